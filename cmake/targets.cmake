@@ -1,0 +1,18 @@
+# Collects every source file below the given folders, so that a new file needs no edit of the build.
+function(marvolune_sources variable)
+  list(TRANSFORM ARGN APPEND "/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Keeps a target fast in the debug builds too: for code that runs per pixel, per sample or per object.
+function(marvolune_always_optimise target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
+endfunction()
+
+# The precompiled header holds outside headers only, so that no edit of ours rebuilds everything.
+function(marvolune_precompile target)
+  target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map>
+                            <memory> <optional> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>
+                            <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+endfunction()

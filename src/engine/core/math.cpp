@@ -1,0 +1,42 @@
+#include "engine/core/math.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+Quat Euler(Vec3 degrees) {
+  const Vec3 angles = glm::radians(degrees);
+  return glm::angleAxis(angles.y, kUp) * glm::angleAxis(angles.x, kRight) * glm::angleAxis(angles.z, kForward);
+}
+
+Vec3 EulerAngles(Quat rotation) {
+  const glm::mat3 m = glm::mat3_cast(rotation);
+  const float sinPitch = std::clamp(-m[2][1], -1.0f, 1.0f);
+  // Looking straight up or down, yaw and roll turn about one axis: call all of it yaw.
+  const bool vertical = std::abs(sinPitch) > 0.99999f;
+  const Vec3 angles{std::asin(sinPitch), vertical ? std::atan2(-m[0][2], m[0][0]) : std::atan2(m[2][0], m[2][2]),
+                    vertical ? 0 : std::atan2(m[0][1], m[1][1])};
+  return glm::mod(glm::degrees(angles) + 360.0f, 360.0f);
+}
+
+Quat LookRotation(Vec3 forward, Vec3 up) {
+  constexpr float kTiny = 1e-6f;
+  if (glm::length(forward) < kTiny) return kNoRotation;
+  const Vec3 z = glm::normalize(forward);
+  Vec3 x = glm::cross(up, z);
+  if (glm::length(x) < kTiny) x = glm::cross(std::abs(z.z) < 0.9f ? kForward : kUp, z);
+  x = glm::normalize(x);
+  return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
+}
+
+int TruncateToInt(double value) {
+  using Limits = std::numeric_limits<int>;
+  return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
+int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
+int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }
+
+}  // namespace engine

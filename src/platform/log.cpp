@@ -1,0 +1,37 @@
+#include "platform/log.h"
+
+#include <array>
+#include <mutex>
+#include <utility>
+
+namespace platform {
+namespace {
+
+std::recursive_mutex logMutex;
+LogSink logSink;
+bool logEnabled = true;
+
+}  // namespace
+
+void WriteLog(LogLevel level, std::string_view message) {
+  static constexpr std::array kPrefixes{"", "warning: ", "error: ", "exception: "};
+  const std::scoped_lock lock(logMutex);
+  if (!logEnabled && level < LogLevel::Error) return;
+  if (logSink) {
+    logSink(level, message);
+  } else {
+    fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<size_t>(level)], message);
+  }
+}
+
+LogSink SetLogSink(LogSink sink) {
+  const std::scoped_lock lock(logMutex);
+  return std::exchange(logSink, std::move(sink));
+}
+
+void SetLogEnabled(bool enabled) {
+  const std::scoped_lock lock(logMutex);
+  logEnabled = enabled;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string_view>
+
+namespace platform {
+
+// `Exception` is kept for a failure that nobody caught. It fails a test or a journey; the other levels don't.
+enum class LogLevel { Info, Warning, Error, Exception };
+
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+
+// Safe to call from any thread.
+void WriteLog(LogLevel level, std::string_view message);
+
+// Sends the log somewhere else than standard error, and returns the sink that it replaces.
+LogSink SetLogSink(LogSink sink);
+
+// While off, only errors and exceptions are written.
+void SetLogEnabled(bool enabled);
+
+template <class... Args>
+void Log(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace platform
