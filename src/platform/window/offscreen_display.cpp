@@ -1,0 +1,17 @@
+#include "platform/window/offscreen_display.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+void OffscreenDisplay::MakeCurrent() {
+  if (!_window) {
+    // Never closed: loading the rasteriser is slow, and a leak report can't name the code of an unloaded one.
+    [[maybe_unused]] static const auto* session = new VideoSession("offscreen");
+    [[maybe_unused]] static const int library = SDL_GL_LoadLibrary(nullptr);
+    _window.emplace("", _size, SDL_WINDOW_HIDDEN);
+  }
+  _window->MakeCurrent();
+}
+
+}  // namespace platform
