@@ -1,0 +1,49 @@
+#include "engine/render/texture.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+Texture::Texture(Bitmap pixels) : _size(pixels.width, pixels.height), _pixels(std::move(pixels)) {}
+
+TexturePtr Texture::FromFile(std::string file) {
+  const std::optional<glm::ivec2> size = Bitmap::Measure(file);
+  if (!size) return nullptr;
+  TexturePtr texture(new Texture(*size));
+  texture->_file = std::move(file);
+  texture->mipmaps = true;
+  return texture;
+}
+
+Bitmap Texture::Pixels() const {
+  if (!_pixels.bytes.empty()) return _pixels;
+  if (std::optional<Bitmap> decoded = Bitmap::Decode(_file)) return std::move(*decoded);
+  if (!_file.empty()) LogWarning("The picture '{}' is damaged", name);
+  return Bitmap::Blank(_size.x, _size.y);
+}
+
+void Texture::Write(int x, int y, const Bitmap& patch) {
+  if (_pixels.bytes.empty()) _pixels = Pixels();
+  if (patch.format != _pixels.format || x < 0 || y < 0 || x + patch.width > _size.x || y + patch.height > _size.y) {
+    throw std::out_of_range("The patch does not fit the texture");
+  }
+  for (int row = 0; row < patch.height; ++row) {
+    std::copy_n(patch.bytes.data() + patch.Offset(0, row), patch.Offset(0, 1),
+                _pixels.bytes.data() + _pixels.Offset(x, y + row));
+  }
+  _dirtyTop = _dirtyTop == _dirtyBottom ? y : std::min(_dirtyTop, y);
+  _dirtyBottom = std::max(_dirtyBottom, y + patch.height);
+}
+
+Rect Texture::UvOf(int x, int y, int width, int height) const {
+  return {Vec2(x, _size.y - y - height) / Size(), Vec2(width, height) / Size()};
+}
+
+SpritePtr Sprite::Of(TexturePtr texture, Vec4 border) {
+  if (!texture) return nullptr;
+  return std::make_shared<Sprite>(Sprite{texture, kWholeTexture, border, texture->name});
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu_key.h"
+
+namespace engine {
+
+// In texture coordinates (0, 0) is the lower left corner and (1, 1) the upper right.
+inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
+// A picture that can be drawn. It is decoded and uploaded only when it first is.
+class Texture {
+ public:
+  explicit Texture(Bitmap pixels);
+  virtual ~Texture() = default;
+
+  // From the bytes of a PNG or JPEG file; null if they are neither.
+  static std::shared_ptr<Texture> FromFile(std::string file);
+  // A picture of the package, by resource path without extension ("Icons/coin"); null if there is none.
+  // Everyone who asks for one path shares one texture.
+  static std::shared_ptr<Texture> Load(std::string_view path);
+
+  int Width() const { return _size.x; }
+  int Height() const { return _size.y; }
+  Vec2 Size() const { return _size; }
+  // A file that turns out to be damaged past its header gives clear pixels.
+  Bitmap Pixels() const;
+
+  // Overwrites the pixels from (x, y), counted from the top left, with a patch of the same format.
+  void Write(int x, int y, const Bitmap& patch);
+  // The texture coordinates of a block of pixels, counted from the top left.
+  Rect UvOf(int x, int y, int width, int height) const;
+
+  std::string name;
+  // Set these two before the texture is first drawn.
+  bool repeat = false;
+  bool mipmaps = false;  // For pictures that are shown much smaller than they are. On for those from files.
+
+ protected:
+  explicit Texture(glm::ivec2 size) : _size(size) {}
+
+ private:
+  friend class GpuResources;
+
+  glm::ivec2 _size;
+  Bitmap _pixels;
+  std::string _file;  // Stands in for `_pixels` until someone writes.
+  GpuKey _key;
+  mutable int _dirtyTop = 0, _dirtyBottom = 0;  // The rows written since the last upload.
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A texture that a camera draws into, with smooth edges. It is clear until then, and wherever nothing was drawn.
+class RenderTexture : public Texture {
+ public:
+  RenderTexture(int width, int height) : Texture(glm::max(glm::ivec2(width, height), 1)) {}
+};
+
+// A part of a texture, as an image shows it.
+struct Sprite {
+  TexturePtr texture;
+  Rect uv = kWholeTexture;
+  // The edges that keep their size when the sprite is sliced, in pixels: left, bottom, right, top.
+  Vec4 border{0};
+  std::string name;
+
+  // Both give null for a missing texture.
+  static std::shared_ptr<Sprite> Of(TexturePtr texture, Vec4 border = Vec4(0));
+  static std::shared_ptr<Sprite> Load(std::string_view path, Vec4 border = Vec4(0));
+
+  // In pixels.
+  Vec2 Size() const { return texture->Size() * uv.size; }
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace engine
