@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/text/font.h"
+
+struct FT_FaceRec_;
+struct hb_font_t;
+
+namespace engine {
+
+// One font file, opened for shaping and for rasterising. Faces never change and last as long as the process.
+class Face {
+ public:
+  Face(const std::string& file, int index);
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+  ~Face();
+
+  // The face that draws `character` in `font`: the font's own if it can, else the closest that is installed.
+  static const Face& For(const Font& font, char32_t character);
+
+  bool Has(char32_t character) const;
+  // Shapes in font units.
+  hb_font_t* Shaper() const { return _shaper; }
+  float UnitsPerEm() const;
+  FT_FaceRec_* Outlines() const { return _outlines; }
+
+ private:
+  hb_font_t* _shaper = nullptr;
+  FT_FaceRec_* _outlines = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+// Names an installed typeface. Characters that it lacks come from the Noto fonts, so any font shows any language.
+struct Font {
+  std::string_view family = "Noto Sans";  // a literal: the font does not own it
+  int weight = 400;                       // 400 is regular, 700 bold
+  bool italic = false;
+
+  bool operator==(const Font&) const = default;
+};
+
+// The sum of the advances of `text`, set on one line at `size`. Tags count as plain characters.
+float TextAdvance(std::string_view text, const Font& font, float size);
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/text/shaping.h"
+
+#include <fribidi.h>
+#include <hb.h>
+#include <unicode/ubrk.h>
+#include <unicode/utf16.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/text/face.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBoldWeight = 800;
+
+// Neighbouring characters that agree in all of this are shaped together.
+struct RunKey {
+  const Face* face;
+  hb_script_t script;
+  int level;
+  float size;
+
+  bool operator==(const RunKey&) const = default;
+};
+
+std::vector<FriBidiLevel> EmbeddingLevels(std::span<const uint32_t> codes, bool& rightToLeft) {
+  const auto count = static_cast<FriBidiStrIndex>(codes.size());
+  std::vector<FriBidiCharType> types(count);
+  std::vector<FriBidiBracketType> brackets(count);
+  std::vector<FriBidiLevel> levels(count);
+  fribidi_get_bidi_types(codes.data(), count, types.data());
+  fribidi_get_bracket_types(codes.data(), count, types.data(), brackets.data());
+  FriBidiParType direction = FRIBIDI_PAR_ON;
+  bool resolved = fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data());
+  rightToLeft = resolved && FRIBIDI_IS_RTL(direction);
+  return levels;
+}
+
+std::vector<RunKey> RunKeys(std::span<const MarkedCharacter> paragraph, std::span<const FriBidiLevel> levels,
+                            const Font& font) {
+  std::vector<RunKey> keys;
+  keys.reserve(paragraph.size());
+  for (const MarkedCharacter& character : paragraph) {
+    const Emphasis& emphasis = character.emphasis;
+    Font own{font.family, emphasis.bold ? std::max(font.weight, kBoldWeight) : font.weight,
+             font.italic || emphasis.italic};
+    RunKey key{&Face::For(own, character.code), hb_unicode_script(hb_unicode_funcs_get_default(), character.code),
+               levels[keys.size()], emphasis.size};
+    // A mark stays with the letter that it sits on; spaces, digits and punctuation go on in the script before them.
+    if (!keys.empty()) {
+      if (key.script == HB_SCRIPT_INHERITED && keys.back().face->Has(character.code)) key.face = keys.back().face;
+      if (key.script == HB_SCRIPT_INHERITED || key.script == HB_SCRIPT_COMMON) key.script = keys.back().script;
+    }
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+void ShapeRun(std::span<const uint32_t> codes, int begin, int end, const RunKey& key, hb_language_t language,
+              std::vector<ShapedGlyph>& glyphs) {
+  std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> owned(hb_buffer_create(), hb_buffer_destroy);
+  hb_buffer_t* buffer = owned.get();
+  const bool rightToLeft = key.level % 2 == 1;
+  hb_buffer_add_utf32(buffer, codes.data(), static_cast<int>(codes.size()), begin, end - begin);
+  hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer, key.script);
+  hb_buffer_set_language(buffer, language);
+  hb_shape(key.face->Shaper(), buffer, nullptr, 0);
+  if (rightToLeft) hb_buffer_reverse(buffer);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+  const float em = key.face->UnitsPerEm();
+  for (unsigned i = 0; i < count; ++i) {
+    glyphs.push_back({key.face, infos[i].codepoint, static_cast<int>(infos[i].cluster), key.level,
+                      positions[i].x_advance / em, Vec2(positions[i].x_offset, positions[i].y_offset) / em});
+  }
+}
+
+}  // namespace
+
+ShapedParagraph Shape(std::span<const MarkedCharacter> paragraph, const Font& font, std::string_view language) {
+  ShapedParagraph shaped;
+  if (paragraph.empty()) return shaped;
+  std::vector<uint32_t> codes;
+  codes.reserve(paragraph.size());
+  for (const MarkedCharacter& character : paragraph) codes.push_back(character.code);
+  const std::vector<RunKey> keys = RunKeys(paragraph, EmbeddingLevels(codes, shaped.rightToLeft), font);
+
+  const hb_language_t tag = hb_language_from_string(language.data(), static_cast<int>(language.size()));
+  const int count = static_cast<int>(keys.size());
+  shaped.glyphs.reserve(count);
+  for (int begin = 0, end = 0; begin < count; begin = end) {
+    while (end < count && keys[end] == keys[begin]) ++end;
+    ShapeRun(codes, begin, end, keys[begin], tag, shaped.glyphs);
+  }
+  return shaped;
+}
+
+void OrderForDisplay(std::span<ShapedGlyph> line) {
+  int deepest = 0;
+  for (const ShapedGlyph& glyph : line) deepest = std::max(deepest, glyph.level);
+  for (int level = deepest; level > 0; --level) {
+    auto embedded = [level](const ShapedGlyph& glyph) { return glyph.level >= level; };
+    for (auto end = line.begin(); end != line.end();) {
+      auto begin = std::find_if(end, line.end(), embedded);
+      end = std::find_if_not(begin, line.end(), embedded);
+      std::reverse(begin, end);
+    }
+  }
+}
+
+std::vector<bool> LineBreaks(std::span<const MarkedCharacter> paragraph) {
+  UErrorCode status = U_ZERO_ERROR;
+  static const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> breaker(
+      ubrk_open(UBRK_LINE, "en", nullptr, 0, &status), ubrk_close);
+  std::vector<bool> breaks(paragraph.size());
+  if (!breaker) return breaks;
+
+  std::u16string units;
+  std::vector<int> characterOfUnit;
+  for (int index = 0; const MarkedCharacter& character : paragraph) {
+    if (U16_LENGTH(character.code) == 2) {
+      units += {static_cast<char16_t>(U16_LEAD(character.code)), static_cast<char16_t>(U16_TRAIL(character.code))};
+    } else {
+      units += static_cast<char16_t>(character.code);
+    }
+    characterOfUnit.resize(units.size(), index++);
+  }
+  const int length = static_cast<int>(units.size());
+  ubrk_setText(breaker.get(), units.data(), length, &status);
+  for (int unit = ubrk_next(breaker.get()); unit != UBRK_DONE && unit < length; unit = ubrk_next(breaker.get())) {
+    breaks[characterOfUnit[unit]] = true;
+  }
+  return breaks;
+}
+
+}  // namespace engine

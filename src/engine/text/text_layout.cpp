@@ -1,0 +1,261 @@
+#include "engine/text/text_layout.h"
+
+#include <cmath>
+
+#include "engine/text/shaping.h"
+
+namespace engine {
+namespace {
+
+// In ems. Lines are measured by the text's size and not by the faces in them, so that a label doesn't move when its
+// language changes; the baseline lies where capitals come out centred.
+constexpr float kLineHeight = 1.3f;
+constexpr float kBaseline = 1.014f;
+constexpr float kLeading = kLineHeight - 1;
+
+// Lets a text fit a box that was sized from its own measure, in spite of rounding.
+constexpr float kSlack = 0.01f;
+
+struct Paragraph {
+  std::span<const MarkedCharacter> characters;
+  int endOffset;
+  ShapedParagraph shaped;
+  std::vector<bool> breaks;  // found only once the paragraph proves too long for a line
+};
+
+struct Line {
+  const Paragraph* paragraph;
+  int begin, end;  // glyphs
+  float width;
+  float size;  // of its largest character
+  bool ellipsis = false;
+};
+
+// Shapes a text once, and then sets it at as many sizes as best fit needs.
+class Typesetter {
+ public:
+  Typesetter(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language)
+      : _format(format), _box(box), _characters(ParseMarkup(text, format.richText)) {
+    for (auto begin = _characters.begin();;) {
+      auto end = std::find_if(begin, _characters.end(), [](const MarkedCharacter& c) { return c.code == '\n'; });
+      const bool last = end == _characters.end();
+      std::span<const MarkedCharacter> characters(begin, end);
+      _paragraphs.push_back(
+          {characters, last ? static_cast<int>(text.size()) : end->offset, Shape(characters, format.font, language)});
+      if (last) break;
+      begin = end + 1;
+    }
+  }
+
+  TextLayout Set() {
+    if (!FitsAt(_format.size) && _format.minSize > 0) ShrinkToFit();
+    const bool overflows = !InsideBox();
+    if (overflows && _format.ellipsis) Cut();
+    TextLayout layout = Place();
+    layout.overflows = overflows;
+    return layout;
+  }
+
+ private:
+  // Breaks the lines at `size`; true if they stay in the box with every word whole.
+  bool FitsAt(float size) {
+    _size = size;
+    _lines.clear();
+    _splitWord = false;
+    for (Paragraph& paragraph : _paragraphs) {
+      const int count = static_cast<int>(paragraph.shaped.glyphs.size());
+      int begin = 0;
+      do {
+        const int end = _format.wrap ? EndOfLine(paragraph, begin) : count;
+        _lines.push_back(Measure(paragraph, begin, end, end < count));
+        begin = end;
+      } while (begin < count);
+    }
+    return !_splitWord && InsideBox();
+  }
+
+  // Tries whole sizes only, which keeps the number of rasterised glyphs down.
+  void ShrinkToFit() {
+    float fitting = std::min(_format.minSize, _format.size), tooLarge = _format.size;
+    while (tooLarge - fitting > 1) {
+      const float middle = std::ceil((fitting + tooLarge - 1) / 2);
+      const float tried = std::max(middle, std::floor(fitting) + 1);
+      (FitsAt(tried) ? fitting : tooLarge) = tried;
+    }
+    FitsAt(fitting);
+  }
+
+  int EndOfLine(Paragraph& paragraph, int begin) {
+    const std::vector<ShapedGlyph>& glyphs = paragraph.shaped.glyphs;
+    const int count = static_cast<int>(glyphs.size());
+    int beyond = begin;
+    for (float width = 0; beyond < count; ++beyond) {
+      width += Advance(paragraph, glyphs[beyond]);
+      if (width > _box.x + kSlack && !IsSpace(paragraph, beyond)) break;
+    }
+    if (beyond == count) return count;
+
+    if (paragraph.breaks.empty()) paragraph.breaks = LineBreaks(paragraph.characters);
+    for (int end = beyond; end > begin; --end) {
+      if (StartsCluster(paragraph, end) && paragraph.breaks[glyphs[end].character]) return end;
+    }
+    _splitWord = true;
+    int end = beyond;
+    while (end > begin && !StartsCluster(paragraph, end)) --end;
+    if (end > begin) return end;
+    do ++end;
+    while (!StartsCluster(paragraph, end));
+    return end;
+  }
+
+  Line Measure(const Paragraph& paragraph, int begin, int end, bool trim) const {
+    while (trim && end > begin && IsSpace(paragraph, end - 1)) --end;
+    Line line{&paragraph, begin, end, 0, begin == end ? _size : 0};
+    for (const ShapedGlyph& glyph : std::span(paragraph.shaped.glyphs).subspan(begin, end - begin)) {
+      line.width += Advance(paragraph, glyph);
+      line.size = std::max(line.size, SizeOf(paragraph, glyph));
+    }
+    return line;
+  }
+
+  Vec2 Extent() const {
+    Vec2 extent(0);
+    for (const Line& line : _lines) {
+      extent.x = std::max(extent.x, line.width);
+      extent.y += &line == &_lines.back() ? line.size * kLineHeight : Pitch(line);
+    }
+    return extent;
+  }
+
+  bool TooHigh() const { return Extent().y - _lines.front().size * kLeading > _box.y + kSlack; }
+  bool InsideBox() const { return Extent().x <= _box.x + kSlack && !TooHigh(); }
+
+  void Cut() {
+    const MarkedCharacter ellipsis{U'…'};
+    _ellipsis = Shape({&ellipsis, 1}, _format.font, "en").glyphs.front();
+    const size_t lineCount = _lines.size();
+    while (_lines.size() > 1 && TooHigh()) _lines.pop_back();
+    for (Line& line : _lines) {
+      const bool textGoesOn = &line == &_lines.back() && _lines.size() < lineCount;
+      if (textGoesOn || line.width > _box.x + kSlack) EndInEllipsis(line);
+    }
+  }
+
+  void EndInEllipsis(Line& line) const {
+    const Paragraph& paragraph = *line.paragraph;
+    const float mark = _ellipsis.advance * _size;
+    int end = line.end;
+    for (float width = line.width; end > line.begin && (width + mark > _box.x || !StartsCluster(paragraph, end));) {
+      width -= Advance(paragraph, paragraph.shaped.glyphs[--end]);
+    }
+    line = Measure(paragraph, line.begin, end, true);
+    line.width += mark;
+    line.ellipsis = true;
+  }
+
+  TextLayout Place() const {
+    TextLayout layout{.size = Extent(), .fontSize = _size, .lineCount = static_cast<int>(_lines.size())};
+    layout.glyphs.reserve(_characters.size());
+    layout.stops.reserve(_characters.size() + 1);
+    const int align = static_cast<int>(_format.align);
+    const Vec2 box(std::isinf(_box.x) ? layout.size.x : _box.x, std::isinf(_box.y) ? layout.size.y : _box.y);
+    float top = -(box.y - layout.size.y) * (align / 3) / 2;
+    for (const Line& line : _lines) {
+      // Running text that reads from the right starts at the right. A single line stays beside what it labels.
+      const bool mirrored = line.paragraph->shaped.rightToLeft && align % 3 == 0 && _lines.size() > 1;
+      PlaceLine(line, {(box.x - line.width) * (mirrored ? 2 : align % 3) / 2, top}, layout);
+      top -= Pitch(line);
+    }
+    return layout;
+  }
+
+  void PlaceLine(const Line& line, Vec2 topLeft, TextLayout& layout) const {
+    const Paragraph& paragraph = *line.paragraph;
+    const auto& [all, rightToLeft] = paragraph.shaped;
+    std::vector<ShapedGlyph> glyphs(all.begin() + line.begin, all.begin() + line.end);
+    OrderForDisplay(glyphs);
+
+    Vec2 pen(topLeft.x, topLeft.y - line.size * kBaseline);
+    const float height = line.size * kLineHeight;
+    auto addStop = [&](int offset, float x) {
+      layout.stops.push_back({offset, {{x, topLeft.y - height}, {0, height}}});
+    };
+    auto addEllipsis = [&] {
+      layout.glyphs.push_back({_ellipsis.face, _ellipsis.id, pen, _size});
+      pen.x += _ellipsis.advance * _size;
+    };
+
+    if (line.ellipsis && rightToLeft) addEllipsis();
+    for (const ShapedGlyph& glyph : glyphs) {
+      const MarkedCharacter& character = paragraph.characters[glyph.character];
+      const float size = SizeOf(paragraph, glyph), advance = glyph.advance * size;
+      if (character.code != ' ') {
+        layout.glyphs.push_back({glyph.face, glyph.id, pen + glyph.offset * size, size, character.emphasis.color});
+      }
+      if (advance > 0) addStop(character.offset, glyph.level % 2 == 1 ? pen.x + advance : pen.x);
+      pen.x += advance;
+    }
+    if (line.ellipsis && !rightToLeft) addEllipsis();
+    if (line.end == static_cast<int>(all.size())) addStop(paragraph.endOffset, rightToLeft ? topLeft.x : pen.x);
+  }
+
+  float Pitch(const Line& line) const { return line.size * kLineHeight * _format.lineSpacing; }
+  float SizeOf(const Paragraph& paragraph, const ShapedGlyph& glyph) const {
+    const float tagged = paragraph.characters[glyph.character].emphasis.size;
+    return tagged > 0 && _format.size > 0 ? tagged * _size / _format.size : _size;
+  }
+  float Advance(const Paragraph& paragraph, const ShapedGlyph& glyph) const {
+    return glyph.advance * SizeOf(paragraph, glyph);
+  }
+  static bool IsSpace(const Paragraph& paragraph, int glyph) {
+    return paragraph.characters[paragraph.shaped.glyphs[glyph].character].code == ' ';
+  }
+  // False between a letter and its marks.
+  static bool StartsCluster(const Paragraph& paragraph, int glyph) {
+    const std::vector<ShapedGlyph>& glyphs = paragraph.shaped.glyphs;
+    return glyph == 0 || glyph == static_cast<int>(glyphs.size()) ||
+           glyphs[glyph].character != glyphs[glyph - 1].character;
+  }
+
+  const TextFormat& _format;
+  const Vec2 _box;
+  const std::vector<MarkedCharacter> _characters;
+  std::vector<Paragraph> _paragraphs;
+  std::vector<Line> _lines;
+  float _size = 0;
+  bool _splitWord = false;
+  ShapedGlyph _ellipsis{};
+};
+
+}  // namespace
+
+Rect TextLayout::CaretAt(int offset) const {
+  const Stop* nearest = nullptr;
+  for (const Stop& stop : stops) {
+    if (!nearest || std::abs(stop.offset - offset) < std::abs(nearest->offset - offset)) nearest = &stop;
+  }
+  return nearest ? nearest->caret : Rect{};
+}
+
+int TextLayout::OffsetAt(Vec2 point) const {
+  // The nearest line first, then the nearest stop on it.
+  auto distance = [point](const Stop& stop) {
+    const Vec2 away = glm::abs(stop.caret.Centre() - point);
+    return std::pair(away.y, away.x);
+  };
+  auto nearest = std::min_element(stops.begin(), stops.end(),
+                                  [&](const Stop& a, const Stop& b) { return distance(a) < distance(b); });
+  return nearest == stops.end() ? 0 : nearest->offset;
+}
+
+TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language) {
+  return Typesetter(text, format, box, language).Set();
+}
+
+float TextAdvance(std::string_view text, const Font& font, float size) {
+  float ems = 0;
+  for (const ShapedGlyph& glyph : Shape(ParseMarkup(text, false), font, "en").glyphs) ems += glyph.advance;
+  return ems * size;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+class Face;
+
+enum class TextAlign { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
+
+inline constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
+struct TextFormat {
+  Font font;
+  float size = 28;
+  // Above 0, best fit: the text shrinks from `size` as far as this to stay in its box.
+  float minSize = 0;
+  TextAlign align = TextAlign::Centre;
+  bool wrap = true;
+  // What still doesn't fit is cut and ends in an ellipsis; otherwise it spills out of the box.
+  bool ellipsis = false;
+  bool richText = true;
+  float lineSpacing = 1;  // times the normal distance between lines
+
+  bool operator==(const TextFormat&) const = default;
+};
+
+struct PlacedGlyph {
+  const Face* face;
+  uint32_t id;
+  Vec2 position;  // of its origin, on the baseline
+  float size;
+  std::optional<Color> color;  // from a tag
+};
+
+// A text set in a box. Positions are measured from the box's top left corner, y up, so lines lie below 0.
+struct TextLayout {
+  // A place between two characters.
+  struct Stop {
+    int offset;  // in bytes of the source
+    Rect caret;  // as high as its line, and of no width
+  };
+
+  std::vector<PlacedGlyph> glyphs;
+  std::vector<Stop> stops;
+  Vec2 size{0};
+  float fontSize = 0;  // after best fit
+  int lineCount = 0;
+  bool overflows = false;  // it is cut, or spills out of the box
+
+  // Where a caret before the byte at `offset` stands, and the offset of the caret nearest to a point.
+  Rect CaretAt(int offset) const;
+  int OffsetAt(Vec2 point) const;
+};
+
+// Either side of `box` may be `kUnbounded`. One line always counts as fitting the height of a box as high as its
+// letters. `language` is a tag such as "ja" or "zh-TW".
+TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language = "en");
+
+}  // namespace engine
