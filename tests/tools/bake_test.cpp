@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "bake/baker.h"
+#include "bake/files.h"
+#include "bake/picture.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/package.h"
+#include "support/temp_folder.h"
+
+namespace bake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+int timesShouted = 0;
+
+void PlanShouting(Plan& plan) {
+  for (const Path& source : plan.Files("words")) {
+    const auto shout = [source, name = plan.NameOf(source)](Outputs& outputs) {
+      ++timesShouted;
+      if (ReadFile(source).empty()) throw Error(source, "is empty");
+      outputs.Add(name, ReadFile(source) + "!");
+    };
+    plan.Add({.name = plan.NameOf(source), .inputs = {source}, .run = shout});
+  }
+}
+
+class BakeTest : public testing::Test {
+ protected:
+  BakeTest() {
+    timesShouted = 0;
+    WriteFile(options.code / "shout.cpp", "first version");
+    WriteFile(options.content / "words/a", "a");
+    WriteFile(options.content / "words/b c", "b");
+  }
+
+  Report Shout() { return Bake({{"shout", PlanShouting, {"shout.cpp"}}}, options); }
+
+  Report BakeTerms(std::string_view source) {
+    WriteFile(options.content / "terms/test.terms", source);
+    std::vector<Step> steps = AllSteps();
+    std::erase_if(steps, [](const Step& step) { return step.name != "terms"; });
+    steps.front().code.clear();
+    return Bake(steps, options);
+  }
+
+  TempFolder root;
+  Options options{.content = root / "content", .package = root / "package", .code = root / "code"};
+  engine::Package package{options.package};
+};
+
+TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsStale) {
+  EXPECT_EQ(Shout().jobsRun, 2u);
+  EXPECT_EQ(Shout().jobsRun, 0u);
+
+  WriteFile(options.content / "words/a", "new");
+  EXPECT_EQ(Shout().jobsRun, 1u);
+  EXPECT_EQ(package.Read("words/a"), "new!");
+
+  WriteFile(options.package / "words/a", "tampered with");
+  EXPECT_EQ(Shout().jobsRun, 1u);
+
+  WriteFile(options.code / "shout.cpp", "second version");
+  EXPECT_EQ(Shout().jobsRun, 2u);
+
+  std::filesystem::remove(options.content / "words/a");
+  Shout();
+  EXPECT_THAT(package.List("words"), ElementsAre("words/b c"));
+}
+
+TEST_F(BakeTest, AFaultNamesItsFileUntilItIsMended) {
+  WriteFile(options.content / "words/a", "");
+  EXPECT_THAT(Shout().errors, ElementsAre(HasSubstr("words/a: is empty")));
+  EXPECT_TRUE(package.Contains("words/b c"));
+  EXPECT_EQ(Shout().errors.size(), 1u);
+}
+
+TEST_F(BakeTest, BuildFoldersShareTheCache) {
+  options.cache = root / "cache";
+  Shout();
+  options.package = root / "other";
+  Shout();
+  EXPECT_EQ(timesShouted, 2);
+  EXPECT_EQ(ReadFile(root / "other/words/b c"), "b!");
+}
+
+TEST_F(BakeTest, TermsBecomeATable) {
+  EXPECT_THAT(BakeTerms("# Note\n[A/b c] en Hi {0} | th \" x{0}\"\n  zh 好{0}\n").errors, ElementsAre());
+  EXPECT_EQ(package.Read("terms.tsv"), "A/b c\tHi {0}\t好{0}\t x{0}" + std::string(14, '\t') + "\n");
+}
+
+TEST_F(BakeTest, FaultyTermsAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[A] fr Oui", ":1: 'A' has no English text"},
+      {"[A] en Yes\n xx Oui", ":2: 'xx' is not a language code"},
+      {"[A] en Yes\n[A] en No", ":2: 'A' is already at"},
+      {"[A] en {0} left | de {1} übrig", "other placeholders in 'de'"},
+      {"en Yes", "expected a term's name"},
+  };
+  for (const auto& [source, error] : cases) EXPECT_THAT(BakeTerms(source).errors, ElementsAre(HasSubstr(error)));
+}
+
+TEST_F(BakeTest, NoPathLeadsOutOfThePackage) {
+  Shout();
+  const std::string outside = options.content / "words/a";
+  for (const std::string& path :
+       {outside, std::string("../content/words/a"), std::string("words/../../code/shout.cpp")}) {
+    EXPECT_EQ(package.Read(path), std::nullopt) << path;
+  }
+  EXPECT_EQ(package.Read("words"), std::nullopt);
+}
+
+TEST(PictureTest, SvgIsDrawnWithStraightAlpha) {
+  const Picture picture = RasteriseSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="2">
+      <rect width="1" height="1" fill="#f00" opacity="0.2"/></svg>)",
+                                       "test.svg");
+  EXPECT_THAT(picture.rgba, ElementsAre(255, 0, 0, 51, 0, 0, 0, 0));
+  EXPECT_THROW(RasteriseSvg("<svg", "test.svg"), Error);
+}
+
+TEST(BundleTest, FindsAssetsAndRefusesDamage) {
+  std::string archive = Zip({{"songs/Level1.json", "{}"}, {"songs/Level1.mp3", "the music"}, {"empty", ""}});
+  const auto bundle = engine::Bundle::Open(archive);
+  ASSERT_TRUE(bundle);
+  EXPECT_THAT(bundle->Find("level1", ".mp3"), testing::Pointee(std::string("the music")));
+  EXPECT_THAT(bundle->Find("Level1.json"), testing::Pointee(std::string("{}")));
+  EXPECT_FALSE(bundle->Find("level2"));
+
+  EXPECT_FALSE(engine::Bundle::Open(archive.substr(0, archive.size() - 30)));
+  archive[archive.find("the music")] = 'T';
+  EXPECT_FALSE(engine::Bundle::Open(archive));
+}
+
+}  // namespace
+}  // namespace bake

@@ -1,0 +1,69 @@
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include "bake/baker.h"
+#include "bake/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUsage = R"(Turns the sources in content/ into the game's package.
+
+  marvolune-bake CHECKOUT PACKAGE
+
+MARVOLUNE_BAKE_CACHE may name a folder in which several build folders share their results.
+)";
+
+void ShowProgress(size_t done, size_t total, const std::string& job) {
+  const bool overwrite = isatty(STDOUT_FILENO) != 0;
+  fmt::print("{}[{}/{}] Baking {}{}", overwrite ? "\r\033[K" : "", done, total, job,
+             overwrite && done < total ? "" : "\n");
+  std::fflush(stdout);
+}
+
+// Jobs are keyed on the code on disk. What a tool older than that code makes must not be filed under those keys.
+bool IsNewerThanThisTool(const bake::Path& file) {
+  return file.extension() == ".cpp" && fs::last_write_time(file) > fs::last_write_time("/proc/self/exe");
+}
+
+int Run(const bake::Path& checkout, const bake::Path& package) {
+  const char* cache = std::getenv("MARVOLUNE_BAKE_CACHE");
+  const bake::Options options{.content = checkout / "content",
+                              .package = package,
+                              .code = checkout / "tools/bake",
+                              .cache = cache ? cache : "",
+                              .threads = std::thread::hardware_concurrency(),
+                              .progress = ShowProgress};
+  for (const bake::Path& file : bake::FilesBelow(options.code)) {
+    if (IsNewerThanThisTool(file)) throw bake::Error(file, "has changed since the bake was built; build again");
+  }
+  if (!bake::FilesBelow(package).empty() && !fs::exists(package.string() + ".ledger")) {
+    throw bake::Error(package, "holds files that no bake put there; name an empty folder");
+  }
+
+  const bake::Report report = bake::Bake(bake::AllSteps(), options);
+  for (const std::string& error : report.errors) fmt::print(stderr, "error: {}\n", error);
+  return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+bake::Path Folder(const char* argument) { return (fs::absolute(argument) / "").lexically_normal().parent_path(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fmt::print(stderr, "{}", kUsage);
+    return EXIT_FAILURE;
+  }
+  try {
+    return Run(Folder(argv[1]), Folder(argv[2]));
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

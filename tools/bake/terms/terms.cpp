@@ -1,0 +1,96 @@
+#include "bake/terms/terms.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "bake/files.h"
+
+namespace bake {
+namespace {
+
+using engine::kLanguages;
+
+std::string_view Trim(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \r");
+  return first == text.npos ? "" : text.substr(first, text.find_last_not_of(" \r") - first + 1);
+}
+
+// Takes everything up to the separator off the front of `rest`.
+std::string_view Take(std::string_view& rest, std::string_view separator) {
+  const size_t end = rest.find(separator);
+  const std::string_view taken = rest.substr(0, end);
+  rest = end == rest.npos ? "" : rest.substr(end + separator.size());
+  return Trim(taken);
+}
+
+std::set<std::string_view> PlaceholdersOf(std::string_view text) {
+  std::set<std::string_view> placeholders;
+  for (Take(text, "{"); !text.empty(); Take(text, "{")) placeholders.insert(Take(text, "}"));
+  return placeholders;
+}
+
+void ReadTranslation(std::string_view text, TermSource& term, int line) {
+  const std::string_view code = Take(text, " ");
+  const auto language = std::find_if(kLanguages.begin(), kLanguages.end(), [&](auto& l) { return l.code == code; });
+  if (language == kLanguages.end()) throw Error(term.file, line, fmt::format("'{}' is not a language code", code));
+  std::string& slot = term.texts[language - kLanguages.begin()];
+  if (!slot.empty()) throw Error(term.file, line, fmt::format("the term has a second '{}' text", code));
+  text = Trim(text);
+  const bool quoted = text.size() >= 2 && text.starts_with('"') && text.ends_with('"');
+  slot = quoted ? text.substr(1, text.size() - 2) : text;
+}
+
+void ReadTermsFile(const Path& file, std::map<std::string, TermSource>& terms) {
+  const std::string text = ReadFile(file);
+  std::string_view rest = text;
+  TermSource* term = nullptr;
+  for (int number = 1; !rest.empty(); ++number) {
+    std::string_view line = Take(rest, "\n");
+    if (line.empty() || line.starts_with('#')) continue;
+    if (line.find('\t') != line.npos) throw Error(file, number, "tabs are not allowed");
+    if (line.starts_with('[')) {
+      if (line.find(']') == line.npos) throw Error(file, number, "the term's name has no closing ]");
+      const auto [entry, isNew] = terms.emplace(Take(line, "]").substr(1), TermSource{file, number});
+      term = &entry->second;
+      if (!isNew) {
+        throw Error(file, number,
+                    fmt::format("'{}' is already at {}:{}", entry->first, term->file.string(), term->line));
+      }
+    }
+    if (!term) throw Error(file, number, "expected a term's name in [brackets]");
+    for (line = Trim(line); !line.empty();) ReadTranslation(Take(line, " | "), *term, number);
+  }
+}
+
+void Check(const std::string& key, const TermSource& term) {
+  const std::string& english = term.texts.front();
+  if (english.empty()) throw Error(term.file, term.line, fmt::format("'{}' has no English text", key));
+  for (size_t slot = 1; slot < term.texts.size(); ++slot) {
+    if (term.texts[slot].empty() || PlaceholdersOf(term.texts[slot]) == PlaceholdersOf(english)) continue;
+    throw Error(term.file, term.line,
+                fmt::format("'{}' has other placeholders in '{}' than in English", key, kLanguages[slot].code));
+  }
+}
+
+}  // namespace
+
+std::map<std::string, TermSource> ReadTerms(const std::vector<Path>& files) {
+  std::map<std::string, TermSource> terms;
+  for (const Path& file : files) ReadTermsFile(file, terms);
+  for (const auto& [key, term] : terms) Check(key, term);
+  return terms;
+}
+
+void PlanTerms(Plan& plan) {
+  const std::vector<Path> files = plan.Files("terms", ".terms");
+  const auto join = [=](Outputs& outputs) {
+    std::string table;
+    for (const auto& [key, term] : ReadTerms(files)) table += fmt::format("{}\t{}\n", key, fmt::join(term.texts, "\t"));
+    outputs.Add("terms.tsv", std::move(table));
+  };
+  plan.Add({.name = "terms.tsv", .inputs = files, .run = join});
+}
+
+}  // namespace bake
