@@ -39,4 +39,9 @@ int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
 int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
 int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }
 
+int64_t TruncateToInt64(double value) {
+  if (std::isnan(value)) return 0;
+  return value >= 0x1p63 ? INT64_MAX : static_cast<int64_t>(std::max(value, -0x1p63));
+}
+
 }  // namespace engine

@@ -83,5 +83,6 @@ int TruncateToInt(double value);
 int RoundToInt(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);
+int64_t TruncateToInt64(double value);
 
 }  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Texts and numbers, the same in every locale. `Format` is for patterns that are data (terms, configuration) and for
+// its number styles; a fixed pattern is better served by fmt.
+namespace engine {
+
+struct DateTime;
+
+struct FormatError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+// A value that can stand in a placeholder.
+class FormatArg {
+ public:
+  FormatArg(std::string text) : _text(std::move(text)) {}
+  FormatArg(std::string_view text) : _text(text) {}
+  FormatArg(const char* text) : _text(text) {}
+  FormatArg(bool value) : _text(value ? "True" : "False") {}
+  template <std::integral Integer>
+  FormatArg(Integer value) : _kind(Kind::Number), _text(std::to_string(value)) {}
+  FormatArg(float value);
+  FormatArg(double value);
+  FormatArg(const DateTime& time);
+
+  // Number styles: "D2" pads, "N0" groups thousands, "F2" fixes the decimals ("N" and "F" mean two), and "0.0", "00"
+  // or "0.##" show the digits by example. Ties round away from zero. A date takes a `DateTime::ToString` pattern.
+  std::string ToString(std::string_view style = {}) const;
+
+ private:
+  enum class Kind { Text, Number, Date };
+
+  Kind _kind = Kind::Text;
+  std::string _text;
+  int64_t _ticks = 0;
+};
+
+// Fills "{0}" and "{1:D2}"; "{{" and "}}" are braces. Throws `FormatError` for a stray brace or a missing argument.
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> args);
+
+template <class... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
+  const std::initializer_list<FormatArg> list{FormatArg(args)...};
+  return FormatList(pattern, {list.begin(), list.size()});
+}
+
+// FormatNumber(2.25f, "0.0") is "2.3".
+inline std::string FormatNumber(const FormatArg& number, std::string_view style = {}) { return number.ToString(style); }
+// Grouped(1234567) is "1,234,567".
+inline std::string Grouped(const FormatArg& number) { return number.ToString("N0"); }
+
+// The whole text must be one finite number within range; blanks around it and a sign are allowed.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<int64_t> ParseInt64(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+
+std::string_view Trim(std::string_view text);
+// Keeps empty pieces: "a,,b" has three.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+
+}  // namespace engine
