@@ -1,0 +1,23 @@
+#include "engine/audio/audio_clip.h"
+
+#include "engine/audio/sample_reader.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string file) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = std::move(name);
+  clip->_file = std::make_shared<const std::string>(std::move(file));
+  const auto reader = clip->OpenReader();
+  if (!reader) {
+    LogError("{} is no MP3 or WAV file that can be played", clip->name);
+    return nullptr;
+  }
+  clip->length = static_cast<float>(static_cast<double>(reader->frameCount) / reader->sampleRate);
+  return clip;
+}
+
+std::unique_ptr<SampleReader> AudioClip::OpenReader() const { return SampleReader::Open(_file); }
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class SampleReader;
+
+// A sound or a song. It keeps its file as it is and is decoded while it plays, so loading one takes no time.
+class AudioClip {
+ public:
+  // From the bytes of an MP3 or WAV file. Null, and logged, if they are neither.
+  static std::shared_ptr<AudioClip> Decode(std::string name, std::string file);
+
+  // Frees the sound. Whatever is playing it falls silent; the name and the length stay.
+  void Unload() { _file.reset(); }
+  bool IsLoaded() const { return _file != nullptr; }
+
+  // Only while it is loaded.
+  std::unique_ptr<SampleReader> OpenReader() const;
+
+  std::string name;
+  float length = 0;  // seconds
+
+ private:
+  std::shared_ptr<const std::string> _file;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+using platform::kOutputSampleRate;
+
+constexpr float kGainStep = 1 / (0.005f * kOutputSampleRate);        // a frame; from full to silent in 5 ms
+constexpr float kLimiterRecovery = 1 / (0.25f * kOutputSampleRate);  // a frame
+constexpr size_t kMostVoices = 48;
+
+}  // namespace
+
+// One clip on its way to the output, resampled to the output's rate.
+class Mixer::Voice {
+ public:
+  Voice(VoiceId id, std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls)
+      : id(id),
+        controls(controls),
+        _reader(std::move(reader)),
+        _step(static_cast<double>(_reader->sampleRate) / kOutputSampleRate),
+        _next(std::clamp<int64_t>(std::llround(fromSeconds * _reader->sampleRate), 0, _reader->frameCount)),
+        // A sound keeps its attack; only one taken up in the middle fades in.
+        _gain(_next == 0 ? controls.volume : 0) {
+    // The first read, with its seek, is paid for here and not on the device's thread.
+    _from = Take();
+    _to = Take();
+  }
+
+  bool HasEnded() const { return _framesPastEnd >= 2 || (stopping && _gain == 0); }
+  double Seconds() const { return (_next - 2 + _between) / _reader->sampleRate; }
+
+  void AddTo(std::span<float> samples) {
+    const float target = stopping ? 0 : controls.volume;
+    for (size_t i = 0; i + 1 < samples.size() && !HasEnded(); i += 2) {
+      _gain = std::clamp(target, _gain - kGainStep, _gain + kGainStep);
+      const float t = static_cast<float>(_between);
+      samples[i] += _gain * (_from.left + (_to.left - _from.left) * t);
+      samples[i + 1] += _gain * (_from.right + (_to.right - _from.right) * t);
+      for (_between += _step; _between >= 1; _between -= 1) _from = std::exchange(_to, Take());
+    }
+  }
+
+  const VoiceId id;
+  Controls controls;
+  bool stopping = false;
+
+ private:
+  StereoFrame Take() {
+    if (_next == _reader->frameCount) {
+      if (!controls.loop) {
+        ++_framesPastEnd;
+        return {};
+      }
+      _next = 0;
+      _taken = _block.size();
+    }
+    if (_taken == _block.size()) {
+      _reader->Read(_next, _block);
+      _taken = 0;
+    }
+    ++_next;
+    return _block[_taken++];
+  }
+
+  std::unique_ptr<SampleReader> _reader;
+  const double _step;  // frames of the clip for each frame of output
+  int64_t _next;       // the frame of the clip that `Take` gives next
+  float _gain;
+  std::array<StereoFrame, 512> _block;
+  size_t _taken = _block.size();
+  StereoFrame _from, _to;  // the output stands `_between` of the way from one to the other
+  double _between = 0;
+  int _framesPastEnd = 0;
+};
+
+Mixer::Mixer() = default;
+Mixer::~Mixer() = default;
+
+Mixer::VoiceId Mixer::Start(std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls) {
+  auto voice = std::make_unique<Voice>(++_lastId, std::move(reader), fromSeconds, controls);
+  const std::scoped_lock lock(_mutex);
+  std::erase_if(_voices, [](const auto& other) { return other->HasEnded(); });
+  if (_voices.size() < kMostVoices) _voices.push_back(std::move(voice));
+  return _lastId;
+}
+
+void Mixer::Adjust(VoiceId id, Controls controls) {
+  const std::scoped_lock lock(_mutex);
+  if (Voice* voice = Find(id)) voice->controls = controls;
+}
+
+void Mixer::Stop(VoiceId id) {
+  const std::scoped_lock lock(_mutex);
+  if (Voice* voice = Find(id)) voice->stopping = true;
+}
+
+std::optional<double> Mixer::Seconds(VoiceId id) {
+  const std::scoped_lock lock(_mutex);
+  const Voice* voice = Find(id);
+  return voice ? std::optional(voice->Seconds()) : std::nullopt;
+}
+
+Mixer::Voice* Mixer::Find(VoiceId id) {
+  const auto found = std::ranges::find(_voices, id, &Voice::id);
+  return found == _voices.end() || (*found)->HasEnded() ? nullptr : found->get();
+}
+
+void Mixer::Fill(std::span<float> samples) {
+  std::ranges::fill(samples, 0.0f);
+  const std::scoped_lock lock(_mutex);
+  for (const auto& voice : _voices) voice->AddTo(samples);
+  Limit(samples);
+}
+
+// Cuts over loud music pass full scale. Ducking the whole mix for a moment sounds better than clipping it.
+void Mixer::Limit(std::span<float> samples) {
+  for (size_t i = 0; i + 1 < samples.size(); i += 2) {
+    const float peak = std::max({1.0f, std::abs(samples[i]), std::abs(samples[i + 1])});
+    _limiterGain = std::min(_limiterGain + kLimiterRecovery, 1 / peak);
+    samples[i] *= _limiterGain;
+    samples[i + 1] *= _limiterGain;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace engine {
+
+// One moment of sound. Each side runs from -1 to 1; a mono file gives both the same.
+struct StereoFrame {
+  float left = 0, right = 0;
+};
+
+// Decodes a sound file piece by piece, so that nobody waits for a whole song. Frame 0 is the first frame that the
+// encoder was given: the delay and padding noted in an MP3's gapless header are cut off.
+class SampleReader {
+ public:
+  // Null unless the bytes are an MP3 or a 16-bit PCM WAV file with some sound in it.
+  static std::unique_ptr<SampleReader> Open(std::shared_ptr<const std::string> file);
+
+  virtual ~SampleReader() = default;
+
+  // Fills `frames` from the frame `first` (0 or more) on, with silence past the end. Cheapest when reading forwards.
+  virtual void Read(int64_t first, std::span<StereoFrame> frames) = 0;
+
+  int sampleRate = 0;
+  int64_t frameCount = 0;
+};
+
+}  // namespace engine
