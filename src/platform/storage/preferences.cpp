@@ -1,0 +1,161 @@
+#include "platform/storage/preferences.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "platform/log.h"
+#include "platform/storage/files.h"
+
+namespace platform {
+namespace {
+
+// With a write-ahead log, NORMAL never waits for the disk on a write, and a power cut costs only the latest changes.
+constexpr char kSetUp[] =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)";
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement Prepare(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (database) sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  return {statement, sqlite3_finalize};
+}
+
+void Bind(sqlite3_stmt* statement, int place, int value) { sqlite3_bind_int(statement, place, value); }
+void Bind(sqlite3_stmt* statement, int place, float value) { sqlite3_bind_double(statement, place, value); }
+void Bind(sqlite3_stmt* statement, int place, const std::string& value) {
+  sqlite3_bind_text64(statement, place, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+std::string AddressOf(const std::filesystem::path& file) {
+  std::string address = "file://";
+  for (const char symbol : std::filesystem::absolute(file).string()) {
+    address +=
+        symbol == '%' || symbol == '?' || symbol == '#' ? fmt::format("%{:02X}", int{symbol}) : std::string{symbol};
+  }
+  return address;
+}
+
+// The log goes with its file: it holds the latest changes, and must not be replayed into a new one.
+void MoveAside(const std::filesystem::path& file) {
+  const std::string aside = PathAside(file);
+  std::error_code ignored;
+  for (const char* suffix : {"", "-wal", "-shm"})
+    std::filesystem::rename(file.string() + suffix, aside + suffix, ignored);
+  LogError("The preferences are unreadable; they are kept as {}", aside);
+}
+
+}  // namespace
+
+Preferences::Preferences() { Open(":memory:"); }
+
+Preferences::Preferences(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / "preferences.db";
+  const std::string address = AddressOf(file);
+  const int result = Open(address);
+  if (result == SQLITE_OK) return;
+
+  // A read-only folder or a full disk leaves no room for the log, but the file itself may be sound.
+  const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+  if (!damaged && Open(address + "?immutable=1") == SQLITE_OK) return;
+
+  std::error_code ignored;
+  if (result != SQLITE_BUSY && std::filesystem::exists(file, ignored)) MoveAside(file);
+  if (Open(address) != SQLITE_OK) LogError("Can't open {}: progress will not be kept", file.string());
+}
+
+Preferences::~Preferences() { Close(); }
+
+int Preferences::Open(const std::string& address) {
+  constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
+  int result = sqlite3_open_v2(address.c_str(), &_database, kFlags, nullptr);
+  if (result == SQLITE_OK) result = sqlite3_exec(_database, kSetUp, nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK) {
+    const Statement rows = Prepare(_database, "SELECT key, value FROM preferences");
+    while (rows && sqlite3_step(rows.get()) == SQLITE_ROW) {
+      Value& value = _entries[TextAt(rows.get(), 0)].value;
+      switch (sqlite3_column_type(rows.get(), 1)) {
+        case SQLITE_INTEGER: value = sqlite3_column_int(rows.get(), 1); break;
+        case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(rows.get(), 1)); break;
+        default: value = TextAt(rows.get(), 1);
+      }
+    }
+    result = sqlite3_errcode(_database);
+  }
+  if (result == SQLITE_DONE) return SQLITE_OK;
+  Close();
+  return result;
+}
+
+void Preferences::Close() {
+  sqlite3_close(_database);
+  _database = nullptr;
+  _entries.clear();
+}
+
+template <class T>
+const T* Preferences::Find(std::string_view key) const {
+  const auto entry = _entries.find(key);
+  return entry == _entries.end() ? nullptr : std::get_if<T>(&entry->second.value);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const int* value = Find<int>(key);
+  return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  const float* value = Find<float>(key);
+  return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const std::string* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+bool Preferences::Set(std::string_view key, Value value) {
+  const auto [place, isNew] = _entries.try_emplace(std::string(key));
+  Entry& entry = place->second;
+  if (!isNew && entry.stored && entry.value == value) return true;
+  entry.value = std::move(value);
+  entry.stored = Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {place->first, entry.value});
+  return entry.stored;
+}
+
+bool Preferences::DeleteKey(std::string_view key) {
+  const std::string name(key);
+  _entries.erase(name);
+  return Run("DELETE FROM preferences WHERE key = ?", {name});
+}
+
+bool Preferences::DeleteAll() {
+  _entries.clear();
+  return Run("DELETE FROM preferences");
+}
+
+bool Preferences::SetMode(std::string_view mode) {
+  if (mode == "fail") return Run("PRAGMA query_only = ON");
+  return mode == "ok" && Run("PRAGMA query_only = OFF");
+}
+
+bool Preferences::Run(const char* sql, std::initializer_list<Value> parameters) {
+  if (const Statement statement = Prepare(_database, sql)) {
+    int place = 0;
+    for (const Value& parameter : parameters) {
+      std::visit([&](const auto& value) { Bind(statement.get(), ++place, value); }, parameter);
+    }
+    if (sqlite3_step(statement.get()) == SQLITE_DONE) return true;
+  }
+  if (_database) LogError("Can't write the preferences: {}", sqlite3_errmsg(_database));
+  return false;
+}
+
+}  // namespace platform

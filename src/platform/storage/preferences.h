@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/service.h"
+
+struct sqlite3;
+
+namespace platform {
+
+// Small values by key, kept in SQLite. Reads come from memory. Every change is written at once and whole, so it
+// survives the process being killed. A setter answers whether the change reached the disk; if not, the file keeps the
+// old value and this run goes on with the new one.
+class Preferences : public Service {
+ public:
+  // In memory only.
+  Preferences();
+  // In the profile's folder. An unreadable file is moved aside and a new one started.
+  explicit Preferences(const std::filesystem::path& folder);
+  Preferences(const Preferences&) = delete;
+  ~Preferences() override;
+
+  // A value of another type reads as the fallback.
+  bool HasKey(std::string_view key) const { return _entries.contains(key); }
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  bool SetInt(std::string_view key, int value) { return Set(key, value); }
+  bool SetFloat(std::string_view key, float value) { return Set(key, value); }
+  bool SetString(std::string_view key, std::string_view value) { return Set(key, std::string(value)); }
+  bool DeleteKey(std::string_view key);
+  bool DeleteAll();
+
+  // "fail" refuses all writes, like a full disk.
+  bool SetMode(std::string_view mode) override;
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  struct Entry {
+    Value value;
+    bool stored = true;
+  };
+
+  int Open(const std::string& address);
+  void Close();
+  bool Set(std::string_view key, Value value);
+  bool Run(const char* sql, std::initializer_list<Value> parameters = {});
+  template <class T>
+  const T* Find(std::string_view key) const;
+
+  sqlite3* _database = nullptr;
+  std::map<std::string, Entry, std::less<>> _entries;
+};
+
+}  // namespace platform

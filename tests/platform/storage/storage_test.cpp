@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/storage/files.h"
+#include "platform/storage/key_store.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/profile.h"
+#include "platform/storage/single_instance.h"
+#include "support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the work in a child process, whose exit status says whether it answered true.
+template <class Work>
+pid_t Fork(Work work) {
+  const pid_t child = fork();
+  if (child == 0) _exit(work() ? 0 : 1);
+  return child;
+}
+
+bool Succeeds(pid_t child) {
+  int status = -1;
+  return waitpid(child, &status, 0) == child && status == 0;
+}
+
+TEST(Preferences, KeepTypedValuesAcrossRuns) {
+  const TempFolder temp;
+  const Profile profile(temp / "odd ?#% name");
+  const std::string text("it's\0; DROP", 11);
+  {
+    Preferences prefs(profile.folder);
+    prefs.SetInt("zero", 0);
+    prefs.SetFloat("volume", 1);
+    prefs.SetString(text, text);
+    prefs.SetInt("gone", 1);
+    prefs.DeleteKey("gone");
+  }
+  Preferences prefs(profile.folder);
+  EXPECT_TRUE(fs::exists(profile.folder / "preferences.db"));
+  EXPECT_EQ(prefs.GetInt("zero", 9), 0);
+  EXPECT_EQ(prefs.GetFloat("volume"), 1);
+  EXPECT_EQ(prefs.GetInt("volume", 9), 9);
+  EXPECT_EQ(prefs.GetString(text), text);
+  EXPECT_FALSE(prefs.HasKey("gone"));
+}
+
+TEST(Preferences, SurviveAKillAtAnyMoment) {
+  const TempFolder folder;
+  constexpr size_t kSize = 50'000;
+  Preferences(folder.path).SetString("save", std::string(kSize, 'a'));
+  for (int round = 0; round < 12; ++round) {
+    const pid_t writer = Fork([&] {
+      Preferences prefs(folder.path);
+      for (int i = 0; prefs.SetString("save", std::string(kSize, 'a' + i % 26));) ++i;
+      return false;
+    });
+    usleep(round * 2500);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    const std::string save = Preferences(folder.path).GetString("save");
+    ASSERT_TRUE(save == std::string(kSize, save[0])) << "round " << round;
+  }
+}
+
+TEST(Preferences, AFullDiskIsReportedAndTheOldValueStays) {
+  for (const bool fullFromTheStart : {false, true}) {
+    const TempFolder folder;
+    Preferences(folder.path).SetString("save", "old");
+    EXPECT_TRUE(Succeeds(Fork([&] {
+      const rlimit noRoom{0, 0};
+      std::signal(SIGXFSZ, SIG_IGN);
+      if (fullFromTheStart) setrlimit(RLIMIT_FSIZE, &noRoom);
+      Preferences prefs(folder.path);
+      setrlimit(RLIMIT_FSIZE, &noRoom);
+      return prefs.GetString("save") == "old" && !prefs.SetString("save", "new") && !prefs.SetString("save", "new");
+    }))) << fullFromTheStart;
+    EXPECT_EQ(Preferences(folder.path).GetString("save"), "old");
+  }
+}
+
+TEST(Preferences, EveryUnreadableFileIsKeptAside) {
+  const TempFolder folder;
+  for (const char* aside : {"preferences.db.damaged", "preferences.db.damaged-2"}) {
+    ASSERT_TRUE(WriteFile(folder / "preferences.db", aside));
+    EXPECT_TRUE(Preferences(folder.path).SetInt("coins", 5));
+    EXPECT_EQ(Preferences(folder.path).GetInt("coins"), 5);
+    EXPECT_EQ(ReadFile(folder / aside), aside);
+  }
+}
+
+TEST(KeyStore, OnlyThisInstallOpensItsSecrets) {
+  const TempFolder folder;
+  std::string sealed = KeyStore(folder.path).Seal("token");
+  EXPECT_EQ(fs::status(folder / "install.key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  KeyStore keys(folder.path);
+  EXPECT_EQ(keys.Unseal(sealed), "token");
+  EXPECT_NE(keys.Seal("token").substr(0, 32), keys.Seal("other").substr(0, 32));
+  EXPECT_FALSE(KeyStore().Unseal(sealed));
+  sealed[40] = sealed[40] == 'A' ? 'B' : 'A';
+  for (const std::string& text : {sealed, std::string("plain token"), std::string("AAAA")})
+    EXPECT_FALSE(keys.Unseal(text));
+}
+
+TEST(SingleInstance, ALaterStartHandsItsLinkToTheFirst) {
+  const TempFolder temp;
+  const Profile profile(temp / std::string(150, 'p'));
+  {
+    const SingleInstance first(profile.folder);
+    EXPECT_TRUE(first.IsFirst());
+    EXPECT_FALSE(first.TakeUrl());
+    EXPECT_EQ(fs::status(profile.folder / "links.socket").permissions() & fs::perms::others_all, fs::perms::none);
+    for (const char* url : {"marvolune://Rolling", "marvolune://JumpLevel-3"}) {
+      const SingleInstance later(profile.folder);
+      EXPECT_FALSE(later.IsFirst());
+      EXPECT_TRUE(later.HandOver(url));
+      EXPECT_EQ(first.TakeUrl(), url);
+    }
+  }
+  EXPECT_TRUE(SingleInstance(profile.folder).IsFirst());
+}
+
+}  // namespace
+}  // namespace platform
