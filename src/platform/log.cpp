@@ -20,7 +20,7 @@ void WriteLog(LogLevel level, std::string_view message) {
   if (logSink) {
     logSink(level, message);
   } else {
-    fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<size_t>(level)], message);
+    std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<size_t>(level)], message).c_str(), stderr);
   }
 }
 
