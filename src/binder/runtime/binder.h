@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+// Declarations that the build turns into code: see docs/view-binding.md. Each macro stands at the very start of a
+// member's declaration, in a top-level class, in a header.
+
+// Fills a `Ref<T>` from the child of that name, or a `std::vector<Ref<T>>` with one entry for each name.
+#define BIND_VIEW(name)
+#define BIND_VIEWS(...)
+
+// Has the named controls call the method: with nothing, a bool, a float and the chosen index.
+#define ON_CLICK(...)
+#define ON_TOGGLE(...)
+#define ON_SLIDE(...)
+#define ON_DROPDOWN(...)
+
+// Fills a field with one resource, a vector with several or with all below a path, or starts to load one.
+#define BIND_RESOURCE(path)
+#define BIND_RESOURCES(...)
+#define BIND_ALL_RESOURCE(path)
+#define BIND_RESOURCE_ASYNC(path, ...)
+
+// Marks the method that makes the class's view bindings and hooks, and the one that loads its resources.
+#define BINDER_INJECT BINDER_ADMIT_WOVEN_CODE
+#define BINDER_LOAD BINDER_ADMIT_WOVEN_CODE
+
+// The first statement of a marked method.
+#define BINDER_PROLOGUE() ::binder::RunPrologue(*this, __func__)
+
+#define BINDER_ADMIT_WOVEN_CODE                                                                                  \
+  static_assert(std::string_view(__FILE__).ends_with(".h"), "a class with bindings must be declared in a header"); \
+  template <class>                                                                                               \
+  friend struct ::binder::Woven;
+
+namespace binder {
+
+// The weaver writes one of these for each class with a marked method.
+template <class T>
+struct Woven;
+
+// If the linker misses this, the class calls BINDER_PROLOGUE() and has no method with BINDER_INJECT or BINDER_LOAD.
+template <class T>
+void RunPrologue(T& self, std::string_view method);
+
+}  // namespace binder

@@ -1,0 +1,126 @@
+#include "binder/weaver/emitter.h"
+
+#include <fmt/core.h>
+
+#include "binder/weaver/binder.h"
+#include "binder/weaver/il_util.h"
+#include "binder/weaver/tokens.h"
+
+namespace binder {
+namespace {
+
+// "a.b" gives "::a" and "::a::b".
+std::vector<std::string> EnclosingNameSpaces(std::string_view dotted) {
+  std::vector<std::string> names;
+  std::string name = "::";
+  for (char c : dotted) {
+    if (c == '.') names.push_back(name);
+    name += c == '.' ? "::" : std::string(1, c);
+  }
+  if (!dotted.empty()) names.push_back(name);
+  return names;
+}
+
+std::string Variable(const Instruction& step) {
+  return step.local == Instruction::kNoLocal ? "self." + step.member : fmt::format("local{}", step.local);
+}
+
+std::string Listen(const Instruction& step) {
+  bool hasValue = !step.type.empty();
+  return fmt::format(R"(Hook({}, "{}", self, [](engine::Component& owner{}) {{ static_cast<Self&>(owner).{}({}); }});)",
+                     Variable(step), step.text, hasValue ? ", " + step.type + " value" : "", step.member,
+                     hasValue ? "value" : "");
+}
+
+std::string Statement(const Instruction& step) {
+  std::string variable = Variable(step);
+  switch (step.op) {
+    case Op::OwnBody: return "";
+    case Op::Search: return "SearchChildren(name, transform, t);";
+    case Op::Clear: return variable + " = {};";
+    case Op::BindView: return fmt::format(R"({}("{}", TransformOf(self), {});)", Binder::BindViewMethod, step.text, variable);
+    case Op::Append: return fmt::format("self.{}.push_back({});", step.member, variable);
+    case Op::Listen: return Listen(step);
+    case Op::Load: return fmt::format(R"(LoadResource("{}", {});)", step.text, variable);
+    case Op::LoadAll: return fmt::format(R"(LoadAllResources("{}", {});)", step.text, variable);
+    case Op::LoadAsync: return fmt::format(R"({} = LoadResourceAsync<{}>("{}");)", variable, step.type, step.text);
+  }
+  throw WeaveError("unknown instruction");
+}
+
+// A field's type is spelled for the inside of its class, so the local of a list takes its type from the field.
+std::string DeclareLocal(const TypeDefinition& type, const MethodDefinition& method, const Instruction& step) {
+  bool servesField = std::ranges::count(type.fields, step.member, &FieldDefinition::name) > 0;
+  std::string localType = servesField ? fmt::format("decltype(self.{})::value_type", step.member) : method.locals.at(step.local);
+  return fmt::format("{} {}; ", localType, Variable(step));
+}
+
+std::string EmitPrologue(const ModuleDefinition& module, const TypeDefinition& type, const MethodDefinition& method) {
+  std::string code = fmt::format("    if (method == \"{}\") {{\n", method.name);
+  std::set<int> declared = {Instruction::kNoLocal};
+  for (const Instruction& step : method.body) {
+    if (step.op == Op::OwnBody) break;
+    // The compiler then blames the declaration, not the woven file.
+    code += fmt::format("#line {} \"{}\"\n      ", module.lines.at(type.SymbolOf(step.member)), module.source);
+    if (declared.insert(step.local).second) code += DeclareLocal(type, method, step);
+    code += Statement(step) + "\n";
+  }
+  return code + "      return;\n    }\n";
+}
+
+std::string EmitSearch(const MethodDefinition& method) {
+  std::string code = fmt::format(
+      "  template <class T>\n  static void {}(std::string_view name, engine::Object& transform, engine::Ref<T>& t) {{\n",
+      method.name);
+  for (const Instruction& step : method.body) code += "    " + Statement(step) + "\n";
+  return code + "  }\n\n";
+}
+
+std::string EmitType(const ModuleDefinition& module, const TypeDefinition& type) {
+  std::vector<std::string> nameSpaces = EnclosingNameSpaces(type.nameSpace);
+  std::string self = (nameSpaces.empty() ? "" : nameSpaces.back()) + "::" + type.name;
+
+  std::string code = fmt::format("\ntemplate <>\nstruct binder::Woven<{0}> {{\n  using Self = {0};\n\n", self);
+  for (const MethodDefinition& method : type.methods) {
+    if (method.name == Binder::BindViewMethod) code += EmitSearch(method);
+  }
+  code += "  static void Prologue([[maybe_unused]] Self& self, std::string_view method) {\n";
+  for (const std::string& nameSpace : nameSpaces) code += fmt::format("    using namespace {};\n", nameSpace);
+  for (const MethodDefinition& method : type.methods) {
+    if (ILUtil::HasPrologue(method)) code += EmitPrologue(module, type, method);
+  }
+  code += fmt::format("    ThrowNotWoven(\"{}\", method);\n  }}\n}};\n", type.name);
+  return code + fmt::format("template void binder::RunPrologue({}&, std::string_view);\n", self);
+}
+
+}  // namespace
+
+std::set<std::string> ReferencedNames(const ModuleDefinition& module) {
+  std::set<std::string> names;
+  for (const TypeDefinition& type : module.types) {
+    for (const MethodDefinition& method : type.methods) {
+      for (const Instruction& step : method.body) {
+        for (const Token& token : Tokenize(step.type)) {
+          if (token.kind == Token::Kind::Word) names.emplace(token.spelling);
+        }
+      }
+    }
+  }
+  return names;
+}
+
+std::string Emit(const ModuleDefinition& module, const std::set<std::string>& includes) {
+  std::string types;
+  for (const TypeDefinition& type : module.types) {
+    bool isWoven = ILUtil::CheckMethodExist(Binder::InjectFlagMethod, type.methods);
+    if (isWoven && std::ranges::any_of(type.methods, ILUtil::HasPrologue)) types += EmitType(module, type);
+  }
+
+  std::string code = fmt::format("// Woven from {}. Change the declarations there, not this file.\n", module.source);
+  if (types.empty()) return code;
+  code += "#include \"binder/runtime/woven.h\"\n";
+  for (const std::string& include : includes) code += fmt::format("#include \"{}\"\n", include);
+  return code + types;
+}
+
+}  // namespace binder

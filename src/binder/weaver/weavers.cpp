@@ -1,0 +1,128 @@
+#include "binder/weaver/weavers.h"
+
+#include "binder/weaver/attributes.h"
+#include "binder/weaver/il_util.h"
+
+namespace binder {
+namespace {
+
+using ILUtil::FindAttribute;
+using ILUtil::ValueAt;
+using Texts = std::vector<std::string>;
+
+// An instruction that fills the field from the attribute's name or path.
+Instruction Fill(Op op, const FieldDefinition& field, const std::string& type, const Attribute& attribute) {
+  return {.op = op, .member = field.name, .type = type, .text = ValueAt<std::string>(attribute, 0)};
+}
+
+}  // namespace
+
+void IWeaver::Remember(ModuleDefinition& module, MethodDefinition& injectMethod, const FieldDefinitions& fields,
+                       const MethodDefinitions& methods) {
+  moduleDefinition = &module;
+  injectMethodDefinition = &injectMethod;
+  fieldDefinitions = &fields;
+  methodDefinitions = &methods;
+}
+
+void IWeaver::Prepend(const std::vector<Instruction>& block) {
+  std::vector<Instruction>& body = injectMethodDefinition->body;
+  body.insert(body.begin(), block.begin(), block.end());
+}
+
+int IWeaver::AddLocal(const std::string& type) {
+  injectMethodDefinition->locals.push_back(type);
+  return static_cast<int>(injectMethodDefinition->locals.size()) - 1;
+}
+
+void IWeaver::PrependList(const FieldDefinition& field, Op fetch, const Texts& texts) {
+  if (field.elementType.empty()) return;
+  int local = AddLocal(field.elementType);
+  std::vector<Instruction> block = {{Op::Clear, field.name}};
+  for (const std::string& text : texts) {
+    // The search never replaces a value, so the previous entry has to go first.
+    if (fetch == Op::BindView) block.push_back({Op::Clear, field.name, local});
+    block.push_back({fetch, field.name, local, field.elementType, text});
+    block.push_back({Op::Append, field.name, local});
+  }
+  Prepend(block);
+}
+
+void BindViewWeaverImpl::ViewBinding(ModuleDefinition& module, MethodDefinition& injectMethod,
+                                     const MethodDefinition& bindViewMethod, const FieldDefinitions& fields,
+                                     const MethodDefinitions& methods) {
+  Remember(module, injectMethod, fields, methods);
+  bindViewMethodDefinition = &bindViewMethod;
+  for (auto field = fields.rbegin(); field != fields.rend(); ++field) Bind(*field);
+  for (auto method = methods.rbegin(); method != methods.rend(); ++method) Bind(*method);
+}
+
+void BindViewWeaver::Bind(const FieldDefinition& field) {
+  if (const Attribute* attribute = FindAttribute(BindViewAttribute, field.attributes)) {
+    Prepend({Fill(Op::BindView, field, field.type, *attribute)});
+  }
+}
+
+void BindViewsWeaver::Bind(const FieldDefinition& field) {
+  if (const Attribute* attribute = FindAttribute(BindViewsAttribute, field.attributes)) {
+    PrependList(field, Op::BindView, ValueAt<Texts>(*attribute, 0));
+  }
+}
+
+OnValueChangedWeaver::OnValueChangedWeaver(std::string component, std::string_view attribute, std::string param)
+    : _component(std::move(component)), _attribute(attribute), _param(std::move(param)) {}
+
+bool OnValueChangedWeaver::BindSet(const MethodDefinition& method, std::string_view attrType, Texts& names) {
+  const Attribute* attribute = FindAttribute(attrType, method.attributes);
+  names = attribute ? ValueAt<Texts>(*attribute, 0) : Texts();
+  return attribute != nullptr;
+}
+
+void OnValueChangedWeaver::Bind(const MethodDefinition& method) {
+  if (Texts names; BindSet(method, _attribute, names)) Inject(method, names);
+}
+
+void OnValueChangedWeaver::Inject(const MethodDefinition& method, const Texts& names) {
+  std::string control = "engine::Ref<engine::" + _component + ">";
+  int local = AddLocal(control);
+  for (const std::string& name : names) {
+    Prepend({{Op::Clear, method.name, local},
+             {Op::BindView, method.name, local, control, name},
+             {Op::Listen, method.name, local, _param, name}});
+  }
+}
+
+OnClickWeaver::OnClickWeaver() : OnValueChangedWeaver("Button", OnClickAttribute, "") {}
+
+void BindResourceWeaverImpl::ResourceBinding(ModuleDefinition& module, MethodDefinition& injectMethod,
+                                             const FieldDefinitions& fields, const MethodDefinitions& methods) {
+  Remember(module, injectMethod, fields, methods);
+  for (auto field = fields.rbegin(); field != fields.rend(); ++field) Bind(*field);
+}
+
+void BindResourceWeaver::Bind(const FieldDefinition& field) {
+  if (const Attribute* attribute = FindAttribute(BindResourceAttribute, field.attributes)) {
+    Prepend({Fill(Op::Load, field, field.type, *attribute)});
+  }
+}
+
+void BindResourcesWeaver::Bind(const FieldDefinition& field) {
+  if (const Attribute* attribute = FindAttribute(BindResourcesAttribute, field.attributes)) {
+    PrependList(field, Op::Load, ValueAt<Texts>(*attribute, 0));
+  }
+}
+
+void BindAllResourceWeaver::Bind(const FieldDefinition& field) {
+  if (const Attribute* attribute = FindAttribute(BindAllResourceAttribute, field.attributes)) {
+    if (field.elementType.empty()) throw WeaveError("BIND_ALL_RESOURCE needs a std::vector, and " + field.name + " is none");
+    Prepend({Fill(Op::LoadAll, field, field.elementType, *attribute)});
+  }
+}
+
+void BindResourceAsyncWeaver::Bind(const FieldDefinition& field) {
+  if (const Attribute* attribute = FindAttribute(BindResourceAsyncAttribute, field.attributes)) {
+    Prepend({Fill(Op::LoadAsync, field, ValueAt<TypeReference>(*attribute, 1).name, *attribute)});
+  }
+}
+
+}  // namespace binder
