@@ -1,5 +1,7 @@
 # cmake -DROOT=<repository> -DFOLDER=<folder> -DLIST=<file> -P find_bindings.cmake
 # Lists the headers below the folder that use a binding macro. The list is only written when it changes.
+cmake_minimum_required(VERSION 3.25)
+
 set(macros "BINDER_(INJECT|LOAD)|BIND_(VIEWS?|RESOURCES?|ALL_RESOURCE|RESOURCE_ASYNC)|ON_(CLICK|TOGGLE|SLIDE|DROPDOWN)")
 execute_process(COMMAND env LC_ALL=C grep -rlE --include=*.h "^[^/#]*\\b(${macros})\\b" ${FOLDER}
                 WORKING_DIRECTORY ${ROOT} OUTPUT_VARIABLE headers RESULT_VARIABLE status

@@ -23,7 +23,9 @@ class Weaver : public testing::Test {
 
   void Inject() {
     progress.clear();
-    Binder::Instance().Inject(file, [&](float fraction, const std::string& text) { progress.push_back({fraction, text}); });
+    Binder::Instance().Inject(file, [&](float fraction, const std::string& text) {
+      progress.push_back({fraction, text});
+    });
   }
 
   ModuleDefinition Woven(const ModuleDefinition& module) {
@@ -99,13 +101,15 @@ TEST_F(Weaver, MarksOnlyEligibleTypes) {
 
   ASSERT_EQ(module.types.size(), 7u);
   for (const TypeDefinition& type : module.types) {
-    EXPECT_EQ(ILUtil::CheckMethodExist(Binder::InjectFlagMethod, type.methods), type.name.starts_with("Marked")) << type.name;
+    EXPECT_EQ(ILUtil::CheckMethodExist(Binder::InjectFlagMethod, type.methods), type.name.starts_with("Marked"))
+        << type.name;
     EXPECT_FALSE(ILUtil::CheckMethodExist(Binder::BindViewMethod, type.methods)) << type.name;
   }
 }
 
 TEST_F(Weaver, ReadsOnlyItsOwnAttributesAndTheirPositionalValues) {
-  ModuleDefinition module = Scanned(R"(class V { BINDER_INJECT void Init(); BIND_VIEW("a") A _a; BIND_VIEW("b") B _b; };)");
+  ModuleDefinition module =
+      Scanned(R"(class V { BINDER_INJECT void Init(); BIND_VIEW("a") A _a; BIND_VIEW("b") B _b; };)");
   module.types[0].fields[0].attributes[0].fullName = "other.BindViewAttribute";
   module.types[0].fields[1].attributes[0].namedValues["Name"] = "named";
 
@@ -147,7 +151,8 @@ TEST_F(Weaver, RewritesItsOutputOnlyWhenADeclarationChanges) {
   fs::create_directories(folder / "src/ui");
   WeaveJob job = {folder.path, "src/v.h", folder / "out/v.woven.cpp", {"src"}};
   auto weave = [&](const std::string& name, const std::string& comment) {
-    ReplaceFile(folder / "src/v.h", "\nclass Label;\nclass V { BINDER_INJECT void Init(); BIND_VIEW(\"" + name + "\") Ref<Label> _a; };" + comment);
+    ReplaceFile(folder / "src/v.h", "\nclass Label;\nclass V { BINDER_INJECT void Init(); BIND_VIEW(\"" + name +
+                                        "\") Ref<Label> _a; };" + comment);
     Weave(job);
     return ReadFile(job.output).value();
   };

@@ -28,9 +28,9 @@
 // The first statement of a marked method.
 #define BINDER_PROLOGUE() ::binder::RunPrologue(*this, __func__)
 
-#define BINDER_ADMIT_WOVEN_CODE                                                                                  \
+#define BINDER_ADMIT_WOVEN_CODE                                                                                    \
   static_assert(std::string_view(__FILE__).ends_with(".h"), "a class with bindings must be declared in a header"); \
-  template <class>                                                                                               \
+  template <class>                                                                                                 \
   friend struct ::binder::Woven;
 
 namespace binder {

@@ -49,7 +49,9 @@ void LoadAttributeCheck(ModuleDefinition& module, TypeDefinition& type) {
 }
 
 void InjectAttributeCheck(ModuleDefinition& module, TypeDefinition& type) {
-  auto injects = [](const MethodDefinition& method) { return ILUtil::CheckMethodAttributeExist(InjectAttribute, method); };
+  auto injects = [](const MethodDefinition& method) {
+    return ILUtil::CheckMethodAttributeExist(InjectAttribute, method);
+  };
   if (std::ranges::none_of(type.methods, injects)) return;
   const MethodDefinition& bindViewMethod = InjectBindViewMethod(type);
   for (MethodDefinition& method : type.methods) {

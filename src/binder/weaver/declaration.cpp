@@ -87,7 +87,9 @@ std::string Declaration::Name() const {
   return !head.empty() && head.back().kind == Token::Kind::Word ? std::string(head.back().spelling) : "";
 }
 
-bool Declaration::HeadHas(std::string_view word) const { return std::find(head.begin(), head.end(), word) != head.end(); }
+bool Declaration::HeadHas(std::string_view word) const {
+  return std::find(head.begin(), head.end(), word) != head.end();
+}
 
 bool Declaration::IsPureVirtual() const {
   return kind == Kind::Function && tokens.size() > 3 && Spell(tokens.last(3)) == "=0;";

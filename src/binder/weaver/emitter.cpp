@@ -38,7 +38,8 @@ std::string Statement(const Instruction& step) {
     case Op::OwnBody: return "";
     case Op::Search: return "SearchChildren(name, transform, t);";
     case Op::Clear: return variable + " = {};";
-    case Op::BindView: return fmt::format(R"({}("{}", TransformOf(self), {});)", Binder::BindViewMethod, step.text, variable);
+    case Op::BindView:
+      return fmt::format(R"({}("{}", TransformOf(self), {});)", Binder::BindViewMethod, step.text, variable);
     case Op::Append: return fmt::format("self.{}.push_back({});", step.member, variable);
     case Op::Listen: return Listen(step);
     case Op::Load: return fmt::format(R"(LoadResource("{}", {});)", step.text, variable);
@@ -51,7 +52,8 @@ std::string Statement(const Instruction& step) {
 // A field's type is spelled for the inside of its class, so the local of a list takes its type from the field.
 std::string DeclareLocal(const TypeDefinition& type, const MethodDefinition& method, const Instruction& step) {
   bool servesField = std::ranges::count(type.fields, step.member, &FieldDefinition::name) > 0;
-  std::string localType = servesField ? fmt::format("decltype(self.{})::value_type", step.member) : method.locals.at(step.local);
+  std::string localType =
+      servesField ? fmt::format("decltype(self.{})::value_type", step.member) : method.locals.at(step.local);
   return fmt::format("{} {}; ", localType, Variable(step));
 }
 
@@ -70,7 +72,8 @@ std::string EmitPrologue(const ModuleDefinition& module, const TypeDefinition& t
 
 std::string EmitSearch(const MethodDefinition& method) {
   std::string code = fmt::format(
-      "  template <class T>\n  static void {}(std::string_view name, engine::Object& transform, engine::Ref<T>& t) {{\n",
+      "  template <class T>\n  static void {}(std::string_view name, engine::Object& transform, engine::Ref<T>& t) "
+      "{{\n",
       method.name);
   for (const Instruction& step : method.body) code += "    " + Statement(step) + "\n";
   return code + "  }\n\n";

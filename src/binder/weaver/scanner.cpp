@@ -230,7 +230,8 @@ class Scanner {
     }
     require(isNamed && member.kind == Kind::Function, "a method");
     if (target == Target::Handler) require(member.parameters.empty(), "a method without parameters");
-    if (target == Target::ValueHandler) require(SplitAtCommas(member.parameters).size() == 1, "a method with one parameter");
+    if (target == Target::ValueHandler)
+      require(SplitAtCommas(member.parameters).size() == 1, "a method with one parameter");
   }
 
   void AddField(TypeDefinition& type, const Declaration& member, const std::vector<Use>& uses) {
@@ -255,7 +256,8 @@ class Scanner {
     if (ILUtil::HasPrologue(method)) {
       // A prologue is found by the name of its method.
       for (const MethodDefinition& other : type.methods) {
-        if (other.name == method.name && ILUtil::HasPrologue(other)) Fail(uses[0].line, "two woven methods are named {}", method.name);
+        if (other.name == method.name && ILUtil::HasPrologue(other))
+          Fail(uses[0].line, "two woven methods are named {}", method.name);
       }
       CheckPrologue(_header.path, member);
       CheckPrologue(_header.path, _headerTokens, type.name, method.name);

@@ -114,7 +114,8 @@ void BindResourcesWeaver::Bind(const FieldDefinition& field) {
 
 void BindAllResourceWeaver::Bind(const FieldDefinition& field) {
   if (const Attribute* attribute = FindAttribute(BindAllResourceAttribute, field.attributes)) {
-    if (field.elementType.empty()) throw WeaveError("BIND_ALL_RESOURCE needs a std::vector, and " + field.name + " is none");
+    if (field.elementType.empty())
+      throw WeaveError("BIND_ALL_RESOURCE needs a std::vector, and " + field.name + " is none");
     Prepend({Fill(Op::LoadAll, field, field.elementType, *attribute)});
   }
 }
