@@ -29,45 +29,33 @@ std::string ErrorOf(const std::string& header, const std::string& implementation
 }
 
 TEST(Scanner, FindsDeclarationsAmongEverydayCode) {
-  ScanResult scan = Scan({"v.h", R"cpp(#pragma once
-#define UNFINISHED \
-                                         {                \
-                                           BIND_VIEW("InAMacro")
-                                       namespace game::menu {
-                                       class Text;
-                                       enum class Tab : int { Songs = 1, Store };
-                                       template <class T>
-                                       bool Less(T a, T b) {
-                                         return a < b;
-                                       }
-                                       class Wallet final : public Base<Wallet, 2> {
-                                        public:
-                                         struct Row {
-                                           int coins;
-                                         };
-                                         Wallet() : _limit{1'000}, _brace('}') {}
-                                         bool operator<(const Wallet&) const;
-                                         void operator()() { Log("ON_CLICK(} \" "); }  // BIND_VIEW("InAComment")
-                                         std::function<void(int)> changed = [](int) { /* } */ };
-                                         BINDER_LOAD BINDER_INJECT void Init();
-
-                                        private:
-                                         BIND_VIEWS("A",
-                                                    "Long"
-                                                    "Name")
-                                         std::vector<Ref<Text>> _texts{};
-                                         ON_TOGGLE("T")
-                                         void OnToggle(bool on) { _on = on; }
-                                         BIND_RESOURCE_ASYNC("a/b", ui::Text) Request _request;
-                                       };
-                                       }
-                                       namespace binder::util {
-                                       struct IHook {
-                                         virtual ~IHook() = default;
-                                         virtual void Run() = 0;
-                                       };
-                                       }
-                          )cpp"});
+  ScanResult scan = Scan({"v.h", R"header(#pragma once
+#define UNFINISHED { \
+  BIND_VIEW("InAMacro")
+namespace game::menu {
+class Text;
+enum class Tab : int { Songs = 1, Store };
+template <class T> bool Less(T a, T b) { return a < b; }
+class Wallet final : public Base<Wallet, 2> {
+ public:
+  struct Row { int coins; };
+  Wallet() : _limit{1'000}, _brace('}') {}
+  bool operator<(const Wallet&) const;
+  void operator()() { Log("ON_CLICK(} \" "); }  // BIND_VIEW("InAComment")
+  std::function<void(int)> changed = [](int) { /* } */ };
+  BINDER_LOAD BINDER_INJECT void Init();
+ private:
+  BIND_VIEWS("A", "Long"
+                  "Name")
+  std::vector<
+      Ref<Text>> _texts{};
+  ON_TOGGLE("T")
+  void OnToggle(bool on) { _on = on; }
+  BIND_RESOURCE_ASYNC("a/b", ui::Text) Request _request;
+};
+}
+namespace binder::util { struct IHook { virtual ~IHook() = default; virtual void Run() = 0; }; }
+)header"});
 
   EXPECT_THAT(scan.warnings, ElementsAre());
   ASSERT_THAT(Names(scan.module.types), ElementsAre("Tab", "Wallet", "IHook"));
