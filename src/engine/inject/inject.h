@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Context;
+class Object;
+
+// The part of `Inject` that doesn't depend on its type.
+class Injection {
+ protected:
+  Injection();
+  Injection(const Injection& other);
+  Injection& operator=(const Injection& other);
+  ~Injection();
+
+  void* Resolve(TypeId type) const { return _bindingLife.Alive() ? _instance : Look(type, true); }
+  void* TryResolve(TypeId type) const { return _bindingLife.Alive() ? _instance : Look(type, false); }
+
+ private:
+  void* Look(TypeId type, bool required) const;
+
+  Ref<Context> _context;
+  Ref<Object> _object;
+  mutable void* _instance = nullptr;
+  mutable Life _bindingLife;
+  mutable std::shared_ptr<void> _ownInstance;
+};
+
+// A dependency, looked up when it is first used: so singletons may form cycles, and a root model may name what only
+// a later context binds. `T` need only be declared. Using one that is not bound throws.
+//
+// It asks the context that made its holder (a model, command or mediator, with their member objects), or the nearest
+// context above its component. Anywhere else, a local variable included, it asks the root.
+template <class T>
+class Inject : Injection {
+ public:
+  T* operator->() const { return static_cast<T*>(Resolve(TypeOf<T>())); }
+  T& operator*() const { return *operator->(); }
+  // Whether it is bound by now.
+  explicit operator bool() const { return TryResolve(TypeOf<T>()) != nullptr; }
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/inject/inject.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+// A component that shows something and reports what the player does. A context pairs it with its mediator.
+//
+// Under a live context that happens as soon as the view and all below it have woken, so inner views come first.
+// With no context above it, a view waits for its start, and then takes the nearest context or else the root.
+class View : public Component {
+ public:
+  bool Registered() const { return _registered; }
+
+ private:
+  void OnReady() final;
+  void BeforeStart() final;
+  void RegisterWith(const Ref<Context>& context);
+
+  bool _registered = false;
+};
+
+class MediatorBase : public Component {
+ public:
+  static constexpr bool kCopied = false;
+
+ protected:
+  MediatorBase();
+
+  virtual void OnRegister() {}
+  // Listeners, callbacks and routines end by themselves: this is for anything else.
+  virtual void OnRemove() {}
+
+  // The context that made the mediator. `context->Make<T>()` gives a later collaborator the same injections.
+  Ref<Context> context;
+
+ private:
+  friend class Context;
+  void OnDestroy() final { OnRemove(); }
+};
+
+// Connects one view to the models and signals. It is a component of the view's object.
+template <class V>
+class Mediator : public MediatorBase {
+ public:
+  const Ref<V> view = object.Get<V>();
+};
+
+}  // namespace engine

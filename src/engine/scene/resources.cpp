@@ -1,0 +1,64 @@
+#include "engine/scene/resources.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+struct Library : System {
+  struct Entry {
+    std::function<std::shared_ptr<void>()> make;
+    std::shared_ptr<void> made;
+  };
+
+  Library() : System({Phase::Loading}) {}
+
+  void Step(Phase) override {
+    for (const Action& load : std::exchange(pendingLoads, {})) Contain(load);
+  }
+
+  std::map<TypeId, std::map<std::string, Entry, std::less<>>> entries;
+  std::vector<Action> pendingLoads;
+};
+
+}  // namespace
+
+void Resources::AddTemplate(std::string_view path, std::function<Node()> make) {
+  Add<Node>(path, [make = std::move(make)] { return std::make_shared<Node>(make()); });
+}
+
+Ref<Object> Resources::Instantiate(std::string_view path, Ref<Object> parent) {
+  const auto node = Load<Node>(path);
+  if (!node) throw std::invalid_argument(fmt::format("There is no template \"{}\"", path));
+  return node->Instantiate(parent);
+}
+
+void Resources::AddMaker(TypeId type, std::string_view path, std::function<std::shared_ptr<void>()> make) {
+  Engine::Get<Library>().entries[type][std::string(path)] = {std::move(make), nullptr};
+}
+
+std::shared_ptr<void> Resources::Make(TypeId type, std::string_view path) {
+  auto& entries = Engine::Get<Library>().entries[type];
+  const auto found = entries.find(path);
+  if (found == entries.end()) return nullptr;
+  Library::Entry& entry = found->second;
+  if (!entry.made) entry.made = entry.make();
+  return entry.made;
+}
+
+std::vector<std::string> Resources::PathsUnder(TypeId type, std::string_view folder) {
+  const std::string prefix = folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + '/';
+  std::vector<std::string> paths;
+  for (const auto& [path, entry] : Engine::Get<Library>().entries[type]) {
+    if (path == folder || path.starts_with(prefix)) paths.push_back(path);
+  }
+  return paths;
+}
+
+void Resources::NextFrame(Action load) { Engine::Get<Library>().pendingLoads.push_back(std::move(load)); }
+
+}  // namespace engine

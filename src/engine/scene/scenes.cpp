@@ -1,0 +1,52 @@
+#include "engine/scene/scenes.h"
+
+#include <stdexcept>
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Scenes::Scenes() : System({Phase::Loading}) {}
+
+void Scenes::Add(std::string name, Maker make) { Engine::Get<Scenes>()._makers[std::move(name)] = std::move(make); }
+
+bool Scenes::Has(const std::string& name) { return Engine::Get<Scenes>()._makers.contains(name); }
+
+const std::string& Scenes::ActiveName() { return Engine::Get<Scenes>()._activeName; }
+
+void Scenes::LoadNow(const std::string& name) {
+  Scenes& scenes = Engine::Get<Scenes>();
+  const std::vector<Node> nodes = scenes.MakerOf(name)();
+  Engine::Get<World>().UnloadScene();
+  scenes._activeName = name;
+  Node::InstantiateTogether(nodes);
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(const std::string& name) {
+  Scenes& scenes = Engine::Get<Scenes>();
+  scenes.MakerOf(name);
+  return scenes._loads.emplace_back(std::make_shared<SceneLoad>(name));
+}
+
+void Scenes::Step(Phase) {
+  if (_loads.empty()) return;
+  const std::shared_ptr<SceneLoad> load = _loads.front();
+  if (std::exchange(load->progress, SceneLoad::kHeld) < SceneLoad::kHeld) return;
+  if (!load->allowActivation) {
+    // Held by nobody but the queue and this function, it can never be allowed, and would block all later loads.
+    if (load.use_count() == 2) _loads.pop_front();
+    return;
+  }
+  _loads.pop_front();
+  load->progress = 1;
+  load->done = true;
+  LoadNow(load->name);
+}
+
+const Scenes::Maker& Scenes::MakerOf(const std::string& name) const {
+  const auto found = _makers.find(name);
+  if (found == _makers.end()) throw std::invalid_argument("There is no scene \"" + name + "\"");
+  return found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/inject/context.h"
+
+#include "engine/scene/node.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+struct Journal {
+  std::string text;
+};
+struct Egg;
+struct LateModel {};
+struct Hen {
+  Inject<Egg> egg;
+  Inject<LateModel> late;
+};
+struct Egg {
+  Inject<Hen> hen;
+};
+struct Loader {};
+struct StartSignal : Signal<> {};
+struct SlowSignal : Signal<std::string> {};
+
+struct StartCommand : Command {
+  void Execute() { journal->text += "start "; }
+  Inject<Journal> journal;
+};
+
+struct SlowCommand : Command {
+  ~SlowCommand() override { journal->text += "gone "; }
+  void Execute(std::string word) { StartRoutine(Say(word)); }
+  Routine Say(std::string word) {
+    co_await NextFrame();
+    journal->text += word;
+  }
+  Inject<Journal> journal;
+};
+
+struct LampView : View {};
+struct LampMediator : Mediator<LampView> {
+  void OnRegister() override { journal->text += "+" + view->object.name; }
+  void OnRemove() override { journal->text += "-" + view->object.name; }
+  Inject<Journal> journal;
+};
+
+struct RootContext : Context {
+  void MapBindings() override {
+    BindShared<Journal>();
+    BindShared<Hen>();
+    BindShared<Egg>();
+    BindSharedPerInjection<Loader>();
+    BindSharedSignals<SlowSignal>();
+    BindCommandOnce<StartSignal, StartCommand>();
+    BindCommand<SlowSignal, SlowCommand>();
+    BindMediator<LampView, LampMediator>();
+  }
+  void Launch() override { Get<StartSignal>().Dispatch(); }
+};
+
+struct SceneContext : Context {
+  void MapBindings() override {
+    BindLocal<Journal>();
+    BindShared<LateModel>();
+    BindCommand<SlowSignal, StartCommand>();
+    BindMediator<LampView, LampMediator>();
+  }
+};
+
+template <class C>
+struct Bootstrap : ContextView {
+  void OnAwake() override { StartContext<C>(); }
+};
+
+struct ContextTest : EngineTest {
+  Ref<Object> root = Node("root").With<Bootstrap<RootContext>>().Instantiate();
+  Ref<Object> StartScene() { return Node("scene").With<Bootstrap<SceneContext>>().Instantiate(); }
+  Inject<Journal> journal;
+};
+
+TEST_F(ContextTest, SingletonsAreLazyMayFormCyclesAndMayBeBoundLater) {
+  const Inject<Hen> hen;
+  EXPECT_EQ(&*hen->egg->hen, &*hen);
+  EXPECT_THROW(*hen->late, std::logic_error);
+  StartScene()->DestroyNow();
+  EXPECT_TRUE(hen->late);
+
+  const Inject<Loader> one, other;
+  EXPECT_NE(&*one, &*other);
+  EXPECT_EQ(&*one, &*one);
+}
+
+TEST_F(ContextTest, ACommandIsFreshLivesAsLongAsItsRoutineAndEndsWithItsContext) {
+  StartScene()->DestroyNow();
+  Context::Root()->Get<StartSignal>().Dispatch();
+  Inject<SlowSignal>()->Dispatch("a ");
+  Inject<SlowSignal>()->Dispatch("b ");
+  EXPECT_EQ(journal->text, "start ");
+  Frames(1);
+  EXPECT_EQ(journal->text, "start a b gone gone ");
+}
+
+TEST_F(ContextTest, ViewsAreMediatedByTheNearestContextAsSoonAsTheyCanBe) {
+  const auto scene = StartScene();
+  const auto lamp = [](std::string name) -> Node { return Node(name).With<LampView>(); };
+  const auto outer = lamp("outer").Add({lamp("inner"), lamp("hidden").Inactive()}).Instantiate(scene);
+  const auto adopted = lamp("adopted").Instantiate();
+  lamp("stray").Instantiate();
+  adopted->SetParent(scene);
+  const std::string& local = Context::Above(*scene)->Get<Journal>().text;
+  EXPECT_EQ(local, "+inner+outer");
+
+  Frames(1);
+  outer->Find("hidden")->SetActive(true);
+  adopted->DestroyNow();
+  EXPECT_EQ(local, "+inner+outer+adopted+hidden-adopted");
+  EXPECT_EQ(journal->text, "start +stray");
+
+  // A view that outlives its scene falls back on the context that it is under now.
+  outer->Find("inner")->SetParent(root);
+  scene->DestroyNow();
+  root->Find("inner")->DestroyNow();
+  EXPECT_EQ(journal->text, "start +stray-inner");
+}
+
+}  // namespace
+}  // namespace engine
