@@ -27,9 +27,9 @@ std::string Variable(const Instruction& step) {
 
 std::string Listen(const Instruction& step) {
   bool hasValue = !step.type.empty();
-  return fmt::format(R"(Hook({}, "{}", self, [](engine::Component& owner{}) {{ static_cast<Self&>(owner).{}({}); }});)",
-                     Variable(step), step.text, hasValue ? ", " + step.type + " value" : "", step.member,
-                     hasValue ? "value" : "");
+  return fmt::format(
+      R"(Hook({}, "{}", TransformOf(self.object), self, +[](engine::Owner& owner{}) {{ static_cast<Self&>(owner).{}({}); }});)",
+      Variable(step), step.text, hasValue ? ", " + step.type + " value" : "", step.member, hasValue ? "value" : "");
 }
 
 std::string Statement(const Instruction& step) {
@@ -39,12 +39,13 @@ std::string Statement(const Instruction& step) {
     case Op::Search: return "SearchChildren(name, transform, t);";
     case Op::Clear: return variable + " = {};";
     case Op::BindView:
-      return fmt::format(R"({}("{}", TransformOf(self), {});)", Binder::BindViewMethod, step.text, variable);
+      return fmt::format(R"({}("{}", TransformOf(self.object), {});)", Binder::BindViewMethod, step.text, variable);
     case Op::Append: return fmt::format("self.{}.push_back({});", step.member, variable);
     case Op::Listen: return Listen(step);
     case Op::Load: return fmt::format(R"(LoadResource("{}", {});)", step.text, variable);
     case Op::LoadAll: return fmt::format(R"(LoadAllResources("{}", {});)", step.text, variable);
-    case Op::LoadAsync: return fmt::format(R"({} = LoadResourceAsync<{}>("{}");)", variable, step.type, step.text);
+    case Op::LoadAsync:
+      return fmt::format(R"({} = engine::Resources::LoadAsync<{}>("{}");)", variable, step.type, step.text);
   }
   throw WeaveError("unknown instruction");
 }

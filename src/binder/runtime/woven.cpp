@@ -1,0 +1,44 @@
+#include "binder/runtime/woven.h"
+
+#include "engine/core/log.h"
+
+namespace binder {
+
+using namespace engine;
+
+namespace {
+
+template <class... Value>
+void Listen(Signal<Value...>& event, Owner& owner, void (*call)(Owner&, Value...)) {
+  owner.Listen(event, [&owner, call](Value... value) { call(owner, value...); });
+}
+
+}  // namespace
+
+void ThrowNotWoven(std::string_view type, std::string_view method) {
+  throw std::logic_error(
+      fmt::format("{}::{} calls BINDER_PROLOGUE() but is marked neither BINDER_INJECT nor BINDER_LOAD", type, method));
+}
+
+Object* FindNamed(std::string_view name, const Object& transform, bool (*accepts)(Object&)) {
+  for (int i = 0; i < transform.ChildCount(); ++i) {
+    Object& child = transform.Child(i);
+    if (child.name == name) {
+      if (accepts(child)) return &child;
+    } else if (Object* found = FindNamed(name, child, accepts)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+void Connect(Signal<>& event, Owner& owner, void (*call)(Owner&)) { Listen(event, owner, call); }
+void Connect(Signal<bool>& event, Owner& owner, void (*call)(Owner&, bool)) { Listen(event, owner, call); }
+void Connect(Signal<float>& event, Owner& owner, void (*call)(Owner&, float)) { Listen(event, owner, call); }
+void Connect(Signal<int>& event, Owner& owner, void (*call)(Owner&, int)) { Listen(event, owner, call); }
+
+void LogMissingControl(std::string_view name, const Object& transform) {
+  LogError("{} has no control named \"{}\" of the kind that its hook needs", transform.Path(), name);
+}
+
+}  // namespace binder
