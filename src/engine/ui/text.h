@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/text/text_layout.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+// A copy of the letters behind them. Spread, it is an outline; blurred, a glow; dark and offset, a shadow.
+struct TextEffect {
+  Color color = kClear;
+  float spread = 0;
+  float blur = 0;
+  Vec2 offset{0};
+};
+
+// Words in a rectangle, in any language, with <color>, <size>, <b> and <i> tags. It lets presses through.
+// It is set again only when its words, format or size change, and measuring it draws nothing.
+class Text : public Graphic {
+ public:
+  Text();
+
+  const std::string& GetText() const { return _text; }
+  void SetText(std::string_view text);
+
+  const TextFormat& GetFormat() const { return _format; }
+  void SetFormat(const TextFormat& format);
+  void SetFont(const Font& font);
+  void SetFontSize(float size);
+  void SetAlign(TextAlign align);
+  void SetWrap(bool wrap);
+  void SetBestFit(float minSize, float maxSize);
+  // Neither shrinks, wraps nor cuts: for a title that scrolls behind a mask.
+  void SetOverflowing(float size);
+
+  // `glow` lies behind `outline`. Both fade with the text.
+  TextEffect glow, outline;
+  // Multiplies the colour towards the foot of the letters.
+  Color footTint;
+
+  // Both at the full font size, whatever best fit would do.
+  float PreferredWidth() const override;
+  float PreferredHeight(float width) const override;
+  // As it is set now, measured from the top left corner of the rectangle.
+  const TextLayout& Layout() const;
+
+  void Draw(const Surface& surface) const override;
+  void CopyFrom(const Text& source, const CopyMap& copies);
+
+ private:
+  struct Measured {
+    float width;
+    Vec2 size;
+  };
+  Vec2 Measure(float width, std::optional<Measured>& cache) const;
+  void Invalidate();
+
+  std::string _text;
+  TextFormat _format;
+  mutable std::optional<TextLayout> _layout;
+  mutable Vec2 _layoutBox{0};
+  mutable std::optional<Measured> _unwrapped, _wrapped;
+};
+
+}  // namespace engine
