@@ -1,6 +1,8 @@
 #include "engine/audio/audio_clip.h"
 
+#include "engine/assets/package.h"
 #include "engine/audio/sample_reader.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -16,6 +18,14 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string file)
   }
   clip->length = static_cast<float>(static_cast<double>(reader->frameCount) / reader->sampleRate);
   return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
+  const std::string name(path.substr(path.rfind('/') + 1));
+  for (const char* extension : {".mp3", ".wav"}) {
+    if (auto file = GetService<Package>().Read(std::string(path) + extension)) return Decode(name, std::move(*file));
+  }
+  return nullptr;
 }
 
 std::unique_ptr<SampleReader> AudioClip::OpenReader() const { return SampleReader::Open(_file); }

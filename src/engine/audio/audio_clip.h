@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -12,6 +13,9 @@ class AudioClip {
  public:
   // From the bytes of an MP3 or WAV file. Null, and logged, if they are neither.
   static std::shared_ptr<AudioClip> Decode(std::string name, std::string file);
+
+  // From the package, by its path without the extension: "Audio/sound/sfx_star". Null if there is none.
+  static std::shared_ptr<AudioClip> Load(std::string_view path);
 
   // Frees the sound. Whatever is playing it falls silent; the name and the length stay.
   void Unload() { _file.reset(); }

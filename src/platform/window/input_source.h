@@ -43,6 +43,8 @@ class InputSource : public Service {
 
   // Not yet seen by the engine, which removes those it has used.
   std::vector<InputEvent> events;
+  // The link that started the game, or empty.
+  std::string launchUrl;
 };
 
 }  // namespace platform

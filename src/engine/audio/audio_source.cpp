@@ -1,0 +1,120 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+
+#include "engine/audio/playback.h"
+#include "engine/audio/spectrum.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/input/application.h"
+
+namespace engine {
+namespace {
+
+// Connects a mixer to the host's sound card, if it has one.
+class Speakers {
+ public:
+  Speakers() {
+    if (!_output) return;
+    mixer = std::make_shared<Mixer>();
+    _output->SetFeed(mixer.get());
+  }
+  ~Speakers() {
+    if (_output) _output->SetFeed(nullptr);
+  }
+
+  std::shared_ptr<Mixer> mixer;
+
+ private:
+  platform::AudioOutput* _output = Engine::Current().host.Find<platform::AudioOutput>();
+};
+
+}  // namespace
+
+AudioSource::AudioSource() = default;
+AudioSource::~AudioSource() = default;
+
+void AudioSource::Play() {
+  if (_playback && _playback->IsPaused() && _playback->Clip() == clip) return UnPause();
+  _analyser.reset();
+  _playback = Begin(clip, loop);
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> sound) {
+  if (auto playback = Begin(std::move(sound), false)) _oneShots.push_back(std::move(playback));
+}
+
+void AudioSource::Stop() {
+  _playback.reset();
+  _oneShots.clear();
+  _analyser.reset();
+}
+
+void AudioSource::Pause() {
+  const double now = Time::Real();
+  if (_playback) _playback->Pause(now);
+  for (const auto& oneShot : _oneShots) oneShot->Pause(now);
+}
+
+void AudioSource::UnPause() {
+  const double now = Time::Real();
+  if (_playback) _playback->Resume(now);
+  for (const auto& oneShot : _oneShots) oneShot->Resume(now);
+}
+
+bool AudioSource::IsPlaying() const { return _playback && !_playback->IsPaused() && !_playback->IsOver(Time::Real()); }
+
+double AudioSource::Seconds() const { return _playback ? _playback->Seconds(Time::Real()) : 0; }
+
+void AudioSource::GetSpectrum(std::span<float> bands) {
+  if (!IsPlaying() || bands.empty()) {
+    std::ranges::fill(bands, 0.0f);
+    return;
+  }
+  if (!_analyser || _analyser->BandCount() != bands.size()) {
+    _analyser = std::make_unique<SpectrumAnalyser>(_playback->Clip()->OpenReader(), bands.size());
+  }
+  _analyser->Measure(Seconds(), bands);
+}
+
+std::vector<std::shared_ptr<AudioClip>> AudioSource::OneShots() const {
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  for (const auto& oneShot : _oneShots) clips.push_back(oneShot->Clip());
+  return clips;
+}
+
+void AudioSource::CopyFrom(const AudioSource& source, const CopyMap&) {
+  clip = source.clip;
+  volume = source.volume;
+  loop = source.loop;
+  playOnAwake = source.playOnAwake;
+}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::LateUpdate() {
+  if (!_playback && _oneShots.empty()) return;
+  const double now = Time::Real();
+  const auto isOverAfterFollowing = [&](Playback& playback, bool looping) {
+    playback.Follow({Loudness(), looping}, now);
+    return playback.IsOver(now);
+  };
+  std::erase_if(_oneShots, [&](const auto& oneShot) { return isOverAfterFollowing(*oneShot, false); });
+  if (_playback && isOverAfterFollowing(*_playback, loop)) {
+    _playback.reset();
+    _analyser.reset();
+  }
+}
+
+std::unique_ptr<Playback> AudioSource::Begin(std::shared_ptr<AudioClip> sound, bool looping) const {
+  if (!sound || !IsActiveAndEnabled()) return nullptr;
+  return std::make_unique<Playback>(std::move(sound), Engine::Get<Speakers>().mixer,
+                                    Mixer::Controls{Loudness(), looping}, Time::Real());
+}
+
+// A minimised game is not heard. The volume comes from the save, so it may be anything.
+float AudioSource::Loudness() const { return Application::Get().IsPaused() || !(volume > 0) ? 0 : Clamp01(volume); }
+
+}  // namespace engine
