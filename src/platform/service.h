@@ -14,6 +14,9 @@ class Service {
   // `seconds` is the host's steady clock.
   virtual void Poll([[maybe_unused]] double seconds) {}
 
+  // Whether it is waiting for something that takes real time, such as a server. Virtual time then slows down to match.
+  virtual bool IsBusy() const { return false; }
+
   // Makes a local stand-in misbehave ("fail", "cancel", "hang") or behave again ("ok"). False for an unknown mode.
   virtual bool SetMode([[maybe_unused]] std::string_view mode) { return false; }
 };

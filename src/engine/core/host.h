@@ -14,6 +14,12 @@ namespace engine {
 // Nothing else differs between the game in a window and the game under test.
 class Host {
  public:
+  struct Entry {
+    TypeId type;
+    void* interface;
+    std::unique_ptr<platform::Service> service;
+  };
+
   virtual ~Host();
 
   // A steady clock, in seconds from any start.
@@ -28,6 +34,11 @@ class Host {
     Add({TypeOf<Interface>(), static_cast<Interface*>(&provided), std::move(service)});
     return provided;
   }
+  // Makes the service and provides it.
+  template <class Interface, class Implementation = Interface, class... Args>
+  Implementation& Emplace(Args&&... args) {
+    return Provide<Interface>(std::make_unique<Implementation>(std::forward<Args>(args)...));
+  }
   template <class Interface>
   Interface* Find() const {
     return static_cast<Interface*>(FindService(TypeOf<Interface>()));
@@ -38,6 +49,7 @@ class Host {
     return *static_cast<Interface*>(GetService(TypeOf<Interface>()));
   }
 
+  const std::vector<Entry>& Services() const { return _services; }
   void PollServices();
 
   uint64_t seed = 1;
@@ -45,11 +57,6 @@ class Host {
   int screenWidth = 540, screenHeight = 960;
 
  private:
-  struct Entry {
-    TypeId type;
-    void* interface;
-    std::unique_ptr<platform::Service> service;
-  };
   void Add(Entry entry);
   void* FindService(TypeId type) const;
   void* GetService(TypeId type) const;

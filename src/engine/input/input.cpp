@@ -15,7 +15,7 @@ using Type = InputEvent::Type;
 InputSource& Source() {
   Host& host = Engine::Current().host;
   InputSource* source = host.Find<InputSource>();
-  return source ? *source : host.Provide<InputSource>(std::make_unique<InputSource>());
+  return source ? *source : host.Emplace<InputSource>();
 }
 
 }  // namespace

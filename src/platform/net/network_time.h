@@ -25,6 +25,7 @@ class NetworkTime : public Service {
   std::shared_ptr<const TimeAnswer> Ask(const std::string& server);
 
   void Poll(double seconds) override;
+  bool IsBusy() const override { return !_queries.empty(); }
 
  private:
   struct Query;

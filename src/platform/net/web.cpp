@@ -208,6 +208,8 @@ class CurlWeb : public Web {
     std::erase_if(_transfers, [](const auto& transfer) { return transfer->Report(); });
   }
 
+  bool IsBusy() const override { return !_transfers.empty(); }
+
   bool SetMode(std::string_view mode) override {
     if (mode != "ok" && mode != "online" && mode != "offline" && mode != "fail") return false;
     _forcedOnline = mode == "ok" ? std::nullopt : std::optional(mode == "online");

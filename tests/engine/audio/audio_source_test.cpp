@@ -51,7 +51,7 @@ TEST_F(AudioSourceTest, KeepsTimeWithoutASoundCard) {
 }
 
 TEST_F(AudioSourceTest, IsHeardAtItsVolumeWhileItLivesAndTheGameIsNotMinimised) {
-  const FakeOutput& output = host.Provide<platform::AudioOutput>(std::make_unique<FakeOutput>());
+  const FakeOutput& output = host.Emplace<platform::AudioOutput, FakeOutput>();
   const auto heard = [&] {
     Frames(1);
     std::array<float, 2 * 735> samples;
