@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/canvases.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,7 @@ void Canvas::CopyFrom(const Canvas& source, const CopyMap&) {
 
 void Canvas::OnAwake() {
   Engine::Get<Canvases>().Add(*this);
+  Pointer::Get();
   OnParentChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvases.h"
+#include "engine/ui/layout.h"
 
 namespace engine {
 namespace {
@@ -140,6 +141,7 @@ const TextLayout& Text::Layout() const {
 void Text::Invalidate() {
   _layout.reset();
   _unwrapped = _wrapped = std::nullopt;
+  MarkLayoutDirty(object);
 }
 
 void Text::Draw(const Surface& surface) const {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+// One rule sizes everything in a layout: a side that was given a size keeps it, and a side left at 0 takes the size of
+// its content. Layout happens just before drawing, and only where something has changed. Widths are settled before
+// heights, so that wrapped text knows how wide it is when it is asked for its height.
+namespace engine {
+
+// Also the index into a `Vec2`.
+enum Axis { kHorizontal, kVertical };
+
+// Says that the object's natural size, or a setting of its layout, has changed. Does nothing outside a layout.
+void MarkLayoutDirty(Object& object);
+// Does all pending layout at once, for code that needs to measure the result.
+void LayOutNow();
+
+// An object's part in a layout. A group gives one to each child that has none.
+class LayoutElement : public Component {
+ public:
+  // The child's share of the room that is left over along the group; across it, any share fills the group.
+  float flexibleWidth = 0, flexibleHeight = 0;
+  float minWidth = 0, minHeight = 0;
+  // The group leaves the child where it is.
+  bool ignoreLayout = false;
+
+  float Flexible(Axis axis) const { return axis == kHorizontal ? flexibleWidth : flexibleHeight; }
+  float Min(Axis axis) const { return axis == kHorizontal ? minWidth : minHeight; }
+  // Whether the side was given a size, by a template or by code.
+  bool IsFixed(Axis axis);
+  float Preferred(Axis axis);
+  // Sets the size on a layout's behalf, which doesn't count as giving it one.
+  void Drive(Axis axis, float size);
+
+  void CopyFrom(const LayoutElement& source, const CopyMap& copies);
+
+ private:
+  void OnRectChanged() override { MarkLayoutDirty(object); }
+  void NoteGivenSize(Axis axis);
+
+  Vec2 _given{0}, _driven{0};
+};
+
+// The base of the components that set rectangles.
+class LayoutController : public Component {
+ public:
+  // Whether the object takes the size of its content when no group above it decides.
+  virtual bool Fits(Axis axis) = 0;
+  // Places the children along one axis.
+  virtual void Arrange(Axis) {}
+
+ protected:
+  void OnEnable() override { MarkLayoutDirty(object); }
+  void OnDisable() override { MarkLayoutDirty(object); }
+  void OnRectChanged() override { MarkLayoutDirty(object); }
+  void OnParentChanged() override { MarkLayoutDirty(object); }
+};
+
+// Gives the rectangle the size of its content, whatever size it was given. It grows away from its pivot.
+class SizeFitter : public LayoutController {
+ public:
+  bool fitWidth = false, fitHeight = true;
+
+  bool Fits(Axis axis) override { return axis == kHorizontal ? fitWidth : fitHeight; }
+  void CopyFrom(const SizeFitter& source, const CopyMap& copies);
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/ui/layout_group.h"
+
+#include <numeric>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+bool LayoutGroup::Fits(Axis axis) {
+  const RectTransform& rect = Rectangle();
+  return rect.AnchorMin()[axis] == rect.AnchorMax()[axis] && !object.GetOrAdd<LayoutElement>()->IsFixed(axis);
+}
+
+LayoutGroup::Elements LayoutGroup::Children() const {
+  Elements children;
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    Object& child = object.Child(i);
+    if (!child.ActiveSelf()) continue;
+    LayoutElement& element = *child.GetOrAdd<LayoutElement>();
+    if (!element.ignoreLayout) children.push_back(&element);
+  }
+  return children;
+}
+
+float LayoutGroup::Padding(Axis axis) const {
+  return axis == kHorizontal ? padding.left + padding.right : padding.top + padding.bottom;
+}
+
+float LayoutGroup::AlignedStart(Axis axis, float size) const {
+  return (Room(axis) - size) * (axis == kHorizontal ? alignment.x : 1 - alignment.y);
+}
+
+void LayoutGroup::Place(LayoutElement& child, Axis axis, float start, float size) const {
+  RectTransform& rect = child.Rectangle();
+  rect.SetAnchors(anchor::kTopLeft, anchor::kTopLeft);
+  child.Drive(axis, size);
+  Vec2 position = rect.AnchoredPosition();
+  position[axis] = axis == kHorizontal ? padding.left + start + size * rect.Pivot().x
+                                       : -padding.top - start - size * (1 - rect.Pivot().y);
+  rect.SetAnchoredPosition(position);
+
+  const Ref<LayoutGroup> inner = child.object.Get<LayoutGroup>();
+  if (inner && inner->Enabled()) inner->Arrange(axis);
+}
+
+float LineLayout::Gaps(const Elements& children) const {
+  return children.empty() ? 0 : spacing * static_cast<float>(children.size() - 1);
+}
+
+float LineLayout::Measure(Axis axis) {
+  const Elements children = Children();
+  float sum = Gaps(children), largest = 0;
+  for (LayoutElement* child : children) {
+    const float size = child->Preferred(axis);
+    sum += size;
+    largest = std::max(largest, size);
+  }
+  return axis == _along ? sum : largest;
+}
+
+std::vector<float> LineLayout::SizesAlong(const Elements& children) const {
+  std::vector<float> sizes, give;
+  float spare = Room(_along) - Gaps(children), shares = 0;
+  for (LayoutElement* child : children) {
+    const bool fixed = child->IsFixed(_along);
+    // Starting from nothing makes equal shares come out equally large, whatever is in them.
+    const float size = child->Flexible(_along) > 0 && !fixed ? child->Min(_along) : child->Preferred(_along);
+    sizes.push_back(size);
+    give.push_back(fixed || _along == kVertical ? 0 : size - child->Min(_along));
+    spare -= size;
+    shares += child->Flexible(_along);
+  }
+
+  const float allGive = std::accumulate(give.begin(), give.end(), 0.0f);
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    if (spare > 0 && shares > 0) sizes[i] += spare * children[i]->Flexible(_along) / shares;
+    if (spare < 0 && allGive > 0) sizes[i] -= give[i] * std::min(1.0f, -spare / allGive);
+  }
+  return sizes;
+}
+
+float LineLayout::SizeAcross(LayoutElement& child, Axis axis) const {
+  const float room = std::max(Room(axis), child.Min(axis));
+  if (child.Flexible(axis) > 0) return room;
+  if (child.IsFixed(axis)) return child.Preferred(axis);
+  const float preferred = fillAcross ? 0 : child.Preferred(axis);
+  return preferred > 0 ? std::min(preferred, room) : room;
+}
+
+void LineLayout::Arrange(Axis axis) {
+  const Elements children = Children();
+  if (axis != _along) {
+    for (LayoutElement* child : children) {
+      const float size = SizeAcross(*child, axis);
+      Place(*child, axis, AlignedStart(axis, size), size);
+    }
+    return;
+  }
+  const std::vector<float> sizes = SizesAlong(children);
+  float start = AlignedStart(axis, std::accumulate(sizes.begin(), sizes.end(), Gaps(children)));
+  for (size_t i = 0; i < children.size(); ++i) {
+    Place(*children[i], axis, start, sizes[i]);
+    start += sizes[i] + spacing;
+  }
+}
+
+void LineLayout::CopyFrom(const LineLayout& source, const CopyMap&) {
+  padding = source.padding;
+  alignment = source.alignment;
+  spacing = source.spacing;
+  fillAcross = source.fillAcross;
+}
+
+int GridLayout::Columns() const {
+  constexpr float kRoundingSlack = 0.01f;
+  if (columns > 0) return columns;
+  return std::max(1, FloorToInt((Room(kHorizontal) + spacing.x + kRoundingSlack) / (cellSize.x + spacing.x)));
+}
+
+float GridLayout::Measure(Axis axis) {
+  const int count = static_cast<int>(Children().size());
+  const int cells = axis == kVertical ? (count + Columns() - 1) / Columns() : columns > 0 ? columns : count;
+  return cells == 0 ? 0 : static_cast<float>(cells) * (cellSize[axis] + spacing[axis]) - spacing[axis];
+}
+
+void GridLayout::Arrange(Axis axis) {
+  const Elements children = Children();
+  const int perRow = Columns();
+  const float step = cellSize[axis] + spacing[axis];
+  const float extent = axis == kVertical ? Measure(axis) : static_cast<float>(perRow) * step - spacing.x;
+  const float start = AlignedStart(axis, extent);
+  for (int i = 0; i < std::ssize(children); ++i) {
+    const int cell = axis == kHorizontal ? i % perRow : i / perRow;
+    Place(*children[i], axis, start + static_cast<float>(cell) * step, cellSize[axis]);
+  }
+}
+
+void GridLayout::CopyFrom(const GridLayout& source, const CopyMap&) {
+  padding = source.padding;
+  alignment = source.alignment;
+  cellSize = source.cellSize;
+  spacing = source.spacing;
+  columns = source.columns;
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/layout.h"
+
+namespace engine {
+
+// Places its active children. After changing a setting of a live group, call `MarkLayoutDirty`.
+class LayoutGroup : public LayoutController {
+ public:
+  Insets padding;
+  // Where the children gather when there is room to spare: one of `anchor`.
+  Vec2 alignment = anchor::kCentre;
+
+  // Of the children and the padding; a height is that at the present width.
+  float Preferred(Axis axis) { return Measure(axis) + Padding(axis); }
+  bool Fits(Axis axis) override;
+
+ protected:
+  using Elements = std::vector<LayoutElement*>;
+
+  // What the children need, without the padding.
+  virtual float Measure(Axis axis) = 0;
+
+  Elements Children() const;
+  float Padding(Axis axis) const;
+  float Room(Axis axis) const { return Rectangle().Size()[axis] - Padding(axis); }
+  // Distances run from the left or the top, inside the padding. This one aligns something of the given size.
+  float AlignedStart(Axis axis, float size) const;
+  void Place(LayoutElement& child, Axis axis, float start, float size) const;
+
+ private:
+  void OnChildrenChanged() override { MarkLayoutDirty(object); }
+};
+
+// Children in a line. In a row that is too narrow, those that are sized by their content give way.
+class LineLayout : public LayoutGroup {
+ public:
+  float spacing = 0;
+  // Children without a size of their own across the line fill it, instead of taking their content's.
+  bool fillAcross = false;
+
+  void Arrange(Axis axis) override;
+  void CopyFrom(const LineLayout& source, const CopyMap& copies);
+
+ protected:
+  explicit LineLayout(Axis along) : _along(along) {}
+
+ private:
+  float Measure(Axis axis) override;
+  float Gaps(const Elements& children) const;
+  std::vector<float> SizesAlong(const Elements& children) const;
+  float SizeAcross(LayoutElement& child, Axis axis) const;
+
+  Axis _along;
+};
+
+class HorizontalLayout : public LineLayout {
+ public:
+  HorizontalLayout() : LineLayout(kHorizontal) {}
+};
+
+class VerticalLayout : public LineLayout {
+ public:
+  VerticalLayout() : LineLayout(kVertical) {}
+};
+
+// Cells of one size, row by row.
+class GridLayout : public LayoutGroup {
+ public:
+  GridLayout() { alignment = anchor::kTop; }
+
+  Vec2 cellSize{100}, spacing{0};
+  // 0 for as many as fit.
+  int columns = 0;
+
+  void Arrange(Axis axis) override;
+  void CopyFrom(const GridLayout& source, const CopyMap& copies);
+
+ private:
+  float Measure(Axis axis) override;
+  int Columns() const;
+};
+
+}  // namespace engine
