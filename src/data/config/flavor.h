@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/record.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+enum class ReleaseType { PreRelease, Release };
+enum class BuildTarget { Android, iOS };
+enum class FlavorPlatform { AndroidGlobal, iOSGlobal, AndroidCN, iOSCN };
+enum class AdPlatform { AdMediation };
+
+struct AdMediationSettings {
+  std::string rewardAdUnitId;
+  std::string interstitialAdUnitId;
+  std::string mediationSdkKey;
+  FIELDS(rewardAdUnitId, interstitialAdUnitId, mediationSdkKey)
+};
+
+// The settings of one edition of the game.
+struct Flavor {
+  struct Product {
+    std::string bundleVersion;
+    std::string companyName;
+    std::string productName;
+    FIELDS(bundleVersion, companyName, productName)
+  };
+  struct Rate {
+    bool useUrlRate = false;
+    std::string rateUrl;
+    FIELDS(useUrlRate, rateUrl)
+  };
+
+  std::string name;
+  ReleaseType releaseType = ReleaseType::Release;
+  std::string identifier;
+  BuildTarget buildTarget{};
+  FlavorPlatform flavorPlatform{};
+  Product product;
+  std::string appId;
+  std::string cdnHost;  // the content server's folder; empty plays offline
+  std::string devCdnHost;
+  std::string timeServer;  // "host" or "host:port"; empty goes by the device's clock
+  bool developmentBuild = false;
+  bool activeAttribution = false;
+  bool facebookSync = false;
+  bool appleSync = false;
+  AdPlatform adPlatform{};
+  AdMediationSettings adMediation;
+  Rate rate;
+  FIELDS(name, releaseType, identifier, buildTarget, flavorPlatform, product, appId, cdnHost, devCdnHost, timeServer,
+         developmentBuild, activeAttribution, facebookSync, appleSync, adPlatform, adMediation, rate)
+};
+
+// The build's settings, from the package. A file "flavor.json" in the profile folder overrides any field of this
+// record or of the current flavour: {"cdnHost": "http://localhost:8000"}.
+class FlavorConfig {
+ public:
+  FlavorConfig();
+  static FlavorConfig& Instance();
+
+  Flavor& CurFlavor() { return _curFlavor; }
+  // The content folder's address. A pre-release device has a folder of its own.
+  std::string CurCdn() const;
+  // The last segment of that address, which names the content's version.
+  std::string GetCdnVerStr() const;
+
+  // Whether this is one of the developers' devices. An unset name matches none.
+  static bool IsPreRelease();
+  static bool IsReleaseDubug();
+
+  int BuildVerson = 0;  // a new one drops the cached configuration
+  std::vector<Flavor> flavors;
+  FIELDS(BuildVerson, flavors, Named("deviceName_pre", _deviceName_pre), Named("deviceName", _deviceName),
+         Named("deviceName2", _deviceName2))
+
+ private:
+  void ReadOverrides();
+
+  Flavor _curFlavor;
+  std::string _deviceName_pre, _deviceName, _deviceName2;
+};
+
+}  // namespace marvolune

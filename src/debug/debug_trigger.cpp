@@ -1,0 +1,46 @@
+#include "debug/debug_trigger.h"
+
+#include "data/config/flavor.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "platform/storage/preferences.h"
+
+namespace marvolune {
+namespace {
+
+constexpr std::string_view kEnabledKey = "enable_debug";
+
+struct DebugMode {
+  ~DebugMode() { platform::SetLogEnabled(true); }  // as the next game in this process expects to find it
+
+  bool isOn = false;
+};
+
+}  // namespace
+
+bool DebugTrigger::IsOn() { return Engine::Get<DebugMode>().isOn; }
+
+void DebugTrigger::OnAwake() {
+  if (FlavorConfig::IsReleaseDubug() || FlavorConfig::IsPreRelease() ||
+      FlavorConfig::Instance().CurFlavor().developmentBuild ||
+      GetService<platform::Preferences>().HasKey(kEnabledKey)) {
+    return OpenDebug();
+  }
+  OnRemoteAnswer(false);
+}
+
+void DebugTrigger::OnRemoteAnswer(bool isDeveloper) {
+  if (isDeveloper) return OpenDebug();
+  Destroy();
+}
+
+void DebugTrigger::OpenDebug() {
+  Engine::Get<DebugMode>().isOn = true;
+  GetService<platform::Preferences>().SetInt(kEnabledKey, 1);
+  Log("qwv open Debug");
+  Destroy();
+}
+
+void DebugTrigger::OnDestroy() { platform::SetLogEnabled(IsOn()); }
+
+}  // namespace marvolune

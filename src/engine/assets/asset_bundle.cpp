@@ -1,0 +1,60 @@
+#include "engine/assets/asset_bundle.h"
+
+#include "engine/assets/bundle.h"
+#include "engine/assets/package.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/engine.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+std::shared_ptr<TextAsset> TextAsset::Load(std::string_view path) {
+  std::optional<std::string> text = GetService<Package>().Read(path);
+  return text ? std::make_shared<TextAsset>(std::move(*text)) : nullptr;
+}
+
+AssetBundlePtr AssetBundle::Open(std::string_view archive) {
+  const auto bundle = std::make_shared<AssetBundle>();
+  bundle->_archive = Bundle::Open(archive);
+  return bundle->IsLoaded() ? bundle : nullptr;
+}
+
+const std::string* AssetBundle::Find(std::string_view name, std::initializer_list<std::string_view> extensions) const {
+  for (const std::string_view extension : extensions) {
+    if (const std::string* bytes = _archive ? _archive->Find(name, extension) : nullptr) return bytes;
+  }
+  return nullptr;
+}
+
+template <>
+std::shared_ptr<TextAsset> AssetBundle::LoadAsset(const std::string& name) {
+  const std::string* text = Find(name, {".json", ".txt"});
+  return text ? std::make_shared<TextAsset>(*text) : nullptr;
+}
+
+template <>
+std::shared_ptr<Sprite> AssetBundle::LoadAsset(const std::string& name) {
+  const std::string* file = Find(name, {".jpg", ".png"});
+  if (!file) return nullptr;
+  SpritePtr& sprite = _sprites[name];
+  if (!sprite) sprite = Sprite::Of(Texture::FromFile(*file));
+  return sprite;
+}
+
+template <>
+std::shared_ptr<AudioClip> AssetBundle::LoadAsset(const std::string& name) {
+  const std::string* file = Find(name, {".mp3", ".wav"});
+  if (!file) return nullptr;
+  std::shared_ptr<AudioClip>& clip = _clips[name];
+  if (!clip || !clip->IsLoaded()) clip = AudioClip::Decode(name, *file);
+  return clip;
+}
+
+void AssetBundle::Unload(bool withAssets) {
+  for (const auto& [name, clip] : _clips) {
+    if (withAssets && clip) clip->Unload();
+  }
+  *this = {};
+}
+
+}  // namespace engine

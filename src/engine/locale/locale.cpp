@@ -1,0 +1,121 @@
+#include "engine/locale/locale.h"
+
+#include <algorithm>
+
+#include "engine/assets/package.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "platform/storage/preferences.h"
+#include "platform/window/device.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kLanguageKey = "Locale/Language";
+
+template <class Service>
+Service* FindService() {
+  return Engine::Current().host.Find<Service>();
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+Locale::Locale() : _lang(DeviceLanguage()) {
+  if (const auto* package = FindService<Package>()) ReadTable(package->Read("terms.tsv").value_or(""));
+  const auto* preferences = FindService<platform::Preferences>();
+  if (preferences && preferences->HasKey(kLanguageKey))
+    _lang = LanguageNamed(preferences->GetString(kLanguageKey)).lang;
+}
+
+Locale& Locale::Get() { return Engine::Get<Locale>(); }
+
+void Locale::ReadTable(std::string_view table) {
+  for (const std::string& line : Split(table, '\n')) {
+    const std::vector<std::string> cells = Split(line, '\t');
+    if (cells.size() != kLangCount + 1) continue;
+    auto& texts = _terms[cells.front()];
+    for (int slot = 0; slot < kLangCount; ++slot) texts[slot] = ReplaceAll(cells[slot + 1], "\\n", "\n");
+  }
+}
+
+void Locale::SetLanguage(Lang lang) {
+  if (!IsLanguage(lang)) return;
+  if (auto* preferences = FindService<platform::Preferences>())
+    preferences->SetString(kLanguageKey, LanguageOf(lang).name);
+  if (std::exchange(_lang, lang) != lang) changed.Dispatch();
+}
+
+Lang Locale::DeviceLanguage() {
+  const auto* device = FindService<platform::Device>();
+  const std::string name = device ? device->language : "";
+  if (name == "zh_TW" || name == "zh_HK" || name == "zh_MO") return Lang::Chinese_TW;
+  for (const Language& language : kLanguages) {
+    if (language.tag.substr(0, 2) == name.substr(0, name.find('_'))) return language.lang;
+  }
+  return Lang::English;
+}
+
+const std::string* Locale::Find(std::string_view term, Lang lang) const {
+  const auto found = _terms.find(term);
+  if (found == _terms.end()) return nullptr;
+  const std::string& text = found->second[static_cast<int>(LanguageOf(lang).lang)];
+  return text.empty() ? &found->second.front() : &text;
+}
+
+void Locale::SetTranslation(const std::string& term, Lang lang, std::string text) {
+  if (IsLanguage(lang)) _terms[term][static_cast<int>(lang)] = std::move(text);
+}
+
+void Locale::AddParameterProvider(const Ref<IParameterProvider>& provider) {
+  if (std::find(_providers.begin(), _providers.end(), provider) != _providers.end()) return;
+  _providers.push_back(provider);
+  changed.Dispatch();
+}
+
+void Locale::RemoveParameterProvider(const Ref<IParameterProvider>& provider) { std::erase(_providers, provider); }
+
+std::string Locale::ValueOf(std::string_view parameter) const {
+  for (const Ref<IParameterProvider>& provider : _providers) {
+    std::string value = provider ? provider->GetParameterValue(parameter) : "";
+    if (!value.empty()) return value;
+  }
+  return {};
+}
+
+std::string Locale::FillParameters(std::string_view text) const {
+  std::string filled;
+  for (size_t open = text.find('{'); open != text.npos; open = text.find('{')) {
+    filled += text.substr(0, open);
+    text.remove_prefix(open);
+    const size_t close = std::find_if_not(text.begin() + 1, text.end(), IsLetter) - text.begin();
+    if (close > 1 && text.substr(close).starts_with('}')) {
+      filled += ValueOf(text.substr(1, close - 1));
+      text.remove_prefix(close + 1);
+    } else {
+      const size_t braces = text.starts_with("{{") ? 2 : 1;
+      filled += text.substr(0, braces);
+      text.remove_prefix(braces);
+    }
+  }
+  return filled.append(text);
+}
+
+std::string Translate(std::string_view term) {
+  const Locale& locale = Locale::Get();
+  if (const std::string* text = locale.Find(term)) return locale.FillParameters(*text);
+  if (!term.empty()) LogError("There is no term '{}'", term);
+  return std::string(term);
+}
+
+std::string TranslateList(std::string_view term, std::span<const FormatArg> args) {
+  const std::string text = Translate(term);
+  try {
+    return FormatList(text, args);
+  } catch (const FormatError&) {
+    return text;
+  }
+}
+
+}  // namespace engine

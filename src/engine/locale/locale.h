@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/format.h"
+#include "engine/core/signal.h"
+#include "engine/locale/lang.h"
+
+namespace engine {
+
+// Gives the values of named parameters: the `{bestScore}` in a translation.
+class IParameterProvider {
+ public:
+  virtual ~IParameterProvider() = default;
+  virtual std::string GetParameterValue(std::string_view name) = 0;
+};
+
+// The terms of the package in every language, and the language in use: at first the device's, then the last chosen.
+class Locale {
+ public:
+  Locale();
+  static Locale& Get();
+
+  const Language& Current() const { return LanguageOf(_lang); }
+  void SetLanguage(Lang lang);
+  // English if the game doesn't speak the device's language.
+  static Lang DeviceLanguage();
+
+  // The term's text as written, in English if the language lacks it. Null for an unknown term.
+  const std::string* Find(std::string_view term) const { return Find(term, _lang); }
+  const std::string* Find(std::string_view term, Lang lang) const;
+  // Adds or corrects one text. An unknown language is ignored.
+  void SetTranslation(const std::string& term, Lang lang, std::string text);
+
+  // A parameter that no provider knows reads as empty. Adding a provider again changes nothing.
+  void AddParameterProvider(const Ref<IParameterProvider>& provider);
+  void RemoveParameterProvider(const Ref<IParameterProvider>& provider);
+  std::string FillParameters(std::string_view text) const;
+
+  // Whatever shows a term should look it up again.
+  Signal<> changed;
+
+ private:
+  void ReadTable(std::string_view table);
+  std::string ValueOf(std::string_view parameter) const;
+
+  Lang _lang;
+  std::map<std::string, std::array<std::string, kLangCount>, std::less<>> _terms;
+  std::vector<Ref<IParameterProvider>> _providers;
+};
+
+// The term's text with its named parameters filled in. An unknown term is logged, and stands for itself.
+std::string Translate(std::string_view term);
+
+// Also fills `{0}`, `{1}` and so on. A text that asks for more arguments than are given stays as it is.
+std::string TranslateList(std::string_view term, std::span<const FormatArg> args);
+
+template <class First, class... Rest>
+std::string Translate(std::string_view term, const First& first, const Rest&... rest) {
+  const FormatArg args[] = {FormatArg(first), FormatArg(rest)...};
+  return TranslateList(term, args);
+}
+
+}  // namespace engine
