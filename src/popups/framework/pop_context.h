@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/inject/context.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+// Starts the popup context, which then lasts as long as the game.
+struct PopInjectSignal : Signal<> {};
+
+class PopInjectCommand : public Command {
+ public:
+  static constexpr const char* kTemplate = "Prefabs/zygote/PopInject";
+  void Execute();
+};
+
+class PopBootstrap : public ContextView {
+  void OnAwake() override;
+};
+
+}  // namespace marvolune

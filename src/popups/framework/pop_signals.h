@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/signal.h"
+#include "popups/framework/extra_data.h"
+
+// What popups tell the menu and the run. Every context can inject these.
+namespace marvolune {
+
+struct VipPopCloseSignal : Signal<VipExtraDataModel::InterAdTypes> {};
+struct StorePopOpenSignal : Signal<> {};
+struct StorePopCloseSignal : Signal<> {};
+struct SongBoxPopOpenSignal : Signal<> {};
+struct SongBoxPopCloseSignal : Signal<> {};
+
+// Around popups that play sound of their own, for which the song preview pauses.
+struct AudioPopOpenSignal : Signal<> {};
+struct AudioPopCloseSignal : Signal<> {};
+struct DelaySetPopOpenSignal : Signal<> {};
+struct DelaySetPopCloseSignal : Signal<> {};
+
+// These ask a popup to close.
+struct CloseStorePopSignal : Signal<> {};
+struct EquipPopCloseSignal : Signal<> {};
+struct DismissDailySongsPopSignal : Signal<> {};
+
+struct RedeemRewardSignal : Signal<std::string, PassRewardType> {};  // the item's id and kind
+struct PlayEquipAnimSignal : Signal<> {};
+
+// Settings that a run follows at once.
+struct SetSensitiveSignal : Signal<> {};
+struct SetVolSignal : Signal<float, float> {};  // music, sound
+
+}  // namespace marvolune

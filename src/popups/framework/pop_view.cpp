@@ -1,0 +1,22 @@
+#include "popups/framework/pop_view.h"
+
+namespace marvolune {
+
+void PopView::Init() {
+  _pop = Object::FindInScene(kRootName);
+  hasInit = true;
+}
+
+void PopView::Show() {
+  SetActive(true);
+  PostShow();
+}
+
+void PopView::Recycle() {
+  if (popCache->DontCache) return object.Destroy();
+  popCache->Usable = true;
+  object.SetParent(_pop);
+  SetActive(false);
+}
+
+}  // namespace marvolune

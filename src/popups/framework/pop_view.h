@@ -1,0 +1,57 @@
+#pragma once
+
+#include <any>
+#include <memory>
+
+#include "engine/inject/view.h"
+#include "engine/ui/canvas.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+// One instance of a popup, as the cache and the popup's own view both know it.
+struct PopCache {
+  Ref<Object> PopObject;
+  // Parked, and free for the next request.
+  bool Usable = false;
+  bool DontCache = false;
+  // Both are those of the request that the instance serves just now.
+  std::any ExtraData;
+  Ref<Canvas> PopCanvas;
+};
+
+// The view at the root of every popup. Its mediator calls `Init`, once; only then is the popup shown.
+// A parked instance is not initialised again, so what differs between requests is read in `PostShow`.
+class PopView : public View {
+ public:
+  // The object of the popup context, under which instances are parked.
+  static constexpr const char* kRootName = "pop";
+
+  virtual void Init();
+  virtual void Show();
+  virtual void Close() { Recycle(); }
+
+  // The request's argument, if it has one of this type.
+  template <class T>
+  T* ExtraData() const {
+    return std::any_cast<T>(&popCache->ExtraData);
+  }
+
+  bool hasInit = false;
+  std::shared_ptr<PopCache> popCache = std::make_shared<PopCache>(object, false, true);
+
+ protected:
+  virtual void PostShow() {}
+  void Recycle();
+
+ private:
+  Ref<Object> _pop;
+};
+
+// For a popup whose view needs nothing from the game.
+template <class V>
+class PlainPopMediator : public Mediator<V> {
+  void OnRegister() override { this->view->Init(); }
+};
+
+}  // namespace marvolune
