@@ -16,3 +16,16 @@ function(marvolune_precompile target)
                             <memory> <optional> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>
                             <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
 endfunction()
+
+# Writes the files as `{"name", "text"},` entries into a file that the target can include.
+function(marvolune_embed_texts target output pattern)
+  file(GLOB files CONFIGURE_DEPENDS ${pattern})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+  foreach(file IN LISTS files)
+    cmake_path(GET file STEM name)
+    file(READ ${file} text)
+    string(APPEND entries "{\"${name}\", R\"text(${text})text\"},\n")
+  endforeach()
+  file(CONFIGURE OUTPUT embedded/${output} CONTENT "@entries@" @ONLY)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/embedded)
+endfunction()

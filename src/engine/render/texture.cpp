@@ -1,10 +1,20 @@
 #include "engine/render/texture.h"
 
+#include <map>
 #include <stdexcept>
 
+#include "engine/assets/package.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+struct LoadedTextures {
+  std::map<std::string, TexturePtr, std::less<>> byPath;
+};
+
+}  // namespace
 
 Texture::Texture(Bitmap pixels) : _size(pixels.width, pixels.height), _pixels(std::move(pixels)) {}
 
@@ -15,6 +25,14 @@ TexturePtr Texture::FromFile(std::string file) {
   texture->_file = std::move(file);
   texture->mipmaps = true;
   return texture;
+}
+
+TexturePtr Texture::Load(std::string_view path) {
+  auto& loaded = Engine::Get<LoadedTextures>().byPath;
+  if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
+  TexturePtr texture = FromFile(GetService<Package>().Read(fmt::format("art/{}.png", path)).value_or(""));
+  if (texture) texture->name = path.substr(path.rfind('/') + 1);
+  return loaded.emplace(path, texture).first->second;
 }
 
 Bitmap Texture::Pixels() const {
@@ -45,5 +63,7 @@ SpritePtr Sprite::Of(TexturePtr texture, Vec4 border) {
   if (!texture) return nullptr;
   return std::make_shared<Sprite>(Sprite{texture, kWholeTexture, border, texture->name});
 }
+
+SpritePtr Sprite::Load(std::string_view path, Vec4 border) { return Of(Texture::Load(path), border); }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class Texture {
 
   // From the bytes of a PNG or JPEG file; null if they are neither.
   static std::shared_ptr<Texture> FromFile(std::string file);
-  // A picture of the package, by resource path without extension ("Icons/coin"); null if there is none.
+  // The picture baked from content/art/<path>.svg, named like its file; null if there is none.
   // Everyone who asks for one path shares one texture.
   static std::shared_ptr<Texture> Load(std::string_view path);
 

@@ -2,14 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/overlay.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
 
 Canvases::Canvases() : System({Phase::Loading}), _screenSize(ScreenSize()) {
-  overlayPainter = [](DrawList& list) { Engine::Get<Canvases>().Paint(list); };
+  Engine::Get<Renderer>().overlay = [](DrawList& list) { Engine::Get<Canvases>().Paint(list); };
 }
 
 void Canvases::Add(Canvas& canvas) {

@@ -1,0 +1,81 @@
+#include "engine/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/renderer.h"
+#include "engine/render/visual.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFilmWidthMm = 36;
+
+}  // namespace
+
+float VerticalToHorizontalFov(float vertical, float aspect) {
+  return glm::degrees(2 * std::atan(std::tan(glm::radians(vertical) / 2) * aspect));
+}
+
+float HorizontalToVerticalFov(float horizontal, float aspect) {
+  return VerticalToHorizontalFov(horizontal, 1 / aspect);
+}
+
+Ref<Camera> Camera::Main() {
+  for (Camera* camera : Engine::Get<RenderScene>().cameras) {
+    if (camera->object.tag == "MainCamera") return camera;
+  }
+  return nullptr;
+}
+
+Vec2 Camera::PixelSize() const { return target ? target->Size() : glm::max(ScreenSize(), 1.0f); }
+
+float Camera::Aspect() const { return PixelSize().x / PixelSize().y; }
+
+// The object's scale is left out, so that distances stay those of the world.
+Mat4 Camera::WorldToView() const {
+  return glm::translate(glm::mat4_cast(glm::inverse(object.Rotation())), -object.Position());
+}
+
+Mat4 Camera::Projection() const {
+  const Mat4 shift = glm::translate(Mat4(1), Vec3(projectionShift, 0));
+  if (orthographic) {
+    const Vec2 half = Vec2(Aspect(), 1) * orthographicSize;
+    return shift * glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+  }
+  const float vertical = focalLength > 0 ? 2 * std::atan(kFilmWidthMm / 2 / focalLength / Aspect())
+                                         : glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f));
+  return shift * glm::perspectiveLH_NO(vertical, Aspect(), nearClip, farClip);
+}
+
+Vec3 Camera::WorldToScreen(Vec3 world) const {
+  const Vec4 seen = WorldToView() * Vec4(world, 1), clip = Projection() * seen;
+  if (clip.w == 0) return Vec3(0);
+  return {(Vec2(clip) / clip.w + 1.0f) * 0.5f * PixelSize(), seen.z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 screen) const {
+  const Mat4 projection = Projection();
+  const Vec2 onScreen = Vec2(screen) / PixelSize() * 2.0f - 1.0f - projectionShift;
+  const Vec2 across = onScreen / Vec2(projection[0][0], projection[1][1]) * (orthographic ? 1 : screen.z);
+  return object.Position() + object.Rotation() * Vec3(across, screen.z);
+}
+
+void Camera::OnEnable() {
+  Engine::Get<RenderScene>().cameras.push_back(this);
+  Engine::Get<Renderer>();
+}
+
+void Camera::OnDisable() { std::erase(Engine::Get<RenderScene>().cameras, this); }
+
+void Light::CopyFrom(const Light& source, const CopyMap&) {
+  color = source.color;
+  intensity = source.intensity;
+  range = source.range;
+}
+
+void Light::OnEnable() { Engine::Get<RenderScene>().lights.push_back(this); }
+
+void Light::OnDisable() { std::erase(Engine::Get<RenderScene>().lights, this); }
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/render/gl/effects_pass.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kGlowLevels = 4, kWideGlowLevels = 5;
+// How much of each blurrier level is mixed into the sharper one. The sharpest is blocky, so little of it stays.
+constexpr float kSpread = 0.5f, kLastSpread = 0.82f;
+// The blur thins light out; this brings a glow of strength 1 back to a pleasing brightness.
+constexpr float kGlowGain = 3.4f;
+
+}  // namespace
+
+EffectsPass::Filter::Filter(const std::string& defines)
+    : program("effects", defines + std::string(gl::BuiltInShader("effects"))) {}
+
+void EffectsPass::Filter::Run(const gl::Target& source, Vec4 values) const {
+  glUseProgram(program);
+  glUniform2f(texel, 1.0f / source.size.x, 1.0f / source.size.y);
+  glUniform4fv(amounts, 1, &values.x);
+  gl::BindImage(0, source.image);
+  gl::DrawCover();
+}
+
+const gl::Target& EffectsPass::Begin(glm::ivec2 size, const ScreenEffects& effects) {
+  _effects = effects;
+  const auto kind = effects.smoothEdges ? gl::Target::Kind::Multisampled : gl::Target::Kind::WithDepth;
+  if (!_scene || _scene->size != size || _scene->kind != kind) {
+    _scene.emplace(size, kind);
+    _levels.clear();
+    for (size_t level = 0; level < kWideGlowLevels; ++level) {
+      _levels.push_back(std::make_unique<gl::Target>(glm::max(size / (4 << level), 1), gl::Target::Kind::Flat));
+    }
+  }
+  return *_scene;
+}
+
+void EffectsPass::Finish() {
+  _scene->Resolve();
+  for (GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(feature);
+  const bool glows = _effects.glow > 0, splits = _effects.colorFringe != 0 || _effects.colorShift != 0;
+  if (glows) Bloom();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, _scene->size.x, _scene->size.y);
+  std::optional<Filter>& composite = _composites[glows][splits];
+  if (!composite) composite.emplace(std::string(glows ? "#define GLOW\n" : "") + (splits ? "#define SPLIT\n" : ""));
+  gl::BindImage(1, _levels[0]->image);
+  composite->Run(*_scene, {_effects.glow * kGlowGain, _effects.colorFringe, _effects.colorShift, 0});
+}
+
+void EffectsPass::Bloom() {
+  const size_t count = _effects.wideGlow ? kWideGlowLevels : kGlowLevels;
+  _levels[0]->Bind();
+  _gather.Run(*_scene, {});
+  for (size_t level = 1; level < count; ++level) {
+    _levels[level]->Bind();
+    _blur.Run(*_levels[level - 1], Vec4(1));
+  }
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+  for (size_t level = count - 1; level > 0; --level) {
+    _levels[level - 1]->Bind();
+    glBlendColor(0, 0, 0, level == 1 ? kLastSpread : kSpread);
+    _blur.Run(*_levels[level], Vec4(0.6f));
+  }
+  glDisable(GL_BLEND);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/gl/objects.h"
+#include "engine/render/viewpoint.h"
+
+namespace engine {
+
+// Stands between the cameras and the screen, to smooth edges, bloom and split colours.
+class EffectsPass {
+ public:
+  // Where the cameras are to draw.
+  const gl::Target& Begin(glm::ivec2 size, const ScreenEffects& effects);
+  // Puts the result on the screen, and leaves that bound.
+  void Finish();
+
+ private:
+  struct Filter {
+    explicit Filter(const std::string& defines);
+    // `source` is read from unit 0.
+    void Run(const gl::Target& source, Vec4 values) const;
+
+    gl::Program program;
+    GLint texel = program.Uniform("texel"), amounts = program.Uniform("amounts");
+  };
+
+  void Bloom();
+
+  ScreenEffects _effects;
+  std::optional<gl::Target> _scene;
+  std::vector<std::unique_ptr<gl::Target>> _levels;  // A quarter of the screen's width, an eighth, and so on.
+  Filter _gather{"#define GATHER\n"}, _blur{"#define BLUR\n"};
+  std::optional<Filter> _composites[2][2];  // By whether there is glow, and whether colours are split.
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/render/gl/flat_pass.h"
+
+namespace engine {
+
+FlatPass::Shader::Shader(bool textured)
+    : program("flat", std::string(textured ? "#define TEXTURED\n" : "").append(gl::BuiltInShader("flat"))) {}
+
+void FlatPass::Draw(const DrawList& list) {
+  static_assert(sizeof(DrawList::Vertex) == (2 + 2 + 4 * 4) * sizeof(float));
+  _geometry.Upload(list.Vertices(), list.Indices(), {2, 2, 4, 4, 4, 4}, GL_STREAM_DRAW);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Shader& shader = batch.texture ? _textured : _plain;
+    glUseProgram(shader.program);
+    glUniform2f(shader.screenSize, list.ScreenSize().x, list.ScreenSize().y);
+    if (batch.texture) _resources.Bind(*batch.texture);
+    const glm::ivec2 min = glm::round(batch.clip.min), max = glm::round(batch.clip.Max());
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    gl::DrawTriangles(batch.firstIndex, batch.indexCount);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace engine

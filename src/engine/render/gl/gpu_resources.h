@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/gl/objects.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// The graphics processor's copies of textures and meshes. Each is made on first use and dropped after its source.
+class GpuResources {
+ public:
+  void Bind(const Texture& texture);  // To unit 0, with its colours multiplied by alpha.
+  void Bind(const Mesh& mesh);
+  const gl::Target& TargetOf(const RenderTexture& texture);
+
+  void DropOrphans();
+
+  static void Upload(gl::Geometry& geometry, std::span<const MeshVertex> vertices, std::span<const uint32_t> indices,
+                     GLenum usage);
+
+ private:
+  template <class Copy>
+  struct Cache {
+    struct Entry {
+      std::weak_ptr<char> source;  // Also keeps the key's address from being used again.
+      Copy copy;
+    };
+
+    Copy* Find(const GpuKey& key) {
+      const auto found = entries.find(key.Token().get());
+      return found == entries.end() ? nullptr : &found->second.copy;
+    }
+    Copy& Add(const GpuKey& key, Copy copy) {
+      return entries.emplace(key.Token().get(), Entry{key.Token(), std::move(copy)}).first->second.copy;
+    }
+    void DropOrphans() {
+      std::erase_if(entries, [](const auto& entry) { return entry.second.source.expired(); });
+    }
+
+    std::unordered_map<const char*, Entry> entries;
+  };
+
+  Cache<gl::Image> _images;
+  Cache<gl::Geometry> _geometries;
+  Cache<std::unique_ptr<gl::Target>> _targets;
+};
+
+}  // namespace engine

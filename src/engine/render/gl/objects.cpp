@@ -1,0 +1,136 @@
+#include "engine/render/gl/objects.h"
+
+#include <fmt/format.h>
+
+#include <numeric>
+#include <stdexcept>
+
+namespace engine::gl {
+namespace {
+
+constexpr int kSamples = 4;
+
+// Written by the build, from engine/render/shaders.
+constexpr std::pair<std::string_view, std::string_view> kBuiltInShaders[] = {
+#include "engine/render/built_in_shaders.inc"
+};
+
+thread_local int drawCallCount = 0;
+
+// Returns the compiler's complaints.
+std::string AttachStage(GLuint program, GLenum stage, const std::string& source) {
+  const char* parts[] = {"#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n",
+                         stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "", source.c_str()};
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, std::size(parts), parts, nullptr);
+  glCompileShader(shader);
+  char log[2048] = "";
+  glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  return log;
+}
+
+void AttachStorage(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 size, int samples) {
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+}  // namespace
+
+void PointAttributes(GLuint location, std::initializer_list<int> floatCounts, size_t firstElement, bool perInstance) {
+  const size_t stride = std::accumulate(floatCounts.begin(), floatCounts.end(), 0) * sizeof(float);
+  size_t offset = firstElement * stride;
+  for (int count : floatCounts) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(location++, perInstance);
+    offset += count * sizeof(float);
+  }
+}
+
+void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances) {
+  ++drawCallCount;
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), instances);
+}
+
+void DrawCover() {
+  ++drawCallCount;
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+int DrawCallCount() { return drawCallCount; }
+
+void BindImage(int unit, GLuint image) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, image);
+}
+
+void AllocateImage(GLuint image, glm::ivec2 size, GLenum format, int levels) {
+  BindImage(0, image);
+  glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+}
+
+std::string_view BuiltInShader(std::string_view name) {
+  for (const auto& [known, source] : kBuiltInShaders) {
+    if (known == name) return source;
+  }
+  return {};
+}
+
+Program::Program(std::string_view name, const std::string& source) : _id(glCreateProgram()) {
+  std::string complaints = AttachStage(_id, GL_VERTEX_SHADER, source);
+  complaints += AttachStage(_id, GL_FRAGMENT_SHADER, source);
+  glLinkProgram(_id);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(_id, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    char log[1024] = "";
+    glGetProgramInfoLog(_id, sizeof log, nullptr, log);
+    glDeleteProgram(_id);
+    throw std::runtime_error(fmt::format("The shader '{}' doesn't compile:\n{}{}", name, complaints, log));
+  }
+  glUseProgram(_id);
+  int unit = 0;
+  for (const char* sampler : {"_MainTex", "_SecondTex", "_Noise"}) glUniform1i(Uniform(sampler), unit++);
+}
+
+Target::Target(glm::ivec2 size, Kind kind) : size(size), kind(kind) {
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  AllocateImage(image, size, GL_RGBA8);
+  glBindFramebuffer(GL_FRAMEBUFFER, _plain);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
+  const int samples = kind == Kind::Multisampled ? kSamples : 0;
+  if (samples) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _multisampled);
+    AttachStorage(GL_COLOR_ATTACHMENT0, _samples, GL_RGBA8, size, samples);
+  }
+  if (kind != Kind::Flat) AttachStorage(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, size, samples);
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void Target::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, kind == Kind::Multisampled ? _multisampled : _plain);
+  glViewport(0, 0, size.x, size.y);
+}
+
+void Target::Resolve() const {
+  if (kind != Kind::Multisampled) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _plain);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Clear(const Color* color) {
+  glDepthMask(GL_TRUE);
+  if (color) glClearColor(color->r, color->g, color->b, color->a);
+  glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+}  // namespace engine::gl

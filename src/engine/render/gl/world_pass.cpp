@@ -1,0 +1,181 @@
+#include "engine/render/gl/world_pass.h"
+
+#include <glm/gtc/noise.hpp>
+
+#include "engine/assets/package.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr GLuint kFirstInstanceAttribute = 5;
+constexpr int kNoiseUnit = 2;
+
+// The block of the same name in surface_head.glsl.
+struct ViewpointBlock {
+  Mat4 worldToClip, clipToWorld;
+  Vec4 camera;   // Position; seconds.
+  Vec4 forward;  // Direction; 1 if orthographic.
+  Vec4 screen;   // Pixels; 1 if alpha is glow; the number of lights.
+  Vec4 towardsKey;
+  Color key, fromAbove, fromBelow;
+  Color fogColor;
+  Vec4 fogRange;                               // Start; 1 / length.
+  Vec4 lightPositions[Viewpoint::kMaxLights];  // w is 1 / range squared.
+  Color lightColors[Viewpoint::kMaxLights];
+};
+
+// Four unrelated kinds of cloud that tile, one in each channel: a look-up is far cheaper than noise for each pixel.
+void FillWithClouds(GLuint image) {
+  constexpr int kSide = 128, kOctaves = 3;
+  std::vector<uint8_t> bytes;
+  for (int i = 0; i < kSide * kSide * 4; ++i) {
+    const Vec2 at = Vec2(i / 4 % kSide, i / 4 / kSide) / static_cast<float>(kSide);
+    float value = 0.5f;
+    for (int octave = 0; octave < kOctaves; ++octave) {
+      const float cells = (3 + i % 4) << octave;
+      value += glm::perlin(at * cells, Vec2(cells)) * 0.5f / (1 << octave);
+    }
+    bytes.push_back(static_cast<uint8_t>(Clamp01(value) * 255));
+  }
+  gl::AllocateImage(image, {kSide, kSide}, GL_RGBA8);
+  for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+}
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+}  // namespace
+
+WorldPass::Shader::Shader(std::string_view name, const std::string& source) : program(name, source) {
+  GLint count = 0;
+  glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    char uniform[64];
+    GLint size;
+    GLenum type;
+    glGetActiveUniform(program, i, sizeof uniform, nullptr, &size, &type, uniform);
+    if (uniform[0] == '_')
+      properties.push_back({ShaderName(std::string_view(uniform)), program.Uniform(uniform), type});
+  }
+}
+
+WorldPass::WorldPass(GpuResources& resources) : _resources(resources) { FillWithClouds(_noise); }
+
+void WorldPass::Draw(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha) {
+  UploadViewpoint(viewpoint, alpha);
+  gl::Fill(GL_ARRAY_BUFFER, _instances, queue.Instances());
+  GpuResources::Upload(_quads, queue.QuadVertices(), queue.QuadIndices(), GL_STREAM_DRAW);
+  gl::BindImage(kNoiseUnit, _noise);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+
+  // The sky comes after all that is solid, so that it is computed only where it shows.
+  const auto calls = queue.Calls();
+  auto call = calls.begin();
+  for (; call != calls.end() && call->material->blend == Blend::Opaque; ++call) DrawCall(*call, alpha);
+  if (viewpoint.sky) DrawSky(*viewpoint.sky);
+  for (; call != calls.end(); ++call) DrawCall(*call, alpha);
+}
+
+void WorldPass::UploadViewpoint(const Viewpoint& viewpoint, AlphaUse alpha) {
+  const Mat4 cameraToWorld = glm::inverse(viewpoint.worldToView);
+  const DistanceFog& fog = viewpoint.fog;
+  ViewpointBlock block{
+      .worldToClip = viewpoint.projection * viewpoint.worldToView,
+      .clipToWorld = Mat4(glm::mat3(cameraToWorld)) * glm::inverse(viewpoint.projection),
+      .camera = {Vec3(cameraToWorld[3]), viewpoint.seconds},
+      .forward = {Vec3(cameraToWorld[2]), viewpoint.projection[2][3] == 0},
+      .screen = {viewpoint.pixels, alpha == AlphaUse::Glow, viewpoint.lightCount},
+      .towardsKey = {glm::normalize(viewpoint.lighting.towardsKey), 0},
+      .key = viewpoint.lighting.key,
+      .fromAbove = viewpoint.lighting.fromAbove,
+      .fromBelow = viewpoint.lighting.fromBelow,
+      .fogColor = fog.color,
+      .fogRange = {fog.start, 1 / std::max(fog.end - fog.start, 1e-3f), 0, 0},
+  };
+  for (int i = 0; i < viewpoint.lightCount; ++i) {
+    const PointLight& light = viewpoint.lights[i];
+    block.lightPositions[i] = {light.position, 1 / (light.range * light.range)};
+    block.lightColors[i] = light.color;
+  }
+  gl::Fill<ViewpointBlock>(GL_UNIFORM_BUFFER, _viewpoint, {&block, 1});
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewpoint);
+}
+
+void WorldPass::DrawCall(const RenderQueue::Call& call, AlphaUse alpha) {
+  const Material& material = *call.material;
+  const Blend blend = material.blend;
+  if (!Apply(material, blend == Blend::Opaque     ? Use::Opaque
+                       : blend == Blend::Additive ? Use::Additive
+                                                  : Use::Transparent)) {
+    return;
+  }
+  glDepthMask(blend == Blend::Opaque);
+  Switch(GL_BLEND, blend != Blend::Opaque);
+  if (blend == Blend::Additive) {
+    glBlendFunc(GL_ONE, GL_ONE);
+  } else {
+    // What is see-through needs its alpha to blend with, so it can only dim the glow behind it.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, alpha == AlphaUse::Cover ? GL_ONE : GL_ZERO,
+                        GL_ONE_MINUS_SRC_ALPHA);
+  }
+  Switch(GL_CULL_FACE, call.mesh && !material.doubleSided);
+  glFrontFace(call.mirrored ? GL_CCW : GL_CW);
+
+  call.mesh ? _resources.Bind(*call.mesh) : glBindVertexArray(_quads.array);
+  glBindBuffer(GL_ARRAY_BUFFER, _instances);
+  static_assert(sizeof(RenderQueue::Instance) == 4 * sizeof(Vec4));
+  gl::PointAttributes(kFirstInstanceAttribute, {4, 4, 4, 4}, call.mesh ? call.first : 0, true);
+  call.mesh ? gl::DrawTriangles(0, call.mesh->indices.size(), call.count) : gl::DrawTriangles(call.first, call.count);
+}
+
+void WorldPass::DrawSky(const Material& sky) {
+  if (!Apply(sky, Use::Sky)) return;
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  gl::DrawCover();
+}
+
+bool WorldPass::Apply(const Material& material, Use use) {
+  const auto [entry, isNew] = _shaders.try_emplace({material.ShaderId().hash, use, material.texture != nullptr});
+  std::unique_ptr<Shader>& shader = entry->second;
+  if (isNew) Contain([&] { shader = Compile(material, use); });
+  if (!shader) return false;
+
+  glUseProgram(shader->program);
+  glUniform1f(shader->fogShare, material.fog);
+  glUniform4f(shader->textureTransform, material.textureScale.x, material.textureScale.y, material.textureOffset.x,
+              material.textureOffset.y);
+  for (const Shader::Property& property : shader->properties) {
+    const Vec4 value = material.GetVector(property.name);
+    switch (property.type) {
+      case GL_FLOAT: glUniform1fv(property.location, 1, &value.x); break;
+      case GL_FLOAT_VEC2: glUniform2fv(property.location, 1, &value.x); break;
+      case GL_FLOAT_VEC3: glUniform3fv(property.location, 1, &value.x); break;
+      case GL_FLOAT_VEC4: glUniform4fv(property.location, 1, &value.x); break;
+    }
+  }
+  if (material.texture) _resources.Bind(*material.texture);
+  return true;
+}
+
+std::unique_ptr<WorldPass::Shader> WorldPass::Compile(const Material& material, Use use) const {
+  const std::string& name = material.Shader();
+  std::string body(gl::BuiltInShader(name));
+  if (body.empty()) body = GetService<Package>().Read("shaders/" + name + ".glsl").value_or("");
+  if (body.empty()) throw std::runtime_error(fmt::format("There is no shader '{}'", name));
+
+  constexpr const char* kUses[] = {"OPAQUE", "TRANSPARENT", "ADDITIVE", "SKY"};
+  // Most shaders only shade; the vertex stage sees those alone that have something to say to it.
+  const bool displaces = body.find("#ifdef VERTEX") != std::string::npos;
+  return std::make_unique<Shader>(
+      name, fmt::format("#define {}\n{}{}{}\n#if defined(DISPLACED) || !defined(VERTEX)\n#line 1\n{}\n#endif\n{}",
+                        kUses[static_cast<int>(use)], material.texture ? "#define TEXTURED\n" : "",
+                        displaces ? "#define DISPLACED\n" : "", gl::BuiltInShader("surface_head"), body,
+                        gl::BuiltInShader("surface_main")));
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/gl/gpu_resources.h"
+#include "engine/render/render_queue.h"
+
+namespace engine {
+
+// What the alpha channel of a camera's target means.
+enum class AlphaUse {
+  Glow,   // How much the pixel blooms.
+  Cover,  // How much it hides of what the texture is later laid over.
+};
+
+// Draws what a camera has gathered into the bound framebuffer.
+class WorldPass {
+ public:
+  explicit WorldPass(GpuResources& resources);
+
+  void Draw(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha);
+
+ private:
+  // A material's shader, set into the frame that all surfaces share.
+  struct Shader {
+    struct Property {
+      ShaderName name;
+      GLint location;
+      GLenum type;
+    };
+
+    Shader(std::string_view name, const std::string& source);
+
+    gl::Program program;
+    GLint fogShare = program.Uniform("fogShare"), textureTransform = program.Uniform("textureTransform");
+    std::vector<Property> properties;
+  };
+  enum class Use { Opaque, Transparent, Additive, Sky };
+  using ShaderKey = std::tuple<uint64_t, Use, bool>;  // The shader's name; whether there is a texture.
+
+  void UploadViewpoint(const Viewpoint& viewpoint, AlphaUse alpha);
+  void DrawCall(const RenderQueue::Call& call, AlphaUse alpha);
+  void DrawSky(const Material& sky);
+  // False if the shader is missing or broken, which is logged once.
+  bool Apply(const Material& material, Use use);
+  std::unique_ptr<Shader> Compile(const Material& material, Use use) const;
+
+  GpuResources& _resources;
+  gl::Buffer _viewpoint, _instances;
+  gl::Geometry _quads;
+  gl::Image _noise;
+  std::map<ShaderKey, std::unique_ptr<Shader>> _shaders;
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/effects_pass.h"
+#include "engine/render/gl/flat_pass.h"
+#include "engine/render/gl/world_pass.h"
+#include "engine/render/visual.h"
+#include "engine/scene/object.h"
+#include "platform/window/display.h"
+
+namespace engine {
+namespace {
+
+// A float loses the fractions of a clock that runs for days, so the shaders' starts over now and then.
+constexpr double kShaderClockSeconds = 3600;
+
+bool Sees(const Camera& camera, const Component& component) {
+  return camera.cullingMask & LayerBit(component.object.layer);
+}
+
+void AddNearestLights(const Camera& camera, const RenderQueue& queue, Viewpoint& viewpoint) {
+  const auto nearer = [eye = camera.object.Position()](const PointLight& a, const PointLight& b) {
+    return glm::distance(a.position, eye) < glm::distance(b.position, eye);
+  };
+  for (const Light* light : Engine::Get<RenderScene>().lights) {
+    const PointLight point{light->object.Position(), light->range, light->color.Scaled(light->intensity)};
+    if (light->intensity <= 0 || point.range <= 0 || !Sees(camera, *light)) continue;
+    if (!queue.Sees(point.position, point.range)) continue;
+    if (viewpoint.lightCount < Viewpoint::kMaxLights) {
+      viewpoint.lights[viewpoint.lightCount++] = point;
+    } else {
+      PointLight& farthest = *std::max_element(viewpoint.lights.begin(), viewpoint.lights.end(), nearer);
+      farthest = std::min(farthest, point, nearer);
+    }
+  }
+}
+
+// The bound framebuffer, with its colours as they are stored.
+Bitmap ReadPixels(glm::ivec2 size) {
+  Bitmap picture = Bitmap::Blank(size.x, size.y);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+  const auto row = [&](int y) { return picture.bytes.begin() + picture.Offset(0, y); };
+  for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+  return picture;
+}
+
+}  // namespace
+
+// All that lives in the GL context, and the scratch memory of a frame.
+class Renderer::Pipeline {
+ public:
+  void DrawFrame(glm::ivec2 size, OverlayPainter overlay) {
+    _resources.DropOrphans();
+    SortCameras();
+    const auto firstOnScreen = std::partition_point(_cameras.begin(), _cameras.end(),
+                                                    [](const Camera* camera) { return camera->target != nullptr; });
+    for (const Camera* camera : std::span(_cameras.begin(), firstOnScreen)) DrawIntoTexture(*camera);
+    DrawOntoScreen({firstOnScreen, _cameras.end()}, size);
+
+    _overlay.Reset(size);
+    if (overlay) overlay(_overlay);
+    _flat.Draw(_overlay);
+  }
+
+ private:
+  // By insertion, which keeps equals in the order of their coming and allocates nothing.
+  void SortCameras() {
+    const auto before = [](const Camera* a, const Camera* b) {
+      return std::pair(!a->target, a->depth) < std::pair(!b->target, b->depth);
+    };
+    _cameras.clear();
+    for (const Camera* camera : Engine::Get<RenderScene>().cameras) {
+      _cameras.insert(std::upper_bound(_cameras.begin(), _cameras.end(), camera, before), camera);
+    }
+  }
+
+  void DrawIntoTexture(const Camera& camera) {
+    const gl::Target& target = _resources.TargetOf(*camera.target);
+    target.Bind();
+    const Color background = camera.background.Scaled(camera.background.a);
+    gl::Clear(camera.keepsBackground ? nullptr : &background);
+    DrawCamera(camera, AlphaUse::Cover);
+    target.Resolve();
+  }
+
+  void DrawOntoScreen(std::span<const Camera*> cameras, glm::ivec2 size) {
+    const bool hasEffects = !cameras.empty() && cameras.back()->effects != ScreenEffects{};
+    if (hasEffects) {
+      _effects.Begin(size, cameras.back()->effects).Bind();
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, size.x, size.y);
+    }
+    if (cameras.empty() || cameras.front()->keepsBackground) gl::Clear(&kClear);
+    for (const Camera* camera : cameras) {
+      const Color background = camera->background.WithAlpha(0);
+      gl::Clear(camera->keepsBackground ? nullptr : &background);
+      DrawCamera(*camera, AlphaUse::Glow);
+    }
+    if (hasEffects) _effects.Finish();
+  }
+
+  void DrawCamera(const Camera& camera, AlphaUse alpha) {
+    Viewpoint viewpoint{.worldToView = camera.WorldToView(),
+                        .projection = camera.Projection(),
+                        .pixels = camera.PixelSize(),
+                        .seconds = static_cast<float>(std::fmod(Time::Now(), kShaderClockSeconds)),
+                        .lighting = camera.lighting,
+                        .fog = camera.fog,
+                        .sky = camera.keepsBackground ? nullptr : camera.sky.get()};
+    _queue.Reset(viewpoint);
+    AddNearestLights(camera, _queue, viewpoint);
+    for (const Visual* visual : Engine::Get<RenderScene>().visuals) {
+      if (Sees(camera, *visual)) visual->Gather(_queue);
+    }
+    _queue.Sort();
+    _world.Draw(_queue, viewpoint, alpha);
+  }
+
+  GpuResources _resources;
+  WorldPass _world{_resources};
+  EffectsPass _effects;
+  FlatPass _flat{_resources};
+  std::vector<const Camera*> _cameras;
+  RenderQueue _queue;
+  DrawList _overlay;
+};
+
+Renderer::Renderer() : System({Phase::Draw}) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+  GetService<platform::Display>().MakeCurrent();
+  if (!_pipeline) _pipeline = std::make_unique<Pipeline>();
+  const int callsBefore = gl::DrawCallCount();
+  _pipeline->DrawFrame(glm::max(ScreenSize(), 1.0f), overlay);
+  _drawCalls = gl::DrawCallCount() - callsBefore;
+}
+
+void Renderer::Step(Phase) {
+  platform::Display* display = Engine::Current().host.Find<platform::Display>();
+  if (!display || !display->IsWatched()) return;
+  Contain([&] { Draw(); });
+  display->Present();
+}
+
+void Renderer::Shutdown() {
+  if (_pipeline) GetService<platform::Display>().MakeCurrent();
+  _pipeline.reset();
+}
+
+Bitmap CaptureScreen() {
+  Engine::Get<Renderer>().Draw();
+  Bitmap picture = ReadPixels(glm::max(ScreenSize(), 1.0f));
+  for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = UINT8_MAX;
+  return picture;
+}
+
+}  // namespace engine

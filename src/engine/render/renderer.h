@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class DrawList;
+
+// Draws the cameras and then the overlay, in every frame that somebody watches. Until then it doesn't touch GL.
+class Renderer : public System {
+ public:
+  using OverlayPainter = void (*)(DrawList&);
+
+  Renderer();
+  ~Renderer() override;
+
+  // Draws things as they are now, without presenting them. Needs the host's `Display`.
+  void Draw();
+  // Of the last picture.
+  int DrawCalls() const { return _drawCalls; }
+
+  void Step(Phase phase) override;
+  void Shutdown() override;
+
+  // Paints the interface over what the cameras have drawn, into a fresh list that covers the screen.
+  OverlayPainter overlay = nullptr;
+
+ private:
+  class Pipeline;
+
+  std::unique_ptr<Pipeline> _pipeline;
+  int _drawCalls = 0;
+};
+
+// Draws things as they are now and reads the screen back; no time passes.
+Bitmap CaptureScreen();
+
+}  // namespace engine

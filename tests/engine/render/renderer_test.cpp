@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/shapes.h"
+#include "engine/render/trail.h"
+#include "support/drawing_test.h"
+#include "support/neon_backdrop.h"
+
+namespace engine {
+
+void PrintTo(const Color& color, std::ostream* out) {
+  *out << fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", color.r, color.g, color.b, color.a);
+}
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+MATCHER_P(Shows, color, "") {
+  return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(color.r, color.g, color.b)) < 0.03f;
+}
+
+// The screen is 100 pixels square. The camera is orthographic, and sees 10 units square around the origin.
+class RendererTest : public DrawingTest {
+ protected:
+  RendererTest() : DrawingTest(100, 100) {}
+
+  static Ref<Camera> AddCamera() {
+    const Ref<Camera> camera = Node("Camera").At({0, 0, -10}).With<Camera>().Instantiate()->Get<Camera>();
+    camera->orthographic = true;
+    camera->effects = kLowEffects;
+    return camera;
+  }
+  Ref<Object> AddSquare(Vec3 at, const MaterialPtr& material, Color tint = kWhite) {
+    return MeshNode("Square", _square, material, tint).At(at).Instantiate();
+  }
+  static void Overlay(std::function<void(DrawList&)> paint) {
+    Engine::Get<std::function<void(DrawList&)>>() = std::move(paint);
+    Engine::Get<Renderer>().overlay = [](DrawList& list) { Engine::Get<std::function<void(DrawList&)>>()(list); };
+  }
+  void Draw() { _picture = CaptureScreen(); }
+  static int DrawCalls() { return Engine::Get<Renderer>().DrawCalls(); }
+  // From the lower left.
+  Color Pixel(int x, int y) const { return _picture.At(x, _picture.height - 1 - y); }
+  Color At(float x, float y) const { return Pixel(50 + x * 10, 50 + y * 10); }
+
+  const Ref<Camera> camera = AddCamera();
+
+ private:
+  MeshPtr _square = shapes::Quad({2, 2}).Build();
+  Bitmap _picture;
+};
+
+TEST_F(RendererTest, DrawsThingsWhereTheCameraProjectsThem) {
+  const Vec3 place{2, 1, 3};
+  AddSquare(place, Material::Unlit(kRed))->SetLocalScale(Vec3(0.3f));
+  camera->object.SetLocalRotation(Euler({5, -6, 0}));
+  camera->projectionShift = {0.1f, -0.2f};
+  for (bool orthographic : {true, false}) {
+    camera->orthographic = orthographic;
+    Draw();
+    const Vec3 screen = camera->WorldToScreen(place);
+    EXPECT_GT(screen.x, 60);
+    EXPECT_THAT(Pixel(screen.x, screen.y), Shows(kRed));
+    EXPECT_THAT(Pixel(screen.x - 8, screen.y), Shows(kBlack));
+    EXPECT_LT(glm::distance(camera->ScreenToWorld(screen), place), 1e-3f);
+  }
+}
+
+TEST_F(RendererTest, OrdersSolidSeeThroughAndAdditiveThings) {
+  const MaterialPtr glass = Material::Unlit(kWhite, Blend::Transparent);
+  AddSquare({0, 0, 0}, Material::Unlit(kBlue.WithAlpha(0.5f), Blend::Additive));
+  AddSquare({0, 0, 1}, glass, kGreen.WithAlpha(0.5f));
+  AddSquare({0, 0, 2}, glass, kRed);
+  AddSquare({0, 0, 3}, Material::Unlit(kWhite));
+  AddSquare({0, 0, 4}, glass, kBlue);
+  Draw();
+  EXPECT_THAT(At(0, 0), Shows(Color{0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(RendererTest, SharesCallsAndSkipsWhatIsUnseen) {
+  const MaterialPtr shared = Material::Unlit();
+  AddSquare({-3, 0, 0}, shared, kRed)->Clone()->SetLocalPosition({-3, 3, 0});
+  const Ref<Object> doomed = AddSquare({0, -3, 0}, shared);
+  AddSquare({3, 0, 0}, shared, kGreen);
+  AddSquare({30, 0, 0}, Material::Unlit());
+  AddSquare({0, 0, 0}, Material::Unlit())->layer = 4;
+  AddSquare({0, 0, 0}, Material::Unlit())->SetActive(false);
+  AddSquare({0, 3, 0}, shared, kBlue)->SetLocalScale({-1, 1, 1});
+  doomed->DestroyNow();
+  camera->cullingMask = ~LayerBit(4);
+  Draw();
+  EXPECT_EQ(DrawCalls(), 2);  // The mirrored one has its own.
+  EXPECT_THAT(At(-3, 3), Shows(kRed));
+  EXPECT_THAT(At(3, 0), Shows(kGreen));
+  EXPECT_THAT(At(0, 3), Shows(kBlue));
+  EXPECT_THAT(At(0, 0), Shows(kBlack));
+  EXPECT_THAT(At(0, -3), Shows(kBlack));
+}
+
+TEST_F(RendererTest, StacksCamerasByDepth) {
+  const Ref<Camera> behind = AddCamera();
+  behind->depth = -1;
+  behind->cullingMask = LayerBit(1);
+  behind->sky = Material::Sky(kBlue, kBlue, kBlue, kBlack, 0);
+  camera->cullingMask = LayerBit(0);
+  camera->keepsBackground = true;
+  AddSquare({0, 0, -5}, Material::Unlit(kRed))->layer = 1;
+  AddSquare({1, 0, 5}, Material::Unlit(kGreen));
+  Draw();
+  EXPECT_THAT(At(-0.5f, 0), Shows(kRed));
+  EXPECT_THAT(At(0.5f, 0), Shows(kGreen));
+  EXPECT_THAT(At(4, 4), Shows(kBlue));
+}
+
+TEST_F(RendererTest, ARenderTextureIsUprightAndClearAroundItsModel) {
+  const auto texture = camera->target = std::make_shared<RenderTexture>(50, 50);
+  AddSquare({0, 3, 0}, Material::Unlit(kRed));
+  AddSquare({3, 0, 0}, Material::Unlit(kGreen.WithAlpha(0.5f), Blend::Transparent));
+  Overlay([=](DrawList& list) {
+    list.Quad({{0, 0}, {100, 100}}, kBlue);
+    list.Quad({{0, 0}, {100, 100}}, kWhite, texture.get());
+  });
+  Draw();
+  camera->SetEnabled(false);
+  Draw();
+  EXPECT_THAT(At(0, 3), Shows(kRed));
+  EXPECT_THAT(At(3, 0), Shows(Color{0, 0.5f, 0.5f}));
+  EXPECT_THAT(At(0, -3), Shows(kBlue));
+}
+
+TEST_F(RendererTest, OnlyWhatIsBrighterThanWhiteBloomsAndOnlyWithGlow) {
+  AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
+  AddSquare({3, -3, 0}, Material::Unlit(kGreen.Scaled(0.8f)));
+  Draw();
+  EXPECT_THAT(At(-1.6f, 3), Shows(kBlack));
+  for (const ScreenEffects& effects : {kHighEffects, kUltraEffects}) {
+    camera->effects = effects;
+    Draw();
+    EXPECT_GT(At(-1.6f, 3).r, 0.15f);
+    EXPECT_LT(At(1.6f, -3).g, 0.04f);
+  }
+}
+
+TEST_F(RendererTest, LightsAndFogChangeWhatIsInTheirReach) {
+  camera->lighting = {.key = kBlack, .fromAbove = kBlack, .fromBelow = kBlack};
+  camera->fog = {kBlue, 20, 30};
+  for (Vec3 at : {Vec3(-3, 0, 0), Vec3(3, 0, 0), Vec3(0, 0, 25)}) AddSquare(at, Material::Lit());
+  const Ref<Light> light = Node("Lamp").At({3, 0, -1}).With<Light>().Instantiate()->Get<Light>();
+  light->color = kRed;
+  light->range = 4;
+  Draw();
+  EXPECT_GT(At(3, 0).r, 0.8f);
+  EXPECT_THAT(At(-3, 0), Shows(kBlack));
+  EXPECT_THAT(At(0, 0), Shows(kBlue));
+}
+
+TEST_F(RendererTest, AMissingShaderIsReportedOnceAndSparesTheRest) {
+  AddSquare({-3, 0, 0}, Material::Custom("absent"));
+  AddSquare({3, 0, 0}, Material::Unlit(kRed));
+  Draw();
+  Draw();
+  EXPECT_THAT(log.TakeExceptions(), testing::ElementsAre(testing::HasSubstr("absent")));
+  EXPECT_THAT(At(3, 0), Shows(kRed));
+}
+
+TEST_F(RendererTest, PaintsBoxesWithSmoothCornersOutlinesAndClips) {
+  Overlay([](DrawList& list) {
+    list.PushClip({{0, 0}, {70, 100}});
+    list.Box({{20, 20}, {60, 60}},
+             {.corners = {30, 0, 0, 0}, .fill = kRed, .outline = kGreen, .outlineWidth = 4, .halo = {kBlue, 6}});
+    list.PopClip();
+    list.SetAdditive(true);
+    list.Quad({{40, 40}, {5, 5}}, kBlue);
+  });
+  Draw();
+  EXPECT_THAT(Pixel(50, 50), Shows(kRed));
+  EXPECT_THAT(Pixel(42, 42), Shows(Color{1, 0, 1}));
+  EXPECT_THAT(Pixel(21, 21), Shows(kGreen));
+  EXPECT_THAT(Pixel(21, 78), Shows(kBlack));
+  EXPECT_THAT(Pixel(75, 50), Shows(kBlack));
+  EXPECT_NEAR(Pixel(18, 40).b, 0.3f, 0.1f);
+  EXPECT_NEAR(Pixel(26, 68).g, 0.6f, 0.3f);  // Astride the rounded corner.
+}
+
+TEST_F(RendererTest, ShowsLaterWritesToATexture) {
+  const auto atlas = std::make_shared<Texture>(Bitmap::Blank(5, 4, PixelFormat::Alpha));
+  Overlay([=](DrawList& list) { list.Quad({{0, 0}, {100, 100}}, kRed, atlas.get(), atlas->UvOf(1, 0, 4, 4)); });
+  Draw();
+  atlas->Write(1, 0, {2, 2, PixelFormat::Alpha, {255, 255, 255, 255}});
+  Draw();
+  EXPECT_THAT(Pixel(25, 75), Shows(kRed));
+  EXPECT_THAT(Pixel(25, 25), Shows(kBlack));
+  EXPECT_THAT(Pixel(75, 75), Shows(kBlack));
+  EXPECT_THROW(atlas->Write(4, 0, Bitmap::Blank(2, 2, PixelFormat::Alpha)), std::out_of_range);
+}
+
+TEST_F(RendererTest, ShowsAPictureFileAndSurvivesADamagedOne) {
+  Bitmap pixels = Bitmap::Blank(2, 2);
+  pixels.Set(0, 0, kRed);
+  const std::string file = pixels.EncodePng();
+  const TexturePtr sound = Texture::FromFile(file), cut = Texture::FromFile(file.substr(0, 45));
+  ASSERT_TRUE(sound && cut);
+  EXPECT_FALSE(Texture::FromFile("<html>"));
+  Overlay([=](DrawList& list) {
+    for (const TexturePtr& texture : {sound, cut}) list.Quad({{0, 0}, {100, 100}}, kWhite, texture.get());
+  });
+  Draw();
+  EXPECT_THAT(Pixel(10, 90), Shows(kRed));
+  EXPECT_THAT(Pixel(10, 10), Shows(kBlack));
+}
+
+TEST_F(RendererTest, BurstsFlyOnWhereTheyWerePlayedAndEnd) {
+  const Ref<Object> effect = Node("Hit", {ParticleNode("Sparks", {.material = ParticleMaterial(ParticleShape::Square),
+                                                                  .playOnEnable = false,
+                                                                  .burst = 1,
+                                                                  .inWorldSpace = true,
+                                                                  .angle = 0,
+                                                                  .speed = 4,
+                                                                  .size = 1,
+                                                                  .startColor = kRed,
+                                                                  .fadeOut = 0})})
+                                 .With<ParticleSystem>()
+                                 .Instantiate();
+  for (float x : {-3, 3}) {
+    effect->Get<ParticleSystem>()->Play();
+    effect->SetPosition({x, 0, 0});
+    RunFor(0.25);
+  }
+  Draw();
+  EXPECT_THAT(At(-3, 2), Shows(kRed));
+  EXPECT_THAT(At(3, 1), Shows(kRed));
+  EXPECT_THAT(At(3, 2), Shows(kBlack));
+  EXPECT_EQ(DrawCalls(), 1);
+  RunFor(0.8);
+  EXPECT_FALSE(effect->Find<ParticleSystem>("Sparks")->IsPlaying());
+}
+
+TEST_F(RendererTest, AStreamAndATrailMarkTheWayAndFadeOnceStopped) {
+  const Ref<Object> comet =
+      ParticleNode("Comet", {.rate = 60, .inWorldSpace = true, .size = 1, .startColor = kRed}).Instantiate();
+  const Ref<Trail> trail = comet->Add<Trail>();
+  trail->base = {0, 1, 0};
+  trail->tip = {0, 4, 0};
+  trail->seconds = 1;
+  for (int frame = 0; frame <= 30; ++frame) {
+    comet->SetPosition({-4 + frame * 8 / 30.0f, 0, 0});
+    Frames(1);
+  }
+  Draw();
+  EXPECT_GT(At(-2, 0).r, 0.3f);
+  EXPECT_GT(At(-2, 3.5f).g, 0.2f);
+  EXPECT_GT(At(2, 3.5f).g, At(-2, 3.5f).g);
+  comet->Get<ParticleSystem>()->Stop();
+  RunFor(1.1);
+  Draw();
+  EXPECT_EQ(DrawCalls(), 0);
+}
+
+using BackdropTest = DrawingTest;
+
+TEST_F(BackdropTest, DrawsInAFewCalls) {
+  const Ref<Camera> camera = NeonBackdrop().Instantiate()->GetBelow<Camera>();
+  RunFor(1);
+  for (const auto& [name, effects] :
+       {std::pair{"low", kLowEffects}, {"high", kHighEffects}, {"ultra", kUltraEffects}}) {
+    camera->effects = effects;
+    Shot(fmt::format("backdrop_{}", name));
+    EXPECT_LE(Engine::Get<Renderer>().DrawCalls(), 24);
+  }
+}
+
+}  // namespace
+}  // namespace engine
