@@ -1,7 +1,11 @@
 #include "bake/art/art.h"
+#include "bake/catalogue/catalogue.h"
 #include "bake/config/config.h"
+#include "bake/covers/covers.h"
 #include "bake/plan.h"
 #include "bake/shaders/shaders.h"
+#include "bake/songs/songs.h"
+#include "bake/sounds/sounds.h"
 #include "bake/terms/terms.h"
 
 namespace bake {
@@ -9,6 +13,10 @@ namespace bake {
 // Jobs start in this order, so the slow steps come first.
 std::vector<Step> AllSteps() {
   return {
+      {"songs", PlanSongs, {"songs", "music", "levels", "audio"}},
+      {"sounds", PlanSounds, {"sounds", "music", "audio"}},
+      {"covers", PlanCovers, {"covers", "songs", "picture.cpp"}},
+      {"catalogue", PlanCatalogue, {"catalogue", "songs"}},
       {"art", PlanArt, {"art", "picture.cpp"}},
       {"config", PlanConfig, {"config"}},
       {"shaders", PlanShaders, {"shaders"}},
