@@ -35,7 +35,10 @@ struct Line {
 class Typesetter {
  public:
   Typesetter(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language)
-      : _format(format), _box(box), _characters(ParseMarkup(text, format.richText)) {
+      : _format(format),
+        _box(glm::mix(box, Vec2(kUnbounded), glm::equal(box, Vec2(0)))),
+        _frame(box),
+        _characters(ParseMarkup(text, format.richText)) {
     for (auto begin = _characters.begin();;) {
       auto end = std::find_if(begin, _characters.end(), [](const MarkedCharacter& c) { return c.code == '\n'; });
       const bool last = end == _characters.end();
@@ -158,7 +161,7 @@ class Typesetter {
     layout.glyphs.reserve(_characters.size());
     layout.stops.reserve(_characters.size() + 1);
     const int align = static_cast<int>(_format.align);
-    const Vec2 box(std::isinf(_box.x) ? layout.size.x : _box.x, std::isinf(_box.y) ? layout.size.y : _box.y);
+    const Vec2 box = glm::mix(_frame, layout.size, glm::isinf(_frame));
     float top = -(box.y - layout.size.y) * (align / 3) / 2;
     for (const Line& line : _lines) {
       // Running text that reads from the right starts at the right. A single line stays beside what it labels.
@@ -218,7 +221,8 @@ class Typesetter {
   }
 
   const TextFormat& _format;
-  const Vec2 _box;
+  const Vec2 _box;    // what the text must fit
+  const Vec2 _frame;  // what it is aligned in
   const std::vector<MarkedCharacter> _characters;
   std::vector<Paragraph> _paragraphs;
   std::vector<Line> _lines;

@@ -59,8 +59,8 @@ struct TextLayout {
   int OffsetAt(Vec2 point) const;
 };
 
-// Either side of `box` may be `kUnbounded`. One line always counts as fitting the height of a box as high as its
-// letters. `language` is a tag such as "ja" or "zh-TW".
+// A side of `box` that is `kUnbounded` or 0 sets no limit; the text is still aligned on a side of 0. A line fits a box
+// that is as high as its letters. `language` is a tag such as "ja" or "zh-TW".
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language = "en");
 
 }  // namespace engine

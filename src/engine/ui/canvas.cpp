@@ -92,7 +92,7 @@ void CanvasGroup::CopyFrom(const CanvasGroup& source, const CopyMap&) {
 
 void Mask::Modify(CanvasScope& scope) const {
   if (!Enabled()) return;
-  const Rect rect = Rectangle().WorldRect();
+  const Rect rect = scope.Drawn(Rectangle().WorldRect());
   const Vec2 scale = object.WorldScale();
   const Vec2 min = glm::max(rect.min + Vec2(insets.left, insets.bottom) * scale, scope.childClip.min);
   const Vec2 max = glm::min(rect.Max() - Vec2(insets.right, insets.top) * scale, scope.childClip.Max());

@@ -15,6 +15,16 @@ struct CanvasScope {
   Color tint;
   Rect clip;       // in pixels
   Rect childClip;  // for the objects below
+
+  // Moves only the picture, not what is hit: a point of the screen is drawn at `point * zoom + shift`.
+  float zoom = 1;
+  Vec2 shift{0};
+
+  Rect Drawn(Rect pixels) const { return {pixels.min * zoom + shift, pixels.size * zoom}; }
+  void ZoomAbout(Vec2 pixel, float factor) {
+    shift += pixel * zoom * (1 - factor);
+    zoom *= factor;
+  }
 };
 
 // A component that has a say in how its object, and all below it, are drawn and hit.

@@ -71,7 +71,9 @@ void Canvases::Paint(DrawList& list) {
   for (const auto& [graphic, scope, scaleFactor, place] : Collect()) {
     if (scope.tint.a * graphic->color.a <= 0) continue;
     list.PushClip(scope.clip);
-    list.SetTransform(graphic->object.WorldMatrix());
+    Mat4 toScreen = graphic->object.WorldMatrix() * scope.zoom;
+    toScreen[3] += Vec4(scope.shift, 0, 0);
+    list.SetTransform(toScreen);
     list.SetTint(scope.tint);
     list.SetAdditive(graphic->additive);
     Contain([&] { graphic->Draw({list, scope.tint, scaleFactor}); });

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/locale/locale.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvases.h"
@@ -14,6 +15,8 @@ constexpr float kCapHeight = 0.73f;
 // Letters are rasterised for the canvas's scale. An object that is scaled on top of that moves in steps of half an
 // octave, so that an animation doesn't rasterise anew in every frame.
 float RasterZoom(float zoom) { return std::exp2(std::clamp(std::round(std::log2(zoom) * 2 + 0.25f), -2.0f, 4.0f) / 2); }
+
+std::string_view LanguageTag() { return Locale::Get().Current().tag; }
 
 // Draws the layers of one text.
 class GlyphPainter {
@@ -127,14 +130,14 @@ Vec2 Text::Measure(float width, std::optional<Measured>& cache) const {
   if (!cache || cache->width != width) {
     TextFormat format = _format;
     format.minSize = 0;
-    cache = {width, LayOutText(_text, format, {width, kUnbounded}).size};
+    cache = {width, LayOutText(_text, format, {width, kUnbounded}, LanguageTag()).size};
   }
   return cache->size;
 }
 
 const TextLayout& Text::Layout() const {
   const Vec2 box = Rectangle().Size();
-  if (box != std::exchange(_layoutBox, box) || !_layout) _layout = LayOutText(_text, _format, box);
+  if (box != std::exchange(_layoutBox, box) || !_layout) _layout = LayOutText(_text, _format, box, LanguageTag());
   return *_layout;
 }
 

@@ -17,7 +17,9 @@ void Toggle::CopyFrom(const Toggle& source, const CopyMap& copies) {
 void Toggle::OnClick(const PointerEvent&) {
   const Ref<ToggleGroup> group = object.GetAbove<ToggleGroup>();
   const bool mustStayOn = _on && group && !group->allowSwitchOff;
-  if (AcceptsInput() && !mustStayOn) SetOn(!_on);
+  if (!AcceptsInput() || mustStayOn) return;
+  clicked.Dispatch();
+  SetOn(!_on);
 }
 
 void Toggle::Set(bool on, bool notify) {

@@ -12,6 +12,8 @@ class Toggle : public Selectable {
   void SetOnSilently(bool on);
 
   Event<bool> onValueChanged;
+  // Only for the player's own click.
+  Signal<> clicked;
   // Also for a silent change: for whatever draws the toggle.
   Signal<bool> shownChanged;
   // Optional: active while the toggle is on.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// Names a text of content/terms.
+struct Term {
+  explicit Term(std::string key) : key(std::move(key)) {}
+  std::string key;
+};
+
+// Keeps the `Text` on its object in the current language while it is enabled.
+// Words that code writes into that text end this, until the next `SetTerm`.
+class LocalizedText : public Component {
+ public:
+  const std::string& GetTerm() const { return _term; }
+  void SetTerm(std::string term);
+
+  void CopyFrom(const LocalizedText& source, const CopyMap& copies);
+
+ private:
+  void OnAwake() override;
+  void OnEnable() override { Refresh(); }
+  void Refresh();
+  void Write();
+
+  std::string _term;
+  std::string _written;
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "kit/controls.h"
+
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "kit/buttons.h"
+#include "kit/layout.h"
+#include "kit/motion.h"
+#include "kit/pictures.h"
+
+namespace marvolune::kit {
+namespace {
+
+using Id = marvolune::Icon;
+
+constexpr BoxStyle kTrack = surface::Rounded(surface::kWell, radius::kRound);
+constexpr Vec2 kSwitchSize{104, 56};
+constexpr float kKnobSide = 44;
+constexpr float kScrollbarWidth = 6;
+
+// Unlike `Pressable`, it leaves the choice of control to the caller.
+Node Touchable(Node node) {
+  return node.With<PressFeedback>().With<Image>([](Image& image) {
+    if (!image.shape) image.color = kClear;
+    image.raycastTarget = true;
+  });
+}
+
+Node AsToggle(Node node, bool on, void (*show)(Object&, float)) {
+  return Touchable(node.With<Toggle>([on](Toggle& toggle) { toggle.SetOnSilently(on); }))
+      .With<ToggleFace>([show](ToggleFace& face) { face.show = show; });
+}
+
+Node LitFace(Corners corners) {
+  return Floating(Shape("Lit", surface::Rounded(surface::kPrimary, corners))).Stretch().With<CanvasGroup>();
+}
+
+void ShowLitFace(Object& toggle, float on) { toggle.GetBelow<CanvasGroup>("Lit")->alpha = on; }
+
+void ShowSwitch(Object& toggle, float on) {
+  ShowLitFace(toggle, on);
+  Image& knob = *toggle.Find<Image>("Knob");
+  knob.Rectangle().SetAnchoredPosition({(on - 0.5f) * (kSwitchSize.x - kSwitchSize.y), 0});
+  knob.color = Mix(color::kMuted, kWhite, on);
+}
+
+void ShowTab(Object& toggle, float on) {
+  ShowLitFace(toggle, on);
+  toggle.Find<Text>("Text")->color = Mix(color::kMuted, color::kInk, on);
+}
+
+Node Scrolling(std::string name, Axis axis, Node content) {
+  const bool vertical = axis == kVertical;
+  content.Named("Content")
+      .Anchors(vertical ? anchor::kTopLeft : anchor::kBottomLeft, vertical ? anchor::kTopRight : anchor::kTopLeft)
+      .Pivot(anchor::kTopLeft);
+  // Glows and badges may stand out across the direction of travel.
+  Node viewport = Layer("Viewport", {content}).With<Mask>([vertical](Mask& mask) {
+    mask.insets = vertical ? Insets::Sides(-space::kM, 0) : Insets::Sides(0, -space::kM);
+  });
+  Node view = Surface(std::move(name), {}, {viewport});
+  if (vertical) {
+    Node handle = Shape("Handle", surface::Flat(color::kFaint)).Stretch();
+    view.Add(Node("Scrollbar Vertical", {handle})
+                 .Anchors(anchor::kBottomRight, anchor::kTopRight)
+                 .Size(kScrollbarWidth, -2 * space::kS)
+                 .Offset(12, 0)
+                 .With<Scrollbar>([](Scrollbar& bar) { bar.handle = bar.object.Find<RectTransform>("Handle"); }));
+  }
+  return view.Setup([axis](Object& object) {
+    ScrollView& scroller = *object.Get<ScrollView>();
+    scroller.axis = axis;
+    scroller.content = object.Find<RectTransform>("Viewport/Content");
+    scroller.scrollbar = object.Find<Scrollbar>("Scrollbar Vertical");
+  });
+}
+
+// Keeps the first and last cells' rims and badges clear of the mask.
+Insets EndPadding(Axis axis) { return axis == kVertical ? Insets::Sides(0, space::kS) : Insets::Sides(space::kS, 0); }
+
+Node ChoiceList() {
+  Node item = Row("Item", {LitFace(radius::kM), Grow(Label("Text", {}, type::kLabel.Left()))},
+                  {.padding = Insets::Sides(space::kS, 0)});
+  Node items = Column({AsToggle(item.Height(size::kControlS), false, ShowTab).Inactive()},
+                      {.gap = 0, .padding = Insets::All(space::kXs)});
+  BoxStyle sheet = surface::kSecondary;
+  sheet.fill = color::kRaised;
+  return Floating(On(sheet, Scrolling("List", kVertical, items))).With<ScrollView>().Inactive();
+}
+
+}  // namespace
+
+Node Switch(std::string name, bool on) {
+  Node knob = Shape("Knob", surface::kKnob).Size(kKnobSide, kKnobSide);
+  Node track = Surface(std::move(name), kTrack, {LitFace(radius::kRound), knob});
+  return AsToggle(track.Size(kSwitchSize.x, kSwitchSize.y), on, ShowSwitch);
+}
+
+Node Checkbox(std::string name, const Words& words, bool on) {
+  Node box = Shape("Box", surface::Rounded(surface::kWell, radius::kS))
+                 .Add(LitFace(radius::kS).Add(Icon(Id::Check, size::kIconS, color::kInk)))
+                 .Size(kKnobSide, kKnobSide);
+  Node row = Row(std::move(name), {box, Label("Text", words, type::kLabel.Left())}, {.justify = Justify::Start});
+  return AsToggle(row.Height(kSwitchSize.y), on, ShowLitFace);
+}
+
+Node Tab(std::string name, const Words& words, bool on) {
+  Node tab = Row(std::move(name), {LitFace(radius::kM), Label("Text", words, type::kLabel.Sized(26))},
+                 {.padding = Insets::Sides(space::kXs, 0)});
+  return AsToggle(Grow(GrowDown(tab)), on, ShowTab);
+}
+
+Node Tabs(std::string name, std::vector<Node> tabs) {
+  constexpr float kHeight = 72, kRim = 6;
+  return On(surface::Rounded(surface::kWell, radius::kM + kRim),
+            Row(std::move(name), std::move(tabs), {.gap = 0, .padding = Insets::All(kRim)}))
+      .Height(kHeight)
+      .With<ToggleGroup>();
+}
+
+Node SliderBar(std::string name, float value) {
+  constexpr float kRim = (kSwitchSize.y - space::kS) / 2;
+  Node track = Shape("Track", kTrack).Add(Shape("Fill", surface::kProgress).Stretch()).Stretch(Insets::Sides(0, kRim));
+  Node travel = Node("Travel", {Shape("Handle", surface::kKnob).Size(kKnobSide, kKnobSide)})
+                    .Stretch(Insets::Sides(kKnobSide / 2, 0));
+  Node slider = Node(std::move(name), {track, travel}).Height(kSwitchSize.y).With<Slider>([value](Slider& control) {
+    control.fill = control.object.Find<RectTransform>("Track/Fill");
+    control.handle = control.object.Find<RectTransform>("Travel/Handle");
+    control.SetValueSilently(value);
+  });
+  return Touchable(slider).With<PressFeedback>([](PressFeedback& feedback) { feedback.dips = false; });
+}
+
+Node TextField(std::string name, const Words& placeholder, std::optional<Id> icon) {
+  constexpr float kCaretWidth = 3;
+  const TextStyle style = type::kLabel.Left();
+  Node caret = Shape("Caret", surface::Flat(color::kCyan)).Width(kCaretWidth);
+  Node entry = Label("Text", {}, style).Add(caret).Stretch().With<Text>([](Text& text) {
+    text.SetOverflowing(type::kLabel.size);
+  });
+  Node area = Node("Area", {Label("Placeholder", placeholder, style.Tinted(color::kFaint)).Stretch(), entry})
+                  .With<Mask>([](Mask& mask) { mask.insets = Insets::Sides(-kCaretWidth, 0); });
+
+  Node field = Row(std::move(name), {}, {.padding = Insets::Sides(space::kM, 0)});
+  if (icon) field.Add(Icon(*icon, size::kIconS, color::kMuted));
+  field.Add(Grow(area)).Add(Floating(Shape("Focus", surface::Neon(color::kCyan, radius::kL))).Stretch().Inactive());
+  return On(surface::Rounded(surface::kWell, radius::kL), field.Height(size::kControlM))
+      .With<InputField>([](InputField& input) {
+        input.label = input.object.Find<Text>("Area/Text");
+        input.placeholder = input.object.Find("Area/Placeholder");
+        input.caret = input.object.Find("Area/Text/Caret");
+      })
+      .With<FocusRing>();
+}
+
+Node Chooser(std::string name) {
+  Node chooser =
+      Row(std::move(name),
+          {Grow(Label("Text", {}, type::kLabel.Left())), Icon(Id::Down, space::kM, color::kCyan), ChoiceList()},
+          {.padding = Insets::Sides(space::kM, 0)});
+  return Touchable(On(surface::kWell, chooser.Height(size::kControlS)))
+      .With<PressFeedback>([](PressFeedback& feedback) { feedback.dips = false; })
+      .With<Dropdown>([](Dropdown& dropdown) {
+        dropdown.label = dropdown.object.Find<Text>("Text");
+        dropdown.list = dropdown.object.Find("List");
+        dropdown.item = dropdown.object.FindBelow("Item");
+      });
+}
+
+Node ScrollColumn(std::string name, std::vector<Node> children, float gap) {
+  return Scrolling(std::move(name), kVertical, Column(std::move(children), {gap, EndPadding(kVertical)}))
+      .With<ScrollView>();
+}
+
+Node ScrollRow(std::string name, std::vector<Node> children, float gap) {
+  return Scrolling(std::move(name), kHorizontal, Row(std::move(children), {gap, EndPadding(kHorizontal)}))
+      .With<ScrollView>();
+}
+
+Node List(std::string name, Axis axis, float gap) {
+  return Scrolling(std::move(name), axis, Node("Content")).With<RecyclingList>([axis, gap](RecyclingList& list) {
+    list.spacing = gap;
+    list.padding = EndPadding(axis);
+  });
+}
+
+}  // namespace marvolune::kit

@@ -1,0 +1,78 @@
+#include "kit/indicators.h"
+
+#include "engine/ui/layout.h"
+#include "kit/buttons.h"
+#include "kit/layout.h"
+#include "kit/pictures.h"
+
+namespace marvolune::kit {
+namespace {
+
+using Id = marvolune::Icon;
+
+constexpr BoxStyle kDot{radius::kRound,
+                        color::kDanger,
+                        color::kText,
+                        size::kHairline,
+                        {.paint = color::kDanger.WithAlpha(0.6f), .blur = 8}};
+
+// On the rounded corner itself.
+Node OnCorner(Node node) {
+  return Floating(std::move(node)).Anchor(anchor::kTopRight, Vec2(-space::kXs)).Pivot(anchor::kCentre);
+}
+
+// A row on a surface that lets presses through.
+Node Chip(std::string name, const BoxStyle& style, Node label, float height, float sidePadding) {
+  return On(style, Row(std::move(name), {std::move(label)}, {.padding = Insets::Sides(sidePadding, 0)}))
+      .Height(height)
+      .With<Image>([](Image& image) { image.raycastTarget = false; })
+      .With<LayoutElement>([height](LayoutElement& element) { element.minWidth = height; });
+}
+
+Color InkOn(Color fill) {
+  constexpr float kBright = 0.6f;
+  return 0.3f * fill.r + 0.59f * fill.g + 0.11f * fill.b > kBright ? color::kInk : color::kText;
+}
+
+}  // namespace
+
+Node ProgressBar(std::string name, std::string fillName, float height, const BoxStyle& fill) {
+  Node filled = Shape(std::move(fillName), surface::Rounded(fill, radius::kRound))
+                    .Stretch(Insets::All(height / 8))
+                    .With<Image>([](Image& image) { image.fillAmount = 0; });
+  return Shape(std::move(name), surface::Rounded(surface::kWell, radius::kRound)).Add(filled).Height(height);
+}
+
+Node RedDot(std::string name) { return OnCorner(Shape(std::move(name), kDot).Size(space::kM, space::kM)); }
+
+Node Badge(std::string name, const Words& count) {
+  constexpr float kHeight = 36;
+  return OnCorner(Chip(std::move(name), kDot, Label("Text", count, type::kTag), kHeight, space::kXs));
+}
+
+Node Tag(std::string name, const Words& words, Color fill) {
+  constexpr float kSidePadding = 12;
+  return Chip(std::move(name), surface::Flat(fill, radius::kS), Label("Text", words, type::kTag.Tinted(InkOn(fill))),
+              space::kL, kSidePadding);
+}
+
+Node Amount(Id icon, std::string textName, const TextStyle& style) {
+  constexpr float kIconEms = 1.4f;
+  return Row("Amount", {Icon(icon, style.size * kIconEms), Number(std::move(textName), style)}, {.gap = space::kXs});
+}
+
+Node CurrencyPill(std::string name, Id currency, std::string textName) {
+  constexpr float kWidth = 200, kPlusSide = 36;
+  Node plus = Shape("PlusIcon", surface::Flat(surface::kPrimary.fill, radius::kRound))
+                  .Add(Icon(Id::Plus, space::kM, color::kInk))
+                  .Size(kPlusSide, kPlusSide);
+  Node pill = Row(std::move(name), {Icon(currency), Grow(Number(std::move(textName), type::kNumber.Sized(26))), plus},
+                  {.gap = space::kXs / 2, .padding = {space::kXs, 0, (size::kControlS - kPlusSide) / 2, 0}});
+  return Pressable(On(surface::kGlass, pill.Size(kWidth, size::kControlS)));
+}
+
+Node StarSlot(std::string earnedName, float side) {
+  return Icon("StarSlot", Id::Star, side, color::kLine).Add(Icon(std::move(earnedName), Id::GoldStar, side));
+}
+
+}  // namespace marvolune::kit

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+#include "engine/ui/localized_text.h"
+#include "kit/theme.h"
+
+namespace marvolune::kit {
+
+// What a label says: a `Term`, which follows the language, or plain words for what code fills in.
+class Words {
+ public:
+  Words() = default;
+  Words(Term term) : _text(std::move(term.key)), _isTerm(true) {}
+  Words(const char* plain) : _text(plain) {}
+  Words(std::string plain) : _text(std::move(plain)) {}
+
+  bool Empty() const { return _text.empty(); }
+  // Gives a node's `Text` these words.
+  void WriteOn(Node& node) const;
+
+ private:
+  std::string _text;
+  bool _isTerm = false;
+};
+
+// A `Text` as large as its words, unless it is given a size. Short of room it shrinks, and at last ends in an ellipsis.
+Node Label(std::string name, const Words& words = {}, const TextStyle& style = type::kLabel);
+
+Node Title(std::string name, const Words& words = {});
+Node Heading(std::string name, const Words& words = {});
+// A paragraph.
+Node Body(std::string name, const Words& words = {});
+// Small print.
+Node Note(std::string name, const Words& words = {});
+Node Number(std::string name, const TextStyle& style = type::kNumber);
+
+}  // namespace marvolune::kit
