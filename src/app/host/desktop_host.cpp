@@ -8,6 +8,7 @@
 #include "engine/core/format.h"
 #include "engine/input/application.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "platform/storage/single_instance.h"
 #include "platform/window/audio_output.h"
 #include "platform/window/desktop.h"
@@ -44,6 +45,7 @@ DateTime DesktopHost::UtcNow() const {
 }
 
 void DesktopHost::Run(Engine& engine, const SingleInstance& instance) {
+  Engine::Get<Renderer>();
   Application& application = Application::Get();
   double due = Seconds();
   while (!engine.quitRequested) {

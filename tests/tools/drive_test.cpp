@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "drive/script.h"
+#include "engine/core/time.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DriveTest : public EngineTest {
+ protected:
+  // A button with a label, which notes its presses. A unit is a pixel.
+  Node Key(std::string name, std::string label, Vec2 offset) {
+    return Node(name, {Node("Label").Stretch().With<Text>([=](Text& text) { text.SetText(label); })})
+        .Size(200, 60)
+        .Offset(offset.x, offset.y)
+        .With<Image>()
+        .With<Button>(
+            [=, this](Button& button) { button.Listen(button.onClick, [=, this] { pressed.push_back(label); }); });
+  }
+  Ref<Object> Show(std::vector<Node> nodes) {
+    const auto root = Node("Root", std::move(nodes))
+                          .With<Canvas>([](Canvas& canvas) { canvas.SetReferenceSize(ScreenSize()); })
+                          .Instantiate();
+    driver.Frames(1);
+    return root;
+  }
+  // Why the line failed, or empty.
+  std::string Run(std::string_view line) {
+    try {
+      RunLine(session, line);
+      return {};
+    } catch (const DriveError& error) {
+      return error.what();
+    }
+  }
+
+  Driver driver{host};
+  Session session{driver};
+  std::vector<std::string> pressed;
+};
+
+TEST_F(DriveTest, TapsByNamePathPlaceTextAndPoint) {
+  Show({Node("List", {Key("Cell", "low", {0, -100}), Key("Cell", "top row", {0, 100})}),
+        Key("Cell", "apart", {0, 300})});
+  for (const char* line : {"tap List/Cell  # the first in the tree", "tap List/Cell[0]", "tap Cell[0]",
+                           "tap Root/\"@top row\"", "tap-at 270 580", "# tap Cell", ""}) {
+    EXPECT_EQ(Run(line), "") << line;
+  }
+  EXPECT_THAT(pressed, ElementsAre("low", "top row", "apart", "top row", "low"));
+}
+
+TEST_F(DriveTest, RefusesTapsThatAPlayerCouldNotMake) {
+  Show({Key("Hidden", "", {0, 0}).Inactive(), Key("Away", "", {900, 0}), Key("Edge", "", {300, 0}),
+        Key("Faded", "", {0, 100}).With<CanvasGroup>([](CanvasGroup& group) { group.alpha = 0; }),
+        Key("Ghost", "", {0, 200}).With<CanvasGroup>([](CanvasGroup& group) { group.blocksRaycasts = false; }),
+        Key("Under", "", {0, -200}), Key("Close", "behind", {0, -200}),
+        Node("Shade").Size(300, 100).Offset(0, -200).With<Image>([](Image& image) { image.color = kClear; }),
+        Key("Close", "in front", {0, -400})});
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap Hidden", "not visible"},  {"tap Away", "not visible"},     {"tap Faded", "not visible"},
+      {"tap Edge", "off the screen"}, {"tap Ghost", "takes no press"}, {"tap Under", "covered by Root/Shade"},
+      {"tap Close[2]", "not visible"}};
+  for (const auto& [line, reason] : cases) EXPECT_THAT(Run(line), HasSubstr(reason)) << line;
+
+  EXPECT_EQ(Run("tap Close"), "");
+  EXPECT_THAT(pressed, ElementsAre("in front"));
+}
+
+TEST_F(DriveTest, WaitsInVirtualTimeAndGivesUp) {
+  const auto root = Show({Key("Late", "", {0, 0}).Inactive()});
+  Owner timer;
+  timer.CallAfter(90, [&] { root->Child(0).SetActive(true); });
+  EXPECT_THAT(Run("wait Late 10"), HasSubstr("gave up waiting for Late"));
+  EXPECT_EQ(Run("wait Late"), "");
+  EXPECT_NEAR(Time::Real(), 90, 0.1);
+  EXPECT_THAT(Run("wait-gone Late 0"), HasSubstr("gave up"));
+}
+
+TEST_F(DriveTest, ReadsTheScreenAndTheSave) {
+  Show({Key("Score", "No. #1", {0, 300})});
+  host.Emplace<platform::Preferences>().SetString(kSaveKey, R"({"coin": 5, "levels": [{"name": "a # b"}]})");
+  for (const char* line : {"expect-text Score No. #1", "expect-text Label \"No. #1\" # quoted", "expect-save coin 5",
+                           "expect-save levels.0.name \"a # b\"", "save", "tree"}) {
+    EXPECT_EQ(Run(line), "") << line;
+  }
+  EXPECT_EQ(session.output,
+            "{\"coin\":5,\"levels\":[{\"name\":\"a # b\"}]}\n"
+            "Root [0,0 540x960]\n"
+            "  Score [170,150 200x60]\n"
+            "    Label [170,150 200x60] \"No. #1\"\n");
+
+  EXPECT_THAT(Run("expect-text Score No."), HasSubstr("shows \"No. #1\""));
+  EXPECT_THAT(Run("expect-save coin 6"), HasSubstr("stored as 5"));
+  EXPECT_THAT(Run("expect-save levels.1 null"), HasSubstr("has no levels.1"));
+}
+
+TEST_F(DriveTest, PicturesTheScreenWithoutTakingTime) {
+  Show({Node("Patch").Size(200, 60).Offset(0, 300).With<Image>([](Image& image) { image.color = {1, 0, 0}; })});
+  const TempFolder folder;
+  const int64_t frame = Time::Frame();
+  driver.Shot(folder.path / "new/shot.png");
+  EXPECT_EQ(Time::Frame(), frame);
+  const Bitmap picture = Bitmap::Decode(platform::ReadFile(folder.path / "new/shot.png").value()).value();
+  EXPECT_EQ(picture.At(270, 180), (Color{1, 0, 0}));
+  EXPECT_NE(picture.At(270, 780), (Color{1, 0, 0}));
+}
+
+TEST_F(DriveTest, ReachesServicesByName) {
+  auto& preferences = host.Emplace<platform::Preferences>();
+  EXPECT_EQ(Run("service preferences fail"), "");
+  EXPECT_FALSE(preferences.SetInt("a", 1));
+  EXPECT_THAT(Run("service preferences sulk"), HasSubstr("no mode"));
+  EXPECT_THAT(Run("service oracle fail"), HasSubstr("no service"));
+}
+
+TEST_F(DriveTest, FailsOnAMalformedLineAndOnAnExceptionInTheGame) {
+  for (const char* line : {"dance", "tap", "tree now", "seconds soon", "seconds -1", "focus maybe", "drag 1 2 3 4"}) {
+    EXPECT_NE(Run(line), "") << line;
+  }
+  Owner timer;
+  timer.CallAfter(1, [] { throw std::runtime_error("boom"); });
+  EXPECT_THAT(Run("seconds 2"), HasSubstr("boom"));
+  EXPECT_EQ(log.TakeExceptions().size(), 1u);
+}
+
+TEST_F(DriveTest, TheMonkeyRepeatsItselfForASeed) {
+  const auto play = [&](uint64_t seed) {
+    host.seed = seed;
+    engine.emplace(host);
+    Show({Key("A", "a", {0, 100}), Key("B", "b", {0, -100})});
+    driver.Monkey(40);
+    return std::exchange(pressed, {});
+  };
+  const auto first = play(7);
+  EXPECT_GT(first.size(), 15u);
+  EXPECT_EQ(play(7), first);
+  EXPECT_NE(play(8), first);
+}
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,84 @@
+#include "drive/script.h"
+
+namespace drive {
+namespace {
+
+using engine::Json;
+using platform::Key;
+using Args = const Arguments&;
+
+double Patience(Args args) { return args.Seconds(1, Driver::kPatienceSeconds); }
+
+Key KeyNamed(std::string_view name) {
+  constexpr std::pair<std::string_view, Key> kKeys[] = {
+      {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"enter", Key::Enter},
+      {"escape", Key::Escape},       {"tab", Key::Tab},       {"left", Key::Left},
+      {"right", Key::Right},         {"up", Key::Up},         {"down", Key::Down},
+      {"home", Key::Home},           {"end", Key::End},       {"paste", Key::Paste}};
+  for (const auto& [keyName, key] : kKeys) {
+    if (keyName == name) return key;
+  }
+  throw DriveError(fmt::format("there is no key {}", name));
+}
+
+// clang-format off
+constexpr ScriptCommand kCommands[] = {
+    {"wait", "NAME [SECONDS]", "until it is visible",
+     [](Session& s, Args a) { s.driver.Wait(a[0], Patience(a)); }},
+    {"wait-ready", "NAME [SECONDS]", "until it can be tapped and has come to rest",
+     [](Session& s, Args a) { s.driver.WaitReady(a[0], Patience(a)); }},
+    {"wait-gone", "NAME [SECONDS]", "until it is not visible; with 0, it must have gone already",
+     [](Session& s, Args a) { s.driver.WaitGone(a[0], Patience(a)); }},
+    {"wait-scene", "NAME [SECONDS]", "until that scene is active",
+     [](Session& s, Args a) { s.driver.WaitScene(a[0], Patience(a)); }},
+    {"seconds", "SECONDS", "lets the game run",
+     [](Session& s, Args a) { s.driver.Seconds(a.Seconds(0)); }},
+    {"skip", "SECONDS", "moves the clocks on in one frame, as when the machine has slept",
+     [](Session& s, Args a) { s.driver.Skip(a.Seconds(0)); }},
+
+    {"tap", "NAME [SECONDS]", "presses its centre, for that long; fails if it is hidden, off screen or covered",
+     [](Session& s, Args a) { s.driver.Tap(a[0], a.Seconds(1)); }},
+    {"tap-at", "X Y [SECONDS]", "presses a point",
+     [](Session& s, Args a) { s.driver.TapAt(a.Point(0), a.Seconds(2)); }},
+    {"drag", "X1 Y1 X2 Y2 SECONDS", "presses, moves and lets go",
+     [](Session& s, Args a) { s.driver.Drag(a.Point(0), a.Point(2), a.Seconds(4)); }},
+    {"wheel", "X Y NOTCHES", "turns the wheel over a point; up is positive",
+     [](Session& s, Args a) { s.driver.Wheel(a.Point(0), a.Number(2)); }},
+    {"type", "TEXT", "types into the field that is being edited",
+     [](Session& s, Args a) { s.driver.Type(a[0]); }},
+    {"key", "KEY", "backspace, delete, enter, escape, tab, left, right, up, down, home, end or paste",
+     [](Session& s, Args a) { s.driver.Press(KeyNamed(a[0])); }},
+    {"monkey", "COUNT", "random taps and drags",
+     [](Session& s, Args a) { s.driver.Monkey(engine::TruncateToInt(a.Number(0))); }},
+
+    {"focus", "on|off", "gives the window the focus, or takes it",
+     [](Session& s, Args a) { s.driver.Focus(a.Switch(0)); }},
+    {"minimise", "on|off", "minimises the window, or brings it back",
+     [](Session& s, Args a) { s.driver.Minimise(a.Switch(0)); }},
+    {"link", "URL", "opens a deep link",
+     [](Session& s, Args a) { s.driver.Link(a[0]); }},
+    {"service", "NAME MODE", "makes a service fail, cancel or hang, or be ok again",
+     [](Session& s, Args a) { s.driver.SetServiceMode(a[0], a[1]); }},
+    {"restart", "[SECONDS]", "quits, and that much later goes on in a new process on the same profile",
+     [](Session& s, Args a) { s.restart = {.secondsAway = a.Seconds(0)}; }},
+    {"restart-with", "JSON", "restarts with these members put into the stored record",
+     [](Session& s, Args a) { s.restart = {.saveChanges = Json::Parse(a[0])}; }},
+
+    {"expect-text", "NAME TEXT", "it, or something below it, shows exactly this",
+     [](Session& s, Args a) { s.driver.ExpectText(a[0], a[1]); }},
+    {"expect-save", "KEY JSON", "the stored record has this value; dots in the key lead inside",
+     [](Session& s, Args a) { s.driver.ExpectSave(a[0], Json::Parse(a[1])); }},
+    {"save", "", "prints the stored record as one line of JSON",
+     [](Session& s, Args) { s.output += s.driver.Save().Dump() + '\n'; }},
+    {"tree", "", "prints what is visible, with [x,y widthxheight] and texts",
+     [](Session& s, Args) { s.output += s.driver.Tree(); }},
+    {"shot", "FILE.png", "takes a picture",
+     [](Session& s, Args a) { s.driver.Shot(a[0]); }},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ScriptCommand> ScriptCommands() { return kCommands; }
+
+}  // namespace drive

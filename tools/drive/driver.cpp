@@ -1,0 +1,259 @@
+#include "drive/driver.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "drive/screen.h"
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/graphic.h"
+#include "platform/storage/preferences.h"
+#include "platform/window/offscreen_display.h"
+
+namespace drive {
+
+using namespace engine;
+using platform::InputEvent;
+using enum InputEvent::Type;
+
+namespace {
+
+template <class... Args>
+[[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
+  throw DriveError(fmt::format(format, std::forward<Args>(args)...));
+}
+
+Object& Require(const Screen& screen, std::string_view name) {
+  const auto found = screen.Find(name);
+  if (found.empty()) Fail("{} is not visible", name);
+  return *found.front();
+}
+
+void SendPointer(InputEvent::Type type, Vec2 point) {
+  const Vec2 pixel = Flipped(point);
+  Input::Send({type, pixel.x, pixel.y});
+}
+
+// "platform::NetworkTime" and "network-time" both give "networktime".
+std::string Simplified(std::string_view name) {
+  std::string letters;
+  for (const unsigned char c : name.substr(name.rfind(':') + 1)) {
+    if (std::isalnum(c)) letters += static_cast<char>(std::tolower(c));
+  }
+  return letters;
+}
+
+}  // namespace
+
+Driver::Driver(ManualHost& host, int framesPerSecond) : host(host), _frameSeconds(1.0 / framesPerSecond) {
+  _earlierSink = platform::SetLogSink([this](platform::LogLevel level, std::string_view message) {
+    if (level == platform::LogLevel::Exception && _exception.empty()) _exception = message;
+    if (_earlierSink) _earlierSink(level, message);
+  });
+}
+
+Driver::~Driver() { platform::SetLogSink(std::move(_earlierSink)); }
+
+void Driver::CheckForExceptions() {
+  if (!_exception.empty()) Fail("an exception reached the frame loop: {}", std::exchange(_exception, {}));
+}
+
+int Driver::FramesIn(double seconds) const { return RoundToInt(seconds / _frameSeconds); }
+
+void Driver::Frame(double seconds) {
+  if (std::ranges::any_of(host.Services(), [](const Host::Entry& entry) { return entry.service->IsBusy(); })) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(_frameSeconds));
+  }
+  host.Advance(seconds);
+  Engine::Current().Step();
+  CheckForExceptions();
+}
+
+void Driver::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame(_frameSeconds);
+}
+
+void Driver::Seconds(double seconds) { Frames(FramesIn(seconds)); }
+
+void Driver::Skip(double seconds) { Frame(seconds); }
+
+void Driver::WaitUntil(const std::function<bool()>& done, std::string_view what, double patience) {
+  for (int frames = FramesIn(patience); !done(); --frames) {
+    if (frames <= 0) Fail("gave up waiting for {} after {} s", what, patience);
+    Frames(1);
+  }
+}
+
+void Driver::Wait(std::string_view name, double patience) {
+  WaitUntil([&] { return IsVisible(name); }, name, patience);
+}
+
+void Driver::WaitReady(std::string_view name, double patience) {
+  std::optional<Vec2> lastCentre;
+  const auto ready = [&] {
+    const Screen screen;
+    const auto found = screen.Find(name);
+    std::optional<Vec2> centre;
+    if (!found.empty() && screen.Obstacle(*found.front()).empty()) centre = Screen::CentreOf(*found.front());
+    const std::optional<Vec2> before = std::exchange(lastCentre, centre);
+    constexpr float kRestingSpeed = 30;  // pixels a second, so that a gently bobbing button counts
+    return centre && before && glm::distance(*centre, *before) < kRestingSpeed * _frameSeconds;
+  };
+  WaitUntil(ready, fmt::format("{} to be ready for a tap", name), patience);
+}
+
+void Driver::WaitGone(std::string_view name, double patience) {
+  WaitUntil([&] { return !IsVisible(name); }, fmt::format("{} to go", name), patience);
+}
+
+void Driver::WaitScene(std::string_view name, double patience) {
+  WaitUntil([&] { return Scenes::ActiveName() == name; }, fmt::format("the scene {}", name), patience);
+}
+
+void Driver::Tap(std::string_view name, double holdSeconds) {
+  const Screen screen;
+  const Object& element = Require(screen, name);
+  if (const std::string obstacle = screen.Obstacle(element); !obstacle.empty()) Fail("{} {}", name, obstacle);
+  TapAt(Flipped(Screen::CentreOf(element)), holdSeconds);
+}
+
+void Driver::TapAt(Vec2 point, double holdSeconds) {
+  PointerDown(point);
+  Frames(std::max(FramesIn(holdSeconds), 1));
+  Release(point);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+  PointerDown(from);
+  Frames(1);
+  const int steps = std::max(FramesIn(seconds), 1);
+  for (int step = 1; step < steps; ++step) {
+    PointerMove(Mix(from, to, static_cast<float>(step) / steps));
+    Frames(1);
+  }
+  PointerMove(to);
+  Frames(1);
+  Release(to);
+}
+
+// Like a finger, the pointer doesn't hover over the place afterwards.
+void Driver::Release(Vec2 point) {
+  PointerUp(point);
+  Frames(1);
+  PointerMove({-1, -1});
+  Frames(1);
+}
+
+void Driver::Wheel(Vec2 point, float notchesUp) {
+  PointerMove(point);
+  Deliver({InputEvent::Type::Wheel, 0, notchesUp});
+}
+
+void Driver::PointerDown(Vec2 point) { SendPointer(InputEvent::Type::PointerDown, point); }
+void Driver::PointerMove(Vec2 point) { SendPointer(InputEvent::Type::PointerMove, point); }
+void Driver::PointerUp(Vec2 point) { SendPointer(InputEvent::Type::PointerUp, point); }
+
+void Driver::Deliver(InputEvent event) {
+  Input::Send(std::move(event));
+  Frames(1);
+}
+
+void Driver::Type(std::string text) { Deliver({.type = Text, .text = std::move(text)}); }
+void Driver::Press(platform::Key key) { Deliver({.type = InputEvent::Type::Key, .key = key}); }
+void Driver::Focus(bool on) { Deliver({on ? FocusGained : FocusLost}); }
+void Driver::Link(std::string url) { Deliver({.type = InputEvent::Type::Link, .text = std::move(url)}); }
+
+// In the order in which a desktop does it.
+void Driver::Minimise(bool on) {
+  Input::Send({on ? FocusLost : Restored});
+  Deliver({on ? Minimised : FocusGained});
+}
+
+void Driver::Monkey(int count) {
+  constexpr float kDragShare = 0.2f, kAimedShare = 0.8f, kLongestPauseSeconds = 0.6f;
+  Random random(host.seed + Time::Frame());  // not the game's own, whose draws must stay as they are
+  const auto anywhere = [&] { return Vec2{random.Value(), random.Value()} * ScreenSize(); };
+  // Blind taps would seldom find a small close button.
+  const auto somethingToPress = [&] {
+    std::vector<Vec2> centres;
+    for (const Canvases::Shown& shown : Engine::Get<Canvases>().Collect()) {
+      const Vec2 centre = Screen::CentreOf(shown.graphic->object);
+      if (shown.graphic->raycastTarget && shown.scope.clip.Contains(centre)) centres.push_back(Flipped(centre));
+    }
+    return centres.empty() ? anywhere() : random.Pick(centres);
+  };
+
+  for (int i = 0; i < count; ++i) {
+    const Vec2 point = random.Value() < kAimedShare ? somethingToPress() : anywhere();
+    if (random.Value() < kDragShare) {
+      const Vec2 end = anywhere();
+      Drag(point, end, random.Range(0.0f, kLongestPauseSeconds));
+    } else {
+      TapAt(point);
+    }
+    Seconds(random.Range(0.0f, kLongestPauseSeconds));
+  }
+}
+
+bool Driver::IsVisible(std::string_view name) const { return !Screen().Find(name).empty(); }
+
+std::string Driver::TextOf(std::string_view name) const {
+  const Screen screen;
+  const auto texts = screen.TextsOf(Require(screen, name));
+  if (texts.empty()) Fail("{} shows no text", name);
+  return texts.front();
+}
+
+void Driver::ExpectText(std::string_view name, std::string_view text) const {
+  const Screen screen;
+  const auto texts = screen.TextsOf(Require(screen, name));
+  if (texts.empty()) Fail("{} shows no text", name);
+  if (std::ranges::count(texts, text) == 0) Fail("{} shows \"{}\"", name, fmt::join(texts, "\", \""));
+}
+
+std::string Driver::Tree() const { return Screen().Tree(); }
+
+void Driver::Shot(const std::filesystem::path& file) {
+  if (!host.Find<platform::Display>()) {
+    host.Emplace<platform::Display, platform::OffscreenDisplay>(
+        platform::PixelSize{host.screenWidth, host.screenHeight});
+  }
+  const std::string png = CaptureScreen().EncodePng();
+  std::error_code ignored;  // the write tells
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) Fail("can't write {}", file.string());
+}
+
+Json Driver::Save() const {
+  const std::string stored = host.Get<platform::Preferences>().GetString(kSaveKey);
+  return stored.empty() ? Json() : Json::Parse(stored);
+}
+
+void Driver::ExpectSave(std::string_view key, const Json& expected) const {
+  const Json save = Save();
+  const Json* value = &save;
+  for (const std::string& step : Split(key, '.')) {
+    const int index = value->IsArray() ? ParseInt(step).value_or(-1) : -1;
+    value = index >= 0 && index < std::ssize(value->Items()) ? &value->Items()[index] : value->Find(step);
+    if (!value) Fail("the stored record has no {}", key);
+  }
+  if (*value != expected) Fail("{} is stored as {}", key, value->Dump());
+}
+
+void Driver::SetServiceMode(std::string_view name, std::string_view mode) {
+  std::vector<std::string> known;
+  for (const Host::Entry& entry : host.Services()) {
+    if (known.emplace_back(Simplified(entry.type->name)) != Simplified(name)) continue;
+    if (!entry.service->SetMode(mode)) Fail("{} has no mode \"{}\"", name, mode);
+    return;
+  }
+  Fail("there is no service {}, only {}", name, fmt::join(known, ", "));
+}
+
+}  // namespace drive

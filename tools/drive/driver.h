@@ -1,0 +1,98 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/host.h"
+#include "engine/core/json.h"
+#include "engine/core/math.h"
+#include "platform/log.h"
+#include "platform/window/input_source.h"
+
+namespace drive {
+
+// The preference that holds the player's record.
+inline constexpr std::string_view kSaveKey = "_usr_data";
+
+struct DriveError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+// Plays the running engine as a person would, in virtual time. Whatever goes wrong throws `DriveError`, and so does
+// an exception that reaches the frame loop. Names are those of `Screen`; points are pixels from the top left.
+class Driver {
+ public:
+  static constexpr double kPatienceSeconds = 180;  // longer than any song
+
+  explicit Driver(engine::ManualHost& host, int framesPerSecond = 60);
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  void Frames(int count);
+  void Seconds(double seconds);
+  // One frame that long, as when the machine has slept.
+  void Skip(double seconds);
+
+  // `what` completes "gave up waiting for".
+  void WaitUntil(const std::function<bool()>& done, std::string_view what, double patience = kPatienceSeconds);
+  void Wait(std::string_view name, double patience = kPatienceSeconds);
+  // Until it can be tapped and has come to rest.
+  void WaitReady(std::string_view name, double patience = kPatienceSeconds);
+  void WaitGone(std::string_view name, double patience = kPatienceSeconds);
+  void WaitScene(std::string_view name, double patience = kPatienceSeconds);
+
+  void Tap(std::string_view name, double holdSeconds = 0);
+  void TapAt(engine::Vec2 point, double holdSeconds = 0);
+  void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+  void Wheel(engine::Vec2 point, float notchesUp);
+  // The parts of a gesture. They run no frame.
+  void PointerDown(engine::Vec2 point);
+  void PointerMove(engine::Vec2 point);
+  void PointerUp(engine::Vec2 point);
+
+  void Type(std::string text);
+  void Press(platform::Key key);
+  void Focus(bool on);
+  void Minimise(bool on);
+  void Link(std::string url);
+  // Random taps and drags, the same ones for the same seed.
+  void Monkey(int count);
+
+  bool IsVisible(std::string_view name) const;
+  // The first text at or below the element.
+  std::string TextOf(std::string_view name) const;
+  // Passes if any text at or below the element is this one.
+  void ExpectText(std::string_view name, std::string_view text) const;
+  std::string Tree() const;
+  // Takes no time, so a picture never changes how the run goes on.
+  void Shot(const std::filesystem::path& file);
+
+  // The player's record as it is stored, or null.
+  engine::Json Save() const;
+  // `key` leads into the record: "setting.volume", "levels.0".
+  void ExpectSave(std::string_view key, const engine::Json& expected) const;
+
+  // The name is that of the service's interface, in any case and with any hyphens: "network-time".
+  void SetServiceMode(std::string_view name, std::string_view mode);
+
+  // Throws if an exception has reached the frame loop since the last look.
+  void CheckForExceptions();
+
+  engine::ManualHost& host;
+
+ private:
+  int FramesIn(double seconds) const;
+  void Frame(double seconds);
+  void Deliver(platform::InputEvent event);
+  void Release(engine::Vec2 point);
+
+  double _frameSeconds;
+  platform::LogSink _earlierSink;
+  std::string _exception;
+};
+
+}  // namespace drive

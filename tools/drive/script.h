@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drive/driver.h"
+
+namespace drive {
+
+// What a line can do: play, print, or ask for the process to be replaced.
+struct Session {
+  struct Restart {
+    double secondsAway = 0;
+    engine::Json saveChanges;  // members to put into the stored record while the game is down
+  };
+
+  Driver& driver;
+  std::string output;
+  std::optional<Restart> restart;
+};
+
+// A line's words after the command, already counted against its parameters.
+class Arguments {
+ public:
+  explicit Arguments(std::vector<std::string> words) : _words(std::move(words)) {}
+
+  const std::string& operator[](size_t index) const { return _words.at(index); }
+  // For an optional parameter that was left out, `fallback`.
+  double Number(size_t index, double fallback = 0) const;
+  double Seconds(size_t index, double fallback = 0) const;
+  engine::Vec2 Point(size_t index) const { return {Number(index), Number(index + 1)}; }
+  bool Switch(size_t index) const;
+
+ private:
+  std::vector<std::string> _words;
+};
+
+struct ScriptCommand {
+  std::string_view name;
+  std::string_view parameters;  // [OPTIONAL] ones come last; TEXT and JSON take the rest of the line
+  std::string_view help;
+  void (*run)(Session&, const Arguments&);
+};
+
+// The table in commands.cpp.
+std::span<const ScriptCommand> ScriptCommands();
+
+// Words are parted by blanks, unless in double quotes. A '#' starts a comment at the head of a line, or standing alone.
+void RunLine(Session& session, std::string_view line);
+
+}  // namespace drive
