@@ -9,16 +9,28 @@
 namespace binder {
 namespace {
 
-// "a.b" gives "::a" and "::a::b".
-std::vector<std::string> EnclosingNameSpaces(std::string_view dotted) {
-  std::vector<std::string> names;
-  std::string name = "::";
-  for (char c : dotted) {
-    if (c == '.') names.push_back(name);
-    name += c == '.' ? "::" : std::string(1, c);
+std::string NameSpaceOf(const TypeDefinition& type) {
+  std::string name;
+  for (char c : type.nameSpace) name += c == '.' ? "::" : std::string(1, c);
+  return name;
+}
+
+std::string Qualified(const TypeDefinition& type, const std::string& name) {
+  return type.nameSpace.empty() ? "::" + name : "::" + NameSpaceOf(type) + "::" + name;
+}
+
+// A type that an attribute names is looked up from the class's namespace, through an alias that stands there.
+std::string AliasOf(const TypeDefinition& type, const Instruction& step) { return "Woven" + type.name + step.member; }
+
+std::string EmitAliases(const TypeDefinition& type) {
+  std::string code;
+  for (const MethodDefinition& method : type.methods) {
+    for (const Instruction& step : method.body) {
+      if (step.op != Op::LoadAsync) continue;
+      code += fmt::format("\nnamespace {} {{ using {} = {}; }}\n", NameSpaceOf(type), AliasOf(type, step), step.type);
+    }
   }
-  if (!dotted.empty()) names.push_back(name);
-  return names;
+  return code;
 }
 
 std::string Variable(const Instruction& step) {
@@ -32,7 +44,7 @@ std::string Listen(const Instruction& step) {
       Variable(step), step.text, hasValue ? ", " + step.type + " value" : "", step.member, hasValue ? "value" : "");
 }
 
-std::string Statement(const Instruction& step) {
+std::string Statement(const TypeDefinition& type, const Instruction& step) {
   std::string variable = Variable(step);
   switch (step.op) {
     case Op::OwnBody: return "";
@@ -45,7 +57,8 @@ std::string Statement(const Instruction& step) {
     case Op::Load: return fmt::format(R"(LoadResource("{}", {});)", step.text, variable);
     case Op::LoadAll: return fmt::format(R"(LoadAllResources("{}", {});)", step.text, variable);
     case Op::LoadAsync:
-      return fmt::format(R"({} = engine::Resources::LoadAsync<{}>("{}");)", variable, step.type, step.text);
+      return fmt::format(R"({} = engine::Resources::LoadAsync<{}>("{}");)", variable,
+                         Qualified(type, AliasOf(type, step)), step.text);
   }
   throw WeaveError("unknown instruction");
 }
@@ -66,30 +79,28 @@ std::string EmitPrologue(const ModuleDefinition& module, const TypeDefinition& t
     // The compiler then blames the declaration, not the woven file.
     code += fmt::format("#line {} \"{}\"\n      ", module.lines.at(type.SymbolOf(step.member)), module.source);
     if (declared.insert(step.local).second) code += DeclareLocal(type, method, step);
-    code += Statement(step) + "\n";
+    code += Statement(type, step) + "\n";
   }
   return code + "      return;\n    }\n";
 }
 
-std::string EmitSearch(const MethodDefinition& method) {
+std::string EmitSearch(const TypeDefinition& type, const MethodDefinition& method) {
   std::string code = fmt::format(
       "  template <class T>\n  static void {}(std::string_view name, engine::Object& transform, engine::Ref<T>& t) "
       "{{\n",
       method.name);
-  for (const Instruction& step : method.body) code += "    " + Statement(step) + "\n";
+  for (const Instruction& step : method.body) code += "    " + Statement(type, step) + "\n";
   return code + "  }\n\n";
 }
 
 std::string EmitType(const ModuleDefinition& module, const TypeDefinition& type) {
-  std::vector<std::string> nameSpaces = EnclosingNameSpaces(type.nameSpace);
-  std::string self = (nameSpaces.empty() ? "" : nameSpaces.back()) + "::" + type.name;
-
-  std::string code = fmt::format("\ntemplate <>\nstruct binder::Woven<{0}> {{\n  using Self = {0};\n\n", self);
+  std::string self = Qualified(type, type.name);
+  std::string code = EmitAliases(type);
+  code += fmt::format("\ntemplate <>\nstruct binder::Woven<{0}> {{\n  using Self = {0};\n\n", self);
   for (const MethodDefinition& method : type.methods) {
-    if (method.name == Binder::BindViewMethod) code += EmitSearch(method);
+    if (method.name == Binder::BindViewMethod) code += EmitSearch(type, method);
   }
   code += "  static void Prologue([[maybe_unused]] Self& self, std::string_view method) {\n";
-  for (const std::string& nameSpace : nameSpaces) code += fmt::format("    using namespace {};\n", nameSpace);
   for (const MethodDefinition& method : type.methods) {
     if (ILUtil::HasPrologue(method)) code += EmitPrologue(module, type, method);
   }

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "samples.h"
+#include "support/engine_test.h"
+
+namespace co::tavri::test::binder::sample {
+namespace {
+
+using testing::ElementsAre;
+using WovenCode = EngineTest;
+
+Node Label(std::string name, std::string shown, std::vector<Node> children = {}) {
+  return Node(name, children).With<Text>([shown](Text& text) { text.SetText(shown); });
+}
+
+TEST_F(WovenCode, BindsLabelsAndHooksEveryKindOfControl) {
+  Ref<Object> root =
+      Node("Root", {Label("HelloWorldText", "Hello"), Node("Button", {Label("ButtonText", "Press")}).With<Button>(),
+                    Node("Toggle").With<Toggle>(), Node("Slider").With<Slider>(), Node("Dropdown").With<Dropdown>()})
+          .With<BindViewSample1>()
+          .With<co::test::tavri::binder::sample::BindViewSample2>()
+          .Instantiate();
+  Frames(1);
+  root->GetBelow<Button>()->onClick.Dispatch();
+  root->GetBelow<Toggle>()->onValueChanged.Dispatch(true);
+  root->GetBelow<Slider>()->onValueChanged.Dispatch(0.25f);
+  root->GetBelow<Dropdown>()->onValueChanged.Dispatch(2);
+
+  EXPECT_THAT(log.lines, ElementsAre("The 'HelloWorldText' view in Root has been bound, and the text string is: Hello",
+                                     "The 'ButtonText' view in Root has been bound, and the text string is: Press",
+                                     "After 'BindViews', the list count is 2, and the first element is: HelloWorldText",
+                                     "The 'HelloWorldText' view in Root has been bound, get it's text string: Hello",
+                                     "OnClick method execute!", "OnToggle method execute! true",
+                                     "OnSlide method execute! 0.25", "OnDropdown method execute! 2"));
+}
+
+TEST_F(WovenCode, LoadsResources) {
+  for (std::string path : {"binder/textAsset0", "binder/textAsset1", "binder/test/note"}) {
+    Resources::Add<TextAsset>(path, [path] { return std::make_shared<TextAsset>("in " + path); });
+  }
+  Resources::AddTemplate("binder/test/cube", [] { return Node("Cube"); });
+  Ref<Object> root = Node("Root", {Label("Text", "")}).With<BindResourceSample>().Instantiate();
+  Frames(1);
+  Ref<BindResourceSample> sample = root->Get<BindResourceSample>();
+  sample->StartRoutine(sample->BindResourceAsync());
+  Frames(2);
+
+  EXPECT_EQ(root->GetBelow<Text>()->GetText(), "in binder/textAsset0");
+  EXPECT_THAT(log.lines,
+              ElementsAre("[BindResource] in binder/textAsset0", "[BindResources] none", "[BindResources] Cube",
+                          "[BindAllResource] Cube", "[BindAllResource] in binder/test/note",
+                          "[BindResourceAsync] get text asset: in binder/textAsset1"));
+}
+
+TEST_F(WovenCode, SearchesDepthFirstAndNeverBelowAMatch) {
+  const std::pair<Node, std::string> cases[] = {
+      {Node("Root", {Node("B", {Label("A", "deep").Inactive()}), Label("A", "shallow")}), "deep"},
+      {Node("Root", {Node("A"), Label("A", "with the component")}), "with the component"},
+      {Node("Root", {Node("A", {Label("A", "inner")})}), "none"},
+      {Label("A", "own object"), "none"},
+      {Node("Root", {Label("a", "other case")}), "none"},
+  };
+  for (const auto& [tree, expected] : cases) {
+    SearchProbe probe(tree.Instantiate());
+    probe.Init();
+    EXPECT_EQ(probe.text ? probe.text->GetText() : "none", expected);
+  }
+}
+
+TEST_F(WovenCode, ASecondRunKeepsFieldsRefillsListsAndHooksAgain) {
+  Ref<Object> root =
+      Node("Root", {Label("A", "first"), Label("A", "second"), Node("Button").With<Button>()}).Instantiate();
+  Ref<Button> button = root->GetBelow<Button>();
+  auto probe = std::make_unique<SearchProbe>(root);
+  probe->Init();
+  root->Child(0).DestroyNow();
+  probe->Init();
+
+  EXPECT_FALSE(probe->text);
+  EXPECT_THAT(probe->objects, ElementsAre(root->Find("A"), Ref<Object>(), root->Find("Button")));
+  button->onClick.Dispatch();
+  EXPECT_EQ(probe->clicks, 2);
+  EXPECT_TRUE(log.Contains("Root has no control named \"NoSuchButton\""));
+
+  probe.reset();
+  EXPECT_FALSE(button->onClick.HasListeners());
+}
+
+}  // namespace
+}  // namespace co::tavri::test::binder::sample
