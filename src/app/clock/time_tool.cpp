@@ -1,0 +1,76 @@
+#include "app/clock/time_tool.h"
+
+#include <array>
+
+#include "app/clock/real_time.h"
+#include "debug/debug_trigger.h"
+#include "engine/core/engine.h"
+#include "engine/core/format.h"
+#include "engine/locale/locale.h"
+
+namespace marvolune::TimeTool {
+namespace {
+
+constexpr std::array kUnitTerms{"time/day", "time/hour", "time/min", "time/sec"};
+constexpr size_t kSecondsUnit = 3;
+
+struct Countdown {
+  explicit Countdown(int64_t seconds) {
+    const TimeSpan span = TimeSpan::FromSeconds(seconds);
+    counts = {span.Days(), span.Hours(), span.Minutes(), span.Seconds()};
+    while (largest < kSecondsUnit && counts[largest] <= 0) ++largest;
+  }
+
+  std::string InWords(size_t units) const {
+    std::string text;
+    for (size_t unit = largest; unit < std::min(largest + units, counts.size()); ++unit) {
+      text += Format(text.empty() ? "{0:D2}{1}" : " {0:D2}{1}", counts[unit], Translate(kUnitTerms[unit]));
+    }
+    return text;
+  }
+
+  std::array<int, kUnitTerms.size()> counts;
+  size_t largest = 0;
+};
+
+}  // namespace
+
+DateTime CurTime() { return DebugTrigger::IsOn() ? DeviceTime() : RealTime::GetRealDateTime(); }
+
+DateTime DeviceTime() { return Engine::Current().host.UtcNow().ToLocal(); }
+
+DateTime LocalTime1970_01_01() { return DateTime::UnixEpoch().ToLocal(); }
+
+int64_t CurTotleSecond() { return (CurTime() - LocalTime1970_01_01()).WholeSeconds(); }
+
+int InTime(Window rangeTime) {
+  if (rangeTime.size() < 2) return -1;
+  const int64_t now = CurTotleSecond();
+  return rangeTime[0] <= now && now <= rangeTime[1];
+}
+
+// In floating point, since a downloaded bound may be any number at all.
+int64_t LeftTime(Window rangeTime) {
+  return rangeTime.size() < 2 ? 0 : TruncateToInt64(static_cast<double>(rangeTime[1]) - CurTotleSecond());
+}
+
+int64_t PassedTime(Window rangeTime) {
+  return rangeTime.size() < 2 ? 0 : TruncateToInt64(CurTotleSecond() - static_cast<double>(rangeTime[0]));
+}
+
+int64_t RefreshTime(int updateTime) {
+  const TimeSpan left = DeviceTime().Date().AddHours(updateTime % 24) - CurTime();
+  return (left.WholeSeconds() >= 0 ? left : left + TimeSpan::FromDays(1)).WholeSeconds();
+}
+
+std::string ToTimeStr(int64_t seconds) { return Countdown(seconds).InWords(2); }
+
+std::string ToTimeStr3(int64_t seconds) { return Countdown(seconds).InWords(3); }
+
+std::string ToTimeStrSimple(int64_t seconds) {
+  const Countdown left(seconds);
+  if (left.largest == kSecondsUnit) return left.InWords(1);
+  return Format("{0:D2}:{1:D2}", left.counts[left.largest], left.counts[left.largest + 1]);
+}
+
+}  // namespace marvolune::TimeTool

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/signal.h"
+#include "kit/prelude.h"
+#include "menu/list_page.h"
+
+namespace marvolune {
+
+struct ApplicationFocusSignal : Signal<bool> {};
+struct ApplicationPauseSignal : Signal<bool> {};
+struct ApplicationQuitSignal : Signal<> {};
+// Once for each change, whether it came by the focus or by a pause.
+struct ApplicationToBackgroundSignal : Signal<bool> {};
+
+// Changes to the named scene: "MenuScene", "GameScene". Ignored while another change is under way.
+struct LoadSceneSignal : Signal<std::string> {};
+// From 0 to 1.
+struct LoadSceneProgressSignal : Signal<float> {};
+
+// What links ask for.
+struct RollingDeepLinkSignal : Signal<> {};
+struct JumpToLevelSignal : Signal<int> {};
+struct SwitchToListPageSignal : Signal<ListPage> {};
+struct WeaponStoreWeaponSignal : Signal<std::string> {};
+
+struct ClickBlingEnableSignal : Signal<bool> {};
+struct PerformanceRunScoreSignal : Signal<> {};
+
+}  // namespace marvolune

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/scene/node.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+// Hands out the element that was released last, or else a new one. It never trims, and leaves it to its callbacks to
+// reset or activate anything.
+template <class Handle>
+class Pool {
+ public:
+  using Callback = std::function<void(const Handle&)>;
+
+  Pool(std::function<Handle()> make, Callback onObtain, Callback onRelease)
+      : _make(std::move(make)), _actionObtain(std::move(onObtain)), _actionRelease(std::move(onRelease)) {}
+
+  Handle Obtain() {
+    if (_stack.empty()) {
+      _stack.push_back(_make());
+      ++_countAll;
+    }
+    Handle element = std::move(_stack.back());
+    _stack.pop_back();
+    if (_actionObtain) _actionObtain(element);
+    return element;
+  }
+
+  // Releasing one element twice in a row counts once.
+  void Release(Handle element) {
+    if (!_stack.empty() && _stack.back() == element) return;
+    if (_actionRelease) _actionRelease(element);
+    _stack.push_back(std::move(element));
+  }
+
+  int CountAll() const { return _countAll; }
+  int CountInactive() const { return static_cast<int>(_stack.size()); }
+  int CountActive() const { return _countAll - CountInactive(); }
+
+ private:
+  std::vector<Handle> _stack;
+  std::function<Handle()> _make;
+  Callback _actionObtain, _actionRelease;
+  int _countAll = 0;
+};
+
+template <class T>
+class ObjectPool : public Pool<std::shared_ptr<T>> {
+ public:
+  using Callback = typename Pool<std::shared_ptr<T>>::Callback;
+
+  explicit ObjectPool(Callback onObtain = {}, Callback onRelease = {})
+      : Pool<std::shared_ptr<T>>([] { return std::make_shared<T>(); }, std::move(onObtain), std::move(onRelease)) {}
+};
+
+class GameObjectPool : public Pool<Ref<Object>> {
+ public:
+  explicit GameObjectPool(Node prefab, Callback onObtain = {}, Callback onRelease = {})
+      : Pool([prefab = std::move(prefab)] { return prefab.Instantiate(); }, std::move(onObtain), std::move(onRelease)) {}
+};
+
+// One shared pool of emptied lists for each element type.
+template <class T>
+class ListPool {
+ public:
+  using List = std::shared_ptr<std::vector<T>>;
+
+  static List Obtain() { return Engine::Get<ListPool>()._lists.Obtain(); }
+  static void Release(List list) { Engine::Get<ListPool>()._lists.Release(std::move(list)); }
+
+ private:
+  ObjectPool<std::vector<T>> _lists{{}, [](const List& list) { list->clear(); }};
+};
+
+}  // namespace marvolune
