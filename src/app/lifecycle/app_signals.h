@@ -8,6 +8,9 @@
 
 namespace marvolune {
 
+// Starts the context that dispatches the four below.
+struct AppInjectSignal : Signal<> {};
+
 struct ApplicationFocusSignal : Signal<bool> {};
 struct ApplicationPauseSignal : Signal<bool> {};
 struct ApplicationQuitSignal : Signal<> {};

@@ -10,7 +10,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
-class Bundle;
+class AssetBundle;
 }  // namespace engine
 
 namespace marvolune {
@@ -21,7 +21,7 @@ enum class ReadFrom { Resource, AssetBundle };
 struct AudioInjectModel {
   std::string Path;  // "Audio/sound/sfx_star.mp3"; in a bundle, the asset's full name
   Ref<AudioSource> audioSource;
-  std::shared_ptr<Bundle> AssetBundle;
+  std::shared_ptr<AssetBundle> assetBundle;
   bool OneShot = false;  // over whatever the source plays, instead of in its place
   bool Cache = false;    // keep the clip, so that it plays at once the next time
   ReadFrom readFrom = ReadFrom::Resource;

@@ -3,34 +3,29 @@
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
 #include "catalogue/level.h"
+#include "data/config/prefs_keys.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 
 namespace marvolune {
 namespace {
 
-constexpr char kThemeKey[] = "PlayerPrefsKey/ThemeKey";
-constexpr char kWatchedAdsKey[] = "PlayerPrefsKey/watchAdDicKey";
-
-// The plain look; as the player's choice, it gives way to the song's own.
-constexpr int kPlainScene = -1;
-// A song with this look keeps it whatever was chosen.
-constexpr int kForcedScene = -3;
+std::string TextOf(Theme theme) { return std::to_string(static_cast<int>(theme)); }
 
 }  // namespace
 
 void RunModel::SetLevelEntry(std::shared_ptr<Level> entry) {
   _levelEntry = std::move(entry);
-  const int chosen = SelectScene();
+  const auto chosen = static_cast<Theme>(SelectScene());
   const bool songDecides =
-      _levelEntry && (_levelEntry->useFixScene || chosen == kPlainScene || _levelEntry->scene == kForcedScene);
-  _runScene = std::to_string(songDecides ? _levelEntry->scene : chosen);
+      _levelEntry && (_levelEntry->useFixScene || chosen == Theme::Normal || _levelEntry->scene == Theme::BadApple);
+  _runScene = TextOf(songDecides ? _levelEntry->scene : chosen);
 }
 
 std::string RunModel::RunScene() {
   if (PreScene == GameScene::Story) {
     Log("storyScene");
-    _runScene = std::to_string(kPlainScene);
+    _runScene = TextOf(Theme::Normal);
   }
   return _runScene;
 }
@@ -38,13 +33,13 @@ std::string RunModel::RunScene() {
 std::string RunModel::ParkourType() { return PlatformSetting::HideOs() + "/scene_" + RunScene(); }
 
 int RunModel::SelectScene() {
-  const std::optional<int> chosen = ParseInt(PlayerPrefs().GetString(kThemeKey));
+  const std::optional<int> chosen = ParseInt(PlayerPrefs().GetString(PlayerPrefsKey::Theme));
   if (!chosen) return GameSetting::Get().defuatScene;
   _runScene = std::to_string(*chosen);
   return *chosen;
 }
 
-void RunModel::SetSelectScene(int scene) { PlayerPrefs().SetString(kThemeKey, std::to_string(scene)); }
+void RunModel::SetSelectScene(int scene) { PlayerPrefs().SetString(PlayerPrefsKey::Theme, std::to_string(scene)); }
 
 int RunModel::GetAdSongTime(int levelId) { return ReadWatchedAdDic().Get(levelId); }
 
@@ -70,11 +65,12 @@ std::vector<int> RunModel::GetWatchAdList() {
 
 RunModel::WatchAdDictionary& RunModel::ReadWatchedAdDic() {
   if (!_watchedAdDic) {
-    _watchedAdDic = TryFromJson<WatchAdDictionary>(PlayerPrefs().GetString(kWatchedAdsKey)).value_or(WatchAdDictionary());
+    _watchedAdDic = TryFromJson<WatchAdDictionary>(PlayerPrefs().GetString(PlayerPrefsKey::WatchAdDic))
+                        .value_or(WatchAdDictionary());
   }
   return *_watchedAdDic;
 }
 
-void RunModel::SavaWatchedAdDic() { PlayerPrefs().SetString(kWatchedAdsKey, ToJson(*_watchedAdDic)); }
+void RunModel::SavaWatchedAdDic() { PlayerPrefs().SetString(PlayerPrefsKey::WatchAdDic, ToJson(*_watchedAdDic)); }
 
 }  // namespace marvolune

@@ -32,6 +32,8 @@ GameSetting& GameSetting::Get() { return Engine::Get<GameSetting>(); }
 
 bool GameSetting::IsNetContent() { return GetService<platform::Web>().IsReachable(); }
 
-Version GameSetting::CurVersion() { return Version::Parse(kApplicationVersion).value(); }
+Version GameSetting::CurVersion() {
+  return Version::Parse(FlavorConfig::Instance().CurFlavor().product.bundleVersion).value_or(Version());
+}
 
 }  // namespace marvolune

@@ -61,7 +61,8 @@ class ObjectPool : public Pool<std::shared_ptr<T>> {
 class GameObjectPool : public Pool<Ref<Object>> {
  public:
   explicit GameObjectPool(Node prefab, Callback onObtain = {}, Callback onRelease = {})
-      : Pool([prefab = std::move(prefab)] { return prefab.Instantiate(); }, std::move(onObtain), std::move(onRelease)) {}
+      : Pool([prefab = std::move(prefab)] { return prefab.Instantiate(); }, std::move(onObtain), std::move(onRelease)) {
+  }
 };
 
 // One shared pool of emptied lists for each element type.

@@ -10,6 +10,8 @@ platform::Preferences& PlayerPrefs() { return GetService<platform::Preferences>(
 
 bool PlayerPrefsTool::CheckIntKeyBool(std::string_view key) { return GetIntKeyNum(key) == 1; }
 
-bool PlayerPrefsTool::CheckDubugeIntKeyBool(std::string_view key) { return DebugTrigger::IsOn() && CheckIntKeyBool(key); }
+bool PlayerPrefsTool::CheckDubugeIntKeyBool(std::string_view key) {
+  return DebugTrigger::IsOn() && CheckIntKeyBool(key);
+}
 
 }  // namespace marvolune

@@ -32,7 +32,8 @@ class DestroyableSingleton : public Component {
     if (!_instance) _instance = static_cast<T*>(this);
     if (_instance.Get() == this) return;
     object.Destroy();
-    throw std::logic_error("Instance of " + std::string(TypeOf<T>()->name) + " already exists, removing " + object.name);
+    throw std::logic_error("Instance of " + std::string(TypeOf<T>()->name) + " already exists, removing " +
+                           object.name);
   }
 
  private:

@@ -43,7 +43,8 @@ struct Flavor {
   std::string appId;
   std::string cdnHost;  // the content server's folder; empty plays offline
   std::string devCdnHost;
-  std::string timeServer;  // "host" or "host:port"; empty goes by the device's clock
+  std::string timeServer;       // "host" or "host:port"; empty goes by the device's clock
+  std::string worldTimeServer;  // the address that answers "/api/ip"
   bool developmentBuild = false;
   bool activeAttribution = false;
   bool facebookSync = false;
@@ -52,7 +53,7 @@ struct Flavor {
   AdMediationSettings adMediation;
   Rate rate;
   FIELDS(name, releaseType, identifier, buildTarget, flavorPlatform, product, appId, cdnHost, devCdnHost, timeServer,
-         developmentBuild, activeAttribution, facebookSync, appleSync, adPlatform, adMediation, rate)
+         worldTimeServer, developmentBuild, activeAttribution, facebookSync, appleSync, adPlatform, adMediation, rate)
 };
 
 // The build's settings, from the package. A file "flavor.json" in the profile folder overrides any field of this

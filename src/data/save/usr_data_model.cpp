@@ -105,7 +105,9 @@ void UsrDataModel::ClearNoticeData() {
   NoticePopDic.clear();
 }
 
-void UsrDataModel::RecordRecentStyle(MusicStyle style) { CountPlay(StyleTimes, static_cast<int>(style), kMusicStyleCount); }
+void UsrDataModel::RecordRecentStyle(MusicStyle style) {
+  CountPlay(StyleTimes, static_cast<int>(style), kMusicStyleCount);
+}
 
 void UsrDataModel::RecordRecentDiff(Difficulty diff) { CountPlay(DiffTimes, static_cast<int>(diff), kDifficultyCount); }
 
@@ -114,7 +116,9 @@ IUsrDataModel::Taste UsrDataModel::GameOverLevelRecommend() const {
           static_cast<Difficulty>(Favourite(DiffTimes, kDifficultyCount))};
 }
 
-int UsrDataModel::GetAdRecommendTime(int recommendType) const { return UsrDailyAdRecommendDictionary.Get(recommendType); }
+int UsrDataModel::GetAdRecommendTime(int recommendType) const {
+  return UsrDailyAdRecommendDictionary.Get(recommendType);
+}
 
 void UsrDataModel::AddAdRecommendTime(int recommendType) { ++UsrDailyAdRecommendDictionary[recommendType]; }
 

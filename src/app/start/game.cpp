@@ -1,0 +1,28 @@
+#include "app/start/game.h"
+
+#include "app/bindings.h"
+#include "app/start/zygote.h"
+#include "engine/scene/scenes.h"
+
+namespace marvolune {
+namespace {
+
+// Each feature's templates and scenes.
+void AddTemplatesAndScenes() { AddAppTemplates(); }
+
+Node Zygote() { return Node("Zygote").With<ZygoteBootstrap>(); }
+
+}  // namespace
+
+void StartGame() {
+  AddTemplatesAndScenes();
+  Scenes::Add("SplashScene", [] { return std::vector{Zygote()}; });
+  Scenes::LoadNow("SplashScene");
+}
+
+void StartRootOnly() {
+  AddTemplatesAndScenes();
+  Zygote().Instantiate();
+}
+
+}  // namespace marvolune

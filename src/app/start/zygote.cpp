@@ -1,0 +1,23 @@
+#include "app/start/zygote.h"
+
+#include "app/bindings.h"
+#include "app/start/start_up.h"
+#include "data/save/bindings.h"
+#include "debug/debug_trigger.h"
+
+namespace marvolune {
+
+void ZygoteContext::MapBindings() {
+  BindStartUp(*this);
+  BindApp(*this);
+  BindSave(*this);
+}
+
+void ZygoteContext::Launch() { Get<ZygoteStartSignal>().Dispatch(); }
+
+void ZygoteBootstrap::OnAwake() {
+  object.Add<DebugTrigger>();
+  StartContext<ZygoteContext>();
+}
+
+}  // namespace marvolune

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/inject/context.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+// For the root context.
+void BindSave(Context& context);
+
+}  // namespace marvolune

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/owner.h"
+#include "engine/inject/inject.h"
+
+namespace marvolune {
+
+// The save's text in the preferences. An unreadable one is never overwritten before a copy of it lies in the profile.
+class SaveStore {
+ public:
+  // None on the first start, and for an unreadable text.
+  std::optional<UsrData> Load();
+  bool Store(const UsrData& record);
+
+ private:
+  bool KeepDamagedTextAside();
+
+  std::string _damagedText;
+};
+
+class IInjectUsrDataService {
+ public:
+  virtual ~IInjectUsrDataService() = default;
+
+  // Fills the model from the stored save, or starts a new one.
+  virtual void InjectUsrData() = 0;
+};
+
+class ISyncUsrDataService {
+ public:
+  virtual ~ISyncUsrDataService() = default;
+
+  // Stores the model; despite the name, before it returns.
+  virtual void AsyncUsrData() = 0;
+};
+
+class InjectUsrDataService final : public IInjectUsrDataService, public Owner {
+ public:
+  void InjectUsrData() override;
+
+ private:
+  Inject<IUsrDataModel> usr;
+  Inject<SaveStore> store;
+  Inject<InjectUsrDataSuccessSignal> success;
+  Inject<InjectUsrDataErrorSignal> error;
+  Inject<InjectUsrDataCompleteSignal> complete;
+};
+
+class SyncUsrDataService final : public ISyncUsrDataService {
+ public:
+  void AsyncUsrData() override;
+
+ private:
+  Inject<IUsrDataModel> usr;
+  Inject<SaveStore> store;
+  Inject<SyncUsrDataSuccessSignal> success;
+  Inject<SyncUsrDataErrorSignal> error;
+  Inject<SyncUsrDataCompleteSignal> complete;
+};
+
+}  // namespace marvolune
