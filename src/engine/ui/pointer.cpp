@@ -41,6 +41,8 @@ Ref<Object> Rise(Ref<Object> object, Question question) {
 
 constexpr auto kAnyHandler = [](const auto&) { return true; };
 
+bool IsHandle(const Ref<Object>& object) { return Ask<IDragHandler>(object, std::mem_fn(&IDragHandler::DragsAtOnce)); }
+
 }  // namespace
 
 Pointer::Pointer() : System({Phase::Pointer}) { Input::Get(); }
@@ -96,7 +98,8 @@ void Pointer::Press() {
   _event.pressPosition = _event.position;
   _dragOrigin = _event.hit;
   const bool caught(Rise<IDragHandler>(_event.hit, [](IDragHandler& handler) { return handler.CatchPress(); }));
-  _event.pressed = caught ? nullptr : PressTarget(_event.hit);
+  _event.pressed = PressTarget(_event.hit);
+  if (caught && !IsHandle(_event.pressed)) _event.pressed = nullptr;
 
   const Ref<Selectable> control = _event.pressed ? _event.pressed->Get<Selectable>() : nullptr;
   Select(control && control->AcceptsInput() ? _event.pressed : nullptr);
@@ -104,7 +107,8 @@ void Pointer::Press() {
 }
 
 void Pointer::Move() {
-  if (_dragOrigin && glm::distance(_event.position, _event.pressPosition) >= kDragThreshold) BeginDrag();
+  const bool farEnough = glm::distance(_event.position, _event.pressPosition) >= kDragThreshold;
+  if (_dragOrigin && (farEnough || IsHandle(_event.pressed))) BeginDrag();
   Send(_dragged, &IDragHandler::OnDrag, _event);
 }
 

@@ -47,6 +47,8 @@ class IDragHandler {
   virtual bool CatchPress() { return false; }
   // False leaves a drag that starts in this direction to an object further up, if one wants it.
   virtual bool WantsDrag(const PointerEvent&) { return true; }
+  // For a handle: a press on it is a drag from the first pixel, whatever is above it.
+  virtual bool DragsAtOnce() { return false; }
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}

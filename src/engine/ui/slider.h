@@ -25,6 +25,8 @@ class Slider : public Selectable, public IDragHandler {
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   bool HoldsPress() const override { return true; }
+  bool WantsDrag(const PointerEvent&) override { return AcceptsInput(); }
+  bool DragsAtOnce() override { return AcceptsInput(); }
   const RectTransform& Track() const;
 
   float _value = 0;
@@ -53,6 +55,8 @@ class Scrollbar : public Selectable, public IDragHandler {
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   bool HoldsPress() const override { return true; }
+  bool WantsDrag(const PointerEvent&) override { return AcceptsInput(); }
+  bool DragsAtOnce() override { return AcceptsInput(); }
   float HandleLength() const;
   void Show();
 

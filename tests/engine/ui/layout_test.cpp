@@ -1,0 +1,90 @@
+#include "engine/ui/layout_group.h"
+#include "engine/ui/text.h"
+#include "support/ui_test.h"
+
+namespace engine {
+namespace {
+
+using LayoutTest = UiTest;
+
+Node Label(std::string name, std::string words) {
+  return Node(std::move(name)).With<Text>([words](Text& text) { text.SetText(words); });
+}
+
+Node Flexible(std::string name, float share) {
+  return Node(std::move(name)).With<LayoutElement>([share](LayoutElement& element) { element.flexibleWidth = share; });
+}
+
+TEST_F(LayoutTest, ARowSharesWhatIsLeftAndFollowsItsChildren) {
+  Object& row = Show(Node("Row", {Node("Fixed").Size(100, 20), Flexible("One", 1), Flexible("Two", 2)})
+                         .Anchor(anchor::kBottomLeft)
+                         .Size(440, 60)
+                         .With<HorizontalLayout>([](LineLayout& line) {
+                           line.padding = Insets::All(10);
+                           line.spacing = 10;
+                         }));
+  EXPECT_EQ(RectOf("Fixed"), (Rect{{10, 20}, {100, 20}}));
+  EXPECT_EQ(RectOf("One"), (Rect{{120, 10}, {100, 40}}));
+  EXPECT_EQ(RectOf("Two"), (Rect{{230, 10}, {200, 40}}));
+
+  row.Find("Fixed")->Rectangle().SetWidth(250);
+  LayOutNow();
+  EXPECT_EQ(RectOf("Two"), (Rect{{330, 10}, {100, 40}})) << "a share shrinks again";
+
+  row.Find("One")->SetActive(false);
+  row.Find("Fixed")->SetAsLastSibling();
+  Frames(1);
+  EXPECT_EQ(RectOf("Two"), (Rect{{10, 10}, {160, 40}}));
+}
+
+TEST_F(LayoutTest, NestedGroupsGrowAndShrinkWithWrappedTextAndSoDoTheirCopies) {
+  const Node row = Node("Row", {Node("Icon").Size(100, 10), Label("Words", "short")}).With<HorizontalLayout>();
+  Object& original = Show(Node("Column", {row, Node("Foot").Height(30)}).Width(300).With<VerticalLayout>());
+  for (Object* column : {&original, original.Clone(original.Parent()).Get()}) {
+    Text& words = *column->GetBelow<Text>();
+    Frames(1);
+    const float oneLine = column->Rectangle().Size().y;
+    EXPECT_FLOAT_EQ(oneLine, words.PreferredHeight(300) + 30);
+
+    words.SetText("far too many words for a single line of this width");
+    Frames(1);
+    EXPECT_NEAR(words.Rectangle().Size().x, 200, 0.01);
+    EXPECT_GT(words.Layout().lineCount, 2);
+    EXPECT_FALSE(words.Layout().overflows);
+
+    words.SetText("short");
+    Frames(1);
+    EXPECT_FLOAT_EQ(column->Rectangle().Size().y, oneLine);
+  }
+}
+
+TEST_F(LayoutTest, AGridWrapsAndTakesTheHeightOfItsRows) {
+  Node grid("Grid", {Node("A"), Node("B"), Node("C")});
+  grid.Add(Node("Badge").Size(5, 5).With<LayoutElement>([](LayoutElement& element) { element.ignoreLayout = true; }));
+  Show(grid.Anchor(anchor::kBottomLeft).Width(210).With<GridLayout>([](GridLayout& own) { own.spacing = {10, 20}; }));
+  EXPECT_EQ(RectOf("Grid").size, Vec2(210, 220));
+  EXPECT_EQ(RectOf("B"), (Rect{{110, 120}, {100, 100}}));
+  EXPECT_EQ(RectOf("C"), (Rect{{0, 0}, {100, 100}}));
+  EXPECT_EQ(RectOf("Badge").size, Vec2(5));
+}
+
+TEST_F(LayoutTest, AGroupBehindAPlainPanelSettlesInTheSameFrameAndThenRests) {
+  struct Counting : HorizontalLayout {
+    void Arrange(Axis axis) override {
+      ++passes;
+      HorizontalLayout::Arrange(axis);
+    }
+    int passes = 0;
+  };
+  const Node panel = Flexible("Panel", 1).Add(Node("Inner", {Flexible("Leaf", 1)}).Stretch().With<Counting>());
+  Object& outer = Show(Node("Outer", {panel}).Size(300, 50).With<HorizontalLayout>());
+  EXPECT_EQ(RectOf("Leaf").size, Vec2(300, 50));
+
+  outer.GetBelow<Counting>()->passes = 0;
+  outer.Rectangle().SetAnchoredPosition({5, 5});
+  Frames(5);
+  EXPECT_EQ(outer.GetBelow<Counting>()->passes, 0);
+}
+
+}  // namespace
+}  // namespace engine
