@@ -120,15 +120,16 @@ TEST_F(ControlsTest, ASliderJumpsToAPressButNotWhenItsHandleIsGrabbed) {
 
 TEST_F(ControlsTest, ADropdownOpensOnScreenAboveEverythingAndReportsOnlyAChange) {
   const Node item = Box("Item", {Node("Words").With<Text>()}).Height(40).With<Toggle>().Inactive();
-  const Node node = Box("Dropdown", {Node("Label").With<Text>(), Node("List", {item}).With<VerticalLayout>().Inactive()})
-                        .Anchor(anchor::kBottom)
-                        .Size(200, 40)
-                        .With<Dropdown>([](Dropdown& own) {
-                          own.label = own.object.Find<Text>("Label");
-                          own.list = own.object.Find("List");
-                          own.item = own.object.Find("List/Item");
-                          own.SetOptions({"easy", "hard"});
-                        });
+  const Node node =
+      Box("Dropdown", {Node("Label").With<Text>(), Node("List", {item}).With<VerticalLayout>().Inactive()})
+          .Anchor(anchor::kBottom)
+          .Size(200, 40)
+          .With<Dropdown>([](Dropdown& own) {
+            own.label = own.object.Find<Text>("Label");
+            own.list = own.object.Find("List");
+            own.item = own.object.Find("List/Item");
+            own.SetOptions({"easy", "hard"});
+          });
   Dropdown& dropdown = *Show(node).Get<Dropdown>();
   Note(Show(Box("Above").Stretch({.bottom = 40}).With<Button>()).Get<Button>()->onClick, "above");
   Note(dropdown.onValueChanged, "changed");
@@ -145,9 +146,8 @@ TEST_F(ControlsTest, ADropdownOpensOnScreenAboveEverythingAndReportsOnlyAChange)
 class InputFieldTest : public ControlsTest {
  protected:
   static Node Field() {
-    const Node label = Node("Label", {Node("Caret")}).Stretch().With<Text>([](Text& text) {
-      text.SetAlign(TextAlign::Left);
-    });
+    const Node label =
+        Node("Label", {Node("Caret")}).Stretch().With<Text>([](Text& text) { text.SetAlign(TextAlign::Left); });
     return Box("Field", {label, Node("Hint")}).Size(200, 50).With<InputField>([](InputField& own) {
       own.label = own.object.Find<Text>("Label");
       own.caret = own.object.Find("Label/Caret");

@@ -121,11 +121,11 @@ TEST_F(ScrollTest, NestedViewsShareThePointerByDirection) {
   ScrollView& page = ShowPage({Node(strip).AlongTop(400)});
   ScrollView& inner = *page.content->object.Find<ScrollView>("Strip");
   Drag(middle, {-100, 20});
-  Drag(middle, {-10, 30});
+  Drag(middle, {-20, 60});
   Wheel(middle, -1);
   RunFor(1);
   EXPECT_NEAR(inner.Position(), 100, 0.5);
-  EXPECT_NEAR(page.Position(), 190, 0.5);
+  EXPECT_NEAR(page.Position(), 220, 0.5);
 }
 
 // Every tenth row is a heading, half as high as the others.
@@ -211,6 +211,22 @@ TEST_F(ListTest, AReloadKeepsThePlaceAPressAndADrag) {
   list.Reload();
   list.JumpTo(3);
   EXPECT_EQ(Showing(), "");
+}
+
+TEST_F(ListTest, ACellMayHoldAListOfItsOwn) {
+  struct Shelves : Rows {
+    void FillCell(RecyclingList& outer, int) override { outer.TakeCell<RecyclingList>("Shelf").SetSource(songs); }
+    Rows songs;
+  } shelves;
+  Resources::AddTemplate("Shelf", [] { return Scrolling<RecyclingList>("Shelf", kHorizontal, Node("Container")); });
+  list.SetSource(shelves);
+  list.JumpTo(55, 0.5f);
+  RecyclingList& shelf = *list.CellAt(55)->Get<RecyclingList>();
+  EXPECT_TRUE(shelf.CellAt(4));
+  EXPECT_FALSE(shelf.CellAt(5));
+  Drag(middle, {-100, 0});
+  EXPECT_TRUE(shelf.CellAt(5));
+  EXPECT_EQ(list.CellAt(55).Get(), &shelf.object);
 }
 
 TEST_F(ListTest, APressInterruptsAJump) {
