@@ -67,6 +67,10 @@ Node Scrolling(std::string name, Axis axis, Node content) {
                  .Anchors(anchor::kBottomRight, anchor::kTopRight)
                  .Size(kScrollbarWidth, -2 * space::kS)
                  .Offset(12, 0)
+                 .With<Image>([](Image& track) {
+                   track.color = kClear;
+                   track.raycastMargin = space::kXs;
+                 })
                  .With<Scrollbar>([](Scrollbar& bar) { bar.handle = bar.object.Find<RectTransform>("Handle"); }));
   }
   return view.Setup([axis](Object& object) {
