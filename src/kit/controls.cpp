@@ -88,10 +88,12 @@ Node ChoiceList() {
   Node item = Row("Item", {LitFace(radius::kM), Grow(Label("Text", {}, type::kLabel.Left()))},
                   {.padding = Insets::Sides(space::kS, 0)});
   Node items = Column({AsToggle(item.Height(size::kControlS), false, ShowTab).Inactive()},
-                      {.gap = 0, .padding = Insets::All(space::kXs)});
+                      {.gap = 0, .padding = Insets::Sides(space::kXs, 0)});
   BoxStyle sheet = surface::kSecondary;
   sheet.fill = color::kRaised;
-  return Floating(On(sheet, Scrolling("List", kVertical, items))).With<ScrollView>().Inactive();
+  return Floating(On(sheet, Scrolling("List", kVertical, items))).With<ScrollView>().Inactive().Setup([](Object& list) {
+    list.Find<RectTransform>("Viewport")->Stretch(Insets::Sides(0, space::kXs));  // rows pass inside the rim
+  });
 }
 
 }  // namespace
