@@ -22,6 +22,8 @@ install_packages() {
 build_preset() {
   local preset=$1
   shift
+  # The songs are recorded once, whichever preset is built first.
+  export MARVOLUNE_BAKE_CACHE=${MARVOLUNE_BAKE_CACHE:-$PWD/build/bake-cache}
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
   ninja -C "build/$preset" "$@"
 }
