@@ -9,15 +9,8 @@ namespace engine {
 class GpuKey {
  public:
   GpuKey() = default;
-  // A copy of a resource is another resource.
-  GpuKey(const GpuKey&) {}
-  GpuKey& operator=(const GpuKey&) {
-    Renew();
-    return *this;
-  }
-
-  // Makes the renderer forget its copy.
-  void Renew() { _token.reset(); }
+  GpuKey(const GpuKey&) = delete;
+  GpuKey& operator=(const GpuKey&) = delete;
 
   const std::shared_ptr<char>& Token() const {
     if (!_token) _token = std::make_shared<char>();

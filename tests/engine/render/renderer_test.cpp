@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/assets/package.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
@@ -8,6 +11,7 @@
 #include "engine/render/trail.h"
 #include "support/drawing_test.h"
 #include "support/neon_backdrop.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 
@@ -158,13 +162,29 @@ TEST_F(RendererTest, LightsAndFogChangeWhatIsInTheirReach) {
   EXPECT_THAT(At(0, 0), Shows(kBlue));
 }
 
-TEST_F(RendererTest, AMissingShaderIsReportedOnceAndSparesTheRest) {
-  AddSquare({-3, 0, 0}, Material::Custom("absent"));
-  AddSquare({3, 0, 0}, Material::Unlit(kRed));
+TEST_F(RendererTest, RunsShadersOfThePackageAndReportsBadOnesOnce) {
+  const TempFolder folder;
+  std::filesystem::create_directory(folder / "shaders");
+  std::ofstream(folder / "shaders/broken.glsl") << "vec4 Shade() { return nonsense; }";
+  std::ofstream(folder / "shaders/rising.glsl") << R"(
+      uniform float _Speed;
+      #ifdef VERTEX
+      void Displace() { worldPosition.y += time * _Speed; }
+      #else
+      vec4 Shade() { return tint; }
+      #endif)";
+  host.Provide<Package>(std::make_unique<Package>(folder.path));
+  const MaterialPtr rising = Material::Custom("rising");
+  rising->SetFloat("_Speed", 6);
+  AddSquare({3, 0, 0}, rising, kRed);
+  for (const char* bad : {"absent", "broken"}) AddSquare({-3, 0, 0}, Material::Custom(bad));
   Draw();
+  RunFor(0.5);
   Draw();
-  EXPECT_THAT(log.TakeExceptions(), testing::ElementsAre(testing::HasSubstr("absent")));
-  EXPECT_THAT(At(3, 0), Shows(kRed));
+  EXPECT_THAT(At(3, 3), Shows(kRed));
+  EXPECT_THAT(At(3, 0), Shows(kBlack));
+  EXPECT_THAT(log.TakeExceptions(),
+              testing::UnorderedElementsAre(testing::HasSubstr("absent"), testing::HasSubstr("nonsense")));
 }
 
 TEST_F(RendererTest, PaintsBoxesWithSmoothCornersOutlinesAndClips) {

@@ -49,13 +49,6 @@ vec3 Normal() { return normalize(gl_FrontFacing ? worldNormal : -worldNormal); }
 
 vec3 TowardsCamera() { return view.forward.w > 0.5 ? -view.forward.xyz : normalize(cameraPosition - worldPosition); }
 
-// 1 within `halfWidth` of a distance of 0, with a smooth edge. A line too thin for the screen gets fainter instead.
-float Line(float away, float halfWidth) {
-  float pixel = max(fwidth(away), 1e-6);
-  float drawn = max(halfWidth, pixel);
-  return clamp((drawn - abs(away)) / pixel + 0.5, 0.0, 1.0) * halfWidth / drawn;
-}
-
 // A surface of this colour under the camera's lighting and the nearest lights. `gloss` runs from 0 to 1.
 vec3 Lit(vec3 color, float gloss) {
   vec3 normal = Normal();
