@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/config/config_records.h"
+#include "engine/core/ordered_map.h"
+#include "engine/inject/inject.h"
+
+namespace marvolune {
+
+class IDataModel;
+class IUsrDataModel;
+
+// A code to type, or a reward that is pushed to players. Field names are the file's format.
+struct Redeem {
+  std::string code;  // compared exactly
+  std::string des;   // for the file's authors
+  bool available = false;
+  PassRewardType rewardType{};
+  std::string giftId;                   // a count, or ids between commas
+  RangeTime rangeTime;                  // always open without both bounds
+  std::vector<std::string> targetUsrs;  // whom a pushed reward is for; empty means everyone
+  FIELDS(code, des, available, rewardType, giftId, rangeTime, targetUsrs)
+};
+
+struct RedeemConfigModel {
+  std::string version;
+  std::vector<Redeem> redeem;
+  std::vector<Redeem> reciveRedeem;
+  FIELDS(version, redeem, reciveRedeem)
+};
+
+// Knows the codes and the pushed rewards, and which of them the player has had.
+class IRedeemModel {
+ public:
+  enum class State { Success = 0, InvalidCode = 2, CodeOffline, NotTarget, HasReward, TimeOut };
+
+  virtual ~IRedeemModel() = default;
+
+  // An empty text has no codes. Throws `JsonError` for an unreadable one.
+  virtual void Init(const std::string& config) = 0;
+
+  // Null for an unknown code, which `GetRedeemState` accepts.
+  const Redeem* GetRedeem(const std::string& code) const { return RedeemDic.Find(code); }
+  virtual State GetRedeemState(const Redeem* redeem) const = 0;
+  bool IsCanRedeem(const std::string& code) const { return GetRedeemState(GetRedeem(code)) == State::Success; }
+
+  // The pushed rewards that the player may collect now.
+  virtual std::vector<Redeem> GetCanReciveList() const = 0;
+  bool IsReciveReward() const { return !GetCanReciveList().empty(); }
+  void ShowPopAndGetRewardGifts() { ShowPopAndGetReward(GetCanReciveList()); }
+
+  // Marks the entries as received, grants them, saves, and shows the reward popup.
+  virtual void ShowPopAndGetReward(const std::vector<Redeem>& reciveList) = 0;
+  // These only mark, and don't save.
+  virtual void SetHasRecive(const std::vector<Redeem>& redeemList) = 0;
+  virtual void SetRewarded(const std::string& code, bool isRewarded) = 0;
+
+  std::string Version;
+  OrderedMap<std::string, Redeem> RedeemDic;
+};
+
+class RedeemModel final : public IRedeemModel {
+ public:
+  void Init(const std::string& config) override;
+  State GetRedeemState(const Redeem* redeem) const override;
+  std::vector<Redeem> GetCanReciveList() const override;
+  void ShowPopAndGetReward(const std::vector<Redeem>& reciveList) override;
+  void SetHasRecive(const std::vector<Redeem>& redeemList) override;
+  void SetRewarded(const std::string& code, bool isRewarded) override;
+
+ private:
+  bool IsTargetUsr(const Redeem& redeem) const;
+
+  Inject<IDataModel> dataModel;
+  Inject<IUsrDataModel> usrDataModel;
+
+  std::vector<Redeem> _reciveRedeem;
+};
+
+}  // namespace marvolune
