@@ -105,7 +105,7 @@ Node Switch(std::string name, bool on) {
 }
 
 Node Checkbox(std::string name, const Words& words, bool on) {
-  Node box = Shape("Box", surface::Rounded(surface::kWell, radius::kS))
+  Node box = Shape("Box", {radius::kS, surface::kWell.fill, color::kFaint, size::kHairline})
                  .Add(LitFace(radius::kS).Add(Icon(Id::Check, size::kIconS, color::kInk)))
                  .Size(kKnobSide, kKnobSide);
   Node row = Row(std::move(name), {box, Label("Text", words, type::kLabel.Left())}, {.justify = Justify::Start});

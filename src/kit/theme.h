@@ -16,11 +16,11 @@ inline constexpr Color kGround = Color::Hex(0x0F0B2E);
 inline constexpr Color kPanel = Color::Hex(0x1B1550);
 inline constexpr Color kRaised = Color::Hex(0x2C2376);
 inline constexpr Color kLine = Color::Hex(0x8F80FF, 0.28f);
-inline constexpr Color kScrim = kNight.WithAlpha(0.82f);
+inline constexpr Color kScrim = kNight.WithAlpha(0.78f);
 
 inline constexpr Color kText = Color::Hex(0xF7F5FF);
 inline constexpr Color kMuted = Color::Hex(0xB0A8E3);
-inline constexpr Color kFaint = Color::Hex(0x6F66AD);
+inline constexpr Color kFaint = Color::Hex(0x7D74BD);
 inline constexpr Color kInk = Color::Hex(0x0C0A33);  // for words on cyan and gold
 
 inline constexpr Color kCyan = Color::Hex(0x33E6FF);
@@ -31,7 +31,7 @@ inline constexpr Color kGreen = Color::Hex(0x5CF2A8);   // energy, and things do
 inline constexpr Color kDanger = Color::Hex(0xFF4560);  // danger and red dots alone
 
 // What a control is multiplied by while it can't be used.
-inline constexpr Color kDisabled{0.55f, 0.5f, 0.62f, 0.62f};
+inline constexpr Color kDisabled{0.7f, 0.6f, 0.72f, 0.72f};
 }  // namespace color
 
 namespace space {
@@ -57,6 +57,7 @@ inline constexpr Font kRegular{"Inter", 500};
 inline constexpr Font kBold{"Inter", 700};
 inline constexpr Font kHeavy{"Inter", 800};
 inline constexpr Font kDisplay{"Inter", 900, true};
+inline constexpr Font kFigures{.family = "Inter", .weight = 800, .evenFigures = true};
 }  // namespace font
 
 // One step of the type scale, to be varied where it is used: `type::kNote.Left().Tinted(color::kGold)`.
@@ -97,7 +98,7 @@ inline constexpr TextStyle kHero = TextStyle{.font = font::kDisplay, .size = 96,
 inline constexpr TextStyle kTitle = TextStyle{.font = font::kDisplay, .size = 48, .footTint = Color::Hex(0xD5CCFF)}  //
                                         .Glowing(color::kViolet.WithAlpha(0.7f));
 inline constexpr TextStyle kHeading{font::kHeavy, 34};
-inline constexpr TextStyle kNumber{font::kHeavy, 30};
+inline constexpr TextStyle kNumber{font::kFigures, 30};
 inline constexpr TextStyle kLabel{font::kBold, 28};
 inline constexpr TextStyle kBody = TextStyle{font::kRegular, 28, Color::Hex(0xD9D4F7)}.Wrapped();
 inline constexpr TextStyle kNote{font::kRegular, 24, color::kMuted};

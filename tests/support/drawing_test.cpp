@@ -15,6 +15,8 @@ DrawingTest::DrawingTest(int width, int height) {
   host.Provide<Package>(std::make_unique<Package>());
 }
 
+bool DrawingTest::KeepsPictures() { return std::getenv("MARVOLUNE_PICTURES") != nullptr; }
+
 Bitmap DrawingTest::Shot(std::string_view name) {
   Bitmap picture = CaptureScreen();
   if (const char* folder = std::getenv("MARVOLUNE_PICTURES")) {

@@ -12,6 +12,7 @@ class DrawingTest : public EngineTest {
 
   // Takes a picture, and keeps it as <name>.png in the folder that MARVOLUNE_PICTURES names, if any.
   Bitmap Shot(std::string_view name);
+  static bool KeepsPictures();
 };
 
 }  // namespace engine

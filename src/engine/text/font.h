@@ -9,6 +9,7 @@ struct Font {
   std::string_view family = "Noto Sans";  // a literal: the font does not own it
   int weight = 400;                       // 400 is regular, 700 bold
   bool italic = false;
+  bool evenFigures = false;  // all digits equally wide, so that a running number stands still
 
   bool operator==(const Font&) const = default;
 };

@@ -59,7 +59,7 @@ std::vector<RunKey> RunKeys(std::span<const MarkedCharacter> paragraph, std::spa
 }
 
 void ShapeRun(std::span<const uint32_t> codes, int begin, int end, const RunKey& key, hb_language_t language,
-              std::vector<ShapedGlyph>& glyphs) {
+              bool evenFigures, std::vector<ShapedGlyph>& glyphs) {
   std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> owned(hb_buffer_create(), hb_buffer_destroy);
   hb_buffer_t* buffer = owned.get();
   const bool rightToLeft = key.level % 2 == 1;
@@ -67,7 +67,8 @@ void ShapeRun(std::span<const uint32_t> codes, int begin, int end, const RunKey&
   hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer, key.script);
   hb_buffer_set_language(buffer, language);
-  hb_shape(key.face->Shaper(), buffer, nullptr, 0);
+  const hb_feature_t tabular{HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  hb_shape(key.face->Shaper(), buffer, &tabular, evenFigures ? 1 : 0);
   if (rightToLeft) hb_buffer_reverse(buffer);
 
   unsigned count = 0;
@@ -95,7 +96,7 @@ ShapedParagraph Shape(std::span<const MarkedCharacter> paragraph, const Font& fo
   shaped.glyphs.reserve(count);
   for (int begin = 0, end = 0; begin < count; begin = end) {
     while (end < count && keys[end] == keys[begin]) ++end;
-    ShapeRun(codes, begin, end, keys[begin], tag, shaped.glyphs);
+    ShapeRun(codes, begin, end, keys[begin], tag, font.evenFigures, shaped.glyphs);
   }
   return shaped;
 }

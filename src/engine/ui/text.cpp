@@ -16,6 +16,13 @@ constexpr float kCapHeight = 0.73f;
 // octave, so that an animation doesn't rasterise anew in every frame.
 float RasterZoom(float zoom) { return std::exp2(std::clamp(std::round(std::log2(zoom) * 2 + 0.25f), -2.0f, 4.0f) / 2); }
 
+// Along a side of no length a text lies as if its rectangle had grown from the pivot to hold it.
+TextAlign AlignIn(Vec2 box, Vec2 pivot, TextAlign align) {
+  const int column = box.x == 0 ? RoundToInt(2 * Clamp01(pivot.x)) : static_cast<int>(align) % 3;
+  const int row = box.y == 0 ? RoundToInt(2 - 2 * Clamp01(pivot.y)) : static_cast<int>(align) / 3;
+  return static_cast<TextAlign>(row * 3 + column);
+}
+
 std::string_view LanguageTag() { return Locale::Get().Current().tag; }
 
 // Draws the layers of one text.
@@ -136,8 +143,14 @@ Vec2 Text::Measure(float width, std::optional<Measured>& cache) const {
 }
 
 const TextLayout& Text::Layout() const {
-  const Vec2 box = Rectangle().Size();
-  if (box != std::exchange(_layoutBox, box) || !_layout) _layout = LayOutText(_text, _format, box, LanguageTag());
+  const Vec2 box = Rectangle().Size(), pivot = Rectangle().Pivot();
+  if (!_layout || box != _layoutBox || pivot != _layoutPivot) {
+    TextFormat format = _format;
+    format.align = AlignIn(box, pivot, format.align);
+    _layout = LayOutText(_text, format, box, LanguageTag());
+    _layoutBox = box;
+    _layoutPivot = pivot;
+  }
   return *_layout;
 }
 

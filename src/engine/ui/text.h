@@ -60,7 +60,7 @@ class Text : public Graphic {
   std::string _text;
   TextFormat _format;
   mutable std::optional<TextLayout> _layout;
-  mutable Vec2 _layoutBox{0};
+  mutable Vec2 _layoutBox{0}, _layoutPivot{0};
   mutable std::optional<Measured> _unwrapped, _wrapped;
 };
 

@@ -1,12 +1,14 @@
 #include "engine/ui/button.h"
+#include "engine/ui/canvases.h"
 #include "engine/ui/dropdown.h"
-#include "gallery/gallery.h"
 #include "kit/kit.h"
+#include "support/drawing_test.h"
+#include "support/neon_backdrop.h"
 
-namespace gallery {
+// Sample screens made of every part of the kit. Their words are fixed, so that one picture shows several scripts.
+namespace marvolune {
 namespace {
 
-using namespace marvolune;
 using kit::Scale;
 using kit::Tone;
 namespace color = kit::color;
@@ -113,7 +115,7 @@ Node SettingsPage() {
        kit::Section("Quality", "Graphics"),
        kit::Tabs("Tabs", {kit::Tab("Low", "Low"), kit::Tab("High", "High", true), kit::Tab("Ultra", "Ultra")}),
        kit::TextField("Search", "Search songs", Icon::Search),
-       kit::Row({kit::Checkbox("Owned", "Owned", true), kit::Checkbox("Locked", "잠김"), kit::Spacer(),
+       kit::Row({kit::Checkbox("Owned", "Owned", true), kit::Spacer(), kit::Checkbox("Locked", "잠김"), kit::Spacer(),
                  kit::Spinner("Busy", 48)}),
        kit::Row({kit::Grow(kit::SecondaryButton("Restore", "Käufe wiederherstellen")),
                  kit::Grow(kit::TextButton("Quit", "Give up", Tone::Danger))}),
@@ -125,9 +127,9 @@ Node SettingsPage() {
 }
 
 Node RewardPage() {
-  Node prize = Node("Prize", {kit::Rays("Rays", 460), kit::Icon(Icon::Coin, kit::size::kIconXl)}).Height(240);
+  Node prize = Node("Prize", {kit::Rays("Rays", 380), kit::Icon(Icon::Coin, kit::size::kIconXl)}).Height(240);
   Node popup = kit::Popup("Reward", "Song cleared!",
-                          {kit::Row({Stars(4, 80)}), prize, kit::Label("Amount", "+250", type::kHero),
+                          {prize, kit::Row({Stars(4, 72)}), kit::Label("Amount", "+250", type::kHero),
                            kit::Body("Text", "完成歌曲即可获得金币。连击越高，奖励越丰厚，快去挑战下一首吧！"),
                            kit::AdButton("Double", "Double it", Scale::Large), kit::RewardButton("Claim", "Claim"),
                            kit::LinkButton("Later", "No, thanks")});
@@ -141,8 +143,37 @@ Node IconsPage() {
   return kit::Screen("icons", {kit::Backdrop(), panel.Width(kit::size::kPageWidth)});
 }
 
+class KitGallery : public DrawingTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  KitGallery() : DrawingTest(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(KitGallery, EveryTextIsWholeAndOnTheScreen) {
+  const Rect screen{{0, 0}, ScreenSize()};
+  for (const Node& page : {MenuPage(), RunPage(), SettingsPage(), RewardPage(), IconsPage()}) {
+    const Ref<Object> root = page.Instantiate();
+    Frames(2, 0.3);
+    int texts = 0;
+    for (const Canvases::Shown& shown : Engine::Get<Canvases>().Collect()) {
+      const auto* text = dynamic_cast<const Text*>(shown.graphic);
+      if (!text) continue;
+      ++texts;
+      const Rect rect = text->Rectangle().WorldRect();
+      EXPECT_FALSE(text->Layout().overflows) << text->object.Path();
+      EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.Max())) << text->object.Path();
+    }
+    EXPECT_GT(texts, 0);
+    if (KeepsPictures()) {
+      const Ref<Object> scene = NeonBackdrop().Instantiate();
+      RunFor(1);
+      Shot(fmt::format("kit-{}-{}", page.Name(), host.screenWidth));
+      scene->DestroyNow();
+    }
+    root->DestroyNow();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, KitGallery, testing::Values(std::pair(540, 960), std::pair(768, 1024)));
+
 }  // namespace
-
-std::vector<Node> Pages() { return {MenuPage(), RunPage(), SettingsPage(), RewardPage(), IconsPage()}; }
-
-}  // namespace gallery
+}  // namespace marvolune
