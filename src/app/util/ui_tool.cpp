@@ -1,0 +1,81 @@
+#include "app/util/ui_tool.h"
+
+#include "app/widgets/song_text_move.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
+
+namespace marvolune {
+namespace {
+
+// Tints a button as a whole, so that its parts keep their colours.
+class GrayVeil : public CanvasModifier {
+ public:
+  static constexpr bool kCopied = false;
+
+  void Modify(CanvasScope& scope) const override { scope.tint = scope.tint * kGray; }
+
+ private:
+  static constexpr Color kGray{0.5f, 0.5f, 0.5f, 1};
+};
+
+}  // namespace
+
+void UiTool::BeGray(Button& btn, bool isGray) {
+  btn.SetInteractable(!isGray);
+  btn.object.GetOrAdd<GrayVeil>()->SetEnabled(isGray);
+}
+
+void UiTool::SetRedPoint(Button& btn, int num, bool beGray) {
+  const Ref<Object> redPoint = btn.object.Find("RedPoint");
+  if (!redPoint) return;
+  if (num <= 0) {
+    redPoint->SetActive(false);
+    if (beGray) BeGray(btn, true);
+    return;
+  }
+  for (const Ref<Text>& text : redPoint->GetAllBelow<Text>()) {
+    if (text->object.ActiveInHierarchy()) return text->SetText(std::to_string(num));
+  }
+}
+
+void UiTool::CheckCurTextToMove(Object& mask) { MoveTextIfTooWide(*mask.Find<Text>("LevelText")); }
+
+void UiTool::MoveTextIfTooWide(Text& title) {
+  // A running marquee has doubled the words and widened the box.
+  StopTextMove(title);
+  const float width = TextAdvance(title.GetText(), title.GetFormat().font, title.GetFormat().size);
+  if (width <= title.Rectangle().Size().x) return;
+
+  title.object.Parent()->GetOrAdd<Mask>()->SetEnabled(true);
+  const Ref<SongTextMove> marquee = title.object.GetOrAdd<SongTextMove>();
+  marquee->Init(title.GetText(), width);
+  marquee->StartMove();
+}
+
+void UiTool::StopTextMove(Text& songNameText) {
+  if (const Ref<SongTextMove> marquee = songNameText.object.Get<SongTextMove>()) marquee->StopMove();
+}
+
+Ref<Object> FindChildByName::GetGameObj(const Object& parent, std::string_view name) {
+  Ref<Object> found = parent.Find(name);
+  for (int i = 0; !found && i < parent.ChildCount(); ++i) found = GetGameObj(parent.Child(i), name);
+  return found;
+}
+
+Ref<Canvas> FindTool::FindParentCanvas(const Object& child) {
+  return child.Parent() ? child.Parent()->GetAbove<Canvas>() : nullptr;
+}
+
+std::vector<Ref<Object>> FindTool::UiAtHand() {
+  std::vector<Ref<Object>> objects;
+  if (const Ref<Object> selected = Pointer::Get().Selected()) objects.push_back(selected);
+  for (const auto& graphic : Engine::Get<Canvases>().Raycast(Input::Get().position)) objects.push_back(graphic->object);
+  return objects;
+}
+
+}  // namespace marvolune

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "kit/prelude.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+namespace UiTool {
+
+// A grey button takes no taps. It gets its own colours back afterwards.
+void BeGray(Button& btn, bool isGray);
+// Writes `num` into the button's child "RedPoint". At 0 or less it hides that instead, and may grey the button.
+void SetRedPoint(Button& btn, int num, bool beGray);
+
+// Scrolls the title in the child "LevelText" if it is wider than its box.
+void CheckCurTextToMove(Object& mask);
+// The same for any title whose parent is its mask.
+void MoveTextIfTooWide(Text& title);
+void StopTextMove(Text& songNameText);
+
+}  // namespace UiTool
+
+namespace FindChildByName {
+
+// Looks among all of an object's children before it looks below any of them. The name may be a path.
+Ref<Object> GetGameObj(const Object& parent, std::string_view name);
+
+}  // namespace FindChildByName
+
+namespace FindTool {
+
+// Above the object, not on it.
+Ref<Canvas> FindParentCanvas(const Object& child);
+
+// The selected control, and then what lies under the pointer, topmost first.
+std::vector<Ref<Object>> UiAtHand();
+
+template <class T>
+Ref<T> FindUiByTag(std::string_view tag) {
+  for (const Ref<Object>& candidate : UiAtHand()) {
+    if (candidate->tag == tag && candidate->Get<T>()) return candidate->Get<T>();
+  }
+  return {};
+}
+
+}  // namespace FindTool
+
+}  // namespace marvolune

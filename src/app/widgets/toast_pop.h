@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "binder/runtime/binder.h"
+#include "engine/scene/component.h"
+#include "kit/prelude.h"
+
+namespace engine {
+class CanvasGroup;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+// The game's one short message. It has a canvas of its own above all others, so it outlives every screen and scene.
+class ToastPop : public Component {
+ public:
+  static constexpr const char* kTemplatePath = "Prefabs/zygote/ToastPop";
+
+  // Made on first use, unless the start-up has made it.
+  static Ref<ToastPop> Instance();
+
+  // The message is already translated. It replaces one that is still showing.
+  void PopToast(std::string_view message);
+  // Shows the last message again.
+  void play();
+
+  // Empty once the toast has faded.
+  std::string_view Shown() const;
+
+ private:
+  BINDER_INJECT void OnAwake() override;
+  void Update() override;
+  void Pose();
+
+  BIND_VIEW("Toast") Ref<CanvasGroup> _plate;
+  BIND_VIEW("ToastText") Ref<Text> _localize;
+  float _age = 0, _staySeconds = 0;
+};
+
+Node ToastPopTemplate();
+
+}  // namespace marvolune
