@@ -20,7 +20,7 @@ struct Flow {
 
 // Sorting orders of canvases.
 namespace order {
-inline constexpr int kBackdrop = -10, kPage = 0, kBar = 10, kPopup = 100, kCover = 200, kToast = 300;
+inline constexpr int kBackdrop = -10, kPage = 0, kBar = 10, kPopup = 100, kCover = 200, kFade = 250, kToast = 300;
 }
 
 // A canvas. At the top level it covers the screen; under another it covers its parent.

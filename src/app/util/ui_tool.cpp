@@ -5,14 +5,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvases.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "kit/motion.h"
 
 namespace marvolune {
 namespace {
 
-// Tints a button as a whole, so that its parts keep their colours.
+// Tints a button as a whole, so that its parts keep their colours. Those of the kit grey themselves.
 class GrayVeil : public CanvasModifier {
  public:
   static constexpr bool kCopied = false;
@@ -27,7 +27,7 @@ class GrayVeil : public CanvasModifier {
 
 void UiTool::BeGray(Button& btn, bool isGray) {
   btn.SetInteractable(!isGray);
-  btn.object.GetOrAdd<GrayVeil>()->SetEnabled(isGray);
+  if (!btn.object.Get<kit::PressFeedback>()) btn.object.GetOrAdd<GrayVeil>()->SetEnabled(isGray);
 }
 
 void UiTool::SetRedPoint(Button& btn, int num, bool beGray) {

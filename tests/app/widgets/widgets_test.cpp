@@ -1,0 +1,221 @@
+#include <gmock/gmock.h>
+
+#include "app/util/ui_tool.h"
+#include "app/widgets/auto_ui_effect.h"
+#include "app/widgets/drag_area.h"
+#include "app/widgets/play_frame_anim.h"
+#include "app/widgets/screen_adapters.h"
+#include "app/widgets/scroll_widgets.h"
+#include "app/widgets/toast_pop.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
+#include "kit/kit.h"
+#include "support/drawing_test.h"
+
+namespace marvolune {
+namespace {
+
+// One canvas unit is one pixel.
+class Widgets : public DrawingTest {
+ protected:
+  Widgets() : DrawingTest(750, 1334) {}
+
+  static Ref<Object> Show(std::vector<Node> nodes) { return kit::Screen("Screen", nodes).Instantiate(); }
+
+  static Node Effect(std::string name) {
+    return Node(name).With<Image>().With<AutoUIEffect>([](AutoUIEffect& effect) {
+      effect.effectPrefab = std::make_shared<Node>(ParticleNode("Dust", {.rate = 10}));
+    });
+  }
+  Ref<Object> DustCamera() {
+    Frames(1);
+    return Object::FindInScene("EffectCamera_Dust");
+  }
+};
+
+TEST_F(Widgets, TheToastOutlivesItsSceneAndFadesWhileTheGameIsPaused) {
+  Scenes::Add("Scene", [] { return std::vector{kit::Screen("Screen", {kit::Backdrop()})}; });
+  const Ref<ToastPop> toast = ToastPop::Instance();
+  EXPECT_EQ(toast->Shown(), "");
+  toast->PopToast("Saved");
+  Scenes::LoadNow("Scene");
+  RunFor(1.5);
+  EXPECT_EQ(ToastPop::Instance(), toast);
+  EXPECT_EQ(toast->Shown(), "Saved");
+  Shot("toast_short");
+
+  const std::string message = "The network could not be reached, so your progress stays on this device for now.";
+  toast->PopToast(message);
+  Time::SetScale(0);
+  RunFor(1.5);
+  EXPECT_EQ(toast->Shown(), message);
+  EXPECT_FALSE(toast->object.GetBelow<Text>()->Layout().overflows);
+  Shot("toast_long");
+  RunFor(3);
+  EXPECT_EQ(toast->Shown(), "");
+}
+
+TEST_F(Widgets, OnlyATitleThatIsTooWideScrolls) {
+  const Ref<Object> mask = Show({Node("Mask", {kit::Label("LevelText", "Short").Stretch()}).Size(200, 40)})->Find("Mask");
+  Text& title = *mask->GetBelow<Text>();
+  const Rect atRest = title.Rectangle().WorldRect();
+  auto leftEdge = [&] { return title.Rectangle().WorldRect().min.x - atRest.min.x; };
+
+  UiTool::CheckCurTextToMove(*mask);
+  Frames(5);
+  EXPECT_EQ(title.Rectangle().WorldRect(), atRest);
+
+  const std::string words = "A title far too long for its box";
+  title.SetText(words);
+  UiTool::CheckCurTextToMove(*mask);
+  UiTool::CheckCurTextToMove(*mask);
+  EXPECT_EQ(title.GetText(), words + "\t" + words);
+  Frames(50);
+  EXPECT_NEAR(leftEdge(), 30 - 50, 1.1);
+  const float width = TextAdvance(words, title.GetFormat().font, title.GetFormat().size);
+  Frames(RoundToInt(width) - 200 + 60 - 50 + 5);
+  EXPECT_NEAR(leftEdge(), 26, 2);
+
+  UiTool::StopTextMove(title);
+  EXPECT_EQ(title.GetText(), words);
+  EXPECT_EQ(title.Rectangle().WorldRect(), atRest);
+}
+
+TEST_F(Widgets, AFrameAnimationStopsOnItsLastSpriteUnlessItLoops) {
+  const Ref<Object> object = Node("Anim").With<Image>().With<PlayFrameAnim>().Instantiate();
+  PlayFrameAnim& anim = *object->Get<PlayFrameAnim>();
+  anim.animRenderer = object->Get<Image>();
+  anim.SpriteArray = {std::make_shared<Sprite>(), std::make_shared<Sprite>(), std::make_shared<Sprite>()};
+
+  Frames(1, 0.3);
+  EXPECT_EQ(anim.animRenderer->sprite, anim.SpriteArray[1]);
+  RunFor(1);
+  EXPECT_EQ(anim.animRenderer->sprite, anim.SpriteArray[2]);
+  anim.isLoop = true;
+  anim.ResetData();
+  RunFor(0.45);
+  EXPECT_EQ(anim.animRenderer->sprite, anim.SpriteArray[1]);
+}
+
+TEST_F(Widgets, TheViewFollowsTheShapeOfTheScreen) {
+  struct Case {
+    int width, height;
+    bool isPad;
+    float startFov, endFov;
+  };
+  const Case cases[] = {{750, 1334, false, 60, 60},
+                        {1080, 2340, false, 54.6f, 49.3f},
+                        {1600, 2560, true, 63.4f, 63.8f},
+                        {2048, 1536, true, 101.1f, 106.1f}};
+  for (const Case& screen : cases) {
+    host.screenWidth = screen.width;
+    host.screenHeight = screen.height;
+    const Ref<Object> canvas = kit::Screen("Screen", {Node("Logo").With<Scaler>()}).With<CanvasAdapter>().Instantiate();
+    EXPECT_EQ(canvas->Get<Canvas>()->Match(), screen.isPad ? 1 : 0) << screen.width;
+    EXPECT_EQ(canvas->Child(0).LocalScale().x, screen.isPad ? 0.8f : 1) << screen.width;
+    EXPECT_NEAR(CameraAdpater::GetStartFov(60), screen.startFov, 0.1);
+    EXPECT_NEAR(CameraAdpater::GetEndFov(60), screen.endFov, 0.1);
+  }
+}
+
+TEST_F(Widgets, EffectsShareACameraUntilTheLastLetsGo) {
+  const Ref<Object> screen = Show({Effect("First"), Effect("Second")});
+  AutoUIEffect& first = *screen->Find<AutoUIEffect>("First");
+  AutoUIEffect& second = *screen->Find<AutoUIEffect>("Second");
+  EXPECT_EQ(first.EffectCamera(), second.EffectCamera());
+  EXPECT_EQ(DustCamera()->ChildCount(), 1);
+
+  first.DestroyEffect();
+  first.DestroyEffect();
+  ASSERT_TRUE(DustCamera());
+
+  DustCamera()->DestroyNow();
+  second.ReFreshEffect();
+  second.ReFreshEffect();
+  EXPECT_EQ(DustCamera()->ChildCount(), 1);
+  EXPECT_TRUE(second.Particles()->IsPlaying());
+
+  second.autoPlay = false;
+  screen->DestroyNow();
+  EXPECT_FALSE(DustCamera());
+}
+
+TEST_F(Widgets, RewardsStartOnRingsAndFlyToTheirTarget) {
+  const std::vector<RingPlace> places = RingPlaces(12);
+  EXPECT_EQ(places[0], (RingPlace{0, 0}));
+  EXPECT_EQ(places[8], (RingPlace{1, 315}));
+  EXPECT_EQ(places[11], (RingPlace{2, 44}));
+
+  const Ref<Object> screen = Show({Node("From").Offset(0, -400), Node("To").Offset(200, 500),
+                                   Node("Fly").Stretch().With<Image>().With<AutoUIEffect>().Inactive()});
+  AutoUIEffect& fly = *screen->GetBelow<AutoUIEffect>();
+  fly.effectType = EffectType::Model;
+  fly.effectPrefab = std::make_shared<Node>("Coin");
+  fly.originRectTransform = screen->Find<RectTransform>("From");
+  fly.targetRectTransform = screen->Find<RectTransform>("To");
+  fly.generateCount = 3;
+  fly.acceleration = 10;
+  fly.stayDuration = 1;
+  fly.SetActive(true);
+
+  const Camera& camera = *fly.EffectCamera();
+  Object& coin = camera.object.Child(0);
+  auto pixelsFrom = [&](Vec2 point) { return glm::distance(Vec2(camera.WorldToScreen(coin.Position())), point); };
+  RunFor(0.4);
+  EXPECT_LT(pixelsFrom({375, 267}), 1);
+  camera.object.Child(1).Destroy();
+  RunFor(0.8);
+  EXPECT_LT(pixelsFrom({575, 1167}), 1);
+  EXPECT_EQ(coin.LocalScale(), Vec3(2));
+  EXPECT_TRUE(coin.ActiveSelf());
+  RunFor(1);
+  EXPECT_FALSE(coin.ActiveSelf());
+}
+
+TEST_F(Widgets, ADragAreaReportsOnlyQuickReleases) {
+  DragArea& area = *Show({Node("Area").Stretch().With<Image>().With<DragArea>()})->GetBelow<DragArea>();
+  std::vector<Vec2> flicks;
+  area.pointUp = [&](Vec2 direction) { flicks.push_back(direction); };
+  IPressHandler& press = area;
+  IDragHandler& drag = area;
+  for (double seconds : {0.1, 1.0}) {
+    press.OnPointerDown({.position = {100, 100}});
+    drag.OnDrag({.position = {100, 40}});
+    RunFor(seconds);
+    press.OnPointerUp({});
+  }
+  EXPECT_THAT(flicks, testing::ElementsAre(Vec2(0, -60)));
+  EXPECT_FLOAT_EQ(area.Angle(), -90);
+}
+
+TEST_F(Widgets, TheScrollBarHidesAfterTheLastSlide) {
+  const Ref<Object> list = Show({Node("List", {Node("ScrollbarVertical").With<Image>().With<Scrollbar>()}).With<AdapterContext>()});
+  Scrollbar& bar = *list->GetBelow<Scrollbar>();
+  Frames(1);
+  for (float value : {0.1f, 0.2f, 0.3f}) {
+    bar.SetValue(value);
+    RunFor(0.8);
+    EXPECT_TRUE(bar.Interactable());
+  }
+  RunFor(0.3);
+  EXPECT_FALSE(bar.Interactable());
+}
+
+TEST_F(Widgets, AStripOfButtonsStaysOnTheScreen) {
+  Node content("Content");
+  for (float width : {400, 500, 600}) content.Add(Node("Tab").Size(width, 50).Offset(-width, 0).With<Button>());
+  scrollBarClick& strip = *Show({Node("Strip", {Node("Viewport", {content})}).With<scrollBarClick>()})->GetBelow<scrollBarClick>();
+  Frames(1);
+  EXPECT_THAT(strip.lengthPos, testing::ElementsAre(0, 420, 940));
+  EXPECT_EQ(strip.length, 1540);
+
+  strip.buttons[2]->onClick.Dispatch();
+  RunFor(1);
+  EXPECT_NEAR(strip.content->Position().x, 1080 - 1540, 0.01);
+}
+
+}  // namespace
+}  // namespace marvolune
