@@ -158,8 +158,11 @@ inline constexpr BoxStyle kPopup{
     3,
     {.paint = Paint::Diagonal(color::kCyan.WithAlpha(0.3f), color::kMagenta.WithAlpha(0.36f)), .blur = 36}};
 
-inline constexpr BoxStyle kToast{radius::kXl, Paint::Vertical(Color::Hex(0x30267F), color::kPanel), kPopup.outline,
- size::kHairline, {.paint = color::kNight.WithAlpha(0.8f), .blur = 32, .spread = 4, .offset = {0, -8}}};
+inline constexpr BoxStyle kToast{radius::kXl,
+                                 Paint::Vertical(Color::Hex(0x30267F), color::kPanel),
+                                 kPopup.outline,
+                                 size::kHairline,
+                                 {.paint = color::kNight.WithAlpha(0.8f), .blur = 32, .spread = 4, .offset = {0, -8}}};
 
 inline constexpr BoxStyle kPrimary = Lit(Color::Hex(0x6DF6FF), Color::Hex(0x1BB2F7));
 inline constexpr BoxStyle kAccent = Lit(Color::Hex(0xFF5FD2), Color::Hex(0xB72BE8));

@@ -2,13 +2,17 @@
 
 #include "app/bindings.h"
 #include "app/start/zygote.h"
+#include "app/widgets/bindings.h"
 #include "engine/scene/scenes.h"
 
 namespace marvolune {
 namespace {
 
 // Each feature's templates and scenes.
-void AddTemplatesAndScenes() { AddAppTemplates(); }
+void AddTemplatesAndScenes() {
+  AddAppTemplates();
+  AddWidgetResources();
+}
 
 Node Zygote() { return Node("Zygote").With<ZygoteBootstrap>(); }
 

@@ -2,6 +2,7 @@
 
 #include "app/bindings.h"
 #include "app/start/start_up.h"
+#include "app/widgets/bindings.h"
 #include "data/save/bindings.h"
 #include "debug/debug_trigger.h"
 
@@ -10,6 +11,7 @@ namespace marvolune {
 void ZygoteContext::MapBindings() {
   BindStartUp(*this);
   BindApp(*this);
+  BindWidgets(*this);
   BindSave(*this);
 }
 

@@ -45,7 +45,11 @@ void ModelImgeUsing::InitDic() {
 
 std::shared_ptr<SpriteUsing> ResFinder::spriteUsing() { return Resources::Load<SpriteUsing>(SpriteUsing::kPath); }
 std::shared_ptr<FontSetting> ResFinder::fontSetting() { return Resources::Load<FontSetting>(FontSetting::kPath); }
-std::shared_ptr<ModelImgeUsing> ResFinder::modelImgeUsing() { return Resources::Load<ModelImgeUsing>(ModelImgeUsing::kPath); }
-std::shared_ptr<AmbientMatUsing> ResFinder::ambientMatUsing() { return Resources::Load<AmbientMatUsing>(AmbientMatUsing::kPath); }
+std::shared_ptr<ModelImgeUsing> ResFinder::modelImgeUsing() {
+  return Resources::Load<ModelImgeUsing>(ModelImgeUsing::kPath);
+}
+std::shared_ptr<AmbientMatUsing> ResFinder::ambientMatUsing() {
+  return Resources::Load<AmbientMatUsing>(AmbientMatUsing::kPath);
+}
 
 }  // namespace marvolune

@@ -113,7 +113,8 @@ void AutoUIEffect::ShowRewards() {
   for (const RingPlace& place : RingPlaces(generateCount)) {
     const float ring = place.ring, radians = glm::radians<float>(place.degrees);
     const Vec2 jitter{random.Value(), random.Value()};
-    const Vec2 point = origin + edgeSize * (Vec2(std::cos(radians), std::sin(radians)) * kRingSpacing * ring + jitter * kJitter);
+    const Vec2 point =
+        origin + edgeSize * (Vec2(std::cos(radians), std::sin(radians)) * kRingSpacing * ring + jitter * kJitter);
     const Vec3 start = camera.ScreenToWorld({point, depth - kDepthPerRing * ring});
 
     const Ref<Object> reward = _effectGos.emplace_back(effectPrefab->Instantiate(camera.object));

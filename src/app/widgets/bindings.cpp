@@ -16,7 +16,7 @@ void BindWidgets(Context& context) {
 
 void AddWidgetResources() {
   Resources::AddTemplate(ToastPop::kTemplatePath, ToastPopTemplate);
-  Resources::AddTemplate(kClickSoundPath, ClickSoundTemplate);
+  Resources::AddTemplate("Prefabs/zygote/PlaySound", ClickSoundTemplate);
   AddInterfaceRegistries();
 }
 

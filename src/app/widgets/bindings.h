@@ -13,6 +13,5 @@ void BindWidgets(Context& context);
 
 // The toast, the click sound and the interface's registries.
 void AddWidgetResources();
-inline constexpr const char* kClickSoundPath = "Prefabs/zygote/PlaySound";
 
 }  // namespace marvolune

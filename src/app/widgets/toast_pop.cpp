@@ -71,7 +71,8 @@ void ToastPop::Pose() {
 
 Node ToastPopTemplate() {
   Node words = kit::Label("ToastText", {}, kit::type::kLabel.Wrapped()).Stretch(Insets::Sides(kit::space::kXl, 0));
-  Node plate = kit::Shape("Toast", kit::surface::kToast).Add(words).Anchors(kPlace, kPlace).With<CanvasGroup>().Inactive();
+  Node plate =
+      kit::Shape("Toast", kit::surface::kToast).Add(words).Anchors(kPlace, kPlace).With<CanvasGroup>().Inactive();
   return kit::Screen("ToastPop", {plate}, kit::order::kToast).With<ToastPop>();
 }
 

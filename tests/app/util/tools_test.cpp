@@ -57,7 +57,8 @@ TEST_F(Tools, BytesComeBackAsTheyWent) {
 }
 
 TEST_F(Tools, ARedPointCountsAndThenGreysItsButton) {
-  const Ref<Object> screen = kit::Screen("Screen", {Node("Btn", {kit::Badge("RedPoint")}).With<Button>()}).Instantiate();
+  const Ref<Object> screen =
+      kit::Screen("Screen", {Node("Btn", {kit::Badge("RedPoint")}).With<Button>()}).Instantiate();
   Button& button = *screen->GetBelow<Button>();
   const Ref<Text> count = screen->GetBelow<Text>();
 
@@ -76,10 +77,8 @@ TEST_F(Tools, TranslationsSurviveMissingTermsAndArguments) {
   Locale::Get().SetTranslation("Test/Coins", Lang::English, "{0} coins");
   Locale::Get().SetTranslation("Test/Braces", Lang::English, "{{x}}");
   const std::array<const char*, 3> cases[] = {
-      {"Test/Coins", "5", "5 coins!"},
-      {"Test/Coins", "", "{0} coins!"},
-      {"Test/Braces", "", "{x}!"},
-      {"Test/Nothing", "", "ERROR:KeyNotFound: Test/Nothing!"},
+      {"Test/Coins", "5", "5 coins!"}, {"Test/Coins", "", "{0} coins!"},
+      {"Test/Braces", "", "{x}!"},     {"Test/Nothing", "", "ERROR:KeyNotFound: Test/Nothing!"},
       {"", "", "as authored"},
   };
   for (const auto& [key, parameter, shown] : cases) {
@@ -98,7 +97,8 @@ TEST_F(Tools, RegistriesAreFilledAndFallBack) {
   AddInterfaceRegistries();
   const SpriteUsing& art = *ResFinder::spriteUsing();
 
-  std::vector<SpritePtr> all = {art.defautThumb, art.practiceTopSprite, art.practiceBorderSprite, art.vipSprites.Bg, art.unVipSprites.Bg};
+  std::vector<SpritePtr> all = {art.defautThumb, art.practiceTopSprite, art.practiceBorderSprite, art.vipSprites.Bg,
+                                art.unVipSprites.Bg};
   for (const auto& list : {art.ForCheckSprites, art.SongBoxStyleUsing.sprites, art.vipSprites.Android_tabs}) {
     all.insert(all.end(), list.begin(), list.end());
   }

@@ -26,9 +26,8 @@ class Widgets : public DrawingTest {
   static Ref<Object> Show(std::vector<Node> nodes) { return kit::Screen("Screen", nodes).Instantiate(); }
 
   static Node Effect(std::string name) {
-    return Node(name).With<Image>().With<AutoUIEffect>([](AutoUIEffect& effect) {
-      effect.effectPrefab = std::make_shared<Node>(ParticleNode("Dust", {.rate = 10}));
-    });
+    return Node(name).With<Image>().With<AutoUIEffect>(
+        [](AutoUIEffect& effect) { effect.effectPrefab = std::make_shared<Node>(ParticleNode("Dust", {.rate = 10})); });
   }
   Ref<Object> DustCamera() {
     Frames(1);
@@ -59,7 +58,8 @@ TEST_F(Widgets, TheToastOutlivesItsSceneAndFadesWhileTheGameIsPaused) {
 }
 
 TEST_F(Widgets, OnlyATitleThatIsTooWideScrolls) {
-  const Ref<Object> mask = Show({Node("Mask", {kit::Label("LevelText", "Short").Stretch()}).Size(200, 40)})->Find("Mask");
+  const Ref<Object> mask =
+      Show({Node("Mask", {kit::Label("LevelText", "Short").Stretch()}).Size(200, 40)})->Find("Mask");
   Text& title = *mask->GetBelow<Text>();
   const Rect atRest = title.Rectangle().WorldRect();
   auto leftEdge = [&] { return title.Rectangle().WorldRect().min.x - atRest.min.x; };
@@ -192,7 +192,8 @@ TEST_F(Widgets, ADragAreaReportsOnlyQuickReleases) {
 }
 
 TEST_F(Widgets, TheScrollBarHidesAfterTheLastSlide) {
-  const Ref<Object> list = Show({Node("List", {Node("ScrollbarVertical").With<Image>().With<Scrollbar>()}).With<AdapterContext>()});
+  const Ref<Object> list =
+      Show({Node("List", {Node("ScrollbarVertical").With<Image>().With<Scrollbar>()}).With<AdapterContext>()});
   Scrollbar& bar = *list->GetBelow<Scrollbar>();
   Frames(1);
   for (float value : {0.1f, 0.2f, 0.3f}) {
@@ -207,7 +208,8 @@ TEST_F(Widgets, TheScrollBarHidesAfterTheLastSlide) {
 TEST_F(Widgets, AStripOfButtonsStaysOnTheScreen) {
   Node content("Content");
   for (float width : {400, 500, 600}) content.Add(Node("Tab").Size(width, 50).Offset(-width, 0).With<Button>());
-  scrollBarClick& strip = *Show({Node("Strip", {Node("Viewport", {content})}).With<scrollBarClick>()})->GetBelow<scrollBarClick>();
+  scrollBarClick& strip =
+      *Show({Node("Strip", {Node("Viewport", {content})}).With<scrollBarClick>()})->GetBelow<scrollBarClick>();
   Frames(1);
   EXPECT_THAT(strip.lengthPos, testing::ElementsAre(0, 420, 940));
   EXPECT_EQ(strip.length, 1540);
