@@ -20,6 +20,6 @@ first=$(drive 7 "${script[@]}") || fail "$first"
 [[ $first == *'{"'* && $first == "$(drive 7 "${script[@]}")" ]] || fail "the same seed gave two different runs"
 [[ -z $(ls "$TMPDIR") ]] || fail "a temporary profile was left behind"
 
-said=$(env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=none XDG_RUNTIME_DIR="$TMPDIR" \
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
   timeout 20 "$build/marvolune" --profile "$TMPDIR/profile" 2>&1) && fail "the game started without a display"
 [[ $said == "Marvolune can't start: no display"* && $said != *$'\n'* ]] || fail "not one clear line: $said"

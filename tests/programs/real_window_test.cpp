@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 
 #include "app/host/desktop_host.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "platform/storage/profile.h"
 #include "platform/storage/single_instance.h"
+#include "platform/window/audio_output.h"
 
 namespace marvolune {
 namespace {
@@ -56,6 +59,24 @@ TEST(RealWindow, TakesAClickTypedTextAndALink) {
 
   host.Run(engine, instance);
   EXPECT_EQ(seen, "click hi marvolune://Rolling");
+}
+
+TEST(RealAudio, TheDeviceDrawsOnItsFeedUntilThatIsTakenAway) {
+  struct Counter : platform::AudioFeed {
+    void Fill(std::span<float> buffer) override { samples += buffer.size(); }
+    std::atomic<size_t> samples = 0;
+  } counter;
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  const auto output = platform::OpenAudioOutput();
+  ASSERT_TRUE(output);
+
+  output->SetFeed(&counter);
+  for (int tries = 0; tries < 1000 && counter.samples == 0; ++tries) usleep(10'000);
+  output->SetFeed(nullptr);
+  const size_t drawn = counter.samples;
+  EXPECT_GT(drawn, 0u);
+  usleep(50'000);
+  EXPECT_EQ(counter.samples, drawn);
 }
 
 }  // namespace

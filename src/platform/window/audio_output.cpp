@@ -1,11 +1,30 @@
 #include "platform/window/audio_output.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/log.h"
 
 namespace platform {
 namespace {
+
+// Without a sound card, ALSA fills the terminal with its attempts to find one.
+class MutedErrors {
+ public:
+  MutedErrors() {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~MutedErrors() {
+    dup2(_terminal, STDERR_FILENO);
+    close(_terminal);
+  }
+
+ private:
+  const int _terminal = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
 
 class SdlAudioOutput : public AudioOutput {
  public:
@@ -21,6 +40,7 @@ class SdlAudioOutput : public AudioOutput {
                                .samples = kOutputBufferFrames,
                                .callback = Fill,
                                .userdata = this};
+    const MutedErrors muted;
     _started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (_started) _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     return _device != 0;

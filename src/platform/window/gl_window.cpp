@@ -7,10 +7,8 @@
 
 namespace platform {
 
-VideoSession::VideoSession(const char* driver) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, driver ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
-  // Only the real window turns an interrupt into an orderly quit: nobody reads the offscreen one's events.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver ? "1" : "0");
+VideoSession::VideoSession(const char* drivers) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("no display ({})", SDL_GetError()));
 }
 

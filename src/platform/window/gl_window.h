@@ -8,10 +8,10 @@ struct SDL_Window;
 
 namespace platform {
 
-// Keeps SDL's video side running. `driver` null picks the machine's own. Throws if it has none.
+// Keeps SDL's video side running. Throws if none of the drivers ("x11,wayland") works.
 class VideoSession {
  public:
-  explicit VideoSession(const char* driver);
+  explicit VideoSession(const char* drivers);
   ~VideoSession();
   VideoSession(const VideoSession&) = delete;
   VideoSession& operator=(const VideoSession&) = delete;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 namespace platform {
 namespace {
@@ -14,17 +13,15 @@ using Type = InputEvent::Type;
 constexpr PixelSize kSmallestWindow{180, 320};
 constexpr int kTitleBarAllowance = 48;  // pixels
 
-// With no screen to be found, SDL falls back on a driver that shows nothing.
-void RequireScreen() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-  if (!chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
-    throw std::runtime_error("no display was found (is DISPLAY or WAYLAND_DISPLAY set?)");
-  }
+// Left to itself, SDL tries every driver aloud and ends on one that shows nothing.
+const char* ScreenDrivers() {
+  if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
+  if (SDL_getenv("WAYLAND_DISPLAY")) return "x11,wayland";
+  if (SDL_getenv("DISPLAY")) return "x11";
+  throw std::runtime_error("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
 PixelSize StartingSize(std::optional<PixelSize> wanted) {
-  RequireScreen();
   if (wanted) return *wanted;
   SDL_Rect room;
   if (SDL_GetDisplayUsableBounds(0, &room) != 0) return kDefaultScreenSize;
@@ -66,7 +63,7 @@ std::optional<Type> TypeOf(const SDL_WindowEvent& event) {
 }  // namespace
 
 Window::Window(const char* title, std::optional<PixelSize> size)
-    : _window(title, StartingSize(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {
+    : _session(ScreenDrivers()), _window(title, StartingSize(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {
   SDL_SetWindowMinimumSize(Handle(), kSmallestWindow.width, kSmallestWindow.height);
   SDL_GL_SetSwapInterval(1);
 }

@@ -23,7 +23,7 @@ class Window : public Display {
   SDL_Window* Handle() const { return _window.Handle(); }
 
  private:
-  VideoSession _session{nullptr};
+  VideoSession _session;
   GlWindow _window;
 };
 
