@@ -1,0 +1,39 @@
+#include "data/config/config_model.h"
+
+#include "app/clock/time_tool.h"
+#include "app/state/settings.h"
+#include "app/util/player_prefs_tool.h"
+#include "data/config/flavor.h"
+#include "data/config/prefs_keys.h"
+#include "data/config/version_flags.h"
+
+namespace marvolune {
+
+ConfigModel::ConfigModel() {
+  IsOpenNoInterAdAfterReward = true;
+  NormalLevelCoinFactor = 1;
+  FullLevelCoinFactor = 1.5f;
+}
+
+void ConfigModel::Mapping(Config config) {
+  static_cast<Config&>(*this) = std::move(config);
+  Host += Os;
+  SongHost = fmt::format("{}/ab/{}", SongHost, PlatformSetting::Os);
+  LocalAssetBundlePath = "bundles";
+  AdTimeStamp = (TimeTool::CurTime() - TimeTool::LocalTime1970_01_01()).WholeMilliseconds();
+  if (!AppStoreUrl.empty()) FlavorConfig::Instance().CurFlavor().rate.rateUrl = AppStoreUrl;
+
+  VersionFlagModel::CheckVersion(APPVERSION);
+  VersionFlagModel::MapConfig(FlagConifgModelList);
+}
+
+void ConfigModel::SetRawConfigVersion(int version) { PlayerPrefs().SetInt(PlayerPrefsKey::RawConifgVersion, version); }
+
+int ConfigModel::GetAdCdTime(Lang lang) const {
+  const std::string name = IsLanguage(lang) ? std::string(LanguageOf(lang).name) : std::to_string(static_cast<int>(lang));
+  return static_cast<int>(AdCdDictionary.Get(name, AdCdDictionary.Get("Other", AdCd)));
+}
+
+bool ConfigModel::ForCheck() const { return PlatformSetting::IsHideIOS() && forCheck; }
+
+}  // namespace marvolune

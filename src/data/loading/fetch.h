@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/loading/asset_loader.h"
+#include "platform/net/web.h"
+
+// The steps that the loaders are made of. None of them ends in the frame in which it starts.
+namespace marvolune {
+
+inline constexpr double kTextTimeoutSeconds = 8;
+
+// A download: `co_await download.Run(url)`, then look at `request`.
+struct Download {
+  Routine Run(std::string url, double timeoutSeconds = 0, ProgressAction progress = {});
+
+  std::shared_ptr<const platform::WebRequest> request;
+};
+
+// Where a bundle comes from.
+struct BundleSource {
+  std::string path;  // in the package, or an address
+  uint32_t version = 0;
+  bool isLocal = false;
+};
+
+// Likewise for a bundle. A downloaded one is kept in the profile, in place of its other versions.
+struct BundleFetch {
+  Routine Run(BundleSource source, ProgressAction progress = {});
+
+  AssetBundlePtr bundle;
+  std::string result, detail;  // why a download gave none
+};
+
+}  // namespace marvolune

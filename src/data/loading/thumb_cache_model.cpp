@@ -1,0 +1,82 @@
+#include "data/loading/thumb_cache_model.h"
+
+#include "data/config/ab_version_model.h"
+#include "data/config/config_model.h"
+#include "data/loading/fetch.h"
+#include "engine/core/log.h"
+
+namespace marvolune {
+
+void ThumbCacheModel::SetContext(Owner& host) { _host = host; }
+
+void ThumbCacheModel::LoadThumb(Owner& host, int level, Loaded<Sprite> onLoaded) {
+  const auto takePicture = [loader = assetLoader, &host, onLoaded](int loaded, const AssetBundlePtr& bundle) {
+    loader->LoadAsset<Sprite>(host, bundle, AssetBundleModel::ThumbName(loaded), onLoaded, std::bind_front(onLoaded, nullptr));
+  };
+  GetWithCallBack(level, {}, host.Bind(takePicture));
+}
+
+AssetBundlePtr ThumbCacheModel::Get(int level) {
+  if (const AssetBundlePtr* bundle = _cache.Get(level)) return *bundle;
+  Log("qwv  no cache {}", level);
+  GetWithCallBack(level, {}, {});
+  return nullptr;
+}
+
+void ThumbCacheModel::GetWithCallBack(int level, const Action& startLoading, Callback callBack) {
+  if (!_host) throw std::logic_error("Set context before accessing the cache.");
+  if (const AssetBundlePtr* bundle = _cache.Get(level)) return Notify(callBack, level, AssetBundlePtr(*bundle));
+  if (level <= 0) return;
+
+  Request& request = _requests[level];
+  if (request.isLoading) return request.waiting.push_back(std::move(callBack));
+  Notify(startLoading);
+  request.isLoading = true;
+  request.first = std::move(callBack);
+  if (_running < kMaxLoad) return Start(level);
+
+  LogWarning("qwv MaxLoad, waiting... ");
+  _queued.push_back(level);
+  if (!_queueWatch.Running()) _queueWatch = StartRoutineOn(*_host, StartQueuedLoads());
+}
+
+void ThumbCacheModel::Start(int level) {
+  ++_running;
+  StartRoutineOn(*_host, Load(level));
+}
+
+Routine ThumbCacheModel::StartQueuedLoads() {
+  while (!_queued.empty()) {
+    co_await NextFrame();
+    if (_running >= kMaxLoad) continue;
+    Start(_queued.back());
+    _queued.pop_back();
+  }
+}
+
+Routine ThumbCacheModel::Load(int level) {
+  const std::string name = fmt::format("thumb_level{}", level);
+  const bool isLocal = abVersionModel->fetchWay(name) == FetchWay::Local;
+  const std::string& folder = isLocal ? configModel->LocalAssetBundlePath : configModel->SongHost;
+  const BundleSource source{folder + "/" + name, abVersionModel->AbVersion(name), isLocal};
+  BundleFetch fetch;
+  co_await fetch.Run(source);
+
+  --_running;
+  if (fetch.bundle) co_return OnLoaded(level, fetch.bundle);
+  _requests[level].isLoading = false;
+  LogError("Callback Failed. \nMethod: ThumbCacheModel:LoadAssetBundle, key = {}", level);
+}
+
+void ThumbCacheModel::OnLoaded(int level, const AssetBundlePtr& bundle) {
+  if (const auto evicted = _cache.AddAndReturn(level, bundle, true)) evicted->second->Unload(false);
+  const Request request = std::move(_requests.extract(level).mapped());
+  Contain([&] { Notify(request.first, level, bundle); });
+  for (const Callback& callBack : request.waiting) Contain([&] { Notify(callBack, level, bundle); });
+}
+
+void ThumbCacheModel::Clear() {
+  for (const auto& [level, bundle] : _cache.Clear()) bundle->Unload(true);
+}
+
+}  // namespace marvolune
