@@ -1,6 +1,6 @@
 #include "data/config/config_cache.h"
 
-#include "app/util/player_prefs_tool.h"
+#include "app/util/player_prefs.h"
 #include "data/config/enum_names.h"
 #include "data/config/flavor.h"
 #include "data/config/packaged_config.h"

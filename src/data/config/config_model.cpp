@@ -2,7 +2,7 @@
 
 #include "app/clock/time_tool.h"
 #include "app/state/settings.h"
-#include "app/util/player_prefs_tool.h"
+#include "app/util/player_prefs.h"
 #include "data/config/flavor.h"
 #include "data/config/prefs_keys.h"
 #include "data/config/version_flags.h"
@@ -23,7 +23,7 @@ void ConfigModel::Mapping(Config config) {
   AdTimeStamp = (TimeTool::CurTime() - TimeTool::LocalTime1970_01_01()).WholeMilliseconds();
   if (!AppStoreUrl.empty()) FlavorConfig::Instance().CurFlavor().rate.rateUrl = AppStoreUrl;
 
-  VersionFlagModel::CheckVersion(APPVERSION);
+  VersionFlagModel::CheckVersion(kApplicationVersion);
   VersionFlagModel::MapConfig(FlagConifgModelList);
 }
 

@@ -1,7 +1,7 @@
 #include "data/config/version_flags.h"
 
 #include "app/clock/time_tool.h"
-#include "app/util/player_prefs_tool.h"
+#include "app/util/player_prefs.h"
 #include "app/util/serialize.h"
 #include "data/config/config_records.h"
 #include "engine/core/engine.h"

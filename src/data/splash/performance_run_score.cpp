@@ -1,0 +1,50 @@
+#include "data/splash/performance_run_score.h"
+
+#include "app/lifecycle/app_signals.h"
+#include "app/state/run_model.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "debug/debug_trigger.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "platform/window/device.h"
+
+namespace marvolune {
+namespace {
+
+constexpr int kIntegratedGraphicsVendor = 0x8086;
+constexpr int kHighEndProcessors = 5;
+constexpr int kHighEndGraphicsMb = 2000;
+constexpr int kHighEndSystemMb = 4000;
+constexpr float kHighEndScore = 290;
+constexpr float kLowEndScore = 280;
+constexpr int kNotChosen = -1;
+
+}  // namespace
+
+bool IsHighEnd(const platform::Device& device) {
+  return device.graphicsVendorId != kIntegratedGraphicsVendor && device.processorCount >= kHighEndProcessors &&
+         device.graphicsMemoryMb >= kHighEndGraphicsMb && device.systemMemoryMb >= kHighEndSystemMb;
+}
+
+void PerformanceRunScoreMediator::OnRegister() {
+  const auto& device = GetService<platform::Device>();
+  if (DebugTrigger::IsOn()) {
+    Log("-PerformanceRunScore \ngraphicsMemorySize={} ; systemMemorySize={} ;\nprocessorCount={} ; "
+        "graphicsDeviceVendorID={}",
+        device.graphicsMemoryMb, device.systemMemoryMb, device.processorCount, device.graphicsVendorId);
+  }
+
+  if (usrDataModel->usrSettingModel.renderQuality == kNotChosen) {
+    const bool highEnd = IsHighEnd(device);
+    runModel->PerformanceRunScore = highEnd ? kHighEndScore : kLowEndScore;
+    runModel->DefaultRenderQuality = highEnd ? RenderQuality::High : RenderQuality::Low;
+    Log("RenderQuality  {}", highEnd ? "High" : "Low");
+    usrDataModel->usrSettingModel.renderQuality = static_cast<int>(runModel->DefaultRenderQuality);
+    syncUsrData->Dispatch();
+  }
+  runModel->renderQuality = static_cast<RenderQuality>(usrDataModel->usrSettingModel.renderQuality);
+  scored->Dispatch();
+}
+
+}  // namespace marvolune

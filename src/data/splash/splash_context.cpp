@@ -1,0 +1,61 @@
+#include "data/splash/splash_context.h"
+
+#include "app/lifecycle/global_canvas_painter.h"
+#include "data/splash/extract_service.h"
+#include "data/splash/performance_run_score.h"
+#include "data/splash/request_service.h"
+#include "data/splash/splash_mediator.h"
+#include "engine/scene/resources.h"
+#include "kit/layout.h"
+
+namespace marvolune {
+namespace {
+
+constexpr const char* kSplashCanvas = "Prefabs/splash/SplashCanvas";
+
+class SplashStartCommand : public Command {
+ public:
+  void Execute() { Resources::Instantiate(kSplashCanvas, contextView->Find("CanvasGroup")); }
+};
+
+class RequestCommand : public Command {
+ public:
+  void Execute() { context->Get<RequestService>().Request(); }
+};
+
+class ExtractCommand : public Command {
+ public:
+  void Execute() { context->Get<ExtractService>().Extract(); }
+};
+
+}  // namespace
+
+void SplashContext::MapBindings() {
+  BindMediator<SplashView, SplashMediator>();
+  BindMediator<PerformanceRunScoreView, PerformanceRunScoreMediator>();
+  BindMediator<GlobalCanvasPainterView, GlobalCanvasPainterMediator>();
+
+  BindCommandOnce<SplashStartSignal, SplashStartCommand>();
+  BindCommand<RequestSignal, RequestCommand>();
+  BindCommand<ExtractSignal, ExtractCommand>();
+
+  BindLocal<RequestService>();
+  BindLocal<ExtractService>();
+  BindLocalSignals<SplashLoadProgressSignal, SplashLoadSuccessSignal, SplashExtractProgressSignal,
+                   SplashExtractSuccessSignal, SplashExtractErrorSignal, ChooseStyleCompleteSignal>();
+}
+
+void SplashContext::Launch() { Get<SplashStartSignal>().Dispatch(); }
+
+void AddSplashTemplates() {
+  Resources::AddTemplate(kSplashCanvas, SplashTemplate);
+  Resources::AddTemplate(PerformanceRunScoreView::kTemplate,
+                         [] { return Node("PerformanceRunScore").With<PerformanceRunScoreView>(); });
+}
+
+Node Splash() {
+  Node painter = kit::Screen("GlobalCanvas", {}, kit::order::kToast).With<GlobalCanvasPainterView>();
+  return Node("Splash", {Node("CanvasGroup"), painter}).With<SplashBootstrap>();
+}
+
+}  // namespace marvolune

@@ -1,0 +1,99 @@
+#include "data/splash/splash_mediator.h"
+
+#include "app/clock/real_time.h"
+#include "app/lifecycle/app_signals.h"
+#include "app/lifecycle/log_signal.h"
+#include "app/state/run_model.h"
+#include "data/config/config_model.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "data/splash/performance_run_score.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "popups/framework/pop_model.h"
+
+namespace marvolune {
+namespace {
+
+constexpr int kStartsWithWarning = 5;
+constexpr size_t kMaxBeginnerCandidates = 99;
+constexpr const char* kStylePopup = "Prefabs/pop/RecommendPop";
+
+template <class T>
+bool Holds(const std::vector<T>& list, const T& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+int ChooseBeginnerLevel(const RecommendMusic& music, const std::vector<int>& chosenStyles,
+                        const std::function<bool(int level)>& isPlayable, int fallback) {
+  std::vector<int> offered;
+  for (const RecommendStyle& entry : music.recommendStyles) {
+    if (Holds(chosenStyles, static_cast<int>(entry.style))) offered.push_back(entry.beginLevel);
+  }
+  for (size_t place = 0; place < std::min(music.beginLevelSortList.size(), kMaxBeginnerCandidates); ++place) {
+    const int level = music.beginLevelSortList[place];
+    if (Holds(offered, level) && isPlayable(level)) return level;
+  }
+  return fallback;
+}
+
+void SplashMediator::OnRegister() {
+  runModel->SetCurScene(GameScene::Splash);
+  Listen(*performanceScored, [this] { request->Dispatch(); });
+  Listen(*loadProgress, &SplashMediator::RequestProgress);
+  Listen(*loadSuccess, [this] { extract->Dispatch(); });
+  Listen(*extractProgress, [this](float done) { view->ShowProgress("SplashCanvas/Loading song data", done); });
+  Listen(*extractError, [this] { logSignal->Dispatch({LogType::Log, "SplashMediator ExtractError"}); });
+  Listen(*extractSuccess, &SplashMediator::ExtractSuccess);
+  Listen(*styleChosen, &SplashMediator::CheckNextStep);
+
+  view->Init();
+  view->ShowWarning(usrDataModel->ShowWarningTimes++ < kStartsWithWarning);
+  RealTime::OnTimeReceiveCallBack(Bind(&SplashMediator::OnTimeReceived));
+}
+
+void SplashMediator::OnTimeReceived() {
+  ++usrDataModel->SessionCount;
+  syncUsrData->Dispatch();
+  Resources::Instantiate(PerformanceRunScoreView::kTemplate, object);
+}
+
+void SplashMediator::RequestProgress(float done, RequestCategory category) {
+  view->ShowProgress(category == RequestCategory::Config ? "SplashCanvas/Pulling" : "SplashCanvas/Downloading", done);
+}
+
+void SplashMediator::ExtractSuccess() {
+  SettleAdsGroup();
+  if (usrDataModel->PassMusicStyleChoose || configModel->ForCheck()) return CheckNextStep();
+  view->HideProgress();
+  if (Resources::Load<Node>(kStylePopup)) popSignal->Dispatch({kStylePopup, object.Get<Canvas>()});
+}
+
+void SplashMediator::SettleAdsGroup() {
+  IUsrDataModel& save = *usrDataModel;
+  if (!std::exchange(save.HasStartApp, true)) save.IsNewAdsFeatureUser = !save.PassBeginnerGuide;
+  if (Holds(configModel->NewAdsFeatureUserIDList, save.SyncUsrId)) save.IsNewAdsFeatureUser = true;
+  if (Holds(configModel->OldAdsFeatureUserIDList, save.SyncUsrId)) save.IsNewAdsFeatureUser = false;
+}
+
+void SplashMediator::CheckNextStep() {
+  const char* scene = usrDataModel->PassBeginnerGuide ? "MenuScene" : "GameScene";
+  if (!usrDataModel->PassBeginnerGuide) PrepareBeginnerGame();
+  if (Scenes::Has(scene)) loadScene->Dispatch(scene);
+}
+
+void SplashMediator::PrepareBeginnerGame() {
+  int& level = configModel->BeginnerLevel;
+  if (!configModel->ForCheck()) {
+    const auto isPlayable = [](int) { return true; };
+    level = ChooseBeginnerLevel(configModel->recommendMusic, usrDataModel->PlayerChooseStyle, isPlayable, level);
+  }
+  runModel->level = level;
+  usrDataModel->LastPlayLevel = level;
+  usrDataModel->BeginnerNoAdTime = configModel->BeginnerNoAd;
+  syncUsrData->Dispatch();
+}
+
+}  // namespace marvolune

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/splash/splash_signals.h"
+#include "data/splash/splash_view.h"
+
+namespace marvolune {
+
+class IConfigModel;
+class IRunModel;
+class IUsrDataModel;
+struct LoadSceneSignal;
+struct LogSignal;
+struct PerformanceRunScoreSignal;
+struct PopSignal;
+struct RecommendMusic;
+struct SyncUsrDataSignal;
+
+// Of the playable beginner songs of the chosen styles, the one that the configuration prefers; else `fallback`.
+int ChooseBeginnerLevel(const RecommendMusic& music, const std::vector<int>& chosenStyles,
+                        const std::function<bool(int level)>& isPlayable, int fallback);
+
+// The start-up sequence: the clock, the machine's class, the configuration, the player's styles, the first scene.
+class SplashMediator : public Mediator<SplashView> {
+  void OnRegister() override;
+
+  void OnTimeReceived();
+  void RequestProgress(float done, RequestCategory category);
+  void ExtractSuccess();
+  void SettleAdsGroup();
+  void CheckNextStep();
+  void PrepareBeginnerGame();
+
+  Inject<IConfigModel> configModel;
+  Inject<IRunModel> runModel;
+  Inject<IUsrDataModel> usrDataModel;
+
+  Inject<RequestSignal> request;
+  Inject<SplashLoadProgressSignal> loadProgress;
+  Inject<SplashLoadSuccessSignal> loadSuccess;
+  Inject<ExtractSignal> extract;
+  Inject<SplashExtractProgressSignal> extractProgress;
+  Inject<SplashExtractSuccessSignal> extractSuccess;
+  Inject<SplashExtractErrorSignal> extractError;
+  Inject<PerformanceRunScoreSignal> performanceScored;
+  Inject<ChooseStyleCompleteSignal> styleChosen;
+  Inject<LoadSceneSignal> loadScene;
+  Inject<LogSignal> logSignal;
+  Inject<PopSignal> popSignal;
+  Inject<SyncUsrDataSignal> syncUsrData;
+};
+
+}  // namespace marvolune
