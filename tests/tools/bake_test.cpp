@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bake/baker.h"
+#include "bake/config/config.h"
 #include "bake/files.h"
 #include "bake/picture.h"
 #include "engine/assets/bundle.h"
@@ -100,6 +101,21 @@ TEST_F(BakeTest, FaultyTermsAreRefused) {
       {"en Yes", "expected a term's name"},
   };
   for (const auto& [source, error] : cases) EXPECT_THAT(BakeTerms(source).errors, ElementsAre(HasSubstr(error)));
+}
+
+TEST_F(BakeTest, DanglingReferencesInTheConfigurationAreRefused) {
+  WriteFile(options.content / "terms/test.terms", "[Known] en Known");
+  WriteFile(options.content / "songs/scores/01-one.song", "");
+  WriteFile(options.content / "server/notices.json", R"({"noticeList": []})");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"a": [{"titleTerm": "Known", "closeTerm": "Lost"}]})", "noticeConfig.json: closeTerm: there is no term 'Lost'"},
+      {R"({"songList": [1, 2]})", "there is no song 2"},
+      {R"({"rangeTime": ["@day -3", "@day soon"]})", "'@day soon' is no whole day"},
+  };
+  for (const auto& [source, error] : cases) {
+    WriteFile(options.content / "config/noticeConfig.json", source);
+    EXPECT_THAT(Bake({{"config", PlanConfig}}, options).errors, ElementsAre(HasSubstr(error)));
+  }
 }
 
 TEST_F(BakeTest, NoPathLeadsOutOfThePackage) {

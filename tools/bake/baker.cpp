@@ -84,6 +84,7 @@ class Baker {
     if (_report.errors.empty()) RemoveAllBut(makers);
     WriteLedger();
     std::sort(_report.errors.begin(), _report.errors.end());
+    _report.errors.erase(std::unique(_report.errors.begin(), _report.errors.end()), _report.errors.end());
     return _report;
   }
 

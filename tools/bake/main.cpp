@@ -7,6 +7,7 @@
 
 #include "bake/baker.h"
 #include "bake/files.h"
+#include "bake/server/server.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage = R"(Turns the sources in content/ into the game's package.
 
-  marvolune-bake CHECKOUT PACKAGE
+  marvolune-bake CHECKOUT PACKAGE [SERVER REVISION]
+
+With SERVER it also lays out that folder for any static HTTP server, offering the content as number REVISION.
 
 MARVOLUNE_BAKE_CACHE may name a folder in which several build folders share their results.
 )";
@@ -56,12 +59,17 @@ bake::Path Folder(const char* argument) { return (fs::absolute(argument) / "").l
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
+  const int revision = argc == 5 ? std::atoi(argv[4]) : 0;
+  if (argc != 3 && revision <= 0) {
     fmt::print(stderr, "{}", kUsage);
     return EXIT_FAILURE;
   }
   try {
-    return Run(Folder(argv[1]), Folder(argv[2]));
+    const int status = Run(Folder(argv[1]), Folder(argv[2]));
+    if (status == EXIT_SUCCESS && revision > 0) {
+      for (const auto& [path, bytes] : bake::ServerFiles(Folder(argv[2]), revision)) bake::WriteFile(Folder(argv[3]) / path, bytes);
+    }
+    return status;
   } catch (const std::exception& error) {
     fmt::print(stderr, "error: {}\n", error.what());
     return EXIT_FAILURE;

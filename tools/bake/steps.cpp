@@ -3,6 +3,7 @@
 #include "bake/config/config.h"
 #include "bake/covers/covers.h"
 #include "bake/plan.h"
+#include "bake/server/server.h"
 #include "bake/shaders/shaders.h"
 #include "bake/songs/songs.h"
 #include "bake/sounds/sounds.h"
@@ -18,7 +19,8 @@ std::vector<Step> AllSteps() {
       {"covers", PlanCovers, {"covers", "songs", "picture.cpp"}},
       {"catalogue", PlanCatalogue, {"catalogue", "songs"}},
       {"art", PlanArt, {"art", "picture.cpp"}},
-      {"config", PlanConfig, {"config"}},
+      {"config", PlanConfig, {"config", "terms"}},
+      {"server", PlanServerPictures, {"server", "picture.cpp"}},
       {"shaders", PlanShaders, {"shaders"}},
       {"terms", PlanTerms, {"terms", "../../src/engine/locale/lang.h"}},
   };

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+
+#include "bake/files.h"
+#include "data/config/ab_version_model.h"
+#include "data/config/config_model.h"
+#include "data/loading/combined_loader.h"
+#include "data/loading/thumb_cache_model.h"
+#include "engine/render/texture.h"
+#include "platform/net/web.h"
+#include "platform/storage/preferences.h"
+#include "support/server_test.h"
+
+namespace marvolune {
+namespace {
+
+using testing::ElementsAre;
+
+class LoadingTest : public ServerTest {
+ protected:
+  LoadingTest() {
+    BootRoot();
+    GetService<platform::Web>().SetMode("online");
+    Config config;
+    config.SongHost = server.Url();
+    Get<IConfigModel>().Mapping(config);
+    Get<IABVersionModel>().Mapping();
+  }
+
+  Action Note(std::string event) {
+    return [this, event] { events.push_back(event); };
+  }
+  TextAction NoteText() {
+    return [this](const std::string& text) { events.push_back(text); };
+  }
+  std::string NextEvent() {
+    EXPECT_TRUE(Await([&] { return !events.empty(); }));
+    return fmt::format("{}", fmt::join(std::exchange(events, {}), " "));
+  }
+
+  Owner screen;
+  AssetLoader loader;
+  std::vector<std::string> events;
+};
+
+TEST_F(LoadingTest, ADownloadedBundleIsKeptByVersion) {
+  const auto load = [&](const std::string& path, uint32_t version) {
+    loader.LoadAssetBundle(screen, server.Url() + path, version, {},
+        [&](AssetBundlePtr bundle) { events.push_back(bundle->LoadAsset<TextAsset>("level")->text); },
+        [&](const std::string& result, const std::string&) { events.push_back(result); });
+    return NextEvent();
+  };
+  server.Serve("/level1", {bake::Zip({{"level.json", "first"}})});
+  EXPECT_EQ(load("/level1", 1), "first");
+  server.Serve("/level1", {bake::Zip({{"level.json", "second"}})});
+  EXPECT_EQ(load("/level1", 1), "first");
+  EXPECT_EQ(load("/level1", 2), "second");
+
+  EXPECT_EQ(load("/level2", 1), "ProtocolError404");
+  server.Serve("/level2", {"no archive"});
+  EXPECT_EQ(load("/level2", 1), "ReLoad");
+}
+
+TEST_F(LoadingTest, ATextIsTriedTwiceAndAnUnreadablePictureFails) {
+  loader.LoadText(screen, server.Url() + "/text", {}, NoteText(), Note("failed"), true);
+  EXPECT_EQ(NextEvent(), "failed");
+  EXPECT_EQ(server.RequestsFor("/text"), 2);
+
+  server.Serve("/picture", {"no picture"});
+  loader.LoadSprite(screen, server.Url() + "/picture", {}, [](SpritePtr) { FAIL(); }, Note("failed"));
+  EXPECT_EQ(NextEvent(), "failed");
+}
+
+TEST_F(LoadingTest, AMissingFileGivesNoBundleAndAGoneHostGetsNothing) {
+  const auto note = [&](AssetBundlePtr bundle) { events.push_back(bundle ? "bundle" : "none"); };
+  {
+    Owner gone;
+    loader.LoadAssetBundleFile(gone, "bundles/level1", {}, note);
+  }
+  loader.LoadAssetBundleFile(screen, "bundles/../../package/bundles/level1", {}, note);
+  loader.LoadAssetBundleFile(screen, "bundles/previewlevel1", {}, note);
+  EXPECT_THAT(events, ElementsAre());
+  EXPECT_EQ(NextEvent(), "none bundle");
+}
+
+TEST_F(LoadingTest, ABatchReportsEachTaskAndThenItsOutcome) {
+  loader.Multi(screen).Load([](float) { FAIL(); }, Note("success"), Note("error"), Note("complete"));
+  EXPECT_THAT(std::exchange(events, {}), ElementsAre("success", "complete"));
+
+  loader.Multi(screen)
+      .InjectTask<Sprite>("Nothing", [](SpritePtr) { FAIL(); }, Note("missing"), {}, 2)
+      .InjectTask<Sprite>("Splash/scenery", [&](SpritePtr) { events.push_back("found"); })
+      .Load({}, Note("success"), Note("error"), Note("complete"));
+  Frames(5);
+  EXPECT_EQ(NextEvent(), "found missing error complete");
+}
+
+TEST_F(LoadingTest, ACachedJsonFileIsNotFetchedAgain) {
+  const auto load = [&](bool isUpdate) {
+    loader.Multi(screen)
+        .InjectLoadJson({server.Url() + "/a.json", profile / "Manifest/a.json", "aVersion", 3, isUpdate, 1}, NoteText(), Note("failed"))
+        .Load({}, {}, {}, {});
+    const std::string event = NextEvent();
+    return fmt::format("{} {}", event, GetService<platform::Preferences>().GetInt("aVersion"));
+  };
+  server.Serve("/a.json", {"{}"});
+  EXPECT_EQ(load(false), "{} 3");
+  server.Serve("/a.json", {""});
+  EXPECT_EQ(load(false), "{} 3");
+  EXPECT_EQ(load(true), "failed 0");
+  EXPECT_EQ(server.RequestsFor("/a.json"), 3);
+}
+
+TEST_F(LoadingTest, CoversLoadTenAtATimeAndTheNewestRequestGoesFirst) {
+  auto& thumbs = Get<ThumbCacheModel>();
+  std::vector<int> arrived;
+  const auto ask = [&](int level) { thumbs.GetWithCallBack(level, {}, [&](int at, const auto&) { arrived.push_back(at); }); };
+  for (int level = -1; level <= 13; ++level) ask(level);
+  ask(2);
+  Frames(10);
+  EXPECT_THAT(arrived, ElementsAre(1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 12, 11));
+
+  ask(1);  // At once, and it makes 2 the one used longest ago.
+  EXPECT_EQ(arrived.back(), 1);
+  for (int level = 14; level <= ThumbCacheModel::kCapacity + 1; ++level) ask(level);
+  Frames(20);
+  EXPECT_TRUE(thumbs.Contains(1));
+  EXPECT_FALSE(thumbs.Contains(2));
+
+  SpritePtr cover;
+  thumbs.LoadThumb(screen, 2, [&](SpritePtr sprite) { cover = sprite; });
+  Frames(3);
+  EXPECT_TRUE(cover);
+}
+
+TEST_F(LoadingTest, AChangedCoverComesFromTheServerAndMayBeAskedForAgain) {
+  Get<IConfigModel>().AbChangeList = {"thumb_level1"};
+  const auto ask = [&](const char* who) { Get<ThumbCacheModel>().GetWithCallBack(1, {}, screen.Bind(Note(who))); };
+  ask("first");
+  ask("waiter");
+  ASSERT_TRUE(Await([&] { return log.Contains("Callback Failed."); }));
+
+  server.Serve("/ab/Android/thumb_level1", {bake::Zip({{"cover.jpg", ""}})});
+  ask("again");
+  EXPECT_EQ(NextEvent(), "again waiter");
+}
+
+}  // namespace
+}  // namespace marvolune

@@ -1,0 +1,200 @@
+#include "app/lifecycle/process_model.h"
+#include "app/state/run_model.h"
+#include "bake/files.h"
+#include "bake/server/server.h"
+#include "data/config/config_cache.h"
+#include "data/config/config_model.h"
+#include "data/config/content_paths.h"
+#include "data/config/notice_config_model.h"
+#include "data/config/packaged_config.h"
+#include "data/config/theme_model.h"
+#include "data/save/usr_data_model.h"
+#include "data/splash/performance_run_score.h"
+#include "data/splash/splash_mediator.h"
+#include "engine/locale/locale.h"
+#include "platform/net/web.h"
+#include "platform/window/device.h"
+#include "support/server_test.h"
+
+namespace marvolune {
+namespace {
+
+constexpr int kServedReviveCount = 77;
+constexpr char kZip[] = "/Android/Config.zip";
+constexpr char kVersions[] = "/Android/configVersion.json";
+constexpr char kServedThemes[] = R"({"version":"served","sceneSwitchListAndroid":[-1],"scene":[{"id":"-1"}]})";
+constexpr char kServedTerms[] = R"({"deltaTerms":[{"term":"Served/Term",
+    "translations":[{"language":0,"value":"Fresh"},{"language":99,"value":"Out of range"}]}]})";
+
+// What the bake lays out for a server, with a mark in some of the files.
+const std::map<std::string, std::string>& ServedFiles() {
+  static const auto files = [] {
+    const auto package = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package";
+    std::map<std::string, std::string> served;
+    for (auto& [path, bytes] : bake::ServerFiles(package, 5)) {
+      if (path.starts_with("Android/")) served["/" + path] = std::move(bytes);
+    }
+    std::string& config = served["/Android/config.json"];
+    config = Json::Parse(config).Set("reviveCount", kServedReviveCount).Dump();
+    served[kZip] = bake::Zip({{"../../theme.json", kServedThemes}, {"deep/LanguagesDelta.json", kServedTerms}, {"..", ""}});
+    return served;
+  }();
+  return files;
+}
+
+class SplashTest : public ServerTest {
+ protected:
+  SplashTest() { SetFlavor(fmt::format(R"({{"cdnHost":"{}"}})", server.Url())); }
+
+  void ServeContent() {
+    for (const auto& [path, bytes] : ServedFiles()) server.Serve(path, {bytes});
+  }
+
+  // Whether the splash reported success.
+  bool Starts(const char* webMode = "online", double patience = 1) {
+    Boot();
+    host->Provide<platform::Web>(platform::MakeWeb(patience)).SetMode(webMode);
+    const Heard succeeded(Object::FindInScene("Splash")->Get<ContextView>()->GetContext()->Get<SplashExtractSuccessSignal>());
+    EXPECT_TRUE(Await([] { return Get<IProcessModel>().State() == ProcessState::CompleteThroughGameExtract; }));
+    return succeeded.Count() == 1;
+  }
+
+  static bool HasServedConfig() { return Get<IConfigModel>().ReviveCount == kServedReviveCount; }
+  static bool HasServedZip() { return Get<IThemeModel>().Version == "served" && Locale::Get().Find("Served/Term"); }
+  static bool HasPackagedContent() { return Get<IConfigModel>().ReviveCount == 2 && Get<IThemeModel>().Version == "1"; }
+};
+
+TEST_F(SplashTest, WithoutAServerThePackageIsMappedWithinAFewFrames) {
+  SetFlavor("{}");
+  StoreSave("{ not a save");
+  Boot();
+  Frames(6);
+  EXPECT_TRUE(HasPackagedContent());
+  EXPECT_TRUE(Get<IUsrDataModel>().HasStartApp);
+  EXPECT_TRUE(Get<IUsrDataModel>().IsNewAdsFeatureUser);
+  EXPECT_EQ(Get<IUsrDataModel>().SessionCount, 1);
+  EXPECT_EQ(Get<IRunModel>().renderQuality, RenderQuality::High);
+  EXPECT_TRUE(Get<INoticeConfigModel>().CurPageHadPop(ListPage::MainMenu));
+}
+
+TEST_F(SplashTest, NewerConfigurationIsTakenOnceAndKeptForAnOfflineStart) {
+  ServeContent();
+  for (const char* mode : {"online", "online", "offline"}) {
+    ASSERT_TRUE(Starts(mode));
+    EXPECT_TRUE(HasServedConfig() && HasServedZip()) << mode;
+  }
+  EXPECT_EQ(Translate("Served/Term"), "Fresh");
+  EXPECT_TRUE(Get<INoticeConfigModel>().NoticeDic.contains(101));
+  EXPECT_TRUE(std::filesystem::exists(ByteConfigPath::GetThumbPath(1)));
+  EXPECT_TRUE(std::filesystem::exists(profile / "Config/theme.json"));
+  EXPECT_EQ(server.RequestsFor(kZip), 1);
+  EXPECT_EQ(server.RequestsFor("/Android/config.json"), 1);
+}
+
+TEST_F(SplashTest, ANewBuildFetchesAllButTheThumbnailsAgainAndVersionZeroMeansThePackage) {
+  ServeContent();
+  ASSERT_TRUE(Starts());
+  SetFlavor(fmt::format(R"({{"cdnHost":"{}","BuildVerson":999}})", server.Url()));
+  ASSERT_TRUE(Starts());
+  EXPECT_EQ(server.RequestsFor(kZip), 2);
+  EXPECT_EQ(server.RequestsFor("/Android/Thumb.zip"), 1);
+
+  server.Serve(kVersions, {"{}"});
+  ASSERT_TRUE(Starts());
+  EXPECT_TRUE(HasPackagedContent());
+  ServeContent();
+  ASSERT_TRUE(Starts());
+  EXPECT_TRUE(HasServedConfig() && HasServedZip());
+}
+
+struct Fault {
+  const char* name;
+  HttpServer::Reply (*spoil)(const std::string& bytes);
+};
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
+class FaultyServerTest : public SplashTest, public testing::WithParamInterface<Fault> {};
+
+TEST_P(FaultyServerTest, TheGameStartsThenAndTheNextTime) {
+  // Only a silent server needs the time-outs to be short.
+  const double patience = GetParam().spoil("").silent ? 0.04 : 1;
+  for (const bool versionFileWorks : {false, true}) {
+    for (const auto& [path, bytes] : ServedFiles()) server.Serve(path, GetParam().spoil(bytes));
+    if (versionFileWorks) server.Serve(kVersions, {ServedFiles().at(kVersions)});
+    for (const char* mode : {"online", "offline"}) {
+      ASSERT_TRUE(Starts(mode, patience));
+      EXPECT_TRUE(HasPackagedContent());
+    }
+  }
+  EXPECT_GE(server.RequestsFor(kZip), 1);
+
+  ServeContent();
+  ASSERT_TRUE(Starts());
+  EXPECT_TRUE(HasServedConfig() && HasServedZip());
+}
+
+using Reply = HttpServer::Reply;
+const Fault kFaults[] = {
+    {"Silent", [](const std::string&) { return Reply{.silent = true}; }},
+    {"Status500", [](const std::string& bytes) { return Reply{bytes, 500}; }},
+    {"LoginPage", [](const std::string&) { return Reply{"<html>Please log in</html>"}; }},
+    {"HangsUp", [](const std::string& bytes) { return Reply{.body = bytes, .cutShort = true}; }},
+    {"HalfFiles", [](const std::string& bytes) { return Reply{bytes.substr(0, bytes.size() / 2)}; }},
+    {"GarbageInArchive", [](const std::string&) { return Reply{bake::Zip({{"theme.json", "garbage"}})}; }},
+};
+INSTANTIATE_TEST_SUITE_P(, FaultyServerTest, testing::ValuesIn(kFaults), testing::PrintToStringParamName());
+
+TEST_F(SplashTest, AFileThatCannotBeMappedAsksForARestartAndDoesNotBlockTheNextStart) {
+  ServeContent();
+  server.Serve(kZip, {bake::Zip({{"theme.json", R"({"sceneSwitchListAndroid":[]})"}})});
+  EXPECT_FALSE(Starts());
+  EXPECT_EQ(ConfigTool::GetVerInt(ConfigFileType::ZipConfig), 0);
+
+  ASSERT_TRUE(Starts("offline"));
+  EXPECT_TRUE(HasPackagedContent());
+}
+
+TEST_F(SplashTest, TheAdviceGivesWayToTheHeadphoneTipAtTheSixthStart) {
+  for (const int earlierStarts : {4, 5}) {
+    Kill();
+    StoreSave(fmt::format(R"({{"ShowWarningTimes":{}}})", earlierStarts));
+    Boot();
+    const Ref<Object> canvas = Object::FindInScene("SplashCanvas");
+    EXPECT_EQ(canvas->FindBelow("RateDescText")->ActiveSelf(), earlierStarts == 4);
+    EXPECT_EQ(canvas->FindBelow("TipsText")->ActiveSelf(), earlierStarts == 5);
+  }
+}
+
+TEST(BeginnerLevelTest, TheEarliestListedPlayableSongOfTheChosenStylesWins) {
+  const RecommendMusic music{.beginLevelSortList = {30, 10, 20},
+                             .recommendStyles = {{.style = MusicStyle::elec, .beginLevel = 10},
+                                                 {.style = MusicStyle::hipop, .beginLevel = 20},
+                                                 {.style = MusicStyle::popular, .beginLevel = 30},
+                                                 {.style = MusicStyle::rock, .beginLevel = 40}}};
+  const auto choose = [&](const std::vector<int>& styles) {
+    return ChooseBeginnerLevel(music, styles, [](int level) { return level != 30; }, 7);
+  };
+  EXPECT_EQ(choose({1, 0}), 10);
+  EXPECT_EQ(choose({2, 1}), 20);
+  EXPECT_EQ(choose({3, 99}), 7);
+  EXPECT_EQ(choose({}), 7);
+}
+
+TEST(DeviceClassTest, HighEndNeedsEveryFigure) {
+  const auto isHighEnd = [](int processors, int graphicsMb, int systemMb, int vendor) {
+    platform::Device device;
+    device.processorCount = processors;
+    device.graphicsMemoryMb = graphicsMb;
+    device.systemMemoryMb = systemMb;
+    device.graphicsVendorId = vendor;
+    return IsHighEnd(device);
+  };
+  EXPECT_TRUE(isHighEnd(5, 2000, 4000, 0));
+  EXPECT_FALSE(isHighEnd(4, 2000, 4000, 0));
+  EXPECT_FALSE(isHighEnd(5, 1999, 4000, 0));
+  EXPECT_FALSE(isHighEnd(5, 2000, 3999, 0));
+  EXPECT_FALSE(isHighEnd(5, 2000, 4000, 0x8086));
+}
+
+}  // namespace
+}  // namespace marvolune
