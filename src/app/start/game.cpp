@@ -3,6 +3,7 @@
 #include "app/bindings.h"
 #include "app/start/zygote.h"
 #include "app/widgets/bindings.h"
+#include "data/splash/splash_context.h"
 #include "engine/scene/scenes.h"
 
 namespace marvolune {
@@ -12,6 +13,7 @@ namespace {
 void AddTemplatesAndScenes() {
   AddAppTemplates();
   AddWidgetResources();
+  AddSplashTemplates();
 }
 
 Node Zygote() { return Node("Zygote").With<ZygoteBootstrap>(); }
@@ -20,7 +22,7 @@ Node Zygote() { return Node("Zygote").With<ZygoteBootstrap>(); }
 
 void StartGame() {
   AddTemplatesAndScenes();
-  Scenes::Add("SplashScene", [] { return std::vector{Zygote()}; });
+  Scenes::Add("SplashScene", [] { return std::vector{Zygote(), Splash()}; });
   Scenes::LoadNow("SplashScene");
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/lifecycle/deep_link_service.h"
 #include "app/lifecycle/process_model.h"
+#include "data/bindings.h"
 #include "data/save/save_signals.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -42,6 +43,7 @@ class ZygoteStartCommand : public Command {
     Dispatch<AppInjectSignal>();
     Dispatch<PluginSignal>();
     Dispatch<ImbeddingSignal>();
+    Dispatch<CacheInitSignal>();
     Log("=== Plugininit End ");
   }
 

@@ -3,6 +3,7 @@
 #include "app/bindings.h"
 #include "app/start/start_up.h"
 #include "app/widgets/bindings.h"
+#include "data/bindings.h"
 #include "data/save/bindings.h"
 #include "debug/debug_trigger.h"
 
@@ -13,6 +14,7 @@ void ZygoteContext::MapBindings() {
   BindApp(*this);
   BindWidgets(*this);
   BindSave(*this);
+  BindConfiguration(*this);
 }
 
 void ZygoteContext::Launch() { Get<ZygoteStartSignal>().Dispatch(); }

@@ -23,7 +23,7 @@ void ConfigModel::Mapping(Config config) {
   AdTimeStamp = (TimeTool::CurTime() - TimeTool::LocalTime1970_01_01()).WholeMilliseconds();
   if (!AppStoreUrl.empty()) FlavorConfig::Instance().CurFlavor().rate.rateUrl = AppStoreUrl;
 
-  VersionFlagModel::CheckVersion(kApplicationVersion);
+  VersionFlagModel::CheckVersion(FlavorConfig::Instance().CurFlavor().product.bundleVersion);
   VersionFlagModel::MapConfig(FlagConifgModelList);
 }
 

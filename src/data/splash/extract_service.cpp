@@ -1,10 +1,8 @@
 #include "data/splash/extract_service.h"
 
-#include "app/lifecycle/global_canvas_painter.h"
 #include "app/lifecycle/process_model.h"
 #include "app/state/run_model.h"
 #include "app/state/settings.h"
-#include "app/widgets/toast_pop.h"
 #include "data/config/config_cache.h"
 #include "data/config/content_paths.h"
 #include "data/config/packaged_config.h"
@@ -127,7 +125,6 @@ void ExtractService::ConfigDownComplete() {
     LogError("{}", failure.what());
     RunTimeConfigModel::ClearVers();
     ExtractError();
-    TOAST;
     return;
   }
   success->Dispatch();
