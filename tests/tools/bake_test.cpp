@@ -108,7 +108,8 @@ TEST_F(BakeTest, DanglingReferencesInTheConfigurationAreRefused) {
   WriteFile(options.content / "songs/scores/01-one.song", "");
   WriteFile(options.content / "server/notices.json", R"({"noticeList": []})");
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"a": [{"titleTerm": "Known", "closeTerm": "Lost"}]})", "noticeConfig.json: closeTerm: there is no term 'Lost'"},
+      {R"({"a": [{"titleTerm": "Known", "closeTerm": "Lost"}]})",
+       "noticeConfig.json: closeTerm: there is no term 'Lost'"},
       {R"({"songList": [1, 2]})", "there is no song 2"},
       {R"({"rangeTime": ["@day -3", "@day soon"]})", "'@day soon' is no whole day"},
   };

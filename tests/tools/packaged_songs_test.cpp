@@ -101,7 +101,7 @@ TEST(PackagedSongs, AreCompleteAndUseEveryKindOfObject) {
           std::pair("previewlevel", fmt::format("Audio/music/level{}_preview.mp3", song.level)),
           std::pair("thumb_level", fmt::format("Image/level{}_thumb.jpg", song.level))}) {
       EXPECT_FALSE(Asset(fmt::format("{}{}", kind, song.level), asset).empty()) << asset;
-      EXPECT_THAT(packaged, testing::HasSubstr(fmt::format("\"{}{}\":0", kind, song.level)));
+      EXPECT_THAT(packaged, testing::HasSubstr(fmt::format("\"{}{}\"", kind, song.level)));
     }
     EXPECT_THAT(level.ambient, Each(testing::FieldsAre(SizeIs(9), SizeIs(8))));
     EXPECT_TRUE(std::ranges::is_sorted(level.entities, {}, &Placed::beat));

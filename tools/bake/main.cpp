@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
   try {
     const int status = Run(Folder(argv[1]), Folder(argv[2]));
     if (status == EXIT_SUCCESS && revision > 0) {
-      for (const auto& [path, bytes] : bake::ServerFiles(Folder(argv[2]), revision)) bake::WriteFile(Folder(argv[3]) / path, bytes);
+      for (const auto& [path, bytes] : bake::ServerFiles(Folder(argv[2]), revision))
+        bake::WriteFile(Folder(argv[3]) / path, bytes);
     }
     return status;
   } catch (const std::exception& error) {

@@ -42,7 +42,9 @@ LoadingType GetLoadingType(const ConfigVersion& version, ConfigFileType kind) {
 
 int GetVerInt(ConfigFileType kind) { return PlayerPrefs().GetInt(PlayerPrefsKey::GetConfigVerKey(kind)); }
 
-void SetVerInt(ConfigFileType kind, int version) { PlayerPrefs().SetInt(PlayerPrefsKey::GetConfigVerKey(kind), version); }
+void SetVerInt(ConfigFileType kind, int version) {
+  PlayerPrefs().SetInt(PlayerPrefsKey::GetConfigVerKey(kind), version);
+}
 
 bool SavaConfigJson(ConfigFileType kind, const std::string& text) {
   return PlayerPrefs().SetString(PlayerPrefsKey::GetConfigTextKey(kind), text);
@@ -89,7 +91,8 @@ void RunTimeConfigModel::CheckClearPackageVer() {
 
 void RunTimeConfigModel::ClearVers() {
   using enum ConfigFileType;
-  for (const ConfigFileType kind : {Config, LevelConf, ZipConfig, Notice, HotLevelConfig}) ConfigTool::SetVerInt(kind, 0);
+  for (const ConfigFileType kind : {Config, LevelConf, ZipConfig, Notice, HotLevelConfig})
+    ConfigTool::SetVerInt(kind, 0);
 }
 
 }  // namespace marvolune

@@ -30,7 +30,8 @@ void ConfigModel::Mapping(Config config) {
 void ConfigModel::SetRawConfigVersion(int version) { PlayerPrefs().SetInt(PlayerPrefsKey::RawConifgVersion, version); }
 
 int ConfigModel::GetAdCdTime(Lang lang) const {
-  const std::string name = IsLanguage(lang) ? std::string(LanguageOf(lang).name) : std::to_string(static_cast<int>(lang));
+  const std::string name =
+      IsLanguage(lang) ? std::string(LanguageOf(lang).name) : std::to_string(static_cast<int>(lang));
   return static_cast<int>(AdCdDictionary.Get(name, AdCdDictionary.Get("Other", AdCd)));
 }
 

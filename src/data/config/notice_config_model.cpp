@@ -75,7 +75,8 @@ void NoticeConfigModel::RemoveNotice(int id) {
 }
 
 bool NoticeConfigModel::CurPageHadPop(ListPage curPage) const {
-  return std::any_of(NoticeList.begin(), NoticeList.end(), [&](const auto& notice) { return notice->showPage == curPage; });
+  return std::any_of(NoticeList.begin(), NoticeList.end(),
+                     [&](const auto& notice) { return notice->showPage == curPage; });
 }
 
 }  // namespace marvolune

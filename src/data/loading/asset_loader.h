@@ -64,11 +64,13 @@ class AssetLoader : public IAssetLoader {
  public:
   void LoadAssetBundle(Owner& host, std::string url, uint32_t version, ProgressAction progress,
                        Loaded<AssetBundle> success, DownloadErrorAction failure) override;
-  void LoadAssetBundleFile(Owner& host, std::string path, ProgressAction progress, Loaded<AssetBundle> success) override;
+  void LoadAssetBundleFile(Owner& host, std::string path, ProgressAction progress,
+                           Loaded<AssetBundle> success) override;
   void LoadText(Owner& host, std::string url, ProgressAction progress, TextAction success, Action failure,
                 bool isReTry) override;
   void LoadByte(Owner& host, std::string url, ProgressAction progress, TextAction success, Action failure) override;
-  void LoadSprite(Owner& host, std::string url, ProgressAction progress, Loaded<Sprite> success, Action failure) override;
+  void LoadSprite(Owner& host, std::string url, ProgressAction progress, Loaded<Sprite> success,
+                  Action failure) override;
   void LoadAudioClip(Owner& host, std::string url, ProgressAction progress, Loaded<AudioClip> success,
                      Action failure) override;
 };

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 // One folder for each bundle, with a file named after its version. Only letters and digits come from the address.
 fs::path CacheFileOf(const BundleSource& source) {
   std::string name = source.path.substr(source.path.rfind('/') + 1);
-  std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+  std::replace_if(
+      name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
   return GetService<platform::Profile>().folder / "Bundles" / (name + ".versions") / std::to_string(source.version);
 }
 
@@ -37,7 +38,8 @@ Routine Download::Run(std::string url, double timeoutSeconds, ProgressAction pro
 
 Routine BundleFetch::Run(BundleSource source, ProgressAction progress) {
   co_await NextFrame();
-  const auto stored = source.isLocal ? GetService<Package>().Read(source.path) : platform::ReadFile(CacheFileOf(source));
+  const auto stored =
+      source.isLocal ? GetService<Package>().Read(source.path) : platform::ReadFile(CacheFileOf(source));
   if (stored) bundle = AssetBundle::Open(*stored);
   if (bundle || source.isLocal) {
     Notify(progress, 1.0f);

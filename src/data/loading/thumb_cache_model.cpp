@@ -11,7 +11,8 @@ void ThumbCacheModel::SetContext(Owner& host) { _host = host; }
 
 void ThumbCacheModel::LoadThumb(Owner& host, int level, Loaded<Sprite> onLoaded) {
   const auto takePicture = [loader = assetLoader, &host, onLoaded](int loaded, const AssetBundlePtr& bundle) {
-    loader->LoadAsset<Sprite>(host, bundle, AssetBundleModel::ThumbName(loaded), onLoaded, std::bind_front(onLoaded, nullptr));
+    loader->LoadAsset<Sprite>(host, bundle, AssetBundleModel::ThumbName(loaded), onLoaded,
+                              std::bind_front(onLoaded, nullptr));
   };
   GetWithCallBack(level, {}, host.Bind(takePicture));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "data/splash/splash_signals.h"
 #include "engine/core/owner.h"
 #include "engine/inject/inject.h"

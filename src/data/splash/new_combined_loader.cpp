@@ -58,7 +58,8 @@ void NewCombinedLoader::InjectLoadJson(ConfigFileType kind, TextAction success, 
 }
 
 void NewCombinedLoader::InjectLoadZip(ConfigFileType kind, Action success, Action failure) {
-  const std::string folder = kind == ConfigFileType::ZipThumb ? ByteConfigPath::ThumbDir() : ByteConfigPath::LocalConfigDir();
+  const std::string folder =
+      kind == ConfigFileType::ZipThumb ? ByteConfigPath::ThumbDir() : ByteConfigPath::LocalConfigDir();
   Add(LoadZip, RemoteConfigPaths::GetPath(kind), folder, std::move(success), std::move(failure));
 }
 

@@ -25,19 +25,28 @@ Node SplashTemplate() {
   constexpr float kLogoHeight = 176;
   const Flow tight{.gap = space::kXs};
 
-  Node scenery = Picture("Scenery", "Splash/scenery").Stretch().With<Image>([](Image& image) { image.fit = ImageFit::Cover; });
-  Node logo = Column("Logo", {
-      Label("NameText", "MARVOLUNE", type::kHero),
-      Label("TaglineText", Term("SplashCanvas/Tagline"), type::kHeading.Tinted(color::kCyan)),
-  }, tight).AlongTop(kLogoHeight, {.left = space::kMargin, .top = 2 * space::kXl, .right = space::kMargin});
-  Node advice = Panel("Advice", {
-      kit::Icon("HeadSetTipsImg", marvolune::Icon::Headphones, size::kIconL, color::kCyan),
-      Body("TipsText", Term("SplashCanvas/Headphones")),
-      Label("TitleText", Term("SplashCanvas/AdviceTitle")),
-      Label("RateDescText", Term("SplashCanvas/Advice"), type::kNote.Wrapped()),
-  }, surface::Rounded(surface::kGlass, radius::kL)).Width(size::kPopupWidth).Anchor(anchor::kBottom, {0, 2 * space::kXl + space::kS});
-  Node progress = Row("Progress", {Spinner("Spinner", size::kIconS), Label("LoadProgressText", {}, type::kLabel.Shadowed())})
-      .AlongBottom(size::kControlS, {.left = space::kMargin, .right = space::kMargin, .bottom = space::kM});
+  Node scenery =
+      Picture("Scenery", "Splash/scenery").Stretch().With<Image>([](Image& image) { image.fit = ImageFit::Cover; });
+  Node logo = Column("Logo",
+                     {
+                         Label("NameText", "MARVOLUNE", type::kHero),
+                         Label("TaglineText", Term("SplashCanvas/Tagline"), type::kHeading.Tinted(color::kCyan)),
+                     },
+                     tight)
+                  .AlongTop(kLogoHeight, {.left = space::kMargin, .top = 2 * space::kXl, .right = space::kMargin});
+  Node advice = Panel("Advice",
+                      {
+                          kit::Icon("HeadSetTipsImg", marvolune::Icon::Headphones, size::kIconL, color::kCyan),
+                          Body("TipsText", Term("SplashCanvas/Headphones")),
+                          Label("TitleText", Term("SplashCanvas/AdviceTitle")),
+                          Label("RateDescText", Term("SplashCanvas/Advice"), type::kNote.Wrapped()),
+                      },
+                      surface::Rounded(surface::kGlass, radius::kL))
+                    .Width(size::kPopupWidth)
+                    .Anchor(anchor::kBottom, {0, 2 * space::kXl + space::kS});
+  Node progress =
+      Row("Progress", {Spinner("Spinner", size::kIconS), Label("LoadProgressText", {}, type::kLabel.Shadowed())})
+          .AlongBottom(size::kControlS, {.left = space::kMargin, .right = space::kMargin, .bottom = space::kM});
 
   return Screen("SplashCanvas", {scenery, Page("Page", {logo, advice, progress})}).With<SplashView>();
 }

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "bake/files.h"
 #include "data/config/ab_version_model.h"
 #include "data/config/config_model.h"
@@ -45,7 +44,8 @@ class LoadingTest : public ServerTest {
 
 TEST_F(LoadingTest, ADownloadedBundleIsKeptByVersion) {
   const auto load = [&](const std::string& path, uint32_t version) {
-    loader.LoadAssetBundle(screen, server.Url() + path, version, {},
+    loader.LoadAssetBundle(
+        screen, server.Url() + path, version, {},
         [&](AssetBundlePtr bundle) { events.push_back(bundle->LoadAsset<TextAsset>("level")->text); },
         [&](const std::string& result, const std::string&) { events.push_back(result); });
     return NextEvent();
@@ -67,7 +67,8 @@ TEST_F(LoadingTest, ATextIsTriedTwiceAndAnUnreadablePictureFails) {
   EXPECT_EQ(server.RequestsFor("/text"), 2);
 
   server.Serve("/picture", {"no picture"});
-  loader.LoadSprite(screen, server.Url() + "/picture", {}, [](SpritePtr) { FAIL(); }, Note("failed"));
+  loader.LoadSprite(
+      screen, server.Url() + "/picture", {}, [](SpritePtr) { FAIL(); }, Note("failed"));
   EXPECT_EQ(NextEvent(), "failed");
 }
 
@@ -88,7 +89,8 @@ TEST_F(LoadingTest, ABatchReportsEachTaskAndThenItsOutcome) {
   EXPECT_THAT(std::exchange(events, {}), ElementsAre("success", "complete"));
 
   loader.Multi(screen)
-      .InjectTask<Sprite>("Nothing", [](SpritePtr) { FAIL(); }, Note("missing"), {}, 2)
+      .InjectTask<Sprite>(
+          "Nothing", [](SpritePtr) { FAIL(); }, Note("missing"), {}, 2)
       .InjectTask<Sprite>("Splash/scenery", [&](SpritePtr) { events.push_back("found"); })
       .Load({}, Note("success"), Note("error"), Note("complete"));
   Frames(5);
@@ -98,7 +100,8 @@ TEST_F(LoadingTest, ABatchReportsEachTaskAndThenItsOutcome) {
 TEST_F(LoadingTest, ACachedJsonFileIsNotFetchedAgain) {
   const auto load = [&](bool isUpdate) {
     loader.Multi(screen)
-        .InjectLoadJson({server.Url() + "/a.json", profile / "Manifest/a.json", "aVersion", 3, isUpdate, 1}, NoteText(), Note("failed"))
+        .InjectLoadJson({server.Url() + "/a.json", profile / "Manifest/a.json", "aVersion", 3, isUpdate, 1}, NoteText(),
+                        Note("failed"))
         .Load({}, {}, {}, {});
     const std::string event = NextEvent();
     return fmt::format("{} {}", event, GetService<platform::Preferences>().GetInt("aVersion"));
@@ -114,7 +117,9 @@ TEST_F(LoadingTest, ACachedJsonFileIsNotFetchedAgain) {
 TEST_F(LoadingTest, CoversLoadTenAtATimeAndTheNewestRequestGoesFirst) {
   auto& thumbs = Get<ThumbCacheModel>();
   std::vector<int> arrived;
-  const auto ask = [&](int level) { thumbs.GetWithCallBack(level, {}, [&](int at, const auto&) { arrived.push_back(at); }); };
+  const auto ask = [&](int level) {
+    thumbs.GetWithCallBack(level, {}, [&](int at, const auto&) { arrived.push_back(at); });
+  };
   for (int level = -1; level <= 13; ++level) ask(level);
   ask(2);
   Frames(10);

@@ -36,7 +36,8 @@ const std::map<std::string, std::string>& ServedFiles() {
     }
     std::string& config = served["/Android/config.json"];
     config = Json::Parse(config).Set("reviveCount", kServedReviveCount).Dump();
-    served[kZip] = bake::Zip({{"../../theme.json", kServedThemes}, {"deep/LanguagesDelta.json", kServedTerms}, {"..", ""}});
+    served[kZip] =
+        bake::Zip({{"../../theme.json", kServedThemes}, {"deep/LanguagesDelta.json", kServedTerms}, {"..", ""}});
     return served;
   }();
   return files;
@@ -54,7 +55,8 @@ class SplashTest : public ServerTest {
   bool Starts(const char* webMode = "online", double patience = 1) {
     Boot();
     host->Provide<platform::Web>(platform::MakeWeb(patience)).SetMode(webMode);
-    const Heard succeeded(Object::FindInScene("Splash")->Get<ContextView>()->GetContext()->Get<SplashExtractSuccessSignal>());
+    const Heard succeeded(
+        Object::FindInScene("Splash")->Get<ContextView>()->GetContext()->Get<SplashExtractSuccessSignal>());
     EXPECT_TRUE(Await([] { return Get<IProcessModel>().State() == ProcessState::CompleteThroughGameExtract; }));
     return succeeded.Count() == 1;
   }
@@ -136,11 +138,17 @@ TEST_P(FaultyServerTest, TheGameStartsThenAndTheNextTime) {
 using Reply = HttpServer::Reply;
 const Fault kFaults[] = {
     {"Silent", [](const std::string&) { return Reply{.silent = true}; }},
-    {"Status500", [](const std::string& bytes) { return Reply{bytes, 500}; }},
+    {"Status500",
+     [](const std::string& bytes) {
+       return Reply{bytes, 500};
+     }},
     {"LoginPage", [](const std::string&) { return Reply{"<html>Please log in</html>"}; }},
     {"HangsUp", [](const std::string& bytes) { return Reply{.body = bytes, .cutShort = true}; }},
     {"HalfFiles", [](const std::string& bytes) { return Reply{bytes.substr(0, bytes.size() / 2)}; }},
-    {"GarbageInArchive", [](const std::string&) { return Reply{bake::Zip({{"theme.json", "garbage"}})}; }},
+    {"GarbageInArchive",
+     [](const std::string&) {
+       return Reply{bake::Zip({{"theme.json", "garbage"}})};
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(, FaultyServerTest, testing::ValuesIn(kFaults), testing::PrintToStringParamName());
 
@@ -155,12 +163,11 @@ TEST_F(SplashTest, AFileThatCannotBeMappedAsksForARestartAndDoesNotBlockTheNextS
 }
 
 TEST_F(SplashTest, TheAdviceGivesWayToTheHeadphoneTipAtTheSixthStart) {
-  for (const int earlierStarts : {4, 5}) {
-    Kill();
-    StoreSave(fmt::format(R"({{"ShowWarningTimes":{}}})", earlierStarts));
+  for (int earlierStarts = 0; earlierStarts <= 5; ++earlierStarts) {
     Boot();
+    Frames(1);
     const Ref<Object> canvas = Object::FindInScene("SplashCanvas");
-    EXPECT_EQ(canvas->FindBelow("RateDescText")->ActiveSelf(), earlierStarts == 4);
+    EXPECT_EQ(canvas->FindBelow("RateDescText")->ActiveSelf(), earlierStarts < 5);
     EXPECT_EQ(canvas->FindBelow("TipsText")->ActiveSelf(), earlierStarts == 5);
   }
 }
@@ -172,7 +179,8 @@ TEST(BeginnerLevelTest, TheEarliestListedPlayableSongOfTheChosenStylesWins) {
                                                  {.style = MusicStyle::popular, .beginLevel = 30},
                                                  {.style = MusicStyle::rock, .beginLevel = 40}}};
   const auto choose = [&](const std::vector<int>& styles) {
-    return ChooseBeginnerLevel(music, styles, [](int level) { return level != 30; }, 7);
+    return ChooseBeginnerLevel(
+        music, styles, [](int level) { return level != 30; }, 7);
   };
   EXPECT_EQ(choose({1, 0}), 10);
   EXPECT_EQ(choose({2, 1}), 20);

@@ -20,7 +20,8 @@ TEST_F(LocaleTest, StartsInTheDevicesLanguageAndThenInTheOneChosen) {
   host.Emplace<platform::Preferences>();
   auto& device = host.Emplace<platform::Device>();
   const std::pair<const char*, Lang> cases[] = {{"pt_BR", Lang::Portuguese}, {"zh_CN", Lang::Chinese},
-      {"zh_TW", Lang::Chinese_TW}, {"tw", Lang::English}, {"", Lang::English}, {"de", Lang::German}};
+                                                {"zh_TW", Lang::Chinese_TW}, {"tw", Lang::English},
+                                                {"", Lang::English},         {"de", Lang::German}};
   for (const auto& [name, lang] : cases) {
     device.language = name;
     EXPECT_EQ(Locale::DeviceLanguage(), lang) << name;

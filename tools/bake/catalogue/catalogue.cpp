@@ -77,13 +77,13 @@ Json LevelConfig(const Path& source, const std::vector<SongFile>& songs) {
 }
 
 Json PackagedBundles(const std::vector<SongFile>& songs) {
-  Json versions = Json::object();
+  Json names = Json::array();
   for (const SongFile& song : songs) {
     for (const std::string_view bundle : {kLevelBundle, kPreviewBundle, kThumbBundle}) {
-      versions[fmt::format("{}{}", bundle, song.id)] = 0;
+      names.push_back(fmt::format("{}{}", bundle, song.id));
     }
   }
-  return {{"abVersionDictionary", versions}};
+  return {{"abVersionDictionary", {{"_keys", names}, {"_values", std::vector<int>(names.size(), 0)}}}};
 }
 
 }  // namespace

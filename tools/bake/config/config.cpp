@@ -1,9 +1,9 @@
 #include "bake/config/config.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <charconv>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "bake/files.h"
@@ -21,8 +21,9 @@ constexpr std::string_view kDayPrefix = "@day ";
 
 // The keys whose values, or lists of values, name a term or a song.
 const std::set<std::string> kTermKeys = {"titleTerm", "closeTerm", "contentList", "langKey", "storeDesc", "subTitle"};
-const std::set<std::string> kSongKeys = {"beginnerLevel", "beginLevelSortList", "beginLevel", "defaultCoverLevel",
-    "preViewLevel", "songList", "hideSongList", "forCheckSongList", "resumeSongList", "partOne", "partTwo", "Level",
+const std::set<std::string> kSongKeys = {
+    "beginnerLevel", "beginLevelSortList", "beginLevel",     "defaultCoverLevel", "preViewLevel", "songList",
+    "hideSongList",  "forCheckSongList",   "resumeSongList", "partOne",           "partTwo",      "Level",
     "levelList"};
 
 // Turns one source into what the game reads: without comments, with its days as seconds and its references checked.

@@ -11,8 +11,14 @@ namespace {
 using Files = std::map<std::string, std::string>;
 
 constexpr const char* kPlainFiles[] = {"config.json", "level_conf_android_a.json", "hotLevelConfig.json"};
-constexpr const char* kZippedFiles[] = {"store.json", "theme.json", "redeem.json", "LanguagesDelta.json",
-    "DecorationConfig.json", "SlotGiftConfig.json", "TabConfig_Android.json", "BattlePassConfig.json"};
+constexpr const char* kZippedFiles[] = {"store.json",
+                                        "theme.json",
+                                        "redeem.json",
+                                        "LanguagesDelta.json",
+                                        "DecorationConfig.json",
+                                        "SlotGiftConfig.json",
+                                        "TabConfig_Android.json",
+                                        "BattlePassConfig.json"};
 
 Files ReadFolder(const Path& folder, const std::string& prefix = {}) {
   Files files;
