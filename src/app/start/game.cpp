@@ -5,6 +5,7 @@
 #include "app/widgets/bindings.h"
 #include "data/splash/splash_context.h"
 #include "engine/scene/scenes.h"
+#include "popups/bindings.h"
 
 namespace marvolune {
 namespace {
@@ -14,6 +15,7 @@ void AddTemplatesAndScenes() {
   AddAppTemplates();
   AddWidgetResources();
   AddSplashTemplates();
+  AddPopupTemplates();
 }
 
 Node Zygote() { return Node("Zygote").With<ZygoteBootstrap>(); }

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
+#include "popups/framework/pop_context.h"
 
 namespace marvolune {
 namespace {
@@ -44,6 +45,7 @@ class ZygoteStartCommand : public Command {
     Dispatch<PluginSignal>();
     Dispatch<ImbeddingSignal>();
     Dispatch<CacheInitSignal>();
+    Dispatch<PopInjectSignal>();
     Log("=== Plugininit End ");
   }
 

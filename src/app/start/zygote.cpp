@@ -6,6 +6,7 @@
 #include "data/bindings.h"
 #include "data/save/bindings.h"
 #include "debug/debug_trigger.h"
+#include "popups/bindings.h"
 
 namespace marvolune {
 
@@ -15,6 +16,7 @@ void ZygoteContext::MapBindings() {
   BindWidgets(*this);
   BindSave(*this);
   BindConfiguration(*this);
+  BindPopups(*this);
 }
 
 void ZygoteContext::Launch() { Get<ZygoteStartSignal>().Dispatch(); }

@@ -1,0 +1,41 @@
+#include "popups/bindings.h"
+
+#include "engine/scene/resources.h"
+#include "popups/framework/pop_context.h"
+#include "popups/small/hint_pop.h"
+#include "popups/small/loading_panel_pop.h"
+#include "popups/small/message_pops.h"
+#include "popups/small/rate_pop.h"
+
+namespace marvolune {
+namespace {
+
+void BindCommonPopups(Context& context) {
+  context.BindMediator<HintPopView, HintPopMediator>();
+  context.BindMediator<FaqPopView, FaqPopMediator>();
+}
+
+}  // namespace
+
+void AddPopupTemplates() {
+  Resources::AddTemplate(PopInjectCommand::kTemplate, [] { return Node("PopInject").With<PopBootstrap>(); });
+  Resources::AddTemplate(HintPopView::kPath, HintPopTemplate);
+  Resources::AddTemplate(FaqPopView::kPath, FaqPopTemplate);
+  Resources::AddTemplate(LoadingPanelPopView::kPath, LoadingPanelPopTemplate);
+  Resources::AddTemplate(WarningPopView::kPath, WarningPopTemplate);
+  Resources::AddTemplate(RatePopView::kPath, RatePopTemplate);
+}
+
+void BindPopups(Context& context) { context.BindCommand<PopInjectSignal, PopInjectCommand>(); }
+
+void BindMenuPopups(Context& context) {
+  BindCommonPopups(context);
+  context.BindLocalSignals<CloseLoadingPanelPopSignal>();
+  context.BindMediator<LoadingPanelPopView, LoadingPanelPopMediator>();
+  context.BindMediator<WarningPopView, WarningPopMediator>();
+  context.BindMediator<RatePopView, RatePopMediator>();
+}
+
+void BindRunPopups(Context& context) { BindCommonPopups(context); }
+
+}  // namespace marvolune

@@ -1,0 +1,43 @@
+#include "popups/small/hint_pop.h"
+
+#include "engine/locale/locale.h"
+#include "kit/kit.h"
+#include "popups/framework/extra_data.h"
+#include "popups/framework/pop_model.h"
+
+namespace marvolune {
+
+void HintPopView::Init() {
+  BINDER_PROLOGUE();
+  PopView::Init();
+  extraDataSignal.Dispatch(ExtraData<HintExtraDataModel>());
+}
+
+void HintPopView::SetData(const std::string& contentTerm) { _contentText->SetText(Translate(contentTerm)); }
+
+void HintPopView::PostShow() { extraDataSignal.Dispatch(ExtraData<HintExtraDataModel>()); }
+
+void HintPopMediator::OnRegister() {
+  Listen(view->extraDataSignal, &HintPopMediator::SetExtraData);
+  view->Init();
+}
+
+void HintPopMediator::SetExtraData(const HintExtraDataModel* model) {
+  if (model) view->SetData(model->Content);
+}
+
+Node HintPopTemplate() {
+  return kit::Popup("HintPop", Term("HintPOp/Title"),
+                    {
+                        kit::Body("ContentText"),
+                        kit::PrimaryButton("SubmitBtn", Term("Common/OK")),
+                    },
+                    {.closeName = ""})
+      .With<HintPopView>();
+}
+
+void ShowNoAdHint(Ref<Canvas> canvas) {
+  Inject<PopSignal>()->Dispatch({HintPopView::kPath, canvas, HintExtraDataModel{.Content = "HintPOp/HintPop_text1"}});
+}
+
+}  // namespace marvolune

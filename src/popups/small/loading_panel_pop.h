@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "popups/framework/pop_view.h"
+
+namespace marvolune {
+
+struct CloseLoadingPanelPopSignal : Signal<> {};
+
+// Blocks the screen while a purchase runs, and gives up waiting after half a minute.
+class LoadingPanelPopView : public PopView {
+ public:
+  static constexpr const char* kPath = "Prefabs/pop/LoadingPanelPop";
+
+  void Init() override;
+  void ClosePanel();
+};
+
+class LoadingPanelPopMediator : public Mediator<LoadingPanelPopView> {
+  void OnRegister() override;
+  void ClosePanel();
+
+  Inject<CloseLoadingPanelPopSignal> closeSignal;
+};
+
+Node LoadingPanelPopTemplate();
+
+}  // namespace marvolune

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "binder/runtime/binder.h"
+#include "engine/scene/node.h"
+#include "popups/framework/pop_view.h"
+
+// Popups that only say something, and take no argument.
+namespace marvolune {
+
+class FaqPopView : public PopView {
+ public:
+  static constexpr const char* kPath = "Prefabs/pop/FaqPop";
+
+  BINDER_INJECT void Init() override;
+
+ private:
+  ON_CLICK("CloseBtn") void OnClose() { Close(); }
+};
+using FaqPopMediator = PlainPopMediator<FaqPopView>;
+Node FaqPopTemplate();
+
+class WarningPopView : public PopView {
+ public:
+  static constexpr const char* kPath = "Prefabs/pop/WarningPop";
+
+  BINDER_INJECT void Init() override;
+
+ private:
+  ON_CLICK("CloseButton", "SubmitBtn") void OnClose() { Close(); }
+};
+using WarningPopMediator = PlainPopMediator<WarningPopView>;
+Node WarningPopTemplate();
+
+}  // namespace marvolune

@@ -1,0 +1,43 @@
+#include "support/popup_test.h"
+
+#include <cstdlib>
+
+#include "kit/kit.h"
+#include "popups/bindings.h"
+#include "popups/framework/pop_model.h"
+
+namespace marvolune {
+namespace {
+
+class StageContext : public Context {
+  void MapBindings() override { BindMenuPopups(*this); }
+};
+
+class StageBootstrap : public ContextView {
+  void OnAwake() override { StartContext<StageContext>(); }
+};
+
+}  // namespace
+
+void PopupTest::OpenStage() {
+  driver.reset();
+  driver.emplace(*host);
+  canvas = kit::Screen("Stage", {kit::Backdrop()}).With<StageBootstrap>().Instantiate()->Get<Canvas>();
+}
+
+void PopupTest::Open(std::string path, std::any extraData, bool dontCache) {
+  Get<PopSignal>().Dispatch({std::move(path), canvas, std::move(extraData), dontCache});
+  RunFor(0.5);
+}
+
+void PopupTest::Picture(const std::string& name) {
+  if (const char* folder = std::getenv("MARVOLUNE_PICTURES"))
+    driver->Shot(std::filesystem::path(folder) / (name + ".png"));
+}
+
+void PopupTest::TearDown() {
+  driver.reset();
+  GameTest::TearDown();
+}
+
+}  // namespace marvolune
