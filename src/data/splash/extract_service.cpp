@@ -3,6 +3,7 @@
 #include "app/lifecycle/process_model.h"
 #include "app/state/run_model.h"
 #include "app/state/settings.h"
+#include "app/widgets/toast_pop.h"
 #include "data/config/config_cache.h"
 #include "data/config/content_paths.h"
 #include "data/config/packaged_config.h"
@@ -125,6 +126,7 @@ void ExtractService::ConfigDownComplete() {
     LogError("{}", failure.what());
     RunTimeConfigModel::ClearVers();
     ExtractError();
+    ToastPop::Instance()->PopToast("LoadError Pleace ReStart!");
     return;
   }
   success->Dispatch();

@@ -4,6 +4,7 @@
 #include "app/util/player_prefs.h"
 #include "data/config/config_cache.h"
 #include "data/config/content_paths.h"
+#include "data/config/flavor.h"
 #include "data/config/prefs_keys.h"
 #include "data/loading/asset_loader.h"
 #include "engine/core/log.h"
@@ -22,9 +23,14 @@ void RequestService::Request() {
     return NotNetConfigVer();
   }
   const auto report = [this](float done) { progress->Dispatch(done * ConfigLoadProgress, RequestCategory::Config); };
+  report(1);
+  // Having no server is the usual case, and nothing to complain of in the log.
+  if (FlavorConfig::Instance().CurFlavor().cdnHost.empty()) {
+    CallAfter(0, &RequestService::NotNetConfigVer);
+    return;
+  }
   assetLoader->LoadText(*this, RemoteConfigPaths::GetPath(kKind), Bind(report), Bind(&RequestService::OnText),
                         Bind(&RequestService::OnFailure), true);
-  report(1);
 }
 
 void RequestService::OnText(const std::string& text) {

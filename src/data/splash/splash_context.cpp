@@ -1,6 +1,8 @@
 #include "data/splash/splash_context.h"
 
 #include "app/lifecycle/global_canvas_painter.h"
+#include "app/widgets/bindings.h"
+#include "app/widgets/click_bling_image.h"
 #include "data/splash/extract_service.h"
 #include "data/splash/performance_run_score.h"
 #include "data/splash/request_service.h"
@@ -34,6 +36,7 @@ void SplashContext::MapBindings() {
   BindMediator<SplashView, SplashMediator>();
   BindMediator<PerformanceRunScoreView, PerformanceRunScoreMediator>();
   BindMediator<GlobalCanvasPainterView, GlobalCanvasPainterMediator>();
+  BindWidgets(*this);
 
   BindCommandOnce<SplashStartSignal, SplashStartCommand>();
   BindCommand<RequestSignal, RequestCommand>();
@@ -54,8 +57,8 @@ void AddSplashTemplates() {
 }
 
 Node Splash() {
-  Node painter = kit::Screen("GlobalCanvas", {}, kit::order::kToast).With<GlobalCanvasPainterView>();
-  return Node("Splash", {Node("CanvasGroup"), painter}).With<SplashBootstrap>();
+  Node painter = kit::Screen("GlobalCanvas", {}, kit::order::kFade).With<GlobalCanvasPainterView>();
+  return Node("Splash", {Node("CanvasGroup"), painter, ClickBlingTemplate()}).With<SplashBootstrap>();
 }
 
 }  // namespace marvolune

@@ -1,12 +1,12 @@
 #include "app/lifecycle/process_model.h"
 #include "app/state/run_model.h"
+#include "app/widgets/toast_pop.h"
 #include "bake/files.h"
 #include "bake/server/server.h"
 #include "data/config/config_cache.h"
 #include "data/config/config_model.h"
 #include "data/config/content_paths.h"
 #include "data/config/notice_config_model.h"
-#include "data/config/packaged_config.h"
 #include "data/config/theme_model.h"
 #include "data/save/usr_data_model.h"
 #include "data/splash/performance_run_score.h"
@@ -156,6 +156,7 @@ TEST_F(SplashTest, AFileThatCannotBeMappedAsksForARestartAndDoesNotBlockTheNextS
   ServeContent();
   server.Serve(kZip, {bake::Zip({{"theme.json", R"({"sceneSwitchListAndroid":[]})"}})});
   EXPECT_FALSE(Starts());
+  EXPECT_EQ(ToastPop::Instance()->Shown(), "LoadError Pleace ReStart!");
   EXPECT_EQ(ConfigTool::GetVerInt(ConfigFileType::ZipConfig), 0);
 
   ASSERT_TRUE(Starts("offline"));
