@@ -4,7 +4,13 @@
 
 namespace marvolune {
 
-enum class StoryType;
+// How a chapter comes by its song. The numbers are those of the configuration.
+enum class StoryType {
+  Normal,         // the first of its list
+  MultiChoose,    // its script chooses
+  SequenceLevel,  // likewise
+  Hide,           // an unused one of its list, once all other chapters are passed
+};
 
 // One chapter at run time: its configuration, joined with its record in the save.
 struct StoryData {

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "catalogue/level.h"
+#include "data/config/config_records.h"
+
+// What the runner can hold and wear. The records are shared: the gift model links them to its offers.
+namespace marvolune {
+
+struct DecorationEntity;
+struct WeaponProductcc;
+
+using GiftPtr = std::shared_ptr<GiftEntry>;
+
+// An item's model, and how it is placed on the runner, in a grid's cell and in the large preview. Angles are degrees.
+struct CameraData {
+  std::string id;
+  std::string path;
+  Vec3 position{}, rotation{}, scale{1};
+  Vec3 gridViewPosition{}, gridViewRotation{}, gridViewScale{1};
+  Vec3 showViewPosition{}, showViewRotation{}, showViewScale{1};
+};
+
+// What weapons and decorations have in common.
+struct ItemData : CameraData {
+  std::string name, desc;  // terms
+  Unlock unlock = Unlock::Default;
+  int adTimes = 0;
+  int coins = 0;
+  Theme theme{};
+  RangeTime rangeTime;      // when it is on offer
+  GiftPtr giftEntry;        // the last offer that names it, if any
+  bool giftActive = false;  // whether that offer was available at start-up
+};
+
+struct WeaponData : ItemData {
+  WeaponData() = default;
+  explicit WeaponData(const WeaponProductcc& product);
+
+  int index = 0;  // its place in the grids
+  bool visible = false;
+  bool showScabbard = false;
+  int possAnim = 0;  // the victory pose
+  int boomEffect = 0;
+  int slashEffect = 0;
+  bool limitedOffer = false;
+  Vec3 endCamOffset{};  // of the camera at the end of a run
+  std::string effect;   // a template under "Model/Weapon/Effect/"
+  Vec3 effectPos{}, effectRotation{}, effectScale{};
+};
+
+struct DecorationData : ItemData {
+  static constexpr int kNoGift = -99;
+  // The id of the bare head.
+  static constexpr const char* kNone = "Null";
+
+  DecorationData() = default;
+  explicit DecorationData(const DecorationEntity& entity);
+
+  bool inGift() const { return giftId != kNoGift; }
+
+  bool active = false;
+  int giftId = kNoGift;
+  std::string giftName;
+  Vec3 wingsPos{}, wingsRot{}, wingsScale{};  // of the model's second part, if it has one
+  std::string wingsEffectName;                // a template under "Model/Decoration/Effect/"
+  Vec3 wingsEffectPos{}, wingsEffectRot{}, wingsEffectScale{};
+};
+
+using WeaponPtr = std::shared_ptr<WeaponData>;
+using DecorationPtr = std::shared_ptr<DecorationData>;
+
+}  // namespace marvolune
