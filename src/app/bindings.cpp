@@ -7,7 +7,7 @@
 #include "app/lifecycle/load_scene_command.h"
 #include "app/lifecycle/log_signal.h"
 #include "app/lifecycle/process_model.h"
-#include "app/sound/audio_inject.h"
+#include "app/sound/audio_inject_command.h"
 #include "app/sound/resident_sounds.h"
 #include "app/state/debug_model.h"
 #include "app/state/game_performance_model.h"
@@ -57,6 +57,7 @@ void BindApp(Context& context) {
 
   context.BindCommand<AppInjectSignal, AppInjectCommand>();
   context.BindCommand<LoadSceneSignal, LoadSceneCommand>();
+  context.BindCommand<AudioInjectSignal, AudioInjectCommand>();
   context.BindCommand<LogSignal, LogCommand>();
 }
 

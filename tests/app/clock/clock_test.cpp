@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/clock/real_time.h"
+#include "app/clock/time_model.h"
+#include "app/clock/time_tool.h"
+#include "data/config/flavor.h"
+#include "platform/storage/files.h"
+#include "support/game_test.h"
+#include "support/http_server.h"
+#include "support/time_zone.h"
+
+namespace marvolune {
+namespace {
+
+class ClockTest : public GameTest {
+ protected:
+  // For an answer that takes real time; virtual time stands still meanwhile.
+  void Await(const std::function<bool()>& condition) {
+    for (int i = 0; i < 5000 && !condition(); ++i) {
+      usleep(1000);
+      Frames(1, 0);
+    }
+  }
+
+  ScopedTimeZone zone{"Europe/Berlin"};
+};
+
+// Answers one SNTP request.
+void TellTime(const LoopbackSocket& server, DateTime utc) {
+  uint32_t packet[12]{};
+  sockaddr_in client{};
+  socklen_t size = sizeof client;
+  recvfrom(server.descriptor, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&client), &size);
+  packet[0] = htonl(0x24010000);  // version 4, a server, of stratum 1
+  packet[6] = packet[10];
+  packet[7] = packet[11];
+  packet[8] = packet[10] = htonl((utc - DateTime::Of(1900, 1, 1)).WholeSeconds());
+  packet[9] = packet[11] = 0;
+  sendto(server.descriptor, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&client), size);
+}
+
+TEST_F(ClockTest, SettingTheDevicesClockMovesNothing) {
+  BootRoot();
+  const DateTime start = TimeTool::CurTime();
+  host->utcStart = host->utcStart.AddDays(3);
+  Frames(1, 90);
+  EXPECT_EQ(TimeTool::CurTime(), start.AddSeconds(90));
+}
+
+TEST_F(ClockTest, TheNetworkCorrectsIt) {
+  const LoopbackSocket server(SOCK_DGRAM);
+  ASSERT_TRUE(platform::WriteFile(profile / "flavor.json", Json().Set("timeServer", server.address).Dump()));
+  BootRoot();
+  TellTime(server, DateTime::Of(2027, 1, 10, 8));
+  Await(RealTime::IsGetServerTime);
+  EXPECT_NEAR((TimeTool::CurTime() - DateTime::Of(2027, 1, 10, 9)).TotalSeconds(), 0, 5);
+}
+
+TEST_F(ClockTest, OfflineItAnswersAtOnceAndAlsoALateListener) {
+  BootRoot();
+  int calls = 0;
+  RealTime::OnTimeReceiveCallBack([&] { ++calls; });
+  Frames(1);
+  EXPECT_EQ(calls, 1);
+  RealTime::OnTimeReceiveCallBack([&] { ++calls; });
+  Frames(5);
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(RealTime::IsGetServerTime());
+}
+
+TEST_F(ClockTest, CountsDownToTheHourAndKnowsItsWindows) {
+  options.date = DateTime::Of(2027, 3, 1, 4, 59, 59);
+  BootRoot();
+  const int64_t now = TimeTool::CurTotleSecond();
+  const std::pair<std::vector<int64_t>, int> windows[] = {
+      {{now, now + 1}, 1}, {{now - 1, now}, 1}, {{now + 1, now + 2}, 0}, {{0, now - 1}, 0}, {{now}, -1}, {{}, -1}};
+  for (const auto& [window, verdict] : windows) EXPECT_EQ(TimeTool::InTime(window), verdict);
+  EXPECT_EQ(TimeTool::LeftTime(std::vector{now - 9, now - 4}), -4);
+
+  for (const int left : {1, 0, 86399}) {
+    EXPECT_EQ(TimeTool::RefreshTime(5), left);
+    Frames(1, 1);
+  }
+}
+
+TEST_F(ClockTest, CountdownTexts) {
+  BootRoot();
+  const std::tuple<int, const char*, const char*, const char*> cases[] = {
+      {-100, "-40s", "-40s", "-40s"}, {0, "00s", "00s", "00s"}, {59, "59s", "59s", "59s"},
+      {60, "01m 00s", "01m 00s", "01:00"}, {3725, "01h 02m", "01h 02m 05s", "01:02"},
+      {86400, "01d 00h", "01d 00h 00m", "01:00"}};
+  for (const auto& [seconds, two, three, simple] : cases) {
+    EXPECT_EQ(TimeTool::ToTimeStr(seconds), two);
+    EXPECT_EQ(TimeTool::ToTimeStr3(seconds), three);
+    EXPECT_EQ(TimeTool::ToTimeStrSimple(seconds), simple);
+  }
+}
+
+TEST_F(ClockTest, WorldTimeMustBeWithinAQuarterOfAnHour) {
+  HttpServer server;
+  options.date = DateTime::Of(2027, 3, 1, 12);
+  BootRoot();
+  FlavorConfig::Instance().CurFlavor().worldTimeServer = server.Url();
+  const std::pair<HttpServer::Reply, bool> cases[] = {{{R"({"datetime":"2027-03-01T19:14:59.000+08:00"})"}, true},
+      {{R"({"datetime":"2027-03-01T10:45:00Z"})"}, false}, {{"<html>"}, false},
+      {{R"({"datetime":"2027-03-01T12:00:00"})", 500}, false}};
+  for (const auto& [reply, trusted] : cases) {
+    server.Serve("/api/ip", reply);
+    Owner asker;
+    std::optional<bool> answer;
+    Get<IAPIService>().RequestWorldTime(asker, [&](bool verdict) { answer = verdict; });
+    Await([&] { return answer.has_value(); });
+    EXPECT_EQ(answer, trusted) << reply.body;
+  }
+}
+
+}  // namespace
+}  // namespace marvolune
