@@ -1,8 +1,10 @@
 #include "app/lifecycle/load_scene_command.h"
 
+#include "app/facade/data_model.h"
 #include "app/state/run_model.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "popups/framework/pop_model.h"
 
 namespace marvolune {
 
@@ -24,9 +26,15 @@ Routine LoadSceneCommand::Load(std::string sceneName) {
     co_await NextFrame();
   }
   Contain([&] { progress->Dispatch(1); });
+  if (runModel->CurScene() == GameScene::Menu) Contain([&] { ClearAfterMenu(); });
   co_await EndOfFrame();
   load->allowActivation = true;
   runModel->IsLoadingScene = false;
+}
+
+void LoadSceneCommand::ClearAfterMenu() {
+  dataModel->ClearRuntimeThumb();
+  destroyPopups->Dispatch(DestoryPopSignal::kAll);
 }
 
 }  // namespace marvolune

@@ -5,7 +5,9 @@
 
 namespace marvolune {
 
+class IDataModel;
 class IRunModel;
+struct DestoryPopSignal;
 
 class LoadSceneCommand : public Command {
  public:
@@ -13,8 +15,11 @@ class LoadSceneCommand : public Command {
 
  private:
   Routine Load(std::string sceneName);
+  void ClearAfterMenu();
 
   Inject<IRunModel> runModel;
+  Inject<IDataModel> dataModel;
+  Inject<DestoryPopSignal> destroyPopups;
   Inject<LoadSceneProgressSignal> progress;
 };
 

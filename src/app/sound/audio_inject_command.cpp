@@ -22,7 +22,8 @@ void AudioInjectCommand::Execute(const AudioInjectModel& request) {
   if (const auto cached = cache->AudioClips.find(request.Path); cached != cache->AudioClips.end()) {
     return Play(cached->second);
   }
-  const bool inBundle = request.readFrom == ReadFrom::AssetBundle && request.assetBundle && request.assetBundle->IsLoaded();
+  const bool inBundle =
+      request.readFrom == ReadFrom::AssetBundle && request.assetBundle && request.assetBundle->IsLoaded();
   const std::string name = inBundle ? request.Path : ResourceName(request.Path);
   if (name.empty()) return LogWarning("\"{}\" names no sound", request.Path);
   assetLoader->Multi(*this)

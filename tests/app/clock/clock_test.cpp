@@ -88,10 +88,12 @@ TEST_F(ClockTest, CountsDownToTheHourAndKnowsItsWindows) {
 
 TEST_F(ClockTest, CountdownTexts) {
   BootRoot();
-  const std::tuple<int, const char*, const char*, const char*> cases[] = {
-      {-100, "-40s", "-40s", "-40s"}, {0, "00s", "00s", "00s"}, {59, "59s", "59s", "59s"},
-      {60, "01m 00s", "01m 00s", "01:00"}, {3725, "01h 02m", "01h 02m 05s", "01:02"},
-      {86400, "01d 00h", "01d 00h 00m", "01:00"}};
+  const std::tuple<int, const char*, const char*, const char*> cases[] = {{-100, "-40s", "-40s", "-40s"},
+                                                                          {0, "00s", "00s", "00s"},
+                                                                          {59, "59s", "59s", "59s"},
+                                                                          {60, "01m 00s", "01m 00s", "01:00"},
+                                                                          {3725, "01h 02m", "01h 02m 05s", "01:02"},
+                                                                          {86400, "01d 00h", "01d 00h 00m", "01:00"}};
   for (const auto& [seconds, two, three, simple] : cases) {
     EXPECT_EQ(TimeTool::ToTimeStr(seconds), two);
     EXPECT_EQ(TimeTool::ToTimeStr3(seconds), three);
@@ -105,8 +107,9 @@ TEST_F(ClockTest, WorldTimeMustBeWithinAQuarterOfAnHour) {
   BootRoot();
   FlavorConfig::Instance().CurFlavor().worldTimeServer = server.Url();
   const std::pair<HttpServer::Reply, bool> cases[] = {{{R"({"datetime":"2027-03-01T19:14:59.000+08:00"})"}, true},
-      {{R"({"datetime":"2027-03-01T10:45:00Z"})"}, false}, {{"<html>"}, false},
-      {{R"({"datetime":"2027-03-01T12:00:00"})", 500}, false}};
+                                                      {{R"({"datetime":"2027-03-01T10:45:00Z"})"}, false},
+                                                      {{"<html>"}, false},
+                                                      {{R"({"datetime":"2027-03-01T12:00:00"})", 500}, false}};
   for (const auto& [reply, trusted] : cases) {
     server.Serve("/api/ip", reply);
     Owner asker;

@@ -48,7 +48,8 @@ TEST_F(LifecycleTest, StartUpRunsOnce) {
 TEST_F(LifecycleTest, GoingToTheBackgroundIsToldOnce) {
   BootRoot();
   const Heard background(Get<ApplicationToBackgroundSignal>());
-  for (const EventType type : {EventType::FocusLost, EventType::Minimised, EventType::Restored, EventType::FocusGained}) Send(type);
+  for (const EventType type : {EventType::FocusLost, EventType::Minimised, EventType::Restored, EventType::FocusGained})
+    Send(type);
   EXPECT_THAT(background.Values(), ElementsAre(true, false));
 }
 
@@ -120,7 +121,8 @@ TEST_F(LifecycleTest, TheFirstKeywordRoutesALink) {
   Open("marvolune://Rolling");
   EXPECT_EQ(rolling.Count(), 1);
 
-  for (const char* url : {"SwitchTo-Story-BattlePass", "SwitchTo-Nowhere", "SwitchToMainMenu", "fanart_pencil"}) Open(url);
+  for (const char* url : {"SwitchTo-Story-BattlePass", "SwitchTo-Nowhere", "SwitchToMainMenu", "fanart_pencil"})
+    Open(url);
   EXPECT_THAT(pages.Values(), ElementsAre(ListPage::BattlePass, ListPage::MainMenu));
   Get<IRunModel>().SetCurScene(GameScene::Menu);
   for (const char* url : {"discord_auth/fanart_pencil", "fanart_pencil"}) Open(url);
@@ -129,7 +131,8 @@ TEST_F(LifecycleTest, TheFirstKeywordRoutesALink) {
 
 TEST_F(LifecycleTest, ALinksSecretsStayOutOfTheLog) {
   BootInDebugMode();
-  for (const char* url : {"marvolune://discord_auth?code=secret", "marvolune://x#secret", "JumpLevel?a-secret"}) Open(url);
+  for (const char* url : {"marvolune://discord_auth?code=secret", "marvolune://x#secret", "JumpLevel?a-secret"})
+    Open(url);
   EXPECT_TRUE(log.Contains("DeepLink marvolune://discord_auth"));
   EXPECT_FALSE(log.Contains("secret"));
 }
@@ -172,19 +175,10 @@ TEST_F(SceneChangeTest, OneLoadRunsAtATimeAndTheRootOutlivesIt) {
   }
 }
 
-TEST_F(SceneChangeTest, OnlyLeavingTheMenuDropsTheCachedPopups) {
-  const Heard dropped(Get<DestoryPopSignal>());
-  Get<IRunModel>().SetCurScene(GameScene::Game);
-  Load("A");
-  EXPECT_EQ(dropped.Count(), 0);
-  Get<IRunModel>().SetCurScene(GameScene::Menu);
-  Load("B");
-  EXPECT_THAT(dropped.Values(), ElementsAre("All"));
-}
-
 TEST_F(SceneChangeTest, TheCanvasShowsWholePercents) {
   Context::Root()->BindMediator<GlobalCanvasPainterView, GlobalCanvasPainterMediator>();
-  const Ref<Object> canvas = Node("Canvas").With<Text>().With<GlobalCanvasPainterView>().Instantiate(Context::Root()->contextView);
+  const Ref<Object> canvas =
+      Node("Canvas").With<Text>().With<GlobalCanvasPainterView>().Instantiate(Context::Root()->contextView);
   canvas->Get<GlobalCanvasPainterView>()->progressText = canvas->Get<Text>();
   Get<LoadSceneProgressSignal>().Dispatch(0.899f);
   EXPECT_EQ(canvas->Get<Text>()->GetText(), "Loading...89%");

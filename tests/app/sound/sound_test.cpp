@@ -39,13 +39,16 @@ TEST_F(SoundTest, OnlyACachedSoundPlaysWithoutLoading) {
 }
 
 TEST_F(SoundTest, APreviewComesFromItsBundle) {
-  Play({.Path = "Assets/RawResources/Audio/music/level1_preview.mp3", .audioSource = source,
-        .assetBundle = AssetBundle::Open(host->Get<Package>().Read("bundles/previewlevel1").value()), .readFrom = ReadFrom::AssetBundle});
+  Play({.Path = "Assets/RawResources/Audio/music/level1_preview.mp3",
+        .audioSource = source,
+        .assetBundle = AssetBundle::Open(host->Get<Package>().Read("bundles/previewlevel1").value()),
+        .readFrom = ReadFrom::AssetBundle});
   RunUntil([&] { return source->IsPlaying(); });
 }
 
 TEST_F(SoundTest, WhatCannotBePlayedIsDropped) {
-  for (const char* path : {"", "a.b/Audio/sound/sfx_window.mp3", "Audio/none.mp3"}) Play({.Path = path, .audioSource = source});
+  for (const char* path : {"", "a.b/Audio/sound/sfx_window.mp3", "Audio/none.mp3"})
+    Play({.Path = path, .audioSource = source});
   RunFor(0.2);
   EXPECT_FALSE(source->clip);
   Play({.Path = kSound, .audioSource = source, .Cache = true});

@@ -16,8 +16,8 @@ TEST_F(StateTest, TheSongAndThePlayerSettleTheScene) {
   GameSetting::Get().defuatScene = 8;
   // The stored choice, the song's own scene, whether that is fixed, and the result.
   const std::tuple<const char*, int, bool, const char*> cases[] = {
-      {"-1", 5, false, "5"}, {"-1", -1, false, "-1"}, {"3", 5, false, "3"}, {"3", -3, false, "-3"},
-      {"3", 2, true, "2"}, {"-2", 5, false, "-2"}, {"junk", 5, false, "8"}};
+      {"-1", 5, false, "5"}, {"-1", -1, false, "-1"}, {"3", 5, false, "3"},   {"3", -3, false, "-3"},
+      {"3", 2, true, "2"},   {"-2", 5, false, "-2"},  {"junk", 5, false, "8"}};
   for (const auto& [choice, own, fixed, scene] : cases) {
     PlayerPrefs().SetString(PlayerPrefsKey::Theme, choice);
     run.SetLevelEntry(std::make_shared<Level>(Level{.useFixScene = fixed, .scene = static_cast<Theme>(own)}));

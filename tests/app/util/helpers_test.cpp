@@ -65,8 +65,10 @@ TEST_F(HelpersTest, WorkOnAThreadReportsBackInAFrame) {
   Owner owner;
   std::thread::id worker;
   std::vector<std::string> failures;
-  TaskAsyncHelper::RunAsync(owner, [] { return std::this_thread::get_id(); }, [&](std::thread::id id) { worker = id; });
-  TaskAsyncHelper::RunAsync(owner, [] { throw std::runtime_error("broken"); }, [] { ADD_FAILURE(); });
+  TaskAsyncHelper::RunAsync(
+      owner, [] { return std::this_thread::get_id(); }, [&](std::thread::id id) { worker = id; });
+  TaskAsyncHelper::RunAsync(
+      owner, [] { throw std::runtime_error("broken"); }, [] { ADD_FAILURE(); });
   for (int i = 0; i < 5000 && (worker == std::thread::id() || failures.empty()); ++i) {
     usleep(1000);
     Frames(1);
@@ -78,11 +80,12 @@ TEST_F(HelpersTest, WorkOnAThreadReportsBackInAFrame) {
 
 TEST(Observable, EachSubscriberGetsTheWholeMappedStream) {
   const auto texts = Observable<int>::Create([](const Subscriber<int>& subscriber) {
-    for (const int value : {1, 2}) subscriber.OnNext(value);
-    subscriber.OnCompleted();
-  }).Map([](int value) { return std::to_string(value * 2); });
+                       for (const int value : {1, 2}) subscriber.OnNext(value);
+                       subscriber.OnCompleted();
+                     }).Map([](int value) { return std::to_string(value * 2); });
   std::string seen;
-  for (int i = 0; i < 2; ++i) texts.Subscribe({[&](const std::string& text) { seen += text; }, {}, [&] { seen += "."; }});
+  for (int i = 0; i < 2; ++i)
+    texts.Subscribe({[&](const std::string& text) { seen += text; }, {}, [&] { seen += "."; }});
   EXPECT_EQ(seen, "24.24.");
 }
 

@@ -31,7 +31,8 @@ class SaveTest : public GameTest {
 };
 
 TEST_F(SaveTest, TheStoredFormatHolds) {
-  StoreSave(R"({"coin":50,"star":7,"enableUpdateLang":3,"curStory":{},"cutStingItemNum":2,"totalBestScore":9007199254740993,
+  StoreSave(
+      R"({"coin":50,"star":7,"enableUpdateLang":3,"curStory":{},"cutStingItemNum":2,"totalBestScore":9007199254740993,
       "usrLevelData":{"_keys":[4],"_values":[{"level":4,"unlock":true}]},"usrStorySaves":[{"chaption":"1-1"}]})");
   BootRoot();
   EXPECT_EQ(Usr().Coin, 50);
@@ -208,8 +209,8 @@ TEST_F(SaveTest, TheDebugSwitchForcesANewDayInDebugModeOnly) {
 TEST(Calendar, ADayRollsOver) {
   const DateTime today = DateTime::Of(2027, 3, 2);
   // Hours from today's midnight: the last reset, and now.
-  const std::tuple<double, double, bool> cases[] = {{-14, 6, true}, {5.5, 23, false}, {-14, 4, false}, {-14, 5, false},
-      {-20, 3, false}, {-28, 2, true}, {5, 6, true}, {12, 6, false}};
+  const std::tuple<double, double, bool> cases[] = {{-14, 6, true},  {5.5, 23, false}, {-14, 4, false}, {-14, 5, false},
+                                                    {-20, 3, false}, {-28, 2, true},   {5, 6, true},    {12, 6, false}};
   for (const auto& [lastClear, now, rolls] : cases) {
     EXPECT_EQ(IsNewDay(today.AddHours(lastClear), today.AddHours(now), today), rolls) << lastClear << " " << now;
   }
