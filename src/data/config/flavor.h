@@ -20,6 +20,13 @@ struct AdMediationSettings {
   FIELDS(rewardAdUnitId, interstitialAdUnitId, mediationSdkKey)
 };
 
+struct AltAdMediationSettings {
+  std::string appId, appkey, channel, subChannel;
+  bool logDebug = false;
+  std::string rewardAdUnitId, interstitialAdUnitId;
+  FIELDS(appId, appkey, channel, subChannel, logDebug, rewardAdUnitId, interstitialAdUnitId)
+};
+
 // The settings of one edition of the game.
 struct Flavor {
   struct Product {
@@ -27,6 +34,11 @@ struct Flavor {
     std::string companyName;
     std::string productName;
     FIELDS(bundleVersion, companyName, productName)
+  };
+  struct EventAnalytics {
+    std::string appId;
+    std::string address;
+    FIELDS(appId, address)
   };
   struct Rate {
     bool useUrlRate = false;
@@ -51,9 +63,14 @@ struct Flavor {
   bool appleSync = false;
   AdPlatform adPlatform{};
   AdMediationSettings adMediation;
+  AltAdMediationSettings altAdMediation;
+  EventAnalytics eventAnalytics;
+  std::string attributionSdkKey;
+  bool hideVip = true;
   Rate rate;
   FIELDS(name, releaseType, identifier, buildTarget, flavorPlatform, product, appId, cdnHost, devCdnHost, timeServer,
-         worldTimeServer, developmentBuild, activeAttribution, facebookSync, appleSync, adPlatform, adMediation, rate)
+         worldTimeServer, developmentBuild, activeAttribution, facebookSync, appleSync, adPlatform, adMediation,
+         altAdMediation, eventAnalytics, attributionSdkKey, hideVip, rate)
 };
 
 // The build's settings, from the package. A file "flavor.json" in the profile folder overrides any field of this

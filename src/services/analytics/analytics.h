@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/util/singleton.h"
+#include "engine/core/date_time.h"
 #include "platform/analytics/analytics.h"
 #include "services/analytics/report_level.h"
 

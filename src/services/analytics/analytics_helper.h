@@ -22,7 +22,8 @@ void ReportGuidancePrefChoice(int playDay, int64_t playSeconds, const std::vecto
 
 // Purchases.
 void ReportClickIAP(const std::string& iapId);
-void ReportIAPBuySuccess(const std::string& iapId, const std::string& transactionId, int price, const std::string& currentType);
+void ReportIAPBuySuccess(const std::string& iapId, const std::string& transactionId, int price,
+                         const std::string& currentType);
 void ReportVipBuySuccess(bool whetherBoughtVip, const std::string& transactionId);
 void ReportVipShow(bool whetherBoughtVip);
 void ReportVIPPaySuccess();
@@ -37,8 +38,11 @@ void ReportADInterTrigger(bool isAdReady);
 void ReportADInterShow();
 
 // The run. Progress goes from 0 to 1; `songKey` is a sideways position.
-void ReportLevelBegin(int songId, const std::string& weaponId, const std::string& headdecId, const std::string& themeId, const std::string& levelPath);
-void ReportLevelOver(int songId, bool isNoviceLevel, int levelPlayTimes, const std::string& levelPath, int levelScore, int reviveTimes, bool whetherPass, bool whetherFc, double duration, double levelProgress, double cubeProp, double useStingNums, bool havePassed, bool haveFc);
+void ReportLevelBegin(int songId, const std::string& weaponId, const std::string& headdecId, const std::string& themeId,
+                      const std::string& levelPath);
+void ReportLevelOver(int songId, bool isNoviceLevel, int levelPlayTimes, const std::string& levelPath, int levelScore,
+                     int reviveTimes, bool whetherPass, bool whetherFc, double duration, double levelProgress,
+                     double cubeProp, double useStingNums, bool havePassed, bool haveFc);
 void ReportHitSting(double songBeat, double songKey, bool whetherDie, int songId, double levelProgress);
 void ReportLevelRevive(double songBeat, double songKey, int songId, int reviveTimes, double levelProgress);
 void ReportLevelNoRevie(double songBeat, double songKey, int songId, int reviveTimes, double levelProgress);
@@ -82,11 +86,13 @@ void ReportSongBoxBoxShow(const std::string& songBoxId);
 void ReportSongBoxDrawSuccess(const std::string& songBoxId, int songId);
 void ReportClickSlotmachineIcon(const std::string& slotmachineId);
 void ReportSlotmachineShow(const std::string& slotmachineId);
-void ReportSlotMachineDrawSuccess(int itemNum, const std::string& itemId, int slotMachinePosition, const std::string& slotmachineId);
+void ReportSlotMachineDrawSuccess(int itemNum, const std::string& itemId, int slotMachinePosition,
+                                  const std::string& slotmachineId);
 
 // The battle pass. `bpType` is 0 for the free tier and 1 for the paid one.
 void ReportClickBP(const std::string& bpId);
-void ReportClickBPListItem(const std::string& itemId, int listPosition, int itemNum, bool whetherReceive, const std::string& bpId);
+void ReportClickBPListItem(const std::string& itemId, int listPosition, int itemNum, bool whetherReceive,
+                           const std::string& bpId);
 void ReportClickBPSongListPreview(int songId, int bpType, int listPosition, const std::string& bpId);
 void ReportClickBPSongListPlay(int songId, int bpType, int listPosition, const std::string& bpId);
 void ReportClickBPSongListUnlock(int songId, int bpType, int listPosition, const std::string& bpId);
