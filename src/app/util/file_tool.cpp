@@ -1,8 +1,11 @@
 #include "app/util/file_tool.h"
 
+#include <thread>
+
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "platform/net/web.h"
 #include "platform/storage/files.h"
 
 namespace marvolune::FileTool {
@@ -87,6 +90,24 @@ void DeleteDirectory(const Path& folder) {
 
 std::string GetUpperDir(const std::string& path) {
   return std::filesystem::is_directory(path) ? path : path.substr(0, path.rfind('/') + 1);
+}
+
+std::string ReadFileWebUrl(std::string url) {
+  constexpr std::chrono::duration<double> kPollInterval(0.005);
+  const auto web = platform::MakeWeb();
+  const auto request = web->Send({.url = std::move(url)});
+  for (int polls = 0; !request->IsDone(); ++polls) {
+    std::this_thread::sleep_for(kPollInterval);
+    web->Poll(polls * kPollInterval.count());
+  }
+  if (!request->Succeeded()) throw std::runtime_error(request->error);
+  return request->body;
+}
+
+std::string DownloadUrlText(std::string url, const Path& localFile) {
+  std::string text = ReadFileWebUrl(std::move(url));
+  WriteToFile(text, localFile);
+  return text;
 }
 
 std::shared_ptr<Texture> LoadTexture(const Path& file) {

@@ -37,6 +37,10 @@ void DeleteDirectory(const Path& folder);
 // The path itself for a folder; else up to and including its last "/".
 std::string GetUpperDir(const std::string& path);
 
+// These wait for the whole answer, and so are not for use during play. They throw if the request fails.
+std::string ReadFileWebUrl(std::string url);
+std::string DownloadUrlText(std::string url, const Path& localFile);
+
 // From a PNG or JPEG file; null if it is missing or damaged.
 std::shared_ptr<Texture> LoadTexture(const Path& file);
 

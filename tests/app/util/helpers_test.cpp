@@ -8,6 +8,7 @@
 #include "app/util/singleton.h"
 #include "app/util/string_tool.h"
 #include "support/engine_test.h"
+#include "support/http_server.h"
 #include "support/temp_folder.h"
 
 namespace marvolune {
@@ -98,6 +99,15 @@ TEST_F(HelpersTest, TextFilesCarryAByteOrderMark) {
   EXPECT_EQ(FileTool::ReadFileString(folder / "missing"), "");
   EXPECT_FALSE(FileTool::LoadTexture(folder / "file"));
   EXPECT_THROW(FileTool::WriteToFile("", folder / "missing/file"), std::runtime_error);
+}
+
+TEST_F(HelpersTest, AFailedDownloadLeavesTheFileAlone) {
+  const TempFolder folder;
+  HttpServer server;
+  server.Serve("/text", {"hello"});
+  FileTool::DownloadUrlText(server.Url() + "/text", folder / "file");
+  EXPECT_THROW(FileTool::DownloadUrlText(server.Url() + "/none", folder / "file"), std::runtime_error);
+  EXPECT_EQ(FileTool::ReadFileString(folder / "file"), "hello");
 }
 
 TEST_F(HelpersTest, ListsAreLoggedTenToALine) {
