@@ -5,7 +5,10 @@
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/input/application.h"
+#include "services/analytics/analytics_helper.h"
+#include "services/analytics/user_properties.h"
 
 namespace marvolune {
 namespace {
@@ -25,12 +28,15 @@ class AppTimeStampCommand : public Command {
   void Stamp() {
     config->AppFocusTime = TimeTool::CurTime();
     config->AdTimeStamp = (config->AppFocusTime - TimeTool::LocalTime1970_01_01()).WholeMilliseconds();
+    AnalyticsHelper::ReportAppRestart(usr->PlayDay, TruncateToInt64(usr->PlaySeconds));
   }
 
   void Settle() {
     Log("Focus Time:{}CurTime Time:{}", config->AppFocusTime.ToString(), TimeTool::CurTime().ToString());
     const int64_t focusSeconds = Since(config->AppFocusTime).WholeSeconds();
     usr->PlaySeconds += focusSeconds;
+    ReportUserPropertyHelper::UserPropertyAdd("total_play_time", focusSeconds, ReportLevel::Info);
+    AnalyticsHelper::ReportAppEnd(usr->PlayDay, TruncateToInt64(usr->PlaySeconds), focusSeconds);
 
     const int adSeconds =
         RoundToInt(Since(TimeTool::LocalTime1970_01_01().AddMilliseconds(config->AdTimeStamp)).TotalSeconds());
@@ -58,6 +64,8 @@ class AppContext : public Context {
 void AppBootstrap::OnAwake() {
   StartContext<AppContext>();
   config->AppStartTime = config->AppFocusTime = TimeTool::CurTime();
+  AnalyticsHelper::ReportAppColdStart(Time::Real(), usr->PlayDay, TruncateToInt64(usr->PlaySeconds),
+                                      !usr->HasFirstColdStart);
 
   Application& application = Application::Get();
   Listen(application.focusChanged, &AppBootstrap::OnFocus);

@@ -22,6 +22,7 @@ class AppBootstrap : public ContextView {
   void SetBackground(bool inBackground);
 
   Inject<IConfigModel> config;
+  Inject<IUsrDataModel> usr;
   Inject<AppTimeStampSignal> timeStamp;
   Inject<ApplicationFocusSignal> focusChanged;
   Inject<ApplicationPauseSignal> pauseChanged;

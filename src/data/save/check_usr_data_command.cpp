@@ -11,6 +11,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "services/analytics/analytics.h"
+#include "services/analytics/analytics_helper.h"
+#include "services/analytics/user_properties.h"
 
 namespace marvolune {
 namespace {
@@ -52,6 +55,7 @@ void CheckUsrDataCommand::Execute() {
   if (isNewDay) ResetDay();
   CheckWeek(forced);
   EstimatePassedCubes(*usr);
+  ReportLaunch(isNewDay);
   CountLaunch();
   usr->BpLevelIdx = PassSongSetAt(TimeTool::CurTime(), config->bpLevelModel.startTime);
   syncUsrData->Dispatch();
@@ -73,6 +77,7 @@ void CheckUsrDataCommand::ResetDay() {
     if (notice.type == 0 || notice.type == 1) notice.notPop = false;
   }
   ++save.PlayDay;
+  ReportUserPropertyHelper::UserPropertyAdd("total_play_days", 1, ReportLevel::Basic);
 }
 
 void CheckUsrDataCommand::CheckWeek(bool forced) {
@@ -84,11 +89,19 @@ void CheckUsrDataCommand::CheckWeek(bool forced) {
   PlayerPrefs().SetInt(PlayerPrefsKey::IsWeekShareReward_GameOver, 0);
 }
 
+void CheckUsrDataCommand::ReportLaunch(bool isDailyFirstOpen) {
+  const int64_t playSeconds = TruncateToInt64(usr->PlaySeconds);
+  AnalyticsHelper::ReportAppStart(usr->PlayDay, playSeconds, isDailyFirstOpen);
+  if (!std::exchange(usr->HasFirstColdStart, true)) AnalyticsHelper::ReportAppFirstStart(usr->PlayDay, playSeconds);
+}
+
 void CheckUsrDataCommand::CountLaunch() {
   const DateTime now = TimeTool::CurTime();
   session->LaunchDeltaTimeSpan = now - usr->LastLaunchDate.Local();
-  usr->HasFirstColdStart = true;
-  if (usr->LaunchCount == 0) usr->InstallDate = now;
+  if (usr->LaunchCount == 0) {
+    ReportUserPropertyHelper::UserPropertySetOnce("first_open_time", ReportDate(now));
+    usr->InstallDate = now;
+  }
   if (usr->BpVersionInstallDateTime.IsZero()) usr->BpVersionInstallDateTime = now;
   if (usr->UsrId.empty()) usr->UsrId = Engine::Get<Random>().Guid();
   ++usr->LaunchCount;

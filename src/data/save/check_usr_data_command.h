@@ -18,6 +18,7 @@ class CheckUsrDataCommand : public Command {
  private:
   void ResetDay();
   void CheckWeek(bool forced);
+  void ReportLaunch(bool isDailyFirstOpen);
   void CountLaunch();
 
   Inject<IUsrDataModel> usr;

@@ -41,6 +41,10 @@ class InjectUsrDataService final : public IInjectUsrDataService, public Owner {
   void InjectUsrData() override;
 
  private:
+  void SettleReportLevel();
+  void LoadReportConfigCallback(ReportLevel level, const std::string& userProperty);
+  void LoadUnlockADCountABTestCallBack(const std::string& unlockType);
+
   Inject<IUsrDataModel> usr;
   Inject<SaveStore> store;
   Inject<InjectUsrDataSuccessSignal> success;

@@ -56,6 +56,22 @@ TEST_F(SaveTest, TheStoredFormatHolds) {
   EXPECT_EQ(stored["reportLevelUserProperty"].AsString(), "0");
 }
 
+TEST_F(SaveTest, ANewPlayersReportLevelIsDecidedOnce) {
+  BootRoot();
+  RunUntil([] { return Usr().IsReportLevelSet; });
+  EXPECT_EQ(Usr().reportLevel, ReportLevel::Basic);
+
+  PlayerPrefs().SetInt("enable_debug", 1);
+  Restart();
+  EXPECT_EQ(Usr().reportLevel, ReportLevel::Basic);
+
+  Kill();
+  StoreSave("");
+  BootRoot();
+  EXPECT_EQ(Usr().reportLevel, ReportLevel::Verbose);
+  EXPECT_EQ(Usr().ReportLevelUserProperty, "3");
+}
+
 TEST_F(SaveTest, WhatWasStoredSurvivesAKill) {
   BootRoot();
   Usr().Coin = 5;
