@@ -5,6 +5,7 @@
 #include "app/widgets/bindings.h"
 #include "data/splash/splash_context.h"
 #include "engine/scene/scenes.h"
+#include "level/bindings.h"
 #include "popups/bindings.h"
 
 namespace marvolune {
@@ -16,6 +17,7 @@ void AddTemplatesAndScenes() {
   AddWidgetResources();
   AddSplashTemplates();
   AddPopupTemplates();
+  AddLevelTemplates();
 }
 
 Node Zygote() { return Node("Zygote").With<ZygoteBootstrap>(); }

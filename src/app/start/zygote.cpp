@@ -6,6 +6,7 @@
 #include "data/bindings.h"
 #include "data/save/bindings.h"
 #include "debug/debug_trigger.h"
+#include "level/bindings.h"
 #include "popups/bindings.h"
 
 namespace marvolune {
@@ -17,6 +18,7 @@ void ZygoteContext::MapBindings() {
   BindSave(*this);
   BindConfiguration(*this);
   BindPopups(*this);
+  BindLevelResources(*this);
 }
 
 void ZygoteContext::Launch() { Get<ZygoteStartSignal>().Dispatch(); }

@@ -1,0 +1,53 @@
+#include "level/bindings.h"
+
+#include "app/lifecycle/global_canvas_painter.h"
+#include "app/widgets/bindings.h"
+#include "engine/scene/scenes.h"
+#include "level/game_scene.h"
+#include "level/level_signals.h"
+#include "level/run_level_resources_model.h"
+#include "popups/bindings.h"
+#include "store/store_signals.h"
+
+namespace marvolune {
+namespace {
+
+void BindLevelSignals(Context& context) {
+  context.BindLocalSignals<
+      GameStartSignal, GameRuntimeSignal, GameStateUpdateSignal, GameStartLoadSignal, GameLoadSignal,
+      GameLevelResourceExtractSignal, GameLoadErrorSignal, RetryLoadGameSignal, TerminateLoadGameSignal,
+      SceneLoadCompleteSignal, InitParticalColorSignal, GetReadyGamePosSignal, GetPullSwordPosSignal,
+      MusicAudioSoruceSignal, InjectAmbientSignal, GameRuntimeProgressSignal, CubeMissSignal, ShakeCameraignal,
+      StartRunSingle, PlayerMoveSignal, InputHitRankSignal, PlayerCutStingSignal, LaserShakeLeftSignal,
+      LaserShakeRightSignal, PlayerShakeCameraSignal, PlayerDeadSignal, FinishReviveAnimSignal, EndEntitySignal,
+      SkyCamPhysicalSignal, UpdateRhythmBarSignal, PlayGetStingCrushFXSignal, PlayGlowEffectFXSignal, ShowMemeSignal,
+      FellowHeadTFSignal, InitLivePanelSignal, WatchingNumsUpdateSignal, StoryLevelPlayEndSignal,
+      InputPointerDownSignal, InputPointerUpSignal, InputPointerEnterSignal, InputPointerExitSignal,
+      DispatchPointerEnterToDownSignal, OutputPointerDownSignal, OutputPointerHoldingDownSignal,
+      OutputPointerHoldingReleaseSignal, PlayerEndEntitySignal, ChangeChrismasSceneColorSignal>();
+}
+
+}  // namespace
+
+void GameContext::MapBindings() {
+  BindLevelSignals(*this);
+  BindLocal<IGameStateModel, GameStateModel>();
+  BindLocal<IRunBeatAmbientModel, RunBeatAmbientModel>();
+  BindLocalSignals<CoinFlySignal>();
+  BindMediator<GlobalCanvasPainterView, GlobalCanvasPainterMediator>();
+  BindWidgets(*this);
+  BindRunPopups(*this);
+}
+
+void GameContext::Launch() { Get<GameStartSignal>().Dispatch(); }
+
+void BindLevelResources(Context& context) {
+  context.BindShared<IRunLevelResourcesModel, RunLevelResourcesModel>();
+  context.BindSharedSignals<CompleteSetNoAdsPurchasedSignal, WeaponChristmasViewSignal, MemeSwithSignal>();
+}
+
+void AddLevelTemplates() {
+  Scenes::Add("GameScene", [] { return std::vector{GameSceneTemplate()}; });
+}
+
+}  // namespace marvolune

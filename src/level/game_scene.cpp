@@ -1,0 +1,40 @@
+#include "level/game_scene.h"
+
+#include "app/lifecycle/global_canvas_painter.h"
+#include "app/widgets/click_bling_image.h"
+#include "engine/render/camera.h"
+#include "kit/layout.h"
+#include "level/bindings.h"
+#include "level/track/track_measures.h"
+
+namespace marvolune {
+namespace {
+
+// It begins close up on the place where the runner lands.
+Node MainCamera() {
+  constexpr float kCloseUpFov = 40;  // horizontal
+  return Node("Main Camera")
+      .Tag("MainCamera")
+      .At({0, 1.7f, 6.19f})
+      .Rotated({15.58f, 0, 0})
+      .With<Camera>([](Camera& camera) {
+        camera.fieldOfView = HorizontalToVerticalFov(kCloseUpFov, camera.Aspect());
+        camera.cullingMask = kAllLayers & ~LayerBit(track::kEffectHideLayer);
+        camera.farClip = 900;  // short of the parked objects, whichever way it looks
+      });
+}
+
+}  // namespace
+
+Node GameSceneTemplate() {
+  Node scene("Game");
+  scene.Add(MainCamera());
+  scene.Add(Node("Background").Tag(track::kBackgroundTag));
+  scene.Add(Node("PlayerFollower").Tag(track::kFollowerTag).At(track::kStart));
+  scene.Add(Node("CanvasGroup"));
+  scene.Add(kit::Screen("GlobalCanvas", {}, kit::order::kFade).With<GlobalCanvasPainterView>());
+  scene.Add(ClickBlingTemplate());
+  return scene.With<GameBootstrap>();
+}
+
+}  // namespace marvolune

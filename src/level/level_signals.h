@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/signal.h"
+#include "level/beat_model.h"
+#include "level/game_state.h"
+
+namespace engine {
+class AudioSource;
+class Object;
+}  // namespace engine
+
+// What the parts of a level's scene tell each other. Each scene has its own set. Positions are in the world.
+namespace marvolune {
+
+class FellowHead;
+enum class MemeType : uint32_t;
+
+// A cut cube is `Perfect`, a cut target of the second kind `Oops`, and a cube that got by a `Miss`.
+enum class InputHitRank { Perfect, Great, Good, Oops, Bad, Miss, Empty };
+
+// Loading.
+struct GameStartSignal : Signal<> {};    // the scene's context has started
+struct GameRuntimeSignal : Signal<> {};  // loads the level, or tries again
+struct GameStartLoadSignal : Signal<> {};
+struct GameLoadSignal : Signal<float> {};                  // the bundle's progress, from 0 to 1
+struct GameLevelResourceExtractSignal : Signal<float> {};  // then that of the scene's pieces
+struct GameLoadErrorSignal : Signal<> {};
+struct RetryLoadGameSignal : Signal<> {};
+struct TerminateLoadGameSignal : Signal<> {};
+struct SceneLoadCompleteSignal : Signal<Ref<Object>> {};  // the scenery; none if it failed to load
+struct InitParticalColorSignal : Signal<Color> {};
+
+// From the track.
+struct GetReadyGamePosSignal : Signal<Vec3> {};
+struct GetPullSwordPosSignal : Signal<Vec3> {};
+struct MusicAudioSoruceSignal : Signal<Ref<AudioSource>> {};
+struct InjectAmbientSignal : Signal<AmbientModel> {};
+struct GameRuntimeProgressSignal : Signal<float> {};  // seconds of the song, in every running frame
+struct CubeMissSignal : Signal<Vec3> {};
+struct ShakeCameraignal : Signal<float, float> {};  // intensity, seconds
+
+// From the runner.
+struct StartRunSingle : Signal<> {};
+struct PlayerMoveSignal : Signal<Vec3> {};
+struct InputHitRankSignal : Signal<InputHitRank> {};
+struct PlayerCutStingSignal : Signal<> {};
+struct LaserShakeLeftSignal : Signal<> {};
+struct LaserShakeRightSignal : Signal<> {};
+struct PlayerShakeCameraSignal : Signal<float, float, float> {};  // seconds, jolts a second, level
+struct PlayerDeadSignal : Signal<float, float> {};                // the sting's second in the song, and its x
+struct FinishReviveAnimSignal : Signal<> {};
+struct EndEntitySignal : Signal<> {};
+struct SkyCamPhysicalSignal : Signal<float> {};  // a focal length or, below 0, minus a field of view
+struct UpdateRhythmBarSignal : Signal<bool> {};
+
+// The glow of a runner who holds sting props.
+struct PlayGetStingCrushFXSignal : Signal<bool> {};
+struct PlayGlowEffectFXSignal : Signal<bool> {};
+
+// The emote over the runner's head.
+struct ShowMemeSignal : Signal<bool, MemeType> {};
+struct FellowHeadTFSignal : Signal<Ref<FellowHead>> {};
+
+// The live stream of a story level. The numbers are viewers.
+struct InitLivePanelSignal : Signal<> {};
+struct WatchingNumsUpdateSignal : Signal<int> {};
+struct StoryLevelPlayEndSignal : Signal<int> {};
+
+// Lane input. The numbers are lane keys.
+struct InputPointerDownSignal : Signal<int> {};
+struct InputPointerUpSignal : Signal<int> {};
+struct InputPointerEnterSignal : Signal<int> {};
+struct InputPointerExitSignal : Signal<int> {};
+struct DispatchPointerEnterToDownSignal : Signal<int> {};
+struct OutputPointerDownSignal : Signal<int> {};
+struct OutputPointerHoldingDownSignal : Signal<int> {};
+struct OutputPointerHoldingReleaseSignal : Signal<int> {};
+
+// The scenery answers these.
+struct PlayerEndEntitySignal : Signal<> {};
+struct ChangeChrismasSceneColorSignal : Signal<Color> {};
+
+// These three belong to the root context, since popups send them too.
+struct CompleteSetNoAdsPurchasedSignal : Signal<> {};
+struct WeaponChristmasViewSignal : Signal<> {};
+struct MemeSwithSignal : Signal<bool> {};
+
+}  // namespace marvolune

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/inject/view.h"
+#include "kit/prelude.h"
+
+namespace engine {
+class RigidBody;
+}
+
+namespace marvolune {
+
+// A target of either kind. Its template has the collider on its root, the model "box", and the two halves "box_left"
+// and "box_right".
+class CubeView : public View {
+ public:
+  virtual void Init();
+  // The model goes, and its halves fly off ahead of the runner.
+  void Cut();
+  void Recycle() { recycleSignal.Dispatch(); }
+  virtual void ResetCube();
+
+  Signal<bool> CutCubeSignal;
+  Signal<> recycleSignal;
+  bool IsCut = false;
+  bool IsMiss = false;
+  int soundIndex = 0;  // into the level's hit sounds
+
+ protected:
+  Ref<Object> _cube;
+
+ private:
+  // `side` is -1 for the left half and 1 for the right.
+  void Launch(RigidBody& half, float side);
+
+  Ref<RigidBody> _leftRb, _rightRb;
+};
+
+class CubeMediator : public Mediator<CubeView> {
+ protected:
+  void OnRegister() override;
+
+ private:
+  void SetIsCut(bool isCut) { view->IsCut = isCut; }
+  void ResetCube();
+};
+
+}  // namespace marvolune

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/inject/view.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+class IUsrDataModel;
+class MeshDestroy;
+struct ShakeCameraignal;
+
+// A sting. Its template has the model "sting", and the collider on the child "Cube".
+class StingView : public View {
+ public:
+  virtual void Init();
+  // It shatters, and is gone until it is recycled.
+  void Cut();
+  void Recycle() { recycleSignal.Dispatch(); }
+
+  Signal<> recycleSignal;
+  bool IsCut = false;
+  bool IsMiss = false;
+
+ protected:
+  Ref<MeshDestroy> stingDestroy;
+};
+
+class StingMediator : public Mediator<StingView> {
+ public:
+  // For a runner who spends a sting prop.
+  void CutSting();
+
+ protected:
+  void OnRegister() override;
+
+ private:
+  void ResetCube();
+
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<ShakeCameraignal> shakeCamera;
+};
+
+}  // namespace marvolune
