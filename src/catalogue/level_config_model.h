@@ -4,12 +4,18 @@
 #include <string>
 
 #include "catalogue/level_config.h"
-
-namespace engine {
-class Context;
-}
+#include "engine/core/owner.h"
+#include "engine/inject/inject.h"
 
 namespace marvolune {
+
+class IBpModel;
+class IConfigModel;
+class IGiftModel;
+class ITabConfigModel;
+class IUsrDataModel;
+struct SwitchLangSignal;
+struct SyncUsrDataSignal;
 
 // The song catalogue. Its `Level` records are shared with every reader.
 class ILevelConfigModel {
@@ -33,6 +39,8 @@ class ILevelConfigModel {
 
   // None for an unknown id.
   LevelPtr Find(int level) const { return MapEntities.Get(level); }
+  // An unknown id is logged and gets no row.
+  virtual LevelRows RowsOfIds(const std::vector<int>& levels) const = 0;
   // Whether the song is on display.
   virtual bool CheckLevel(int level) const = 0;
   virtual bool isHideSong(int level) const = 0;
@@ -40,8 +48,6 @@ class ILevelConfigModel {
   virtual bool IsActiveGiftLevel(int level) const = 0;
   // How many ads unlock the song under the newer rules: 1 to 3.
   virtual int NewAdUnlockMaxTime(int level) const = 0;
-  // The resource name of a packaged catalogue for this flavour, music library and language.
-  virtual std::string ConfigPath() const = 0;
 
   // A song to offer after a run, or none. With `isMapDiff`, one of that difficulty if there is any.
   virtual LevelPtr GetLevelByStyleAndDiff(MusicStyle style, Difficulty difficulty, int selfLevel,
@@ -84,6 +90,43 @@ inline constexpr const char* Level = "RecommendLevel";
 // 1 while the hot tab's rows are those of another language.
 inline constexpr const char* kSwitchLangKey = "switch_lang";
 
-void BindLevelConfigModel(Context& context);
+class LevelConfigModel final : public ILevelConfigModel, public Owner {
+ public:
+  void Init(LevelConfig levelConfig, HotConfig hotConfig) override;
+  void InitBpSongList() override;
+  void InitHideSongList() override;
+  void InitDiffcultFcSongsDic() override;
+  void ReSetSortEntity() override;
+  void ResumeHideLevel(int level) override;
+  void InvalidateLevelConfig() override;
+  LevelRows RowsOfIds(const std::vector<int>& levels) const override;
+  bool CheckLevel(int level) const override;
+  bool isHideSong(int level) const override;
+  bool IsActiveGiftLevel(int level) const override;
+  int NewAdUnlockMaxTime(int level) const override;
+  LevelPtr GetLevelByStyleAndDiff(MusicStyle style, Difficulty difficulty, int selfLevel, bool isMapDiff) const override;
+  LevelRows GetRecommendLevel(int level) override;
+  LevelRows GetLevelsByFilter(const std::vector<LevelPredicate>& stylefilters, const std::vector<LevelPredicate>& difffilters, const LevelPredicate& statefilter, std::string_view searchStr) const override;
+
+ private:
+  void Display(const LevelExtra& listing);
+  void BuildHotList();
+  void SortForcheckSongList();
+  void FilterNoticeLevel();
+  bool HasChosenStyle(const LevelPtr& level) const;
+  LevelPtr FindOrLog(int level) const;
+
+  Inject<IBpModel> bpModel;
+  Inject<IConfigModel> configModel;
+  Inject<IGiftModel> giftModel;
+  Inject<ITabConfigModel> tabConfigModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<SwitchLangSignal> switchLang;
+  Inject<SyncUsrDataSignal> syncUsrData;
+
+  HotConfig _hotConfig;
+  std::vector<int> _hidden;
+  bool _hadReset = false;
+};
 
 }  // namespace marvolune

@@ -50,7 +50,7 @@ class LevelFtrModel final : public ILevelFtrModel {
   const LevelRows& HotList();
   const LevelRows& NewSongsFirst(const LevelFtrCondition& condition);
   LevelRows ByPlayable(bool isPlayable) const;
-  LevelRows ByFullCombo(bool isFullCombo);
+  LevelRows ByFullCombo(bool isFull);
   LevelRows ByBits(const LevelFtrCondition& condition) const;
   LevelRows Displayed(const LevelPredicate& passes) const;
   void DrawDailySongs();

@@ -31,4 +31,7 @@ LevelRow RowOf(LevelPtr level);
 LevelRow RowOf(DynamicItemType special);
 LevelRows RowsOf(const Levels& levels);
 
+// The songs that pass, in their order.
+Levels Where(Levels levels, const LevelPredicate& passes);
+
 }  // namespace marvolune

@@ -51,6 +51,11 @@ void ShowTab(Object& toggle, float on) {
   toggle.Find<Text>("Text")->color = Mix(color::kMuted, color::kInk, on);
 }
 
+void ShowChip(Object& toggle, float on) {
+  ShowLitFace(toggle, on);
+  toggle.Find<Text>("Text")->color = Mix(color::kMuted, kWhite, on);
+}
+
 Node Scrolling(std::string name, Axis axis, Node content) {
   const bool vertical = axis == kVertical;
   content.Named("Content")
@@ -110,6 +115,13 @@ Node Checkbox(std::string name, const Words& words, bool on) {
                  .Size(kKnobSide, kKnobSide);
   Node row = Row(std::move(name), {box, Label("Text", words, type::kLabel.Left())}, {.justify = Justify::Start});
   return AsToggle(row.Height(kSwitchSize.y), on, ShowLitFace);
+}
+
+Node Chip(std::string name, const Words& words, bool on) {
+  const BoxStyle lit{radius::kM, color::kCyan.WithAlpha(0.16f), color::kCyan.WithAlpha(0.8f), size::kHairline};
+  Node chip = Row(std::move(name), {Floating(Shape("Lit", lit)).Stretch().With<CanvasGroup>(), Label("Text", words, type::kLabel.Sized(24))},
+ {.padding = Insets::Sides(space::kXs, 0)});
+  return AsToggle(Grow(On(surface::kWell, chip).Height(size::kControlS)), on, ShowChip);
 }
 
 Node Tab(std::string name, const Words& words, bool on) {

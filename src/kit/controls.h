@@ -11,6 +11,9 @@ namespace marvolune::kit {
 Node Switch(std::string name, bool on = false);
 Node Checkbox(std::string name, const Words& words, bool on = false);
 
+// A `Toggle` for a row of filters, of which any number may be on. It shares the row equally with its neighbours.
+Node Chip(std::string name, const Words& words, bool on = false);
+
 // One `Toggle` of `Tabs`, with the child "Text".
 Node Tab(std::string name, const Words& words, bool on = false);
 // A strip of equal tabs, of which one is on.

@@ -14,7 +14,7 @@
 namespace engine {
 class Canvas;
 class Context;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace marvolune {
@@ -81,11 +81,11 @@ class IDataModel {
   virtual bool IsBeginnerPackEnable() const = 0;
   virtual const BeginnerPackContent& Normal() const = 0;
   virtual const BeginnerPackContent& Deluxe() const = 0;
-  virtual bool IsInHalloween() = 0;
-  virtual bool IsInSummer() = 0;
+  virtual bool IsInHalloween() const = 0;
+  virtual bool IsInSummer() const = 0;
   // Whether track objects of the kind with this index wear their seasonal look.
-  virtual bool UseSpecial(int index) = 0;
-  virtual const OrderedMap<MusicStyle, RecommendStyle>& RecommendDic() = 0;
+  virtual bool UseSpecial(int index) const = 0;
+  virtual OrderedMap<MusicStyle, RecommendStyle> RecommendDic() const = 0;
 
   virtual Lang CurLang() const = 0;
   // The save's own record, made if need be.

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
+#include "popups/red_dots/red_dot_model.h"
 #include "popups/framework/pop_context.h"
 
 namespace marvolune {
@@ -44,6 +45,7 @@ class ZygoteStartCommand : public Command {
     Dispatch<AppInjectSignal>();
     Dispatch<PluginSignal>();
     Dispatch<ImbeddingSignal>();
+    Dispatch<StartRedDotSignal>();
     Dispatch<CacheInitSignal>();
     Dispatch<PopInjectSignal>();
     Log("=== Plugininit End ");

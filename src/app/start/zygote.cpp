@@ -1,8 +1,10 @@
 #include "app/start/zygote.h"
 
 #include "app/bindings.h"
+#include "app/facade/bindings.h"
 #include "app/start/start_up.h"
 #include "app/widgets/bindings.h"
+#include "catalogue/bindings.h"
 #include "data/bindings.h"
 #include "data/save/bindings.h"
 #include "debug/debug_trigger.h"
@@ -17,6 +19,8 @@ void ZygoteContext::MapBindings() {
   BindWidgets(*this);
   BindSave(*this);
   BindConfiguration(*this);
+  BindCatalogue(*this);
+  BindRewards(*this);
   BindPopups(*this);
   BindLevelResources(*this);
 }

@@ -66,6 +66,7 @@ class IRunModel {
   Ref<GameView> CurGameView;
   Ref<MenuView> CurMenuView;
   Ref<Canvas> MenuTopCanvas;
+  Ref<Canvas> PopCanvas;  // for popups that name none: the menu's canvas for start-up popups, or the run's
 
   // The run.
   int level = 0;

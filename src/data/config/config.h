@@ -121,6 +121,8 @@ struct Config {
   // The battle pass, the lucky draws and the story.
   std::vector<BpConfigModel> bpConfigModel;
   int LastBp = 0;
+  int BpDidntGetSongsPriceF = 0;  // coins for a song of a past season
+  int BpDidntGetSongsPriceC = 0;  // the same for a player who bought its pass
   int DailyExpLimit = 0;
   int AdGetBpExpTimes = 0;
   int EachAdGetExp = 0;
@@ -165,8 +167,6 @@ struct Config {
   int CoinGetScType = 0;
   int CoinGetScMaxPrice = 0;
   std::vector<float> BpExpConf;
-  int BpDidntGetSongsPriceF = 0;
-  int BpDidntGetSongsPriceC = 0;
   std::vector<std::string> AllMemeNameList;
 
   FIELDS(Version, Host, SongHost, StoryHost, RecommendSongUrl, RedeemTourUrl, AppStoreUrl, AppShareUrl,

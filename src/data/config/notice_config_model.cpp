@@ -1,6 +1,7 @@
 #include "data/config/notice_config_model.h"
 
 #include "app/clock/time_tool.h"
+#include "catalogue/level_config_model.h"
 #include "data/config/config_model.h"
 #include "data/config/content_paths.h"
 #include "data/save/usr_data_model.h"
@@ -66,7 +67,7 @@ bool NoticeConfigModel::IsDue(const NoticeData& notice) {
 }
 
 bool NoticeConfigModel::HasSongNews() const {
-  return !configModel->ResumeSongList.empty() || !configModel->DiffChangeSongList.empty();
+  return !catalogue->NewLevelList.empty() || !configModel->ResumeSongList.empty() || !configModel->DiffChangeSongList.empty();
 }
 
 void NoticeConfigModel::RemoveNotice(int id) {

@@ -9,6 +9,7 @@
 namespace marvolune {
 
 class IConfigModel;
+class ILevelConfigModel;
 class IUsrDataModel;
 
 enum class NoticeType { normal, weekSong, image, warning };
@@ -72,6 +73,7 @@ class NoticeConfigModel : public INoticeConfigModel {
   bool HasSongNews() const;
 
   Inject<IConfigModel> configModel;
+  Inject<ILevelConfigModel> catalogue;
   Inject<IUsrDataModel> usrDataModel;
 };
 

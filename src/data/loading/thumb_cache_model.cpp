@@ -67,6 +67,7 @@ Routine ThumbCacheModel::Load(int level) {
   if (fetch.bundle) co_return OnLoaded(level, fetch.bundle);
   _requests[level].isLoading = false;
   LogError("Callback Failed. \nMethod: ThumbCacheModel:LoadAssetBundle, key = {}", level);
+  loadFailed.Dispatch(level);
 }
 
 void ThumbCacheModel::OnLoaded(int level, const AssetBundlePtr& bundle) {

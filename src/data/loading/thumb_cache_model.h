@@ -37,6 +37,9 @@ class ThumbCacheModel : public Owner {
   // Loads run on this host, which must outlive the scenes.
   void SetContext(Owner& host);
 
+  // The level whose bundle couldn't be had.
+  Signal<int> loadFailed;
+
  private:
   struct Request {
     bool isLoading = false;

@@ -90,6 +90,12 @@ int UsrDataModel::UnlockLevelCount() const {
 
 bool UsrDataModel::IsUnLockLevel(int levelId) const { return usrLevelData.Get(levelId).unlock; }
 
+void IUsrDataModel::MarkUnlocked(int levelId) {
+  UsrLevelData& record = usrLevelData[levelId];
+  record.level = levelId;
+  record.unlock = true;
+}
+
 bool UsrDataModel::HasDoLevelAction(int levelId, EndLevelState state) const {
   const std::string key = LevelActionKey(levelId, state);
   Log("qwv  key {}", key);

@@ -33,6 +33,8 @@ class IUsrDataModel : public UsrData {
   virtual void AddMeme(const std::string& name) = 0;
   virtual int UnlockLevelCount() const = 0;
   virtual bool IsUnLockLevel(int levelId) const = 0;
+  // Only the record; `ILevelMgrModel::UnlockLevel` also tells the catalogue and the cells.
+  void MarkUnlocked(int levelId);
   // Whether a level's rewards for this way of ending were granted.
   virtual bool HasDoLevelAction(int levelId, EndLevelState state) const = 0;
   virtual void SetDoLevelAction(int levelId, EndLevelState state) = 0;

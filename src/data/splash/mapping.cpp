@@ -1,5 +1,8 @@
 #include "data/splash/mapping.h"
 
+#include "app/lifecycle/process_model.h"
+#include "catalogue/level_config_model.h"
+#include "catalogue/level_mgr_model.h"
 #include "data/config/ab_version_model.h"
 #include "data/config/config_cache.h"
 #include "data/config/config_model.h"
@@ -9,6 +12,8 @@
 #include "data/save/save_signals.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "menu/tabs/tab_config_model.h"
+#include "popups/redeem/redeem_model.h"
 
 namespace marvolune {
 namespace {
@@ -25,6 +30,21 @@ void MergeTerms(const LanguagesDelta& delta) {
   locale.changed.Dispatch();
 }
 
+void ExtractLevelConf() {
+  const Inject<IProcessModel> process;
+  process->SetState(ProcessState::StartLevelConfExtract);
+  Inject<ILevelConfigModel>()->Init(FromJson<LevelConfig>(CachedText(ConfigFileType::LevelConf)), FromJson<HotConfig>(CachedText(ConfigFileType::HotLevelConfig)));
+  process->SetState(ProcessState::CompleteLevelConfExtract);
+  Inject<ILevelMgrModel>()->CheckLevelUnlock();
+}
+
+void CompleteCatalogue() {
+  const Inject<ILevelConfigModel> catalogue;
+  catalogue->InitHideSongList();
+  catalogue->InitDiffcultFcSongsDic();
+  catalogue->firstLoadComplete = true;
+}
+
 }  // namespace
 
 // The order matters: each model may read all that come before it.
@@ -38,6 +58,10 @@ void MapConfiguration() {
   MergeTerms(assets.languagesDelta);
 
   Inject<IThemeModel>()->Init(CachedText(RawConfigType::theme));
+  Inject<IRedeemModel>()->Init(CachedText(RawConfigType::redeem));
+  Inject<ITabConfigModel>()->Init(assets.TabConfig_Android);
+  ExtractLevelConf();
+  CompleteCatalogue();
 
   Inject<INoticeConfigModel>()->Init(ConfigUsing::TextOf(RawConfigType::noticeCommonConfig),
                                      CachedText(ConfigFileType::Notice));

@@ -1,6 +1,7 @@
 #include "data/splash/splash_mediator.h"
 
 #include "app/clock/real_time.h"
+#include "app/facade/data_model.h"
 #include "app/lifecycle/app_signals.h"
 #include "app/lifecycle/log_signal.h"
 #include "app/state/run_model.h"
@@ -8,8 +9,10 @@
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "data/splash/performance_run_score.h"
+#include "engine/core/lists.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "menu/language/global_parameters_model.h"
 #include "popups/framework/pop_model.h"
 
 namespace marvolune {
@@ -19,22 +22,17 @@ constexpr int kStartsWithWarning = 5;
 constexpr size_t kMaxBeginnerCandidates = 99;
 constexpr const char* kStylePopup = "Prefabs/pop/RecommendPop";
 
-template <class T>
-bool Holds(const std::vector<T>& list, const T& value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 }  // namespace
 
 int ChooseBeginnerLevel(const RecommendMusic& music, const std::vector<int>& chosenStyles,
                         const std::function<bool(int level)>& isPlayable, int fallback) {
   std::vector<int> offered;
   for (const RecommendStyle& entry : music.recommendStyles) {
-    if (Holds(chosenStyles, static_cast<int>(entry.style))) offered.push_back(entry.beginLevel);
+    if (Has(chosenStyles, static_cast<int>(entry.style))) offered.push_back(entry.beginLevel);
   }
   for (size_t place = 0; place < std::min(music.beginLevelSortList.size(), kMaxBeginnerCandidates); ++place) {
     const int level = music.beginLevelSortList[place];
-    if (Holds(offered, level) && isPlayable(level)) return level;
+    if (Has(offered, level) && isPlayable(level)) return level;
   }
   return fallback;
 }
@@ -57,6 +55,7 @@ void SplashMediator::OnRegister() {
 void SplashMediator::OnTimeReceived() {
   ++usrDataModel->SessionCount;
   syncUsrData->Dispatch();
+  globalParameters->OnEnable();
   Resources::Instantiate(PerformanceRunScoreView::kTemplate, object);
 }
 
@@ -74,8 +73,8 @@ void SplashMediator::ExtractSuccess() {
 void SplashMediator::SettleAdsGroup() {
   IUsrDataModel& save = *usrDataModel;
   if (!std::exchange(save.HasStartApp, true)) save.IsNewAdsFeatureUser = !save.PassBeginnerGuide;
-  if (Holds(configModel->NewAdsFeatureUserIDList, save.SyncUsrId)) save.IsNewAdsFeatureUser = true;
-  if (Holds(configModel->OldAdsFeatureUserIDList, save.SyncUsrId)) save.IsNewAdsFeatureUser = false;
+  if (Has(configModel->NewAdsFeatureUserIDList, save.SyncUsrId)) save.IsNewAdsFeatureUser = true;
+  if (Has(configModel->OldAdsFeatureUserIDList, save.SyncUsrId)) save.IsNewAdsFeatureUser = false;
 }
 
 void SplashMediator::CheckNextStep() {
@@ -87,10 +86,11 @@ void SplashMediator::CheckNextStep() {
 void SplashMediator::PrepareBeginnerGame() {
   int& level = configModel->BeginnerLevel;
   if (!configModel->ForCheck()) {
-    const auto isPlayable = [](int) { return true; };
+    const auto isPlayable = [this](int candidate) { return dataModel->SongEnable(candidate); };
     level = ChooseBeginnerLevel(configModel->recommendMusic, usrDataModel->PlayerChooseStyle, isPlayable, level);
   }
   runModel->level = level;
+  runModel->SetLevelEntry(dataModel->GetLevel(level));
   usrDataModel->LastPlayLevel = level;
   usrDataModel->BeginnerNoAdTime = configModel->BeginnerNoAd;
   syncUsrData->Dispatch();

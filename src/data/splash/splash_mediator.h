@@ -6,6 +6,8 @@
 namespace marvolune {
 
 class IConfigModel;
+class IDataModel;
+class IGlobalParametersModel;
 class IRunModel;
 class IUsrDataModel;
 struct LoadSceneSignal;
@@ -31,6 +33,8 @@ class SplashMediator : public Mediator<SplashView> {
   void PrepareBeginnerGame();
 
   Inject<IConfigModel> configModel;
+  Inject<IDataModel> dataModel;
+  Inject<IGlobalParametersModel> globalParameters;
   Inject<IRunModel> runModel;
   Inject<IUsrDataModel> usrDataModel;
 

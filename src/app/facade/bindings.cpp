@@ -1,0 +1,29 @@
+#include "app/facade/bindings.h"
+
+#include "app/facade/data_model.h"
+#include "engine/inject/context.h"
+#include "popups/red_dots/red_dot_model.h"
+#include "popups/redeem/redeem_model.h"
+
+namespace marvolune {
+namespace {
+
+class StartRedDotCommand : public Command {
+ public:
+  void Execute() { redDotModel->Inject(); }
+
+ private:
+  Inject<IRedDotModel> redDotModel;
+};
+
+}  // namespace
+
+void BindRewards(Context& context) {
+  BindDataModel(context);
+  context.BindShared<IRedeemModel, RedeemModel>();
+  context.BindShared<IRedDotModel, RedDotModel>();
+  context.BindSharedSignals<DispatchRedDotSignal>();
+  context.BindCommand<StartRedDotSignal, StartRedDotCommand>();
+}
+
+}  // namespace marvolune

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Context;
+}
+
+namespace marvolune {
+
+// For the root context: the facade, and the red dots and redeem codes that pay through it.
+void BindRewards(engine::Context& context);
+
+}  // namespace marvolune

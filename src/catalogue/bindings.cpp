@@ -1,0 +1,22 @@
+#include "catalogue/bindings.h"
+
+#include "catalogue/level_config_model.h"
+#include "catalogue/level_ftr_model.h"
+#include "catalogue/level_mgr_model.h"
+#include "engine/inject/context.h"
+#include "menu/language/global_parameters_model.h"
+#include "menu/language/language_string.h"
+#include "menu/tabs/tab_config_model.h"
+
+namespace marvolune {
+
+void BindCatalogue(Context& context) {
+  context.BindSharedSignals<SwitchLangSignal, UpdateBaseLevelUiSignal>();
+  context.BindShared<ILevelConfigModel, LevelConfigModel>();
+  context.BindShared<ILevelFtrModel, LevelFtrModel>();
+  context.BindShared<ILevelMgrModel, LevelMgrModel>();
+  context.BindShared<ITabConfigModel, TabConfigModel>();
+  context.BindShared<IGlobalParametersModel, GlobalParametersModel>();
+}
+
+}  // namespace marvolune
