@@ -41,7 +41,9 @@ void Canvases::Collect(const Object& object, CanvasScope scope, float scaleFacto
   if (!object.ActiveInHierarchy()) return;
   scope.clip = scope.childClip;
   const size_t first = _shown.size();
-  for (const auto& component : object.Components()) {
+  // By index: a modifier that asks for the rectangle may be the one to add it.
+  for (size_t i = 0; i < object.Components().size(); ++i) {
+    const auto& component = object.Components()[i];
     if (component.get() == object.FindRectangle()) continue;
     if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
       if (graphic->Enabled()) _shown.push_back({graphic, {}, scaleFactor, static_cast<int>(_shown.size())});
