@@ -163,7 +163,8 @@ void LevelConfigModel::InitBpSongList() {
   const int last = bpModel->LastActiveSeason().id;
   for (const auto& [id, season] : bpModel->SeasonsDic) {
     if (id > last || (id == last && bpModel->SeasonActive())) continue;
-    const int price = bpModel->BattlePassPurchased(season->bpId) ? configModel->BpDidntGetSongsPriceC : configModel->BpDidntGetSongsPriceF;
+    const int price = bpModel->BattlePassPurchased(season->bpId) ? configModel->BpDidntGetSongsPriceC
+                                                                 : configModel->BpDidntGetSongsPriceF;
     for (const int level : bpModel->SeasonBpSongList(id, true)) {
       if (const LevelPtr song = Find(level)) {
         song->unlockCoin = price;
@@ -204,7 +205,9 @@ void LevelConfigModel::ReSetSortEntity() {
 }
 
 bool LevelConfigModel::HasChosenStyle(const LevelPtr& level) const {
-  const auto isOf = [&](MusicStyle style) { return MusicStyleDic.contains(style) && Has(MusicStyleDic.at(style), level); };
+  const auto isOf = [&](MusicStyle style) {
+    return MusicStyleDic.contains(style) && Has(MusicStyleDic.at(style), level);
+  };
   return std::ranges::any_of(usrDataModel->PlayerChooseStyle, [&](int number) {
     const auto style = static_cast<MusicStyle>(number);
     return isOf(style) || (style == MusicStyle::anim && isOf(MusicStyle::jpop));
@@ -249,7 +252,8 @@ LevelPtr LevelConfigModel::GetLevelByStyleAndDiff(MusicStyle style, Difficulty d
            !Has(configModel->recommendMusic.beginLevelSortList, song.level);
   });
   if (!candidates.empty()) {
-    const int index = Engine::Get<Random>().Range(0, static_cast<int>(std::min(candidates.size(), kNextLevelCandidates)));
+    const int index =
+        Engine::Get<Random>().Range(0, static_cast<int>(std::min(candidates.size(), kNextLevelCandidates)));
     Log("qwv random {} ", index);
     return candidates[index];
   }

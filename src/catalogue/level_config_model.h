@@ -104,9 +104,12 @@ class LevelConfigModel final : public ILevelConfigModel, public Owner {
   bool isHideSong(int level) const override;
   bool IsActiveGiftLevel(int level) const override;
   int NewAdUnlockMaxTime(int level) const override;
-  LevelPtr GetLevelByStyleAndDiff(MusicStyle style, Difficulty difficulty, int selfLevel, bool isMapDiff) const override;
+  LevelPtr GetLevelByStyleAndDiff(MusicStyle style, Difficulty difficulty, int selfLevel,
+                                  bool isMapDiff) const override;
   LevelRows GetRecommendLevel(int level) override;
-  LevelRows GetLevelsByFilter(const std::vector<LevelPredicate>& stylefilters, const std::vector<LevelPredicate>& difffilters, const LevelPredicate& statefilter, std::string_view searchStr) const override;
+  LevelRows GetLevelsByFilter(const std::vector<LevelPredicate>& stylefilters,
+                              const std::vector<LevelPredicate>& difffilters, const LevelPredicate& statefilter,
+                              std::string_view searchStr) const override;
 
  private:
   void Display(const LevelExtra& listing);

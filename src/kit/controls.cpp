@@ -119,8 +119,10 @@ Node Checkbox(std::string name, const Words& words, bool on) {
 
 Node Chip(std::string name, const Words& words, bool on) {
   const BoxStyle lit{radius::kM, color::kCyan.WithAlpha(0.16f), color::kCyan.WithAlpha(0.8f), size::kHairline};
-  Node chip = Row(std::move(name), {Floating(Shape("Lit", lit)).Stretch().With<CanvasGroup>(), Label("Text", words, type::kLabel.Sized(24))},
- {.padding = Insets::Sides(space::kXs, 0)});
+  Node chip =
+      Row(std::move(name),
+          {Floating(Shape("Lit", lit)).Stretch().With<CanvasGroup>(), Label("Text", words, type::kLabel.Sized(24))},
+          {.padding = Insets::Sides(space::kXs, 0)});
   return AsToggle(Grow(On(surface::kWell, chip).Height(size::kControlS)), on, ShowChip);
 }
 

@@ -55,8 +55,8 @@ class CatalogueTest : public GameTest {
 
   void Add(std::string title, std::string artist, Ids genres, Difficulty difficulty, Unlock unlock) {
     const int id = std::ssize(file.entities) + 1;
-    file.entities.push_back(std::make_shared<Level>(Level{.level = id, .title = title, .artist = artist,
-                                                          .difficulty = difficulty, .levelFtr = {{0, {0}}, {3, genres}}}));
+    file.entities.push_back(std::make_shared<Level>(Level{
+        .level = id, .title = title, .artist = artist, .difficulty = difficulty, .levelFtr = {{0, {0}}, {3, genres}}}));
     file.lists.push_back({.level = id, .unlock = unlock});
   }
   void Map() { Catalogue().Init(file, hot); }
@@ -262,7 +262,8 @@ TEST_F(CatalogueTest, TheNextSongIsNeverABeginnersOrAStorySong) {
   const auto offers = [](MusicStyle style, marvolune::Difficulty difficulty, int self) {
     std::set<int> ids;
     for (int i = 0; i < 30; ++i) {
-      if (const LevelPtr song = Catalogue().GetLevelByStyleAndDiff(style, difficulty, self, true)) ids.insert(song->level);
+      if (const LevelPtr song = Catalogue().GetLevelByStyleAndDiff(style, difficulty, self, true))
+        ids.insert(song->level);
     }
     return Ids(ids.begin(), ids.end());
   };
@@ -325,9 +326,13 @@ TEST_F(CatalogueTest, TheSearchPanelFiltersAndRemembersItsStylesAndDifficulties)
   };
   const Ref<Object> screen = open();
   drive::Driver driver{*host};
+  driver.WaitReady("elecToggle");
   EXPECT_EQ(found, (Ids{1, 2, 3, 4, 5, 6, 7, 8}));
-  const std::pair<const char*, Ids> taps[] = {
-      {"elecToggle", {2, 3, 5}}, {"hardToggle", {2, 5}}, {"lockedToggle", {5}}, {"unfcToggle", {2}}, {"allToggle", {2, 5}}};
+  const std::pair<const char*, Ids> taps[] = {{"elecToggle", {2, 3, 5}},
+                                              {"hardToggle", {2, 5}},
+                                              {"lockedToggle", {5}},
+                                              {"unfcToggle", {2}},
+                                              {"allToggle", {2, 5}}};
   for (const auto& [toggle, songs] : taps) {
     driver.Tap(toggle);
     EXPECT_EQ(found, songs) << toggle;
@@ -335,7 +340,6 @@ TEST_F(CatalogueTest, TheSearchPanelFiltersAndRemembersItsStylesAndDifficulties)
   driver.Tap("searchInput");
   driver.Type("QUI");
   EXPECT_EQ(found, Ids{5});
-  RunFor(0.5); driver.Shot("/tmp/rules_search.png"); // SHOT
 
   screen->Destroy();
   Frames(1);

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/inject/context.h"
 #include "popups/framework/pop_model.h"
+#include "services/purchases/iap_model.h"
 
 namespace marvolune {
 namespace {
@@ -79,7 +80,7 @@ class DataModel final : public IDataModel {
   bool CheckOwnedLevel(int level) const override { return usr->IsUnLockLevel(level); }
   void AddUsrOwnedWeapon(const std::string& id) override { usr->UsrOwnedWeapon.Add(id, true); }
   void AddUsrOwnedDecoration(const std::string& id) override { usr->UsrOwnedDecorationDic.Add(id, true); }
-  bool IsVip() const override { return false; }
+  bool IsVip() const override { return iapModel && iapModel->IsVip(); }
   bool IsNoAllAD() const override { return usr->IsNoAllAD; }
   void SetIsNoAllAD(bool value) override {
     if (value && !usr->IsNoAllAD) {

@@ -2,11 +2,14 @@
 
 #include "app/facade/data_model.h"
 #include "app/state/settings.h"
+#include "app/util/player_prefs.h"
 #include "battlepass/bp_model.h"
 #include "catalogue/level_config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "services/analytics/analytics_helper.h"
+#include "services/purchases/iap_model.h"
 #include "store/assembly_model.h"
 #include "store/gift_model.h"
 #include "store/store_model.h"
@@ -19,6 +22,8 @@ using Type = PassRewardType;
 constexpr int kLevelsWithASeason = 20;
 constexpr std::string_view kChristmasPowerId = "christmas_2023_power";
 
+std::string CauseOf(const char* key) { return PlayerPrefs().GetString(key, "error"); }
+
 }  // namespace
 
 void RewardGrants::ByCount(Type type, int count) {
@@ -26,7 +31,7 @@ void RewardGrants::ByCount(Type type, int count) {
   switch (type) {
     case Type::Level:
       dataModel->UnlockLevel(count, false);
-      return;
+      return AnalyticsHelper::ReportLevelUnlock(count, CauseOf(RewardCauseKey::Level));
     case Type::Coin:
       if (count < 0) LogError("coin <0 -> {}", count);
       return dataModel->SetUsrCoin(plusCount(dataModel->UsrCoin()));
@@ -35,7 +40,7 @@ void RewardGrants::ByCount(Type type, int count) {
       return dataModel->SetUsrDiamond(plusCount(dataModel->UsrDiamond()));
     case Type::ScProp:
       dataModel->SetUsrScProp(plusCount(dataModel->UsrScProp()));
-      return;
+      return AnalyticsHelper::ReportObtainSting(CauseOf(RewardCauseKey::ScProp), count);
     case Type::Power: return dataModel->SetUsrPower(plusCount(dataModel->UsrPower()));
     // The battle pass grants its own experience.
     case Type::BpExp: return LogError("qwv BpExp un finish");
@@ -80,6 +85,7 @@ void RewardGrants::GrantSeason(int passId) {
   if (!pass) return;
   const auto& products = PlatformSetting::PlatForm == PlatForms::Android ? pass->gpStoreId : pass->appleStoreId;
   if (products.empty()) return LogError("Battle pass {} has no product", passId);
+  iapModel->SetNonConsumableProduct(products.front());
   bpModel->AddLevel(passId, kLevelsWithASeason);
 }
 

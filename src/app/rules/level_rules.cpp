@@ -43,7 +43,8 @@ int LevelConfigMusicGenre(MusicStyle musicStyle) {
 }
 
 std::string ToDiffcultStr(Difficulty difficulty) {
-  constexpr std::array kTerms{"Leveltem/EASY", "Leveltem/MEDIUM", "Leveltem/HARD", "Leveltem/EXPERT", "Leveltem/INSANE"};
+  constexpr std::array kTerms{"Leveltem/EASY", "Leveltem/MEDIUM", "Leveltem/HARD", "Leveltem/EXPERT",
+                              "Leveltem/INSANE"};
   return EntryOr(kTerms, difficulty, "");
 }
 
@@ -55,7 +56,8 @@ bool isMusicStyle(const Level& level, MusicStyle musicStyle) {
 }
 
 bool isSearchMusicStyle(const Level& level, MusicStyle musicStyle) {
-  return isMusicStyle(level, musicStyle) || (musicStyle == MusicStyle::elec && Has(GenresOf(level), kGenreWithoutStyle));
+  return isMusicStyle(level, musicStyle) ||
+         (musicStyle == MusicStyle::elec && Has(GenresOf(level), kGenreWithoutStyle));
 }
 
 bool isDifficulty(const Level& level, Difficulty difficulty) { return level.difficulty == difficulty; }

@@ -48,7 +48,9 @@ RewardQueue ChapterRewards(Type type, const std::vector<std::string>& values, Ow
 
 }  // namespace
 
-bool IsNumsResRewardType(Type type) { return Has(std::array{Type::Coin, Type::ScProp, Type::Power, Type::Diamond}, type); }
+bool IsNumsResRewardType(Type type) {
+  return Has(std::array{Type::Coin, Type::ScProp, Type::Power, Type::Diamond}, type);
+}
 
 bool IsOnlyResRewardType(Type type) {
   return Has(std::array{Type::Level, Type::Weapon, Type::Decoration, Type::BpSeasion, Type::Gift, Type::Others}, type);

@@ -7,8 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
-#include "popups/red_dots/red_dot_model.h"
 #include "popups/framework/pop_context.h"
+#include "popups/red_dots/red_dot_model.h"
 
 namespace marvolune {
 namespace {

@@ -107,16 +107,16 @@ void SearchPartMediator::ToggleState(SearchState state, bool on) {
 }
 
 LevelRows SearchPartMediator::GetSeachLevels(std::string_view str) const {
-  return catalogue->GetLevelsByFilter(FiltersThatAreOn(_styles, isSearchMusicStyle),
-                                      FiltersThatAreOn(_difficulties, isDifficulty),
-                                      [state = _state](const Level& song) { return IsInState(song, state); }, str);
+  return catalogue->GetLevelsByFilter(
+      FiltersThatAreOn(_styles, isSearchMusicStyle), FiltersThatAreOn(_difficulties, isDifficulty),
+      [state = _state](const Level& song) { return IsInState(song, state); }, str);
 }
 
 Node SearchPartTemplate() {
   using enum Difficulty;
-  const Node styles = ChipRow({Chip("elecToggle", "Tab/Electro"), Chip("hiphopToggle", "Tab/HipHop"),
-                               Chip("popToggle", "Tab/Pop"), Chip("rockToggle", "Tab/Rock"),
-                               Chip("animeToggle", "Tab/Anime"), Chip("kpopToggle", "Tab/KPop")});
+  const Node styles =
+      ChipRow({Chip("elecToggle", "Tab/Electro"), Chip("hiphopToggle", "Tab/HipHop"), Chip("popToggle", "Tab/Pop"),
+               Chip("rockToggle", "Tab/Rock"), Chip("animeToggle", "Tab/Anime"), Chip("kpopToggle", "Tab/KPop")});
   const Node difficulties = ChipRow({Chip("easyToggle", Easy), Chip("normalToggle", Normal), Chip("hardToggle", Hard),
                                      Chip("expertToggle", Expert), Chip("insaneToggle", Insane)});
   Node states = kit::Column({ChipRow({Chip("allToggle", "Tab/All", true), Chip("unlockToggle", "Tab/Unlocked"),

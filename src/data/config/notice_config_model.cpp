@@ -67,7 +67,8 @@ bool NoticeConfigModel::IsDue(const NoticeData& notice) {
 }
 
 bool NoticeConfigModel::HasSongNews() const {
-  return !catalogue->NewLevelList.empty() || !configModel->ResumeSongList.empty() || !configModel->DiffChangeSongList.empty();
+  return !catalogue->NewLevelList.empty() || !configModel->ResumeSongList.empty() ||
+         !configModel->DiffChangeSongList.empty();
 }
 
 void NoticeConfigModel::RemoveNotice(int id) {

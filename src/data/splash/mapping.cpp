@@ -33,7 +33,8 @@ void MergeTerms(const LanguagesDelta& delta) {
 void ExtractLevelConf() {
   const Inject<IProcessModel> process;
   process->SetState(ProcessState::StartLevelConfExtract);
-  Inject<ILevelConfigModel>()->Init(FromJson<LevelConfig>(CachedText(ConfigFileType::LevelConf)), FromJson<HotConfig>(CachedText(ConfigFileType::HotLevelConfig)));
+  Inject<ILevelConfigModel>()->Init(FromJson<LevelConfig>(CachedText(ConfigFileType::LevelConf)),
+                                    FromJson<HotConfig>(CachedText(ConfigFileType::HotLevelConfig)));
   process->SetState(ProcessState::CompleteLevelConfExtract);
   Inject<ILevelMgrModel>()->CheckLevelUnlock();
 }

@@ -5,7 +5,7 @@
 namespace marvolune::ProductConfig {
 namespace {
 
-using enum ProductType;
+using enum platform::ProductType;
 using Catalogue = OrderedMap<std::string, ProductWrapper>;
 
 // The products of one platform, in the order in which the store is told of them.
@@ -64,7 +64,7 @@ class Shelf {
     Add(key, item);
   }
 
-  void Add(const std::string& key, const std::string& item, ProductType type = Consumable,
+  void Add(const std::string& key, const std::string& item, platform::ProductType type = Consumable,
            const char* iosSuffix = "_iOS") {
     const char* prefix = _android ? "com.brimsolarte.marvolune." : "com.pravendulomiste.tolvermanix.";
     _catalogue.Add(key + (_android ? "_Android" : iosSuffix), {prefix + item, type});

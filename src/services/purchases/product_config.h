@@ -10,13 +10,12 @@
 namespace marvolune {
 
 using platform::ProductMetadata;
-using platform::ProductType;
 using platform::PurchaseFailureReason;
 using platform::StoreProduct;
 
 struct ProductWrapper {
   std::string ProductId;  // as the store knows it
-  ProductType productType{};
+  platform::ProductType productType{};
   std::optional<StoreProduct> Product;  // only in `IIAPModel::Products`, once the store has initialised
 };
 
