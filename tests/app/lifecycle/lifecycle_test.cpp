@@ -175,6 +175,16 @@ TEST_F(SceneChangeTest, OneLoadRunsAtATimeAndTheRootOutlivesIt) {
   }
 }
 
+TEST_F(SceneChangeTest, OnlyLeavingTheMenuDropsTheCachedPopups) {
+  const Heard dropped(Get<DestoryPopSignal>());
+  Get<IRunModel>().SetCurScene(GameScene::Game);
+  Load("A");
+  EXPECT_EQ(dropped.Count(), 0);
+  Get<IRunModel>().SetCurScene(GameScene::Menu);
+  Load("B");
+  EXPECT_THAT(dropped.Values(), ElementsAre("All"));
+}
+
 TEST_F(SceneChangeTest, TheCanvasShowsWholePercents) {
   Context::Root()->BindMediator<GlobalCanvasPainterView, GlobalCanvasPainterMediator>();
   const Ref<Object> canvas =
