@@ -3,6 +3,8 @@
 #include "catalogue/level_config_model.h"
 #include "catalogue/level_ftr_model.h"
 #include "catalogue/level_mgr_model.h"
+#include "catalogue/play_signal.h"
+#include "catalogue/preview/preview_signals.h"
 #include "engine/inject/context.h"
 #include "menu/language/global_parameters_model.h"
 #include "menu/language/language_string.h"
@@ -12,6 +14,9 @@ namespace marvolune {
 
 void BindCatalogue(Context& context) {
   context.BindSharedSignals<SwitchLangSignal, UpdateBaseLevelUiSignal>();
+  context.BindSharedSignals<DynamicLevelPlaySignal>();
+  context.BindSharedSignals<PreviewAudioSignal, PausePreviewAudioSignal, RequestPreviewStateSignal>();
+  context.BindSharedSignals<InjectPreviewStateSignal, PreviewLoadingSignal>();
   context.BindShared<ILevelConfigModel, LevelConfigModel>();
   context.BindShared<ILevelFtrModel, LevelFtrModel>();
   context.BindShared<ILevelMgrModel, LevelMgrModel>();

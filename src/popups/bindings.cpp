@@ -2,6 +2,7 @@
 
 #include "engine/scene/resources.h"
 #include "popups/framework/pop_context.h"
+#include "popups/settings/pause_signals.h"
 #include "popups/small/hint_pop.h"
 #include "popups/small/loading_panel_pop.h"
 #include "popups/small/message_pops.h"
@@ -26,7 +27,10 @@ void AddPopupTemplates() {
   Resources::AddTemplate(RatePopView::kPath, RatePopTemplate);
 }
 
-void BindPopups(Context& context) { context.BindCommand<PopInjectSignal, PopInjectCommand>(); }
+void BindPopups(Context& context) {
+  context.BindCommand<PopInjectSignal, PopInjectCommand>();
+  context.BindSharedSignals<SettingPopBackSignal, SettingRestartGameSignal>();
+}
 
 void BindMenuPopups(Context& context) {
   BindCommonPopups(context);

@@ -1,6 +1,7 @@
 #include "app/sound/audio_inject_command.h"
 
 #include "app/util/player_prefs.h"
+#include "catalogue/preview/preview_signals.h"
 #include "data/loading/asset_loader.h"
 #include "data/loading/combined_loader.h"
 #include "engine/audio/audio_source.h"
@@ -36,7 +37,7 @@ void AudioInjectCommand::Play(std::shared_ptr<AudioClip> clip) {
   if (!source) return;
   if (_request.Cache) cache->AudioClips.try_emplace(_request.Path, clip);
   if (_request.OneShot) return source->PlayOneShot(std::move(clip));
-  PlayerPrefs().SetInt("audioIsPlaying", 1);
+  PlayerPrefs().SetInt(kAudioIsPlayingKey, 1);
   source->clip = std::move(clip);
   source->Play();
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "kit/prelude.h"
+
+// Between song cells and the scene's `SongPreview`. Every context can inject these; a number is a level.
+namespace marvolune {
+
+enum class PreviewState {
+  None,
+  Preview,  // idle
+  Loading,
+  Previewing,
+};
+
+struct PreviewCacheModel {
+  int Level = 0;
+  PreviewState previewState = PreviewState::None;
+};
+
+struct PreviewLoadModel {
+  int Level = 0;
+  float Progress = 0;  // from 0 to 1
+};
+
+struct PreviewAudioSignal : Signal<int> {};
+struct PausePreviewAudioSignal : Signal<int> {};  // -1 for whichever plays
+struct RequestPreviewStateSignal : Signal<int> {};
+// The answer to a request, and to every change.
+struct InjectPreviewStateSignal : Signal<PreviewCacheModel> {};
+struct PreviewLoadingSignal : Signal<PreviewLoadModel> {};
+
+// A preference: 1 while a preview should be heard, which it stays during an interruption.
+inline constexpr const char* kAudioIsPlayingKey = "audioIsPlaying";
+
+}  // namespace marvolune
