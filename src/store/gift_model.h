@@ -59,7 +59,7 @@ class IGiftModel {
   OrderedMap<int, GiftPtr> GiftDic;
   OrderedMap<int, GiftPtr> FullGiftDic;     // every offer
   OrderedMap<int, GiftPtr> LevelToGiftDic;  // the first offer of each song
-  OrderedMap<int, DateTime> UnStartGifts;   // the starts of the offers that lay ahead at start-up
+  OrderedMap<int, DateTime> UnStartGifts;   // the starts of the offers that lie ahead
 };
 
 void BindGiftModel(Context& context);

@@ -29,7 +29,7 @@ struct ItemData : CameraData {
   Theme theme{};
   RangeTime rangeTime;      // when it is on offer
   GiftPtr giftEntry;        // the last offer that names it, if any
-  bool giftActive = false;  // whether that offer was available at start-up
+  bool giftActive = false;  // whether that offer is or was available since start-up
 };
 
 struct WeaponData : ItemData {

@@ -1,0 +1,68 @@
+#include "store/assembly_model.h"
+
+#include "app/rules/item_rules.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/inject/context.h"
+#include "services/purchases/iap_model.h"
+
+namespace marvolune {
+namespace {
+
+class AssemblyModel final : public IAssemblyModel {
+ public:
+  void Init(const DecorationConfigModel& config) override {
+    decorationConfigModel = config;
+    DecorationConfVersion = config.version;
+    DecorationList.clear();
+    DecorationDic.clear();
+    for (const DecorationEntity& entity : config.decoration) {
+      if (entity.active) Add(std::make_shared<DecorationData>(entity));
+    }
+  }
+
+  bool OwnedDecoration(const std::string& id) const override {
+    if (const DecorationPtr decoration = DecorationDic.Get(id)) {
+      if (decoration->unlock == Unlock::Default) return true;
+      if (IsVipFreeUnLockHeadDec(decoration->unlock) && iapModel->IsVip()) return true;
+    }
+    return usrDataModel->UsrOwnedDecorationDic.Get(id);
+  }
+
+  std::vector<DecorationPtr> GetNotOwnedDecList() const override {
+    std::vector<DecorationPtr> decorations = DecorationList;
+    std::erase_if(decorations, [&](const DecorationPtr& decoration) { return OwnedDecoration(decoration->id); });
+    return decorations;
+  }
+
+  void OnPurchasedDecoration(const std::string& id, bool purchased) override {
+    usrDataModel->UsrOwnedDecorationDic[id] = purchased;
+    syncUsrData->Dispatch();
+  }
+
+  void SwitchDecoration(const std::string& id) override {
+    usrDataModel->CurDecoration = id;
+    syncUsrData->Dispatch();
+  }
+
+ private:
+  void Add(const DecorationPtr& decoration) {
+    const std::string& id = decoration->id;
+    if (decoration->unlock == Unlock::Default) {
+      if (usrDataModel->CurDecoration.empty()) usrDataModel->CurDecoration = id;
+      usrDataModel->UsrOwnedDecorationDic.Add(id, true);
+    }
+    if (!DecorationDic.contains(id)) DecorationList.push_back(decoration);
+    DecorationDic[id] = decoration;
+  }
+
+  Inject<IIAPModel> iapModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<SyncUsrDataSignal> syncUsrData;
+};
+
+}  // namespace
+
+void BindAssemblyModel(Context& context) { context.BindShared<IAssemblyModel, AssemblyModel>(); }
+
+}  // namespace marvolune

@@ -1,0 +1,47 @@
+#include "store/bindings.h"
+
+#include "engine/scene/resources.h"
+#include "store/assembly_model.h"
+#include "store/gift_model.h"
+#include "store/power_model.h"
+#include "store/store_model.h"
+#include "store/store_signals.h"
+
+namespace marvolune {
+namespace {
+
+struct PowerStartSignal : Signal<> {};
+
+class PowerStartCommand : public Command {
+ public:
+  void Execute() { contextView->KeepAcrossScenes(); }
+};
+
+class PowerContext : public Context {
+  void MapBindings() override {
+    BindCommandOnce<PowerStartSignal, PowerStartCommand>();
+    BindPowerModel(*this);
+  }
+  void Launch() override { Get<PowerStartSignal>().Dispatch(); }
+};
+
+class PowerBootstrap : public ContextView {
+  void OnAwake() override { StartContext<PowerContext>(); }
+};
+
+}  // namespace
+
+void BindStore(Context& context) {
+  BindStoreModel(context);
+  BindAssemblyModel(context);
+  BindGiftModel(context);
+  context.BindSharedSignals<OpenStoreSignal, CloseStoreSignal, EquipWeaponSignal, EquipDecorationSignal,
+                            SwitchWeaponSignal, SelcetDecorationSignal, SurpriseWeaponSignal, SurpriseDecorationSignal,
+                            ReflashEquipDecSignal>();
+}
+
+void AddStoreTemplates() {
+  Resources::AddTemplate("Prefabs/zygote/Power", [] { return Node("Power").With<PowerBootstrap>(); });
+}
+
+}  // namespace marvolune
