@@ -14,8 +14,7 @@
 #include "popups/framework/pop_model.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "services/purchases/iap_model.h"
-#include "services/purchases/product_config.h"
-#include "services/remote/remote_config.h"
+#include "services/analytics/remote_config_helper.h"
 #include "store/assembly_model.h"
 #include "store/gift_schedule.h"
 #include "store/store_model.h"
@@ -61,7 +60,8 @@ class GiftModel final : public IGiftModel, public Owner {
   }
 
   std::string InitIapInfo(const GiftEntry& offer) const override {
-    return PRICE;
+    const ProductWrapper* listing = iapModel->Products.Find(ProductConfig::IdOf(offer.androidItemId));
+    return listing && listing->Product ? iapModel->GetProductPrice(offer.androidItemId) : "Loading";
   }
 
   void OpenGiftPop(GiftPtr offer, bool ifFinshBuy, Ref<Canvas> canvas) override {

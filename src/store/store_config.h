@@ -42,7 +42,7 @@ struct BpWeaponTrans {
 
 enum class Platform { All, iOS, Android };
 // A pack is offered in its first-purchase variant until it has been bought once.
-enum class ProductType { FirstPurchase, Normal };
+enum class PackType { FirstPurchase, Normal };
 enum class PropType { CutSting };
 
 // A pack that costs real money.
@@ -54,7 +54,7 @@ struct PackProduct {
   bool bestValue = false;
   int logo = 0;
   Platform platform{};
-  ProductType type{};
+  PackType type{};
   FIELDS(id, num, rewardNum, hot, bestValue, logo, platform, type)
 };
 struct CoinProduct : PackProduct {};
