@@ -52,7 +52,8 @@ class PassCatalogue : public IBpModel {
 
   OrderedMap<PassRewardType, int> CountBpRewardNums() const override {
     using Type = PassRewardType;
-    OrderedMap<Type, int> totals{{Type::Coin, 0}, {Type::Level, 0}, {Type::Power, 0}, {Type::Weapon, 0}, {Type::ScProp, 0}};
+    OrderedMap<Type, int> totals{
+        {Type::Coin, 0}, {Type::Level, 0}, {Type::Power, 0}, {Type::Weapon, 0}, {Type::ScProp, 0}};
     for (const PassEntity& level : CurSeasonPassEntities()) {
       for (const PassRewardEntity& reward : level.passRewardEntities) {
         int* total = totals.Find(reward.passRewardType);

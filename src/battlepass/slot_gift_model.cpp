@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/inject/context.h"
 
 namespace marvolune {

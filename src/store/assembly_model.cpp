@@ -1,10 +1,10 @@
 #include "store/assembly_model.h"
 
+#include "app/facade/data_model.h"
 #include "app/rules/item_rules.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/inject/context.h"
-#include "services/purchases/iap_model.h"
 
 namespace marvolune {
 namespace {
@@ -24,7 +24,7 @@ class AssemblyModel final : public IAssemblyModel {
   bool OwnedDecoration(const std::string& id) const override {
     if (const DecorationPtr decoration = DecorationDic.Get(id)) {
       if (decoration->unlock == Unlock::Default) return true;
-      if (IsVipFreeUnLockHeadDec(decoration->unlock) && iapModel->IsVip()) return true;
+      if (IsVipFreeUnLockHeadDec(decoration->unlock) && dataModel->IsVip()) return true;
     }
     return usrDataModel->UsrOwnedDecorationDic.Get(id);
   }
@@ -56,7 +56,7 @@ class AssemblyModel final : public IAssemblyModel {
     DecorationDic[id] = decoration;
   }
 
-  Inject<IIAPModel> iapModel;
+  Inject<IDataModel> dataModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<SyncUsrDataSignal> syncUsrData;
 };

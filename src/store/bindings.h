@@ -5,7 +5,6 @@
 
 namespace marvolune {
 
-
 // For the root context.
 void BindStore(Context& context);
 void AddStoreTemplates();

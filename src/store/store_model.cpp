@@ -9,8 +9,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/inject/context.h"
-#include "services/purchases/iap_model.h"
 
 namespace marvolune {
 namespace {
@@ -57,7 +57,7 @@ class StoreModel final : public IStoreModel {
   bool OwnedWeapon(const std::string& id) const override {
     if (const WeaponPtr weapon = WeaponDic.Get(id)) {
       if (weapon->unlock == Unlock::Default) return true;
-      if (IsVipFreeUnLockWeapon(weapon->unlock) && iapModel->IsVip()) return true;
+      if (IsVipFreeUnLockWeapon(weapon->unlock) && dataModel->IsVip()) return true;
     }
     return usrDataModel->UsrOwnedWeapon.Get(id);
   }
@@ -145,7 +145,6 @@ class StoreModel final : public IStoreModel {
   }
 
   Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<SyncUsrDataSignal> syncUsrData;
 };

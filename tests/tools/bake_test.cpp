@@ -111,6 +111,13 @@ TEST_F(BakeTest, DanglingReferencesInTheConfigurationAreRefused) {
       {R"({"a": [{"titleTerm": "Known", "closeTerm": "Lost"}]})",
        "noticeConfig.json: closeTerm: there is no term 'Lost'"},
       {R"({"songList": [1, 2]})", "there is no song 2"},
+      {R"({"gifts": [{"weapon": "Lost"}]})", "noticeConfig.json: weapon: there is no weapon 'Lost'"},
+      {R"({"gifts": [{"name": "Known", "level": [1, 3]}]})", "level: there is no song '3'"},
+      {R"({"a": [{"@each": {"bpId": 7}}, {}]})", "bpId: there is no pass '7'"},
+      {R"({"decoration": [{"name": "Cap"}]})", "there is no term 'DecorationName/Cap'"},
+      {R"({"rewardType": 0, "giftId": "1,4"})", "giftId: there is no song '4'"},
+      {R"({"passRewardType": 1, "value": "lots"})", "there is no amount 'lots'"},
+      {R"({"rewardType": 7, "rewardList": ["Cap"]})", "there is no decoration 'Cap'"},
       {R"({"rangeTime": ["@day -3", "@day soon"]})", "'@day soon' is no whole day"},
   };
   for (const auto& [source, error] : cases) {

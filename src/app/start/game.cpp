@@ -3,10 +3,12 @@
 #include "app/bindings.h"
 #include "app/start/zygote.h"
 #include "app/widgets/bindings.h"
+#include "battlepass/bindings.h"
 #include "data/splash/splash_context.h"
 #include "engine/scene/scenes.h"
 #include "level/bindings.h"
 #include "popups/bindings.h"
+#include "store/bindings.h"
 
 namespace marvolune {
 namespace {
@@ -17,6 +19,8 @@ void AddTemplatesAndScenes() {
   AddWidgetResources();
   AddSplashTemplates();
   AddPopupTemplates();
+  AddStoreTemplates();
+  AddBattlePassTemplates();
   AddLevelTemplates();
 }
 

@@ -4,12 +4,15 @@
 #include "app/facade/bindings.h"
 #include "app/start/start_up.h"
 #include "app/widgets/bindings.h"
+#include "battlepass/bindings.h"
 #include "catalogue/bindings.h"
 #include "data/bindings.h"
 #include "data/save/bindings.h"
 #include "debug/debug_trigger.h"
 #include "level/bindings.h"
 #include "popups/bindings.h"
+#include "store/bindings.h"
+#include "story/story_model.h"
 
 namespace marvolune {
 
@@ -22,6 +25,9 @@ void ZygoteContext::MapBindings() {
   BindCatalogue(*this);
   BindRewards(*this);
   BindPopups(*this);
+  BindStore(*this);
+  BindBattlePass(*this);
+  BindStoryModel(*this);
   BindLevelResources(*this);
 }
 

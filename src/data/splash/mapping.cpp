@@ -1,6 +1,8 @@
 #include "data/splash/mapping.h"
 
 #include "app/lifecycle/process_model.h"
+#include "battlepass/bp_model.h"
+#include "battlepass/slot_gift_model.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/level_mgr_model.h"
 #include "data/config/ab_version_model.h"
@@ -14,6 +16,11 @@
 #include "engine/locale/locale.h"
 #include "menu/tabs/tab_config_model.h"
 #include "popups/redeem/redeem_model.h"
+#include "store/assembly_model.h"
+#include "store/gift_model.h"
+#include "store/power_model.h"
+#include "store/store_model.h"
+#include "story/story_model.h"
 
 namespace marvolune {
 namespace {
@@ -58,11 +65,18 @@ void MapConfiguration() {
   Inject<CheckUsrDataSignal>()->Dispatch();
   MergeTerms(assets.languagesDelta);
 
+  Inject<IStoreModel>()->Init(CachedText(RawConfigType::store));
   Inject<IThemeModel>()->Init(CachedText(RawConfigType::theme));
   Inject<IRedeemModel>()->Init(CachedText(RawConfigType::redeem));
+  Inject<IAssemblyModel>()->Init(assets.decorationConfig);
   Inject<ITabConfigModel>()->Init(assets.TabConfig_Android);
+  Inject<ISlotGiftModel>()->InitSlotGift(assets.slotGiftConfig);
+  Inject<IBpModel>()->Init(assets.battlePassConfig);
   ExtractLevelConf();
+  Inject<IPowerModel>()->Init();
+  Inject<IGiftModel>()->Init();
   CompleteCatalogue();
+  Inject<IStoryModel>()->InitStorySaveData();
 
   Inject<INoticeConfigModel>()->Init(ConfigUsing::TextOf(RawConfigType::noticeCommonConfig),
                                      CachedText(ConfigFileType::Notice));

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <set>
 
+#include "bake/config/item_checks.h"
 #include "bake/files.h"
 #include "bake/songs/song_file.h"
 #include "bake/terms/terms.h"
@@ -18,6 +19,7 @@ using Json = nlohmann::ordered_json;
 constexpr int64_t kReleaseSeconds = 1'796'083'200;  // 2026-12-01 00:00 UTC
 constexpr int64_t kDaySeconds = 24 * 60 * 60;
 constexpr std::string_view kDayPrefix = "@day ";
+constexpr const char* kDefaultsKey = "@each";
 
 // The keys whose values, or lists of values, name a term or a song.
 const std::set<std::string> kTermKeys = {"titleTerm", "closeTerm", "contentList", "langKey", "storeDesc", "subTitle"};
@@ -26,11 +28,25 @@ const std::set<std::string> kSongKeys = {
     "hideSongList",  "forCheckSongList",   "resumeSongList", "partOne",           "partTwo",      "Level",
     "levelList"};
 
+// A list that begins with {"@each": {...}} gives those members to each of its entries that has none of that name.
+void ShareDefaults(Json& value) {
+  if (!value.is_structured()) return;
+  if (value.is_array() && !value.empty() && value.front().contains(kDefaultsKey)) {
+    const Json defaults = value.front()[kDefaultsKey];
+    value.erase(0);
+    for (Json& entry : value) {
+      for (const auto& member : defaults.items()) entry.emplace(member.key(), Json(member.value()));
+    }
+  }
+  for (Json& item : value) ShareDefaults(item);
+}
+
 // Turns one source into what the game reads: without comments, with its days as seconds and its references checked.
 struct Packer {
   Json Pack() const {
     try {
       Json json = Json::parse(ReadFile(source), nullptr, true, true);
+      ShareDefaults(json);
       Visit("", json);
       return json;
     } catch (const Json::exception& error) {
@@ -79,7 +95,10 @@ void PlanConfig(Plan& plan) {
   const auto pack = [=](Outputs& outputs) {
     const auto terms = ReadTerms(termFiles);
     const auto packed = [&](const Path& source) { return Packer{source, terms, songCount}.Pack(); };
-    for (const Path& source : sources) outputs.Add("config/" + source.filename().string(), packed(source).dump());
+    std::map<Path, Json> files;
+    for (const Path& source : sources) files[source] = packed(source);
+    CheckItems(files, terms, songCount);
+    for (const auto& [source, json] : files) outputs.Add("config/" + source.filename().string(), json.dump());
 
     Json served = packed(notices);
     const Json extra = packed(serverNotices);

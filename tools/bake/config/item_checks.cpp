@@ -19,19 +19,29 @@ struct Declaration {
   const char *file, *list, *member, *kind;
 };
 constexpr Declaration kDeclarations[] = {
-    {"store.json", "weapons", "id", "weapon"},
-    {"DecorationConfig.json", "decoration", "name", "decoration"},
-    {"config.json", "gifts", "id", "offer"},
-    {"BattlePassConfig.json", "seasons", "id", "season"},
+    {"store.json", "weapons", "id", "weapon"},      {"DecorationConfig.json", "decoration", "name", "decoration"},
+    {"config.json", "gifts", "id", "offer"},        {"BattlePassConfig.json", "seasons", "id", "season"},
     {"BattlePassConfig.json", "bps", "id", "pass"},
 };
 
 // What a value names, by the end of its path: a key, or a list's key and that of a member of its entries.
 const std::map<std::string, const char*> kReferences = {
-    {"weapon", "weapon"},         {"weapon2", "weapon"},   {"weaponId", "weapon"},  {"bpWeaponTranses.id", "weapon"},
-    {"decoration", "decoration"}, {"decId", "decoration"}, {"previewList", "song"}, {"coldSongList", "song"},
-    {"gifts.level", "song"},      {"giftCoin", "offer"},   {"lastBp", "season"},    {"bp.seasonId", "season"},
-    {"bpId", "pass"},             {"weapons.name", "term"}, {"weapons.desc", "term"}, {"gifts.name", "term"},
+    {"weapon", "weapon"},
+    {"weapon2", "weapon"},
+    {"weaponId", "weapon"},
+    {"bpWeaponTranses.id", "weapon"},
+    {"decoration", "decoration"},
+    {"decId", "decoration"},
+    {"previewList", "song"},
+    {"coldSongList", "song"},
+    {"gifts.level", "song"},
+    {"giftCoin", "offer"},
+    {"lastBp", "season"},
+    {"bp.seasonId", "season"},
+    {"bpId", "pass"},
+    {"weapons.name", "term"},
+    {"weapons.desc", "term"},
+    {"gifts.name", "term"},
     {"seasons.title", "term"},
 };
 
