@@ -5,8 +5,12 @@
 #include "engine/scene/scenes.h"
 #include "level/game_scene.h"
 #include "level/level_signals.h"
+#include "level/player/bindings.h"
 #include "level/run_level_resources_model.h"
+#include "level/scenery/bindings.h"
 #include "popups/bindings.h"
+#include "run/bindings.h"
+#include "run/view/bindings.h"
 #include "store/store_signals.h"
 
 namespace marvolune {
@@ -37,6 +41,10 @@ void GameContext::MapBindings() {
   BindMediator<GlobalCanvasPainterView, GlobalCanvasPainterMediator>();
   BindWidgets(*this);
   BindRunPopups(*this);
+  BindPlayer(*this);
+  BindScenery(*this);
+  BindRun(*this);
+  BindRunView(*this);
 }
 
 void GameContext::Launch() { Get<GameStartSignal>().Dispatch(); }

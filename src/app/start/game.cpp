@@ -4,10 +4,17 @@
 #include "app/start/zygote.h"
 #include "app/widgets/bindings.h"
 #include "battlepass/bindings.h"
+#include "catalogue/views/bindings.h"
 #include "data/splash/splash_context.h"
 #include "engine/scene/scenes.h"
 #include "level/bindings.h"
+#include "level/player/bindings.h"
+#include "level/scenery/bindings.h"
+#include "menu/bindings.h"
 #include "popups/bindings.h"
+#include "run/bindings.h"
+#include "run/view/bindings.h"
+#include "services/bindings.h"
 #include "store/bindings.h"
 
 namespace marvolune {
@@ -22,6 +29,13 @@ void AddTemplatesAndScenes() {
   AddStoreTemplates();
   AddBattlePassTemplates();
   AddLevelTemplates();
+  AddPlayerTemplates();
+  AddSceneryTemplates();
+  AddRunTemplates();
+  AddRunViewTemplates();
+  AddMenuTemplates();
+  AddCatalogueViewTemplates();
+  AddServiceTemplates();
 }
 
 Node Zygote() { return Node("Zygote").With<ZygoteBootstrap>(); }

@@ -11,6 +11,7 @@
 #include "debug/debug_trigger.h"
 #include "level/bindings.h"
 #include "popups/bindings.h"
+#include "services/bindings.h"
 #include "store/bindings.h"
 #include "story/story_model.h"
 
@@ -29,6 +30,7 @@ void ZygoteContext::MapBindings() {
   BindBattlePass(*this);
   BindStoryModel(*this);
   BindLevelResources(*this);
+  BindServices(*this);
 }
 
 void ZygoteContext::Launch() { Get<ZygoteStartSignal>().Dispatch(); }

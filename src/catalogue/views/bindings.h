@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/inject/context.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+// The song cells, lists and popups of the catalogue, and the first choice of styles. For the menu's and the level's
+// contexts.
+void BindCatalogueViews(Context& context);
+void AddCatalogueViewTemplates();
+
+}  // namespace marvolune

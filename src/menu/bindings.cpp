@@ -1,0 +1,7 @@
+#include "menu/bindings.h"
+
+namespace marvolune {
+
+void AddMenuTemplates() {}
+
+}  // namespace marvolune

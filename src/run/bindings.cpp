@@ -1,0 +1,9 @@
+#include "run/bindings.h"
+
+namespace marvolune {
+
+void BindRun(Context&) {}
+
+void AddRunTemplates() {}
+
+}  // namespace marvolune

@@ -1,0 +1,9 @@
+#include "run/view/bindings.h"
+
+namespace marvolune {
+
+void BindRunView(Context&) {}
+
+void AddRunViewTemplates() {}
+
+}  // namespace marvolune

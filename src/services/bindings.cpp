@@ -1,0 +1,9 @@
+#include "services/bindings.h"
+
+namespace marvolune {
+
+void BindServices(Context&) {}
+
+void AddServiceTemplates() {}
+
+}  // namespace marvolune
