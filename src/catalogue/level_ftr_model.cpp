@@ -167,7 +167,8 @@ void LevelFtrModel::BpLevelCheck() {
   const std::vector<int>& part = usrDataModel->BpLevelIdx != 0 ? plan.partTwo : plan.partOne;
   std::vector<int>& today = usrDataModel->BpLevel;
   if (part.empty()) return today.clear();
-  if (!today.empty()) return;
+  // The pass is mapped before the songs: until they are, no song can be checked, and today's stay to be drawn.
+  if (!today.empty() || catalogue->MapEntities.empty()) return;
 
   const size_t first = TimeTool::CurTime().DayOfWeek() * kSongsADay;
   if (part.size() < first + kSongsADay) LogError("The plan of daily songs ends after {} songs", part.size());
