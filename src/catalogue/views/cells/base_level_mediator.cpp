@@ -33,7 +33,6 @@
 #include "popups/small/hint_pop.h"
 #include "services/ads/ad_model.h"
 #include "services/analytics/analytics_helper.h"
-#include "services/purchases/iap_model.h"
 #include "store/gift_model.h"
 #include "store/store_model.h"
 
@@ -136,7 +135,7 @@ void BaseLevelMediator::RequestLockState(int level) {
   SetLockState(!records[level].unlock);
 }
 
-void BaseLevelMediator::SetLockState(bool locked) { CellView().SetLockState(locked, iapModel->IsVip()); }
+void BaseLevelMediator::SetLockState(bool locked) { CellView().SetLockState(locked, dataModel->IsVip()); }
 
 void BaseLevelMediator::UpdateUnlockUi(int level) {
   if (level == CellView().Level) SetLockState(false);
@@ -205,7 +204,7 @@ void BaseLevelMediator::AdPlayGame(const LevelRow& row) {
   if (!row || !row->Content) return;
   const int level = row->Content->level;
   ReportUnlockClick(level);
-  const bool ready = adModel->IsRewardReady();
+  const bool ready = adModel && adModel->IsRewardReady();
   AnalyticsHelper::ReportAdRewardBtnClick(kAdUnlockId, ready);
   if (!ready) return ShowNoAdHint(canvas);
 

@@ -15,7 +15,6 @@ class IBpModel;
 class IConfigModel;
 class IDataModel;
 class IGiftModel;
-class IIAPModel;
 class IRunModel;
 class IStoreModel;
 class ITabConfigModel;
@@ -79,7 +78,6 @@ class BaseLevelMediator : public MediatorBase {
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<IGiftModel> giftModel;
-  Inject<IIAPModel> iapModel;
   Inject<ILevelConfigModel> levelConfigModel;
   Inject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;

@@ -120,7 +120,7 @@ void BaseLevelView::FillSong(const marvolune::Level& level, bool wasSongRow) {
     if (!_difficultyTerm.empty()) _difficultyText->color = DifficaltTool::DifColor(difficulty);
   }
   if (_difficultyImg && !_difficultyTerm.empty()) {
-    _difficultyImg->color = DifficaltTool::DifColor(difficulty).WithAlpha(0.18f);
+    _difficultyImg->color = DifficaltTool::DifColor(difficulty).WithAlpha(0.24f);
   }
   if (_subTitleText) _subTitleText->SetText(level.artist);
 

@@ -127,7 +127,7 @@ class BaseLevelView : public View, public IListCell {
   BIND_VIEW("CoverImg") Ref<Image> _coverImg;
   BIND_VIEW("TopImg") Ref<Image> _topImg;
   BIND_VIEW("BorderImg") Ref<Image> _borderImg;
-  BIND_VIEW("TitleText") Ref<Text> _titleText;
+  BIND_VIEW("TitleLabel") Ref<Text> _titleText;
   BIND_VIEW("SubTitleText") Ref<Text> _subTitleText;
   BIND_VIEW("DifficultyImg") Ref<Image> _difficultyImg;
   BIND_VIEW("DifficultyText") Ref<Text> _difficultyText;

@@ -17,6 +17,7 @@ constexpr float kCover = 136;
 constexpr float kTextLeft = space::kS + kCover + space::kM;
 constexpr float kActionWidth = 184;
 constexpr float kStar = 26;
+constexpr float kTwoActionsWidth = 224;
 
 Node Stars(const char* suffix) {
   Node row = Row({}, {.gap = 2, .justify = Justify::Start});
@@ -50,20 +51,20 @@ Node SongRow() {
                    .Size(size::kIconS, size::kIconS)
                    .Anchor(anchor::kTopLeft, {space::kXs, -space::kXs});
 
-  Node title = Label("Text", {}, type::kHeading.Sized(30).Left()).With<SongTextMove>();
+  Node title = Label("TitleLabel", {}, type::kHeading.Sized(30).Left()).With<SongTextMove>();
   Node titleBox = Node("TitleText", {title.Stretch()})
                       .With<Image>([](Image& image) {
                         image.color = kClear;
                         image.raycastTarget = false;
                       })
                       .Size(BaseLevelView::TextMoveWidth, 40)
-                      .Anchor(anchor::kTopLeft, {kTextLeft, -space::kM});
+                      .Anchor(anchor::kTopLeft, {kTextLeft, -18});
   // The scrolling component moves the text inside its box: the box clips it.
   titleBox = Node("TitleMask", {titleBox}).Stretch();
 
   Node artist = Label("SubTitleText", {}, type::kNote.Left())
                     .Size(BaseLevelView::TextMoveWidth, 32)
-                    .Anchor(anchor::kTopLeft, {kTextLeft, -space::kM - 44});
+                    .Anchor(anchor::kTopLeft, {kTextLeft, -60});
 
   Node tags =
       Row("Tags",
@@ -77,17 +78,17 @@ Node SongRow() {
            kit::Tag("UpdatedImg", Term("Leveltem/Updated"), color::kGreen), kit::Tag("ExpImg", "x2", color::kGold)},
           {.gap = space::kXs, .justify = Justify::Start})
           .Size(BaseLevelView::TextMoveWidth, space::kL)
-          .Anchor(anchor::kTopLeft, {kTextLeft, -space::kM - 84});
+          .Anchor(anchor::kTopLeft, {kTextLeft, -94});
 
   Node stars = Node("LevelStepArea", {Stars("").Named("Stars").Stretch(), Stars("Combo").Named("ComboStars").Stretch()})
                    .Size(5 * kStar + 8, kStar)
-                   .Anchor(anchor::kBottomLeft, {kTextLeft, space::kM});
+                   .Anchor(anchor::kBottomLeft, {kTextLeft, space::kS});
   Node counter = Row("COAAdPlayItem",
                      {ProgressBar("Bar", "Fill", space::kXs).Width(96), Label("PlayADSliderText", "0/2", type::kTag),
                       Label("PlayADText", {}, type::kTag.Tinted(color::kMuted).Left()).Width(150)},
                      {.gap = space::kXs, .justify = Justify::Start})
                      .Size(BaseLevelView::TextMoveWidth, kStar)
-                     .Anchor(anchor::kBottomLeft, {kTextLeft, space::kM});
+                     .Anchor(anchor::kBottomLeft, {kTextLeft, space::kS});
 
   Node favourite = Pressable(Node("FavoriteBtn", {kit::Icon("HeartImg", Id::Heart, 40, color::kMagenta),
                                                   kit::Icon("DarkHeartImg", Id::HeartOutline, 40, color::kFaint)})
@@ -102,13 +103,13 @@ Node SongRow() {
 
   Node coinOrAd = Node("CoinOrAd", {PriceButton("COABuyPlayBtn", Id::Coin, "COAPriceText", Scale::Small)
                                         .Add(RedDot())
-                                        .Width(kActionWidth - size::kControlS - space::kXs)
+                                        .Width(kTwoActionsWidth - size::kControlS - space::kXs)
                                         .Anchor(anchor::kRight),
                                     IconButton("COAAdPlayBtn", Id::Ad, Tone::Accent, Scale::Small)
                                         .Add(RedDot())
                                         .Add(Label("COAAdPlayBtnImgText", {}, type::kTag).Inactive())
                                         .Anchor(anchor::kLeft)})
-                      .Size(kActionWidth, size::kControlS)
+                      .Size(kTwoActionsWidth, size::kControlS)
                       .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 
   Node buttons =
