@@ -3,6 +3,7 @@
 #include "catalogue/level_config_model.h"
 #include "catalogue/level_ftr_model.h"
 #include "catalogue/level_mgr_model.h"
+#include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"
 #include "engine/inject/context.h"
@@ -15,6 +16,9 @@ namespace marvolune {
 void BindCatalogue(Context& context) {
   context.BindSharedSignals<SwitchLangSignal, UpdateBaseLevelUiSignal>();
   context.BindSharedSignals<DynamicLevelPlaySignal>();
+  context.BindSharedSignals<MenuRefreshListSignal, MenuRefreshCurListSignal, ClearLastLevelSignal, FeedbackSignal>();
+  context.BindSharedSignals<ReqTabSignal, DispatchTabSignal, DynamicLevelChristmasSignal, StopLoadThumbSignal>();
+  context.BindSharedSignals<DiscardPreviewLoadSignal, MenuJumpToPlaySongSignal, ScrollObjectSignal>();
   context.BindSharedSignals<PreviewAudioSignal, PausePreviewAudioSignal, RequestPreviewStateSignal>();
   context.BindSharedSignals<InjectPreviewStateSignal, PreviewLoadingSignal>();
   context.BindShared<ILevelConfigModel, LevelConfigModel>();

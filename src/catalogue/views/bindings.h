@@ -5,9 +5,10 @@
 
 namespace marvolune {
 
-// The song cells, lists and popups of the catalogue, and the first choice of styles. For the menu's and the level's
-// contexts.
+// The song cells, lists and popups of the catalogue. For the menu's and the level's contexts.
 void BindCatalogueViews(Context& context);
+// The first choice of styles. For the splash's context.
+void BindStyleChoice(Context& context);
 void AddCatalogueViewTemplates();
 
 }  // namespace marvolune

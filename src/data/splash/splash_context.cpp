@@ -3,6 +3,7 @@
 #include "app/lifecycle/global_canvas_painter.h"
 #include "app/widgets/bindings.h"
 #include "app/widgets/click_bling_image.h"
+#include "catalogue/views/bindings.h"
 #include "data/splash/extract_service.h"
 #include "data/splash/performance_run_score.h"
 #include "data/splash/request_service.h"
@@ -37,6 +38,7 @@ void SplashContext::MapBindings() {
   BindMediator<PerformanceRunScoreView, PerformanceRunScoreMediator>();
   BindMediator<GlobalCanvasPainterView, GlobalCanvasPainterMediator>();
   BindWidgets(*this);
+  BindStyleChoice(*this);
 
   BindCommandOnce<SplashStartSignal, SplashStartCommand>();
   BindCommand<RequestSignal, RequestCommand>();

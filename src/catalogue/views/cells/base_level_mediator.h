@@ -1,0 +1,156 @@
+#pragma once
+
+#include "catalogue/views/cells/base_level_view.h"
+#include "engine/inject/inject.h"
+
+namespace engine {
+class AudioSource;
+class Canvas;
+}  // namespace engine
+
+namespace marvolune {
+
+class IAdModel;
+class IBpModel;
+class IConfigModel;
+class IDataModel;
+class IGiftModel;
+class IRunModel;
+class IStoreModel;
+class ITabConfigModel;
+struct AudioInjectSignal;
+struct ClearLastLevelSignal;
+struct DispatchTabSignal;
+struct DynamicLevelPlaySignal;
+struct MenuRefreshCurListSignal;
+struct MenuRefreshListSignal;
+struct PlayAdSignal;
+struct PopSignal;
+struct ReqTabSignal;
+struct StopLoadThumbSignal;
+struct SwitchLangSignal;
+struct SyncUsrDataSignal;
+struct UpdateBaseLevelUiSignal;
+
+// The logic of every song cell: what it shows, and every tap on it, from playing to each way of unlocking.
+class BaseLevelMediator : public MediatorBase {
+ public:
+  virtual BaseLevelView& CellView() = 0;
+
+  void OpenSongBoxPop(MusicStyle style);
+  void RequistThumb(int level);
+  bool IsNewPlayer() const;
+  // The counter of ads watched for a song that needs several.
+  int AdsNeeded(int level) const;
+  int AdsWatched(int level) const;
+
+  bool isOutSeason = false;
+
+ protected:
+  void OnRegister() override;
+  virtual void RequestUi(int level);
+
+ private:
+  void StartGame(int level);
+  void AdPlayGame(const LevelRow& row);
+  void OnAdReward(int level);
+  void BuyPlayGame(const OrderModel& order, const LevelRow& row);
+  void AfterUnlock(int level);
+  void TreasureBtnClick(int level);
+  void FavoriteBtnClick(int level);
+  void RequestGiftUi();
+  void RequestBpUi(int level);
+  void RequestExpUi(int level);
+  void RequestStarUi(int level);
+  void RequestLockState(int level);
+  void SetLockState(bool locked);
+  void IsShowRedDot(int level);
+  bool CheckSongInList(int level) const;
+  void AddSongToCheckedList(int level);
+  void UpdateUnlockUi(int level);
+  void ShowPreviewState(const PreviewCacheModel& state);
+  void ShowLoadProgress(const PreviewLoadModel& load);
+  void ReportUnlockClick(int level);
+  Unlock UnlockOf(int level) const;
+
+  Inject<IAdModel> adModel;
+  Inject<IBpModel> bpModel;
+  Inject<IConfigModel> configModel;
+  Inject<IDataModel> dataModel;
+  Inject<IGiftModel> giftModel;
+  Inject<ILevelConfigModel> levelConfigModel;
+  Inject<IRunModel> runModel;
+  Inject<IStoreModel> storeModel;
+  Inject<ITabConfigModel> tabConfigModel;
+  Inject<IUsrDataModel> usrDataModel;
+
+  Inject<AudioInjectSignal> audioInject;
+  Inject<ClearLastLevelSignal> clearLastLevel;
+  Inject<DispatchTabSignal> dispatchTab;
+  Inject<DynamicLevelPlaySignal> dynamicLevelPlay;
+  Inject<InjectPreviewStateSignal> injectPreviewState;
+  Inject<MenuRefreshCurListSignal> menuRefreshCurList;
+  Inject<MenuRefreshListSignal> menuRefreshList;
+  Inject<PausePreviewAudioSignal> pausePreviewAudio;
+  Inject<PlayAdSignal> playAd;
+  Inject<PopSignal> popSignal;
+  Inject<PreviewAudioSignal> previewAudio;
+  Inject<PreviewLoadingSignal> previewLoading;
+  Inject<ReqTabSignal> reqTab;
+  Inject<RequestPreviewStateSignal> requestPreviewState;
+  Inject<StopLoadThumbSignal> stopLoadThumb;
+  Inject<SwitchLangSignal> switchLang;
+  Inject<SyncUsrDataSignal> syncUsrData;
+  Inject<UpdateBaseLevelUiSignal> updateBaseLevelUi;
+
+  Ref<AudioSource> _audioSource;
+  Ref<Canvas> canvas;
+  int _thumbLevel = -1;  // the song whose cover was asked for last
+  int _tabId = -99;
+};
+
+// The cells of the menu's lists and of the daily songs.
+class LevelDynamicView : public BaseLevelView {
+ public:
+  Signal<int> scrollObjectSignal;
+  void UpdateContent(const LevelRow& itemModel, RecyclingList* scroller) override;
+};
+
+class LevelDynamicMediator : public BaseLevelMediator {
+ public:
+  BaseLevelView& CellView() override { return *view; }
+
+ private:
+  void OnRegister() override;
+
+  const Ref<LevelDynamicView> view = object.Get<LevelDynamicView>();
+};
+
+// The cells of the song list after a run. They show their preview button at once.
+class LevelItemView : public BaseLevelView {
+ public:
+  void UpdateContent(const LevelRow& itemModel, RecyclingList* scroller) override;
+};
+
+class LevelItemMediator : public BaseLevelMediator {
+ public:
+  BaseLevelView& CellView() override { return *view; }
+
+ private:
+  const Ref<LevelItemView> view = object.Get<LevelItemView>();
+};
+
+class BattlePassLevelItemView : public BaseLevelView {
+ public:
+  void UpdateContent(const LevelRow& itemModel, RecyclingList* scroller) override;
+};
+
+class BattlePassLevelItemMediator : public BaseLevelMediator {
+ public:
+  BaseLevelView& CellView() override { return *view; }
+
+ private:
+  const Ref<BattlePassLevelItemView> view = object.Get<BattlePassLevelItemView>();
+};
+
+}  // namespace marvolune

@@ -1,0 +1,393 @@
+#include "catalogue/views/cells/base_level_view.h"
+
+#include "app/facade/data_model.h"
+#include "app/rules/level_rules.h"
+#include "app/rules/theme_rules.h"
+#include "app/state/run_model.h"
+#include "app/util/color_tool.h"
+#include "app/util/player_prefs.h"
+#include "app/util/res_finder.h"
+#include "app/widgets/song_text_move.h"
+#include "catalogue/level_config_model.h"
+#include "catalogue/list_signals.h"
+#include "catalogue/views/cells/base_level_mediator.h"
+#include "data/config/config_model.h"
+#include "data/config/data_assets.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/format.h"
+#include "engine/locale/locale.h"
+#include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/text.h"
+#include "services/analytics/analytics_helper.h"
+
+namespace marvolune {
+namespace {
+
+// The cover of a song whose preview isn't idle: the play button over it reads better.
+constexpr Color CoverColor{0.26f, 0.24f, 0.24f, 1.0f};
+constexpr float kTitleSize = 30, kTitleMovingSize = 26, kTitleMinSize = 22;
+
+void ActiveUi(const Ref<Object>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+template <class T>
+void ActiveUi(const Ref<T>& component, bool active) {
+  if (component) component->object.SetActive(active);
+}
+
+int EntryOf(const std::map<int, int>& positions, int level) {
+  const auto found = positions.find(level);
+  return found == positions.end() ? -1 : found->second;
+}
+
+}  // namespace
+
+void BaseLevelView::OnAwake() {
+  BINDER_PROLOGUE();
+  for (const Ref<Object>& button : {_playBtn, _adPlayBtn, _buyPlayBtn, _coaBuyPlayBtn, _coaAdPlayBtn}) {
+    if (!button) continue;
+    if (const Ref<Object> dot = button->Find("RedDot")) redDotList.push_back(dot);
+  }
+  if (_titleText) _textMove = _titleText->object.Get<SongTextMove>();
+}
+
+void BaseLevelView::SetMediator(Ref<BaseLevelMediator> mediator) {
+  _mediator = std::move(mediator);
+  // A list fills its cells before they are mediated: what needed the mediator is done now.
+  if (const LevelRow row = lastItem) {
+    ClearLastLevel();
+    UpdateContent(row, scroller);
+  }
+}
+
+bool BaseLevelView::IsNewPlayer() const { return _mediator && _mediator->IsNewPlayer(); }
+
+void BaseLevelView::UpdateContent(const LevelRow& itemModel, RecyclingList* list) {
+  if (!itemModel) return;
+  scroller = list;
+  const bool wasSongRow = lastItem && lastItem->dynamicItemType == DynamicItemType::Level;
+  if (itemModel == lastItem && itemModel->dynamicItemType != DynamicItemType::Level) {
+    lastLevel = -1;
+    return ActiveDynamicItemUI(itemModel->dynamicItemType);
+  }
+  lastItem = itemModel;
+  ActiveUi(_guessLike, false);
+  switch (itemModel->dynamicItemType) {
+    case DynamicItemType::Christmas:
+      if (_christmasCount) _christmasCount->SetText("50%");
+      [[fallthrough]];
+    case DynamicItemType::Feedback:
+    case DynamicItemType::Recommend:
+    case DynamicItemType::SearchNone:
+    case DynamicItemType::SongBox: return ActiveDynamicItemUI(itemModel->dynamicItemType);
+    default: break;
+  }
+  if (!itemModel->Content) return;
+  FillSong(*itemModel->Content, wasSongRow);
+}
+
+void BaseLevelView::FillSong(const marvolune::Level& level, bool wasSongRow) {
+  Level = level.level;
+  if (_mediator) {
+    const bool unlocked = usrDataModel->IsUnLockLevel(Level);
+    _mediator->RequistThumb(Level);
+    // The lists fill on every scroll step: the same song, as it was, needs nothing more.
+    if (wasSongRow && lastLevel == Level && lastUnlock == unlocked) return;
+    lastUnlock = unlocked;
+  }
+  lastLevel = Level;
+  if (_titleText) _titleText->SetText(level.title);
+
+  ActiveUi(_fullVersion, level.edition == Edition::FullVer);
+  ActiveUi(_practiceVersion, level.edition == Edition::PracticeVer);
+  SetTopAndBorder(level);
+
+  ActiveUi(_giftFlag, static_cast<int>(level.scene) != -1 && level.corner > 0);
+  ActiveUi(_themeTitleText, false);
+  for (size_t i = 0; i < _cornerFlags.size(); ++i) ActiveUi(_cornerFlags[i], level.corner == static_cast<int>(i) + 1);
+
+  const bool noTags = IsLimitedTheme(level.scene) || level.scene == Theme::Weapon;
+  ActiveUi(_hotImg, !noTags && level.tag == Tag::Hot);
+  ActiveUi(_newImg, !noTags && level.tag == Tag::New);
+  ActiveUi(_updatedImg, level.tag == Tag::Updated);
+  ActiveUi(_expImg, false);
+
+  _difficultyTerm = ToDiffcultStr(level.difficulty);
+  const int difficulty = static_cast<int>(level.difficulty);
+  if (_difficultyText) {
+    _difficultyText->SetText(_difficultyTerm.empty() ? "" : Translate(_difficultyTerm));
+    if (!_difficultyTerm.empty()) _difficultyText->color = DifficaltTool::DifColor(difficulty);
+  }
+  if (_difficultyImg && !_difficultyTerm.empty()) {
+    _difficultyImg->color = DifficaltTool::DifColor(difficulty).WithAlpha(0.24f);
+  }
+  if (_subTitleText) _subTitleText->SetText(level.artist);
+
+  HideLockDisplay();
+  if (_buyPriceText) _buyPriceText->SetText(Grouped(level.unlockCoin));
+  if (_coaPriceText) _coaPriceText->SetText(Grouped(level.unlockCoin));
+  ActiveUi(_vipImg, level.unlock == Unlock::Vip);
+  SetPreviewState(PreviewState::None);
+  SetTitleLayout(Level);
+
+  requestBpUiSignal.Dispatch(Level);
+  requestUiSignal.Dispatch(Level);
+  requestGiftUiSignal.Dispatch();
+  requestExpSignal.Dispatch(Level);
+  ActiveDynamicItemUI(DynamicItemType::Level);
+}
+
+void BaseLevelView::SetTitleLayout(int level) {
+  if (!_titleText) return;
+  _titleText->SetFontSize(kTitleSize);
+  _titleWidth = _titleText->PreferredWidth();
+  if (_titleWidth > TextMoveWidth) {
+    _titleText->SetOverflowing(kTitleMovingSize);
+    _lastMoveLevel = level;
+  } else {
+    _titleText->SetBestFit(kTitleMinSize, kTitleSize);
+    if (_lastMoveLevel != level && _textMove) _textMove->StopMove();
+  }
+}
+
+void BaseLevelView::SetTopAndBorder(const marvolune::Level& level) {
+  const auto sprites = ResFinder::spriteUsing();
+  if (!sprites) return;
+  SpritePtr top, border;
+  if (level.scene == Theme::Weapon) {
+    top = sprites->levelTopSprites.GetSprite(Theme::Weapon);
+    border = sprites->levelBorderSprites.GetSprite(Theme::Weapon);
+  } else if (level.unlock != Unlock::Gift && level.edition == Edition::PracticeVer) {
+    top = sprites->practiceTopSprite;
+    border = sprites->practiceBorderSprite;
+  } else {
+    const Theme theme = level.unlock == Unlock::Gift ? Theme::Summer : Theme::Normal;
+    top = sprites->levelTopSprites.GetSprite(theme);
+    border = sprites->levelBorderSprites.GetSprite(theme);
+  }
+  if (_topImg) _topImg->sprite = top;
+  if (_borderImg) _borderImg->sprite = border;
+}
+
+void BaseLevelView::HideLockDisplay() {
+  for (const Ref<Object>& each : {_playBtn, _lockAreaImg, _adPlayBtn, _buyPlayBtn, _coaBuyPlayBtn, _coaAdPlayBtn,
+                                  _levelStepArea, _bpThemeTitleText, _treasurePlayBtn, _adCounter}) {
+    ActiveUi(each, false);
+  }
+  ActiveUi(_themeTitleText, false);
+}
+
+void BaseLevelView::SetLockState(bool dataLocked, bool subscribeVip) {
+  const auto entry = lastItem ? lastItem->Content : nullptr;
+  if (!entry) return;
+  const LockInputs inputs{
+      .unlock = entry->unlock,
+      .dataLocked = dataLocked,
+      .subscribeVip = subscribeVip,
+      .activeGift = levelConfigModel->IsActiveGiftLevel(Level),
+      .newAdsPlayer = IsNewPlayer(),
+      .outOfSeason = _mediator && _mediator->isOutSeason,
+      .forceADCoin = entry->forceADCoin,
+      .adsNeeded = _mediator ? _mediator->AdsNeeded(Level) : 1,
+  };
+  lockDisplay = DecideLockDisplay(inputs);
+  ShowLockDisplay();
+}
+
+void BaseLevelView::ShowLockDisplay() {
+  HideLockDisplay();
+  const LockDisplay& shown = lockDisplay;
+  ActiveUi(_playBtn, shown.playable);
+  ActiveUi(_levelStepArea, shown.playable);
+  ActiveUi(_lockAreaImg, !shown.playable);
+  ActiveUi(_themeTitleText, shown.giftOver);
+  ActiveUi(_adPlayBtn, shown.ad);
+  ActiveUi(_buyPlayBtn, shown.buy);
+  ActiveUi(_coaBuyPlayBtn, shown.coaBuy);
+  ActiveUi(_coaAdPlayBtn, shown.coaAd);
+  ActiveUi(_bpThemeTitleText, shown.seasonOver);
+  ActiveUi(_treasurePlayBtn, shown.treasure);
+  if (shown.counter) ActiveUi(_adCounter, true);
+  if (shown.coaAd) SetNewCALockUI();
+}
+
+void BaseLevelView::SetNewCALockUI() {
+  if (!_mediator) return;
+  const int most = std::max(1, _mediator->AdsNeeded(Level));
+  const int watched = _mediator->AdsWatched(Level);
+  if (_playAdText) _playAdText->SetText(Translate("WeaponPop/WeaponPop_Watch 4 video(s) to unlock", most));
+  if (_playAdSliderText) {
+    if (_adFill) _adFill->fillAmount = static_cast<float>(watched) / static_cast<float>(most);
+    _playAdSliderText->SetText(Format("{0}/{1}", watched, most));
+  }
+  if (IsRecommendView() && _coaAdCaption) {
+    _coaAdCaption->SetText(most < 2 ? Translate("Leveltem/Level_Play") : Format("{0}/{1}", watched, most));
+  }
+}
+
+void BaseLevelView::SetThumb(const SpritePtr& sprite) {
+  if (_coverImg) _coverImg->sprite = sprite;
+}
+
+void BaseLevelView::SetPreviewState(PreviewState state) {
+  ActiveUi(_previewBtn, state == PreviewState::Preview);
+  ActiveUi(_pauseBtn, state == PreviewState::Previewing);
+  ActiveUi(_loadingBtn, state == PreviewState::Loading);
+  ActiveUi(_loadingText, state == PreviewState::Loading);
+  if (state == PreviewState::Loading && _loadingText) _loadingText->SetText("0%");
+  if (_coverImg) _coverImg->color = state == PreviewState::Preview ? kWhite : CoverColor;
+}
+
+void BaseLevelView::SetLoadingProgress(float progress) {
+  if (_loadingText) _loadingText->SetText(Format("{0}%", static_cast<int>(progress * 100)));
+}
+
+void BaseLevelView::SetLevelStar(int starCount) {
+  for (size_t i = 0; i < _stars.size(); ++i) ActiveUi(_stars[i], static_cast<int>(i) < starCount);
+}
+
+void BaseLevelView::SetLevelStarCombo(int starCount) {
+  for (size_t i = 0; i < _comboStars.size(); ++i) ActiveUi(_comboStars[i], static_cast<int>(i) < starCount);
+}
+
+void BaseLevelView::UpdateComboPanel(bool active) { ActiveUi(_borderComboImg, active); }
+
+void BaseLevelView::SetFavoriteImg(bool favorite) {
+  ActiveUi(_heartImg, favorite);
+  ActiveUi(_darkHeartImg, !favorite);
+}
+
+void BaseLevelView::SetUpdatePanelRedDot(bool isActive) {
+  for (const Ref<Object>& dot : redDotList) ActiveUi(dot, isActive);
+}
+
+void BaseLevelView::SetGiftUi(int giftTheme) {
+  if (!_themeTitleText) return;
+  const auto theme = static_cast<Theme>(giftTheme);
+  if (theme == Theme::Weapon) {
+    _themeTitleText->SetText(Translate("Leveltem/Level_Weapon's Theme Song"));
+  } else if (theme == Theme::SpaceRhythm) {
+    _themeTitleText->SetText(Translate("LevelItem/SpaceRhythm"));
+  } else {
+    _themeTitleText->SetText(Translate("Leveltem/Level_Holiday"));
+  }
+}
+
+void BaseLevelView::SetBattlePassExp(bool active) {
+  // A recycled cell may have shown another day's song: the mark is set afresh at each fill.
+  ActiveUi(_expImg, active);
+  if (active) {
+    ActiveUi(_hotImg, false);
+    ActiveUi(_newImg, false);
+  }
+}
+
+void BaseLevelView::SetSongboxItem() {
+  songBoxShowStyle = GetRedomStyle();
+  const auto sprites = ResFinder::spriteUsing();
+  if (_songBoxBg && sprites) {
+    _songBoxBg->sprite =
+        sprites->SongBoxStyleLevelItemUsing.GetStyleSprite(songBoxShowStyle, Inject<IConfigModel>()->ForCheck(), 1);
+  }
+  if (_songBoxBorder) _songBoxBorder->color = ColorTool::GetMusicStyleColor(songBoxShowStyle);
+}
+
+void BaseLevelView::ClearLastLevel() {
+  lastItem = nullptr;
+  lastLevel = -1;
+}
+
+void BaseLevelView::ActiveDynamicItemUI(DynamicItemType type) {
+  ActiveUi(_normalItem, type == DynamicItemType::Level);
+  ActiveUi(_feedbackItem, type == DynamicItemType::Feedback);
+  ActiveUi(_recommendItem, type == DynamicItemType::Recommend);
+  ActiveUi(_searchNoneItem, type == DynamicItemType::SearchNone);
+  ActiveUi(_christmasItem, type == DynamicItemType::Christmas);
+  ActiveUi(_songBoxItem, type == DynamicItemType::SongBox);
+}
+
+void BaseLevelView::RefreshCellView() {
+  if (lastLevel > 0) {
+    const auto& records = usrDataModel->usrLevelData;
+    if (const UsrLevelData* record = records.Find(lastLevel)) SetFavoriteImg(record->isFavorite);
+  }
+}
+
+std::string BaseLevelView::TabName() const {
+  const auto tab = Inject<IRunModel>()->BeforeGameTab;
+  return tab ? tab->name : "";
+}
+
+int BaseLevelView::ListPosition() const {
+  const ILevelConfigModel& catalogue = *levelConfigModel;
+  return EntryOf(IsRecommendView() ? catalogue.RecommendLevelListMap : catalogue.CurLevelListMap, Level);
+}
+
+int BaseLevelView::RelatedLevel() const {
+  return PlayerPrefs().HasKey(RecommendKey::Level) ? PlayerPrefs().GetInt(RecommendKey::Level) : -1;
+}
+
+void BaseLevelView::OnPlay() {
+  playSignal.Dispatch(Level);
+  PlayerPrefs().SetString("level_path", LevelPath());
+  if (IsRecommendView()) AnalyticsHelper::ReportClickRecSongListPlay(Level, TabName(), ListPosition(), RelatedLevel());
+}
+
+void BaseLevelView::OnAdPlay() { adPlaySignal.Dispatch(lastItem); }
+
+void BaseLevelView::OnBuyPlay() {
+  if (!lastItem || !lastItem->Content) return;
+  PlayerPrefs().SetString("level_path", LevelPath());
+  buyPlaySignal.Dispatch(OrderModel{Level, lastItem->Content->unlockCoin}, lastItem);
+}
+
+void BaseLevelView::OnFavorite() {
+  const UsrLevelData* record = usrDataModel->usrLevelData.Find(Level);
+  const bool wasFavorite = record && record->isFavorite;
+  favoriteSignal.Dispatch(Level);
+  AnalyticsHelper::ReportLevelFavourite(Level, LevelPath(), !wasFavorite);
+  if (IsRecommendView()) {
+    (wasFavorite ? AnalyticsHelper::ReportClickRecSongListNoFavourite
+                 : AnalyticsHelper::ReportClickRecSongListFavourite)(Level, TabName(), ListPosition(), RelatedLevel());
+  } else {
+    (wasFavorite ? AnalyticsHelper::ReportClickMainSongListNoFavourite
+                 : AnalyticsHelper::ReportClickMainSongListFavourite)(Level, TabName(), ListPosition());
+  }
+}
+
+void BaseLevelView::OnPreview() {
+  if (_titleWidth > TextMoveWidth && _textMove) {
+    _textMove->Init(_titleText->GetText(), _titleWidth);
+    _textMove->SetEnabled(true);
+    _textMove->StartMove();
+    usrDataModel->TextMove = _textMove;
+  }
+  previewAudioSignal1.Dispatch(lastItem);
+  AnalyticsHelper::ReportLevelPreview(Level, LevelPath());
+  if (IsRecommendView()) {
+    AnalyticsHelper::ReportClickRecSongListPreview(Level, TabName(), ListPosition(), RelatedLevel());
+  } else {
+    AnalyticsHelper::ReportPreviewMainSongList(Level, TabName(), ListPosition());
+  }
+}
+
+void BaseLevelView::OnPause() {
+  if (_textMove) _textMove->StopMove();
+  pauseAudioSignal.Dispatch(Level);
+}
+
+void BaseLevelView::OnLoading() {
+  if (_textMove) _textMove->StopMove();
+  discardLoadSignal.Dispatch(Level);
+}
+
+void BaseLevelView::Feedback() {
+  if (Inject<FeedbackSignal> feedback; feedback) feedback->Dispatch();
+}
+
+void BaseLevelView::OnSongBoxBtn() {
+  if (_mediator) _mediator->OpenSongBoxPop(songBoxShowStyle);
+}
+
+}  // namespace marvolune

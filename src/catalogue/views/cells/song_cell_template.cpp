@@ -1,0 +1,183 @@
+#include "catalogue/views/cells/song_cell_template.h"
+
+#include "app/widgets/song_text_move.h"
+#include "catalogue/views/cells/base_level_mediator.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/image.h"
+#include "kit/kit.h"
+
+namespace marvolune {
+namespace {
+
+using namespace kit;
+using Id = marvolune::Icon;
+
+constexpr float kCardInset = space::kXs;
+constexpr float kCover = 136;
+constexpr float kTextLeft = space::kS + kCover + space::kM;
+constexpr float kActionWidth = 184;
+constexpr float kStar = 26;
+constexpr float kTwoActionsWidth = 224;
+
+Node Stars(const char* suffix) {
+  Node row = Row({}, {.gap = 2, .justify = Justify::Start});
+  for (int i = 0; i < 5; ++i) row.Add(StarSlot("StepImg" + std::to_string(i) + "1" + suffix, kStar));
+  return row;
+}
+
+// The place of the one action on the right.
+Node Action(Node button) { return button.Width(kActionWidth).Anchor(anchor::kBottomRight, {-space::kS, space::kS}); }
+
+Node SongRow() {
+  Node cover = Thumbnail("CoverImg", kCover).Anchor(anchor::kLeft, {space::kS, 0});
+  Node coverButtons =
+      Node("CoverButtons", {IconButton("PreviewBtn", Id::Play, Tone::Glass, Scale::Small),
+                            IconButton("PauseBtn", Id::Pause, Tone::Primary, Scale::Small),
+                            Pressable(Node("LoadingBtn", {Spinner("Spinner", size::kIconM)}).Size(kCover, kCover)),
+                            Label("LoadingText", "0%", type::kTag.Shadowed()).Anchor(anchor::kBottom, {0, space::kXs})})
+          .Size(kCover, kCover)
+          .Anchor(anchor::kLeft, {space::kS, 0});
+  Node vip = kit::Tag("VipImg", Term("Leveltem/Vip"), color::kGold).Anchor(anchor::kTopLeft, {space::kXs, -space::kXs});
+  Node lock = Surface("LockAreaImg", surface::Flat(color::kNight.WithAlpha(0.7f), radius::kRound),
+                      {kit::Icon(Id::Lock, size::kIconS, color::kText)})
+                  .Size(size::kIconM, size::kIconM)
+                  .Anchor(anchor::kBottomRight, {-space::kXs, space::kXs});
+  cover.Add({vip, lock});
+
+  Node flags = Node("GiftFlag", {kit::Icon("WeaponGiftFlag", Id::Blade, size::kIconS, color::kMagenta),
+                                 kit::Icon("SummerGiftFlag", Id::Gift, size::kIconS, color::kGold),
+                                 kit::Icon("HalloweenFlag", Id::Gift, size::kIconS, color::kViolet),
+                                 kit::Icon("ChristmasFlag", Id::Gift, size::kIconS, color::kGreen)})
+                   .Size(size::kIconS, size::kIconS)
+                   .Anchor(anchor::kTopLeft, {space::kXs, -space::kXs});
+
+  Node title = Label("TitleLabel", {}, type::kHeading.Sized(30).Left()).With<SongTextMove>();
+  Node titleBox = Node("TitleText", {title.Stretch()})
+                      .With<Image>([](Image& image) {
+                        image.color = kClear;
+                        image.raycastTarget = false;
+                      })
+                      .Size(BaseLevelView::TextMoveWidth, 40)
+                      .Anchor(anchor::kTopLeft, {kTextLeft, -18});
+  // The scrolling component moves the text inside its box: the box clips it.
+  titleBox = Node("TitleMask", {titleBox}).Stretch();
+
+  Node artist = Label("SubTitleText", {}, type::kNote.Left())
+                    .Size(BaseLevelView::TextMoveWidth, 32)
+                    .Anchor(anchor::kTopLeft, {kTextLeft, -60});
+
+  Node tags =
+      Row("Tags",
+          {kit::Tag("DifficultyImg", {}, color::kRaised).Setup([](Object& tag) {
+             tag.Child(0).name = "DifficultyText";
+           }),
+           kit::Tag("NormalFullVersionImg", Term("Leveltem/Full"), color::kViolet),
+           kit::Tag("NormalPracticeVersionImg", Term("Leveltem/Practice"), color::kRaised),
+           kit::Tag("HotImg", Term("Leveltem/Hot"), color::kMagenta),
+           kit::Tag("NewImg", Term("Leveltem/New"), color::kCyan),
+           kit::Tag("UpdatedImg", Term("Leveltem/Updated"), color::kGreen), kit::Tag("ExpImg", "x2", color::kGold)},
+          {.gap = space::kXs, .justify = Justify::Start})
+          .Size(BaseLevelView::TextMoveWidth, space::kL)
+          .Anchor(anchor::kTopLeft, {kTextLeft, -94});
+
+  Node stars = Node("LevelStepArea", {Stars("").Named("Stars").Stretch(), Stars("Combo").Named("ComboStars").Stretch()})
+                   .Size(5 * kStar + 8, kStar)
+                   .Anchor(anchor::kBottomLeft, {kTextLeft, space::kS});
+  Node counter = Row("COAAdPlayItem",
+                     {ProgressBar("Bar", "Fill", space::kXs).Width(96), Label("PlayADSliderText", "0/2", type::kTag),
+                      Label("PlayADText", {}, type::kTag.Tinted(color::kMuted).Left()).Width(150)},
+                     {.gap = space::kXs, .justify = Justify::Start})
+                     .Size(BaseLevelView::TextMoveWidth, kStar)
+                     .Anchor(anchor::kBottomLeft, {kTextLeft, space::kS});
+
+  Node favourite = Pressable(Node("FavoriteBtn", {kit::Icon("HeartImg", Id::Heart, 40, color::kMagenta),
+                                                  kit::Icon("DarkHeartImg", Id::HeartOutline, 40, color::kFaint)})
+                                 .Size(size::kControlS, size::kControlS))
+                       .Anchor(anchor::kTopRight, {-space::kXs, -space::kXs});
+
+  Node notes =
+      Node("Notes", {Label("ThemeTitleText", {}, type::kNote.Right().Wrapped()).Stretch(),
+                     Label("BpThemeTitleText", Term("Leveltem/SeasonOver"), type::kNote.Right().Wrapped()).Stretch()})
+          .Size(kActionWidth, size::kControlS)
+          .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
+
+  Node coinOrAd = Node("CoinOrAd", {PriceButton("COABuyPlayBtn", Id::Coin, "COAPriceText", Scale::Small)
+                                        .Add(RedDot())
+                                        .Width(kTwoActionsWidth - size::kControlS - space::kXs)
+                                        .Anchor(anchor::kRight),
+                                    IconButton("COAAdPlayBtn", Id::Ad, Tone::Accent, Scale::Small)
+                                        .Add(RedDot())
+                                        .Add(Label("COAAdPlayBtnImgText", {}, type::kTag).Inactive())
+                                        .Anchor(anchor::kLeft)})
+                      .Size(kTwoActionsWidth, size::kControlS)
+                      .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
+
+  Node buttons =
+      Layer("Buttons",
+            {
+                Action(PrimaryButton("PlayBtn", Term("Leveltem/Level_Play"), {Id::Play, Scale::Small, "PlayBtnImgText"})
+                           .Add(RedDot())),
+                Action(AdButton("AdPlayBtn", Term("Leveltem/Free"), Scale::Small).Add(RedDot())),
+                Action(PriceButton("BuyPlayBtn", Id::Coin, "BuyPlayBtnPriceText", Scale::Small).Add(RedDot())),
+                Action(TextButton("TreasurePlayBtn", Term("Leveltem/SongBox"), Tone::Reward,
+                                  {Id::Box, Scale::Small, "TreasurePlayBtnImgText"})),
+                coinOrAd,
+                notes,
+            });
+
+  Node card = Surface("NormalLevelItem", surface::kCard,
+                      {Picture("BorderImg").Stretch().With<Image>([](Image& image) { image.fit = ImageFit::Stretch; }),
+                       Shape("BorderComboImg", surface::Neon(color::kGold)).Stretch(),
+                       Picture("TopImg").Size(420, 16).Anchor(anchor::kTop), cover, coverButtons, flags, titleBox,
+                       artist, tags, stars, counter, favourite, buttons})
+                  .Stretch({0, kCardInset, 0, kCardInset});
+  return Node("Container", {card.Setup([](Object& item) {
+                // Each panel keeps the names of its row; the texts live with their pictures here.
+                Object::Create("NormalLevelItemText", item);
+                Object::Create("NormalLevelItemNoBatch", item);
+              })})
+      .Stretch();
+}
+
+Node SpecialRow(std::string name, const Words& words, Node action) {
+  Node body = Row({kit::Grow(Label(name + "Label", words, type::kHeading.Sized(30).Left())), action.Width(220)},
+                  {.gap = space::kM, .padding = Insets::All(space::kM)});
+  return Surface(std::move(name), surface::kCard, {body.Stretch()}).Stretch({0, kCardInset, 0, kCardInset});
+}
+
+Node SongBoxRow() {
+  Node bg = Picture("SongBoxBg").Stretch().With<Image>([](Image& image) { image.fit = ImageFit::Cover; });
+  Node words = Column({Label("SongBoxTitleText", Term("SongBox/Title"), type::kTitle.Sized(40).Left()),
+                       Label("SongBoxSubText", Term("SongBox/RowHint"), type::kNote.Left())},
+                      {.gap = space::kXs});
+  Node body = Row({kit::Icon(Id::Box, size::kIconL, color::kGold), kit::Grow(words),
+                   TextButton("SongBoxBtn", Term("SongBox/Open"), Tone::Reward, {.scale = Scale::Small}).Width(176)},
+                  {.gap = space::kM, .padding = Insets::All(space::kM)});
+  return Surface("SongBoxItem", surface::kFeatured,
+                 {bg, Shape("SongBoxBorder", surface::Neon(kWhite)).Stretch(), body.Stretch()})
+      .Stretch({0, kCardInset, 0, kCardInset});
+}
+
+}  // namespace
+
+Node SongCellTemplate(bool withGuessLike) {
+  Node container = SongRow();
+  container.Add(SpecialRow("FeedBackItem", Term("Leveltem/Feedback"),
+                           SecondaryButton("FeedBackSubmitBtn", Term("Leveltem/Write"), {.scale = Scale::Small})));
+  container.Add(SpecialRow("RecommendItem", Term("Leveltem/RecommendSong"),
+                           SecondaryButton("RecommendSubmitBtn", Term("Leveltem/Suggest"), {.scale = Scale::Small})));
+  container.Add(SpecialRow("SearchNoResultItem", Term("Leveltem/SearchNone"), Node("Nothing")));
+  container.Add(Pressable(SpecialRow("ChrismasSaleItem", Term("Leveltem/HolidaySale"),
+                                     Label("ChristmasSaleCountText", "50%", type::kTitle.Tinted(color::kGold)))));
+  container.Add(SongBoxRow());
+  if (withGuessLike) container.Add(Node("GuessLike").AlongBottom(kSuggestionsHeight).Inactive());
+  return Node("LevelItemImg", {container}).Size(size::kPageWidth, kSongCellHeight);
+}
+
+void AddSongCellTemplates() {
+  Resources::AddTemplate(SongCellPaths::kForMenu, [] { return SongCellTemplate(true).With<LevelDynamicView>(); });
+  Resources::AddTemplate(SongCellPaths::kForRecommend, [] { return SongCellTemplate(false).With<LevelDynamicView>(); });
+  Resources::AddTemplate(SongCellPaths::kPlain, [] { return SongCellTemplate(false); });
+}
+
+}  // namespace marvolune

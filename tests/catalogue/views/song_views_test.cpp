@@ -1,0 +1,259 @@
+#include <cstdlib>
+
+#include "app/facade/data_model.h"
+#include "app/state/run_model.h"
+#include "app/widgets/toast_pop.h"
+#include "catalogue/level_config_model.h"
+#include "catalogue/play_signal.h"
+#include "catalogue/views/bindings.h"
+#include "catalogue/views/cells/base_level_mediator.h"
+#include "catalogue/views/cells/lock_display.h"
+#include "catalogue/views/cells/song_cell_template.h"
+#include "data/config/config_model.h"
+#include "data/save/usr_data_model.h"
+#include "drive/driver.h"
+#include "engine/locale/locale.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "kit/kit.h"
+#include "services/ads/ad_model.h"
+#include "support/game_test.h"
+
+namespace marvolune {
+namespace {
+
+using enum Unlock;
+
+TEST(SongCellLockDisplay, ShowsExactlyTheWayInThatTheSongsStateCallsFor) {
+  struct Case {
+    const char* what;
+    LockInputs in;
+    LockDisplay shown;
+  };
+  const Case cases[] = {
+      {"unlocked", {.unlock = Coin}, {.playable = true}},
+      {"free by default", {.unlock = Default, .dataLocked = true}, {.playable = true}},
+      {"coins", {.unlock = Coin, .dataLocked = true}, {.buy = true}},
+      {"coins by ads, two needed",
+       {.unlock = Coin, .dataLocked = true, .newAdsPlayer = true, .adsNeeded = 2},
+       {.coaAd = true, .counter = true}},
+      {"coins by one ad", {.unlock = Coin, .dataLocked = true, .newAdsPlayer = true, .adsNeeded = 1}, {.coaAd = true}},
+      {"forced to one ad",
+       {.unlock = Coin, .dataLocked = true, .newAdsPlayer = true, .forceADCoin = 1, .adsNeeded = 3},
+       {.coaAd = true}},
+      {"ad", {.unlock = Ad, .dataLocked = true}, {.ad = true}},
+      {"coins or ad", {.unlock = CoinOrAd, .dataLocked = true}, {.coaBuy = true, .coaAd = true}},
+      {"coins or ads for a new player",
+       {.unlock = CoinOrAd, .dataLocked = true, .newAdsPlayer = true, .adsNeeded = 2},
+       {.coaAd = true, .counter = true}},
+      {"coins or one forced ad",
+       {.unlock = CoinOrAd, .dataLocked = true, .newAdsPlayer = true, .forceADCoin = 1},
+       {.coaBuy = true, .coaAd = true}},
+      {"gift on sale", {.unlock = Gift, .dataLocked = true, .activeGift = true}, {.gift = true}},
+      {"gift after its sale, even for VIP",
+       {.unlock = Gift, .dataLocked = true, .subscribeVip = true},
+       {.giftOver = true}},
+      {"vip song, subscribed", {.unlock = Vip, .dataLocked = true, .subscribeVip = true}, {.playable = true}},
+      {"vip song", {.unlock = Vip, .dataLocked = true}, {}},
+      {"paid pass stays locked for VIP",
+       {.unlock = BattlePass, .dataLocked = true, .subscribeVip = true},
+       {.bpIap = true}},
+      {"free pass is free for VIP",
+       {.unlock = BattlePassFree, .dataLocked = true, .subscribeVip = true},
+       {.playable = true}},
+      {"pass of an ended season",
+       {.unlock = BattlePassFree, .dataLocked = true, .outOfSeason = true},
+       {.seasonOver = true}},
+      {"slot machine", {.unlock = SlotMachine, .dataLocked = true}, {.slotMachine = true}},
+      {"story", {.unlock = Story, .dataLocked = true}, {.story = true}},
+      {"song box", {.unlock = Songbox, .dataLocked = true}, {.treasure = true}},
+      {"redeem code", {.unlock = Redeem, .dataLocked = true}, {}},
+  };
+  for (const Case& each : cases) EXPECT_EQ(DecideLockDisplay(each.in), each.shown) << each.what;
+}
+
+class StageContext : public Context {
+  void MapBindings() override { BindCatalogueViews(*this); }
+};
+
+class StageBootstrap : public ContextView {
+  void OnAwake() override { StartContext<StageContext>(); }
+};
+
+class SongViewsTest : public GameTest {
+ protected:
+  // A fresh profile, up to the question of styles.
+  void BootToStyles() {
+    Boot();
+    driver.emplace(*host);
+    driver->WaitReady("RecommendPop/ConfirmBtn", 30);
+  }
+
+  void Picture(const std::string& name) {
+    if (const char* folder = std::getenv("MARVOLUNE_PICTURES"))
+      driver->Shot(std::filesystem::path(folder) / (name + ".png"));
+  }
+
+  static IUsrDataModel& Usr() { return Get<IUsrDataModel>(); }
+  static bool ConfirmReady() { return Object::FindInScene("ConfirmBtn")->Get<Button>()->Interactable(); }
+
+  void TearDown() override {
+    driver.reset();
+    GameTest::TearDown();
+  }
+
+  std::optional<drive::Driver> driver;
+};
+
+TEST_F(SongViewsTest, TheChosenStylesOrderTheGameAndPickTheFirstSong) {
+  BootToStyles();
+  Picture("style-choice");
+  EXPECT_FALSE(ConfirmReady());
+
+  const RecommendMusic& music = Get<IConfigModel>().recommendMusic;
+  ASSERT_EQ(music.minChoose, 1);
+  ASSERT_EQ(music.maxChoose, 3);
+  driver->Tap("Cell[1]");
+  EXPECT_TRUE(ConfirmReady());
+  EXPECT_EQ(Usr().LastPlayLevel, music.recommendStyles[1].preViewLevel);
+  driver->Tap("Cell[1]");
+  EXPECT_FALSE(ConfirmReady());
+
+  for (int cell : {4, 2, 1, 0}) driver->Tap(fmt::format("Cell[{}]", cell));
+  // The fourth style is one too many.
+  EXPECT_FALSE(ToastPop::Instance()->Shown().empty());
+  driver->Seconds(0.5);
+  Picture("style-chosen");
+
+  driver->Tap("ConfirmBtn");
+  driver->WaitGone("RecommendPop", 2);
+  EXPECT_TRUE(Usr().PassMusicStyleChoose);
+  EXPECT_EQ(Usr().PlayerChooseStyle, (std::vector<int>{4, 2, 1}));
+  // Of the three styles' first songs, the one that the configuration prefers.
+  EXPECT_EQ(Get<IConfigModel>().BeginnerLevel, 3);
+  EXPECT_EQ(Get<IRunModel>().level, 3);
+}
+
+// A column of cells, one for each look of the lock, on a stage that answers previews as the menu does.
+class SongCellsTest : public SongViewsTest {
+ protected:
+  void SetUp() override {
+    // Tall enough for a cell of every kind.
+    options.size = {540, 1200};
+    BootToStyles();
+    Object::FindInScene("RecommendPop")->DestroyNow();
+    Listen(Get<RequestPreviewStateSignal>(), [](int level) {
+      Get<InjectPreviewStateSignal>().Dispatch({level, PreviewState::Preview});
+    });
+  }
+
+  template <class... Args, class Handler>
+  void Listen(Signal<Args...>& signal, Handler handler) {
+    listeners.Listen(signal, std::move(handler));
+  }
+
+  // A row of a song of the catalogue, as another kind of song.
+  LevelRow Row(int id, Unlock unlock, int coins = 0, bool owned = false) {
+    auto copy = std::make_shared<marvolune::Level>(*Get<ILevelConfigModel>().Find(id));
+    copy->unlock = unlock;
+    copy->unlockCoin = coins;
+    UsrLevelData& record = Usr().usrLevelData[id];
+    record.level = id;
+    record.unlock = owned || unlock == Default;
+    return RowOf(copy);
+  }
+
+  std::vector<Ref<LevelDynamicView>> Column(const std::vector<LevelRow>& rows) {
+    Node column = kit::Column("Cells", {}, {.gap = 0});
+    for (size_t i = 0; i < rows.size(); ++i) column.Add(SongCellTemplate(false).With<LevelDynamicView>());
+    const Ref<Object> stage = kit::Screen("Stage", {kit::Backdrop(), kit::Page("Page", {column.AlongTop(0)})})
+                                  .With<StageBootstrap>()
+                                  .Instantiate();
+    std::vector<Ref<LevelDynamicView>> cells;
+    for (const Ref<LevelDynamicView>& cell : stage->GetAllBelow<LevelDynamicView>()) cells.push_back(cell);
+    for (size_t i = 0; i < rows.size(); ++i) cells[i]->UpdateContent(rows[i], nullptr);
+    driver->Seconds(0.5);
+    return cells;
+  }
+
+  struct Listener : Owner {
+    using Owner::Listen;
+  } listeners;
+};
+
+TEST_F(SongCellsTest, EachLockShowsItsWayInAndPlayingAndBuyingReachTheMenu) {
+  Usr().usrLevelData[1] = {.level = 1, .star = 3, .unlock = true};
+  Usr().usrLevelData[2] = {.level = 2, .star = 5, .isFullCombo = true, .unlock = true};
+  Usr().usrLevelData[2].isFavorite = true;
+  Get<IDataModel>().SetUsrCoin(800);
+  Usr().IsNewAdsFeatureUser = false;
+  const auto rows = [&] {
+    return std::vector{Row(1, Coin, 500, true), Row(2, Default), Row(3, Coin, 500), Row(4, Ad),
+                       Row(5, CoinOrAd, 1200),  Row(6, Songbox), Row(7, Story),     Row(8, Vip)};
+  };
+  for (const auto& [lang, name] : {std::pair(Lang::Arabic, "ar"), std::pair(Lang::Chinese, "zh")}) {
+    Locale::Get().SetLanguage(lang);
+    const auto cells = Column(rows());
+    Picture(fmt::format("cells-{}", name));
+    Object::FindInScene("Stage")->DestroyNow();
+  }
+  Locale::Get().SetLanguage(Lang::English);
+  const auto cells = Column(rows());
+  Picture("cells-en");
+
+  const auto shown = [&](int cell, const char* name) {
+    return driver->IsVisible(fmt::format("Cells/LevelItemImg[{}]/{}", cell, name));
+  };
+  EXPECT_TRUE(shown(0, "PlayBtn") && shown(1, "PlayBtn"));
+  EXPECT_TRUE(shown(2, "BuyPlayBtn") && !shown(2, "PlayBtn"));
+  EXPECT_TRUE(shown(3, "AdPlayBtn"));
+  EXPECT_TRUE(shown(4, "COABuyPlayBtn") && shown(4, "COAAdPlayBtn"));
+  EXPECT_TRUE(shown(5, "TreasurePlayBtn"));
+  // The story page doesn't exist yet: its song shows its lock alone.
+  EXPECT_TRUE(shown(6, "LockAreaImg") && !shown(6, "StoryPlayBtn"));
+  EXPECT_TRUE(shown(7, "LockAreaImg") && shown(7, "VipImg"));
+  EXPECT_TRUE(shown(1, "HeartImg") && !shown(0, "HeartImg"));
+
+  const Heard played(Get<DynamicLevelPlaySignal>());
+  driver->Tap("Cells/LevelItemImg[0]/PlayBtn");
+  // Enough coins: bought, granted and played.
+  driver->Tap("Cells/LevelItemImg[2]/BuyPlayBtn");
+  EXPECT_EQ(played.Values(), (std::vector{1, 3}));
+  EXPECT_EQ(Get<IDataModel>().UsrCoin(), 300);
+  EXPECT_TRUE(Usr().IsUnLockLevel(3));
+  driver->Seconds(0.2);
+  EXPECT_TRUE(shown(2, "PlayBtn"));
+
+  // One coin short of 1,200: nothing is spent, and the song stays locked.
+  driver->Tap("Cells/LevelItemImg[4]/COABuyPlayBtn");
+  EXPECT_EQ(Get<IDataModel>().UsrCoin(), 300);
+  EXPECT_FALSE(Usr().IsUnLockLevel(5));
+  EXPECT_EQ(played.Count(), 2);
+}
+
+TEST_F(SongCellsTest, ARecycledCellShowsOnlyItsNewSong) {
+  Usr().IsNewAdsFeatureUser = true;
+  const auto song = Get<ILevelConfigModel>().Find(3);
+  song->unlock = Coin;
+  song->unlockCoin = 1000;
+  const auto cells = Column({Row(3, Coin, 1000)});
+  const Ref<LevelDynamicView> cell = cells[0];
+  // Two ads, and a third for a song of 1,000 coins in the second test group; none watched yet.
+  const int needed = Get<ILevelConfigModel>().NewAdUnlockMaxTime(3);
+  EXPECT_EQ(driver->TextOf("PlayADSliderText"), fmt::format("0/{}", needed));
+  EXPECT_TRUE(driver->IsVisible("COAAdPlayBtn") && !driver->IsVisible("BuyPlayBtn"));
+
+  Usr().BpLevel = {3};
+  cell->ClearLastLevel();
+  cell->UpdateContent(Row(3, Coin, 1000), nullptr);
+  EXPECT_TRUE(driver->IsVisible("ExpImg"));
+  cell->UpdateContent(Row(4, Default), nullptr);
+  driver->Seconds(0.3);
+  EXPECT_FALSE(driver->IsVisible("ExpImg"));
+  EXPECT_EQ(driver->TextOf("TitleText"), Get<ILevelConfigModel>().Find(4)->title);
+  EXPECT_EQ(cell->Level, 4);
+}
+
+}  // namespace
+}  // namespace marvolune
