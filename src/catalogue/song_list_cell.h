@@ -1,7 +1,6 @@
 #pragma once
 
 #include "catalogue/level_rows.h"
-#include "engine/core/ref.h"
 #include "kit/prelude.h"
 
 namespace engine {
@@ -14,7 +13,7 @@ namespace marvolune {
 // none for a cell placed by hand.
 class ISongListCell {
  public:
-  virtual void UpdateContent(const LevelRow& row, Ref<RecyclingList> list) = 0;
+  virtual void UpdateContent(const LevelRow& row, RecyclingList* list) = 0;
 
  protected:
   ~ISongListCell() = default;

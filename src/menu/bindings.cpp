@@ -55,9 +55,9 @@ void MenuContext::Launch() { Get<MenuStartSignal>().Dispatch(); }
 
 void BindMenuShared(Context& context) {
   context.BindSharedSignals<MenuRefreshListSignal, MenuRefreshCurListSignal, ClearLastLevelSignal, FeedbackSignal,
-                            ReqTabSignal, DispatchTabSignal, BpMenuMoveSignal, BpPurchaseSuccessSignal,
-                            ReLoadBpPanelSignal, MenuIapSignal, DynamicLevelChristmasSignal,
-                            UpdateSlotMachineRedDotSignal, CloseBgnChooseSignal>();
+                            ReqTabSignal, DispatchTabSignal, DynamicLevelChristmasSignal, BpMenuMoveSignal,
+                            BpPurchaseSuccessSignal, ReLoadBpPanelSignal, MenuIapSignal, UpdateSlotMachineRedDotSignal,
+                            CloseBgnChooseSignal>();
 }
 
 void BindMenuAndGameSignals(Context& context) {

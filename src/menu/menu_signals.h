@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/list_signals.h"
 #include "data/config/data_assets.h"
 #include "engine/core/signal.h"
 #include "kit/prelude.h"
@@ -10,7 +11,8 @@
 
 // The words in which the menu, its song cells, its pages and its popups talk. Where each is bound is said with it:
 // the root's live for the game, the menu's for one visit of the menu, and those of "both scenes" are bound afresh by
-// the menu and by a run, which open the same popups.
+// the menu and by a run, which open the same popups. Those between the song cells and their lists are the
+// catalogue's.
 namespace marvolune {
 
 // The bottom bar's pages, left to right.
@@ -18,16 +20,6 @@ enum class MenuTabPage { None = -1, Equipment, MainMenu, Store };
 
 // Bound by the root.
 
-// Redraw every song cell in the list.
-struct MenuRefreshListSignal : Signal<> {};
-// A favourite mark changed: refilter the favourites tab if it is shown.
-struct MenuRefreshCurListSignal : Signal<> {};
-// Cells forget the song they drew last, so that the next fill redraws them whole.
-struct ClearLastLevelSignal : Signal<> {};
-struct FeedbackSignal : Signal<> {};
-// A cell asks which tab is shown; the answer is the tab's id.
-struct ReqTabSignal : Signal<> {};
-struct DispatchTabSignal : Signal<int> {};
 // Open the battle-pass page at this pass level.
 struct BpMenuMoveSignal : Signal<int> {};
 // A pass was bought; true for the offer that also raises it by 20 levels.
@@ -35,18 +27,12 @@ struct BpPurchaseSuccessSignal : Signal<bool> {};
 struct ReLoadBpPanelSignal : Signal<> {};
 // Buy the product that unlocks this level.
 struct MenuIapSignal : Signal<int, std::string> {};
-// The button of a holiday cell.
-struct DynamicLevelChristmasSignal : Signal<> {};
 // The slot machine closed; its button's tag may change.
 struct UpdateSlotMachineRedDotSignal : Signal<> {};
 struct CloseBgnChooseSignal : Signal<> {};
 
 // Bound by the menu.
 
-// A cell tells its place in the list.
-struct ScrollObjectSignal : Signal<int> {};
-// A cell has given up waiting for this level's preview.
-struct DiscardPreviewLoadSignal : Signal<int> {};
 // The shown song tab changed.
 struct SwitchTabSignal : Signal<> {};
 // The shown tab, or the main page's button of the bottom bar, was tapped again.
@@ -68,10 +54,6 @@ struct MenuStartSignal : Signal<> {};
 
 // Bound by both scenes.
 
-// Scroll the list to the song on preview.
-struct MenuJumpToPlaySongSignal : Signal<> {};
-// Thumbnails stop loading: another scene is coming.
-struct StopLoadThumbSignal : Signal<> {};
 struct ChristmasAudioPauseSignal : Signal<> {};
 struct ChristmasAudioPlaySignal : Signal<> {};
 struct SwitchListPageSignal : Signal<ListPage> {};
