@@ -10,6 +10,7 @@
 #include "data/save/bindings.h"
 #include "debug/debug_trigger.h"
 #include "level/bindings.h"
+#include "menu/bindings.h"
 #include "popups/bindings.h"
 #include "services/bindings.h"
 #include "store/bindings.h"
@@ -24,6 +25,7 @@ void ZygoteContext::MapBindings() {
   BindSave(*this);
   BindConfiguration(*this);
   BindCatalogue(*this);
+  BindMenuShared(*this);
   BindRewards(*this);
   BindPopups(*this);
   BindStore(*this);

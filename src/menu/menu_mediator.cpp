@@ -1,0 +1,193 @@
+#include "menu/menu_mediator.h"
+
+#include "app/lifecycle/app_signals.h"
+#include "app/state/run_model.h"
+#include "app/util/player_prefs.h"
+#include "catalogue/level.h"
+#include "catalogue/play_signal.h"
+#include "catalogue/search/search_part.h"
+#include "data/config/config_model.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/scroll_view.h"
+#include "level/run_level_resources_model.h"
+#include "menu/language/language_string.h"
+#include "menu/tabs/tab_config_model.h"
+#include "menu/view/menu_scroll_view.h"
+#include "popups/framework/pop_model.h"
+#include "popups/framework/pop_signals.h"
+#include "services/ads/ad_signals.h"
+#include "services/analytics/analytics.h"
+#include "services/analytics/analytics_helper.h"
+
+namespace marvolune {
+namespace {
+
+constexpr const char* kChooseColour = "#FFFFFF";
+constexpr const char* kUncheckColour = "#75E6FC";
+constexpr const char* kHasPopSongBoxKey = "PlayerPrefsKey/IsHasPopSongBoxKey";
+constexpr float kAtBottom = 1;  // canvas units
+
+}  // namespace
+
+void MenuMediator::OnRegister() {
+  view->mediator = this;
+  view->Init();
+  const Ref<SearchPartMediator> search = view->object.GetBelow<SearchPartMediator>();
+
+  IRunModel& run = *runModel;
+  run.SetCurScene(GameScene::Menu);
+  runLevelResources->ResetAb();
+  ++run.ShowMenuTime;
+  run.IsLoadingScene = false;
+  run.IsPressPlayed = false;
+  run.CurMenuView = view;
+
+  const Ref<AudioSource> audioSource = object.Add<AudioSource>();
+  audioSource->loop = true;
+  _tabs.Start(view, search);
+  _runs.Start(view, audioSource);
+  ListenToSongCells();
+  ListenToInterruptions();
+  _preview.Start(audioSource);
+
+  _tabs.CheckSongsList();
+  view->InitTab(kTabTemplate);
+  view->UpdateTextCol(kChooseColour, kUncheckColour);
+  if (search) {
+    search->InitEvent(Bind([this](const std::string& text) { _tabs.Search(text, false); }));
+    search->UpdateToggleState();
+  }
+  view->InvalidateTab(tabConfigModel->Tabs(), run.BeforeGameTab, configModel->ForCheck());
+  _wallet.Start(view);
+
+  _preview.PreviewAudio(usrDataModel->LastPlayLevel);
+  syncUsrData->Dispatch();
+
+  if (run.BeforeGameTab && run.BeforeGameTab->id != 0) {
+    StartRoutine(_tabs.ScrollListToPreviewAfterAnim());
+  } else {
+    _tabs.ScrollListToPreviewInit();
+  }
+  CheckPop();
+  run.MenuTopCanvas = view->MenuTopCanvas;
+  run.PopCanvas = view->MenuPrepareCanvas;
+  view->SetTabScrollActive(!configModel->ForCheck());
+  StartRoutine(FirstRunGuidance());
+}
+
+void MenuMediator::ListenToSongCells() {
+  Listen(*dynamicLevelPlay, [this](int level) { _runs.CheckPower(level); });
+  Listen(*discardPreviewLoad, [this](int level) { _preview.DiscardPreviewLoad(level); });
+  Listen(_preview.chosen, [this] { _tabs.GetPreviewingSongIndex(view->CurTab()); });
+  Listen(_preview.loaded, [](double seconds, int level) { AnalyticsHelper::ReportPreviewLoadFinish(seconds, level); });
+  Listen(*menuRefreshList, [this] { view->RefreshList(); });
+  Listen(*menuRefreshCurList, [this] { view->RefreshFavoriteList(); });
+  Listen(*reqTab, [this] { dispatchTab->Dispatch(view->CurTab()); });
+  Listen(*switchLang, [this] { _tabs.SwitchLang(); });
+  Listen(*TabHorizontalSignal, [this](float direction) {
+    if (direction != 0) view->DragSwitchTab(direction > 0 ? -1 : 1);
+  });
+  Listen(*executeMenuViewJump, [this](TabJumpType jump) {
+    if (jump == TabJumpType::CurrentPlayed) return _tabs.ScrollListToPreview();
+    _tabs.ToTop();
+  });
+  Listen(*menuJumpToPlaySong, [this] { _tabs.ScrollListToPreview(); });
+  Listen(*jumpToLevel, &MenuMediator::JumpToLevel);
+  Listen(*menuLoadScene, [this] { _runs.LoadAnotherScene(); });
+
+  Listen(view->switchTabSignal, [this](const std::shared_ptr<Tab>& tab) { _tabs.SwitchTab(tab); });
+  Listen(view->GetTabRedPointSignal,
+         [this](const std::shared_ptr<Tab>& tab, bool isSwitch) { _tabs.GetRedPointNum(tab, isSwitch); });
+  Listen(view->ButtonDoubleClickSignal, [this] { tabButtonClickSignal->Dispatch(); });
+  Listen(view->searchAgainSignal, [this](const std::string& text) { _tabs.Search(text, true); });
+  Listen(view->searchLevelSignal, [this](const std::string& words) { _tabs.SearchLevel(words); });
+  Listen(view->powerClickSignal, [this] { _runs.PowerClick(); });
+  Listen(view->openPopSignal, [this](const std::string& path) { ShowPop(path, true); });
+}
+
+// A preview gives way to an ad, the audio-offset popup, and a popup with sounds of its own.
+void MenuMediator::ListenToInterruptions() {
+  if (rewardDidOpen) Listen(*rewardDidOpen, [this] { _preview.PreviewPauseOnly(); });
+  if (rewardDidClose) {
+    Listen(*rewardDidClose, [this] {
+      if (_audioPopCount <= 0) _preview.PreviewPlayOnly();
+    });
+  }
+  if (delaySetPopOpen) Listen(*delaySetPopOpen, [this] { _preview.PreviewPauseOnly(); });
+  if (delaySetPopClose) Listen(*delaySetPopClose, [this] { _preview.PreviewPlayOnly(); });
+  if (audioPopOpen) Listen(*audioPopOpen, [this] { ++_audioPopCount; });
+  if (audioPopClose) Listen(*audioPopClose, [this] { --_audioPopCount; });
+  if (songBoxPopOpen) {
+    Listen(*songBoxPopOpen, [this] {
+      _preview.PreviewPauseOnly();
+      view->SetMenuActive(false);
+    });
+  }
+  if (songBoxPopClose) {
+    Listen(*songBoxPopClose, [this] {
+      menuRefreshList->Dispatch();
+      _preview.PreviewPlayOnly();
+      view->SetMenuActive(true);
+    });
+  }
+}
+
+void MenuMediator::ShowPop(const std::string& path, bool dontCache) {
+  if (!Resources::Load<Node>(path)) return;
+  popSignal->Dispatch({path, view->MenuTopCanvas, {}, dontCache});
+  if (path != kSongBoxPop) return;
+  PlayerPrefsTool::SetIntKeyBool(kHasPopSongBoxKey, true);
+  if (songBoxPopOpen) songBoxPopOpen->Dispatch();
+}
+
+// Of the popups that may open by themselves as the menu comes up, the first that is due.
+void MenuMediator::CheckPop() {
+  IRunModel& run = *runModel;
+  if (run.toPop == ToPop::SongBox) {
+    run.toPop = ToPop::Null;
+    ShowPop(kSongBoxPop, true);
+  }
+}
+
+void MenuMediator::JumpToLevel(int level) {
+  _preview.PreviewAudio(level);
+  _tabs.ScrollListToPreview();
+}
+
+// The song list's report says whether the player saw its end, even one too short to scroll.
+void MenuMediator::Update() {
+  const Ref<MenuScrollView> list = MenuScrollView::Instance();
+  const std::shared_ptr<Tab>& tab = runModel->BeforeGameTab;
+  if (!list || !tab) return;
+  const ScrollView& scroller = *list->masterScroller;
+  const bool atBottom = scroller.Range() - scroller.Position() <= kAtBottom;
+  const bool newly = atBottom && (!_atBottom || _bottomTab != tab->name);
+  _atBottom = atBottom;
+  if (!newly) return;
+  _bottomTab = tab->name;
+  if (const auto analytics = Analytics::Instance()) analytics->ReachBottom(tab->name);
+}
+
+Routine MenuMediator::FirstRunGuidance() {
+  co_await EndOfFrame();
+  if (usrDataModel->PassBeginnerGuide) co_return;
+  view->ToTop(0, Ease::InOutBounce);
+  co_await EndOfFrame();
+  const Ref<RectTransform> cell = view->GetRecommendLevelRect(runModel->level);
+  if (!cell) co_return;  // a list without cells has nothing to point at
+  AnalyticsHelper::ReportGuidanceTrigger("mask_show");
+  const Ref<Object> play = cell->object.FindBelow("PlayBtnImg");
+  const Ref<RectTransform> pointer = play ? &play->Rectangle() : cell;
+  view->SetMenuGuidanceMask(cell, pointer, Bind(&MenuMediator::PassGuide), Bind(&MenuMediator::PassGuide));
+}
+
+void MenuMediator::PassGuide() {
+  view->HideGuidanceMask();
+  usrDataModel->PassBeginnerGuide = true;
+  syncUsrData->Dispatch();
+}
+
+}  // namespace marvolune

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "catalogue/preview/song_preview.h"
+#include "menu/menu_wallet.h"
+#include "menu/run_starter.h"
+#include "menu/song_tabs.h"
+#include "menu/view/menu_view.h"
+
+namespace marvolune {
+
+class IConfigModel;
+class IRunLevelResourcesModel;
+class IRunModel;
+class ITabConfigModel;
+class IUsrDataModel;
+struct AudioPopCloseSignal;
+struct AudioPopOpenSignal;
+struct DelaySetPopCloseSignal;
+struct DelaySetPopOpenSignal;
+struct DynamicLevelPlaySignal;
+struct JumpToLevelSignal;
+struct RewardDidCloseSignal;
+struct RewardDidOpenSignal;
+struct SongBoxPopCloseSignal;
+struct SongBoxPopOpenSignal;
+struct SwitchLangSignal;
+
+// The menu's controller: it brings the menu up, plays the last song's preview, fills the list for the chosen tab,
+// keeps the header up to date, starts a run, and opens the popups the menu asks for.
+class MenuMediator : public Mediator<MenuView> {
+ public:
+  static constexpr const char* kTabTemplate = "Prefabs/menu/TabButton";
+  static constexpr const char* kSongBoxPop = "Prefabs/pop/SongBoxPop";
+
+  // A popup from the menu's buttons or from the start-up chain, if someone has made it.
+  void ShowPop(const std::string& path, bool dontCache);
+  // Around popups that cover the menu.
+  void PreviewPauseOnly() { _preview.PreviewPauseOnly(); }
+  void PreviewPlayOnly() { _preview.PreviewPlayOnly(); }
+
+  SongTabs& Tabs() { return _tabs; }
+  RunStarter& Runs() { return _runs; }
+
+ private:
+  void OnRegister() override;
+  void Update() override;
+  void ListenToSongCells();
+  void ListenToInterruptions();
+  void CheckPop();
+  Routine FirstRunGuidance();
+  void PassGuide();
+  void JumpToLevel(int level);
+
+  Inject<IConfigModel> configModel;
+  Inject<IRunLevelResourcesModel> runLevelResources;
+  Inject<IRunModel> runModel;
+  Inject<ITabConfigModel> tabConfigModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<DynamicLevelPlaySignal> dynamicLevelPlay;
+  Inject<DiscardPreviewLoadSignal> discardPreviewLoad;
+  Inject<RewardDidOpenSignal> rewardDidOpen;
+  Inject<RewardDidCloseSignal> rewardDidClose;
+  Inject<DelaySetPopOpenSignal> delaySetPopOpen;
+  Inject<DelaySetPopCloseSignal> delaySetPopClose;
+  Inject<AudioPopOpenSignal> audioPopOpen;
+  Inject<AudioPopCloseSignal> audioPopClose;
+  Inject<SongBoxPopOpenSignal> songBoxPopOpen;
+  Inject<SongBoxPopCloseSignal> songBoxPopClose;
+  Inject<MenuRefreshListSignal> menuRefreshList;
+  Inject<MenuRefreshCurListSignal> menuRefreshCurList;
+  Inject<ReqTabSignal> reqTab;
+  Inject<DispatchTabSignal> dispatchTab;
+  Inject<SwitchLangSignal> switchLang;
+  Inject<TabHorizontalDragSignal> TabHorizontalSignal;
+  Inject<ExecuteMenuViewJumpSignal> executeMenuViewJump;
+  Inject<MenuJumpToPlaySongSignal> menuJumpToPlaySong;
+  Inject<JumpToLevelSignal> jumpToLevel;
+  Inject<MenuLoadSceneSignal> menuLoadScene;
+  Inject<TabButtonClickSignal> tabButtonClickSignal;
+  Inject<PopSignal> popSignal;
+  Inject<SyncUsrDataSignal> syncUsrData;
+
+  SongPreview _preview{*this};
+  RunStarter _runs{*this, _preview};
+  SongTabs _tabs{*this};
+  MenuWallet _wallet{*this};
+  int _audioPopCount = 0;
+  bool _atBottom = false;
+  std::string _bottomTab;
+};
+
+}  // namespace marvolune

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "catalogue/list_signals.h"
+#include "data/config/data_assets.h"
+#include "engine/core/signal.h"
+#include "kit/prelude.h"
+#include "menu/list_page.h"
+#include "store/item_data.h"
+
+// The words in which the menu, its song cells, its pages and its popups talk. Where each is bound is said with it:
+// the root's live for the game, the menu's for one visit of the menu, and those of "both scenes" are bound afresh by
+// the menu and by a run, which open the same popups. Those between the song cells and their lists are the
+// catalogue's.
+namespace marvolune {
+
+// The bottom bar's pages, left to right.
+enum class MenuTabPage { None = -1, Equipment, MainMenu, Store };
+
+// Bound by the root.
+
+// Open the battle-pass page at this pass level.
+struct BpMenuMoveSignal : Signal<int> {};
+// A pass was bought; true for the offer that also raises it by 20 levels.
+struct BpPurchaseSuccessSignal : Signal<bool> {};
+struct ReLoadBpPanelSignal : Signal<> {};
+// Buy the product that unlocks this level.
+struct MenuIapSignal : Signal<int, std::string> {};
+// The slot machine closed; its button's tag may change.
+struct UpdateSlotMachineRedDotSignal : Signal<> {};
+struct CloseBgnChooseSignal : Signal<> {};
+
+// Bound by the menu.
+
+// The shown song tab changed.
+struct SwitchTabSignal : Signal<> {};
+// The shown tab, or the main page's button of the bottom bar, was tapped again.
+struct TabButtonClickSignal : Signal<> {};
+// A double tap asks the list for its top or for the song on preview.
+struct ExecuteMenuViewJumpSignal : Signal<TabJumpType> {};
+// A sideways swipe over the list: +1 to the right, -1 to the left.
+struct TabHorizontalDragSignal : Signal<float> {};
+struct ListPageSwitchedSignal : Signal<ListPage> {};
+// Redraw the story chapter with this key.
+struct RefreshStorySignal : Signal<std::string> {};
+// The pass's progress toward its next level, from 0 to 1; and the rewards that can be claimed.
+struct BattlePassFillAmountChangeSignal : Signal<float> {};
+struct BattlePassRedPointChangeSignal : Signal<int> {};
+// A song of the notice board was chosen.
+struct NoticeCLoseSignal : Signal<> {};
+// Builds the menu's screen, once.
+struct MenuStartSignal : Signal<> {};
+
+// Bound by both scenes.
+
+struct ChristmasAudioPauseSignal : Signal<> {};
+struct ChristmasAudioPlaySignal : Signal<> {};
+struct SwitchListPageSignal : Signal<ListPage> {};
+// The story scene is about to load.
+struct MenuLoadSceneSignal : Signal<> {};
+// Open this gift's offer; true when it is shown after its purchase.
+struct ShowGiftPopSignal : Signal<GiftPtr, bool> {};
+struct OpenBgnChooseSignal : Signal<bool> {};
+// This beginner song was chosen, and the other choices darken.
+struct SetLevelItemBlackSignal : Signal<int> {};
+struct PurchaseBeginnerSuccessSignal : Signal<> {};
+struct WeaponStoreRefreshSignal : Signal<> {};
+
+}  // namespace marvolune

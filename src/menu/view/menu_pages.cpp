@@ -1,0 +1,53 @@
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "menu/view/menu_view.h"
+
+namespace marvolune {
+
+void MenuPages::Init(Object& root, float pageWidth) {
+  _container = root.Find("MenuTabCanvasContainer");
+  _panelLength = pageWidth;
+  _selects.clear();
+  const Ref<Object> bar = root.FindBelow("BottomPanel");
+  if (!bar) return;
+  for (const Ref<Object>& button : bar->Children()) {
+    _selects.push_back(button->Find("Select"));
+    const auto press = button->Get<Button>();
+    const auto page = static_cast<MenuTabPage>(static_cast<int>(_selects.size()) - 1);
+    if (press) Listen(press->onClick, [this, page] { SwitchMenuTabPage(page, false); });
+  }
+}
+
+bool MenuPages::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
+  if (!canSwitch || page == lastMenuTabPage || !_container) return false;
+  lastMenuTabPage = page;
+  for (size_t i = 0; i < _selects.size(); ++i) {
+    if (_selects[i]) _selects[i]->SetActive(static_cast<int>(i) == static_cast<int>(page));
+  }
+  canSwitch = false;
+  const std::vector<Ref<Object>> canvases = _container->Children();
+  for (const Ref<Object>& canvas : canvases) canvas->SetActive(true);
+  for (int i = 0; i < static_cast<int>(canvases.size()); ++i) {
+    if (canvases[i]->ChildCount() == 0) continue;
+    Object& sliding = canvases[i]->Child(0);
+    const float x = _panelLength * static_cast<float>(i - static_cast<int>(page));
+    tween::KillAll(sliding);
+    if (isInit) {
+      sliding.SetLocalPosition({x, sliding.LocalPosition().y, 0});
+    } else {
+      Tween slide = tween::LocalMoveX(sliding, x, kSlideSeconds);
+      if (i == 0) slide.OnComplete(Bind(&MenuPages::SetPageActive, page));
+    }
+  }
+  if (isInit || canvases.empty()) SetPageActive(page);
+  return true;
+}
+
+void MenuPages::SetPageActive(MenuTabPage page) {
+  canSwitch = true;
+  const std::vector<Ref<Object>> canvases = _container->Children();
+  for (int i = 0; i < static_cast<int>(canvases.size()); ++i) canvases[i]->SetActive(i == static_cast<int>(page));
+  pageShown.Dispatch(page);
+}
+
+}  // namespace marvolune

@@ -1,0 +1,123 @@
+#include "catalogue/search/search_part.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "kit/kit.h"
+#include "menu/view/guidance_mask.h"
+#include "menu/view/menu_scroll_view.h"
+#include "menu/view/menu_view.h"
+#include "menu/view/tab_scroll_view.h"
+
+namespace marvolune {
+namespace {
+
+using namespace kit;
+constexpr float kStripHeight = size::kControlS;
+constexpr float kIndicatorHeight = 6;
+
+Node Header() {
+  Node power = CurrencyPill("TiliAreaBtn", marvolune::Icon::Energy, "PowerText");
+  power.Add(Floating(Label("TimeText", "", type::kTag.Tinted(color::kGreen)))
+                .Anchor(anchor::kBottom, {0, -space::kXs})
+                .Size(120, space::kM)
+                .Inactive());
+  power.Add(Floating(kit::Icon("InfinitePowerImg", marvolune::Icon::Infinity, size::kIconS, color::kGreen))
+                .Anchor(anchor::kCentre, {space::kS, 0})
+                .Inactive());
+  // Until the store exists, the balances are only shown.
+  auto balance = [](std::string name, marvolune::Icon icon, std::string text) {
+    return CurrencyPill(std::move(name), icon, std::move(text)).Setup([](Object& pill) {
+      pill.Find("PlusIcon")->SetActive(false);
+    });
+  };
+  return Row("Header",
+             {Grow(power), Grow(balance("CoinAreaBtn", marvolune::Icon::Coin, "CoinText")),
+              Grow(balance("DiamondAreaBtn", marvolune::Icon::Diamond, "DiamondText"))},
+             {.gap = space::kXs});
+}
+
+// The search tab, the bar under the chosen tab and the left inset stand first; the song tabs follow.
+Node TabStripNode() {
+  Node search =
+      Pressable(Node("LevelSearchBtn",
+                     {kit::Icon("SearchIcon", marvolune::Icon::Search, size::kIconS, color::kMuted),
+                      kit::Icon("SearchOpenIcon", marvolune::Icon::Search, size::kIconS, color::kCyan).Inactive()}))
+          .Anchors(anchor::kLeft, anchor::kLeft)
+          .Pivot(anchor::kLeft)
+          .Size(size::kControlS + space::kS, kStripHeight);
+  Node indicator = Shape("TabIndicatorImg", surface::kProgress)
+                       .Anchors(anchor::kBottomLeft, anchor::kBottomLeft)
+                       .Pivot(anchor::kBottom)
+                       .Size(0, kIndicatorHeight);
+  Node inset = Node("TabsStart").Size(0, 0);
+  Node content = Node("Content", {search, indicator, inset})
+                     .Anchors(anchor::kBottomLeft, anchor::kTopLeft)
+                     .Pivot(anchor::kTopLeft)
+                     .Width(size::kPageWidth);
+  Node viewport = Layer("Viewport", {content}).With<Mask>();
+  return Surface("TabScrollView", {}, {viewport})
+      .Height(kStripHeight)
+      .With<ScrollView>([](ScrollView& strip) {
+        strip.axis = kHorizontal;
+        strip.content = strip.object.Find<RectTransform>("Viewport/Content");
+      })
+      .With<TabScrollView>();
+}
+
+Node OfferButtons() {
+  return Row("BtnGroup",
+             {SecondaryButton("SongBoxBtn", Term("Menu/SongBox"), {marvolune::Icon::Box, Scale::Small}),
+              SecondaryButton("DailySongsBtn", Term("Menu/DailySongs"), {marvolune::Icon::Clock, Scale::Small})},
+             {.gap = space::kS, .justify = Justify::Start});
+}
+
+Node MainPage() {
+  Node middle = Column("Middle",
+                       {On(surface::kGlass, TabStripNode()), SearchPartTemplate().Named("LevelSearchPart").Inactive(),
+                        OfferButtons(), Node("BattlePassBtn").Inactive()},
+                       {.gap = space::kS});
+  Node list = kit::List("LevelListScrollView", kVertical, 0).With<MenuScrollView>().With<CheckIfDragging>();
+  Node page = Column("Column", {Header(), middle, GrowDown(list)},
+                     {.gap = space::kS, .padding = {space::kMargin, space::kM, space::kMargin, 0}});
+  return Page("MenuPanel", {page.Stretch()});
+}
+
+Node PageCanvas(std::string name, Node sliding) { return Layer(std::move(name), {std::move(sliding)}); }
+
+Node BottomBar() {
+  // Only the songs' page is built yet, so the bar stays away.
+  return NavBar("BottomPanel", {NavButton("EquipmentBtn", marvolune::Icon::Blade, Term("Menu/Equipment")),
+                                NavButton("SongsBtn", marvolune::Icon::Music, Term("Menu/Songs")),
+                                NavButton("StoreBtn", marvolune::Icon::Store, Term("Menu/Store"))})
+      .Inactive();
+}
+
+Node Loading() {
+  return Screen("ScenePrepareObj",
+                {Backdrop(),
+                 Column({Spinner("Spinner"), Label("LoadingText", Term("bp/PrepareScene"))}, {.gap = space::kM})
+                     .Anchor(anchor::kCentre)},
+                order::kCover)
+      .Inactive();
+}
+
+}  // namespace
+
+Node MenuCanvasGroupTemplate() {
+  Node pages = Layer("MenuTabCanvasContainer",
+                     {PageCanvas("EquipmentCanvas", Layer("EquipmentPanel")), PageCanvas("MenuPanelCanvas", MainPage()),
+                      PageCanvas("StoreCanvas", Layer("StorePanel"))});
+  Node update =
+      Floating(On(surface::kGlass, Row("UpdatePanel",
+                                       {kit::Icon(marvolune::Icon::Clock, size::kIconS),
+                                        Label("UpdateText", Term("Tab/TabUpdate")), Label("NextUpdateText", "")},
+                                       {.padding = Insets::Sides(space::kM, space::kXs)})))
+          .Anchor(anchor::kBottom, {0, space::kXl})
+          .Inactive();
+  return Screen("MenuCanvasGroup", {Screen("MenuStaticCanvas", {Backdrop("BackgroundEffect")}, order::kBackdrop), pages,
+                                    Screen("MenuBottomCanvas", {BottomBar(), GuidanceMaskTemplate()}, order::kBar),
+                                    Screen("MenuListPageCanvas", {}, order::kBar).Inactive(),
+                                    Screen("MenuTopCanvas", {update}, order::kPopup),
+                                    Screen("MenuPrepareCanvas", {}, order::kPopup), Loading()});
+}
+
+}  // namespace marvolune

@@ -1,0 +1,318 @@
+#include "menu/view/menu_view.h"
+
+#include "app/clock/time_tool.h"
+#include "app/state/run_model.h"
+#include "catalogue/level.h"
+#include "catalogue/search/search_part.h"
+#include "data/config/config_model.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/format.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "menu/menu_rules.h"
+#include "menu/view/guidance_mask.h"
+#include "menu/view/menu_scroll_view.h"
+#include "menu/view/tab_scroll_view.h"
+#include "services/analytics/analytics_helper.h"
+
+namespace marvolune {
+namespace {
+
+constexpr float kPaddingTweenSeconds = 0.25f;
+constexpr float kSearchDragLeast = 10;  // pixels
+
+Ref<MenuView>& TheView() {
+  static Ref<MenuView> view;
+  return view;
+}
+
+// The offer buttons and the popups they open. A button whose popup nobody has made stays hidden.
+struct OfferButton {
+  const char* name;
+  const char* popup;
+};
+constexpr OfferButton kOfferButtons[] = {
+    {"SongBoxBtn", "Prefabs/pop/SongBoxPop"},
+    {"DailySongsBtn", "Prefabs/pop/DailySongsPop"},
+};
+
+}  // namespace
+
+Ref<MenuView> MenuView::Instance() { return TheView(); }
+
+void MenuView::OnDestroy() {
+  if (TheView() == this) TheView() = nullptr;
+}
+
+void MenuView::Init() {
+  BINDER_PROLOGUE();
+  TheView() = this;
+  auto canvas = [this](const char* name) { return object.Find<Canvas>(name); };
+  MenuBottomCanvas = canvas("MenuBottomCanvas");
+  MenuTopCanvas = canvas("MenuTopCanvas");
+  MenuPrepareCanvas = canvas("MenuPrepareCanvas");
+  MenuListPageCanvas = canvas("MenuListPageCanvas");
+
+  if (_powerBtn) Listen(_powerBtn->onClick, [this] { powerClickSignal.Dispatch(); });
+  if (_dragging && _menuScrollView) {
+    Listen(_menuScrollView->masterScroller->onScrolled, &MenuView::OnListScrolled);
+  }
+  Listen(_tabs.chosen, &MenuView::OnTabChosen);
+  Listen(_tabs.badgeWanted,
+         [this](const std::shared_ptr<Tab>& tab, bool isSwitch) { GetTabRedPointSignal.Dispatch(tab, isSwitch); });
+  Listen(_tabs.tappedAgain, [this] { ButtonDoubleClickSignal.Dispatch(); });
+  Listen(_tabs.tapped, [](const std::string& name, int place) { AnalyticsHelper::ReportClickTabID(name, place); });
+
+  _pages.Init(object, object.Rectangle().Size().x);
+  Listen(_pages.pageShown, [this](MenuTabPage page) {
+    if (page == MenuTabPage::MainMenu && _updatePanel) _updatePanel->SetActive(_updatePanelActive);
+  });
+  ShowOfferButtons();
+  SwitchMenuTabPage(MenuTabPage::MainMenu, true);
+}
+
+void MenuView::ShowOfferButtons() {
+  for (const OfferButton& offer : kOfferButtons) {
+    const Ref<Object> button = object.FindBelow(offer.name);
+    if (!button) continue;
+    const bool made = Resources::Load<Node>(offer.popup) != nullptr;
+    button->SetActive(made);
+    if (!made) continue;
+    const std::string popup = offer.popup;
+    if (const auto press = button->Get<Button>()) {
+      Unlisten(press->onClick);
+      Listen(press->onClick, [this, popup] { openPopSignal.Dispatch(popup); });
+    }
+  }
+  if (_btnGroup) {
+    bool any = false;
+    for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
+    _btnGroup->SetActive(any);
+  }
+}
+
+// The header.
+
+void MenuView::UpdatePower(int power, int maxPower) {
+  if (_powerText) _powerText->SetText(Format("{0}/{1}", power, maxPower));
+}
+
+void MenuView::UpdatePowerTime(int minutes, int seconds) {
+  if (_timeText) _timeText->SetText(fmt::format("{:02}:{:02}", minutes, seconds));
+}
+
+void MenuView::UpdatePowerTimeShow(bool show) {
+  if (_timeText) _timeText->object.SetActive(show);
+}
+
+void MenuView::UpdateAddPowerIcon(bool show) {
+  if (_plusIcon) _plusIcon->SetActive(show);
+}
+
+void MenuView::UpdateCoin(int coins) {
+  if (_coinText) _coinText->SetText(Grouped(coins));
+}
+
+void MenuView::UpdateDiamond(int diamonds) {
+  if (_diamondText) _diamondText->SetText(Grouped(diamonds));
+}
+
+void MenuView::UpdateVipUI(bool subscribedVip) {
+  if (_infinitePower) _infinitePower->SetActive(subscribedVip);
+  if (_powerText) _powerText->object.SetActive(!subscribedVip);
+  UpdateAddPowerIcon(!subscribedVip);
+}
+
+// The pages.
+
+void MenuView::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
+  const MenuTabPage before = _pages.Shown();
+  if (!_pages.SwitchMenuTabPage(page, isInit)) return;
+  if (page == MenuTabPage::MainMenu) {
+    if (!isInit) RefreshList();
+    if (_battlePassBtn) _battlePassBtn->SetActive(false);  // the battle pass has no page yet
+  } else if (before == MenuTabPage::MainMenu && _updatePanel) {
+    _updatePanelActive = _updatePanel->ActiveSelf();
+    _updatePanel->SetActive(false);
+  }
+}
+
+void MenuView::SetMenuActive(bool active) {
+  if (_staticCanvas) _staticCanvas->SetActive(active);
+  if (MenuBottomCanvas) {
+    for (const Ref<Object>& child : MenuBottomCanvas->object.Children()) {
+      if (child->name != "BottomPanel") child->SetActive(active && child->name != "GuidanceMask");
+    }
+  }
+  if (usrDataModel->PassBeginnerGuide && _guidanceMask) _guidanceMask->object.SetActive(false);
+}
+
+void MenuView::ActiveCanvasSwitchLoading(bool active) {
+  if (_scenePrepareObj) _scenePrepareObj->SetActive(active);
+}
+
+// The tabs.
+
+void MenuView::InitTab(const std::string& templatePath) { _tabs.InitTab(object, templatePath); }
+
+void MenuView::InvalidateTab(const std::vector<std::shared_ptr<Tab>>& tabs, const std::shared_ptr<Tab>& beforeGameTab,
+                             bool forCheck) {
+  _tabs.InvalidateTab(tabs, beforeGameTab, forCheck);
+}
+
+void MenuView::OnTabChosen(const std::shared_ptr<Tab>& tab) {
+  const bool search = tab->id == TabStrip::kSearchTab;
+  ActiveLevelSearchArea(search);
+  SetBattlePassAndBtnGroupActive(search);
+  if (search && _updatePanel) _updatePanel->SetActive(false);
+  switchTabSignal.Dispatch(tab);
+  if (search) searchAgainSignal.Dispatch(SearchText());
+}
+
+void MenuView::DragSwitchTab(int direction) {
+  if (const std::optional<int> next = _tabs.GetTabCurDirId(direction)) _tabs.SwitchTab(*next);
+}
+
+const LevelFtrCondition* MenuView::GetLevelFtrCondition(int id) const {
+  const Tab* tab = _tabs.Find(id);
+  return tab && id != TabStrip::kSearchTab ? &tab->levelFtrCondition : nullptr;
+}
+
+void MenuView::RefreshFavoriteList() {
+  const LevelFtrCondition* condition = GetLevelFtrCondition(CurTab());
+  if (condition && condition->withCondition == WithCondition::Favorite) _tabs.SwitchTab(CurTab());
+}
+
+void MenuView::UpdateTextCol(std::string choose, std::string uncheck) {
+  _tabs.ChooseCol = std::move(choose);
+  _tabs.UncheckCol = std::move(uncheck);
+}
+
+void MenuView::SetTabScrollActive(bool active) {
+  if (_tabScrollView) _tabScrollView->SetActive(active);
+}
+
+std::string MenuView::SearchText() const {
+  return searchPartView && searchPartView->searchInput ? searchPartView->searchInput->GetText() : std::string();
+}
+
+void MenuView::ActiveLevelSearchArea(bool active) {
+  if (searchPartView) searchPartView->object.SetActive(active);
+  if (_levelSearchBtn && _levelSearchBtn->ChildCount() >= 2) {
+    _levelSearchBtn->Child(0).SetActive(!active);
+    _levelSearchBtn->Child(1).SetActive(active);
+  }
+}
+
+void MenuView::SetBattlePassAndBtnGroupActive(bool activeSearch) {
+  if (_btnGroup) {
+    bool any = false;
+    for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
+    _btnGroup->SetActive(!activeSearch && any);
+  }
+  LayOutNow();
+  scrollViewPaddingTopTween.Kill();
+  _paddingTweening = false;
+  if (_menuScrollView) _menuScrollView->SetPaddingTop(MenuScrollViewPadding());
+}
+
+// The list.
+
+void MenuView::SetListData(LevelRows rows) {
+  menu_rules::RemoveRepeatedSongs(rows);
+  if (!_menuScrollView) return;
+  _menuScrollView->masterScroller->SetPosition(0);
+  _menuScrollView->UpdateData(std::move(rows));
+}
+
+void MenuView::RefreshList() {
+  if (const auto clear = Inject<ClearLastLevelSignal>()) clear->Dispatch();
+  if (_menuScrollView) _menuScrollView->DoRefresh();
+}
+
+void MenuView::MoveListTo(int index, float seconds, Ease ease) {
+  if (_menuScrollView) _menuScrollView->ScrollTo(index, seconds, ease, ListAlignment::Middle);
+}
+
+void MenuView::JumpListTo(int index) {
+  if (_menuScrollView) _menuScrollView->JumpTo(index, ListAlignment::Middle);
+}
+
+void MenuView::ToTop(float seconds, Ease ease) {
+  if (_menuScrollView) _menuScrollView->ToTop(seconds, ease, ListAlignment::Middle);
+}
+
+float MenuView::MenuScrollViewPadding() const {
+  constexpr float kRoom = 10;
+  return (_menuMiddle ? _menuMiddle->Rectangle().Size().y : 0) + kRoom;
+}
+
+void MenuView::SetUpdateTimePanel(int64_t nextUpdateTime) {
+  const Tab* tab = _tabs.Find(CurTab());
+  const bool search = CurTab() == TabStrip::kSearchTab;
+  const bool show = nextUpdateTime >= TimeTool::CurTotleSecond() && tab && tab->isShowNextTime && !search;
+  if (!search) UpdatePanelAnim(show, 0.2f);
+  if (_updatePanel) _updatePanel->SetActive(show);
+  if (show && _nextUpdateText) _nextUpdateText->SetActive(false);
+}
+
+void MenuView::UpdatePanelAnim(bool show, float animTime) {
+  LayOutNow();
+  scrollViewPaddingTopTween.Kill();
+  _paddingTweening = false;
+  constexpr float kNoticeRoom = 10;
+  if (_menuScrollView) _menuScrollView->SetPaddingTop(MenuScrollViewPadding() + (show ? kNoticeRoom : 0));
+  if (CurTab() != 0) CallAfter(animTime + 0.1, [this] { ToTop(0, Ease::InOutBounce); });
+}
+
+void MenuView::OnListScrolled() {
+  if (CurTab() != TabStrip::kSearchTab || !_dragging || !searchPartView || _paddingTweening) return;
+  const float delta = _dragging->DraggingDelta;
+  if (std::abs(delta) <= kSearchDragLeast || !_dragging->IsDragging) return;
+  const bool shown = searchPartView->object.ActiveSelf();
+  if (delta < 0 && !shown) {
+    searchPartView->object.SetActive(true);
+  } else if (delta > 0 && shown && _menuScrollView->masterScroller->Position() > 0) {
+    searchPartView->object.SetActive(false);
+  } else {
+    return;
+  }
+  LayOutNow();
+  TweenPaddingTo(MenuScrollViewPadding(), kPaddingTweenSeconds);
+}
+
+void MenuView::TweenPaddingTo(float padding, float seconds) {
+  scrollViewPaddingTopTween.Kill();
+  if (!_menuScrollView) return;
+  _paddingTweening = true;
+  const Ref<MenuScrollView> list = _menuScrollView;
+  scrollViewPaddingTopTween = tween::Value(*list, list->PaddingTop(), padding, seconds, [list](float value) {
+                                if (list) list->SetPaddingTop(value);
+                              }).OnComplete(Bind([this] { _paddingTweening = false; }));
+}
+
+Ref<RectTransform> MenuView::GetRecommendLevelRect(int chosenLevel) const {
+  if (!_menuScrollView) return nullptr;
+  const std::optional<int> place = menu_rules::PlaceOfSong(_menuScrollView->items, chosenLevel);
+  const Ref<Object> cell = _menuScrollView->masterScroller->CellAt(place.value_or(0));
+  return cell ? &cell->Rectangle() : nullptr;
+}
+
+// The first-run guide.
+
+void MenuView::SetMenuGuidanceMask(Ref<RectTransform> target, Ref<RectTransform> pointerTarget, Action maskAction,
+                                   Action inFieldAction) {
+  if (_guidanceMask) _guidanceMask->StartGuide(target, pointerTarget, std::move(maskAction), std::move(inFieldAction));
+}
+
+void MenuView::HideGuidanceMask() {
+  if (_guidanceMask) _guidanceMask->object.SetActive(false);
+  AnalyticsHelper::ReportGuidanceTrigger("mask_disappear");
+}
+
+}  // namespace marvolune

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <functional>
+
+#include "binder/runtime/binder.h"
+#include "catalogue/level_rows.h"
+#include "engine/inject/view.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "menu/menu_signals.h"
+#include "menu/view/tab_strip.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Image;
+class InputField;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+class GuidanceMask;
+class IConfigModel;
+class IRunModel;
+class IUsrDataModel;
+class MenuMediator;
+class MenuScrollView;
+class CheckIfDragging;
+class SearchPartView;
+
+// The bottom bar's pages, which slide side by side. Only one switch runs at a time.
+class MenuPages : public Owner {
+ public:
+  static constexpr float kSlideSeconds = 0.2f;
+
+  explicit MenuPages(Owner& parent) : Owner(parent) {}
+
+  void Init(Object& root, float pageWidth);
+  // Shows a page; the same page again, or any page while a slide runs, does nothing.
+  bool SwitchMenuTabPage(MenuTabPage page, bool isInit);
+  MenuTabPage Shown() const { return lastMenuTabPage; }
+
+  Signal<MenuTabPage> pageShown;  // once it has come in
+
+ private:
+  void SetPageActive(MenuTabPage page);
+
+  Ref<Object> _container;
+  std::vector<Ref<Object>> _selects;
+  bool canSwitch = true;
+  MenuTabPage lastMenuTabPage = MenuTabPage::None;
+  float _panelLength = 0;
+};
+
+// The menu: the header with the currencies, the strip of song tabs, the list of songs, the offer buttons, the bottom
+// bar, and the canvases on which the menu's popups open. It shows what the mediator hands it and reports taps.
+class MenuView : public View {
+ public:
+  static Ref<MenuView> Instance();
+
+  Signal<> powerClickSignal;
+  Signal<> coinClickSignal;
+  Signal<> setClickSignal;
+  Signal<> storeBtnClickSignal;
+  Signal<> weaponStoreSignal;
+  Signal<> ShowStatsBoardSignal;
+  Signal<std::shared_ptr<Tab>> switchTabSignal;
+  Signal<std::string> searchLevelSignal;
+  // The search tab was chosen: search again with the words in its field.
+  Signal<std::string> searchAgainSignal;
+  Signal<std::shared_ptr<Tab>, bool> GetTabRedPointSignal;
+  Signal<> ButtonDoubleClickSignal;
+  // A popup that the menu's buttons open, by its template's path.
+  Signal<std::string> openPopSignal;
+
+  BINDER_INJECT void Init();
+
+  // The canvases, from the bottom up. Popups that the player opens go on the top one; those that open by themselves
+  // when the menu comes up go on the prepare canvas.
+  Ref<Canvas> MenuBottomCanvas, MenuTopCanvas, MenuPrepareCanvas, MenuListPageCanvas;
+  Ref<MenuMediator> mediator;
+
+  // The header.
+  void UpdatePower(int power, int maxPower);
+  void UpdatePowerTime(int minutes, int seconds);
+  void UpdatePowerTimeShow(bool show);
+  void UpdateAddPowerIcon(bool show);
+  void UpdateCoin(int coins);
+  void UpdateDiamond(int diamonds);
+  void UpdateVipUI(bool subscribedVip);
+
+  // The pages.
+  void SwitchMenuTabPage(MenuTabPage page, bool isInit);
+  void SetMenuActive(bool active);
+  void ActiveCanvasSwitchLoading(bool active);
+  float GetSwitchAnimTime() const { return MenuPages::kSlideSeconds; }
+
+  // The tabs.
+  void InitTab(const std::string& templatePath);
+  void InvalidateTab(const std::vector<std::shared_ptr<Tab>>& tabs, const std::shared_ptr<Tab>& beforeGameTab,
+                     bool forCheck);
+  void SwitchTab(int id) { _tabs.SwitchTab(id); }
+  void SetTabRedPoint(int id, int num) { _tabs.SetTabRedPoint(id, num); }
+  void DragSwitchTab(int direction);
+  const LevelFtrCondition* GetLevelFtrCondition(int id) const;
+  // Shows the favourites again, if they are shown.
+  void RefreshFavoriteList();
+  void UpdateTextCol(std::string choose, std::string uncheck);
+  void SetTabScrollActive(bool active);
+  int CurTab() const { return _tabs.CurTab; }
+  void SetLanguageChanged() { _tabs.LanguageChangeFlag = true; }
+  std::string SearchText() const;
+
+  // The list.
+  void SetListData(LevelRows rows);
+  void RefreshList();
+  void MoveListTo(int index, float seconds, Ease ease);
+  void JumpListTo(int index);
+  void ToTop(float seconds, Ease ease);
+  float MenuScrollViewPadding() const;
+  // The new-songs notice, when the tab has one and a batch lies ahead.
+  void SetUpdateTimePanel(int64_t nextUpdateTime);
+  void UpdatePanelAnim(bool show, float animTime);
+  // The cell of the song that the first-run guide points at.
+  Ref<RectTransform> GetRecommendLevelRect(int chosenLevel) const;
+
+  // The first-run guide.
+  void SetMenuGuidanceMask(Ref<RectTransform> target, Ref<RectTransform> pointerTarget, Action maskAction,
+                           Action inFieldAction);
+  void HideGuidanceMask();
+
+  // The offer buttons, each shown only if its popup exists.
+  void ShowOfferButtons();
+
+ private:
+  void OnDestroy() override;
+  void ActiveLevelSearchArea(bool active);
+  void SetBattlePassAndBtnGroupActive(bool activeSearch);
+  void OnListScrolled();
+  void OnTabChosen(const std::shared_ptr<Tab>& tab);
+  void TweenPaddingTo(float padding, float seconds);
+
+  Inject<IConfigModel> configModel;
+  Inject<IRunModel> runModel;
+  Inject<IUsrDataModel> usrDataModel;
+
+  TabStrip _tabs{*this};
+  MenuPages _pages{*this};
+
+  BIND_VIEW("PowerText") Ref<Text> _powerText;
+  BIND_VIEW("TimeText") Ref<Text> _timeText;
+  BIND_VIEW("PlusIcon") Ref<Object> _plusIcon;
+  BIND_VIEW("InfinitePowerImg") Ref<Object> _infinitePower;
+  BIND_VIEW("CoinText") Ref<Text> _coinText;
+  BIND_VIEW("DiamondText") Ref<Text> _diamondText;
+  BIND_VIEW("TiliAreaBtn") Ref<Button> _powerBtn;
+  BIND_VIEW("CoinAreaBtn") Ref<Button> _coinBtn;
+  BIND_VIEW("DiamondAreaBtn") Ref<Button> _diamondBtn;
+  BIND_VIEW("ScenePrepareObj") Ref<Object> _scenePrepareObj;
+  BIND_VIEW("MenuStaticCanvas") Ref<Object> _staticCanvas;
+  BIND_VIEW("Middle") Ref<Object> _menuMiddle;
+  BIND_VIEW("BtnGroup") Ref<Object> _btnGroup;
+  BIND_VIEW("BattlePassBtn") Ref<Object> _battlePassBtn;
+  BIND_VIEW("LevelSearchPart") Ref<SearchPartView> searchPartView;
+  BIND_VIEW("LevelSearchBtn") Ref<Object> _levelSearchBtn;
+  BIND_VIEW("TabScrollView") Ref<Object> _tabScrollView;
+  BIND_VIEW("LevelListScrollView") Ref<MenuScrollView> _menuScrollView;
+  BIND_VIEW("LevelListScrollView") Ref<CheckIfDragging> _dragging;
+  BIND_VIEW("UpdatePanel") Ref<Object> _updatePanel;
+  BIND_VIEW("NextUpdateText") Ref<Object> _nextUpdateText;
+  BIND_VIEW("GuidanceMask") Ref<GuidanceMask> _guidanceMask;
+
+  Tween scrollViewPaddingTopTween;
+  bool _paddingTweening = false;
+  bool _updatePanelActive = false;
+};
+
+// "Prefabs/menu/MenuCanvasGroup".
+Node MenuCanvasGroupTemplate();
+
+}  // namespace marvolune

@@ -1,0 +1,181 @@
+#include "menu/view/tab_strip.h"
+
+#include <algorithm>
+
+#include "engine/locale/locale.h"
+#include "engine/scene/resources.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "menu/menu_rules.h"
+
+namespace marvolune {
+namespace {
+
+// "#rrggbb"; anything else is white.
+Color HtmlColor(std::string_view html) {
+  if (html.size() != 7 || html[0] != '#') return kWhite;
+  const unsigned value = std::stoul(std::string(html.substr(1)), nullptr, 16);
+  return Color::Hex(value);
+}
+
+}  // namespace
+
+void TabStrip::InitTab(Object& root, const std::string& templatePath) {
+  _strip = root.GetBelow<ScrollView>("TabScrollView");
+  _content = _strip ? _strip->content : nullptr;
+  const Ref<Object> search = root.FindBelow("LevelSearchBtn");
+  _searchTab = search ? &search->Rectangle() : nullptr;
+  const Ref<Object> indicator = root.FindBelow("TabIndicatorImg");
+  _indicator = indicator ? &indicator->Rectangle() : nullptr;
+  if (const auto button = search ? search->Get<Button>() : nullptr) {
+    Listen(button->onClick, [this] {
+      tapped.Dispatch("search", kSearchTab);
+      SwitchTab(kSearchTab);
+    });
+  }
+  _tabPrefab = templatePath;
+  _tabCache.clear();
+  // Words in another language are wider or narrower.
+  Listen(Locale::Get().changed, [this] {
+    if (!_tabCache.empty())
+      CallAfter(0, [this] {
+        PostInvalidateTab();
+        SwitchTab(CurTab);
+      });
+  });
+}
+
+void TabStrip::InvalidateTab(const std::vector<std::shared_ptr<Tab>>& tabs, const std::shared_ptr<Tab>& beforeGameTab,
+                             bool forCheck) {
+  if (!_content) return;
+  Object& content = _content->object;
+  for (int i = content.ChildCount() - 1; i >= kFixedChildren; --i) {
+    Object& child = content.Child(i);
+    child.SetActive(false);
+    child.SetParent(content.Parent());
+    child.Destroy();
+  }
+  _tabSvContentSize = {_searchTab ? _searchTab->Size().x : 0, _content->Size().y};
+  if (forCheck) {
+    _tabSvContentSize.x = 10;
+    if (_searchTab) _searchTab->object.SetActive(false);
+  }
+
+  _tabCache.clear();
+  _order.clear();
+  auto search = std::make_shared<Tab>();
+  search->id = kSearchTab;
+  search->name = "Search";
+  _tabCache[kSearchTab] = {_searchTab, search, nullptr};
+  _order.push_back(kSearchTab);
+  _tabCount = tabs.size();
+
+  for (const std::shared_ptr<Tab>& tab : tabs) {
+    if (!tab || _tabCache.contains(tab->id)) continue;
+    const Ref<Object> button = Resources::Instantiate(_tabPrefab, &content);
+    if (!button) continue;
+    const Ref<Text> label = button->GetBelow<Text>("Text");
+    if (const auto localized = button->GetBelow<LocalizedText>("Text")) localized->SetTerm(tab->langKey);
+    const int id = tab->id;
+    if (const auto press = button->Get<Button>()) Listen(press->onClick, [this, id] { OnTabTap(id); });
+    _tabCache[id] = {&button->Rectangle(), tab, label};
+    _order.push_back(id);
+    badgeWanted.Dispatch(tab, false);
+  }
+  LanguageChangeFlag = true;
+  PostInvalidateTab();
+  // A remembered tab that this language lacks gives way to the first one.
+  const int wanted = beforeGameTab ? beforeGameTab->id : 0;
+  SwitchTab(_tabCache.contains(wanted) ? wanted : 0);
+}
+
+void TabStrip::PostInvalidateTab() {
+  if (!_content) return;
+  float x = _tabSvContentSize.x;
+  for (const int id : _order) {
+    if (id == kSearchTab) continue;
+    const Cached& cached = _tabCache[id];
+    if (!cached.rect) continue;
+    const float width = cached.label ? cached.label->PreferredWidth() : 0;
+    cached.rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    cached.rect->SetPivot({0, 0.5f});
+    cached.rect->SetAnchoredPosition({x, 0});
+    cached.rect->SetSizeDelta({width + kTabGap, _tabSvContentSize.y});
+    x += width + kTabGap;
+  }
+  _content->SetSizeDelta({x, _content->SizeDelta().y});
+}
+
+void TabStrip::OnTabTap(int id) {
+  const Tab* tab = Find(id);
+  if (tab) tapped.Dispatch(tab->name, tab->order);
+  if (id == CurTab) return tappedAgain.Dispatch();
+  SwitchTab(id);
+}
+
+const Tab* TabStrip::Find(int id) const {
+  const auto found = _tabCache.find(id);
+  return found == _tabCache.end() ? nullptr : found->second.tab.get();
+}
+
+void TabStrip::SwitchTab(int id) {
+  if (id == kSearchTab && CurTab == kSearchTab) id = 0;
+  CurTab = id;
+  const auto found = _tabCache.find(id);
+  if (found == _tabCache.end()) return;
+  const Cached& cached = found->second;
+  SlideTo(cached);
+  for (const auto& [otherId, other] : _tabCache) {
+    if (other.label) other.label->color = HtmlColor(otherId == id ? ChooseCol : UncheckCol);
+  }
+  if (id != kSearchTab) badgeWanted.Dispatch(cached.tab, true);
+  chosen.Dispatch(cached.tab);
+}
+
+void TabStrip::SlideTo(const Cached& cached) {
+  if (!cached.rect || !_content || !_strip) return;
+  LayOutNow();  // the strip may not have been measured yet while the menu comes up
+  const float x = cached.rect->AnchoredPosition().x;
+  const float width = cached.rect->Size().x;
+  if (_indicator) {
+    tween::KillAll(_indicator->object);
+    _indicator->SetSizeDelta({std::max(0.0f, width - kTabGap / 2), _indicator->SizeDelta().y});
+    tween::AnchoredMoveX(_indicator->object, x + width / 2, kSlideSeconds);
+  }
+  const float view = _content->object.Parent()->Rectangle().Size().x;
+  const float offset = menu_rules::TabStripOffset(view, _content->Size().x, x, width);
+  _strip->StopMovement();
+  tween::KillAll(_content->object);
+  tween::AnchoredMoveX(_content->object, offset, kSlideSeconds);
+}
+
+void TabStrip::SetTabRedPoint(int id, int num) {
+  if (id == kSearchTab) return;
+  const auto found = _tabCache.find(id);
+  if (found == _tabCache.end() || !found->second.rect) return;
+  Object& button = found->second.rect->object;
+  if (const Ref<Object> dot = button.FindBelow("RedPoint")) dot->SetActive(num > 0);
+  if (const auto count = button.GetBelow<Text>("Num")) count->SetText(std::to_string(num));
+}
+
+std::optional<int> TabStrip::GetTabCurDirId(int direction) {
+  if (std::exchange(LanguageChangeFlag, false)) IdArr = _order;
+  return menu_rules::NeighbourTab(IdArr, CurTab, direction);
+}
+
+Node TabButtonTemplate() {
+  using namespace kit;
+  Node badge = Badge("RedPoint", "0").Setup([](Object& dot) {
+    dot.Find("Text")->name = "Num";
+    dot.SetActive(false);
+  });
+  Node words = Label("Text", Term("Tab/All"), type::kLabel.Sized(30)).Stretch();
+  return Pressable(Node("TabButton", {words, badge}).Height(size::kControlS));
+}
+
+}  // namespace marvolune

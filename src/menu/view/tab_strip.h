@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "data/config/data_assets.h"
+#include "engine/core/owner.h"
+#include "engine/scene/node.h"
+#include "kit/prelude.h"
+
+namespace engine {
+class ScrollView;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+// The strip of song tabs above the list: the search tab at its left, then a button for each tab, laid out by the
+// width of its words so that any language fits, with a bar under the chosen one.
+class TabStrip : public Owner {
+ public:
+  static constexpr int kSearchTab = -1;
+  static constexpr int kFixedChildren = 3;  // the search tab, the bar and the left inset come first
+  static constexpr float kTabGap = 60;      // between one tab's words and the next
+  static constexpr float kSlideSeconds = 0.2f;
+
+  explicit TabStrip(Owner& parent) : Owner(parent) {}
+
+  // Finds the strip below `root`; the search tab's taps choose it.
+  void InitTab(Object& root, const std::string& templatePath);
+  // Makes a button for each tab with an id not yet seen, then shows `beforeGameTab`, or else tab 0.
+  void InvalidateTab(const std::vector<std::shared_ptr<Tab>>& tabs, const std::shared_ptr<Tab>& beforeGameTab,
+                     bool forCheck);
+  void PostInvalidateTab();
+  // The search tab chosen again gives way to tab 0. Raises `chosen` with the tab's record.
+  void SwitchTab(int id);
+  void SetTabRedPoint(int id, int num);
+  std::optional<int> GetTabCurDirId(int direction);
+  const Tab* Find(int id) const;
+  bool Has(int id) const { return _tabCache.contains(id); }
+
+  int CurTab = 0;
+  bool LanguageChangeFlag = true;
+  std::string ChooseCol = "#F2AEDF", UncheckCol = "#75E6FC";
+
+  Signal<std::shared_ptr<Tab>> chosen;
+  // A tab's badge is wanted; true when it is being chosen.
+  Signal<std::shared_ptr<Tab>, bool> badgeWanted;
+  // The shown tab was tapped again.
+  Signal<> tappedAgain;
+  // Raised by taps on the strip, for the report: the tab's name and place.
+  Signal<std::string, int> tapped;
+
+ private:
+  struct Cached {
+    Ref<RectTransform> rect;
+    std::shared_ptr<Tab> tab;
+    Ref<Text> label;
+  };
+
+  void OnTabTap(int id);
+  void SlideTo(const Cached& cached);
+
+  Ref<ScrollView> _strip;
+  Ref<RectTransform> _content, _searchTab, _indicator;
+  std::string _tabPrefab;
+  std::map<int, Cached> _tabCache;
+  std::vector<int> _order;  // the cache's ids in strip order
+  std::vector<int> IdArr;
+  Vec2 _tabSvContentSize{0};
+  size_t _tabCount = 0;
+};
+
+// "Prefabs/menu/TabButton": words, and a badge with the number of new songs.
+Node TabButtonTemplate();
+
+}  // namespace marvolune

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "app/lifecycle/app_signals.h"
+#include "app/state/run_model.h"
+#include "catalogue/level.h"
+#include "catalogue/play_signal.h"
+#include "data/save/usr_data_model.h"
+#include "engine/scene/scenes.h"
+#include "menu/menu_mediator.h"
+#include "menu/menu_signals.h"
+#include "menu/tabs/tab_config_model.h"
+#include "menu/view/menu_scroll_view.h"
+#include "menu/view/menu_view.h"
+#include "menu/view/tab_scroll_view.h"
+#include "store/power_model.h"
+#include "support/game_test.h"
+
+namespace marvolune {
+namespace {
+
+// The menu of a player who has passed the beginner's song.
+class MenuTest : public GameTest {
+ protected:
+  MenuTest() {
+    StoreSave(R"({"passBeginnerGuide":true,"passMusicStyleChoose":true,"lastPlayLevel":4})");
+    Boot();
+    RunUntil([] { return Scenes::ActiveName() == "MenuScene" && MenuView::Instance(); }, 60);
+    RunFor(1);
+  }
+
+  static Context& Menu() { return *Object::FindInScene("Menu")->Get<ContextView>()->GetContext(); }
+  static MenuView& View() { return *MenuView::Instance(); }
+  static std::vector<int> Shown() {
+    std::vector<int> ids;
+    for (const LevelRow& row : MenuScrollView::Instance()->items) ids.push_back(row->Content ? row->Content->level : 0);
+    return ids;
+  }
+};
+
+TEST_F(MenuTest, APlayPressWithEnergyStartsTheRunAfterItsSound) {
+  ASSERT_FALSE(Shown().empty());
+  const Heard loads(Get<LoadSceneSignal>());
+  Get<DynamicLevelPlaySignal>().Dispatch(2);
+  EXPECT_EQ(Get<IRunModel>().level, 2);
+  EXPECT_EQ(loads.Count(), 0) << "the start sound plays first";
+  RunFor(0.5);
+  EXPECT_EQ(loads.Values(), std::vector<std::string>{"GameScene"});
+  EXPECT_EQ(Get<IUsrDataModel>().LastPlayLevel, 2);
+}
+
+TEST_F(MenuTest, NoEnergyOrAnUnknownSongStartsNoRunAndFreesTheButtons) {
+  const Heard loads(Get<LoadSceneSignal>());
+  IRunModel& run = Get<IRunModel>();
+  run.IsPressPlayed = true;
+  Get<DynamicLevelPlaySignal>().Dispatch(9999);
+  EXPECT_FALSE(run.IsPressPlayed);
+
+  Get<IPowerModel>().SetCurPower(0);
+  run.IsPressPlayed = true;
+  Get<DynamicLevelPlaySignal>().Dispatch(2);
+  EXPECT_FALSE(run.IsPressPlayed);
+  EXPECT_EQ(run.level, 2) << "the choice stays recorded";
+  RunFor(1);
+  EXPECT_EQ(loads.Count(), 0);
+}
+
+TEST_F(MenuTest, ChoosingATabFillsTheListAndPutsItsBadgeOutForGood) {
+  IUsrDataModel& save = Get<IUsrDataModel>();
+  const auto& tabs = Get<ITabConfigModel>().Tabs();
+  ASSERT_GE(tabs.size(), 2u);
+  const std::vector<int> first = Shown();
+  TabShowRedDot* dots = save.TabShowRedDotDictionary.Find(save.EnableUpdateLang);
+  ASSERT_TRUE(dots);
+  for (Tab4ShowRed& dot : dots->tab4ShowReds) dot.isShowRedDot = true;
+
+  View().SwitchTab(tabs[1]->id);
+  EXPECT_EQ(Get<IRunModel>().BeforeGameTab, tabs[1]);
+  EXPECT_NE(Shown(), first);
+  for (const Tab4ShowRed& dot : dots->tab4ShowReds) EXPECT_EQ(dot.isShowRedDot, dot.tabId != tabs[1]->id);
+}
+
+TEST_F(MenuTest, SwipesMoveToTheNeighbouringTabsAndStopAtTheEnds) {
+  const auto& tabs = Get<ITabConfigModel>().Tabs();
+  TabHorizontalDragSignal& swipe = Menu().Get<TabHorizontalDragSignal>();
+  swipe.Dispatch(-1);
+  EXPECT_EQ(View().CurTab(), tabs[1]->id) << "a swipe to the left shows the next tab";
+  swipe.Dispatch(1);
+  swipe.Dispatch(1);
+  EXPECT_EQ(View().CurTab(), -1) << "right of the first tab lies the search";
+  swipe.Dispatch(1);
+  EXPECT_EQ(View().CurTab(), -1);
+}
+
+TEST_F(MenuTest, TwoTapsOnTheShownTabJumpByTurnsToTheTopAndToTheSongOnPreview) {
+  const Heard jumps(Menu().Get<ExecuteMenuViewJumpSignal>());
+  TabButtonClickSignal& tap = Menu().Get<TabButtonClickSignal>();
+  tap.Dispatch();
+  RunFor(1.5);
+  tap.Dispatch();
+  EXPECT_EQ(jumps.Count(), 0) << "too far apart";
+  for (int i = 0; i < 4; ++i) tap.Dispatch();
+  EXPECT_EQ(jumps.Values(), (std::vector<TabJumpType>{TabJumpType::Top, TabJumpType::CurrentPlayed}));
+}
+
+TEST_F(MenuTest, RefreshingFavouritesLeavesTheSearchTabAlone) {
+  View().SwitchTab(-1);
+  ASSERT_EQ(View().CurTab(), -1);
+  Get<MenuRefreshCurListSignal>().Dispatch();
+  EXPECT_EQ(View().CurTab(), -1);
+}
+
+}  // namespace
+}  // namespace marvolune
