@@ -5,6 +5,9 @@
 
 namespace marvolune {
 
+// The resident object that carries the analytics pipeline. It is made before the save is loaded.
+constexpr char kReporterPath[] = "Prefabs/zygote/Reporter";
+
 // Ads, purchases and reports, and their local stand-ins. For the root context.
 void BindServices(Context& context);
 void AddServiceTemplates();

@@ -7,6 +7,7 @@
 #include "platform/storage/key_store.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
+#include "services/local/local_services.h"
 
 namespace marvolune {
 
@@ -20,6 +21,10 @@ void InstallServices(Host& host, const std::optional<std::filesystem::path>& pro
   host.Provide<Web>(MakeWeb());
   host.Emplace<NetworkTime>();
   host.Emplace<Haptics>();
+  InstallLocalReports(host, folder);
+  InstallPlaceholderAds(host);
+  InstallSandboxBilling(host, folder);
+  InstallLocalRating(host);
 }
 
 }  // namespace marvolune

@@ -9,6 +9,9 @@
 #include "engine/scene/resources.h"
 #include "popups/framework/pop_context.h"
 #include "popups/red_dots/red_dot_model.h"
+#include "services/ads/ad_signals.h"
+#include "services/bindings.h"
+#include "services/purchases/iap_model.h"
 
 namespace marvolune {
 namespace {
@@ -17,8 +20,13 @@ constexpr int kFramesASecond = 60;
 
 // What stays for the life of the game, in the order in which it is made.
 constexpr const char* kResidents[] = {
-    "Prefabs/zygote/UtilsTime", "Prefabs/zygote/NativeSoundTool", "Prefabs/zygote/Sound",
-    "Prefabs/zygote/PlaySound", "Prefabs/zygote/Power",           "Prefabs/zygote/ToastPop",
+    kReporterPath,
+    "Prefabs/zygote/UtilsTime",
+    "Prefabs/zygote/NativeSoundTool",
+    "Prefabs/zygote/Sound",
+    "Prefabs/zygote/PlaySound",
+    "Prefabs/zygote/Power",
+    "Prefabs/zygote/ToastPop",
 };
 
 class ZygoteStartCommand : public Command {
@@ -48,6 +56,8 @@ class ZygoteStartCommand : public Command {
     Dispatch<StartRedDotSignal>();
     Dispatch<CacheInitSignal>();
     Dispatch<PopInjectSignal>();
+    Dispatch<AdInjectSignal>();
+    Dispatch<IAPInjectSignal>();
     Log("=== Plugininit End ");
   }
 

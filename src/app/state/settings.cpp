@@ -12,6 +12,8 @@ namespace marvolune {
 
 PlatformSetting& PlatformSetting::Get() { return Engine::Get<PlatformSetting>(); }
 
+bool PlatformSetting::IsHideAndriod() { return FlavorConfig::Instance().CurFlavor().hideVip; }
+
 std::string PlatformSetting::GetParkourPath(std::string_view dirName, std::string_view parkour) {
   const bool isName = !dirName.empty() && !dirName.starts_with('.') && !Contains(dirName, "/");
   return fmt::format("Prefabs/game/Parkour/{}/{}/{}", HideOs(), isName ? dirName : "-1", parkour);

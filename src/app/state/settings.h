@@ -14,7 +14,8 @@ enum class PlatForms { Android, iOS };
 struct PlatformSetting {
   static constexpr PlatForms PlatForm = PlatForms::Android;
   static constexpr char Os[] = "Android";
-  static constexpr bool IsHideAndriod = true;
+  // Whether VIP is hidden on this platform: a setting of the build, on unless its flavour says otherwise.
+  static bool IsHideAndriod();
   static constexpr char IOSMenuCanvasPath[] = "Prefabs/menu/MenuCanvasGroup_iOSHide";
   static constexpr char FakePath[] = "FakePrefabs";
 

@@ -169,6 +169,7 @@ struct UsrData {
   int RecordVIPCount = 0;
   bool LastVIPState = false;
   int Christmas2023PowerGainTimes = 0;
+  std::vector<std::string> GrantedTransactions;  // the store's ids of the payments whose goods were given
 
   FIELDS(Exp, Coin, Diamond, HasStartApp, IsNewAdsFeatureUser, level, usrLevelData, Power, Star, UseSlotFreeChance,
          BuySongBoxCount, AdSongBoxCount, SongBoxGuiderStep, TipCostDiamondTimer, PowerRestoreTime, PowerInit,
@@ -197,7 +198,7 @@ struct UsrData {
          BeginnerPackInitTime, IsPurchasedBeginner, CurBeginnerPopTimes, ShowWarningTimes, RedeemDataDic,
          LevelActionDictionary, UsrDailyAdRecommendDictionary, StyleTimes, DiffTimes, NonConsumableList, reportLevel,
          ReportLevelUserProperty, IsReportLevelSet, LastRecordVIPDateTime, RecordVIPCount, LastVIPState,
-         Christmas2023PowerGainTimes)
+         Christmas2023PowerGainTimes, GrantedTransactions)
 
   // In the stored text every name begins in lower case.
   Json WriteJson() const;

@@ -43,6 +43,7 @@ class Checkout : public Owner {
   bool Buy(const std::string& productId, Json details = {});
 
  private:
+  friend class OrderBook;
   void OfferWaitingOrders();
 
   Inject<OrderBook> orders;

@@ -17,6 +17,8 @@ struct IAPProcessPurchaseCompleteSignal : Signal<std::string> {};
 struct IAPPurchaseFailedSignal : Signal<StoreProduct, PurchaseFailureReason> {};
 struct IAPPurchaseDeferredSignal : Signal<StoreProduct> {};
 struct IAPRestoreSignal : Signal<bool> {};
+// The battle-pass page is to be built again: a pass may have been bought.
+struct ReLoadBpPanelSignal : Signal<> {};
 
 // What is for sale at which price, and what the player owns for good.
 class IIAPModel {

@@ -59,11 +59,11 @@ TEST_F(SaveTest, TheStoredFormatHolds) {
 TEST_F(SaveTest, ANewPlayersReportLevelIsDecidedOnce) {
   BootRoot();
   RunUntil([] { return Usr().IsReportLevelSet; });
-  EXPECT_EQ(Usr().reportLevel, ReportLevel::Basic);
+  EXPECT_EQ(Usr().reportLevel, ReportLevel::Info);  // as the packaged remote configuration has it
 
   PlayerPrefs().SetInt("enable_debug", 1);
   Restart();
-  EXPECT_EQ(Usr().reportLevel, ReportLevel::Basic);
+  EXPECT_EQ(Usr().reportLevel, ReportLevel::Info);
 
   Kill();
   StoreSave("");

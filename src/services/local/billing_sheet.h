@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "kit/icon.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+// The sandbox store's checkout: the product, its price, and whether to buy it. It says plainly that no money is
+// charged.
+class BillingSheet : public Component {
+ public:
+  // Called once, as the sheet goes.
+  std::function<void(bool bought)> answered;
+
+  void Answer(bool bought);
+
+ private:
+  void OnAwake() override;
+};
+
+// `product` is already in words; `price` as the store writes it.
+Node BillingSheetTemplate(const std::string& product, Icon icon, const std::string& price);
+
+}  // namespace marvolune

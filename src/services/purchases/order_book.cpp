@@ -1,0 +1,107 @@
+#include "services/purchases/order_book.h"
+
+#include "app/util/player_prefs.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/engine.h"
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "platform/billing/billing.h"
+#include "services/purchases/iap_model.h"
+
+namespace marvolune {
+
+void OrderBook::Paid(const StoreProduct& purchase) {
+  // Given before: in an earlier launch that ended before the store heard of it, or in a restore.
+  if (Has(usrDataModel->GrantedTransactions, purchase.transactionId)) {
+    if (!purchase.finished) GetService<platform::Billing>().Acknowledge(purchase.transactionId);
+    return;
+  }
+  // A restored transaction that was finished long ago: what it records is recorded, and its goods were given.
+  if (purchase.finished) return;
+  for (const Pending& waiting : _pending) {
+    if (waiting.transactionId == purchase.transactionId) return;
+  }
+  _pending.push_back({purchase.transactionId, purchase.id});
+  Offer(_open);
+}
+
+std::vector<PaidOrder> OrderBook::Waiting() const {
+  std::vector<PaidOrder> orders;
+  for (const Pending& pending : _pending) orders.push_back(OrderOf(pending.productId));
+  return orders;
+}
+
+void OrderBook::Open(Checkout& checkout) {
+  if (!Has(_open, Ref<Checkout>(&checkout))) _open.emplace_back(&checkout);
+  Offer({Ref<Checkout>(&checkout)});
+}
+
+void OrderBook::Close(Checkout& checkout) { std::erase(_open, Ref<Checkout>(&checkout)); }
+
+void OrderBook::Started(const std::string& productId, const Json& details) {
+  Json started = StartedOrders();
+  started.Set(productId, details);
+  PlayerPrefs().SetString(kStartedKey, started.Dump());
+}
+
+void OrderBook::Offer(const std::vector<Ref<Checkout>>& checkouts) {
+  std::erase_if(_open, [](const Ref<Checkout>& checkout) { return !checkout; });
+  // A grant may open or close screens, and so change both lists: each step looks at them afresh.
+  for (const Pending& pending : std::vector(_pending)) {
+    for (const Ref<Checkout>& checkout : std::vector(checkouts)) {
+      const auto waiting = std::ranges::find(_pending, pending.transactionId, &Pending::transactionId);
+      if (waiting == _pending.end()) break;
+      if (!checkout || !checkout->_grant) continue;
+      const auto place = waiting - _pending.begin();
+      _pending.erase(waiting);  // taken before the grant runs, so that nothing inside it can take it again
+      if (Claim(pending, *checkout)) break;
+      _pending.insert(_pending.begin() + std::min(place, std::ssize(_pending)), pending);
+    }
+  }
+}
+
+bool OrderBook::Claim(const Pending& pending, Checkout& checkout) {
+  const PaidOrder order = OrderOf(pending.productId);
+  if (!checkout._grant(order)) return false;
+  usrDataModel->GrantedTransactions.push_back(pending.transactionId);
+  syncUsrDataSignal->Dispatch();  // the goods and the id, in one write
+  Json started = StartedOrders();
+  started.Set(pending.productId, Json());
+  PlayerPrefs().SetString(kStartedKey, started.Dump());
+  GetService<platform::Billing>().Acknowledge(pending.transactionId);
+  Log("Granted {} for {}", pending.transactionId, pending.productId);
+  return true;
+}
+
+PaidOrder OrderBook::OrderOf(const std::string& productId) const {
+  const Json started = StartedOrders();
+  const Json* details = started.Find(productId);
+  return {productId, ProductConfig::KeyOf(productId), details ? *details : Json()};
+}
+
+Json OrderBook::StartedOrders() const {
+  std::optional<Json> started = Json::TryParse(PlayerPrefs().GetString(kStartedKey));
+  return started && started->IsObject() ? *started : Json::Object();
+}
+
+// --- Checkout ---
+
+void Checkout::Open(Grant grant) {
+  _grant = std::move(grant);
+  orders->Open(*this);
+}
+
+void Checkout::Close() {
+  _grant = {};
+  orders->Close(*this);
+}
+
+bool Checkout::Buy(const std::string& productId, Json details) {
+  orders->Started(productId, details);
+  return Inject<IIAPModel>()->Purchase(productId);
+}
+
+void Checkout::OfferWaitingOrders() { orders->Offer({Ref<Checkout>(this)}); }
+
+}  // namespace marvolune

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "services/purchases/checkout.h"
+#include "services/purchases/product_config.h"
+
+namespace marvolune {
+
+class IUsrDataModel;
+struct SyncUsrDataSignal;
+
+// Every paid transaction that waits for its goods, and the screens that may give them. A transaction is claimed by
+// the first open checkout whose grant takes it; its id goes into the save in the same write as the goods, and only
+// then is it acknowledged to the store. Until then the store delivers it again at every launch.
+class OrderBook : public Owner {
+ public:
+  static constexpr char kStartedKey[] = "iap_started_orders";
+
+  // The store's delivery of a transaction, after the purchase signal.
+  void Paid(const StoreProduct& purchase);
+  // What waits now, oldest first.
+  std::vector<PaidOrder> Waiting() const;
+
+ private:
+  friend class Checkout;
+  struct Pending {
+    std::string transactionId;
+    std::string productId;
+  };
+
+  void Open(Checkout& checkout);
+  void Close(Checkout& checkout);
+  void Started(const std::string& productId, const Json& details);
+  // Offers every waiting transaction to these checkouts, in the order in which they opened.
+  void Offer(const std::vector<Ref<Checkout>>& checkouts);
+  bool Claim(const Pending& pending, Checkout& checkout);
+  PaidOrder OrderOf(const std::string& productId) const;
+  Json StartedOrders() const;
+
+  std::vector<Pending> _pending;
+  std::vector<Ref<Checkout>> _open;
+
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<SyncUsrDataSignal> syncUsrDataSignal;
+};
+
+}  // namespace marvolune

@@ -1,0 +1,161 @@
+#include "platform/analytics/analytics.h"
+
+#include "data/save/usr_data_model.h"
+#include "engine/core/format.h"
+#include "platform/storage/files.h"
+#include "services/analytics/analytics.h"
+#include "services/analytics/analytics_helper.h"
+#include "services/analytics/remote_config_helper.h"
+#include "services/analytics/user_properties.h"
+#include "support/game_test.h"
+
+namespace marvolune {
+namespace {
+
+using enum ReportLevel;
+
+struct AnalyticsTest : GameTest {
+  // What the remote configuration will say, before the game starts.
+  void RemoteSays(std::string_view json) {
+    ASSERT_TRUE(platform::WriteFile(profile.path / "remote_config.json", json));
+  }
+  void RemoteLevel(ReportLevel level) {
+    RemoteSays(
+        fmt::format(R"({{"report_config": {{"level": {0}, "user_property_tag": "{0}"}}}})", static_cast<int>(level)));
+  }
+  // A save from before report levels, whose player reports nothing.
+  void OldSave() { StoreSave(R"({"coin": 1})"); }
+
+  void WaitForTheLevel() {
+    ASSERT_TRUE(RunUntil([] { return Analytics::UsrReportLevel().has_value(); }));
+  }
+
+  std::vector<Json> Journal() const {
+    std::vector<Json> lines;
+    for (const std::string& line : Split(platform::ReadFile(profile.path / "events.jsonl").value_or(""), '\n')) {
+      if (!line.empty()) lines.push_back(Json::Parse(line));
+    }
+    return lines;
+  }
+  // The names of the events, or of the properties, that arrived, of those asked about.
+  std::vector<std::string> Arrived(const char* member, const std::vector<std::string>& asked) const {
+    std::vector<std::string> names;
+    for (const Json& line : Journal()) {
+      const std::string name = line[member].AsString();
+      if (std::ranges::find(asked, name) != asked.end()) names.push_back(name);
+    }
+    return names;
+  }
+};
+
+TEST_F(AnalyticsTest, EventsReachPlayersOfTheirLevelAndAboveAndDetailedOnesWaitForIt) {
+  const std::vector<std::string> before{"VIP_pay_success", "click_iap", "click_setting_icon"};
+  const std::vector<std::string> after{"ad_inter_trigger_success", "guidance_trigger", "click_shop_icon"};
+  struct Case {
+    ReportLevel level;
+    std::vector<std::string> arrivedBefore, arrivedAfter;
+  };
+  const Case cases[] = {
+      {None, {}, {}},
+      {Basic, {"VIP_pay_success"}, {"ad_inter_trigger_success"}},
+      {Info, {"VIP_pay_success", "click_iap"}, {"ad_inter_trigger_success", "guidance_trigger"}},
+      {Verbose, before, after},
+  };
+  for (const auto& [level, arrivedBefore, arrivedAfter] : cases) {
+    SCOPED_TRACE(static_cast<int>(level));
+    Kill();
+    std::filesystem::remove_all(profile.path);
+    std::filesystem::create_directories(profile.path);
+    level == None ? OldSave() : RemoteLevel(level);
+    BootRoot();
+    // The Verbose one is sent first, and still comes after the Info one: detailed events wait in two queues.
+    AnalyticsHelper::ReportClickSettingIcon();
+    AnalyticsHelper::ReportClickIAP("before");
+    AnalyticsHelper::ReportVIPPaySuccess();
+    EXPECT_EQ(Arrived("event", before),
+              level == None ? std::vector<std::string>{} : std::vector<std::string>{"VIP_pay_success"});
+    WaitForTheLevel();
+    EXPECT_EQ(Analytics::UsrReportLevel(), level);
+    AnalyticsHelper::ReportADInterTriggerSuccess();
+    AnalyticsHelper::ReportGuidanceTrigger("mask_show");
+    AnalyticsHelper::ReportClickShopIcon();
+    EXPECT_EQ(Arrived("event", before), arrivedBefore);
+    EXPECT_EQ(Arrived("event", after), arrivedAfter);
+  }
+}
+
+TEST_F(AnalyticsTest, AQueuedEventKeepsItsOwnParameters) {
+  RemoteLevel(Info);
+  BootRoot();
+  AnalyticsHelper::ReportClickIAP("first");
+  AnalyticsHelper::ReportClickIAP("second");
+  WaitForTheLevel();
+  std::vector<std::string> ids;
+  for (const Json& line : Journal()) {
+    if (line["event"].AsString() == "click_iap") ids.push_back(line["values"]["iap_id"].AsString());
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(AnalyticsTest, AdditionsReachOnlyPlayersAboveTheirLevel) {
+  const std::vector<std::string> all{"before_basic", "before_info", "after_basic", "after_info"};
+  const std::pair<ReportLevel, std::vector<std::string>> cases[] = {
+      {None, {}},
+      {Basic, {}},
+      {Info, {"before_basic", "before_info", "after_basic"}},  // what waited is replayed at the lowest level
+      {Verbose, all},
+  };
+  for (const auto& [level, arrived] : cases) {
+    SCOPED_TRACE(static_cast<int>(level));
+    Kill();
+    std::filesystem::remove_all(profile.path);
+    std::filesystem::create_directories(profile.path);
+    level == None ? OldSave() : RemoteLevel(level);
+    BootRoot();
+    if (level != None) {  // an old save's level is known at once
+      ReportUserPropertyHelper::UserPropertyAdd("before_basic", 1, Basic);
+      ReportUserPropertyHelper::UserPropertyAdd("before_info", 1, Info);
+    }
+    WaitForTheLevel();
+    ReportUserPropertyHelper::UserPropertyAdd("after_basic", 1, Basic);
+    ReportUserPropertyHelper::UserPropertyAdd("after_info", 1, Info);
+    EXPECT_EQ(Arrived("property", all), arrived);
+  }
+}
+
+TEST_F(AnalyticsTest, AMissingTestGroupFallsBackAloneAndAFailedServiceGivesTheDefaults) {
+  RemoteSays(R"({"report_config": {"level": 3, "user_property_tag": "3"}, "unlock_ad_count_abtest": null,
+                 "revive_count": 5})");
+  options.profile = profile.path;
+  BootRoot();
+  WaitForTheLevel();
+  EXPECT_EQ(Get<IUsrDataModel>().reportLevel, Verbose);
+  EXPECT_EQ(Get<IUsrDataModel>().UnlockADCountABTest, "default");
+  EXPECT_EQ(RemoteConfigHelper::GetABTest("revive_count", 2, true), 5);
+  EXPECT_EQ(RemoteConfigHelper::GetABTest("revive_count", 2, false), 2);
+  EXPECT_EQ(RemoteConfigHelper::GetABTest("never_defined", 2, true), 2);
+
+  Kill();
+  std::filesystem::remove_all(profile.path);
+  std::filesystem::create_directories(profile.path);
+  RemoteSays(R"({"report_config": {"level": 3, "user_property_tag": "3"}, "revive_count": 5})");
+  BootRoot();
+  host->Get<platform::MobileAnalytics>().SetMode("fail");
+  WaitForTheLevel();
+  EXPECT_EQ(Get<IUsrDataModel>().reportLevel, Basic);
+  EXPECT_EQ(Get<IUsrDataModel>().ReportLevelUserProperty, "1");
+  EXPECT_EQ(Get<IUsrDataModel>().UnlockADCountABTest, "default");
+  EXPECT_EQ(RemoteConfigHelper::GetABTest("revive_count", 2, true), 2);
+}
+
+struct AnalyticsWithoutAGameTest : EngineTest {};
+
+TEST_F(AnalyticsWithoutAGameTest, AReportBeforeAnythingExistsGoesNowhere) {
+  AnalyticsHelper::ReportClickSettingIcon();
+  AnalyticsHelper::ReportADInterTriggerSuccess();
+  ReportUserPropertyHelper::UserPropertyAdd("total_play_days", 1, Basic);
+  EXPECT_TRUE(log.TakeExceptions().empty());
+}
+
+}  // namespace
+}  // namespace marvolune

@@ -1,0 +1,245 @@
+#include "battlepass/bp_model.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/format.h"
+#include "platform/billing/billing.h"
+#include "platform/storage/files.h"
+#include "services/local/billing_sheet.h"
+#include "services/purchases/iap_context.h"
+#include "services/purchases/order_book.h"
+#include "support/popup_test.h"
+
+namespace marvolune {
+namespace {
+
+const std::string kCoins = ProductConfig::IdOf("COINS_2000_Android");
+const std::string kNoAds = ProductConfig::IdOf("NO_AD_Android");
+constexpr int kCoinsInPack = 2000;
+
+// A screen that sells coins, and counts how often it has paid them.
+class CoinShop : public Owner {
+ public:
+  explicit CoinShop(bool open = true) {
+    if (open) Open();
+  }
+  void Open() {
+    checkout.Open([this](const PaidOrder& order) {
+      if (order.productId != kCoins && order.productId != kNoAds) return false;
+      if (order.productId == kCoins) Inject<IUsrDataModel>()->Coin += kCoinsInPack;
+      ++granted;
+      if (onGrant) onGrant();
+      return true;
+    });
+  }
+
+  Checkout checkout{*this};
+  int granted = 0;
+  std::function<void()> onGrant;
+};
+
+struct PurchasesTest : PopupTest {
+  void Start() {
+    BootRoot();
+    OpenStage();
+    ASSERT_TRUE(RunUntil([] { return Get<IIAPModel>().IsIAPReady; }));
+  }
+  void Relaunch() {
+    driver.reset();
+    Kill();
+    Start();
+  }
+
+  platform::Billing& Store() { return host->Get<platform::Billing>(); }
+  IUsrDataModel& Usr() { return Get<IUsrDataModel>(); }
+  int Coins() { return Usr().Coin; }
+
+  // Buys on the sandbox store's sheet.
+  void Pay(const std::string& name = "SandboxBilling/BuyBtn") {
+    driver->WaitReady(name, 2);
+    driver->Tap(name);
+  }
+
+  std::string Ledger() const { return platform::ReadFile(profile.path / "sandbox_store.json").value_or(""); }
+};
+
+TEST_F(PurchasesTest, APurchaseOnTheSheetIsGrantedOnceAndAcknowledged) {
+  Start();
+  CoinShop shop;
+  Heard purchased(Get<IAPProcessPurchasedSignal>());
+  ASSERT_TRUE(shop.checkout.Buy(kCoins));
+  driver->WaitReady("SandboxBilling/BuyBtn", 2);
+  EXPECT_EQ(driver->TextOf("SandboxBilling/PriceText"), "$0.99");
+  RunFor(1);
+  Picture("billing_sheet");
+  Pay();
+  ASSERT_TRUE(RunUntil([&] { return shop.granted == 1; }));
+  RunFor(0.5);
+
+  EXPECT_EQ(Coins(), kCoinsInPack);
+  EXPECT_EQ(purchased.Values(), std::vector{kCoins});
+  ASSERT_EQ(Usr().GrantedTransactions.size(), 1u);
+  EXPECT_TRUE(engine::Contains(StoredSave(), Usr().GrantedTransactions[0])) << "the id is stored with the coins";
+  EXPECT_TRUE(engine::Contains(Ledger(), R"("acknowledged":true)"));
+
+  Relaunch();
+  CoinShop again;
+  RunFor(1);
+  EXPECT_EQ(again.granted, 0);
+  EXPECT_EQ(Coins(), kCoinsInPack);
+}
+
+TEST_F(PurchasesTest, CancellingTheSheetGrantsNothingAndFrees) {
+  Start();
+  CoinShop shop;
+  Heard failed(Get<IAPPurchaseFailedSignal>());
+  ASSERT_TRUE(shop.checkout.Buy(kCoins));
+  EXPECT_FALSE(shop.checkout.Buy(kCoins)) << "one purchase at a time";
+  Pay("SandboxBilling/CancelBtn");
+  ASSERT_TRUE(RunUntil([&] { return failed.Count() == 1; }));
+  EXPECT_EQ(shop.granted, 0);
+  EXPECT_TRUE(shop.checkout.Buy(kCoins)) << "the store is free again";
+}
+
+TEST_F(PurchasesTest, AScreenThatClosesEarlyIsPaidWhenItOpensAgain) {
+  Start();
+  auto shop = std::make_unique<CoinShop>();
+  ASSERT_TRUE(shop->checkout.Buy(kCoins, Json::Object().Set("offer", 7)));
+  driver->WaitReady("SandboxBilling/BuyBtn", 2);
+  shop.reset();
+  Pay();
+  ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().size() == 1; }));
+  RunFor(0.5);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_FALSE(engine::Contains(Ledger(), R"("acknowledged":true)")) << "not acknowledged while nobody has granted it";
+
+  CoinShop unrelated(false);  // a screen that isn't open takes nothing
+  CoinShop reopened(false);
+  reopened.checkout.Open([&](const PaidOrder& order) {
+    EXPECT_EQ(order.details["offer"].AsInt(), 7) << "what its grant needs was kept";
+    Usr().Coin += kCoinsInPack;
+    ++reopened.granted;
+    return true;
+  });
+  EXPECT_EQ(reopened.granted, 1);
+  CoinShop later;
+  EXPECT_EQ(later.granted, 0);
+  EXPECT_EQ(Coins(), kCoinsInPack);
+}
+
+TEST_F(PurchasesTest, OfTwoScreensThatSellItOnlyOneGrants) {
+  Start();
+  CoinShop first, second;
+  ASSERT_TRUE(second.checkout.Buy(kCoins));
+  Pay();
+  ASSERT_TRUE(RunUntil([&] { return first.granted + second.granted > 0; }));
+  RunFor(0.5);
+  EXPECT_EQ(first.granted + second.granted, 1);
+  EXPECT_EQ(Coins(), kCoinsInPack);
+}
+
+TEST_F(PurchasesTest, AKillBetweenPaymentAndGrantGrantsAfterTheRestart) {
+  Start();
+  {
+    CoinShop shop;
+    ASSERT_TRUE(shop.checkout.Buy(kCoins));
+    driver->WaitReady("SandboxBilling/BuyBtn", 2);
+    Store().SetMode("hang");  // the payment is taken, and its news never arrives
+    Pay();
+    RunFor(0.5);
+    EXPECT_EQ(shop.granted, 0);
+  }
+  Relaunch();
+  EXPECT_EQ(Coins(), 0);
+  CoinShop shop;
+  ASSERT_TRUE(RunUntil([&] { return shop.granted == 1; }));
+  RunFor(0.5);
+  EXPECT_EQ(Coins(), kCoinsInPack);
+
+  Relaunch();
+  CoinShop again;
+  RunFor(1);
+  EXPECT_EQ(again.granted, 0);
+  EXPECT_EQ(Coins(), kCoinsInPack);
+}
+
+TEST_F(PurchasesTest, AKillBetweenGrantAndAcknowledgementOnlyAcknowledgesAfterTheRestart) {
+  Start();
+  {
+    CoinShop shop;
+    shop.onGrant = [this] { Store().SetMode("hang"); };  // the acknowledgement never reaches the store
+    ASSERT_TRUE(shop.checkout.Buy(kCoins));
+    Pay();
+    ASSERT_TRUE(RunUntil([&] { return shop.granted == 1; }));
+    RunFor(0.5);
+  }
+  EXPECT_FALSE(engine::Contains(Ledger(), R"("acknowledged":true)"));
+  Relaunch();
+  CoinShop shop;
+  RunFor(1);
+  EXPECT_EQ(shop.granted, 0);
+  EXPECT_EQ(Coins(), kCoinsInPack);
+  EXPECT_TRUE(engine::Contains(Ledger(), R"("acknowledged":true)"));
+}
+
+TEST_F(PurchasesTest, RestoringAFinishedPurchaseRecordsItAndPaysNothingAgain) {
+  Start();
+  CoinShop shop;
+  ASSERT_TRUE(shop.checkout.Buy(kNoAds));
+  Pay();
+  ASSERT_TRUE(RunUntil([&] { return shop.granted == 1; }));
+  RunFor(0.5);
+
+  Heard restored(Get<IAPRestoreSignal>());
+  Get<IIAPModel>().Restore();
+  ASSERT_TRUE(RunUntil([&] { return restored.Count() == 1; }));
+  EXPECT_EQ(restored.Values(), std::vector{true});
+  EXPECT_EQ(shop.granted, 1);
+  EXPECT_TRUE(Usr().IsNoAllAD);
+  EXPECT_TRUE(Get<IIAPModel>().PurchasedNonConsumableProduct(kNoAds));
+}
+
+TEST_F(PurchasesTest, BeforeTheStoreAnswersRestoreFailsAndPurchasesAreRefused) {
+  BootRoot();
+  host->Get<platform::Billing>().SetMode("hang");
+  Heard restored(Get<IAPRestoreSignal>());
+  Get<IIAPModel>().Restore();
+  EXPECT_EQ(restored.Values(), std::vector{false});
+  EXPECT_FALSE(Get<IIAPModel>().Purchase(kCoins));
+  EXPECT_TRUE(log.Contains("Purchase error - Purchasing is not initialized"));
+  EXPECT_EQ(Get<IIAPModel>().GetProductPrice("COINS_2000_Android"), "??");
+}
+
+TEST_F(PurchasesTest, ASeasonGrantedBeforeTheStoreAnswersIsRecorded) {
+  options.profile = profile.path;
+  Boot();
+  host->Get<platform::Billing>().SetMode("hang");
+  const std::string pass = "com.brimsolarte.marvolune.season2.1899";
+  ASSERT_TRUE(RunUntil([&] { return Get<IBpModel>().BpProduct(pass); }));
+  Get<IIAPModel>().SetNonConsumableProduct(pass);
+  const auto* season = Get<IUsrDataModel>().UsrSeasonDataDic.Find(2);
+  ASSERT_TRUE(season && *season);
+  EXPECT_TRUE((*season)->bpPurchased);
+  EXPECT_TRUE(Get<IIAPModel>().PurchasedNonConsumableProduct("com.pravendulomiste.tolvermanix.removeallads.999"));
+  EXPECT_FALSE(Get<IUsrDataModel>().IsNoAllAD);
+}
+
+TEST_F(PurchasesTest, VipCountsOnlyWhereTheBuildShowsIt) {
+  for (const bool hidden : {true, false}) {
+    SCOPED_TRACE(hidden);
+    ASSERT_TRUE(platform::WriteFile(profile.path / "flavor.json", fmt::format(R"({{"hideVip": {}}})", hidden)));
+    Start();
+    Heard purchased(Get<IAPProcessPurchasedSignal>());
+    Owner vipScreen;
+    Checkout vip(vipScreen);
+    ASSERT_TRUE(vip.Buy(ProductConfig::Vip));
+    Pay();
+    ASSERT_TRUE(RunUntil([&] { return purchased.Count() == 1; }));
+    EXPECT_EQ(Get<IIAPModel>().IsVip(), !hidden);
+    driver.reset();
+    Kill();
+    std::filesystem::remove_all(profile.path);
+    std::filesystem::create_directories(profile.path);
+  }
+}
+
+}  // namespace
+}  // namespace marvolune
