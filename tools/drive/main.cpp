@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   app.add_option_function<std::string>("--date", setDate, "Local time at the start (2027-03-01T12:00:00)");
   app.add_option("--seed", options.host.seed, "Seed of all chance (1)");
   app.add_option("--url", options.host.launchUrl, "The link that starts the game");
+  app.add_option("--language", options.host.language, "The device's language (en), as in ar or zh_TW");
   app.add_flag("--verbose", options.verbose, "Shows the game's whole log, not only its errors");
   app.add_option("--lines-done", options.linesDone)->group("");
   app.add_flag("--remove-profile", options.removeProfile)->group("");

@@ -86,6 +86,7 @@ bool PlayUntilRestart(RunOptions& options, std::string& line) {
                                      fmt::format("--fps={}", options.framesPerSecond),
                                      "--date=" + host.date->ToString("yyyy-MM-ddTHH:mm:ss.fff"),
                                      fmt::format("--seed={}", host.seed),
+                                     "--language=" + host.language,
                                      fmt::format("--verbose={}", options.verbose),
                                      fmt::format("--lines-done={}", options.linesDone),
                                      fmt::format("--remove-profile={}", options.removeProfile),

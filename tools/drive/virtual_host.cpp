@@ -22,7 +22,7 @@ VirtualHost::VirtualHost(const Options& options) {
   Emplace<Display, OffscreenDisplay>(options.size);
   Emplace<InputSource>().launchUrl = options.launchUrl;
   Emplace<Desktop, RecordingDesktop>();
-  Emplace<Device>();
+  Emplace<Device>().language = options.language;
   marvolune::InstallServices(*this, options.profile);
   Get<Web>().SetMode("online");  // whatever this machine's own network is doing
 }

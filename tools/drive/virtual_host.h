@@ -18,6 +18,7 @@ class VirtualHost : public engine::ManualHost {
     std::optional<engine::DateTime> date;  // local time at the start
     uint64_t seed = 1;
     std::string launchUrl;
+    std::string language = "en";  // the device's, as a locale names it: "ar", "zh_TW"
   };
 
   VirtualHost();

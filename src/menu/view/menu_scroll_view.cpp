@@ -100,7 +100,8 @@ void MenuScrollView::ScrollTo(int index, float seconds, Ease ease, ListAlignment
     return;
   }
   if (items.empty()) return;
-  masterScroller->JumpTo(menu_rules::ClampToList(index, CellCount()), GetAlignment(alignment), seconds, ease);
+  // Place 0 is the top of the list, and place i + 1 the row i.
+  masterScroller->JumpTo(menu_rules::ClampToList(index - 1, CellCount()), GetAlignment(alignment), seconds, ease);
 }
 
 void MenuScrollView::JumpTo(int index, ListAlignment alignment) { ScrollTo(index, 0, Ease::Linear, alignment); }

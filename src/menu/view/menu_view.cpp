@@ -247,9 +247,10 @@ void MenuView::ToTop(float seconds, Ease ease) {
   if (_menuScrollView) _menuScrollView->ToTop(seconds, ease, ListAlignment::Middle);
 }
 
-float MenuView::MenuScrollViewPadding() const {
+// The list stands below the area above it, which makes room for itself as it grows: the padding is only a margin.
+float MenuView::MenuScrollViewPadding() {
   constexpr float kRoom = 10;
-  return (_menuMiddle ? _menuMiddle->Rectangle().Size().y : 0) + kRoom;
+  return kRoom;
 }
 
 void MenuView::SetUpdateTimePanel(int64_t nextUpdateTime) {

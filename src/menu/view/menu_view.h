@@ -118,7 +118,7 @@ class MenuView : public View {
   void MoveListTo(int index, float seconds, Ease ease);
   void JumpListTo(int index);
   void ToTop(float seconds, Ease ease);
-  float MenuScrollViewPadding() const;
+  static float MenuScrollViewPadding();
   // The new-songs notice, when the tab has one and a batch lies ahead.
   void SetUpdateTimePanel(int64_t nextUpdateTime);
   void UpdatePanelAnim(bool show, float animTime);
