@@ -3,6 +3,7 @@
 #include "engine/scene/resources.h"
 #include "store/assembly_model.h"
 #include "store/gift_model.h"
+#include "store/item_models.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
@@ -41,6 +42,7 @@ void BindStore(Context& context) {
 }
 
 void AddStoreTemplates() {
+  AddItemModelTemplates();
   Resources::AddTemplate("Prefabs/zygote/Power", [] { return Node("Power").With<PowerBootstrap>(); });
 }
 

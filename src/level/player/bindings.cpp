@@ -1,9 +1,18 @@
 #include "level/player/bindings.h"
 
+#include "engine/scene/resources.h"
+#include "level/player/lane_input.h"
+#include "level/player/player_mediator.h"
+#include "level/player/runner_avatar.h"
+
 namespace marvolune {
 
-void BindPlayer(Context&) {}
+void BindPlayer(Context& context) {
+  context.BindMediator<PlayerView, PlayerMediator>();
+  context.BindMediator<TrackView, TrackMediator>();
+  context.BindMediator<KeyView, KeyMediator>();
+}
 
-void AddPlayerTemplates() {}
+void AddPlayerTemplates() { Resources::AddTemplate(kRunnerAvatarPath, RunnerAvatar); }
 
 }  // namespace marvolune

@@ -1,0 +1,302 @@
+#include "level/player/player_view.h"
+
+#include <array>
+
+#include "app/state/in_game_hash.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/node.h"
+#include "level/player/runner_avatar.h"
+
+namespace marvolune {
+namespace {
+
+namespace H = InGameHash;
+
+constexpr std::array<const char*, 16> kBoomNames{
+    "boom_rfx",         "boom_blue",      "boom_chuizi",     "boom_liandao",    "boom_pink",  "boom_yellow",
+    "boom_shandian",    "boom_normal",    "boom_yasuodadao", "boom_yinghuazhi", "boom_pixel", "boom_pixel ruiwen",
+    "boom_pixel madao", "boom_normal_ex", "boom_green",      "boom_caidai"};
+constexpr std::array<const char*, 12> kSlashNames{"slash_rfx",    "slash_blue",   "slash_chuizi",      "slash_liandao",
+                                                  "slash_pink",   "slash_yellow", "slash_shandian",    "slash_normal",
+                                                  "slash_pink_2", "slash_pixel",  "slash_pixel gaoji", "slash_green"};
+
+constexpr float kSpiralSpeed = 0.4f;        // texture turns a second
+constexpr double kReviveBurstDelay = 0.47;  // from the rings to the spiral
+constexpr double kReviveLength = 2.5;       // from the spiral to the end
+// An effect's own scale stays unless the item asks for one that is not next to nothing.
+constexpr float kLeastEffectScale = 0.1f;
+
+bool Chained(std::string_view trigger) {
+  return trigger == H::TransitionAttack2 || trigger == H::TransitionAttack1To2Short ||
+         trigger == H::TransitionAttack3To2Short || trigger == H::TransitionAttack1ShortTo2Short ||
+         trigger == H::TransitionAttack3ShortTo2Short;
+}
+
+std::string_view EitherOf(std::string_view one, std::string_view other) {
+  return Engine::Get<Random>().Range(0, 2) == 0 ? one : other;
+}
+
+void Place(Object& placed, Vec3 position, Vec3 euler, Vec3 scale) {
+  placed.SetLocalPosition(position);
+  placed.SetLocalRotation(Euler(euler));
+  if (glm::length(scale) > kLeastEffectScale) placed.SetLocalScale(scale);
+}
+
+void ShowLook(const Ref<MeshRenderer>& renderer, const PlayerView::Look& look) {
+  if (!renderer) return;
+  renderer->mesh = look.mesh;
+  renderer->material = look.material;
+}
+
+void PlaceBone(const Ref<Object>& bone, Vec3 position, Vec3 euler, Vec3 scale) {
+  if (!bone) return;
+  bone->SetLocalPosition(position);
+  bone->SetLocalRotation(Euler(euler));
+  bone->SetLocalScale(scale);
+}
+
+template <class Names>
+std::vector<Ref<ParticleSystem>> FindEffects(Object& root, const Names& names) {
+  std::vector<Ref<ParticleSystem>> found;
+  for (const char* name : names) {
+    const Ref<Object> effect = root.FindBelow(name);
+    found.push_back(effect ? effect->Get<ParticleSystem>() : nullptr);
+  }
+  return found;
+}
+
+}  // namespace
+
+void PlayerView::Init() {
+  DressRunner(object);
+  _bladeR = object.FindBelow("BladeR");
+  _headDecoration = object.FindBelow("HeadDecoration");
+  _wingsDecoration = object.FindBelow("WingsDecoration");
+  _bladeL = object.FindBelow("BladeL");
+  _swordHold = object.FindBelow("Sword_Hold");
+  _bladeRBone = object.FindBelow("BladeR_Bone");
+  _headDecorationRBone = object.FindBelow("HeadDecoration_Bone");
+  _wingsDecorationRBone = object.FindBelow("WingsBone");
+  weaponEffect = object.FindBelow("WeaponEffect");
+  wingsEffect = object.FindBelow("WingsEffect");
+  _boomEffects = FindEffects(object, kBoomNames);
+  _slashEffects = FindEffects(object, kSlashNames);
+
+  _animator = object.Get<Animator>();
+  if (_bladeR) _weaponRender = _bladeR->Get<MeshRenderer>();
+  if (_headDecoration) _headDecorationRender = _headDecoration->Get<MeshRenderer>();
+  if (_wingsDecoration) _wingsDecorationRender = _wingsDecoration->Get<MeshRenderer>();
+  _reviveFx = object.Find("ReviveFX");
+  if (_reviveFx) {
+    _levelUpFxA = _reviveFx->FindBelow("LevelUpFX_A");
+    _levelUpFxB = _reviveFx->FindBelow("LevelUpFX_B");
+  }
+  if (_levelUpFxB) {
+    _spiralMesh = _levelUpFxB->FindBelow("LevelUp_Energy_Spiral");
+    if (_spiralMesh) _spiralMeshRenderer = _spiralMesh->Get<MeshRenderer>();
+    _levelupLight = _levelUpFxB->GetBelow<Light>("LevelUp_Light");
+  }
+  _getStingCrushFx = object.Find("GetStingCrushFX");
+  StopReviveFx();
+}
+
+void PlayerView::MoveTo(Vec3 position) { object.SetPosition(position); }
+
+void PlayerView::PlayAnimationByTrigger(std::string_view trigger) {
+  if (_animator) _animator->SetTrigger(trigger);
+}
+
+void PlayerView::ResetAnimationTrigger(std::string_view trigger) {
+  if (_animator) _animator->ResetTrigger(trigger);
+}
+
+void PlayerView::PlayAttackAnimation() {
+  if (!_animator) return;
+  constexpr int kUpperBody = 1;
+  _animator->SetLayerWeight(kUpperBody, 1);
+  const std::string_view state = _animator->State(kUpperBody);
+  std::string_view next;
+  if (state == H::StateUpperBodyIdle) {
+    next = Chained(_lastChopTrigger) ? EitherOf(H::TransitionAttack1, H::TransitionAttack3) : H::TransitionAttack2;
+  } else if (state == H::StateUpperBodyAttack1) {
+    next = H::TransitionAttack1To2Short;
+  } else if (state == H::StateUpperBodyAttack3) {
+    next = H::TransitionAttack3To2Short;
+  } else if (state == H::StateUpperBodyAttack2) {
+    next = EitherOf(H::TransitionAttack2To3Short, H::TransitionAttack2To1Short);
+  } else if (state == H::StateUpperBodyAttack1Short) {
+    next = H::TransitionAttack1ShortTo2Short;
+  } else if (state == H::StateUpperBodyAttack3Short) {
+    next = H::TransitionAttack3ShortTo2Short;
+  } else if (state == H::StateUpperBodyAttack2Short) {
+    next = EitherOf(H::TransitionAttack2ShortTo1Short, H::TransitionAttack2ShortTo3Short);
+  }
+  if (next.empty()) return;
+  _animator->SetTrigger(next);
+  _lastChopTrigger = next;
+}
+
+void PlayerView::PlayAttackEffect() {
+  VisibleAttackEffect(false);
+  VisibleAttackEffect(true);
+}
+
+void PlayerView::VisibleAttackEffect(bool visible) {
+  for (const Ref<ParticleSystem>& effect : {slashEffect, boomEffect}) {
+    if (!effect) continue;
+    visible ? effect->Play() : effect->Stop();
+  }
+}
+
+void PlayerView::SetSCEffectActive(bool active) {
+  if (!_getStingCrushFx) return;
+  _getStingCrushFx->SetActive(false);
+  if (active) _getStingCrushFx->SetActive(true);
+}
+
+void PlayerView::PlayReviveFx() {
+  if (_levelUpActive) return;
+  StartRoutine(ReviveFx());
+}
+
+void PlayerView::StopReviveFx() {
+  if (_levelUpFxA) _levelUpFxA->SetActive(false);
+  if (_levelUpFxB) _levelUpFxB->SetActive(false);
+}
+
+Routine PlayerView::ReviveFx() {
+  _levelUpActive = true;
+  if (_levelUpFxA) _levelUpFxA->SetActive(true);
+  StartRoutine(Spiral());
+  co_await Seconds(kReviveBurstDelay);
+  if (_levelUpFxB) _levelUpFxB->SetActive(true);
+  fadeStart = 5;
+  StartRoutine(LightFade());
+  co_await Seconds(kReviveLength);
+  _levelUpActive = false;
+  StopReviveFx();
+}
+
+Routine PlayerView::Spiral() {
+  for (_offset = 0; _offset < 1; _offset += Time::Delta() * kSpiralSpeed) {
+    if (_spiralMeshRenderer && _spiralMeshRenderer->material) {
+      _spiralMeshRenderer->material->textureOffset = {0, -_offset};
+    }
+    co_await NextFrame();
+  }
+}
+
+Routine PlayerView::LightFade() {
+  while (_fadeT < fadeTime) {
+    _fadeT += Time::Delta();
+    if (_levelupLight) _levelupLight->intensity = fadeStart + Clamp01(_fadeT / fadeTime) * (fadeEnd - fadeStart);
+    co_await NextFrame();
+  }
+  _fadeT = 0;
+}
+
+void PlayerView::SwitchWeapon(const Look& look, const Node* effect, bool showBladeL, Vec3 weaponAdjustEuler,
+                              int boomEffectIdx, int slashEffectIdx, Vec3 effectPos, Vec3 effectRotation,
+                              Vec3 effectScale, Vec3 position, Vec3 localScale) {
+  if (slashEffectIdx >= 0 && slashEffectIdx < static_cast<int>(_slashEffects.size())) {
+    slashEffect = _slashEffects[slashEffectIdx];
+  }
+  if (boomEffectIdx >= 0 && boomEffectIdx < static_cast<int>(_boomEffects.size())) {
+    boomEffect = _boomEffects[boomEffectIdx];
+  }
+  ShowLook(_weaponRender, look);
+  if (_bladeL) _bladeL->SetActive(false);
+  if (_swordHold) _swordHold->SetActive(showBladeL);
+  PlaceBone(_bladeRBone, position, weaponAdjustEuler, localScale);
+  if (!weaponEffect) return;
+  weaponEffect->DestroyChildren();
+  if (effect) Place(*effect->Instantiate(weaponEffect), effectPos, effectRotation, effectScale);
+}
+
+void PlayerView::SwitchHeadDecoration(bool active, const Look& look, Vec3 bonePosition, Vec3 boneEuler,
+                                      Vec3 boneScale) {
+  if (!_headDecoration) return;
+  _headDecoration->SetActive(active);
+  if (!active) return;
+  ShowLook(_headDecorationRender, look);
+  PlaceBone(_headDecorationRBone, bonePosition, boneEuler, boneScale);
+}
+
+void PlayerView::SwitchWingDecoration(bool active, const Look& look, Vec3 bonePosition, Vec3 boneEuler,
+                                      Vec3 boneScale) {
+  if (!_wingsDecoration) return;
+  _wingsDecoration->SetActive(active);
+  if (!active) return ClearWingsEffect();
+  ShowLook(_wingsDecorationRender, look);
+  PlaceBone(_wingsDecorationRBone, bonePosition, boneEuler, boneScale);
+}
+
+void PlayerView::SetWingsEffect(const Node* effect, Vec3 effectPos, Vec3 effectRotation, Vec3 effectScale) {
+  ClearWingsEffect();
+  if (effect && wingsEffect) Place(*effect->Instantiate(wingsEffect), effectPos, effectRotation, effectScale);
+}
+
+void PlayerView::ClearWingsEffect() {
+  if (wingsEffect) wingsEffect->DestroyChildren();
+}
+
+void PlayerView::UpdateBladeBoneRotation(Vec3 weaponAdjustEuler) {
+  if (_bladeRBone) _bladeRBone->SetLocalRotation(Euler(weaponAdjustEuler));
+}
+
+void PlayerView::LerpCamera(Vec3 start, Vec3 end, float seconds) { StartRoutine(MoveCamera(start, end, seconds)); }
+
+void PlayerView::LerpCameraRotation(Vec3 start, Vec3 end, float seconds) {
+  StartRoutine(TurnCamera(start, end, seconds));
+}
+
+void PlayerView::LerpCameraFov(float start, float end, float seconds) { StartRoutine(ZoomCamera(start, end, seconds)); }
+
+void PlayerView::GameOverSwitchCamera(float toFov, float toPosY, float toEulerX, float toPosZOffset,
+                                      float turnAnimTime) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  const Object& placed = camera->object;
+  const Vec3 position = placed.LocalPosition(), euler = EulerAngles(placed.Rotation());
+  LerpCameraFov(VerticalToHorizontalFov(camera->fieldOfView, camera->Aspect()), toFov, turnAnimTime);
+  LerpCamera(position, {position.x, toPosY, position.z + toPosZOffset}, turnAnimTime);
+  LerpCameraRotation(euler, {toEulerX, euler.y, euler.z}, turnAnimTime);
+}
+
+Routine PlayerView::MoveCamera(Vec3 start, Vec3 end, float seconds) {
+  for (float t = 0; t < seconds; t += Time::Delta()) {
+    if (const Ref<Camera> camera = Camera::Main())
+      camera->object.SetLocalPosition(Mix(start, end, Clamp01(t / seconds)));
+    co_await NextFrame();
+  }
+  if (const Ref<Camera> camera = Camera::Main()) camera->object.SetLocalPosition(end);
+}
+
+Routine PlayerView::TurnCamera(Vec3 start, Vec3 end, float seconds) {
+  for (float t = 0; t < seconds; t += Time::Delta()) {
+    if (const Ref<Camera> camera = Camera::Main())
+      camera->object.SetLocalRotation(Euler(Mix(start, end, Clamp01(t / seconds))));
+    co_await NextFrame();
+  }
+  if (const Ref<Camera> camera = Camera::Main()) camera->object.SetLocalRotation(Euler(end));
+}
+
+Routine PlayerView::ZoomCamera(float start, float end, float seconds) {
+  const Ref<Camera> first = Camera::Main();
+  if (!first) co_return;
+  const float aspect = first->Aspect();
+  const float from = HorizontalToVerticalFov(start, aspect), to = HorizontalToVerticalFov(end, aspect);
+  for (float t = 0; t < seconds; t += Time::Delta()) {
+    if (const Ref<Camera> camera = Camera::Main()) camera->fieldOfView = Mix(from, to, Clamp01(t / seconds));
+    co_await NextFrame();
+  }
+  if (const Ref<Camera> camera = Camera::Main()) camera->fieldOfView = to;
+}
+
+}  // namespace marvolune

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/animator_controller.h"
+#include "engine/scene/node.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+// The runner: an articulated figure with its animator, its hit and slash effects, the revive and sting-prop glows,
+// and the places that take a weapon, a head decoration and wings. The track puts it on its child "Player".
+//
+// It stands facing +z, with its feet at its origin. While it shows its weapon it faces the camera, behind it.
+Node RunnerAvatar();
+// Gives a bare "Player" object all of the above, unless it has it.
+void DressRunner(Object& player);
+inline constexpr const char* kRunnerAvatarPath = "Prefabs/game/Player";
+
+// Its states: the fall onto the track, the weapon preview, the turn, the run, the deaths, the revive and the eight
+// victory poses on the first layer; the cuts on the upper-body layer.
+std::shared_ptr<const AnimatorController> RunnerController();
+
+}  // namespace marvolune

@@ -1,0 +1,160 @@
+#include "level/player/runner_avatar.h"
+
+#include <string>
+#include <vector>
+
+#include "app/state/in_game_hash.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
+#include "level/player/player_view.h"
+#include "store/item_models.h"
+#include "support/drawing_test.h"
+#include "support/neon_backdrop.h"
+
+namespace marvolune {
+namespace {
+
+namespace H = InGameHash;
+
+class RunnerAvatarTest : public DrawingTest {
+ protected:
+  RunnerAvatarTest() {
+    runner = RunnerAvatar().Instantiate();
+    animator = runner->Get<Animator>();
+    Listen();
+  }
+
+  void Listen() {
+    struct Recorder : Owner {};
+    recorder = std::make_unique<Recorder>();
+    recorder->Listen(animator->stateEntered, [this](std::string_view state, int layer) {
+      if (layer == 0) entered.emplace_back(state);
+    });
+  }
+
+  bool Entered(std::string_view state) const { return std::ranges::find(entered, state) != entered.end(); }
+
+  Ref<Object> runner;
+  Ref<Animator> animator;
+  std::unique_ptr<Owner> recorder;
+  std::vector<std::string> entered;
+};
+
+TEST_F(RunnerAvatarTest, GoesFromTheFallThroughTheTurnToTheRun) {
+  Frames(2);
+  EXPECT_EQ(animator->State(), "BornFall");
+  animator->SetTrigger(H::TransitionPreviewWeapon);
+  RunFor(0.5);
+  EXPECT_EQ(animator->State(), "WeaponPreview");
+
+  animator->SetTrigger(H::TransitionWeaponPreviewToIdle);
+  RunFor(1);
+  EXPECT_TRUE(Entered(H::TransitionWeaponPreviewToIdle));
+  EXPECT_TRUE(Entered(H::StateWeaponPreviewIdleToRun));
+  animator->SetTrigger(H::TransitionRun);
+  Frames(2);
+  EXPECT_EQ(animator->State(), H::StateRun);
+}
+
+TEST_F(RunnerAvatarTest, HasADeathOfSomeLengthAndAVictoryPoseForEveryWeapon) {
+  for (const auto dead : H::TransitionDead) EXPECT_GT(animator->ClipLength(dead), 0.5f) << dead;
+  Frames(2);
+  for (size_t pose = 0; pose < H::TransitionPossShow.size(); ++pose) {
+    animator->SetTrigger(H::TransitionPossShow[pose]);
+    RunFor(1.2);
+    EXPECT_TRUE(Entered(H::StatePossShowTurn[pose]));
+    EXPECT_EQ(animator->State(), H::StatePossShowFightIdle[pose]);
+  }
+}
+
+TEST_F(RunnerAvatarTest, RevivesByFallingAndLandingReadyToRun) {
+  Frames(2);
+  animator->SetTrigger(H::TransitionDead[1]);
+  RunFor(1.5);
+  EXPECT_EQ(animator->State(), H::TransitionDead[1]);
+  animator->SetTrigger(H::TransitionFalling);
+  Frames(3);
+  animator->SetTrigger(H::TransitionFallToGround);
+  RunFor(1);
+  EXPECT_EQ(animator->State(), H::StateIdle);
+  animator->SetTrigger(H::TransitionRun);
+  Frames(2);
+  EXPECT_EQ(animator->State(), H::StateRun);
+}
+
+// Each press of the chain follows from the cut before it, and a rest starts it again.
+TEST_F(RunnerAvatarTest, CutsFollowOneAnotherOnTheUpperBody) {
+  const Ref<PlayerView> view = runner->Add<PlayerView>();
+  view->Init();
+  Frames(2);
+  view->PlayAttackAnimation();
+  EXPECT_EQ(view->_lastChopTrigger, H::TransitionAttack2);
+  Frames(3);
+  EXPECT_EQ(animator->State(1), H::StateUpperBodyAttack2);
+  view->PlayAttackAnimation();
+  EXPECT_TRUE(view->_lastChopTrigger == H::TransitionAttack2To1Short ||
+              view->_lastChopTrigger == H::TransitionAttack2To3Short);
+  RunFor(1);
+  EXPECT_EQ(animator->State(1), H::StateUpperBodyIdle);
+  view->PlayAttackAnimation();
+  EXPECT_EQ(view->_lastChopTrigger, H::TransitionAttack2) << "a rest after a short cut starts with the long one";
+
+  view->_lastChopTrigger = H::TransitionAttack2;
+  view->PlayAttackAnimation();
+  EXPECT_TRUE(view->_lastChopTrigger == H::TransitionAttack1 || view->_lastChopTrigger == H::TransitionAttack3);
+}
+
+// Pictures of the runner with each weapon and decoration, to look at.
+TEST_F(RunnerAvatarTest, Pictures) {
+  if (!KeepsPictures()) GTEST_SKIP() << "only when pictures are kept";
+  AddItemModelTemplates();
+  NeonBackdrop().Instantiate();
+  Node("Main Camera")
+      .Tag("MainCamera")
+      .At({0, 1.3f, -3.2f})
+      .Rotated({8, 0, 0})
+      .With<Camera>([](Camera& camera) {
+        camera.fieldOfView = 40;
+        camera.depth = 1;
+      })
+      .Instantiate();
+  const Ref<PlayerView> view = runner->Add<PlayerView>();
+  view->Init();
+  const auto look = [](const std::string& path, size_t index = 0) {
+    const Ref<Object> made = Resources::Load<Node>(path)->Instantiate();
+    const auto renderers = made->GetAllBelow<MeshRenderer>();
+    PlayerView::Look found{renderers.at(index)->mesh, renderers.at(index)->material};
+    made->DestroyNow();
+    return found;
+  };
+  for (const char* weapon : {"Moonblade", "Ember", "Frostbite", "Volt", "Sunflare", "Starfall", "Comet", "Eclipse",
+                             "Jackpot", "Dawn", "Pencil", "rainbowflag", "ValentinesFlower", "turkeyFork", "xueren"}) {
+    view->SwitchWeapon(look(std::string("Model/Weapon/") + weapon), nullptr, true, Vec3(0), 1, 1, Vec3(0), Vec3(0),
+                       Vec3(0), Vec3(0), Vec3(1));
+    animator->Play("WeaponPreview");
+    RunFor(0.4);
+    Shot(std::string("runner_weapon_") + weapon);
+  }
+  for (const char* decoration : {"Headphones", "Halo", "SharkHat", "Crown", "Visor", "SantaHat", "Antlers", "TopHat"}) {
+    view->SwitchHeadDecoration(true, look(std::string("Model/Decoration/") + decoration));
+    RunFor(0.1);
+    Shot(std::string("runner_decoration_") + decoration);
+  }
+  view->SwitchHeadDecoration(true, look("Model/Decoration/DevilDec"));
+  view->SwitchWingDecoration(true, look("Model/Decoration/DevilDec", 1));
+  animator->Play(H::StateRun);
+  RunFor(0.3);
+  Shot("runner_run_devil");
+  view->PlayAttackAnimation();
+  view->PlayAttackEffect();
+  Frames(5);
+  Shot("runner_cut");
+  runner->SetRotation(Euler({0, 180, 0}));
+  RunFor(0.1);
+  Shot("runner_run_back");
+}
+
+}  // namespace
+}  // namespace marvolune
