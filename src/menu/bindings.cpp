@@ -54,10 +54,10 @@ void MenuContext::MapBindings() {
 void MenuContext::Launch() { Get<MenuStartSignal>().Dispatch(); }
 
 void BindMenuShared(Context& context) {
-  context.BindSharedSignals<MenuRefreshListSignal, MenuRefreshCurListSignal, ClearLastLevelSignal, FeedbackSignal,
-                            ReqTabSignal, DispatchTabSignal, DynamicLevelChristmasSignal, BpMenuMoveSignal,
-                            BpPurchaseSuccessSignal, ReLoadBpPanelSignal, MenuIapSignal, UpdateSlotMachineRedDotSignal,
-                            CloseBgnChooseSignal>();
+  context
+      .BindSharedSignals<MenuRefreshListSignal, MenuRefreshCurListSignal, ClearLastLevelSignal, FeedbackSignal,
+                         ReqTabSignal, DispatchTabSignal, DynamicLevelChristmasSignal, BpMenuMoveSignal,
+                         BpPurchaseSuccessSignal, MenuIapSignal, UpdateSlotMachineRedDotSignal, CloseBgnChooseSignal>();
 }
 
 void BindMenuAndGameSignals(Context& context) {

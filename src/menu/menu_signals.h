@@ -7,6 +7,7 @@
 #include "engine/core/signal.h"
 #include "kit/prelude.h"
 #include "menu/list_page.h"
+#include "services/purchases/iap_model.h"
 #include "store/item_data.h"
 
 // The words in which the menu, its song cells, its pages and its popups talk. Where each is bound is said with it:
@@ -24,7 +25,6 @@ enum class MenuTabPage { None = -1, Equipment, MainMenu, Store };
 struct BpMenuMoveSignal : Signal<int> {};
 // A pass was bought; true for the offer that also raises it by 20 levels.
 struct BpPurchaseSuccessSignal : Signal<bool> {};
-struct ReLoadBpPanelSignal : Signal<> {};
 // Buy the product that unlocks this level.
 struct MenuIapSignal : Signal<int, std::string> {};
 // The slot machine closed; its button's tag may change.
