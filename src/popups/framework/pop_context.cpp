@@ -20,7 +20,7 @@ class PopContext : public Context {
                       SetSensitiveSignal, SetVolSignal, DelaySetPopOpenSignal, DelaySetPopCloseSignal,
                       StorePopOpenSignal, StorePopCloseSignal, SongBoxPopCloseSignal, SongBoxPopOpenSignal,
                       EquipPopCloseSignal, DismissDailySongsPopSignal, AudioPopOpenSignal, AudioPopCloseSignal,
-                      RedeemRewardSignal, PlayEquipAnimSignal, CloseStorePopSignal>();
+                      RedeemRewardSignal, PlayEquipAnimSignal, CloseStorePopSignal, UpdateRenderQualitySignal>();
     BindCommandOnce<PopStartSignal, PopStartCommand>();
     BindCommand<PopSignal, PopCommand>();
     BindCommand<DestoryPopSignal, DestoryPopCommand>();

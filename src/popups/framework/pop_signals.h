@@ -30,6 +30,7 @@ struct PlayEquipAnimSignal : Signal<> {};
 
 // Settings that a run follows at once.
 struct SetSensitiveSignal : Signal<> {};
-struct SetVolSignal : Signal<float, float> {};  // music, sound
+struct SetVolSignal : Signal<float, float> {};   // music, sound
+struct UpdateRenderQualitySignal : Signal<> {};  // the run model's quality changed
 
 }  // namespace marvolune

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/inject/view.h"
+#include "engine/render/material.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+struct ChangeChrismasSceneColorSignal;
+struct EndEntitySignal;
+struct PlayerMoveSignal;
+struct StartRunSingle;
+
+// Dresses the run for Christmas: a dark sky, a far horizon and a great picture in the sky that travels along.
+class ChrismasSceneView : public View {
+ public:
+  static constexpr float kFarClip = 5000;
+
+  void Init();
+  void CheckPlayerPos(Vec3 position);
+  void ChangeSkyBoxColor(Color color);
+  void StartRun();
+  void EndRun();
+
+  Ref<Object> _chrismasImg;
+  Vec3 _oriChrismasImgPos{0};
+  Vec3 firstScale{1};
+  MaterialPtr _skyBox;
+};
+
+class ChrismasSceneMediator : public Mediator<ChrismasSceneView> {
+ protected:
+  void OnRegister() override;
+
+ private:
+  Inject<EndEntitySignal> endEntitySignal;
+  Inject<PlayerMoveSignal> playerMoveSignal;
+  Inject<ChangeChrismasSceneColorSignal> changeChrismasSceneColorSignal;
+  Inject<StartRunSingle> startRunSingle;
+};
+
+}  // namespace marvolune

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+// A field of small glowing quads that drift through the air around the camera. The whole field is one mesh in one
+// draw call; its shader moves every quad by the time, so the processor does nothing for it after the first frame.
+class Fog : public Component {
+ public:
+  static constexpr int BLOCK_SIZE = 16;
+
+  void CopyFrom(const Fog& source, const CopyMap&);
+
+  MaterialPtr material;
+  Vec3 maxPos{150, 1, 150};  // half the extent of the field
+  unsigned numeberOfQuads = 60000;
+  float quadSize = 0.12f;
+  Color color = kWhite;
+  Bounds bounds;
+
+ private:
+  void Start() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+  Ref<Object> _field;
+};
+
+// The mesh of the field: one quad for each, at random places in the box, each with its own phase in its colour.
+MeshPtr FogQuads(unsigned count, Vec3 halfExtent, uint64_t seed);
+
+}  // namespace marvolune

@@ -1,0 +1,714 @@
+#include "level/scenery/scene_pieces.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "app/state/settings.h"
+#include "app/util/res_finder.h"
+#include "data/config/prefabs_paths.h"
+#include "engine/animation/animator.h"
+#include "engine/core/format.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/shapes.h"
+#include "engine/scene/resources.h"
+#include "level/scenery/audio_visualization.h"
+#include "level/scenery/chrismas_scene_view.h"
+#include "level/scenery/fog.h"
+#include "level/scenery/light_move.h"
+#include "level/scenery/saber_scene_view.h"
+#include "level/scenery/scenery_measures.h"
+#include "level/track/track_measures.h"
+
+namespace marvolune {
+
+void SceneMood::OnReady() {
+  if (const Ref<Camera> main = Camera::Main()) {
+    main->lighting = lighting;
+    main->fog = fog;
+  }
+}
+
+namespace scenery {
+namespace {
+
+using namespace shapes;
+
+constexpr Color kInkBlue = Color::Hex(0x07051A), kIndigo = Color::Hex(0x170F4A), kDusk = Color::Hex(0x41188C);
+constexpr Color kCyan = Color::Hex(0x33E6FF), kMagenta = Color::Hex(0xFF47CF), kViolet = Color::Hex(0x8257FF);
+constexpr Color kGold = Color::Hex(0xFFCE47);
+
+// Where the sky camera stands: far from the track, so that nothing of the run comes near what it sees.
+constexpr Vec3 kSkyEye{0, -4000, 0};
+// The ground lies below the road, so that the road seems to float.
+constexpr float kGroundY = -1.2f;
+// A tile moves on once the runner is 40 past its middle, so it must end before the camera's feet by then.
+constexpr int kGroundTiles = 12;
+constexpr float kGroundTile = 50;
+constexpr int kFogPieces = 4;
+constexpr float kFogSpacing = 150;
+constexpr float kTrackEdgeX = track::kRoadWidth / 2 + 0.15f;
+
+AmbientMatUsing& Mats() { return *ResFinder::ambientMatUsing(); }
+const MaterialPtr& Mat(int slot) { return Mats().AmbientMatArr.at(slot); }
+
+// A scene's look: what tints its shared materials before the level's first cue.
+struct Look {
+  Color zenith, horizon, groundSky, nebula;
+  float stars = 1;
+  Color floor, grid, neon, trackLaser, beam, skyline, bars, lights, haze, stage;
+  float cellSize = 4;
+  Lighting lighting;
+  DistanceFog fog;
+};
+
+MaterialPtr Haze() {
+  static const MaterialPtr haze = Material::Beam(kWhite.WithAlpha(0.4f));
+  return haze;
+}
+
+// Dresses the shared materials for this scene; the level's cues take over from the first beat.
+std::function<void()> Dress(const Look& look) {
+  return [look] {
+    AmbientMatUsing& mats = Mats();
+    mats.AmbientMatArr[kNeonMat]->SetColor("_EmissionColor", look.neon);
+    mats.AmbientMatArr[kTrackLaserMat]->SetColor("_EmissionColor", look.trackLaser);
+    mats.AmbientMatArr[kBeamMat]->SetColor("_Color", look.beam);
+    mats.AmbientMatArr[kGroundMat]->SetColor("_Color", look.floor);
+    mats.AmbientMatArr[kGroundMat]->SetColor("_EmissionColor", look.grid);
+    mats.AmbientMatArr[kGroundMat]->SetFloat("_CellSize", look.cellSize);
+    mats.AmbientMatArr[kSkylineMat]->SetColor("_EmissionColor", look.skyline);
+    mats.AmbientMatArr[kBarsMat]->SetColor("_Color", look.bars);
+    mats.AmbientMatArr[kLightRowMat]->SetColor("_EmissionColor", look.lights);
+    mats.AmbientMatArr[kStageMat]->SetColor("_EmissionColor", look.stage);
+  };
+}
+
+Node Mood(const Look& look) {
+  return Node("Mood").With<SceneMood>([look](SceneMood& mood) {
+    mood.lighting = look.lighting;
+    mood.fog = look.fog;
+  });
+}
+
+// The sky camera and what stands in its sky.
+Node SkyCamera(const MaterialPtr& sky, std::vector<Node> far) {
+  Node eye = Node("SkyBoxCamera").At(kSkyEye).With<Camera>([sky](Camera& camera) {
+    camera.depth = -1;
+    camera.sky = sky;
+    camera.cullingMask = LayerBit(kSkyLayer);
+    camera.fieldOfView = SettingDatas::SkyBoxCamReadyFov;
+    camera.nearClip = 1;
+    camera.farClip = 6000;
+  });
+  Node skyThings("SkyThings", std::move(far));
+  return Node("Sky", {eye, skyThings.At(kSkyEye).Layer(kSkyLayer)});
+}
+
+// A place in the sky: degrees to the right and up, and a distance.
+Vec3 InSky(float right, float up, float distance) {
+  const float yaw = glm::radians(right), pitch = glm::radians(up);
+  return Vec3(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)) * distance;
+}
+
+Node Ground(const std::string& tag) {
+  static const MeshPtr tile = Floor({900, kGroundTile + 0.5f}).Build();
+  Node ground("Ground");
+  for (int i = 0; i < kGroundTiles; ++i) {
+    ground.Add(MeshNode("Tile", tile, Mat(kGroundMat)).Tag(tag).At({0, kGroundY, kGroundTile * (i + 0.5f) - 20}));
+  }
+  return ground;
+}
+
+// The lights along both edges of the track, and the seven beams far ahead.
+Node Lasers(bool special, std::vector<Node> riders) {
+  static const MeshPtr bar = Box({0.2f, 0.1f, 420}, 0.04f).Tint(kWhite).Emission(1).Move({0, 0, 190}).Build();
+  static const MeshPtr halo =
+      Floor({1.6f, 420}).Gradient(kWhite.WithAlpha(0.5f), kWhite.WithAlpha(0), {1, 0, 0}).Move({0.8f, 0, 190}).Build();
+  const MaterialPtr& barMat = special ? Mats()._otherMatArr[kOtherLaserMat] : Mat(kTrackLaserMat);
+  static const MaterialPtr haloMat = Material::Unlit(kWhite, Blend::Additive);
+
+  const auto edge = [&](const char* name, float side, const char* shake) {
+    AnimatorController controller;
+    AnimationClip idle{"Idle", 1, true};
+    AnimationClip jolt{shake, 0.36f, false};
+    jolt.Scale("Bar", {{0, {1, 1, 1}}, {0.06f, {5, 4, 1}}, {0.36f, {1, 1, 1}}})
+        .Move("Bar", {{0, {0, 0, 0}}, {0.06f, {side * 0.15f, 0.05f, 0}}, {0.36f, {0, 0, 0}}});
+    controller.layers.push_back({.name = "Base", .states = {idle, jolt}, .transitions = {{shake, "Idle", "", 0.05f}}});
+    auto shared = std::make_shared<const AnimatorController>(std::move(controller));
+    return Node(name, {MeshNode("Bar", bar, barMat),
+                       MeshNode("Halo", halo, haloMat, kWhite.WithAlpha(0.6f)).Scaled({side, 1, 1})})
+        .At({side * kTrackEdgeX, track::kRoadY + 0.02f, -20})
+        .With<Animator>([shared](Animator& animator) { animator.SetController(shared); });
+  };
+  Node trackLaser("Track Laser",
+                  {edge("Bottom LightLeft", -1, "LaserLeftShake"), edge("Bottom LightRight", 1, "LaserRightShake")});
+
+  static const MeshPtr shaft = Lathe({{0.25f, 0}, {4.5f, 170}}, 18).Gradient(kWhite, kWhite.WithAlpha(0)).Build();
+  Node fixed("FixedLaser");
+  for (int k = 0; k < SaberSceneView::FixedLaserCount; ++k) {
+    const float spread = static_cast<float>(k - 3);
+    fixed.Add(MeshNode(Format("FixedLaser{0}", k + 1), shaft, Mat(kBeamMat))
+                  .At({spread * 22, -6, 230 - std::abs(spread) * 12})
+                  .Rotated({-8, 0, -spread * 11}));
+  }
+  Node laser("Laser", {trackLaser, fixed});
+  laser.Add(std::move(riders));
+  return laser;
+}
+
+// Soft banks of coloured air on both sides, in pieces that leapfrog ahead.
+Node FogBanks(Color color) {
+  static const MeshPtr bank = Sphere(1, 18).Scale({26, 4.5f, 80}).Build();
+  Node banks("Fog");
+  for (int i = 0; i < kFogPieces; ++i) {
+    const float z = kFogSpacing * i + 40;
+    banks.Add(Node("BGFog", {MeshNode("Left", bank, Haze()).At({-34, 1, 0}),
+                             MeshNode("Right", bank, Haze()).At({34, 1, 0}), Node("FogOver").At({0, 0, 70})})
+                  .Tag("BGFog")
+                  .At({0, 0, z})
+                  .With<FogBeam>([color](FogBeam& beam) {
+                    beam.color = color;
+                    beam.UpdateAfterPropertyChange();
+                  }));
+  }
+  return banks;
+}
+
+// Motes in the air about the camera: only the ultra quality has them.
+Node Motes(Color color, unsigned count = 60000) {
+  return Node("Motes").At({0, 14, 0}).With<Fog>([color, count](Fog& fog) {
+    fog.maxPos = {150, 14, 150};
+    fog.numeberOfQuads = count;
+    fog.quadSize = 0.1f;
+    fog.color = color;
+  });
+}
+
+// The stage far ahead: a ring, a bar and a triangle, with particles, the spectrum bars and the streaming lights.
+Node RhythmThing(float ringY, float barWidth) {
+  const MaterialPtr& stageMat = Mat(kStageMat);
+  static const MeshPtr ring = Torus(26, 0.55f, 64, 8)
+                                  .Tint(kWhite)
+                                  .Emission(1)
+                                  .Turn({90, 0, 0})
+                                  .Add(Torus(21, 0.25f, 64, 6).Tint(kWhite).Emission(0.7f).Turn({90, 0, 0}))
+                                  .Build();
+  std::vector<Vec3> corners;
+  for (Vec2 corner : Polygon(3, 9)) corners.push_back({corner.x, corner.y, 0});
+  corners.push_back(corners.front());
+  static const MeshPtr triangle = Tube(corners, 0.35f).Tint(kWhite).Emission(1).Build();
+  const MeshPtr bar = Box({barWidth, 0.35f, 0.35f}).Tint(kWhite).Emission(1).Build();
+  static const MeshPtr column =
+      Box({2.6f, 80, 1.2f}).Gradient(kWhite.Scaled(0.55f), kWhite.Scaled(2.6f)).Move({0, 40, 0}).Build();
+  static const MeshPtr lamp = Cylinder(0.25f, 18, 8)
+                                  .Tint(Color::Hex(0x141033))
+                                  .Emission(0)
+                                  .Move({0, -9, 0})
+                                  .Add(Capsule(0.7f, 5, 10).Tint(kWhite).Emission(1).Move({0, 2.5f, 0}))
+                                  .Build();
+
+  const ParticleSettings sparks{.material = ParticleMaterial(ParticleShape::Sparkle),
+                                .rate = 26,
+                                .prewarm = true,
+                                .lifetime = {2, 3.5f},
+                                .area = {50, 4, 6},
+                                .direction = kUp,
+                                .angle = {0, 25},
+                                .speed = {3, 7},
+                                .size = {0.6f, 1.4f},
+                                .startColor = kCyan.Scaled(2),
+                                .fadeIn = 0.2f};
+  const ParticleSettings glows{.material = ParticleMaterial(ParticleShape::Glow),
+                               .rate = 5,
+                               .prewarm = true,
+                               .lifetime = {3, 5},
+                               .area = {40, 30, 2},
+                               .speed = {0.2f, 0.8f},
+                               .size = {3, 7},
+                               .startColor = kMagenta.Scaled(0.9f),
+                               .fadeIn = 0.3f};
+  Node stage("Stage", {MeshNode("Ring", ring, stageMat),
+                       ParticleNode("partical1", sparks).Add(ParticleNode("partical2", glows))});
+  Node spectrum =
+      Node("AudioVisualization").At({0, kGroundY, 24}).With<AudioVisualization>([](AudioVisualization& bars) {
+        bars.barTemplate = MeshNode("Bar", column, Mat(kBarsMat)).Scaled({1, 0.02f, 1});
+        bars.halfPoleLenght = 22;
+        bars._uiDistance = 4.4f;
+        bars.lRXDistanse = 22;
+        bars.symmetry = true;
+      });
+  Node lights = Node("LightMove").With<LightMove>([](LightMove& move) {
+    move.rightLightOri = MeshNode("Light", lamp, Mat(kLightRowMat));
+    move.leftLightOri = MeshNode("Light", lamp, Mat(kLightRowMat));
+    move.Speed = 6;
+  });
+  return Node("RhythmThing",
+              {stage.At({0, ringY, 40}), MeshNode("RhythmBar", bar, Mat(kNeonMat)).At({0, ringY - 30, 40}),
+               MeshNode("Triangle", triangle, Mat(kNeonMat)).At({0, ringY, 40}), spectrum, lights})
+      .At({0, 0, kRhythmAhead});
+}
+
+// A deterministic wobble in 0..1, so that rows don't look stamped.
+float Jitter(int i, int salt) {
+  return std::fmod(std::abs(std::sin(i * 12.9898f + salt * 78.233f)) * 43758.5453f, 1.0f);
+}
+
+Node Skyline(const std::string& tag) {
+  const auto tower = [](float height, float width) {
+    MeshBuilder body = Box({width, height, width})
+                           .Gradient(Color::Hex(0x0E0A2C), Color::Hex(0x2A1A6E))
+                           .Emission(0)
+                           .Move({0, height / 2, 0});
+    body.Add(Box({width + 0.3f, 0.35f, width + 0.3f}).Tint(kWhite).Emission(1).Move({0, height, 0}));
+    for (float y = height * 0.25f; y < height - 2; y += height * 0.18f) {
+      body.Add(Box({width + 0.08f, 0.12f, width + 0.08f}).Tint(kWhite.Scaled(0.5f)).Emission(0.55f).Move({0, y, 0}));
+    }
+    return body.Build();
+  };
+  static const std::vector<MeshPtr> towers{tower(16, 5), tower(26, 6), tower(38, 7), tower(21, 9)};
+  constexpr int kCount = 12;
+  constexpr float kSpacing = 25;
+  Node skyline("Skyline");
+  for (int i = 0; i < kCount; ++i) {
+    for (float side : {-1.0f, 1.0f}) {
+      const int pick = static_cast<int>(Jitter(i, side > 0 ? 1 : 2) * towers.size()) % towers.size();
+      const float x = side * (26 + Jitter(i, 3) * 40);
+      skyline.Add(MeshNode("Tower", towers[pick], Mat(kSkylineMat))
+                      .Tag(tag)
+                      .At({x, kGroundY, kSpacing * i + Jitter(i, 4) * 8}));
+    }
+  }
+  return skyline;
+}
+
+Node Gates(const std::string& tag, int count, float spacing, int corners, float radius) {
+  std::vector<Vec3> outline;
+  for (Vec2 corner : Polygon(corners, radius)) outline.push_back({corner.x, corner.y + radius * 0.35f, 0});
+  outline.push_back(outline.front());
+  const MeshPtr gate = Tube(outline, 0.12f).Tint(kWhite).Emission(1).Build();
+  Node gates("Gates");
+  for (int i = 0; i < count; ++i) {
+    gates.Add(MeshNode("Gate", gate, Mat(kNeonMat))
+                  .Tag(tag)
+                  .At({0, 0, spacing * i + 30})
+                  .Rotated({0, 0, i % 2 ? 180.0f / corners : 0}));
+  }
+  return gates;
+}
+
+Node Crystals(const std::string& tag) {
+  static const MeshPtr crystal = Lathe({{0, -3}, {1.6f, 5}, {0, 11}}, 5)
+                                     .Gradient(kMagenta.Scaled(0.6f), Color::Hex(0x3B35C9))
+                                     .Facet()
+                                     .Emission(0.3f)
+                                     .Build();
+  Node crystals("Crystals");
+  for (int i = 0; i < 10; ++i) {
+    for (float side : {-1.0f, 1.0f}) {
+      crystals.Add(MeshNode("Crystal", crystal, Mat(kSkylineMat))
+                       .Tag(tag)
+                       .At({side * (11 + Jitter(i, side > 0 ? 5 : 6) * 24), kGroundY, 30.0f * i + Jitter(i, 7) * 10})
+                       .Rotated({0, Jitter(i, 8) * 90, -side * (6 + Jitter(i, 9) * 12)})
+                       .Scaled(0.9f + Jitter(i, 10) * 1.2f));
+    }
+  }
+  return crystals;
+}
+
+Node Pillars(const std::string& tag) {
+  static const MeshPtr pillar = Box({3, 60, 3})
+                                    .Gradient(Color::Hex(0x2A2A2E), Color::Hex(0xE8E8F0))
+                                    .Emission(0)
+                                    .Move({0, 30, 0})
+                                    .Add(Box({3.2f, 0.4f, 3.2f}).Tint(kWhite).Emission(1).Move({0, 60, 0}))
+                                    .Build();
+  static const MeshPtr arch =
+      BoxFrame({22, 16, 1.2f}, 0.5f).Tint(Color::Hex(0xF2F2F7)).Emission(0).Move({0, 8, 0}).Build();
+  static const MaterialPtr stone = Material::Lit(kWhite);
+  Node pillars("Pillars");
+  for (int i = 0; i < 16; ++i) {
+    for (float side : {-1.0f, 1.0f}) {
+      pillars.Add(MeshNode("Pillar", pillar, Mat(kSkylineMat))
+                      .Tag(tag)
+                      .At({side * (20 + Jitter(i, 11) * 30), kGroundY - 4, 30.0f * i})
+                      .Scaled({1, 0.5f + Jitter(i, side > 0 ? 12 : 13), 1}));
+    }
+    if (i % 2 == 0) pillars.Add(MeshNode("Arch", arch, stone).Tag(tag).At({0, kGroundY - 1.5f, 30.0f * i + 15}));
+  }
+  return pillars;
+}
+
+Node Palms(const std::string& tag) {
+  MeshBuilder palm =
+      Limb({0, 0, 0}, {1.2f, 9, 0}, 0.45f, 0.25f, 8).Gradient(Color::Hex(0x1A0E2E), Color::Hex(0x3B1E4A)).Emission(0);
+  for (int leaf = 0; leaf < 7; ++leaf) {
+    const float angle = leaf * 360.0f / 7;
+    palm.Add(Limb({0, 0, 0}, {4.5f, -1.6f, 0}, 0.35f, 0.05f, 6)
+                 .Tint(Color::Hex(0x12081F))
+                 .Emission(0)
+                 .Add(Limb({0, 0.32f, 0}, {4.5f, -1.3f, 0}, 0.06f, 0.02f, 4).Tint(kWhite).Emission(1))
+                 .Turn({0, angle, 0})
+                 .Move({1.2f, 9, 0}));
+  }
+  static const MeshPtr tree = palm.Build();
+  Node palms("Palms");
+  for (int i = 0; i < 12; ++i) {
+    for (float side : {-1.0f, 1.0f}) {
+      palms.Add(MeshNode("Palm", tree, Mat(kSkylineMat))
+                    .Tag(tag)
+                    .At({side * (9 + Jitter(i, side > 0 ? 14 : 15) * 20), kGroundY, 25.0f * i + Jitter(i, 16) * 9})
+                    .Rotated({0, side > 0 ? 180.0f : 0.0f, 0})
+                    .Scaled(1 + Jitter(i, 17) * 0.9f));
+    }
+  }
+  return palms;
+}
+
+Node Pines(const std::string& tag) {
+  MeshBuilder pine = Cylinder(0.35f, 2, 8).Tint(Color::Hex(0x2A1810)).Emission(0);
+  for (int tier = 0; tier < 4; ++tier) {
+    const float radius = 3.4f - tier * 0.7f;
+    pine.Add(Cone(radius, 3.2f, 0, 10)
+                 .Gradient(Color::Hex(0x0B3B2E), Color::Hex(0x1F7A55))
+                 .Emission(0)
+                 .Move({0, 1.6f + tier * 2.0f, 0}));
+    for (int light = 0; light < 6; ++light) {
+      const float angle = glm::radians(light * 60.0f + tier * 25);
+      pine.Add(Sphere(0.18f, 6).Tint(kWhite).Emission(1).Move(
+          {std::cos(angle) * radius * 0.8f, 1.8f + tier * 2.0f, std::sin(angle) * radius * 0.8f}));
+    }
+  }
+  pine.Add(Extrude(Star(5, 0.8f, 0.35f), 0.2f).Glow(kGold, 2.4f).Move({0, 10.2f, 0}));
+  static const MeshPtr tree = pine.Build();
+  Node pines("Pines");
+  for (int i = 0; i < 12; ++i) {
+    for (float side : {-1.0f, 1.0f}) {
+      pines.Add(MeshNode("Pine", tree, Mat(kSkylineMat))
+                    .Tag(tag)
+                    .At({side * (8 + Jitter(i, side > 0 ? 18 : 19) * 24), kGroundY, 25.0f * i + Jitter(i, 20) * 10})
+                    .Scaled(1 + Jitter(i, 22) * 0.8f));
+    }
+  }
+  return pines;
+}
+
+// The far things of each sky.
+
+Node Moon() {
+  MeshBuilder moon = Cylinder(1, 0.02f, 48)
+                         .Turn({90, 0, 0})
+                         .Gradient(Color::Hex(0xFFFFFF).Scaled(1.6f), kMagenta.Scaled(1.3f), {0.6f, -1, 0});
+  moon.Add(Cylinder(0.86f, 0.02f, 48).Turn({90, 0, 0}).Tint(Color::Hex(0x1A1045)).Move({0.3f, 0.26f, -0.05f}));
+  for (int tick = 0; tick < 72; ++tick) {
+    const float length = 0.08f + 0.1f * std::abs(std::sin(tick * 0.7f)) + (tick % 9 == 0 ? 0.12f : 0);
+    moon.Add(Box({0.025f, length, 0.01f})
+                 .Tint(Color::Hex(0xB9F6FF).Scaled(1.2f))
+                 .Move({0, 1.25f + length / 2, 0})
+                 .Turn({0, 0, tick * 5.0f}));
+  }
+  static const MeshPtr mesh = moon.Build();
+  return MeshNode("Moon", mesh, Material::Unlit(kWhite)).At(InSky(0, 33, 1500)).Scaled(140);
+}
+
+Node Planet() {
+  static const MeshPtr planet =
+      Sphere(1, 40)
+          .Gradient(Color::Hex(0x1B2C8F), Color::Hex(0x6EE7FF).Scaled(1.3f), {0.3f, 1, -0.4f})
+          .Add(Torus(1.7f, 0.05f, 64, 4).Scale({1, 0.08f, 1}).Tint(kMagenta.Scaled(1.6f)).Turn({-12, 0, 18}))
+          .Add(Torus(1.95f, 0.025f, 64, 4).Scale({1, 0.08f, 1}).Tint(kCyan.Scaled(1.4f)).Turn({-12, 0, 18}))
+          .Build();
+  return MeshNode("Planet", planet, Material::Unlit(kWhite)).At(InSky(-14, 34, 1500)).Scaled(170);
+}
+
+Node WhiteSun() {
+  static const MeshPtr sun = Cylinder(1, 0.02f, 64)
+                                 .Turn({90, 0, 0})
+                                 .Tint(kWhite.Scaled(1.25f))
+                                 .Add(Torus(1.3f, 0.012f, 64, 4).Turn({90, 0, 0}).Tint(kWhite.Scaled(0.9f)))
+                                 .Add(Torus(1.55f, 0.006f, 64, 4).Turn({90, 0, 0}).Tint(kWhite.Scaled(0.6f)))
+                                 .Build();
+  return MeshNode("Sun", sun, Material::Unlit(kWhite)).At(InSky(0, 27, 1500)).Scaled(190);
+}
+
+Node StripedSun() {
+  MeshBuilder sun;
+  const auto at = [&](float x, float y, Color color) {
+    sun.vertices.push_back({.position = {x, y, 0}, .normal = {0, 0, -1}, .color = color});
+    return static_cast<uint32_t>(sun.vertices.size() - 1);
+  };
+  const auto warm = [](float y) { return Mix(Color::Hex(0xFF2E88), Color::Hex(0xFFE45C), (y + 1) / 2).Scaled(1.5f); };
+  const auto half = [](float y) { return std::sqrt(std::max(0.0f, 1 - y * y)); };
+  constexpr int kSlices = 36;
+  for (int slice = 0; slice < kSlices; ++slice) {
+    const float y0 = -1 + 2.0f * slice / kSlices, y1 = -1 + 2.0f * (slice + 1) / kSlices;
+    // Below its middle the sun is cut by gaps that widen towards the horizon.
+    const float top = y1 < 0 && slice % 3 == 2 ? y0 : y1 < 0 && slice % 3 == 1 ? y1 - (-y1) * 0.04f : y1;
+    if (top <= y0) continue;
+    const uint32_t a0 = at(-half(y0), y0, warm(y0)), b0 = at(half(y0), y0, warm(y0));
+    const uint32_t a1 = at(-half(top), top, warm(top)), b1 = at(half(top), top, warm(top));
+    sun.Triangle(a0, b0, b1);
+    sun.Triangle(a0, b1, a1);
+  }
+  static const MeshPtr mesh = sun.Build();
+  return MeshNode("Sun", mesh, Material::Unlit(kWhite)).At(InSky(0, 27, 1500)).Scaled(200);
+}
+
+Node PaleMoon() {
+  static const MeshPtr moon =
+      Cylinder(1, 0.02f, 48)
+          .Turn({90, 0, 0})
+          .Gradient(Color::Hex(0xE8F6FF).Scaled(1.4f), Color::Hex(0x9CC9FF), {0.5f, -1, 0})
+          .Add(Torus(1.25f, 0.01f, 64, 4).Turn({90, 0, 0}).Tint(Color::Hex(0x9CC9FF).Scaled(0.8f)))
+          .Build();
+  return MeshNode("Moon", moon, Material::Unlit(kWhite)).At(InSky(18, 36, 1500)).Scaled(120);
+}
+
+Lighting MoodLight(Color key, Color above, Color below) {
+  return {.towardsKey = {-0.35f, 0.8f, -0.5f}, .key = key, .fromAbove = above, .fromBelow = below};
+}
+
+// `riders` keep level with the runner, along with the lasers.
+Node Scene(const std::string& key, const Look& look, const MaterialPtr& sky, std::vector<Node> far,
+           std::vector<Node> parts, bool special = false, std::vector<Node> riders = {}) {
+  Node root("scene_" + key, {Mood(look), SkyCamera(sky, std::move(far)), Ground("Ground"),
+                             Lasers(special, std::move(riders)), FogBanks(look.haze)});
+  root.Add(std::move(parts));
+  root.Setup([dress = Dress(look)](Object&) { dress(); });
+  return root;
+}
+
+MaterialPtr NamedSky(const std::string& name);
+
+Node Moonlight() {
+  const Look look{.zenith = kInkBlue,
+                  .horizon = Color::Hex(0xC02FB4),
+                  .groundSky = kInkBlue,
+                  .nebula = Color::Hex(0x3B1C9A),
+                  .floor = Color::Hex(0x0C0826),
+                  .grid = kMagenta.Scaled(1.1f),
+                  .neon = kCyan.Scaled(2.2f),
+                  .trackLaser = kCyan.Scaled(2.4f),
+                  .beam = kCyan.WithAlpha(0.5f),
+                  .skyline = kCyan.Scaled(1.6f),
+                  .bars = Color::Hex(0x8A6BFF),
+                  .lights = kMagenta.Scaled(2),
+                  .haze = kViolet.Scaled(0.45f),
+                  .stage = kMagenta.Scaled(2.2f),
+                  .cellSize = 4,
+                  .lighting = MoodLight(Color::Hex(0x8E7BD6), Color::Hex(0x3A2E7A), Color::Hex(0x2A0E3A)),
+                  .fog = {Color::Hex(0x3A1466), 60, 300}};
+  return Scene("-1", look, NamedSky("Moonlight"), {Moon()},
+               {Skyline("Skyline"), RhythmThing(34, 80), Motes(kCyan.Scaled(0.9f))});
+}
+
+Node Classic() {
+  const Look look{.zenith = Color::Hex(0x020414),
+                  .horizon = Color::Hex(0x123A8C),
+                  .groundSky = Color::Hex(0x020414),
+                  .nebula = Color::Hex(0x1C3FA0),
+                  .floor = Color::Hex(0x050A1E),
+                  .grid = kCyan.Scaled(0.9f),
+                  .neon = kMagenta.Scaled(2.2f),
+                  .trackLaser = kCyan.Scaled(2.4f),
+                  .beam = kViolet.WithAlpha(0.5f),
+                  .skyline = kMagenta.Scaled(1.2f),
+                  .bars = kCyan,
+                  .lights = kCyan.Scaled(2),
+                  .haze = Color::Hex(0x1E5BFF).Scaled(0.4f),
+                  .stage = kCyan.Scaled(2),
+                  .cellSize = 6,
+                  .lighting = MoodLight(Color::Hex(0x7FA8E8), Color::Hex(0x24407A), Color::Hex(0x140C30)),
+                  .fog = {Color::Hex(0x0E2A66), 60, 300}};
+  return Scene("-2", look, NamedSky("Classic"), {Planet()},
+               {Gates("Gate", 6, 50, 6, 7.5f), Crystals("Crystal"), Motes(Color::Hex(0x7FD8FF).Scaled(0.8f))});
+}
+
+Node Monochrome() {
+  const Look look{.zenith = Color::Hex(0x050505),
+                  .horizon = Color::Hex(0x5A5A62),
+                  .groundSky = Color::Hex(0x050505),
+                  .nebula = Color::Hex(0x202024),
+                  .stars = 0.6f,
+                  .floor = Color::Hex(0x0A0A0C),
+                  .grid = kWhite.Scaled(0.7f),
+                  .neon = kWhite.Scaled(2),
+                  .trackLaser = kWhite.Scaled(2.2f),
+                  .beam = kWhite.WithAlpha(0.35f),
+                  .skyline = kWhite.Scaled(1.4f),
+                  .bars = kWhite,
+                  .lights = kWhite.Scaled(2),
+                  .haze = kWhite.Scaled(0.25f),
+                  .stage = kWhite.Scaled(2),
+                  .cellSize = 5,
+                  .lighting = MoodLight(Color::Hex(0xC8C8D0), Color::Hex(0x55555C), Color::Hex(0x18181C)),
+                  .fog = {Color::Hex(0x2E2E34), 60, 300}};
+  return Scene("-3", look, NamedSky("Monochrome"), {WhiteSun()}, {Pillars("Pillar"), Motes(kWhite.Scaled(0.6f), 30000)},
+               true);
+}
+
+Node Summer() {
+  const Look look{.zenith = Color::Hex(0x1A0B3D),
+                  .horizon = Color::Hex(0xFF6A5C),
+                  .groundSky = Color::Hex(0x1A0B3D),
+                  .nebula = Color::Hex(0x6B1F7A),
+                  .stars = 0.4f,
+                  .floor = Color::Hex(0x140A2A),
+                  .grid = Color::Hex(0xFF4FA0).Scaled(1.1f),
+                  .neon = kGold.Scaled(2),
+                  .trackLaser = Color::Hex(0xFF7A45).Scaled(2.3f),
+                  .beam = Color::Hex(0xFFB25C).WithAlpha(0.45f),
+                  .skyline = Color::Hex(0xFF4FA0).Scaled(1.8f),
+                  .bars = Color::Hex(0xFF9A5C),
+                  .lights = kGold.Scaled(2),
+                  .haze = Color::Hex(0xFF5C8A).Scaled(0.35f),
+                  .stage = Color::Hex(0xFF7A45).Scaled(2),
+                  .cellSize = 4,
+                  .lighting = MoodLight(Color::Hex(0xFFB08A), Color::Hex(0x5A2A6A), Color::Hex(0x3A1030)),
+                  .fog = {Color::Hex(0x7A2A5C), 60, 300}};
+  return Scene("1", look, NamedSky("Summer"), {StripedSun()},
+               {Palms("Palm"), RhythmThing(36, 70), Motes(kGold.Scaled(0.7f))});
+}
+
+Node Christmas() {
+  const Look look{.zenith = Color::Hex(0x02040F),
+                  .horizon = Color::Hex(0x1B3A6B),
+                  .groundSky = Color::Hex(0x02040F),
+                  .nebula = Color::Hex(0x14305A),
+                  .floor = Color::Hex(0x0C1424),
+                  .grid = Color::Hex(0x9CD8FF).Scaled(0.8f),
+                  .neon = Color::Hex(0xFF4B5C).Scaled(2),
+                  .trackLaser = Color::Hex(0x9CE8FF).Scaled(2.4f),
+                  .beam = Color::Hex(0xBFE8FF).WithAlpha(0.4f),
+                  .skyline = kGold.Scaled(2.2f),
+                  .bars = kWhite,
+                  .lights = kGold.Scaled(2),
+                  .haze = Color::Hex(0x6FA8FF).Scaled(0.35f),
+                  .stage = kGold.Scaled(2),
+                  .cellSize = 5,
+                  .lighting = MoodLight(Color::Hex(0xB8D4FF), Color::Hex(0x2A4A7A), Color::Hex(0x101A30)),
+                  .fog = {Color::Hex(0x16305A), 60, 300}};
+  Node snow = ParticleNode("Snow", {.material = ParticleMaterial(ParticleShape::Glow),
+                                    .rate = 220,
+                                    .prewarm = true,
+                                    .inWorldSpace = true,
+                                    .lifetime = {4, 6},
+                                    .area = {60, 26, 110},
+                                    .direction = {0, -1, 0},
+                                    .angle = {0, 25},
+                                    .speed = {1.5f, 3},
+                                    .size = {0.2f, 0.45f},
+                                    .startColor = kWhite.Scaled(1.4f),
+                                    .fadeIn = 0.15f})
+                  .At({0, 14, 50});
+  return Scene("8", look, SixSidedSky(), {PaleMoon()},
+               {Pines("Pine"), Motes(kWhite.Scaled(0.7f), 40000), Node("Dress").With<ChrismasSceneView>()}, false,
+               {snow});
+}
+
+MaterialPtr NamedSky(const std::string& name) {
+  static std::map<std::string, MaterialPtr> skies;
+  if (const auto found = skies.find(name); found != skies.end()) return found->second;
+  MaterialPtr sky;
+  if (name == "Moonlight")
+    sky = Material::Sky(kInkBlue, Color::Hex(0xC02FB4), kInkBlue, Color::Hex(0x3B1C9A), 1);
+  else if (name == "Classic")
+    sky = Material::Sky(Color::Hex(0x020414), Color::Hex(0x123A8C), Color::Hex(0x020414), Color::Hex(0x1C3FA0), 1);
+  else if (name == "Monochrome")
+    sky = Material::Sky(Color::Hex(0x050505), Color::Hex(0x5A5A62), Color::Hex(0x050505), Color::Hex(0x202024), 0.6f);
+  else if (name == "Summer")
+    sky = Material::Sky(Color::Hex(0x1A0B3D), Color::Hex(0xFF6A5C), Color::Hex(0x1A0B3D), Color::Hex(0x6B1F7A), 0.4f);
+  else if (name == "Christmas")
+    return SixSidedSky();
+  if (sky) skies[name] = sky;
+  return sky;
+}
+
+}  // namespace
+
+MaterialPtr SixSidedSky() {
+  return Material::Sky(Color::Hex(0x02040F), Color::Hex(0x1B3A6B), Color::Hex(0x02040F), Color::Hex(0x14305A), 1);
+}
+
+Node ChrismasPicture() {
+  // A tree of light with its star, drawn as neon tubes; about one unit wide, hung low in front of its pivot.
+  MeshBuilder picture;
+  const std::vector<Vec3> tree{{-0.42f, -0.3f, 0}, {-0.12f, 0.02f, 0}, {-0.28f, 0.02f, 0}, {-0.06f, 0.2f, 0},
+                               {-0.17f, 0.2f, 0},  {0, 0.36f, 0},      {0.17f, 0.2f, 0},   {0.06f, 0.2f, 0},
+                               {0.28f, 0.02f, 0},  {0.12f, 0.02f, 0},  {0.42f, -0.3f, 0},  {-0.42f, -0.3f, 0}};
+  picture.Add(Tube(tree, 0.006f, 6).Tint(Color::Hex(0x5CFFB0).Scaled(2.2f)));
+  picture.Add(Extrude(Star(5, 0.06f, 0.026f), 0.01f).Tint(kGold.Scaled(2.5f)).Move({0, 0.4f, 0}));
+  for (int bauble = 0; bauble < 14; ++bauble) {
+    const float y = -0.25f + 0.045f * bauble, spread = (0.36f - y) * 0.75f;
+    const float x = (bauble % 2 ? 1 : -1) * spread * (0.3f + 0.5f * Jitter(bauble, 30));
+    const Color color = bauble % 3 == 0 ? Color::Hex(0xFF4B5C) : bauble % 3 == 1 ? kGold : kCyan;
+    picture.Add(Sphere(0.014f, 8).Tint(color.Scaled(2.4f)).Move({x, y, -0.005f}));
+  }
+  picture.Move({0, -1.05f, 2.3f});
+  static const MeshPtr mesh = picture.Build();
+  static const MaterialPtr light = [] {
+    MaterialPtr unlit = Material::Unlit(kWhite);
+    unlit->fog = false;  // it hangs far beyond where the air fades the track
+    return unlit;
+  }();
+  return Node("Chrismas", {MeshNode("Picture", mesh, light)}).At({0, 150, 300}).Scaled({120, 72, 72});
+}
+
+Node ScenePiece(const std::string& key) {
+  if (key == "-2") return Classic();
+  if (key == "-3") return Monochrome();
+  if (key == "1") return Summer();
+  if (key == "8") return Christmas();
+  return Moonlight();
+}
+
+namespace {
+
+std::shared_ptr<AmbientMatUsing> BuiltInAmbientMats() {
+  auto mats = std::make_shared<AmbientMatUsing>();
+  const Color body = Color::Hex(0x0B0820);
+  mats->AmbientMatArr = {
+      Material::Lit(body, kCyan.Scaled(2)),       // neon
+      Material::Lit(body, kMagenta.Scaled(2)),    // accent
+      Material::Lit(kWhite, kCyan.Scaled(1.5f)),  // runner
+      Material::Beam(kCyan.WithAlpha(0.5f)),      // beams
+      Material::Custom("grid"),                   // ground
+      Material::Unlit(kWhite, Blend::Additive),   // far glows
+      Material::Lit(kWhite, kCyan.Scaled(1.5f)),  // skyline
+      Material::Unlit(kWhite),                    // bars
+      Material::Lit(body, kMagenta.Scaled(2)),    // light rows
+      Material::Lit(body, kCyan.Scaled(2.4f)),    // track lasers
+      Material::Unlit(kWhite, Blend::Additive),   // revive flash
+      Material::Lit(body, kMagenta.Scaled(2)),    // stage
+      Material::Unlit(kWhite, Blend::Additive),   // specks
+      Material::Unlit(kWhite, Blend::Additive),   // revive ring
+  };
+  MaterialPtr& ground = mats->AmbientMatArr[kGroundMat];
+  ground->SetColor("_Color", Color::Hex(0x0C0826));
+  ground->SetColor("_EmissionColor", kMagenta);
+  ground->SetFloat("_CellSize", 4);
+  mats->AmbientMatArr[kBeamMat]->order = 1;
+  mats->_otherMatArr = {Material::Unlit(kWhite.Scaled(2)), Material::Unlit(kWhite.Scaled(2)),
+                        Material::Unlit(Color::Hex(0x1A1A1E))};
+  return mats;
+}
+
+}  // namespace
+
+void AddScenePieces() {
+  Resources::Add<AmbientMatUsing>(AmbientMatUsing::kPath, BuiltInAmbientMats);
+  for (const std::string& key : kSceneKeys) {
+    for (const char* os : {PlatformSetting::Os, "iOS"}) {
+      Resources::AddTemplate(Format("Theme/Scene/{0}/scene_{1}", os, key), [key] { return ScenePiece(key); });
+    }
+  }
+  for (const char* sky : {"Moonlight", "Classic", "Monochrome", "Summer", "Christmas"}) {
+    Resources::Add<Material>(Format("Theme/SkyBox/{0}", sky), [name = std::string(sky)] { return NamedSky(name); });
+  }
+  Resources::AddTemplate(PrefabsPaths::ChrismasSprite, ChrismasPicture);
+}
+
+}  // namespace scenery
+}  // namespace marvolune

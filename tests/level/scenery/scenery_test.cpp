@@ -1,0 +1,302 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "app/state/run_model.h"
+#include "app/util/color_tool.h"
+#include "app/util/res_finder.h"
+#include "data/config/config_model.h"
+#include "data/config/file_kinds.h"
+#include "data/config/packaged_config.h"
+#include "data/config/theme_model.h"
+#include "data/save/usr_data_model.h"
+#include "drive/driver.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shapes.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "level/bindings.h"
+#include "level/level_signals.h"
+#include "level/scenery/camera_view.h"
+#include "level/scenery/fog.h"
+#include "level/scenery/saber_scene_view.h"
+#include "level/scenery/scene_pieces.h"
+#include "level/scenery/scenery_measures.h"
+#include "level/track/track_measures.h"
+#include "popups/framework/pop_signals.h"
+#include "support/game_test.h"
+#include "support/sound_files.h"
+
+namespace marvolune {
+namespace {
+
+using testing::Each;
+using testing::Le;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kMaxDrawCalls = 80;
+
+// The level's scene with a run's scenery in it, as the loader leaves it, and a stand-in road to run along.
+class SceneryTest : public GameTest {
+ protected:
+  // `piece` is what the loader found for the scene's key.
+  void Stage(const std::string& key, RenderQuality quality = RenderQuality::High, std::string piece = {}) {
+    BootRoot();
+    Get<IConfigModel>().UseGlow = true;
+    Get<IThemeModel>().Init(ConfigUsing::TextOf(RawConfigType::theme));
+    Get<IRunModel>().SetRunModelScene(key);
+    Get<IRunModel>().renderQuality = quality;
+    Scenes::LoadNow("GameScene");
+    Frames(1);
+    camera = Object::FindInScene("Main Camera")->Add<CameraView>();
+    const Ref<Object> background = Object::FindWithTag(track::kBackgroundTag);
+    context = background->GetAbove<ContextView>()->GetContext();
+    Road();
+    music = background->Add<AudioSource>();
+    music->clip = AudioClip::Decode(
+        "Chord", WavFile([](double t) { return 0.3 * std::sin(t * 2400) + 0.3 * std::sin(t * 5200); }, 20));
+    scene = Resources::Instantiate("Theme/Scene/Android/scene_" + (piece.empty() ? key : piece), background);
+    view = background->Add<SaberSceneView>();
+    Signal<Ref<AudioSource>>& source = context->Get<MusicAudioSoruceSignal>();
+    source.Dispatch(music);
+    context->Get<SceneLoadCompleteSignal>().Dispatch(scene);
+  }
+
+  template <class S>
+  S& Signals() {
+    return context->Get<S>();
+  }
+  void SetState(GameState state) { context->Get<IGameStateModel>().SetState(state); }
+
+  // The runner goes down the middle lane at its speed, and publishes each step.
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) {
+      runner.z += track::kSpeed * kFrame;
+      Signals<PlayerMoveSignal>().Dispatch(runner);
+      Frames(1);
+    }
+  }
+
+  AmbientModel Cue(std::vector<Color> colours, float intensity, std::vector<bool> lasers) {
+    AmbientModel cue;
+    cue.Ambient = std::move(colours);
+    cue.HDRIntensity.assign(cue.Ambient.size(), intensity);
+    cue.LaserSwitch = std::move(lasers);
+    return cue;
+  }
+
+  static MaterialPtr Mat(int slot) { return ResFinder::ambientMatUsing()->AmbientMatArr[slot]; }
+
+  int Picture(const std::string& name) {
+    CaptureScreen();
+    if (const char* folder = std::getenv("MARVOLUNE_PICTURES"))
+      drive::Driver(*host).Shot(std::filesystem::path(folder) / (name + ".png"));
+    return Engine::Get<Renderer>().DrawCalls();
+  }
+
+  Ref<Context> context;
+  Ref<CameraView> camera;
+  Ref<SaberSceneView> view;
+  Ref<Object> scene;
+  Ref<AudioSource> music;
+  Vec3 runner = track::kStart;
+
+ private:
+  // The track's own pieces are not the scenery's: a plain deck shows where they lie.
+  void Road() {
+    const MeshPtr deck = shapes::Floor({track::kRoadWidth, 2000})
+                             .Gradient(Color::Hex(0x6A55F0), Color::Hex(0x231A78), {0, 0, 1})
+                             .Build();
+    MeshNode("Road", deck, Material::Unlit(kWhite)).At({0, track::kRoadY - 0.01f, 990}).Instantiate();
+  }
+};
+
+std::string QualityName(RenderQuality quality) {
+  return quality == RenderQuality::Low ? "low" : quality == RenderQuality::High ? "high" : "ultra";
+}
+
+TEST_F(SceneryTest, EveryScenePieceShowsEachQualityWithinTheDrawCalls) {
+  for (const std::string key : {"-1", "-2", "-3", "1", "8"}) {
+    for (const RenderQuality quality : {RenderQuality::Low, RenderQuality::High, RenderQuality::Ultra}) {
+      Stage(key, quality);
+      SetState(GameState::LoadingFinish);
+      SetState(GameState::InEquipment);
+      SetState(GameState::LReady);
+      Signals<StartRunSingle>().Dispatch();
+      music->Play();
+      SetState(GameState::Running);
+      Signals<InjectAmbientSignal>().Dispatch(Cue(
+          {Color::Hex(0x33E6FF), Color::Hex(0xFF47CF), Color::Hex(0x33E6FF), Color::Hex(0xFF47CF), Color::Hex(0x8257FF),
+           Color::Hex(0x33E6FF), Color::Hex(0xFF47CF), Color::Hex(0x8257FF), Color::Hex(0x33E6FF)},
+          1.2f, {true, false, true, true, true, false, true}));
+      Run(2);
+      const int calls = Picture("scene" + key + "-" + QualityName(quality));
+      EXPECT_LE(calls, kMaxDrawCalls) << key;
+      EXPECT_EQ(view->_backgroundFogObjects.front()->ActiveSelf(), quality != RenderQuality::Low) << key;
+      const ScreenEffects& effects = Camera::Main()->effects;
+      EXPECT_EQ(effects.glow > 0, quality != RenderQuality::Low) << key;
+      EXPECT_EQ(effects.colorFringe > 0, quality == RenderQuality::Ultra) << key;
+      const std::vector<Ref<Fog>> motes = scene->GetAllBelow<Fog>();
+      ASSERT_FALSE(motes.empty()) << key;
+      EXPECT_EQ(motes.front()->object.ActiveSelf(), quality == RenderQuality::Ultra) << key;
+    }
+  }
+}
+
+TEST_F(SceneryTest, AnUnknownSceneTakesTheFirstScenesLook) {
+  Stage("42", RenderQuality::High, "-1");
+  EXPECT_EQ(scenery::ScenePiece("42").Name(), "scene_-1");
+  EXPECT_TRUE(view->_sceneObjDic.contains("Skyline"));
+  EXPECT_EQ(view->_skyBoxCamera->sky, Resources::Load<Material>("Theme/SkyBox/Moonlight"));
+}
+
+TEST_F(SceneryTest, AmbientCuesTintTheSharedMaterialsInTheirOrder) {
+  Stage("-1");
+  const std::vector<Color> first{Color::Hex(0x102030), Color::Hex(0x203040), Color::Hex(0x304050),
+                                 Color::Hex(0x405060), Color::Hex(0x506070), Color::Hex(0x607080),
+                                 Color::Hex(0x708090), Color::Hex(0x8090A0), Color::Hex(0x90A0B0)};
+  Signals<InjectAmbientSignal>().Dispatch(Cue(first, 1.5f, {true, true}));
+  // The material, the colour it takes, and whether that colour glows by the intensity.
+  const std::tuple<int, int, bool> slots[] = {{scenery::kRunnerMat, 2, true},     {scenery::kNeonMat, 0, true},
+                                              {scenery::kTrackLaserMat, 1, true}, {scenery::kSkylineMat, 6, true},
+                                              {scenery::kBeamMat, 4, false},      {scenery::kGroundMat, 3, true},
+                                              {scenery::kBarsMat, 8, false},      {scenery::kLightRowMat, 7, true}};
+  for (const auto& [material, index, glows] : slots) {
+    const Color expected = glows ? ColorUtility::EmissionColor2(first[index], 1.5f) : first[index];
+    const Color shown = glows ? Mat(material)->GetColor("_EmissionColor") : Mat(material)->GetColor("_Color");
+    EXPECT_EQ(shown, expected) << material;
+  }
+  EXPECT_EQ(view->_volumetricFogArr.front()->color, ColorUtility::EmissionColor2(first[5], 1.5f));
+  // A shorter laser list turns the rest off; a cue without one leaves them.
+  for (int k = 0; k < SaberSceneView::FixedLaserCount; ++k)
+    EXPECT_EQ(view->_fixedLaserGoArr[k]->ActiveSelf(), k < 2) << k;
+  Signals<InjectAmbientSignal>().Dispatch(Cue(first, 1.5f, {}));
+  EXPECT_TRUE(view->_fixedLaserGoArr[0]->ActiveSelf());
+  EXPECT_FALSE(view->_fixedLaserGoArr[6]->ActiveSelf());
+
+  // An unchanged colour is not written again, so what else set the material stays.
+  Mat(scenery::kNeonMat)->SetColor("_EmissionColor", kWhite);
+  Signals<InjectAmbientSignal>().Dispatch(Cue(first, 1.5f, {}));
+  EXPECT_EQ(Mat(scenery::kNeonMat)->GetColor("_EmissionColor"), kWhite);
+  EXPECT_EQ(context->Get<IRunBeatAmbientModel>().Ambient, first);
+
+  // With the changes switched off, only the first cue of the level shows.
+  Get<IUsrDataModel>().usrSettingModel.ambientColorChangeable = false;
+  Signals<InjectAmbientSignal>().Dispatch(Cue(std::vector<Color>(9, kBlack.WithAlpha(1)), 1, {true}));
+  EXPECT_EQ(Mat(scenery::kGroundMat)->GetColor("_EmissionColor"), ColorUtility::EmissionColor2(first[3], 1.5f));
+  EXPECT_EQ(context->Get<IRunBeatAmbientModel>().Ambient, first);
+}
+
+TEST_F(SceneryTest, TheSpecialSceneTintsItsOwnMaterials) {
+  Stage("-3");
+  const std::vector<Color> cue{kBlack, kBlack, kWhite, Color::Hex(0x404040), Color::Hex(0x808080)};
+  Signals<InjectAmbientSignal>().Dispatch(Cue(cue, 0.4169f, {}));
+  const std::vector<MaterialPtr>& other = ResFinder::ambientMatUsing()->_otherMatArr;
+  EXPECT_EQ(other[scenery::kOtherLaserMat]->GetColor("_Color"), cue[4]);
+  EXPECT_EQ(other[scenery::kOtherTrackMat]->GetColor("_Color"), cue[3]);
+  EXPECT_EQ(other[scenery::kOtherRoadMat]->GetColor("_Color"), cue[3]);
+  EXPECT_EQ(Mat(scenery::kTrackLaserMat)->GetColor("_EmissionColor"), cue[4]);
+  EXPECT_EQ(view->sceneObjShowOffset, SaberSceneView::kSpecialShowOffset);
+  const Ref<Object> trackLaser = view->_laser->Find("Track Laser");
+  EXPECT_EQ(trackLaser->Child(0).GetBelow<MeshRenderer>()->material, other[scenery::kOtherLaserMat]);
+}
+
+TEST_F(SceneryTest, BackgroundAndFogLeapfrogAheadOfTheRunner) {
+  Stage("-1");
+  const Ref<Object> firstTower = view->_sceneObjDic["Skyline"].second.front();
+  const float towerZ = firstTower->Position().z;
+  const FogItem firstFog = view->fogItemQueue.front();
+  const float fogZ = firstFog.FogObj->Position().z, overZ = firstFog.overTF->Position().z;
+  const Vec3 laserAt = view->_laser->Position();
+  runner.z = overZ - 0.5f;
+  Signals<PlayerMoveSignal>().Dispatch(runner);
+  EXPECT_EQ(firstFog.FogObj->Position().z, fogZ);
+  runner.z = std::max(overZ, towerZ + view->sceneObjShowOffset) + 0.5f;
+  Signals<PlayerMoveSignal>().Dispatch(runner);
+  EXPECT_FLOAT_EQ(firstFog.FogObj->Position().z, fogZ + view->_sceneFogLength);
+  EXPECT_FLOAT_EQ(firstTower->Position().z, towerZ + 300);
+  EXPECT_EQ(view->fogItemQueue.back().FogObj, firstFog.FogObj);
+  EXPECT_GT(view->_laser->Position().z, laserAt.z);
+  // The stage keeps its distance, and grows from one to one and a half over the first thousand units.
+  EXPECT_FLOAT_EQ(view->rhythmThing->Position().z, runner.z + scenery::kRhythmAhead);
+  runner.z = 5000;
+  Signals<PlayerMoveSignal>().Dispatch(runner);
+  EXPECT_FLOAT_EQ(view->stage->LocalScale().x, 1.5f);
+  // At the end marker the fog goes.
+  Signals<PlayerEndEntitySignal>().Dispatch();
+  EXPECT_FALSE(view->fogItemQueue.front().FogObj->ActiveSelf());
+}
+
+TEST_F(SceneryTest, TheSkyCameraTakesAFocalLengthOrAFieldOfView) {
+  Stage("-2");
+  Signals<SkyCamPhysicalSignal>().Dispatch(33);
+  EXPECT_EQ(view->_skyBoxCamera->focalLength, 33);
+  Signals<SkyCamPhysicalSignal>().Dispatch(-78);
+  EXPECT_EQ(view->_skyBoxCamera->focalLength, 0);
+  EXPECT_EQ(view->_skyBoxCamera->fieldOfView, 78);
+}
+
+TEST_F(SceneryTest, TheCameraFollowsOnTheCentreLineAndShakes) {
+  Stage("-1");
+  SetState(GameState::InEquipment);
+  SetState(GameState::LReady);
+  RunFor(0.3);
+  EXPECT_NEAR(camera->object.LocalPosition().y, CameraPoses::GameCamPos.y, 1e-4f);
+  SetState(GameState::Running);
+  runner.x = 2;
+  Run(0.1f);
+  Vec3 at = camera->object.Position();
+  EXPECT_FLOAT_EQ(at.x, 0);
+  EXPECT_FLOAT_EQ(at.y, runner.y + CameraPoses::CameraOffsetY);
+  EXPECT_FLOAT_EQ(at.z, runner.z + CameraPoses::CameraOffsetZ);
+
+  // A cut sting jolts it, within its strength, and then it settles again.
+  Signals<ShakeCameraignal>().Dispatch(0.5f, 0.15f);
+  float widest = 0;
+  for (int frame = 0; frame < 6; ++frame) {
+    Run(kFrame);
+    widest = std::max(widest, std::abs(camera->object.Position().x));
+  }
+  EXPECT_GT(widest, 0);
+  EXPECT_LE(widest, 0.5f);
+  Run(0.2f);
+  EXPECT_FLOAT_EQ(camera->object.Position().x, 0);
+
+  // A hit jitters the picture from the first frame, by at most a level's worth, and gives it back at the end.
+  Signals<PlayerShakeCameraSignal>().Dispatch(0.15f, 60, 3);
+  Frames(1);
+  const Vec2 shift = Camera::Main()->projectionShift;
+  EXPECT_NE(shift, Vec2(0));
+  EXPECT_THAT((std::vector<float>{shift.x, shift.y}), Each(Le(0.01f + 1e-6f)));
+  EXPECT_GE(std::min(shift.x, shift.y), -0.005f - 1e-6f);
+  RunFor(0.2);
+  EXPECT_EQ(Camera::Main()->projectionShift, Vec2(0));
+
+  // Dying and then giving up turns the camera down onto the runner.
+  SetState(GameState::Dead);
+  at = camera->object.Position();
+  SetState(GameState::Complete);
+  RunFor(0.3);
+  EXPECT_FLOAT_EQ(camera->object.LocalPosition().y, CameraPoses::GameOverCamPosY);
+  EXPECT_NEAR(camera->object.LocalPosition().z, at.z + CameraPoses::GameOverCamPosZOffset, 1e-3f);
+  EXPECT_NEAR(EulerAngles(camera->object.Rotation()).x, CameraPoses::GameOverCamEulerX, 1e-3f);
+}
+
+TEST_F(SceneryTest, RenderQualityFollowsTheSetting) {
+  Stage("1", RenderQuality::High);
+  Get<IRunModel>().renderQuality = RenderQuality::Low;
+  Get<UpdateRenderQualitySignal>().Dispatch();
+  EXPECT_FALSE(view->_backgroundFogObjects.front()->ActiveSelf());
+  EXPECT_EQ(Camera::Main()->effects, kLowEffects);
+  Get<IRunModel>().renderQuality = RenderQuality::Ultra;
+  Get<UpdateRenderQualitySignal>().Dispatch();
+  EXPECT_TRUE(view->_backgroundFogObjects.front()->ActiveSelf());
+  EXPECT_EQ(Camera::Main()->effects, kUltraEffects);
+}
+
+}  // namespace
+}  // namespace marvolune
