@@ -104,6 +104,8 @@ void SaberSceneView::InitBackgroundQueue(const SceneEntry& entry, bool specialSc
     _otherMatArr = materials->_otherMatArr;
   }
   _laser = object.FindBelow("Laser");
+  // The track finds its two edge lights at "Laser/Track Laser" below the view, whichever piece brought them.
+  if (_laser && _laser->Parent().Get() != &object) _laser->SetParent(&object, true);
   if (_laser) {
     const Ref<Object> fixed = _laser->Find("FixedLaser");
     for (int k = 0; k < FixedLaserCount && fixed; ++k)

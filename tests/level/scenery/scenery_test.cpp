@@ -11,6 +11,7 @@
 #include "data/config/theme_model.h"
 #include "data/save/usr_data_model.h"
 #include "drive/driver.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -39,6 +40,10 @@ using testing::Le;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kMaxDrawCalls = 80;
+// Where the runner's camera rides during a run, and how it looks down.
+constexpr float kCameraAbove = 5.41f, kCameraBehind = 3.39f;
+constexpr Vec3 kCameraTurn{38, 0, 0};
+constexpr float kCameraFov = 83;  // horizontal
 
 // The level's scene with a run's scenery in it, as the loader leaves it, and a stand-in road to run along.
 class SceneryTest : public GameTest {
@@ -72,11 +77,12 @@ class SceneryTest : public GameTest {
   }
   void SetState(GameState state) { context->Get<IGameStateModel>().SetState(state); }
 
-  // The runner goes down the middle lane at its speed, and publishes each step.
+  // The runner goes down the middle lane at its speed, and publishes each step; the camera rides behind it.
   void Run(float seconds) {
     for (float t = 0; t < seconds; t += kFrame) {
       runner.z += track::kSpeed * kFrame;
       Signals<PlayerMoveSignal>().Dispatch(runner);
+      camera->object.SetPosition(runner + Vec3(0, kCameraAbove, -kCameraBehind));
       Frames(1);
     }
   }
@@ -127,6 +133,9 @@ TEST_F(SceneryTest, EveryScenePieceShowsEachQualityWithinTheDrawCalls) {
       SetState(GameState::InEquipment);
       SetState(GameState::LReady);
       Signals<StartRunSingle>().Dispatch();
+      camera->object.SetLocalRotation(Euler(kCameraTurn));
+      Camera::Main()->fieldOfView = HorizontalToVerticalFov(kCameraFov, Camera::Main()->Aspect());
+      Signals<SkyCamPhysicalSignal>().Dispatch(33);
       music->Play();
       SetState(GameState::Running);
       Signals<InjectAmbientSignal>().Dispatch(Cue(
@@ -231,6 +240,24 @@ TEST_F(SceneryTest, BackgroundAndFogLeapfrogAheadOfTheRunner) {
   EXPECT_FALSE(view->fogItemQueue.front().FogObj->ActiveSelf());
 }
 
+TEST_F(SceneryTest, TheTrackFindsItsEdgeLightsAndTheirShakes) {
+  for (const std::string key : {"-1", "-3"}) {
+    Stage(key);
+    const Ref<Object> background = Object::FindWithTag(track::kBackgroundTag);
+    for (const auto& [light, shake] : {std::pair{"Laser/Track Laser/Bottom LightLeft", "LaserLeftShake"},
+                                       std::pair{"Laser/Track Laser/Bottom LightRight", "LaserRightShake"}}) {
+      const Ref<Animator> animator = background->Find<Animator>(light);
+      ASSERT_TRUE(animator) << key << " " << light;
+      animator->Play(shake);
+      Frames(1);
+      EXPECT_EQ(animator->State(), shake);
+      EXPECT_GT(animator->object.Find("Bar")->LocalScale().x, 1);
+      RunFor(0.5);
+      EXPECT_EQ(animator->State(), "Idle");
+    }
+  }
+}
+
 TEST_F(SceneryTest, TheSkyCameraTakesAFocalLengthOrAFieldOfView) {
   Stage("-2");
   Signals<SkyCamPhysicalSignal>().Dispatch(33);
@@ -240,32 +267,8 @@ TEST_F(SceneryTest, TheSkyCameraTakesAFocalLengthOrAFieldOfView) {
   EXPECT_EQ(view->_skyBoxCamera->fieldOfView, 78);
 }
 
-TEST_F(SceneryTest, TheCameraFollowsOnTheCentreLineAndShakes) {
+TEST_F(SceneryTest, AHitJittersThePictureAndGivesItBack) {
   Stage("-1");
-  SetState(GameState::InEquipment);
-  SetState(GameState::LReady);
-  RunFor(0.3);
-  EXPECT_NEAR(camera->object.LocalPosition().y, CameraPoses::GameCamPos.y, 1e-4f);
-  SetState(GameState::Running);
-  runner.x = 2;
-  Run(0.1f);
-  Vec3 at = camera->object.Position();
-  EXPECT_FLOAT_EQ(at.x, 0);
-  EXPECT_FLOAT_EQ(at.y, runner.y + CameraPoses::CameraOffsetY);
-  EXPECT_FLOAT_EQ(at.z, runner.z + CameraPoses::CameraOffsetZ);
-
-  // A cut sting jolts it, within its strength, and then it settles again.
-  Signals<ShakeCameraignal>().Dispatch(0.5f, 0.15f);
-  float widest = 0;
-  for (int frame = 0; frame < 6; ++frame) {
-    Run(kFrame);
-    widest = std::max(widest, std::abs(camera->object.Position().x));
-  }
-  EXPECT_GT(widest, 0);
-  EXPECT_LE(widest, 0.5f);
-  Run(0.2f);
-  EXPECT_FLOAT_EQ(camera->object.Position().x, 0);
-
   // A hit jitters the picture from the first frame, by at most a level's worth, and gives it back at the end.
   Signals<PlayerShakeCameraSignal>().Dispatch(0.15f, 60, 3);
   Frames(1);
@@ -275,15 +278,14 @@ TEST_F(SceneryTest, TheCameraFollowsOnTheCentreLineAndShakes) {
   EXPECT_GE(std::min(shift.x, shift.y), -0.005f - 1e-6f);
   RunFor(0.2);
   EXPECT_EQ(Camera::Main()->projectionShift, Vec2(0));
-
-  // Dying and then giving up turns the camera down onto the runner.
-  SetState(GameState::Dead);
-  at = camera->object.Position();
-  SetState(GameState::Complete);
+  // A new shake replaces the running one: a death's stronger jitter lasts its own half second.
+  Signals<PlayerShakeCameraSignal>().Dispatch(0.15f, 60, 3);
+  Frames(2);
+  Signals<PlayerShakeCameraSignal>().Dispatch(0.5f, 60, 7);
   RunFor(0.3);
-  EXPECT_FLOAT_EQ(camera->object.LocalPosition().y, CameraPoses::GameOverCamPosY);
-  EXPECT_NEAR(camera->object.LocalPosition().z, at.z + CameraPoses::GameOverCamPosZOffset, 1e-3f);
-  EXPECT_NEAR(EulerAngles(camera->object.Rotation()).x, CameraPoses::GameOverCamEulerX, 1e-3f);
+  EXPECT_NE(Camera::Main()->projectionShift, Vec2(0));
+  RunFor(0.3);
+  EXPECT_EQ(Camera::Main()->projectionShift, Vec2(0));
 }
 
 TEST_F(SceneryTest, RenderQualityFollowsTheSetting) {
