@@ -21,6 +21,13 @@
 #include "level/level_signals.h"
 #include "level/run_level_resources_model.h"
 #include "level/track/sting_destruction.h"
+#include "run/neighbours.h"
+#if MARVOLUNE_WITH_LEVEL_LOADER
+#include "level/game_runtime_service.h"
+#endif
+#if MARVOLUNE_WITH_SCENERY
+#include "level/scenery/camera_view.h"
+#endif
 #include "popups/framework/pop_signals.h"
 #include "popups/settings/pause_signals.h"
 #include "run/run_signals.h"
@@ -33,14 +40,33 @@ namespace {
 
 constexpr int kFallbackLevel = 1;  // whose entry stands in for a song the catalogue lacks
 
+// Builds the run's screen, which wakes the controller, and gives the camera its view.
 class GameStartCommand : public Command {
  public:
   void Execute() {
     const Ref<Object> canvasGroup = contextView->Find("CanvasGroup");
     const Ref<Object> screen = Resources::Instantiate(GameView::kPath, canvasGroup);
     if (screen) screen->Add<GameView>();
+#if MARVOLUNE_WITH_SCENERY
+    if (const Ref<Object> camera = contextView->Find("Main Camera")) camera->Add<CameraView>();
+#endif
   }
 };
+
+#if MARVOLUNE_WITH_LEVEL_LOADER
+// Loads the level, or tries again.
+class GameRuntimeCommand : public Command {
+ public:
+  void Execute() {
+    gameStateModel->SetState(GameState::Loading);
+    gameRuntimeService->LoadGame();
+  }
+
+ private:
+  Inject<IGameRuntimeService> gameRuntimeService;
+  Inject<IGameStateModel> gameStateModel;
+};
+#endif
 
 }  // namespace
 
@@ -64,7 +90,9 @@ void GameMediator::OnRegister() {
   ListenToScreen();
   view->Init();
   _screen->UpdateAdPlayOnlyUi(run.IsAdPlayOnly);
+#if MARVOLUNE_WITH_SCENERY
   Object::Create("StingDestoryPool")->Add<DestoryParticalPool>();
+#endif
   _shops.InitPropsUi();
   StartRoutine(_loading.InitCloseButton(RunLoading::kCloseButtonSeconds));
 
@@ -78,10 +106,9 @@ void GameMediator::OnRegister() {
   if (!_run.level) _run.level = levelConfigModel->Find(kFallbackLevel);
   if (!_run.level) _run.level = std::make_shared<Level>();
   run.ShowRevivePopCount = 0;
-  // Anything but a clear "True" or "False" leaves the configured default.
   const std::string watchLater = RemoteConfigHelper::GetABTest(
       "revive_watch_later", configModel->IsReviveWatchLater ? "True" : "False", configModel->IsOpenABTest);
-  _run.reviveWatchLater = watchLater == "True" ? true : watchLater == "False" ? false : configModel->IsReviveWatchLater;
+  _run.reviveWatchLater = ReviveWatchLaterFrom(watchLater, configModel->IsReviveWatchLater);
   usr.SongsList.push_back(run.level);
   _run.follower = usr.Follower;
 
@@ -183,6 +210,9 @@ void GameMediator::Update() {
 void BindRunController(Context& context) {
   context.BindLocalSignals<CheckEngouhDiamondSignal, GameOverRewardExpSignal, GameOverPowerAnimSignal>();
   context.BindCommandOnce<GameStartSignal, GameStartCommand>();
+#if MARVOLUNE_WITH_LEVEL_LOADER
+  context.BindCommand<GameRuntimeSignal, GameRuntimeCommand>();
+#endif
   context.BindMediator<GameView, GameMediator>();
 }
 

@@ -28,6 +28,12 @@ constexpr float kTapSeconds = 1;  // that a tap takes off the offer
 
 }  // namespace
 
+bool ReviveWatchLaterFrom(std::string_view remote, bool configured) {
+  if (remote == "True") return true;
+  if (remote == "False") return false;
+  return configured;
+}
+
 ReviveFlow::ReviveFlow(Owner& parent, RunRecord& run, RunScreen& screen, RunScoring& scoring, InterstitialGate& gate)
     : Owner(parent), _run(run), _screen(screen), _scoring(scoring), _gate(gate) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/owner.h"
 #include "engine/inject/inject.h"
 #include "kit/prelude.h"
@@ -78,5 +80,8 @@ class ReviveFlow : public Owner {
   Inject<PlayAdSignal> playAd;
   Inject<SyncUsrDataSignal> syncUsrData;
 };
+
+// The remote switch of the watch-later variant: "True" or "False", and anything else leaves the configured default.
+bool ReviveWatchLaterFrom(std::string_view remote, bool configured);
 
 }  // namespace marvolune

@@ -6,6 +6,7 @@
 
 #include "run/ad_offer_chooser.h"
 #include "run/pause_rules.h"
+#include "run/revive_flow.h"
 
 namespace marvolune {
 namespace {
@@ -93,6 +94,13 @@ TEST(RewardFormulasTest, TheNoAdOfferFollowsTheListedInterstitialsOfTheDay) {
   for (const auto& [shown, interstitials, next] : cases) {
     EXPECT_EQ(NoAdOfferAfterInterstitial(after, shown, interstitials), next) << shown << " " << interstitials;
   }
+}
+
+TEST(RewardFormulasTest, AnUnclearRemoteSwitchLeavesTheWatchLaterDefault) {
+  const std::tuple<const char*, bool, bool> cases[] = {
+      {"True", false, true}, {"False", true, false}, {"yes", true, true}, {"", false, false}, {"1", false, false}};
+  for (const auto& [remote, configured, used] : cases)
+    EXPECT_EQ(ReviveWatchLaterFrom(remote, configured), used) << remote;
 }
 
 TEST(AdOfferChooserTest, OffersTheFirstKindThatAppliesOnceADay) {
