@@ -1,18 +1,22 @@
 #include "run/bindings.h"
 
+#include "engine/scene/resources.h"
+#include "run/ad_recommend_pop.h"
 #include "run/game_mediator.h"
 #include "run/neighbours.h"
+#include "run/run_signals.h"
 
 namespace marvolune {
 
 void BindRun(Context& context) {
+  context.BindLocalSignals<CheckEngouhDiamondSignal, GameOverRewardExpSignal, GameOverPowerAnimSignal,
+                           ResultDiamondAdSignal>();
+  context.BindMediator<AdRecommendView, AdRecommendMediator>();
 #if MARVOLUNE_WITH_RUN_SCREEN
   BindRunController(context);
-#else
-  (void)context;
 #endif
 }
 
-void AddRunTemplates() {}
+void AddRunTemplates() { Resources::AddTemplate(AdRecommendView::kPath, AdRecommendTemplate); }
 
 }  // namespace marvolune

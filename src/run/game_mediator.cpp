@@ -124,6 +124,7 @@ void GameMediator::ListenToLevel() {
   Listen(*Inject<GameOverPowerAnimSignal>(), [this] { view->PowerFlyAnim(); });
   Listen(*Inject<GameOverRewardExpSignal>(), [this](int exp) { _settlement.AddBpExpWithAnim(exp); });
   Listen(*Inject<CheckEngouhDiamondSignal>(), [this] { _results.CheckEngouhDiamond(); });
+  Listen(*Inject<ResultDiamondAdSignal>(), [this] { _results.ExtraDiamondRecieved(); });
   Listen(*Inject<GameLoadSignal>(), [this](float progress) { _loading.GameLoadProgress(progress); });
   Listen(*Inject<GameStartLoadSignal>(), [this] { _loading.StartLoadGame(); });
   Listen(*Inject<GameLoadErrorSignal>(), [this] { _loading.ErrorLoadGame(); });
@@ -208,7 +209,6 @@ void GameMediator::Update() {
 }
 
 void BindRunController(Context& context) {
-  context.BindLocalSignals<CheckEngouhDiamondSignal, GameOverRewardExpSignal, GameOverPowerAnimSignal>();
   context.BindCommandOnce<GameStartSignal, GameStartCommand>();
 #if MARVOLUNE_WITH_LEVEL_LOADER
   context.BindCommand<GameRuntimeSignal, GameRuntimeCommand>();

@@ -4,7 +4,9 @@
 #include "app/state/run_model.h"
 #include "data/save/save_signals.h"
 #include "engine/ui/canvas.h"
+#include "kit/kit.h"
 #include "level/level_signals.h"
+#include "run/bindings.h"
 #include "run/run_signals.h"
 #include "store/store_signals.h"
 
@@ -15,10 +17,10 @@ class RunTestContext : public Context {
   void MapBindings() override {
     BindLocal<IAdModel, FakeAdModel>();
     BindLocal<IGameStateModel, GameStateModel>();
-    BindLocalSignals<GameStateUpdateSignal, PlayAdSignal, PopSignal, LoadSceneSignal, MemeSwithSignal, ShowMemeSignal,
+    BindLocalSignals<GameStateUpdateSignal, PlayAdSignal, LoadSceneSignal, MemeSwithSignal, ShowMemeSignal,
                      PlayGetStingCrushFXSignal, OpenStoreSignal, CloseStoreSignal, GameRuntimeSignal,
-                     RetryLoadGameSignal, TerminateLoadGameSignal, AudioInjectSignal, CheckEngouhDiamondSignal,
-                     GameOverRewardExpSignal, GameOverPowerAnimSignal>();
+                     RetryLoadGameSignal, TerminateLoadGameSignal, AudioInjectSignal>();
+    BindRun(*this);
   }
 };
 
@@ -28,22 +30,23 @@ class RunTestBootstrap : public ContextView {
 
 }  // namespace
 
-RunParts::RunParts(Owner& owner, Object& host, RunRecord& run, RunScreen& screen)
+RunParts::RunParts(Owner& owner, Object& stage, RunRecord& run, RunScreen& screen)
     : scoring(owner, run, screen),
       settlement(owner, run, screen, scoring),
       gate(owner, run, screen),
       revive(owner, run, screen, scoring, gate),
       exit(owner, run, screen, gate, settlement),
-      reactions(owner, host, run, screen, scoring, revive, gate, settlement),
+      reactions(owner, stage, run, screen, scoring, revive, gate, settlement),
       shops(owner, run, screen, revive, exit, settlement),
       results(owner, run, screen, settlement, exit),
       loading(owner, screen, exit) {}
 
 void RunTest::SetUp() {
   BootRoot();
-  host = Object::Create("RunTest");
-  screen.canvas = Object::Create("RunCanvas")->Add<Canvas>();
-  context = host->Add<RunTestBootstrap>()->GetContext();
+  stage = Object::Create("RunTest");
+  screen.canvas = kit::Screen("RunCanvas", {kit::Backdrop()}).Instantiate(stage)->Get<Canvas>();
+  driver.emplace(*host);
+  context = stage->Add<RunTestBootstrap>()->GetContext();
   ads = static_cast<FakeAdModel*>(&context->Get<IAdModel>());
   adRequests = std::make_unique<Heard<IAdPlayModel>>(Local<PlayAdSignal>());
   sceneLoads = std::make_unique<Heard<std::string>>(Local<LoadSceneSignal>());
@@ -54,7 +57,13 @@ void RunTest::SetUp() {
   Get<IRunModel>().SetCurScene(GameScene::Game);
 }
 
+void RunTest::Picture(const std::string& name) {
+  if (const char* folder = std::getenv("MARVOLUNE_PICTURES"))
+    driver->Shot(std::filesystem::path(folder) / (name + ".png"));
+}
+
 void RunTest::TearDown() {
+  driver.reset();
   parts.reset();
   owner.reset();
   adRequests.reset();
@@ -65,7 +74,7 @@ void RunTest::TearDown() {
 
 void RunTest::MakeParts() {
   owner = context->Make<Owner>();
-  parts = context->Make<RunParts>(*owner, *host, run, screen);
+  parts = context->Make<RunParts>(*owner, *stage, run, screen);
   owner->Listen(Local<GameStateUpdateSignal>(), [this](GameState state) { parts->reactions.GameStateUpdate(state); });
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/lifecycle/app_signals.h"
 #include "catalogue/level.h"
+#include "drive/driver.h"
 #include "engine/inject/context.h"
 #include "level/game_state.h"
 #include "popups/framework/pop_model.h"
@@ -42,7 +43,7 @@ class FakeAdModel final : public IAdModel {
 
 // The parts of one run, put together as the run's controller puts them.
 struct RunParts {
-  RunParts(Owner& owner, Object& host, RunRecord& run, RunScreen& screen);
+  RunParts(Owner& owner, Object& stage, RunRecord& run, RunScreen& screen);
 
   RunScoring scoring;
   Settlement settlement;
@@ -74,12 +75,16 @@ class RunTest : public GameTest {
   void PayLastRewardAd();
   void CloseLastRewardAd();
 
+  // Leaves a picture in the folder that MARVOLUNE_PICTURES names, if it is set.
+  void Picture(const std::string& name);
+
   template <class T>
   T& Local() {
     return context->Get<T>();
   }
 
   Ref<Context> context;
+  std::optional<drive::Driver> driver;
   FakeAdModel* ads = nullptr;
   std::unique_ptr<Owner> owner;
   RunRecord run;
@@ -88,7 +93,7 @@ class RunTest : public GameTest {
   std::unique_ptr<Heard<IAdPlayModel>> adRequests;
   std::unique_ptr<Heard<std::string>> sceneLoads;
   std::unique_ptr<Heard<PopModel>> popups;
-  Ref<Object> host;
+  Ref<Object> stage;  // the level's context and its canvas
 };
 
 }  // namespace marvolune

@@ -9,6 +9,7 @@
 #include "level/level_signals.h"
 #include "level/run_level_resources_model.h"
 #include "popups/settings/pause_signals.h"
+#include "run/ad_recommend_pop.h"
 #include "run/run_fixture.h"
 #include "run/view/game_view.h"
 #include "store/power_model.h"
@@ -372,6 +373,38 @@ TEST_F(RunFlowTest, AStoryLevelReturnsToTheStoryWithItsFollowers) {
   parts->exit.AfterBackToHome();
   EXPECT_EQ(usr().Follower, 120);
   EXPECT_EQ(sceneLoads->Values(), std::vector<std::string>{"StoryScene"});
+}
+
+TEST_F(RunFlowTest, TheEndOfALevelOffersEnergyForAnAdOnceADay) {
+  MakeParts();
+  IConfigModel& config = Get<IConfigModel>();
+  config.LevelPower = 5, config.RewardPowerCountOnce = 10, config.MaxPopPowerCountDaily = 3;
+  Get<IPowerModel>().SetCurPower(2);
+  SetState(GameState::Complete);
+  parts->results.CompleteEnterStepTwo();
+  EXPECT_EQ(usr().GetAdRecommendTime(static_cast<int>(AdRecommendType::Power_0)), 0);
+  RunFor(0.6);
+  EXPECT_EQ(usr().GetAdRecommendTime(static_cast<int>(AdRecommendType::Power_0)), 1);
+  const Ref<AdRecommendView> offer = Object::GetInScene<AdRecommendView>();
+  ASSERT_TRUE(offer);
+  const Ref<Object> watch = offer->object.FindBelow("adBtn");
+  ASSERT_TRUE(watch);
+  EXPECT_TRUE(watch->ActiveInHierarchy());
+  Picture("ad_offer");
+
+  offer->watchSignal.Dispatch();
+  PayLastRewardAd();
+  EXPECT_FALSE(watch->ActiveInHierarchy());
+  RunFor(0.3);
+  Picture("ad_offer_paid");
+  EXPECT_EQ(Get<IPowerModel>().CurPower(), 2);  // paid on the reward button
+  offer->rewardSignal.Dispatch();
+  EXPECT_EQ(Get<IPowerModel>().CurPower(), 12);
+  EXPECT_EQ(usr().PowerRewardCountDaily, 1);
+
+  // The same kind isn't offered again today: the diamonds are next.
+  config.DailyGameOverAdsDiamondLimit = 2;
+  EXPECT_EQ(parts->results.GetAdRecommendType().kind, AdRecommendType::Diamond);
 }
 
 }  // namespace
