@@ -5,6 +5,7 @@
 #include "run/game_mediator.h"
 #include "run/neighbours.h"
 #include "run/run_signals.h"
+#include "run/tips_view.h"
 
 namespace marvolune {
 
@@ -12,6 +13,7 @@ void BindRun(Context& context) {
   context.BindLocalSignals<CheckEngouhDiamondSignal, GameOverRewardExpSignal, GameOverPowerAnimSignal,
                            ResultDiamondAdSignal>();
   context.BindMediator<AdRecommendView, AdRecommendMediator>();
+  context.BindMediator<TipsView, TipsMediator>();
 #if MARVOLUNE_WITH_RUN_SCREEN
   BindRunController(context);
 #endif

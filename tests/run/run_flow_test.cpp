@@ -11,6 +11,7 @@
 #include "popups/settings/pause_signals.h"
 #include "run/ad_recommend_pop.h"
 #include "run/run_fixture.h"
+#include "run/tips_view.h"
 #include "run/view/game_view.h"
 #include "store/power_model.h"
 
@@ -405,6 +406,25 @@ TEST_F(RunFlowTest, TheEndOfALevelOffersEnergyForAnAdOnceADay) {
   // The same kind isn't offered again today: the diamonds are next.
   config.DailyGameOverAdsDiamondLimit = 2;
   EXPECT_EQ(parts->results.GetAdRecommendType().kind, AdRecommendType::Diamond);
+}
+
+TEST_F(RunFlowTest, EachRunsLoadingShowsTheNextTipAndTheMenuTheCurrentOne) {
+  const auto shownTip = [this] {
+    const Ref<Object> tips = LoadingTipsTemplate().Instantiate(stage);
+    std::vector<std::string> shown;
+    for (int i = 0; i < tips->ChildCount(); ++i) {
+      if (tips->Child(i).ActiveSelf()) shown.push_back(tips->Child(i).name);
+    }
+    tips->Destroy();
+    return shown;
+  };
+  Get<ISessionModel>().TipsIndex = 4;
+  EXPECT_EQ(shownTip(), (std::vector<std::string>{"bg_game4", "TipText4"}));
+  EXPECT_EQ(shownTip(), (std::vector<std::string>{"bg_game5", "TipText5"}));
+  EXPECT_EQ(Get<ISessionModel>().TipsIndex, 0);
+  Get<IRunModel>().SetCurScene(GameScene::Menu);
+  EXPECT_EQ(shownTip(), (std::vector<std::string>{"bg_game0", "TipText0"}));
+  EXPECT_EQ(shownTip(), (std::vector<std::string>{"bg_game0", "TipText0"}));
 }
 
 }  // namespace
