@@ -1,9 +1,24 @@
 #include "run/bindings.h"
 
+#include "engine/scene/resources.h"
+#include "run/ad_recommend_pop.h"
+#include "run/game_mediator.h"
+#include "run/neighbours.h"
+#include "run/run_signals.h"
+#include "run/tips_view.h"
+
 namespace marvolune {
 
-void BindRun(Context&) {}
+void BindRun(Context& context) {
+  context.BindLocalSignals<CheckEngouhDiamondSignal, GameOverRewardExpSignal, GameOverPowerAnimSignal,
+                           ResultDiamondAdSignal>();
+  context.BindMediator<AdRecommendView, AdRecommendMediator>();
+  context.BindMediator<TipsView, TipsMediator>();
+#if MARVOLUNE_WITH_RUN_SCREEN
+  BindRunController(context);
+#endif
+}
 
-void AddRunTemplates() {}
+void AddRunTemplates() { Resources::AddTemplate(AdRecommendView::kPath, AdRecommendTemplate); }
 
 }  // namespace marvolune

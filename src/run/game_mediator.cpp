@@ -1,0 +1,219 @@
+#include "run/game_mediator.h"
+
+#include "app/facade/data_model.h"
+#include "app/lifecycle/app_signals.h"
+#include "app/state/run_model.h"
+#include "battlepass/bp_model.h"
+#include "catalogue/level_config_model.h"
+#include "catalogue/play_signal.h"
+#include "catalogue/preview/preview_signals.h"
+#include "data/config/config_model.h"
+#include "data/save/save_records.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/inject/context.h"
+#include "engine/input/input.h"
+#include "engine/scene/object.h"
+#include "engine/scene/resources.h"
+#include "level/level_signals.h"
+#include "level/run_level_resources_model.h"
+#include "level/track/sting_destruction.h"
+#include "run/neighbours.h"
+#if MARVOLUNE_WITH_LEVEL_LOADER
+#include "level/game_runtime_service.h"
+#endif
+#if MARVOLUNE_WITH_SCENERY
+#include "level/scenery/camera_view.h"
+#endif
+#include "popups/framework/pop_signals.h"
+#include "popups/settings/pause_signals.h"
+#include "run/run_signals.h"
+#include "run/view/game_view.h"
+#include "services/analytics/remote_config_helper.h"
+#include "store/store_signals.h"
+
+namespace marvolune {
+namespace {
+
+constexpr int kFallbackLevel = 1;  // whose entry stands in for a song the catalogue lacks
+
+// Builds the run's screen, which wakes the controller, and gives the camera its view.
+class GameStartCommand : public Command {
+ public:
+  void Execute() {
+    const Ref<Object> canvasGroup = contextView->Find("CanvasGroup");
+    const Ref<Object> screen = Resources::Instantiate(GameView::kPath, canvasGroup);
+    if (screen) screen->Add<GameView>();
+#if MARVOLUNE_WITH_SCENERY
+    if (const Ref<Object> camera = contextView->Find("Main Camera")) camera->Add<CameraView>();
+#endif
+  }
+};
+
+#if MARVOLUNE_WITH_LEVEL_LOADER
+// Loads the level, or tries again.
+class GameRuntimeCommand : public Command {
+ public:
+  void Execute() {
+    gameStateModel->SetState(GameState::Loading);
+    gameRuntimeService->LoadGame();
+  }
+
+ private:
+  Inject<IGameRuntimeService> gameRuntimeService;
+  Inject<IGameStateModel> gameStateModel;
+};
+#endif
+
+}  // namespace
+
+Ref<GameMediator> GameMediator::Instance() { return Object::GetInScene<GameMediator>(); }
+
+bool GameMediator::PassedLevel() const {
+  const UsrLevelData* saved = usrDataModel->usrLevelData.Find(runModel->level);
+  return saved && saved->star == 5;
+}
+
+void GameMediator::OnRegister() {
+  IRunModel& run = *runModel;
+  IUsrDataModel& usr = *usrDataModel;
+  if (run.CurScene() != GameScene::Game) run.SetCurScene(GameScene::Game);
+  run.CurGameView = view;
+  run.PopCanvas = view->GetCanvas();
+  run.IsPlayAd = false;
+  ++run.PlayLevelTime;
+
+  ListenToLevel();
+  ListenToScreen();
+  view->Init();
+  _screen->UpdateAdPlayOnlyUi(run.IsAdPlayOnly);
+#if MARVOLUNE_WITH_SCENERY
+  Object::Create("StingDestoryPool")->Add<DestoryParticalPool>();
+#endif
+  _shops.InitPropsUi();
+  StartRoutine(_loading.InitCloseButton(RunLoading::kCloseButtonSeconds));
+
+  const Ref<AudioSource> source = object.Add<AudioSource>();
+  source->playOnAwake = false;
+  source->loop = false;
+  _run.audioSource = source;
+  _preview.Start(source);
+
+  _run.level = levelConfigModel->Find(run.level);
+  if (!_run.level) _run.level = levelConfigModel->Find(kFallbackLevel);
+  if (!_run.level) _run.level = std::make_shared<Level>();
+  run.ShowRevivePopCount = 0;
+  const std::string watchLater = RemoteConfigHelper::GetABTest(
+      "revive_watch_later", configModel->IsReviveWatchLater ? "True" : "False", configModel->IsOpenABTest);
+  _run.reviveWatchLater = ReviveWatchLaterFrom(watchLater, configModel->IsReviveWatchLater);
+  usr.SongsList.push_back(run.level);
+  _run.follower = usr.Follower;
+
+  _loading.OnGameRuntime();
+  if (showStoryUi()) Inject<InitLivePanelSignal>()->Dispatch();
+  for (const ADRewardType kind : {ADRewardType::coin, ADRewardType::revive, ADRewardType::slot}) {
+    ++dataModel->GetAdReport(kind).showTimes;
+  }
+}
+
+void GameMediator::ListenToLevel() {
+  Listen(*Inject<UsrPowerUpdateSignal>(), [this] { _results.UpdatePowerCount(); });
+  Listen(*Inject<GameOverPowerAnimSignal>(), [this] { view->PowerFlyAnim(); });
+  Listen(*Inject<GameOverRewardExpSignal>(), [this](int exp) { _settlement.AddBpExpWithAnim(exp); });
+  Listen(*Inject<CheckEngouhDiamondSignal>(), [this] { _results.CheckEngouhDiamond(); });
+  Listen(*Inject<ResultDiamondAdSignal>(), [this] { _results.ExtraDiamondRecieved(); });
+  Listen(*Inject<GameLoadSignal>(), [this](float progress) { _loading.GameLoadProgress(progress); });
+  Listen(*Inject<GameStartLoadSignal>(), [this] { _loading.StartLoadGame(); });
+  Listen(*Inject<GameLoadErrorSignal>(), [this] { _loading.ErrorLoadGame(); });
+  Listen(*Inject<InputHitRankSignal>(), [this](InputHitRank rank) { _scoring.InputHitRank(rank); });
+  Listen(*Inject<GameRuntimeProgressSignal>(), [this](float seconds) {
+    _run.songSecond = seconds;
+    _run.progress = seconds / Inject<IRunLevelResourcesModel>()->AudioClipLength;
+    runModel->Progress = _run.progress;
+    _screen->UpdateGameRuntimeProgress(_run.progress);
+    _scoring.SyncGameStat(_run.progress);
+  });
+  Listen(*Inject<FinishReviveAnimSignal>(), [this] { _revive.ReviveActiveReadyPanel(); });
+  Listen(*Inject<GameStateUpdateSignal>(), [this](GameState state) { _reactions.GameStateUpdate(state); });
+  Listen(*Inject<ApplicationToBackgroundSignal>(),
+         [this](bool background) { _reactions.ApplicationToBackground(background); });
+  Listen(*Inject<GameLevelResourceExtractSignal>(), [this](float progress) { _loading.GameExtractProgress(progress); });
+  Listen(*Inject<EndEntitySignal>(), [this] { _scoring.CheckStarWhenGameFinish(); });
+  Listen(*Inject<VipPopCloseSignal>(), [this](VipExtraDataModel::InterAdTypes type) { _shops.AfterCloseVipPop(type); });
+  Listen(*Inject<PlayerDeadSignal>(), [this](float beat, float key) {
+    _run.showAdWatchLaterUI = false;
+    _scoring.SetPlayerDeadBeat(beat, key);
+  });
+  Listen(*Inject<CubeMissSignal>(), [this](Vec3 cube) { _scoring.ShowMissIcon(cube); });
+  Listen(*Inject<SettingPopBackSignal>(), [this] { _exit.SettingBackToHome(); });
+  Listen(*Inject<SettingRestartGameSignal>(), [this] { _exit.SettingRestartGame(); });
+  Listen(*Inject<CloseStoreSignal>(), [this](StoreOpenFrom from, OpenUi ui) { _shops.CloseWeaponStore(from, ui); });
+  Listen(*Inject<DynamicLevelPlaySignal>(), [this](int level) { _results.RecommendUnlockPlay(level); });
+  Listen(*Inject<BpClaimRewardSignal>(), [this](int level) { _exit.ClaimBpRewardContinue(level); });
+  Listen(*Inject<PlayerCutStingSignal>(), [this] { _scoring.CutStingTrigger(); });
+  Listen(*Inject<PlayGlowEffectFXSignal>(), [this](bool active) { _shops.PlayGlowEffect(active); });
+  Listen(*Inject<StorePopCloseSignal>(), [this] { _shops.InitPropsUi(); });
+  Listen(*Inject<ShowMemeSignal>(), [this](bool show, MemeType type) { _reactions.SetShowMeme(show, type); });
+  Listen(*Inject<StoryLevelPlayEndSignal>(), [this](int views) { _results.SetStoryCompletePanel(views); });
+  Listen(*Inject<MemeSwithSignal>(), [this](bool allow) { _reactions.SwitchAllowMeme(allow); });
+  Listen(*Inject<WeaponChristmasViewSignal>(), [this] { _results.ChristmasSound(); });
+  Listen(*Inject<RollingDeepLinkSignal>(), [this] { _exit.AfterBackToHome(); });
+  Listen(*Inject<JumpToLevelSignal>(), [this](int level) { _exit.JumpToPlayLevel(level); });
+  Listen(*Inject<SwitchToListPageSignal>(), [this](ListPage page) { _exit.SwitchToMenuPage(page); });
+  Listen(*Inject<CompleteSetNoAdsPurchasedSignal>(), [this] { _screen->SetPurchasedVip(); });
+}
+
+void GameMediator::ListenToScreen() {
+  GameView& screen = *view;
+  Listen(screen.backToMenuSignal, [this] { _exit.BackToMenu(); });
+  Listen(screen.restartSignal, [this] { _exit.GameRestart(); });
+  Listen(screen.pressReviveBtnSignal, [this] { _revive.ReviveAd(); });
+  Listen(screen.doubleCoinSignal, [this] { _results.DoubleCoinAd(); });
+  Listen(screen.extraDiamondSignal, [this] { _results.ExtraDiamondAd(); });
+  Listen(screen.claimBpRewardSignal, [this](int level) { _exit.ClaimBpRewardContinue(level); });
+  Listen(screen.pressGetBipBtn, [this](const std::string& product, VipExtraDataModel::VipPopTypes type) {
+    _shops.PressVipPanel(product, type);
+  });
+  Listen(screen.loadingCloseSignal, [this] { _loading.LoadingBackToHome(); });
+  Listen(screen.retryLoadSignal, [this] { _loading.RetryLoadGame(); });
+  Listen(screen.openWeaponStoreSignal, [this] { _shops.OpenWeaponStore(); });
+  Listen(screen.noADBtnClickSignal, [this](NoADFrom from) { _shops.OpenNoADPop(from); });
+  Listen(screen.nxtStepComplete, [this] { _results.GameOverStepTwo(); });
+  Listen(screen.requestCountBar, [this] { _settlement.GameOverCountBar(); });
+  Listen(screen.requestCountScore, [this] { _settlement.GameOverCountScore(); });
+  Listen(screen.requestPowerCount, [this] { _results.UpdatePowerCount(); });
+  Listen(screen.levelUpSignal, [this] { PlayRunSound(*Inject<AudioInjectSignal>(), _run, "sfx_bpupgrade.mp3"); });
+  Listen(screen.expGrowAnimSignal, [this] { PlayRunSound(*Inject<AudioInjectSignal>(), _run, "sfx_token_get.mp3"); });
+  Listen(screen.openCutStingStoreSignal, [this] { _shops.OpenCutStingStore(); });
+  Listen(screen.closeCutStingStoreSignal, [this] { _shops.CloseCutStingStore(); });
+  Listen(screen.CutStingAdGetSignal, [this] { _shops.AdRewardCutStingItem(); });
+  Listen(screen.CutStingCoinGetSignal, [this] { _shops.CoinRewardCutStingItem(); });
+  Listen(screen.IsFirstTipsSignal, [this] { _shops.IsFirstPopTips(); });
+  Listen(screen.IsPopFirstGetPropSignal, [this] { _shops.IsPopFirstGetProp(); });
+  Listen(screen.StepTwoSignal, [this] { _results.CompleteEnterStepTwo(); });
+  Listen(screen.ShowSettingMemeSignal, [this] { _reactions.ShowMemeSetting(); });
+  Listen(screen.ShowDecorationPopSignal, [this] { _shops.ShowDecorationPop(); });
+  Listen(screen.setClickSignal, [this] { _reactions.SetClick(); });
+}
+
+void GameMediator::Update() {
+  if (runModel->IsPlayAd) return;
+  if (_run.reviveCountDown) {
+    if (Input::Get().Released()) _revive.Tap();
+    _revive.ReviveCountDown(Time::Delta());
+  }
+  if (_reactions.isShowMeme()) Inject<FellowHeadTFSignal>()->Dispatch(_screen->MemePanel());
+}
+
+void BindRunController(Context& context) {
+  context.BindCommandOnce<GameStartSignal, GameStartCommand>();
+#if MARVOLUNE_WITH_LEVEL_LOADER
+  context.BindCommand<GameRuntimeSignal, GameRuntimeCommand>();
+#endif
+  context.BindMediator<GameView, GameMediator>();
+}
+
+}  // namespace marvolune

@@ -1,0 +1,180 @@
+#include "run/in_run_shops.h"
+
+#include "app/facade/data_model.h"
+#include "app/sound/audio_inject.h"
+#include "app/state/session_model.h"
+#include "app/util/player_prefs.h"
+#include "data/config/config_model.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/log.h"
+#include "level/level_signals.h"
+#include "popups/framework/pop_model.h"
+#include "popups/small/hint_pop.h"
+#include "run/interstitial_gate.h"
+#include "run/revive_flow.h"
+#include "run/run_exit.h"
+#include "run/run_record.h"
+#include "run/run_screen.h"
+#include "run/settlement.h"
+#include "run/view/game_view.h"
+#include "services/ads/ad_model.h"
+#include "services/analytics/analytics_helper.h"
+#include "services/purchases/product_config.h"
+#include "store/store_model.h"
+
+namespace marvolune {
+namespace {
+
+constexpr char kWeaponStorePath[] = "Prefabs/pop/WeaponStorePop";
+constexpr char kDecorationPath[] = "Prefabs/pop/DecorationPop";
+constexpr char kStorePath[] = "Prefabs/pop/StorePop";
+constexpr char kVipPopPath[] = "Prefabs/pop/VipPop";
+
+}  // namespace
+
+InRunShops::InRunShops(Owner& parent, RunRecord& run, RunScreen& screen, ReviveFlow& revive, RunExit& exit,
+                       Settlement& settlement)
+    : Owner(parent), _run(run), _screen(screen), _revive(revive), _exit(exit), _settlement(settlement) {}
+
+void InRunShops::InitPropsUi() {
+  IUsrDataModel& usr = *usrDataModel;
+  _screen.SetAdsGetPropBtnActive(configModel->DailyAdsGetCSCount - usr.DailyAdsGetCSTimes);
+  _run.startScNum = dataModel->UsrScProp();
+  _screen.SetCutStingItemNums(dataModel->UsrScProp());
+  _screen.SwitchCSSwitchActive(usr.CutStingOff);
+  if (!usr.PassedPropGuide) _screen.DontPassedPropsGuide();
+  _screen.LoopMemeBreathEffect(!usr.PassedMemeGuide);
+}
+
+void InRunShops::MoveActiveGameUiLayer(bool active) {
+  _screen.MoveActiveGameUiLayer(active);
+  showMeme->Dispatch(active, MemeType::START);
+}
+
+void InRunShops::OpenStore(const char* path, OpenUi ui, bool cached) {
+  if (_screen.IsOnOpenPop() || !PopupExists(path)) return;
+  MoveActiveGameUiLayer(false);
+  popSignal->Dispatch({path, _screen.GetCanvas(), {}, !cached});
+  openStore->Dispatch(StoreOpenFrom::InGame, ui);
+}
+
+void InRunShops::OpenWeaponStore() { OpenStore(kWeaponStorePath, OpenUi::WeaponStore, false); }
+
+void InRunShops::ShowDecorationPop() { OpenStore(kDecorationPath, OpenUi::DecorationStore, true); }
+
+void InRunShops::CloseWeaponStore(StoreOpenFrom, OpenUi ui) {
+  if (ui == OpenUi::WeaponStore || ui == OpenUi::DecorationStore) MoveActiveGameUiLayer(true);
+}
+
+void InRunShops::OpenCutStingStore() {
+  syncUsrData->Dispatch();
+  _screen.MoveSlidePanel(false);
+  _screen.SwitchCSSwitchActive(usrDataModel->CutStingOff);
+  openStore->Dispatch(StoreOpenFrom::InGame, OpenUi::PropStore);
+}
+
+void InRunShops::CloseCutStingStore() {
+  _screen.MoveSlidePanel(true);
+  closeStore->Dispatch(StoreOpenFrom::InGame, OpenUi::PropStore);
+}
+
+void InRunShops::GainedProps() {
+  _run.startScNum = dataModel->UsrScProp();
+  _screen.SetCutStingItemNums(dataModel->UsrScProp());
+  stingCrushFx->Dispatch(true);
+  _screen.SetAdsGetPropBtnActive(configModel->DailyAdsGetCSCount - usrDataModel->DailyAdsGetCSTimes);
+}
+
+void InRunShops::AdRewardCutStingItem() {
+  const bool ready = adModel->IsRewardReady();
+  AnalyticsHelper::ReportAdRewardBtnClick("get_sting", ready);
+  if (!ready) {
+    ShowNoAdHint(_screen.GetCanvas());
+    return;
+  }
+  playAd->Dispatch(RewardAdPlayModel{.PlacementId = "prop", .RewardDidGivenCallback = Bind([this] {
+                                                              PlayerPrefs().SetString(RewardCauseKey::ScProp,
+                                                                                      "level_ad");
+                                                              dataModel->GetReward(PassRewardType::ScProp, 1, true);
+                                                              _settlement.PopScProp(1);
+                                                              ++usrDataModel->DailyAdsGetCSTimes;
+                                                              GainedProps();
+                                                              AnalyticsHelper::ReportAdRewardSuccess("get_sting");
+                                                            })});
+}
+
+void InRunShops::CoinRewardCutStingItem() {
+  IUsrDataModel& usr = *usrDataModel;
+  if (usr.DailyCoinGetCSTimes >= configModel->DailyCoinGetCSCount) return;
+  const int price = ValueCalculater::GetCSCoinPrice(usr.DailyCoinGetCSTimes, configModel->CSPriceUpTime);
+  if (dataModel->UsrCoin() < price) {
+    if (PopupExists(kStorePath)) {
+      popSignal->Dispatch({kStorePath, _screen.GetCanvas(), OpenStoreExtraDataModel{OpenStoreFor::coin}, true});
+    }
+    return;
+  }
+  dataModel->UseCoin(CoinComsume::buySCProp, price);
+  dataModel->SetUsrScProp(int64_t{dataModel->UsrScProp()} + 1);
+  ++usr.DailyCoinGetCSTimes;
+  syncUsrData->Dispatch();
+  GainedProps();
+  _screen.SetCoinAreaNums(dataModel->UsrCoin());
+}
+
+void InRunShops::IsFirstPopTips() {
+  if (!usrDataModel->PassedPropGuide) _screen.FirstPropTips();
+}
+
+void InRunShops::IsPopFirstGetProp() {
+  IUsrDataModel& usr = *usrDataModel;
+  Log("PassedPropGuide {}", usr.PassedPropGuide);
+  if (usr.PassedPropGuide) return;
+  PlayRunSound(*audioInject, _run, "sfx_propsget.mp3");
+  usr.PassedPropGuide = true;
+  dataModel->SetUsrScProp(int64_t{dataModel->UsrScProp()} + configModel->SendSCPropsNum);
+  _run.startScNum = dataModel->UsrScProp();
+  _screen.OpenFirtstGetProp(configModel->SendSCPropsNum);
+  _screen.SetCutStingItemNums(dataModel->UsrScProp());
+}
+
+void InRunShops::PlayGlowEffect(bool active) {
+  if (usrDataModel->PassedPropGuide) _screen.PlayBreathEffect(active);
+}
+
+void InRunShops::OpenNoADPop(NoADFrom from) {
+  ++sessionModel->OpenNoADPopCount;
+  if (from == NoADFrom::Revive) _revive.PauseForOffer();
+  const bool shown = PopupExists(kNoAdPopPath) && _screen.GetCanvas();
+  Action onClose = from == NoADFrom::Revive ? Action(Bind([this] { _revive.AfterNoAdOffer(); })) : Action([] {});
+  if (!shown) {
+    // Nothing to buy here: the offer is as good as closed.
+    onClose();
+    return;
+  }
+  popSignal->Dispatch({kNoAdPopPath, _screen.GetCanvas(), std::move(onClose), true});
+}
+
+void InRunShops::PressVipPanel(const std::string&, VipExtraDataModel::VipPopTypes type) {
+  ++usrDataModel->ShowVipPopCount;
+  syncUsrData->Dispatch();
+  AnalyticsHelper::ReportVipShow(usrDataModel->usrIapSubscription.contains(ProductConfig::Vip));
+  if (!PopupExists(kVipPopPath)) return;
+  VipExtraDataModel offer{.VipPopType = type,
+                          .InterAdType = VipExtraDataModel::InterAdTypes::None,
+                          .VipShowPositon = VipExtraDataModel::VipShowPositons::GameCompletePanel};
+  popSignal->Dispatch({kVipPopPath, _screen.GetCanvas(), offer, true});
+}
+
+void InRunShops::AfterCloseVipPop(VipExtraDataModel::InterAdTypes type) {
+  using enum VipExtraDataModel::InterAdTypes;
+  switch (type) {
+    case ReviveGiveUp:
+    case ReviveTimesUp: _revive.AfterCountDownAd(); break;
+    case Restart: _exit.AfterRestart(); break;
+    case BackToMenu: _exit.AfterBackToHome(); break;
+    case None: break;
+  }
+}
+
+}  // namespace marvolune

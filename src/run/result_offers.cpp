@@ -1,0 +1,354 @@
+#include "run/result_offers.h"
+
+#include <fmt/format.h>
+
+#include <climits>
+
+#include "app/facade/data_model.h"
+#include "app/sound/audio_inject.h"
+#include "app/state/game_performance_model.h"
+#include "app/state/run_model.h"
+#include "app/state/session_model.h"
+#include "app/util/player_prefs.h"
+#include "app/util/shuffle.h"
+#include "battlepass/bp_model.h"
+#include "catalogue/level_config_model.h"
+#include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
+#include "data/config/prefs_keys.h"
+#include "data/loading/asset_loader.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/node.h"
+#include "engine/scene/resources.h"
+#include "level/level_signals.h"
+#include "level/run_level_resources_model.h"
+#include "popups/framework/pop_model.h"
+#include "popups/small/hint_pop.h"
+#include "run/reward_formulas.h"
+#include "run/run_exit.h"
+#include "run/run_record.h"
+#include "run/run_screen.h"
+#include "run/settlement.h"
+#include "run/view/enough_diamond_ui.h"
+#include "services/ads/ad_model.h"
+#include "services/analytics/analytics_helper.h"
+#include "store/assembly_model.h"
+#include "store/gift_model.h"
+#include "store/power_model.h"
+#include "store/store_model.h"
+#include "story/story_data.h"
+#include "story/story_model.h"
+
+namespace marvolune {
+namespace {
+
+constexpr char kSongCellPath[] = "Prefabs/menu/LevelItemImg";
+constexpr char kPowerPopPath[] = "Prefabs/pop/PowerPop";
+constexpr char kTopDonatorPath[] = "Text/topDonator.txt";
+constexpr double kVipDoubleDelay = 1;                                   // seconds into the second step
+constexpr double kAdOfferDelay = 0.5;                                   // seconds
+constexpr float kStepTwoBarDelay = 1;                                   // seconds before the battle-pass bar fills
+constexpr float kHideRunDelay = 0.75f;                                  // seconds before the track goes
+constexpr float kFollowerShareLeast = 0.2f, kFollowerShareMost = 0.4f;  // of the stream's viewers who follow
+constexpr int kChristmasJingles = 7;
+
+// Split at each line feed: an empty text is one empty line.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (const char c : text) {
+    if (c == '\n') {
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+ResultOffers::ResultOffers(Owner& parent, RunRecord& run, RunScreen& screen, Settlement& settlement, RunExit& exit)
+    : Owner(parent), _run(run), _screen(screen), _settlement(settlement), _exit(exit) {}
+
+bool ResultOffers::showStoryUi() const {
+  const auto& story = usrDataModel->CurStory;
+  return runModel->PreScene == GameScene::Story && story && story->showLiveUi;
+}
+
+void ResultOffers::CompleteEnterStepTwo() {
+  if (_enteredStepTwo) return;
+  _enteredStepTwo = true;
+  Log("qwv CompleteEnterStepTwo ");
+  if (!usrDataModel->PassBeginnerGuide) {
+    _exit.BackToMenu();
+    return;
+  }
+  const bool live = showStoryUi();
+  if (live) {
+    _screen.NxtSToryCompleteStep();
+  } else {
+    _screen.NxtCompleteStep();
+  }
+  _run.levelActionPaid = false;
+  const int level = runModel->level;
+  if (runLevelResources->IsFullCombo || PlayerPrefsTool::CheckDubugeIntKeyBool(EditorDebugKey::TestFC)) {
+    _settlement.FullCombolAction(level);
+  } else if (performance->Star == reward::kMaxStars) {
+    _settlement.PassLevelAction(level);
+  }
+  if (live) return;
+  if (_run.levelActionPaid || !CheckAdRecommend()) CheckEngouhDiamond();
+}
+
+void ResultOffers::GameOverStepTwo() {
+  if (_filledStepTwo) return;
+  _filledStepTwo = true;
+  _screen.DelaySetGameComponentInactive(kHideRunDelay);
+  showMeme->Dispatch(false, MemeType::START);
+  PlayRunSound(*audioInject, _run, "sfx_celebrate.mp3");
+  const int coins = performance->Coin;
+  const bool offers300 =
+      reward::Offers300Coins(usrDataModel->DailyAdd300CoinTimes, configModel->DailyAdd300CoinCount, coins);
+  _screen.UpdateDoubleCoinText(offers300 ? "+300" : "x3");
+  _screen.UpdateExtraDiamondText("+" + std::to_string(configModel->GameOverAdsDiamondCount));
+  _screen.UpdateVipPanel(false);
+  if (dataModel->IsVip() && coins > 0) StartRoutine(VIPDoubleCoin());
+  _screen.UpdateStepTwoBattlePassData(_run.battlePass, kStepTwoBarDelay);
+  if (runModel->PreScene == GameScene::Story) return;
+  Log("qwv  StepTwo");
+  const bool showNoAdPanel =
+      sessionModel->ShowGameCompleteNoADPanelCount < GameCompleteNoAdPanelShowCount && !dataModel->IsNoAllAD();
+  ShowSongsToPlayNext(showNoAdPanel);
+}
+
+void ResultOffers::ShowSongsToPlayNext(bool showNoAdPanel) {
+  LevelRows rows;
+  const IUsrDataModel::Taste taste = usrDataModel->GameOverLevelRecommend();
+  if (const LevelPtr next = levelConfigModel->GetLevelByStyleAndDiff(taste.style, taste.diff, runModel->level, true)) {
+    rows.push_back(RowOf(next));
+  }
+  if (storyModel->HadNextStory()) {
+    const auto chapter = storyModel->NextProgressLevel();
+    const int storyLevel = chapter && chapter->localSave ? chapter->localSave->thisLevel : -1;
+    if (storyLevel != -1) {
+      if (const LevelPtr entry = levelConfigModel->Find(storyLevel)) rows.push_back(RowOf(entry));
+    }
+  }
+  for (const LevelRow& row : rows) row->Offset = row->Content->edition == Edition::FullVer ? 2 : 1;
+  // Without the cell's template there is no list to show.
+  const auto cell = Resources::Load<Node>(kSongCellPath);
+  if (!cell) return;
+  _screen.UpdateCompleteLevels(rows, showNoAdPanel, *cell);
+}
+
+void ResultOffers::DoubleCoinAd() {
+  const bool ready = adModel->IsRewardReady();
+  AnalyticsHelper::ReportAdRewardBtnClick("get_coin", ready);
+  if (!ready) {
+    ShowNoAdHint(_screen.GetCanvas());
+    return;
+  }
+  const bool offers300 =
+      reward::Offers300Coins(usrDataModel->DailyAdd300CoinTimes, configModel->DailyAdd300CoinCount, performance->Coin);
+  usrDataModel->IsTripleCoin = true;
+  playAd->Dispatch(RewardAdPlayModel{
+      .PlacementId = offers300 ? "reward_300_coin" : "reward_tripple_coin",
+      .RewardDidGivenCallback = Bind([this, offers300] {
+        DoubleCoin(offers300);
+        AnalyticsHelper::ReportAdRewardSuccess("get_coin");
+      }),
+  });
+}
+
+void ResultOffers::DoubleCoin(bool is300Coin) {
+  // One payout for each result screen.
+  if (_run.clickDoubleCoin) return;
+  _run.clickDoubleCoin = true;
+  PlayRunSound(*audioInject, _run, "sfx_coin_double.mp3");
+  Log("qwv  DoubleCoin ");
+  usrDataModel->IsTripleCoin = true;
+  const int coins = performance->Coin;
+  const int extra = is300Coin ? reward::kAdCoinBonus : coins * (reward::kCoinOfferTimes - 1);
+  _screen.UpdateDoubleCoinButtonDisable(coins, coins + extra);
+  if (is300Coin) ++usrDataModel->DailyAdd300CoinTimes;
+  dataModel->GetCoin(CoinReceive::passLevelExtraCoin, extra, "WathcAd");
+  coinReport->Dispatch("GameComplete", extra);
+  syncUsrData->Dispatch();
+  _screen.UpdateGameOverCoin(dataModel->UsrCoin());
+}
+
+Routine ResultOffers::VIPDoubleCoin() {
+  co_await Seconds(kVipDoubleDelay);
+  PlayRunSound(*audioInject, _run, "sfx_coin_double.mp3");
+  const int coins = performance->Coin;
+  _screen.UpdateDoubleCoinButtonDisable(coins, coins * 2);
+  dataModel->GetCoin(CoinReceive::passLevelExtraCoin, coins, "Vip");
+  syncUsrData->Dispatch();
+  coinReport->Dispatch("GameComplete", coins * 2);
+}
+
+void ResultOffers::ExtraDiamondAd() {
+  const bool ready = adModel->IsRewardReady();
+  AnalyticsHelper::ReportAdRewardBtnClick("get_diamond", ready);
+  if (!ready) {
+    ShowNoAdHint(_screen.GetCanvas());
+    return;
+  }
+  playAd->Dispatch(RewardAdPlayModel{
+      .PlacementId = "reward_result_diamond",
+      .RewardDidGivenCallback = Bind([this] {
+        ExtraDiamondRecieved();
+        AnalyticsHelper::ReportAdRewardSuccess("get_diamond");
+      }),
+  });
+}
+
+void ResultOffers::ExtraDiamondRecieved() {
+  PlayRunSound(*audioInject, _run, "sfx_coin_double.mp3");
+  const int diamonds = performance->Diamond, extra = configModel->GameOverAdsDiamondCount;
+  _screen.UpdateExtraDiamondButtonDisable(diamonds, diamonds + extra);
+  ++usrDataModel->DailyGameOverAdsDiamondTimes;
+  _screen.SetRestExtraDiamondTimes(configModel->DailyGameOverAdsDiamondLimit -
+                                   usrDataModel->DailyGameOverAdsDiamondTimes);
+  dataModel->GetDiamond(DiamondReceive::passLevelExtraDiamond, extra, "WathcAd");
+  _screen.UpdateGameOverDiamond(dataModel->UsrDiamond());
+}
+
+void ResultOffers::RecommendUnlockPlay(int level) {
+  Log("qwv play unlocked level {}", level);
+  IRunModel& run = *runModel;
+  if (powerModel->CurPower() <= 0 && usrDataModel->PassBeginnerGuide) {
+    if (PopupExists(kPowerPopPath)) popSignal->Dispatch({kPowerPopPath, _screen.GetCanvas()});
+    run.IsPressPlayed = false;
+    return;
+  }
+  if (run.IsPressPlayed) {
+    run.IsPressPlayed = false;
+    return;
+  }
+  run.IsPressPlayed = true;
+  usrDataModel->LastPlayLevel = level;
+  syncUsrData->Dispatch();
+  run.level = level;
+  run.SetLevelEntry(levelConfigModel->Find(level));
+  run.IsGamingUnlock = true;
+  _exit.GameRestart();
+}
+
+void ResultOffers::SetStoryCompletePanel(int views) {
+  IUsrDataModel& usr = *usrDataModel;
+  Random& random = Engine::Get<Random>();
+  const int gained =
+      static_cast<int>(static_cast<float>(views) * random.Range(kFollowerShareLeast, kFollowerShareMost));
+  _run.follower = usr.Follower + gained;
+  const std::string player = usr.SaveStrDictionary.Get("PlayerName", "Null");
+  if (usr.TopDonators.empty()) {
+    const auto names = TextAsset::Load(kTopDonatorPath);
+    usr.TopDonators = Lines(names ? names->text : std::string());
+    Shuffle::ShuffleItem(std::span(usr.TopDonators));
+  }
+  std::string donator;
+  if (!usr.TopDonators.empty()) {
+    donator = std::move(usr.TopDonators.back());
+    usr.TopDonators.pop_back();
+  }
+  const std::string sponsor = usr.SaveStrDictionary.Get("Sponsor", "Null");
+  Log("playerName {}", player);
+  _screen.SetStoryCompletePanelView(player, donator, sponsor, _run.follower, gained);
+}
+
+bool ResultOffers::AllSongBoxClear() const {
+  for (const MusicStyle style : {MusicStyle::popular, MusicStyle::anim, MusicStyle::elec, MusicStyle::hipop}) {
+    if (!storeModel->GetEnableStateList(style).empty()) return false;
+  }
+  return true;
+}
+
+bool ResultOffers::CheckEngouhDiamond() {
+  // Without a box of that style there is nothing to tip about.
+  const SongBoxStyleData* box = storeModel->GetStyleData(MusicStyle::elec);
+  const Ref<EnoughDiamondUI> tip = _screen.EnoughDiamond();
+  if (!box || !tip) return false;
+  IUsrDataModel& usr = *usrDataModel;
+  const bool show = dataModel->UsrDiamond() > box->price && usr.IsPassSongBoxGuider() && usr.TipCostDiamondTimer <= 0 &&
+                    !AllSongBoxClear() && usr.BuySongBoxCount < configModel->TipCostDiamondTime;
+  if (!show) return false;
+  tip->Show();
+  ++usr.TipCostDiamondTimer;
+  return true;
+}
+
+void ResultOffers::UpdatePowerCount() { _screen.UpdatePower(powerModel->CurPower(), powerModel->MaxPower()); }
+
+void ResultOffers::ChristmasSound() {
+  if (!configModel->OpenChristmas) return;
+  const int jingle = Engine::Get<Random>().Range(1, kChristmasJingles + 1);
+  audioInject->Dispatch({.Path = AssetBundleModel::AbResPrefix + fmt::format("Audio/christmas/Christmas{}.mp3", jingle),
+                         .audioSource = _run.audioSource,
+                         .OneShot = true});
+}
+
+AdOffer ResultOffers::GetAdRecommendType() {
+  IUsrDataModel& usr = *usrDataModel;
+  const IConfigModel& config = *configModel;
+  AdOfferFacts facts{
+      .offeredToday = [&usr](AdRecommendType kind) { return usr.GetAdRecommendTime(static_cast<int>(kind)); },
+      .power = powerModel->CurPower(),
+      .levelPower = config.LevelPower,
+      .powerAdsToday = usr.PowerRewardCountDaily,
+      .powerAdsDaily = config.MaxPopPowerCountDaily,
+      .powerPerAd = config.RewardPowerCountOnce,
+      .diamondAdsToday = usr.DailyGameOverAdsDiamondTimes,
+      .diamondAdsDaily = config.DailyGameOverAdsDiamondLimit,
+      .diamondsPerAd = config.GameOverAdsDiamondCount,
+      .seasonActive = bpModel->SeasonActive(),
+      .passAdsToday = usr.DailyAdGetBpExpTimes,
+      .passAdsDaily = config.AdGetBpExpTimes,
+      .passExpPerAd = config.EachAdGetExp,
+  };
+  if (facts.seasonActive) facts.atLastPassLevel = bpModel->GetExpData(bpModel->CurSeason.id).nxtLevelExp == INT_MAX;
+  for (const WeaponPtr& weapon : storeModel->GetNotOwnedWeaponList()) {
+    if (weapon->adTimes == 1) {
+      facts.weaponForOneAd = weapon->id;
+      break;
+    }
+  }
+  for (const DecorationPtr& decoration : assemblyModel->GetNotOwnedDecList()) {
+    if (decoration->adTimes == 1) {
+      facts.decorationForOneAd = decoration->id;
+      break;
+    }
+  }
+  return ChooseAdOffer(facts);
+}
+
+bool ResultOffers::CheckAdRecommend() {
+  if (!adModel->IsRewardReady()) {
+    Log("ad IsRewardReady false");
+    return false;
+  }
+  const AdOffer offer = GetAdRecommendType();
+  if (offer.rewardType == PassRewardType::Null) return false;
+  StartRoutine(IEShowAdRecommendPop(offer));
+  return true;
+}
+
+Routine ResultOffers::IEShowAdRecommendPop(AdOffer offer) {
+  co_await Seconds(kAdOfferDelay);
+  ShowAdRecommendPop(offer);
+}
+
+void ResultOffers::ShowAdRecommendPop(const AdOffer& offer) {
+  Log("qwv ShowAdRecommendPop {} {} {}", static_cast<int>(offer.rewardType), static_cast<int>(offer.kind), offer.value);
+  usrDataModel->AddAdRecommendTime(static_cast<int>(offer.kind));
+  if (!PopupExists(PrefabsPaths::AdRecommendPop)) return;
+  popSignal->Dispatch({PrefabsPaths::AdRecommendPop, _screen.GetCanvas(),
+                       AdRecommendExtra{offer.rewardType, offer.kind, offer.value}, true});
+}
+
+}  // namespace marvolune

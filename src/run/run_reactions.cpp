@@ -1,0 +1,188 @@
+#include "run/run_reactions.h"
+
+#include "app/facade/data_model.h"
+#include "app/lifecycle/app_signals.h"
+#include "app/state/game_performance_model.h"
+#include "app/state/run_model.h"
+#include "data/config/prefabs_paths.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/log.h"
+#include "level/level_signals.h"
+#include "popups/framework/pop_model.h"
+#include "run/interstitial_gate.h"
+#include "run/pause_rules.h"
+#include "run/revive_flow.h"
+#include "run/run_record.h"
+#include "run/run_scoring.h"
+#include "run/run_screen.h"
+#include "run/settlement.h"
+#include "services/analytics/analytics_helper.h"
+
+namespace marvolune {
+namespace {
+
+constexpr char kMemePopPath[] = "Prefabs/pop/MemePop";
+constexpr int kMemeFromGameScene = 1;
+
+}  // namespace
+
+RunReactions::RunReactions(Owner& parent, Object& host, RunRecord& run, RunScreen& screen, RunScoring& scoring,
+                           ReviveFlow& revive, InterstitialGate& gate, Settlement& settlement)
+    : Owner(parent),
+      _host(host),
+      _run(run),
+      _screen(screen),
+      _scoring(scoring),
+      _revive(revive),
+      _gate(gate),
+      _settlement(settlement) {}
+
+void RunReactions::GameStateUpdate(GameState state) {
+  using enum GameState;
+  _screen.SetSettingBtnEnable(true);
+  switch (state) {
+    case LoadingFinish:
+      if (!usrDataModel->PassBeginnerGuide) AnalyticsHelper::ReportGuidanceTrigger("load_level_finish");
+      _scoring.ShowBeginnerLevelInfo();
+      _scoring.ShowLevelInfo();
+      _screen.UpdateGameLoadingPanelActive(false);
+      break;
+    case InEquipment:
+      _screen.ActiveGameUiLayer(true);
+      memeSwitch->Dispatch(true);
+      showMeme->Dispatch(true, MemeType::START);
+      _scoring.ActiveInGameSetUi(true);
+      performance->Reset();
+      _scoring.InitMissIcon(_host);
+      break;
+    case LReady:
+      _run.startScNum = dataModel->UsrScProp();
+      _screen.GameStartMovePanel();
+      break;
+    case Running:
+      if (!usrDataModel->CutStingOff && dataModel->UsrScProp() > 0) _screen.SetUseCSState(false);
+      _screen.ActiveGameUiLayer(false);
+      memeSwitch->Dispatch(false);
+      showMeme->Dispatch(false, MemeType::START);
+      _scoring.ActiveInGameSetUi(true);
+      _screen.UpdateAdWatchLaterUI(false);
+      _scoring.UpdateComboandCSNumPanel(true);
+      _screen.UpdateAdPlayOnlyUi(false);
+      _screen.UpdateProgressSliderActive(true);
+      _screen.UpdateBeginnerPanel(false);
+      break;
+    case Dead:
+      _screen.UpdateDamagedImageActive(true);
+      _screen.UpdateScoreTextActive(false);
+      break;
+    case WaitingRevive:
+      _screen.SetSettingBtnEnable(false);
+      _revive.WaitingRevive();
+      break;
+    case Revive:
+      _screen.UpdateDamagedImageActive(false);
+      _screen.SetSettingBtnEnable(false);
+      _screen.UpdateGameReadyPanelActive(false);
+      _scoring.UpdateComboandCSNumPanel(true);
+      break;
+    case Complete: OnComplete(); break;
+    case SysPPause: _screen.UpdateScoreTextActive(false); break;
+    case SysPResume:
+    case UiResume:
+      _screen.UpdateGameReadyPanelActive(true);
+      if (_run.showAdWatchLaterUI) _screen.UpdateAdWatchLaterUI(true);
+      gameStateModel->SetState(PReady);
+      break;
+    case SysRPause:
+      // A countdown that a popup had stopped stays stopped when the game comes back.
+      _countdownWasRunning = _run.reviveCountDown;
+      _run.reviveCountDown = false;
+      break;
+    case SysRResume: _run.reviveCountDown = _countdownWasRunning; break;
+    default: break;
+  }
+  clickBling->Dispatch(pause::SparkleIn(state));
+}
+
+void RunReactions::OnComplete() {
+  _screen.UpdateScoreTextActive(false);
+  // Asked only for its notes: this place never shows an interstitial.
+  _gate.SkipInterstitial(InGameInterstitialLocation::InterWatchLaterCn);
+  if (_settlement.Settled()) return;
+  if (_revive.OwesDeferredAd()) {
+    _revive.PlayDeferredAd(Bind([this] { _settlement.GameOver(); }));
+  } else {
+    _settlement.GameOver();
+  }
+}
+
+void RunReactions::SetClick() {
+  UpdateGameUiState(true);
+  showMeme->Dispatch(false, MemeType::START);
+  if (PopupExists(PrefabsPaths::SettingPop)) {
+    SettingPopExtraDataModel settings{.InGame = true,
+                                      .CloseAction = Bind([this] {
+                                        AnalyticsHelper::ReportClickLevelStopReturnLevel(runModel->level);
+                                        UpdateGameUiState(false);
+                                      })};
+    popSignal->Dispatch({PrefabsPaths::SettingPop, _screen.GetCanvas(), std::move(settings), true});
+  }
+  AnalyticsHelper::ReportClickLevelStopIcon(runModel->level);
+}
+
+void RunReactions::UpdateGameUiState(bool uiPause) {
+  if (const auto target = pause::UiTarget(gameStateModel->State(), gameStateModel->PreState, uiPause)) {
+    gameStateModel->SetState(*target);
+  }
+}
+
+void RunReactions::ApplicationToBackground(bool background) {
+  if (runModel->IsPlayAd) return;
+  const auto target = pause::BackgroundTarget(gameStateModel->State(), background);
+  if (!target) return;
+  gameStateModel->SetState(*target);
+  if (*target == GameState::SysRResume) gameStateModel->SetState(GameState::Dead);
+}
+
+void RunReactions::SetShowMeme(bool flag, MemeType type) {
+  if (flag && _isAllowShow) {
+    _isShowMeme = true;
+    CheckNewMeme();
+    _screen.SetMemeImage(GetMemeName(type));
+    _screen.PlayMemeAnim();
+  } else {
+    _isShowMeme = false;
+    _screen.HideMeme();
+  }
+}
+
+void RunReactions::CheckNewMeme() {
+  IUsrDataModel& usr = *usrDataModel;
+  if (usr.PassBeginnerGuide && usr.UsrMemeOwned.empty()) usr.CurrentMeme.StartMeme = MemeNameStr::DefaultMemeList[0];
+}
+
+std::string RunReactions::GetMemeName(MemeType type) const {
+  const MemeEquipData& meme = usrDataModel->CurrentMeme;
+  switch (type) {
+    case MemeType::START: return meme.StartMeme;
+    case MemeType::COMPLETE: return meme.CompleteMeme;
+    case MemeType::FULLCOMBO: return meme.FullComboMeme;
+  }
+  return {};
+}
+
+void RunReactions::ShowMemeSetting() {
+  IsFirstMemePop();
+  showMeme->Dispatch(false, MemeType::START);
+  if (PopupExists(kMemePopPath)) popSignal->Dispatch({kMemePopPath, _screen.GetCanvas(), kMemeFromGameScene, false});
+}
+
+void RunReactions::IsFirstMemePop() {
+  if (usrDataModel->PassedMemeGuide) return;
+  usrDataModel->PassedMemeGuide = true;
+  _screen.LoopMemeBreathEffect(false);
+  syncUsrData->Dispatch();
+}
+
+}  // namespace marvolune

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "data/save/usr_data_model.h"
+#include "engine/core/owner.h"
+#include "engine/inject/inject.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+class IBpModel;
+class IConfigModel;
+class IDataModel;
+class IRunLevelResourcesModel;
+class IRunModel;
+class ISessionModel;
+class RunScreen;
+class RunScoring;
+class ThumbCacheModel;
+struct AudioInjectSignal;
+struct IDebugModel;
+struct IGamePerformanceModel;
+struct LevelAction;
+struct RunRecord;
+struct StoryRewardData;
+struct SyncUsrDataSignal;
+struct UsrGetCoinReportSignal;
+
+// Closes a run: counts the game, keeps the level's bests, pays experience, coins, diamonds and battle-pass experience,
+// grants the level's one-time rewards, and fills the result's first step. It pays once for each run, however often
+// the run is ended.
+class Settlement : public Owner {
+ public:
+  Settlement(Owner& parent, RunRecord& run, RunScreen& screen, RunScoring& scoring);
+
+  void GameOver();
+  bool Settled() const { return _settled; }
+  // Runs `then` once the run is settled: at once if it is.
+  void AfterSettled(Action then);
+
+  // The level's one-time rewards for a full combo, or for five stars. Each is granted once for good.
+  void FullCombolAction(int level);
+  void PassLevelAction(int level);
+  void PopScProp(int count);
+  // Battle-pass experience from an ad, with the bar's animation.
+  void AddBpExpWithAnim(int rewardExp);
+
+  // The count-ups of the result's first step.
+  void GameOverCountBar();
+  void GameOverCountScore();
+
+ private:
+  struct Best {
+    bool isNewScore = false;
+    float score = 0, combo = 0;
+  };
+  Best CalculateScore();
+  void AddExp();
+  void AddCoin();
+  void AddDiamond();
+  void AddRunBpExp(bool fullCombo);
+  void ReportLevelOver(bool fullCombo);
+  void DellLevelAction(const std::vector<LevelAction>& actions, int level, EndLevelState state);
+  void PopReward(const std::vector<StoryRewardData>& rewards);
+
+  RunRecord& _run;
+  RunScreen& _screen;
+  RunScoring& _scoring;
+  bool _settled = false;
+  std::vector<Action> _afterSettled;
+
+  Inject<IBpModel> bpModel;
+  Inject<IConfigModel> configModel;
+  Inject<IDataModel> dataModel;
+  Inject<IDebugModel> debugModel;
+  Inject<IGamePerformanceModel> performance;
+  Inject<IRunLevelResourcesModel> runLevelResources;
+  Inject<IRunModel> runModel;
+  Inject<ISessionModel> sessionModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<ThumbCacheModel> thumbCache;
+  Inject<AudioInjectSignal> audioInject;
+  Inject<SyncUsrDataSignal> syncUsrData;
+  Inject<UsrGetCoinReportSignal> coinReport;
+};
+
+}  // namespace marvolune
