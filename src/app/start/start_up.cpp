@@ -17,8 +17,8 @@ constexpr int kFramesASecond = 60;
 
 // What stays for the life of the game, in the order in which it is made.
 constexpr const char* kResidents[] = {
-    "Prefabs/zygote/UtilsTime", "Prefabs/zygote/NativeSoundTool", "Prefabs/zygote/Sound",
-    "Prefabs/zygote/PlaySound", "Prefabs/zygote/Power",           "Prefabs/zygote/ToastPop",
+    "Prefabs/zygote/UtilsTime", "Prefabs/zygote/NativeSoundTool", "Prefabs/zygote/Sound",    "Prefabs/zygote/PlaySound",
+    "Prefabs/zygote/Power",     "Prefabs/zygote/LoadMono",        "Prefabs/zygote/ToastPop",
 };
 
 class ZygoteStartCommand : public Command {
