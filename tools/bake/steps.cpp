@@ -8,6 +8,7 @@
 #include "bake/songs/songs.h"
 #include "bake/sounds/sounds.h"
 #include "bake/terms/terms.h"
+#include "bake/text/text.h"
 
 namespace bake {
 
@@ -23,6 +24,7 @@ std::vector<Step> AllSteps() {
       {"server", PlanServerPictures, {"server", "picture.cpp"}},
       {"shaders", PlanShaders, {"shaders"}},
       {"terms", PlanTerms, {"terms", "../../src/engine/locale/lang.h"}},
+      {"text", PlanText, {"text"}},
   };
 }
 

@@ -26,6 +26,7 @@ constexpr const char* kResidents[] = {
     "Prefabs/zygote/Sound",
     "Prefabs/zygote/PlaySound",
     "Prefabs/zygote/Power",
+    "Prefabs/zygote/LoadMono",
     "Prefabs/zygote/ToastPop",
 };
 

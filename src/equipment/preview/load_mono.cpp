@@ -1,0 +1,150 @@
+#include "equipment/preview/load_mono.h"
+
+#include <cmath>
+
+#include "app/util/geometry.h"
+#include "engine/core/log.h"
+#include "engine/scene/resources.h"
+#include "level/track/track_measures.h"
+#include "store/item_data.h"
+
+namespace marvolune {
+namespace {
+
+constexpr float kCameraDepth = -3;
+// The last host to have woken: the game has one.
+Ref<LoadMono> gInstance;
+
+std::shared_ptr<RenderTexture> MakeTexture(Vec2 size, float factor) {
+  return std::make_shared<RenderTexture>(static_cast<int>(std::ceil(size.x / factor)),
+                                         static_cast<int>(std::ceil(size.y / factor)));
+}
+
+void Place(Object& model, Vec3 position, Vec3 rotation, Vec3 scale) {
+  model.SetLocalPosition(position);
+  model.SetLocalRotation(Quat(glm::radians(rotation)));
+  model.SetLocalScale(scale);
+}
+
+}  // namespace
+
+Ref<LoadMono> LoadMono::Instance() {
+  if (!gInstance) gInstance = Object::GetInScene<LoadMono>();
+  return gInstance;
+}
+
+void LoadMono::SetUpPreviewCamera(Camera& camera, std::shared_ptr<RenderTexture> target) {
+  camera.depth = kCameraDepth;
+  camera.cullingMask = kAllLayers & ~LayerBit(track::kEffectHideLayer);
+  camera.background = kClear;
+  camera.target = std::move(target);
+  camera.orthographic = true;
+  camera.orthographicSize = kViewSize;
+}
+
+void LoadMono::OnAwake() {
+  gInstance = this;
+  object.name = "LoadMono";
+  object.KeepAcrossScenes();
+  cameraParent = Object::Create("cameraParent", object);
+  commonShowCamera = Object::Create("commonCamera", cameraParent);
+  commonShowCamera->SetPosition(TransTool::NoRepetPos());
+  commonShowTexture = MakeTexture(kShowSize, 1);
+  SetUpPreviewCamera(*commonShowCamera->Add<Camera>(), commonShowTexture);
+}
+
+void LoadMono::OnDestroy() {
+  if (gInstance.Get() == this) gInstance = nullptr;
+}
+
+std::shared_ptr<RenderTexture> LoadMono::ShowItemTexture(const CameraData& data, Vec2 size) {
+  if (curShowName == data.id) return commonShowTexture;
+  curShowName = data.id;
+  ShowCommonCamrea();
+  ChangeTextureScale(size);
+  StartRoutine(LoadShown(data));
+  return commonShowTexture;
+}
+
+// A later request overtakes this one: its model is dropped, and the one shown before stays until the later arrives.
+Routine LoadMono::LoadShown(CameraData data) {
+  const auto request = Resources::LoadAsync<Node>(data.path);
+  while (!request->done) co_await NextFrame();
+  if (!request->asset) {
+    LogError("no model {}", data.path);
+    co_return;
+  }
+  if (curShowName != data.id) co_return;
+  if (_curObject) _curObject->Destroy();
+  _curObject = request->asset->Instantiate(commonShowCamera);
+  _curObject->name = data.id;
+  Place(*_curObject, data.showViewPosition, data.showViewRotation, data.showViewScale);
+}
+
+void LoadMono::ChangeTextureScale(Vec2 size) {
+  if (commonShowTexture && Vec2(commonShowTexture->Size()) == size) return;
+  commonShowTexture = MakeTexture(size, 1);
+  commonShowCamera->Get<Camera>()->target = commonShowTexture;
+}
+
+std::shared_ptr<ModelCamera> LoadMono::GetGoAndTexture(const CameraData& data, Vec2 size) {
+  if (const auto found = GridTupleDic.find(data.id); found != GridTupleDic.end()) {
+    if (const Ref<Object> cameraObject = found->second->Item1()) cameraObject->SetActive(true);
+    return found->second;
+  }
+  const Ref<Object> cameraObject = Object::Create("Camera_" + data.id, cameraParent);
+  const Ref<Camera> camera = cameraObject->Add<Camera>();
+  // The texture comes with the record, so that a request during the load already has it.
+  SetUpPreviewCamera(*camera, MakeTexture(size, gridFactor));
+  auto record = std::make_shared<ModelCamera>(camera, nullptr);
+  GridTupleDic.emplace(data.id, record);
+  StartRoutine(LoadCached(data, record));
+  return record;
+}
+
+Routine LoadMono::LoadCached(CameraData data, std::shared_ptr<ModelCamera> record) {
+  const auto request = Resources::LoadAsync<Node>(data.path);
+  while (!request->done) co_await NextFrame();
+  // Removed meanwhile: the camera has gone, and so does the result.
+  const Ref<Object> cameraObject = record->Item1();
+  if (!cameraObject) co_return;
+  cameraObject->SetPosition(TransTool::NoRepetPos());
+  cameraObject->SetRotation(kNoRotation);
+  if (!request->asset) {
+    Log("qwv {}", data.path);
+    co_return;
+  }
+  record->model = request->asset->Instantiate(cameraObject);
+  record->model->name = data.id;
+  Place(*record->model, data.gridViewPosition, data.gridViewRotation, data.gridViewScale);
+  record->IsLoadFinished = true;
+}
+
+void LoadMono::AllCameraActiveFalse() {
+  for (const auto& [id, record] : GridTupleDic)
+    if (const Ref<Object> cameraObject = record->Item1()) cameraObject->SetActive(false);
+  HideCommonCamrea();
+}
+
+void LoadMono::RemoveOne(const std::string& id, CameraLoadType) {
+  if (!gInstance) return;
+  auto& cache = gInstance->GridTupleDic;
+  const auto found = cache.find(id);
+  if (found == cache.end()) return;
+  if (const Ref<Object> cameraObject = found->second->Item1()) cameraObject->DestroyNow();
+  cache.erase(found);
+  Log("qwv Remove {}", id);
+}
+
+void LoadMono::DestotyAll() {
+  if (!gInstance) return;
+  for (const auto& [id, record] : gInstance->GridTupleDic) {
+    if (record->camera) record->camera->SetEnabled(false);
+    if (const Ref<Object> cameraObject = record->Item1()) cameraObject->DestroyNow();
+  }
+  gInstance->GridTupleDic.clear();
+}
+
+Node LoadMonoTemplate() { return Node("LoadMono").With<LoadMono>(); }
+
+}  // namespace marvolune

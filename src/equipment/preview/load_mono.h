@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+struct CameraData;
+
+// One item's own preview: a camera far away, the item's model before it, and the texture it draws into.
+struct ModelCamera {
+  ModelCamera() = default;
+  ModelCamera(Ref<Camera> previewCamera, Ref<Object> itemModel) : camera(previewCamera), model(itemModel) {}
+
+  Ref<Camera> camera;
+  Ref<Object> model;  // none until the model has loaded
+  bool IsLoadFinished = false;
+
+  Ref<Object> Item1() const { return camera ? Ref<Object>(camera->object) : nullptr; }
+  std::shared_ptr<RenderTexture> Item3() const { return camera ? camera->target : nullptr; }
+};
+
+// Draws weapons and head decorations into textures for flat screens: one shared camera for the large view of the item
+// being looked at, where the latest request wins, and one camera for each item shown small beside others. It lives
+// for the whole game.
+class LoadMono : public Component {
+ public:
+  static constexpr const char* kPath = "Prefabs/zygote/LoadMono";
+  static constexpr Vec2 kShowSize{800, 800}, kGridSize{400, 400};
+  static constexpr float kViewSize = 1.2f;  // half the height that a preview camera sees, in the item's units
+
+  enum class CameraLoadType { Local, GridView, ShowView, Null };
+
+  // The one that has been found, found now if need be.
+  static Ref<LoadMono> Instance();
+
+  // The model shows on the shared texture once it has loaded; until then the one before stays.
+  std::shared_ptr<RenderTexture> ShowItemTexture(const CameraData& data, Vec2 size = kShowSize);
+  // The record has its texture at once; its model comes when the load ends. A size other than the first is ignored.
+  std::shared_ptr<ModelCamera> GetGoAndTexture(const CameraData& data, Vec2 size = kGridSize);
+  void ChangeTextureScale(Vec2 size);
+  void ShowCommonCamrea() { commonShowCamera->SetActive(true); }
+  void HideCommonCamrea() { commonShowCamera->SetActive(false); }
+  void AllCameraActiveFalse();
+  Ref<Object> CurrentShowObject() const { return _curObject; }
+
+  static void RemoveOne(const std::string& id, CameraLoadType kind);
+  static void DestotyAll();
+  void DoDestoryAll() { DestotyAll(); }
+
+  float gridFactor = 1;
+  std::map<std::string, std::shared_ptr<ModelCamera>> GridTupleDic;
+  Ref<Object> cameraParent, commonShowCamera;
+  std::shared_ptr<RenderTexture> commonShowTexture;
+  std::string curShowName;
+
+ private:
+  void OnAwake() override;
+  void OnDestroy() override;
+  Routine LoadShown(CameraData data);
+  Routine LoadCached(CameraData data, std::shared_ptr<ModelCamera> record);
+  static void SetUpPreviewCamera(Camera& camera, std::shared_ptr<RenderTexture> target);
+
+  Ref<Object> _curObject;
+};
+
+Node LoadMonoTemplate();
+
+}  // namespace marvolune

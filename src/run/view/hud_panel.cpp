@@ -1,0 +1,262 @@
+#include "run/view/hud_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "level/level_signals.h"
+#include "run/view/game_view.h"
+#include "run/view/view_parts.h"
+
+namespace marvolune {
+namespace {
+
+constexpr const char* kStarNames[] = {"20per", "40per", "60per", "80per", "100per"};
+constexpr int kStars = 5;
+constexpr float kRunSlide = 600;  // the bar comes down and the combo in from the left as the run starts
+constexpr float kBarWidth = 460;
+
+// A hit's rank stays up this long after the last hit.
+constexpr double kHitRankSeconds = 0.7;
+constexpr float kHitRankPeak = 1.3f;
+
+// The reward pop grows, stays and shrinks, and is then put away.
+constexpr float kRewardGrow = 0.12f, kRewardStay = 0.93f, kRewardShrink = 0.15f;
+constexpr double kRewardSeconds = 1.2;
+
+// A missed cube's marker flies this far down the track, growing as it goes.
+constexpr float kMissFlight = 5;
+constexpr float kMissSeconds = 0.35f;
+constexpr Vec3 kMissIconInitScale{0.5f, 0.5f, 1}, kMissIconEndScale{1, 1, 1};
+
+struct RankLook {
+  const char* words;
+  Color light;
+};
+// In the order of `InputHitRank`.
+constexpr RankLook kRankLooks[] = {{"PERFECT", kit::color::kGold}, {"GREAT", kit::color::kCyan},
+                                   {"GOOD", kit::color::kGreen},   {"OOPS", kit::color::kMagenta},
+                                   {"BAD", kit::color::kMuted},    {"MISS", kit::color::kDanger},
+                                   {"", kit::color::kText}};
+
+}  // namespace
+
+StarMarkers PlaceStarMarkers(Object& slider) {
+  StarMarkers markers;
+  for (const char* name : kStarNames) {
+    if (const Ref<Object> star = slider.Find(name)) markers.stars.push_back(star);
+    if (const Ref<Object> reached = slider.Find(std::string(name) + "Complete")) markers.reached.push_back(reached);
+  }
+  if (markers.stars.size() < kStars || markers.reached.size() < kStars)
+    LogError("完成度系统->星星未加载完全 ({})", slider.Path());
+  const float width = slider.Rectangle().Size().x;
+  auto place = [width](const std::vector<Ref<Object>>& list) {
+    for (size_t i = 0; i < list.size(); ++i)
+      list[i]->Rectangle().SetAnchoredPosition({width / kStars * static_cast<float>(i + 1) - width / 2, 0});
+  };
+  place(markers.stars);
+  place(markers.reached);
+  return markers;
+}
+
+HudPanel::HudPanel(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+
+void HudPanel::Init() {
+  BINDER_PROLOGUE();
+  _progressSliderWidth = _progressSlider->Rectangle().Size().x;
+  for (int i = 0; i < kRanks; ++i)
+    _inputRankImages[i] = _inputHitRankContainer->Find(fmt::format("InputHitRankImg{}", i));
+  for (int i = 0; i < kComboMilestones; ++i) _comboCounts[i] = object->Find(fmt::format("ComboCount{}", i + 1));
+  _rewardGoOri = _rewardGo->Rectangle().AnchoredPosition();
+  DisableRewardEffect();
+  _scoreTextOri = _scoreText->Rectangle().AnchoredPosition();
+  _progressStars = PlaceStarMarkers(_progressSlider->object);
+}
+
+void HudPanel::ShowProgress(bool active) { _progressSlider->object.SetActive(active); }
+
+void HudPanel::SetProgress(float progress) {
+  _progressSlider->SetValueSilently(progress);
+  RectTransform& glow = _progressEffect->Rectangle();
+  glow.SetAnchoredPosition({_progressSliderWidth * progress + kProgressSliderEffectOffset, glow.AnchoredPosition().y});
+}
+
+void HudPanel::ReachStar(int index) {
+  if (index < 0) return;
+  if (index < static_cast<int>(_progressStars.stars.size())) _progressStars.stars[index]->SetActive(false);
+  if (index < static_cast<int>(_progressStars.reached.size())) _progressStars.reached[index]->SetActive(true);
+}
+
+void HudPanel::PlayRewardEffect(int count) {
+  _rewardGo->Rectangle().SetAnchoredPosition(_rewardGoOri);
+  _rewardText->SetText("+" + std::to_string(count));
+  Object& pop = _rewardText->object;
+  tween::KillAll(pop);
+  pop.SetLocalScale(Vec3(0, 0, 1));
+  tween::Scale(pop, 1, kRewardGrow).OnComplete([&pop] {
+    tween::Scale(pop, Vec3(0, 0, 1), kRewardShrink).Delayed(kRewardStay);
+  });
+  _hideReward.Stop();
+  _hideReward = CallAfter(kRewardSeconds, &HudPanel::DisableRewardEffect);
+}
+
+void HudPanel::DisableRewardEffect() { _rewardGo->Rectangle().SetAnchoredPosition(kUiDeActivePosition); }
+
+void HudPanel::ShowScore(bool active) {
+  _scoreText->Rectangle().SetAnchoredPosition(active ? _scoreTextOri : kUiDeActivePosition);
+}
+
+void HudPanel::SetScore(std::string_view score) { _scoreText->SetText(score); }
+
+void HudPanel::ShowCombo(bool active) { _comboPanel->SetActive(active); }
+
+void HudPanel::SetCombo(int combo) { _comboText->SetText("x" + std::to_string(combo)); }
+
+void HudPanel::ShowFullComboAnim(bool active) { _comboAnimPanel->SetActive(active); }
+
+// Only whole hundreds up to a thousand have a panel; showing one again plays it from its start.
+void HudPanel::ShowComboMilestone(bool active, int index) {
+  if (index <= 0 || index % 100 != 0 || index / 100 > kComboMilestones) return;
+  const Ref<Object>& panel = _comboCounts[index / 100 - 1];
+  if (!panel) return;
+  panel->SetActive(false);
+  if (active) panel->SetActive(true);
+}
+
+void HudPanel::ShowHitRank(InputHitRank rank, int combo) {
+  SwitchRankImage(static_cast<int>(rank));
+  _inputRankHitCountText->SetText("x" + std::to_string(combo));
+  Object& container = *_inputHitRankContainer;
+  container.SetLocalScale(Vec3(1));
+  tween::KillAll(container);
+  tween::Scale(container, Vec3(kHitRankPeak, kHitRankPeak, 1), 0.2f).OnComplete([&container] {
+    tween::Scale(container, 1, 0.1f);
+  });
+  _fadeHitRank.Stop();
+  _fadeHitRank = CallAfter(kHitRankSeconds, [this] { SwitchRankImage(-1); });
+}
+
+void HudPanel::SwitchRankImage(int index) {
+  for (int i = 0; i < kRanks; ++i) ShowIf(_inputRankImages[i], i == index);
+  _inputRankHitCountText->object.SetActive(index >= 0 && index < kRanks);
+}
+
+void HudPanel::ShowDamaged(bool active) { _damagedImage->SetActive(active); }
+
+void HudPanel::ShowMissIcon(bool active, Object& missIcon) { missIcon.SetActive(active); }
+
+void HudPanel::MoveMissIcon(Vec3 cube, Object& missIcon) {
+  const Ref<Object> cameraObject = Object::FindWithTag("MainCamera");
+  const Ref<Camera> camera = cameraObject ? cameraObject->Get<Camera>() : nullptr;
+  if (!camera) return;
+  const Vec3 from = camera->WorldToScreen(cube);
+  const Vec3 to = camera->WorldToScreen(cube + Vec3(0, 0, kMissFlight));
+  missIcon.SetPosition({from.x, from.y, 0});
+  tween::Move(missIcon, {to.x, to.y, 0}, kMissSeconds);
+  missIcon.SetLocalScale(kMissIconInitScale);
+  tween::Scale(missIcon, kMissIconEndScale, kMissSeconds);
+}
+
+Node StarBar(std::string name, float width) {
+  using namespace kit;
+  constexpr float kBarHeight = 18;
+  Node track = Shape("Track", surface::Rounded(surface::kWell, radius::kRound))
+                   .Add(Shape("Fill", surface::kProgress).Stretch(Insets::All(3)))
+                   .Stretch();
+  Node glow = Shape("ProgressEffect", surface::Glow(color::kCyan.WithAlpha(0.8f), 18))
+                  .Size(50, 28)
+                  .Anchor(anchor::kLeft, {HudPanel::kProgressSliderEffectOffset, 0});
+  Node slider = Node(std::move(name), {track, glow}).Size(width, kBarHeight);
+  for (const char* star : kStarNames) {
+    slider.Add(kit::Icon(star, marvolune::Icon::Star, size::kIconS, color::kFaint));
+    slider.Add(kit::Icon(std::string(star) + "Complete", marvolune::Icon::GoldStar, size::kIconM).Inactive());
+  }
+  return slider.With<Slider>([](Slider& bar) {
+    bar.fill = bar.object.Find<RectTransform>("Track/Fill");
+    bar.SetInteractable(false);
+    bar.SetValueSilently(0);
+  });
+}
+
+Node ProgressSliderTemplate() {
+  using namespace kit;
+  return StarBar("ProgressSlider", kBarWidth)
+      .Anchor(anchor::kTop, {0, -(space::kMargin + size::kControlS / 2 - 9) + kRunSlide});
+}
+
+Node ScoreTemplate() {
+  using namespace kit;
+  return Label("GameScoreText", "0", type::kHero.Sized(80).Shadowed())
+      .Width(size::kPageWidth)
+      .Anchor(anchor::kTop, {0, -(space::kMargin + size::kControlS + space::kS)});
+}
+
+Node ComboTemplate() {
+  using namespace kit;
+  Node combo = Column("Combo",
+                      {Label("ComboLabel", "COMBO", type::kTag.Tinted(color::kMagenta).Shadowed()),
+                       Label("ComboCount", "x0", type::kTitle.Shadowed())},
+                      {.gap = 0})
+                   .Width(200)
+                   .Anchor(anchor::kLeft, {space::kMargin - kRunSlide, 260});
+  return combo;
+}
+
+std::vector<Node> ComboMilestonesTemplate() {
+  using namespace kit;
+  std::vector<Node> panels;
+  panels.push_back(EaseIn(Column("ComboAnim",
+                                 {Rays("Rays", 420, color::kGold),
+                                  Label("FullComboText", Term("GameCanvas/FullCombo"),
+                                        type::kHero.Sized(72).Tinted(color::kGold).Glowing(color::kMagenta))},
+                                 {.gap = 0})
+                              .Anchor(anchor::kCentre, {0, 260})
+                              .Inactive()));
+  for (int i = 1; i <= HudPanel::kComboMilestones; ++i) {
+    panels.push_back(EaseIn(Label(fmt::format("ComboCount{}", i), fmt::format("{} COMBO!", i * 100),
+                                  type::kTitle.Tinted(color::kCyan).Glowing(color::kMagenta))
+                                .Width(size::kPageWidth)
+                                .Anchor(anchor::kCentre, {0, 380})
+                                .Inactive()));
+  }
+  return panels;
+}
+
+Node HitRankTemplate() {
+  using namespace kit;
+  Node container("InputHitRankContainer");
+  for (int i = 0; i < HudPanel::kRanks; ++i) {
+    const RankLook& look = kRankLooks[i];
+    container.Add(Label(fmt::format("InputHitRankImg{}", i), look.words,
+                        type::kTitle.Sized(56).Tinted(look.light).Glowing(color::kViolet).Shadowed())
+                      .Width(size::kPopupWidth / 1.3f)
+                      .Anchor(anchor::kCentre, {0, 24})
+                      .Inactive());
+  }
+  container.Add(Label("InputRankHitCountText", "x0", type::kNumber.Shadowed())
+                    .Width(size::kPopupWidth / 1.3f)
+                    .Anchor(anchor::kCentre, {0, -28})
+                    .Inactive());
+  return container.Size(size::kPopupWidth / 1.3f, 120).Anchor(anchor::kCentre, {0, 140});
+}
+
+Node DamagedTemplate() {
+  using namespace kit;
+  const BoxStyle vignette{.corners = 0,
+                          .outline = color::kDanger.WithAlpha(0.7f),
+                          .outlineWidth = 10,
+                          .halo = {.paint = color::kDanger.WithAlpha(0.55f), .blur = 90, .hollow = true}};
+  return Shape("Damaged", vignette).Stretch().Inactive();
+}
+
+Node RewardPopTemplate() {
+  using namespace kit;
+  return Node("Reward", {Rays("Rays", 260), Label("RewardText", "+0", type::kHero.Tinted(color::kGold).Shadowed())})
+      .Size(300, 160)
+      .Anchor(anchor::kCentre, {0, -60});
+}
+
+}  // namespace marvolune

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "binder/runtime/binder.h"
+#include "engine/scene/node.h"
+#include "kit/prelude.h"
+
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+class GameView;
+enum class InputHitRank;
+
+// Places the five star markers of a song bar at 20 %, 40 % ... 100 % of its length, and gives the markers and their
+// reached twins, in that order. Logs an error when the bar lacks some of them.
+struct StarMarkers {
+  std::vector<Ref<Object>> stars, reached;
+};
+StarMarkers PlaceStarMarkers(Object& slider);
+
+// What the player sees while running: the song's progress and stars, the score, the combo and its milestones, each
+// hit's rank, the flash of a hit sting, the markers of missed cubes and the pop of a star's reward.
+class HudPanel : public Owner {
+ public:
+  static constexpr float kProgressSliderEffectOffset = -25;
+  static constexpr int kRanks = 7;
+  static constexpr int kComboMilestones = 10;
+
+  HudPanel(GameView& view, Ref<Object> root);
+  BINDER_INJECT void Init();
+
+  void ShowProgress(bool active);
+  void SetProgress(float progress);
+  void ReachStar(int index);
+  void PlayRewardEffect(int count);
+  void DisableRewardEffect();
+  void ShowScore(bool active);
+  void SetScore(std::string_view score);
+  void ShowCombo(bool active);
+  void SetCombo(int combo);
+  void ShowFullComboAnim(bool active);
+  void ShowComboMilestone(bool active, int index);
+  void ShowHitRank(InputHitRank rank, int combo);
+  void SwitchRankImage(int index);
+  void ShowDamaged(bool active);
+  static void ShowMissIcon(bool active, Object& missIcon);
+  static void MoveMissIcon(Vec3 cube, Object& missIcon);
+
+  Ref<Object> object;
+
+ private:
+  GameView& _view;
+  BIND_VIEW("ProgressSlider") Ref<Slider> _progressSlider;
+  BIND_VIEW("ProgressEffect") Ref<Object> _progressEffect;
+  BIND_VIEW("GameScoreText") Ref<Text> _scoreText;
+  BIND_VIEW("Combo") Ref<Object> _comboPanel;
+  BIND_VIEW("ComboCount") Ref<Text> _comboText;
+  BIND_VIEW("ComboAnim") Ref<Object> _comboAnimPanel;
+  BIND_VIEW("InputHitRankContainer") Ref<Object> _inputHitRankContainer;
+  BIND_VIEW("InputRankHitCountText") Ref<Text> _inputRankHitCountText;
+  BIND_VIEW("Damaged") Ref<Object> _damagedImage;
+  BIND_VIEW("Reward") Ref<Object> _rewardGo;
+  BIND_VIEW("RewardText") Ref<Text> _rewardText;
+
+  float _progressSliderWidth = 0;
+  StarMarkers _progressStars;
+  std::array<Ref<Object>, kRanks> _inputRankImages;
+  std::array<Ref<Object>, kComboMilestones> _comboCounts;
+  Vec2 _rewardGoOri{0}, _scoreTextOri{0};
+  RoutineHandle _fadeHitRank, _hideReward;
+};
+
+// A song bar with its star markers, which starts empty.
+Node StarBar(std::string name, float width);
+
+// The parts of the HUD, in the order in which they are drawn.
+Node ProgressSliderTemplate();
+Node ScoreTemplate();
+Node ComboTemplate();
+std::vector<Node> ComboMilestonesTemplate();
+Node HitRankTemplate();
+Node DamagedTemplate();
+Node RewardPopTemplate();
+
+}  // namespace marvolune

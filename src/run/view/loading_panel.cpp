@@ -1,0 +1,50 @@
+#include "run/view/loading_panel.h"
+
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "run/view/game_view.h"
+#include "run/view/view_parts.h"
+
+namespace marvolune {
+
+LoadingPanel::LoadingPanel(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+
+void LoadingPanel::Init() { BINDER_PROLOGUE(); }
+
+void LoadingPanel::SetActive(bool active) { object->SetActive(active); }
+
+void LoadingPanel::SetProgress(const std::string& progress) { _loadGameProgressText->SetText(progress); }
+
+void LoadingPanel::ShowRetry(bool retry) {
+  ShowIf(_loadGameProgressText->object, !retry);
+  ShowIf(_loadingAnimImg, !retry);
+  ShowIf(_loadingRetryBtn, retry);
+  ShowIf(object->FindBelow("LoadErrorText"), retry);
+}
+
+void LoadingPanel::ShowClose(bool active) { ShowIf(_loadCloseBtn, active); }
+
+void LoadingPanel::RetryLoad() { _view.retryLoadSignal.Dispatch(); }
+
+void LoadingPanel::CloseLoading() { _view.loadingCloseSignal.Dispatch(); }
+
+Node LoadingPanelTemplate() {
+  using namespace kit;
+  Node title = Column({Label("Brand", "MARVOLUNE", type::kTitle),
+                       Label("Hint", Term("GameCanvas/LoadingHint"), type::kNote.Wrapped())},
+                      {.gap = space::kXs})
+                   .Width(size::kPageWidth)
+                   .Anchor(anchor::kCentre, {0, 160});
+  Node progress =
+      Column({Spinner("Loding", size::kIconL), Label("DownloadingText", {}, type::kLabel.Tinted(color::kCyan))},
+             {.gap = space::kS})
+          .Width(size::kPageWidth)
+          .Anchor(anchor::kCentre, {0, -40});
+  Node retry = PrimaryButton("LoadingRetryBtn", Term("Common/Retry"), {Icon::Restart}).Width(320).Inactive();
+  Node close = SecondaryButton("LoadingCloseBtn", Term("GameCanvas/LoadingClose"), {Icon::Home}).Width(320).Inactive();
+  Node error = Label("LoadErrorText", Term("GameCanvas/LoadError"), type::kLabel.Tinted(color::kMuted)).Inactive();
+  Node buttons = Column({error, retry, close}, {.gap = space::kS}).Anchor(anchor::kBottom, {0, 200});
+  return Layer("GameLoding", {Backdrop(), Page("Page", {title, progress, buttons})});
+}
+
+}  // namespace marvolune

@@ -1,0 +1,85 @@
+#include "run/view/pause_panel.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "level/track/track_measures.h"
+#include "run/view/game_view.h"
+#include "run/view/ready_panel.h"
+#include "run/view/view_parts.h"
+
+namespace marvolune {
+
+PausePanel::PausePanel(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+
+void PausePanel::Init() { BINDER_PROLOGUE(); }
+
+void PausePanel::ShowSetButton(bool active) { _setBtn->object.SetActive(active); }
+
+// The button stays in sight: only its presses stop.
+void PausePanel::EnableSetButton(bool active) { _setBtn->SetEnabled(active); }
+
+void PausePanel::ShowAdPlayOnly(bool active) { _adPlayOnlyUi->SetActive(active); }
+
+void PausePanel::ShowAdWatchLater(bool active) { _adWatchLaterUI->SetActive(active); }
+
+void PausePanel::ShowResume(bool active) {
+  _resumeBtn->SetActive(active);
+  _openFog->SetActive(active);
+  if (!active) _coolTimeText->SetText("");
+}
+
+void PausePanel::SetResumeCountdown(int seconds) { _coolTimeText->SetText(std::to_string(seconds)); }
+
+void PausePanel::OpenSettings() { _view.setClickSignal.Dispatch(); }
+
+void PausePanel::BackToMenu() { _view.backToMenuSignal.Dispatch(); }
+
+void PausePanel::FlipFog() {
+  const Ref<Object> background = Object::FindWithTag(track::kBackgroundTag);
+  if (const Ref<Object> fog = background ? background->Find("fog") : nullptr) fog->SetActive(!fog->ActiveSelf());
+}
+
+Node SetButtonTemplate() {
+  using namespace kit;
+  Node adOnly = Tag("AdPlayOnlyUi", Term("GameCanvas/AdPlayOnly"), color::kMagenta)
+                    .Anchor(anchor::kBottom, {0, -space::kM})
+                    .Inactive();
+  return IconButton("SetBtn", marvolune::Icon::Pause, Tone::Glass, Scale::Small)
+      .Add(adOnly)
+      .Anchor(anchor::kTopLeft, {space::kMargin, -space::kMargin})
+      .Tag(ReadyPanel::kBlockTag);
+}
+
+Node AdWatchLaterTemplate() {
+  using namespace kit;
+  return On(surface::kGlass, Row("AdWatchLaterUI",
+                                 {kit::Icon(marvolune::Icon::Ad, size::kIconS, color::kMagenta),
+                                  Label("Text", Term("GameCanvas/AdWatchLater"), type::kNote.Tinted(color::kText))},
+                                 {.gap = space::kXs, .padding = Insets::Sides(space::kS, space::kXs)}))
+      .Anchor(anchor::kTopRight, {-space::kMargin, -(space::kMargin + size::kControlM + space::kS)})
+      .Inactive();
+}
+
+Node BackButtonTemplate() {
+  using namespace kit;
+  return IconButton("BackBtn", marvolune::Icon::Home, Tone::Glass, Scale::Small)
+      .Anchor(anchor::kTopRight, {-space::kMargin, -space::kMargin})
+      .Inactive();
+}
+
+Node ResumeTemplate() {
+  using namespace kit;
+  Node ring = Shape("Ring", surface::Neon(color::kCyan, radius::kRound)).Stretch();
+  Node count = Label("CoolTimeText", {}, type::kHero).Stretch();
+  return Node("ResumeBtn", {ring, count}).Size(200, 200).Anchor(anchor::kCentre, {0, 80}).Inactive();
+}
+
+Node FogButtonTemplate() {
+  using namespace kit;
+  return IconButton("OpenFog", marvolune::Icon::Cloud, Tone::Glass, Scale::Small)
+      .Anchor(anchor::kBottomRight, {-space::kMargin, space::kXxl})
+      .Inactive();
+}
+
+}  // namespace marvolune

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "binder/runtime/binder.h"
+#include "engine/inject/inject.h"
+#include "engine/scene/node.h"
+#include "kit/prelude.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Text;
+struct AnimatorController;
+struct Sprite;
+}  // namespace engine
+
+namespace marvolune {
+
+class GameView;
+class IGlobalParametersModel;
+class IRunModel;
+struct Level;
+
+// What a float's share of a whole reads as on the result: "95%(190/200)", or "N/A" when there was nothing to hit.
+std::string HitRateText(int count, int total);
+
+// The result's first step: the song, its stars, the score and the combo counting up, the hit rates and the rewards.
+// Its animation asks, as it goes, for the numbers to count.
+class ResultStepOne : public Owner {
+ public:
+  static constexpr float kCountSeconds = 0.5f;
+
+  ResultStepOne(GameView& view, Ref<Object> root);
+  BINDER_INJECT void Init();
+
+  void SetPanelActive(bool active);
+  void Fill(const Level& level, int star, bool isNewScore, int bestScore, bool isFullCombo, int bestCombo, int coin,
+            int diamond);
+  void SetSongThumb(std::shared_ptr<Sprite> sprite);
+  void SetCutStingEndState(bool cutStingOff);
+  void SetCoin(int coin);
+  void SetDiamond(int diamond);
+  void SetExp(int exp);
+  void AnimateAnalysis(bool show);
+  void CountBar(int beatCount, int beatTotal, int jiucaiCount, int jiucaiTotal);
+  void CountScore(int score, int combo);
+  // Leaves for step two: that of a song, or that of a story's live stream. Only the first call counts.
+  bool EnterStepTwo(bool story);
+  void HideAfter(float delayTime);
+
+  Ref<Object> object;  // "GameComplete"
+
+ private:
+  ON_CLICK("ExpandAnalysisBtn") void Expand() { AnimateAnalysis(true); }
+  ON_CLICK("NarrowAnalysisBtn") void Narrow() { AnimateAnalysis(false); }
+  ON_CLICK("HomeBtn") void GoHome();
+  ON_CLICK("RetryBtn") void Retry();
+  ON_CLICK("NxtStepBtn") void Next();
+  void StateExited(std::string_view state);
+  Routine CountUp(Ref<Text> text, int target);
+  Routine HideTrackLater(float delayTime);
+  void FillBars(const char* side, int count, int total);
+
+  GameView& _view;
+  Inject<IGlobalParametersModel> globalParameters;
+  Inject<IRunModel> runModel;
+
+  BIND_VIEW("CompleteStepOnePanel") Ref<Object> _completeStepOnePanel;
+  BIND_VIEW("CompleteStepTwoPanel") Ref<Object> _completeStepTwoPanel;
+  BIND_VIEW("StoryCompleteStepTwoPanel") Ref<Object> _storyCompleteStepTwoPanel;
+  BIND_VIEW("StepOneSongThumbImg") Ref<Image> _stepOneSongThumbImg;
+  BIND_VIEW("StepOneSongNameText") Ref<Text> _stepOneSongNameText;
+  BIND_VIEW("StepOneSingerNameText") Ref<Text> _stepOneSingerNameText;
+  BIND_VIEW("StepOneDifficultyText") Ref<Text> _stepOneDifficultyText;
+  BIND_VIEW("StepOneEditionImg") Ref<Object> _stepOneEditionImg;
+  BIND_VIEW("FullVerText") Ref<Object> _fullVerText;
+  BIND_VIEW("PracticeVerText") Ref<Object> _practiceVerText;
+  BIND_VIEW("StarSet") Ref<Object> _starSet;
+  BIND_VIEW("CutStingOnImg") Ref<Object> _cutStingOnImg;
+  BIND_VIEW("CutStingOffImg") Ref<Object> _cutStingOffImg;
+  BIND_VIEW("StepOneBestScoreText") Ref<Text> _stepOneBestScoreText;
+  BIND_VIEW("StepOneNewBestScoreText") Ref<Object> _stepOneNewBestScoreText;
+  BIND_VIEW("StepOneComboLabelText") Ref<Object> _stepOneComboLabelText;
+  BIND_VIEW("StepOneFullComboText") Ref<Object> _stepOneFullComboText;
+  BIND_VIEW("StepOneHighestComboText") Ref<Text> _stepOneHighestComboText;
+  BIND_VIEW("StepOneScoreText") Ref<Text> _stepOneScoreText;
+  BIND_VIEW("StepOneComboText") Ref<Text> _stepOneComboText;
+  BIND_VIEW("NxtStepBtn") Ref<Object> _nxtStepBtn;
+  Ref<Text> _coinText, _diamondText, _bpexpText;
+  Ref<Animator> _gameCompleteAnimator;
+  bool hasCountScore = false;
+  bool _analysisRaised = false;
+  bool _stepTwoAsked = false, _stepTwoEntered = false;
+};
+
+// The result panel with its three steps, in this order: step one, step two, the story's.
+Node GameCompleteTemplate(Node stepTwo, Node storyStepTwo);
+std::shared_ptr<const AnimatorController> ResultAnimation();
+
+}  // namespace marvolune

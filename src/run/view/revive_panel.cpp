@@ -1,0 +1,97 @@
+#include "run/view/revive_panel.h"
+
+#include <cmath>
+
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "run/view/game_view.h"
+#include "run/view/hud_panel.h"
+#include "run/view/view_parts.h"
+
+namespace marvolune {
+namespace {
+
+constexpr const char* kNoAdOfferPath = "Prefabs/pop/NoAdPop";
+constexpr float kRingSide = 220;
+
+}  // namespace
+
+RevivePanel::RevivePanel(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+
+void RevivePanel::Init() {
+  BINDER_PROLOGUE();
+  _reviveStarGameObjects = PlaceStarMarkers(_reviveProgressSlider->object).reached;
+}
+
+void RevivePanel::SetActive(bool active) { object->SetActive(active); }
+
+void RevivePanel::ShowReviveButton(bool active) { _reviveBtn->SetActive(active); }
+
+void RevivePanel::ShowVipReviveButton(bool active) { _vipFreeReviveButton->SetActive(active); }
+
+// 4.3 s left of 5 reads "5": the number counts the seconds that have begun.
+void RevivePanel::SetCountdown(float remainReviveTime, float reviveTime) {
+  _reviveCountDownImage->fillAmount = reviveTime > 0 ? remainReviveTime / reviveTime : 0;
+  _reviveCountDownText->SetText(std::to_string(static_cast<int>(std::trunc(remainReviveTime)) + 1));
+}
+
+void RevivePanel::SetProgress(int star, float progress) {
+  const int shown = std::min(star, static_cast<int>(_reviveStarGameObjects.size()));
+  for (int i = 0; i < shown; ++i) _reviveStarGameObjects[i]->SetActive(true);
+  _reviveProgressSlider->SetValueSilently(progress);
+}
+
+// The offer opens a screen of its own, and shows only once that exists.
+void RevivePanel::ShowNoAdOffer(bool active) { _reviveNoADPanel->SetActive(active && TemplateExists(kNoAdOfferPath)); }
+
+void RevivePanel::SetPurchased() {
+  _reviveNoAdPanelBtn->SetActive(false);
+  _reviveNoAdPurchasedBtn->SetActive(true);
+}
+
+void RevivePanel::Revive() { _view.pressReviveBtnSignal.Dispatch(); }
+
+void RevivePanel::BuyNoAds() { _view.noADBtnClickSignal.Dispatch(NoADFrom::Revive); }
+
+Node NoAdOfferTemplate() {
+  using namespace kit;
+  Node price = PriceButton("NewPriceBtn", marvolune::Icon::NoAds, "Text", Scale::Small).Width(200);
+  Node bought = SecondaryButton("PurchasedBtn", Term("GameCanvas/NoAdsOwned"), {marvolune::Icon::Check, Scale::Small})
+                    .Width(200)
+                    .Inactive();
+  return On(surface::kFeatured,
+            Row("NoAd",
+                {kit::Icon(marvolune::Icon::NoAds, size::kIconM, color::kMagenta),
+                 Grow(Label("NoAdText", Term("GameCanvas/NoAdsOffer"), type::kLabel.Left())), price, bought},
+                {.gap = space::kS, .padding = Insets::Sides(space::kM, space::kS)}))
+      .Height(size::kCell)
+      .Inactive();
+}
+
+Node ReviveTemplate() {
+  using namespace kit;
+  Node ring = Node("Ring", {Shape("RingWell", surface::Neon(color::kLine, radius::kRound)).Stretch(),
+                            Shape("CountDownCircle", surface::Rounded(surface::kProgress, radius::kRound))
+                                .Stretch(Insets::All(space::kXs))
+                                .With<Image>([](Image& image) { image.fillMethod = FillMethod::Radial; }),
+                            Shape("RingHole", surface::Flat(color::kGround, radius::kRound)).Stretch(Insets::All(22)),
+                            Label("CountDownText", "5", type::kHero).Stretch()})
+                  .Size(kRingSide, kRingSide);
+  Node bar = StarBar("ReviveProgressSlider", 480);
+  Node panel =
+      Panel("Panel",
+            {Title("ReviveTitle", Term("GameCanvas/ReviveTitle")),
+             Label("ReviveNote", Term("GameCanvas/ReviveNote"), type::kNote.Wrapped()), ring,
+             Column({bar}, {.padding = Insets::Sides(0, space::kM)}),
+             AdButton("ReviveButton", Term("GameCanvas/Revive"), Scale::Large),
+             RewardButton("VipFreeReviveButton", Term("GameCanvas/ReviveFree"), {marvolune::Icon::Crown, Scale::Large})
+                 .Inactive(),
+             NoAdOfferTemplate()},
+            surface::kPopup)
+          .Width(size::kPopupWidth);
+  return Scrim("Revive", {EaseIn(panel)}).Inactive();
+}
+
+}  // namespace marvolune

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "binder/runtime/binder.h"
+#include "engine/scene/node.h"
+#include "kit/prelude.h"
+
+namespace engine {
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+class GameView;
+
+// The offer to go on after a sting: by an ad, or free for a player who has bought that, against a countdown, with
+// how far the run got and an offer to be rid of ads. A press leaves it up, so that a hint can show over it.
+class RevivePanel : public Owner {
+ public:
+  RevivePanel(GameView& view, Ref<Object> root);
+  BINDER_INJECT void Init();
+
+  void SetActive(bool active);
+  void ShowReviveButton(bool active);
+  void ShowVipReviveButton(bool active);
+  void SetCountdown(float remainReviveTime, float reviveTime);
+  void SetProgress(int star, float progress);
+  void ShowNoAdOffer(bool active);
+  void SetPurchased();
+
+  Ref<Object> object;
+
+ private:
+  ON_CLICK("ReviveButton", "VipFreeReviveButton") void Revive();
+  ON_CLICK("NewPriceBtn") void BuyNoAds();
+
+  GameView& _view;
+  BIND_VIEW("ReviveButton") Ref<Object> _reviveBtn;
+  BIND_VIEW("VipFreeReviveButton") Ref<Object> _vipFreeReviveButton;
+  BIND_VIEW("CountDownText") Ref<Text> _reviveCountDownText;
+  BIND_VIEW("CountDownCircle") Ref<Image> _reviveCountDownImage;
+  BIND_VIEW("ReviveProgressSlider") Ref<Slider> _reviveProgressSlider;
+  BIND_VIEW("NoAd") Ref<Object> _reviveNoADPanel;
+  BIND_VIEW("NewPriceBtn") Ref<Object> _reviveNoAdPanelBtn;
+  BIND_VIEW("PurchasedBtn") Ref<Object> _reviveNoAdPurchasedBtn;
+  std::vector<Ref<Object>> _reviveStarGameObjects;
+};
+
+Node ReviveTemplate();
+// The offer to be rid of ads, on the revive panel and on the result's second step.
+Node NoAdOfferTemplate();
+
+}  // namespace marvolune

@@ -1,0 +1,237 @@
+#include "run/view/sting_prop_panel.h"
+
+#include "app/facade/data_model.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "level/level_signals.h"
+#include "run/view/game_view.h"
+#include "run/view/view_parts.h"
+
+namespace marvolune {
+namespace {
+
+constexpr float kCounterSlide = 600;  // the counter comes in from the left as the run starts
+constexpr float kStoreSlide = 1200;   // the store comes in from the right
+constexpr Vec2 kFirstPropTipsImage{0, 50};
+constexpr float kGlowSeconds = 0.9f;
+
+// One bounce: up to `peak` in 0.2 s, a rest of 0.4 s, and down in 0.3 s.
+void Bounce(Object& target, float peak) {
+  tween::Scale(target, peak, 0.2f).OnComplete([&target] { tween::Scale(target, 1, 0.3f).Delayed(0.4f); });
+}
+
+}  // namespace
+
+StingPropPanel::StingPropPanel(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+
+void StingPropPanel::Init() {
+  BINDER_PROLOGUE();
+  _onFace = _storeButton->Find("On");
+  _offFace = _storeButton->Find("Off");
+  _cutStingBtnNumText = _storeButton->Find<Text>("On/Text");
+  _breathEffect_2 = _storeButton->Find("On/BreathEffect");
+  _onOffText = _storeButton->Find<Text>("OnOffText");
+  _breathEffect_1 = _storeItem->Find("BreathEffect");
+  _storeCutStingNumText = _storeItem->Find<Text>("Text");
+  _adGetSCRedPoint = _cutStingAdsGetBtn->object.Find("RedPoint");
+  _adTimesText = _cutStingAdsGetBtn->object.Find<Text>("RedPoint/Text");
+  _grayButton = _cutStingAdsGetBtn->object.Find("GrayButton");
+  _updateTimeText = _cutStingStore->Find("GetArea/Time");
+  _runTimeCutStingNumText = _cutStingState->Find<Text>("CutStingOn/Text");
+}
+
+void StingPropPanel::SetItemNums(int num) {
+  UpdateUsingButton();
+  SetStateNums(num);
+}
+
+void StingPropPanel::UpdateUsingButton() {
+  const bool off = usrData->CutStingOff;
+  ShowIf(_storeButton->Find("On/TurnOff"), off);
+  ShowIf(_storeItem->Find("TurnOn"), !off);
+  ShowIf(_storeItem->Find("TurnOff"), off);
+  SwitchActive(off);
+  const std::string count = off ? "OFF" : std::to_string(dataModel->UsrScProp());
+  _storeCutStingNumText->SetText(count);
+  _cutStingBtnNumText->SetText(count);
+}
+
+void StingPropPanel::SwitchActive(bool off) {
+  ShowIf(_offFace, off);
+  ShowIf(_onFace, !off);
+  _onOffText->object.SetActive(off);
+  _onOffText->SetText(off ? "OFF" : "ON");
+}
+
+void StingPropPanel::SetStateNums(int num) {
+  if (num <= 0) {
+    SetUseState(true);
+  } else {
+    _runTimeCutStingNumText->SetText(std::to_string(num));
+  }
+}
+
+void StingPropPanel::SetUseState(bool off) {
+  ShowIf(_cutStingState->Find("CutStingOff"), off);
+  ShowIf(_cutStingState->Find("CutStingOn"), !off);
+}
+
+void StingPropPanel::ShowCounter(bool active) { _cutStingState->SetActive(active); }
+
+void StingPropPanel::SetAdsGetActive(int times) {
+  const bool left = times > 0;
+  _cutStingAdsGetBtn->SetEnabled(left);
+  if (const Ref<Image> face = _cutStingAdsGetBtn->object.Get<Image>()) face->SetEnabled(left);
+  ShowIf(_grayButton, !left);
+  ShowIf(_adGetSCRedPoint, left);
+  _adTimesText->SetText(std::to_string(times));
+  if (!left) ShowIf(_updateTimeText, true);
+}
+
+void StingPropPanel::SetCoinAreaNums(int coin) {
+  if (const Ref<Text> text = _coinArea->GetBelow<Text>("CoinText")) text->SetText(Grouped(coin));
+}
+
+void StingPropPanel::NotPassedGuide() {
+  _cutStingBtnNumText->object.SetActive(false);
+  LoopBreath(true);
+}
+
+void StingPropPanel::FirstTips() {
+  _cutStingBtnNumText->object.SetActive(true);
+  LoopBreath(false);
+  _tipsObj->SetActive(true);
+}
+
+void StingPropPanel::OpenFirstGetProp(int num) {
+  ShowIf(_tipsObj->Find("Panel/Title"), false);
+  if (const Ref<Object> image = _tipsObj->Find("Panel/TipsImage"))
+    image->Rectangle().SetAnchoredPosition(kFirstPropTipsImage);
+  _firstGetProp->SetActive(true);
+  if (const Ref<Text> text = _firstGetProp->GetBelow<Text>("PropText")) text->SetText("x" + std::to_string(num));
+}
+
+void StingPropPanel::LoopBreath(bool active) {
+  ShowIf(_breathEffect_1, active);
+  ShowIf(_breathEffect_2, active);
+}
+
+void StingPropPanel::PlayBreath(bool active) {
+  LoopBreath(active);
+  if (!active) return;
+  GetPropsAnim();
+  CallAfter(kGlowSeconds, [this] { LoopBreath(false); });
+}
+
+void StingPropPanel::GetPropsAnim() {
+  Bounce(*_storeButton, 1.5f);
+  Bounce(*_storeItem, 1.3f);
+}
+
+void StingPropPanel::OpenStore() { _view.openCutStingStoreSignal.Dispatch(); }
+
+void StingPropPanel::CloseStore() { _view.closeCutStingStoreSignal.Dispatch(); }
+
+void StingPropPanel::WatchAd() { _view.CutStingAdGetSignal.Dispatch(); }
+
+// Written into the save, which the next save request stores.
+void StingPropPanel::FlipAutomaticUse() {
+  usrData->CutStingOff = !usrData->CutStingOff;
+  UpdateUsingButton();
+}
+
+void StingPropPanel::OpenTips() { _tipsObj->SetActive(true); }
+
+void StingPropPanel::CloseTips() {
+  _view.IsPopFirstGetPropSignal.Dispatch();
+  _tipsObj->SetActive(false);
+}
+
+void StingPropPanel::Receive() {
+  crushFx->Dispatch(true);
+  _firstGetProp->SetActive(false);
+}
+
+Node PropStoreTemplate() {
+  using namespace kit;
+  Node header = Row({IconButton("BackRowBtn", marvolune::Icon::Back, Tone::Glass, Scale::Small),
+                     Grow(Heading("StoreTitle", Term("GameCanvas/PropStoreTitle"))),
+                     IconButton("TipsOpen", marvolune::Icon::Help, Tone::Glass, Scale::Small)});
+  Node item = Pressable(On(surface::kCard,
+                           Row("CutSting",
+                               {kit::Icon(marvolune::Icon::StingProp, size::kIconL),
+                                Grow(Column({Label("AutoText", Term("GameCanvas/PropAutoUse"), type::kLabel.Left()),
+                                             Label("AutoNote", Term("GameCanvas/PropAutoUseNote"), type::kNote.Left())},
+                                            {.gap = 2})),
+                                Label("Text", "0", type::kNumber.Tinted(color::kGold)),
+                                kit::Icon("TurnOn", marvolune::Icon::Check, size::kIconM, color::kGreen),
+                                kit::Icon("TurnOff", marvolune::Icon::Close, size::kIconM, color::kFaint).Inactive(),
+                                Floating(Shape("BreathEffect", surface::Neon(color::kGold))).Stretch().Inactive()},
+                               {.gap = space::kS, .padding = Insets::Sides(space::kM, space::kS)})))
+                  .Height(size::kCell)
+                  .Tag("RunTimeBlockUi");
+  Node grey = Shape("GrayButton", surface::Flat(color::kRaised, radius::kL))
+                  .Stretch()
+                  .Add(Label("GrayText", Term("GameCanvas/PropAdSpent"), type::kLabel.Tinted(color::kFaint)).Stretch())
+                  .Inactive();
+  Node adButton = AdButton("CutStingAdGetBtn", Term("GameCanvas/PropAdGet")).Add({Badge("RedPoint", "3"), grey});
+  Node getArea =
+      Column("GetArea", {adButton.Tag("RunTimeBlockUi"), Note("Time", Term("GameCanvas/PropRefresh")).Inactive()},
+             {.gap = space::kXs});
+  return Panel("CutStingStore", {header, item, getArea})
+      .Width(size::kPageWidth)
+      .Anchor(anchor::kBottom, {kStoreSlide, 2 * space::kXl});
+}
+
+Node CoinAreaTemplate() {
+  using namespace kit;
+  return On(surface::kGlass, Row("CoinAreaBtnInGame", {Amount(marvolune::Icon::Coin, "CoinText")},
+                                 {.padding = Insets::Sides(space::kS, space::kXs)}))
+      .Height(size::kControlS)
+      .Anchor(anchor::kTopLeft, {space::kMargin - kCounterSlide, -(space::kMargin + size::kControlM + space::kS)});
+}
+
+Node PropCounterTemplate() {
+  using namespace kit;
+  Node on = Row("CutStingOn",
+                {kit::Icon(marvolune::Icon::StingProp, size::kIconM), Label("Text", "0", type::kNumber.Shadowed())},
+                {.gap = space::kXs});
+  Node off = Row("CutStingOff",
+                 {kit::Icon(marvolune::Icon::StingProp, size::kIconM, color::kFaint),
+                  Label("OffText", "0", type::kNumber.Tinted(color::kFaint))},
+                 {.gap = space::kXs})
+                 .Inactive();
+  return On(surface::kGlass, Node("CutStingState", {on.Stretch(), off.Stretch()}))
+      .Size(160, size::kControlS)
+      .Anchor(anchor::kTopLeft, {space::kMargin - kCounterSlide, -(space::kMargin + size::kControlM + space::kS)})
+      .Inactive();
+}
+
+Node PropTipsTemplate() {
+  using namespace kit;
+  Node image = Node("TipsImage", {kit::Icon(marvolune::Icon::StingProp, size::kIconXl)}).Size(200, 200);
+  Node panel =
+      Panel("Panel", {Title("Title", Term("GameCanvas/PropTipsTitle")), image,
+                      Body("TipsText", Term("GameCanvas/PropTipsText")), PrimaryButton("TipsClose", Term("Common/OK"))})
+          .Width(size::kPopupWidth);
+  return Scrim("Tips", {EaseIn(panel)}).Inactive();
+}
+
+Node FirstGetPropTemplate() {
+  using namespace kit;
+  Node prize = Node("Prize", {Rays("Rays", 320), kit::Icon(marvolune::Icon::StingProp, size::kIconXl)}).Height(220);
+  Node panel =
+      Panel("Panel",
+            {Title("GiftTitle", Term("GameCanvas/FirstPropTitle")), prize,
+             Label("PropText", "x3", type::kHero.Tinted(color::kGold)),
+             Body("GiftText", Term("GameCanvas/FirstPropText")), RewardButton("ReceiveButton", Term("Common/Claim"))},
+            surface::kPopup)
+          .Width(size::kPopupWidth);
+  return Scrim("FirstGetProp", {EaseIn(panel)}).Inactive();
+}
+
+}  // namespace marvolune

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "binder/runtime/binder.h"
+#include "engine/inject/inject.h"
+#include "engine/scene/node.h"
+#include "kit/prelude.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+class GameView;
+class IDataModel;
+class IUsrDataModel;
+struct PlayGetStingCrushFXSignal;
+
+// Sting props, which let the runner cut a sting: the store on the ready screen, its coin box, the tips and the first
+// gift of props, and the counter of the run. The player may switch off their automatic use.
+class StingPropPanel : public Owner {
+ public:
+  StingPropPanel(GameView& view, Ref<Object> root);
+  BINDER_INJECT void Init();
+
+  void SetItemNums(int num);
+  void UpdateUsingButton();
+  void SwitchActive(bool off);
+  void SetStateNums(int num);
+  void SetUseState(bool off);
+  void ShowCounter(bool active);
+  void SetAdsGetActive(int times);
+  void SetCoinAreaNums(int coin);
+  void NotPassedGuide();
+  void FirstTips();
+  void OpenFirstGetProp(int num);
+  void LoopBreath(bool active);
+  void PlayBreath(bool active);
+
+  Ref<Object> object;
+
+ private:
+  ON_CLICK("CutStingStoreBtn") void OpenStore();
+  ON_CLICK("BackRowBtn") void CloseStore();
+  ON_CLICK("CutStingAdGetBtn") void WatchAd();
+  ON_CLICK("CutSting") void FlipAutomaticUse();
+  ON_CLICK("TipsOpen") void OpenTips();
+  ON_CLICK("TipsClose") void CloseTips();
+  ON_CLICK("ReceiveButton") void Receive();
+  void GetPropsAnim();
+
+  GameView& _view;
+  Inject<IDataModel> dataModel;
+  Inject<IUsrDataModel> usrData;
+  Inject<PlayGetStingCrushFXSignal> crushFx;  // the runner's glow
+
+  BIND_VIEW("CutStingStoreBtn") Ref<Object> _storeButton;
+  BIND_VIEW("CutStingStore") Ref<Object> _cutStingStore;
+  BIND_VIEW("CutSting") Ref<Object> _storeItem;
+  BIND_VIEW("CutStingAdGetBtn") Ref<Button> _cutStingAdsGetBtn;
+  BIND_VIEW("Tips") Ref<Object> _tipsObj;
+  BIND_VIEW("FirstGetProp") Ref<Object> _firstGetProp;
+  BIND_VIEW("CutStingState") Ref<Object> _cutStingState;
+  BIND_VIEW("CoinAreaBtnInGame") Ref<Object> _coinArea;
+  // Found by their places, since their names repeat.
+  Ref<Object> _onFace, _offFace, _breathEffect_1, _breathEffect_2, _adGetSCRedPoint, _grayButton, _updateTimeText;
+  Ref<Text> _cutStingBtnNumText, _onOffText, _storeCutStingNumText, _runTimeCutStingNumText, _adTimesText;
+};
+
+Node PropStoreTemplate();
+// The coin box, the counter of the run, the tips and the first gift.
+Node CoinAreaTemplate();
+Node PropCounterTemplate();
+Node PropTipsTemplate();
+Node FirstGetPropTemplate();
+
+}  // namespace marvolune

@@ -1,0 +1,89 @@
+#include "run/view/story_result.h"
+
+#include "engine/core/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "run/view/game_view.h"
+#include "run/view/view_parts.h"
+
+namespace marvolune {
+
+StoryResult::StoryResult(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+
+void StoryResult::Init() {
+  BINDER_PROLOGUE();
+  ShowIf(_getNoAdBtn, TemplateExists("Prefabs/pop/NoAdPop"));
+}
+
+void StoryResult::SetTexts(const std::string& playerName, const std::string& topDonator, const std::string& sponsor,
+                           int followerNum, int newSubcriber) {
+  _playerNameText->SetText(playerName);
+  _topDonatorNameText->SetText(topDonator);
+  _sponsorNameText->SetText(sponsor);
+  _followerNumText->SetText(Grouped(followerNum));
+  _newSubScriberNumText->SetText(Grouped(newSubcriber));
+}
+
+void StoryResult::SetSongName(const std::string& title) { _storySongNameText->SetText(title); }
+
+void StoryResult::SetCoin(int usrCurCoin) { _storyStepTwoCoinText->SetText(Grouped(usrCurCoin)); }
+
+void StoryResult::SetCoinCount(const std::string& count) { _storyGetCoinCountText->SetText(count); }
+
+void StoryResult::SetAddCoinText(const std::string& text) { _addCoinText->SetText(text); }
+
+void StoryResult::DisableAddCoin() { _storyCompleteAddCoinBtn->SetInteractable(false); }
+
+void StoryResult::AddCoin() { _view.doubleCoinSignal.Dispatch(); }
+
+void StoryResult::BuyNoAds() { _view.noADBtnClickSignal.Dispatch(NoADFrom::GameComplete); }
+
+void StoryResult::GoHome() { _view.backToMenuSignal.Dispatch(); }
+
+void StoryResult::Restart() { _view.restartSignal.Dispatch(); }
+
+Node StoryResultTemplate() {
+  using namespace kit;
+  auto stat = [](std::string panel, std::string name, const char* term, Color light) {
+    return On(surface::kCard,
+              Column(std::move(panel),
+                     {Label("Label", Term(term), type::kNote), Label(std::move(name), "0", type::kTitle.Tinted(light))},
+                     {.gap = 2, .padding = Insets::All(space::kS)}));
+  };
+  Node streamer = Column(
+      "Streamer",
+      {Row({kit::Icon(marvolune::Icon::Display, size::kIconM, color::kDanger),
+            Label("LiveTag", Term("GameCanvas/LiveEnded"), type::kTag.Tinted(color::kDanger))}),
+       Label("PlayerNameText", {}, type::kTitle), Label("SongNameText", {}, type::kNote),
+       Row({kit::Icon(marvolune::Icon::User, size::kIconS, color::kMuted), Label("FollowerNumText", "0", type::kNumber),
+            Label("FollowersLabel", Term("GameCanvas/Followers"), type::kNote)},
+           {.gap = space::kXs})},
+      {.gap = space::kXs});
+  Node stats = Row({Grow(stat("NewSubScriberPanel", "NewSubScriberNumText", "GameCanvas/NewFollowers", color::kCyan)),
+                    Grow(stat("SponsorPanel", "SponsorNameText", "GameCanvas/Sponsor", color::kMagenta))});
+  Node coins = On(surface::kCard, Column("RightCoinArea",
+                                         {Row({kit::Icon(marvolune::Icon::Crown, size::kIconS, color::kGold),
+                                               Label("TopLabel", Term("GameCanvas/TopDonator"), type::kNote),
+                                               Label("TopDonatorNameText", {}, type::kLabel.Tinted(color::kGold))},
+                                              {.gap = space::kXs}),
+                                          Row({kit::Icon(marvolune::Icon::Coin, size::kIconL),
+                                               Label("CoinCount", "0", type::kTitle.Tinted(color::kGold))}),
+                                          AdButton("AddCoinBtn", "x3").Setup([](Object& button) {
+                                            button.GetBelow<Text>("Text")->object.name = "AddCoinText";
+                                          })},
+                                         {.gap = space::kS, .padding = Insets::All(space::kM)}));
+  Node balance = CurrencyPill("CoinAreaBtn", marvolune::Icon::Coin, "GameOverCoinText");
+  Node noAd =
+      Row("NoAd", {Grow(SecondaryButton("GetNoAdBtn", Term("GameCanvas/NoAdsOffer"), {marvolune::Icon::NoAds}))});
+  Node list = ScrollColumn("CompleteScrollView", {balance, streamer, stats, coins, noAd}, space::kM);
+  Node buttons =
+      Row("Buttons",
+          {IconButton("HomeBtn", marvolune::Icon::Home, Tone::Secondary, Scale::Large),
+           Grow(PrimaryButton("RestartBtn", Term("GameCanvas/PlayAgain"), {marvolune::Icon::Restart, Scale::Large}))});
+  Node body = Column("StepTwoBody", {GrowDown(list), buttons},
+                     {.gap = space::kS, .padding = {space::kMargin, space::kXl, space::kMargin, space::kXl}});
+  return Layer("StoryCompleteStepTwoPanel", {Backdrop(), Page("Page", {body.Stretch()})}).Inactive();
+}
+
+}  // namespace marvolune

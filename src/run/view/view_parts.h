@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/tween/tween.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+// Where a HUD element waits while it is hidden but must keep running.
+inline constexpr Vec2 kUiDeActivePosition{-1200, -1200};
+// How long the HUD takes to make way for the run or for a popup.
+inline constexpr float kSlideSeconds = 0.35f;
+inline constexpr float kPopupSlideSeconds = 0.7f;
+
+inline void ShowIf(const Ref<Object>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// Moves an element's anchored position by `delta`, from wherever it stands when the call is made.
+inline Tween SlideBy(Object& object, Vec2 delta, float seconds) {
+  return tween::AnchoredMove(object, object.Rectangle().AnchoredPosition() + delta, seconds);
+}
+
+// Whether a screen that a button would open has been built into the game.
+bool TemplateExists(std::string_view path);
+
+}  // namespace marvolune

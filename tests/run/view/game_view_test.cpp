@@ -1,0 +1,320 @@
+#include <filesystem>
+
+#include "app/facade/data_model.h"
+#include "catalogue/level.h"
+#include "data/config/config_model.h"
+#include "data/config/prefs_keys.h"
+#include "data/save/usr_data_model.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "level/level_signals.h"
+#include "level/run_level_resources_model.h"
+#include "run/view/game_view_fixture.h"
+#include "run/view/result_share.h"
+#include "run/view/result_step_one.h"
+#include "run/view/result_step_two.h"
+#include "support/temp_folder.h"
+
+namespace marvolune {
+namespace {
+
+TEST_F(GameViewTest, TheLoadingScreenOffersARetryAndAWayOutAfterAnError) {
+  Heard retry(view->retryLoadSignal);
+  Heard close(view->loadingCloseSignal);
+  view->UpdateGameLoadingPanelActive(true);
+  view->UpdateLoadGameProgress("Loading...42%");
+  RunFor(0.3);
+  EXPECT_EQ(TextOf("DownloadingText"), "Loading...42%");
+  EXPECT_FALSE(driver->IsVisible("LoadingRetryBtn"));
+
+  view->ActiveRetryPanel(true);
+  view->ActiveLoadCloseBtn(true);
+  RunFor(0.3);
+  EXPECT_FALSE(driver->IsVisible("DownloadingText"));
+  driver->Tap("LoadingRetryBtn");
+  driver->Tap("LoadingCloseBtn");
+  EXPECT_EQ(retry.Count(), 1);
+  EXPECT_EQ(close.Count(), 1);
+}
+
+TEST_F(GameViewTest, TheHudSlidesInAsTheRunStartsAndTheReadyScreenGoes) {
+  const Vec2 bar = AnchoredOf("ProgressSlider"), combo = AnchoredOf("Combo"), ready = AnchoredOf("GameReady");
+  EXPECT_TRUE(driver->IsVisible("CutStingStoreBtn"));
+  EXPECT_EQ(view->object.FindBelow("CutStingStoreBtn")->tag, "RunTimeBlockUi");
+  view->GameStartMovePanel();
+  RunFor(0.5);
+  EXPECT_EQ(AnchoredOf("ProgressSlider"), bar + Vec2(0, -600));
+  EXPECT_EQ(AnchoredOf("Combo"), combo + Vec2(600, 0));
+  EXPECT_EQ(AnchoredOf("GameReady"), ready + Vec2(0, 100));
+  EXPECT_FALSE(Shown("GameReady"));
+  EXPECT_FALSE(Shown("SlidePanel"));
+  EXPECT_FALSE(Shown("CoinAreaBtnInGame"));
+  // What slides in ends on the screen.
+  const Rect screen{{0, 0}, Vec2(host->screenWidth, host->screenHeight)};
+  for (const char* name : {"ProgressSlider", "Combo"}) {
+    const Rect rect = view->object.FindBelow(name)->Rectangle().WorldRect();
+    EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.Max())) << name;
+  }
+}
+
+TEST_F(GameViewTest, APopupMovesTheReadyControlsAwayAndBack) {
+  const char* names[] = {"SetBtn", "SongInfo", "CutStingStoreBtn", "HeadDecBtn"};
+  std::vector<Vec2> before;
+  for (const char* name : names) before.push_back(AnchoredOf(name));
+  view->MoveActiveGameUiLayer(false);
+  EXPECT_TRUE(view->isOnOpenPop);
+  RunFor(1);
+  EXPECT_NE(AnchoredOf("SetBtn"), before[0]);
+  view->MoveActiveGameUiLayer(true);
+  RunFor(1);
+  EXPECT_FALSE(view->isOnOpenPop);
+  for (size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(AnchoredOf(names[i]), before[i]) << names[i];
+}
+
+TEST_F(GameViewTest, TheProgressGlowHitRanksMilestonesAndTheRewardPop) {
+  const float width = view->object.FindBelow("ProgressSlider")->Rectangle().Size().x;
+  view->UpdateGameRuntimeProgress(0.5f);
+  EXPECT_FLOAT_EQ(AnchoredOf("ProgressEffect").x, width * 0.5f - 25);
+
+  view->UpdateComboCountPanel(true, 1100);
+  view->UpdateComboCountPanel(true, 250);
+  for (int i = 1; i <= 10; ++i) EXPECT_FALSE(Shown(fmt::format("ComboCount{}", i)));
+  view->UpdateComboCountPanel(true, 300);
+  EXPECT_TRUE(Shown("ComboCount3"));
+  view->UpdateComboCountPanel(false, 300);
+  EXPECT_FALSE(Shown("ComboCount3"));
+  EXPECT_TRUE(GameView::IsCombolCount(0));
+
+  view->UpdateInputHitRank(InputHitRank::Perfect, 12);
+  RunFor(0.5);
+  view->UpdateInputHitRank(InputHitRank::Great, 13);
+  RunFor(0.6);
+  EXPECT_TRUE(Shown("InputHitRankImg1"));
+  EXPECT_FALSE(Shown("InputHitRankImg0"));
+  EXPECT_EQ(TextOf("InputRankHitCountText"), "x13");
+  RunFor(0.2);
+  EXPECT_FALSE(Shown("InputHitRankImg1"));
+  EXPECT_FALSE(Shown("InputRankHitCountText"));
+
+  view->PlayRewardEffect(30);
+  RunFor(0.5);
+  EXPECT_EQ(TextOf("RewardText"), "+30");
+  EXPECT_NE(AnchoredOf("Reward"), Vec2(-1200, -1200));
+  RunFor(0.8);
+  EXPECT_EQ(AnchoredOf("Reward"), Vec2(-1200, -1200));
+}
+
+TEST_F(GameViewTest, StingPropsReadOffWhenSwitchedOffAndTheAdButtonCountsDown) {
+  auto& usr = Get<IUsrDataModel>();
+  Get<IDataModel>().SetUsrScProp(4);
+  usr.CutStingOff = false;
+  view->SetCutStingItemNums(4);
+  EXPECT_EQ(TextOf("CutStingStoreBtn/On/Text"), "4");
+  view->MoveSlidePanel(false);
+  RunFor(0.6);
+  driver->Tap("CutSting");
+  EXPECT_TRUE(usr.CutStingOff);
+  EXPECT_EQ(TextOf("CutSting/Text"), "OFF");
+  view->MoveSlidePanel(true);
+  RunFor(0.6);
+  EXPECT_TRUE(Shown("CutStingStoreBtn/Off"));
+  EXPECT_FALSE(Shown("CutStingStoreBtn/On"));
+  EXPECT_EQ(TextOf("OnOffText"), "OFF");
+
+  view->SetAdsGetPropBtnActive(2);
+  EXPECT_TRUE(Shown("CutStingAdGetBtn/RedPoint"));
+  EXPECT_EQ(Find("CutStingAdGetBtn/RedPoint/Text")->Get<Text>()->GetText(), "2");
+  EXPECT_FALSE(Shown("GrayButton"));
+  view->SetAdsGetPropBtnActive(0);
+  EXPECT_FALSE(Shown("CutStingAdGetBtn/RedPoint"));
+  EXPECT_TRUE(Shown("GrayButton"));
+  EXPECT_TRUE(Shown("GetArea/Time"));
+
+  view->UpdateCutStingNumPanel(true);
+  view->SetCutStingStateItemNums(2);
+  view->SetCutStingStateItemNums(0);
+  EXPECT_TRUE(Shown("CutStingState/CutStingOff"));
+  EXPECT_EQ(Find("CutStingState/CutStingOn/Text")->Get<Text>()->GetText(), "2");
+}
+
+TEST_F(GameViewTest, TheReviveOfferCountsDownAndStaysUpWhenPressed) {
+  Heard revive(view->pressReviveBtnSignal);
+  view->UpdateRevivePanelActive(true);
+  view->UpdateReviveBtnActive(true);
+  view->UpdateResumeCoolTime(4.3f, 5);
+  RunFor(0.3);
+  EXPECT_EQ(TextOf("CountDownText"), "5");
+  EXPECT_NEAR(view->object.FindBelow("CountDownCircle")->Get<Image>()->fillAmount, 0.86f, 1e-5f);
+  view->UpdateResumeCoolTime(0.2f, 5);
+  EXPECT_EQ(TextOf("CountDownText"), "1");
+  view->UpdateReviveProgressSlider(2, 0.5f);
+  EXPECT_TRUE(Shown("ReviveProgressSlider/40perComplete"));
+  EXPECT_FALSE(Shown("ReviveProgressSlider/60perComplete"));
+  RunFor(0.5);
+  driver->Tap("ReviveButton");
+  EXPECT_EQ(revive.Count(), 1);
+  EXPECT_TRUE(Shown("Revive"));
+  // The no-ads offer opens a screen that isn't built yet, so it stays out of sight.
+  view->UpdateNoADPanelRevive(true);
+  EXPECT_FALSE(Shown("Revive/Panel/NoAd"));
+}
+
+TEST(HitRateText, ReadsAsAShareOfTheWhole) {
+  const std::tuple<int, int, const char*> cases[] = {
+      {190, 200, "95%(190/200)"}, {0, 0, "N/A"}, {3, 4, "75%(3/4)"}, {1, 3, "33%(1/3)"}};
+  for (const auto& [count, total, text] : cases) EXPECT_EQ(HitRateText(count, total), text);
+}
+
+TEST_F(GameViewTest, TheResultCountsOnceAndGoesToStepTwoOnce) {
+  Heard countScore(view->requestCountScore);
+  Heard stepTwo(view->StepTwoSignal);
+  Heard entered(view->nxtStepComplete);
+  view->UpdateGameCompletePanelActive(true);
+  view->UpdateGameCompleteData(Song(), 3, false, 900, true, 40, 120, 1000, 0, 50);
+  EXPECT_TRUE(Shown("star_on3_combo"));
+  EXPECT_FALSE(Shown("star_on4_combo"));
+  EXPECT_FALSE(Shown("star_on1"));
+  EXPECT_TRUE(Shown("StepOneFullComboText"));
+  EXPECT_FALSE(Shown("StepOneEditionImg"));
+  EXPECT_EQ(TextOf("StepOneSongNameText"), "Glass Comet");
+
+  std::vector<int> shown;
+  view->CountScore(1234, 56);
+  EXPECT_EQ(TextOf("StepOneScoreText"), "0");
+  for (int frame = 0; frame < 40; ++frame) {
+    Frames(1);
+    std::string digits = TextOf("StepOneScoreText");
+    std::erase(digits, ',');
+    shown.push_back(std::stoi(digits));
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(shown));
+  EXPECT_EQ(shown.back(), 1234);
+  EXPECT_EQ(TextOf("StepOneComboText"), "56");
+
+  RunFor(2.5);
+  EXPECT_EQ(countScore.Count(), 1);
+  driver->Tap("NxtStepBtn");
+  driver->Tap("NxtStepBtn");
+  EXPECT_EQ(stepTwo.Count(), 1);
+  view->NxtCompleteStep();
+  view->NxtSToryCompleteStep();
+  EXPECT_EQ(entered.Count(), 1);
+  EXPECT_TRUE(Shown("CompleteStepTwoPanel"));
+  EXPECT_FALSE(Shown("StoryCompleteStepTwoPanel"));
+}
+
+TEST(OfferCountSteps, AddTwentyStepsInSinglePrecisionThenLandOnTheTarget) {
+  std::vector<int> fortyTo120;
+  for (int value = 44; value <= 120; value += 4) fortyTo120.push_back(value);
+  fortyTo120.push_back(120);
+  EXPECT_EQ(OfferCountSteps(40, 120), fortyTo120);
+
+  const std::vector<int> tenTo13 = OfferCountSteps(10, 13);
+  EXPECT_EQ(std::ranges::count(tenTo13, 10), 6);
+  EXPECT_EQ(std::ranges::count(tenTo13, 11), 7);
+  EXPECT_EQ(std::ranges::count(tenTo13, 12), 7);
+  EXPECT_EQ(tenTo13.back(), 13);
+}
+
+TEST_F(GameViewTest, TheBattlePassBarFillsAndPlaysItsLevelUpOnce) {
+  Heard levelUp(view->levelUpSignal);
+  view->UpdateGameCompletePanelActive(true);
+  view->NxtCompleteStep();
+  BattlePassResult last{.seasonActive = true, .nxtLevelExpBefore = INT_MAX, .nxtLevelBefore = 30};
+  view->UpdateStepTwoBattlePassData(last, 0);
+  RunFor(0.5);
+  EXPECT_EQ(TextOf("UsrExpPreviewText"), "MAX");
+
+  BattlePassResult cross{.seasonActive = true,
+                         .rewardExp = 30,
+                         .curExp = 10,
+                         .nxtLevelExp = 100,
+                         .nxtLevel = 5,
+                         .gotExpFromBp = true,
+                         .curExpBefore = 80,
+                         .nxtLevelExpBefore = 100,
+                         .nxtLevelBefore = 4,
+                         .idxLeftExp = 50,
+                         .idxLeftExpAfter = 20};
+  view->UpdateStepTwoBattlePassData(cross, 0.1f);
+  RunFor(2);
+  EXPECT_EQ(levelUp.Count(), 1);
+  EXPECT_EQ(TextOf("UsrExpPreviewText"), "10/100");
+  EXPECT_EQ(TextOf("NxtExpLevelText"), "5");
+  EXPECT_EQ(TextOf("RewardExpText"), "20");
+
+  BattlePassResult over{.seasonActive = false};
+  view->UpdateStepTwoBattlePassData(over, 0);
+  EXPECT_TRUE(Shown("SeasonEndHintText"));
+  EXPECT_FALSE(Shown("ExpBarArea"));
+}
+
+TEST_F(GameViewTest, TakingAnOfferGreysItAndCountsUpOnBothResults) {
+  view->UpdateGameCompletePanelActive(true);
+  view->UpdateGameCompleteData(Song(), 2, false, 900, false, 40, 40, 1000, 0, 50);
+  view->NxtCompleteStep();
+  view->UpdateDoubleCoinButtonDisable(40, 120);
+  RunFor(0.5);
+  const int midway = std::stoi(TextOf("RightCoinArea/CoinCount"));
+  EXPECT_GT(midway, 40);
+  EXPECT_LT(midway, 120);
+  RunFor(0.7);
+  EXPECT_EQ(TextOf("RightCoinArea/CoinCount"), "120");
+  EXPECT_EQ(view->object.FindBelow("StoryCompleteStepTwoPanel")->GetBelow<Text>("CoinCount")->GetText(), "120");
+  Heard doubled(view->doubleCoinSignal);
+  driver->Tap("DoubleCoinBtn");
+  EXPECT_EQ(doubled.Count(), 0);
+}
+
+TEST_F(GameViewTest, ShareRewardsAreTheFirstSeasonalItemNotOwnedElseTheWeeklyDiamonds) {
+  Config config;
+  config.OpenShareReward = true;
+  config.GameOverShareReward = 20;
+  config.ChristmasShareRangeTime = {0, INT64_MAX / 2};
+  config.ChristmasWeaponShareLevel = {7};
+  config.Christmas2023WeaponShareLevel = {7};
+  config.ChristmasPowerShareLevel = {8};
+  std::set<std::string> owned;
+  const OwnsItem owns = [&owned](PassRewardType, const std::string& id) { return owned.contains(id); };
+
+  EXPECT_EQ(ChooseShareReward(config, 7, owns).id, "xueren");
+  owned.insert("xueren");
+  EXPECT_EQ(ChooseShareReward(config, 7, owns).id, "turkeyFork");
+  const ShareReward power = ChooseShareReward(config, 8, owns);
+  EXPECT_EQ(power.type, PassRewardType::Power);
+  EXPECT_EQ(power.amount, 50);
+  owned.insert("christmas_2023_power");
+  EXPECT_EQ(ChooseShareReward(config, 8, owns).kind, ShareReward::Kind::WeeklyDiamonds);
+  config.ChristmasShareRangeTime = {};
+  EXPECT_EQ(ChooseShareReward(config, 7, owns).amount, 20);
+  config.OpenShareReward = false;
+  EXPECT_EQ(ChooseShareReward(config, 7, owns).kind, ShareReward::Kind::None);
+}
+
+TEST_F(GameViewTest, ASharedResultIsAPictureAndPaysTheWeeksDiamondsOnce) {
+  TempFolder pictures;
+  setenv("XDG_PICTURES_DIR", pictures.path.c_str(), 1);
+  auto& config = Get<IConfigModel>();
+  config.OpenShareReward = true;
+  config.GameOverShareReward = 20;
+  config.ChristmasShareRangeTime = {};
+  config.ValentineFlowerShareRangeTime = {};
+  config.DevilDecorationShareRangeTime = {};
+  const int diamonds = Get<IDataModel>().UsrDiamond();
+  view->UpdateGameCompletePanelActive(true);
+  view->UpdateGameCompleteData(Song(), 3, false, 900, false, 40, 40, 1000, 0, diamonds);
+  RunFor(3);
+  EXPECT_EQ(TextOf("ShareText/NumText"), "X20");
+  EXPECT_TRUE(Shown("ShareTextBg"));
+  for (int press = 0; press < 2; ++press) {
+    driver->Tap("ShareBtn");
+    RunFor(0.5);
+  }
+  unsetenv("XDG_PICTURES_DIR");
+  EXPECT_TRUE(std::filesystem::file_size(pictures.path / ResultShare::kFileName) > 0);
+  EXPECT_EQ(Get<IDataModel>().UsrDiamond(), diamonds + 20);
+  EXPECT_FALSE(Shown("ShareTextBg"));
+}
+
+}  // namespace
+}  // namespace marvolune
