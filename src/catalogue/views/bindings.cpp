@@ -2,6 +2,10 @@
 
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/song_cell_template.h"
+#include "catalogue/views/song_box/load_treasure.h"
+#include "catalogue/views/song_box/music_cell.h"
+#include "catalogue/views/song_box/song_box_pop.h"
+#include "catalogue/views/song_box/song_box_reward_pop.h"
 #include "catalogue/views/style/recommend_pop.h"
 #include "engine/scene/resources.h"
 
@@ -11,6 +15,8 @@ void BindCatalogueViews(Context& context) {
   context.BindMediator<LevelDynamicView, LevelDynamicMediator>();
   context.BindMediator<LevelItemView, LevelItemMediator>();
   context.BindMediator<BattlePassLevelItemView, BattlePassLevelItemMediator>();
+  context.BindMediator<SongBoxPopView, SongBoxPopMediator>();
+  context.BindMediator<SongBoxRewardPopView, SongBoxRewardPopMediator>();
 }
 
 void BindStyleChoice(Context& context) { context.BindMediator<RecommendPopView, RecommendPopMediator>(); }
@@ -18,6 +24,10 @@ void BindStyleChoice(Context& context) { context.BindMediator<RecommendPopView, 
 void AddCatalogueViewTemplates() {
   Resources::AddTemplate(RecommendPopView::kPath, RecommendPopTemplate);
   AddSongCellTemplates();
+  Resources::AddTemplate(SongBoxPaths::kSongBoxPop, SongBoxPopTemplate);
+  Resources::AddTemplate(SongBoxPaths::kSongBoxRewardPop, SongBoxRewardPopTemplate);
+  Resources::AddTemplate("Prefabs/MusicCell", [] { return MusicDiscTemplate(120); });
+  Resources::AddTemplate(LoadTreasure::kTemplatePath, LoadTreasureTemplate);
 }
 
 }  // namespace marvolune

@@ -9,6 +9,8 @@
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/lock_display.h"
 #include "catalogue/views/cells/song_cell_template.h"
+#include "catalogue/views/song_box/load_treasure.h"
+#include "catalogue/views/song_box/song_box_paths.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "drive/driver.h"
@@ -17,7 +19,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "kit/kit.h"
+#include "popups/bindings.h"
+#include "popups/framework/pop_model.h"
 #include "services/ads/ad_model.h"
+#include "store/store_model.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -74,7 +79,10 @@ TEST(SongCellLockDisplay, ShowsExactlyTheWayInThatTheSongsStateCallsFor) {
 }
 
 class StageContext : public Context {
-  void MapBindings() override { BindCatalogueViews(*this); }
+  void MapBindings() override {
+    BindCatalogueViews(*this);
+    BindMenuPopups(*this);
+  }
 };
 
 class StageBootstrap : public ContextView {
@@ -253,6 +261,85 @@ TEST_F(SongCellsTest, ARecycledCellShowsOnlyItsNewSong) {
   EXPECT_FALSE(driver->IsVisible("ExpImg"));
   EXPECT_EQ(driver->TextOf("TitleText"), Get<ILevelConfigModel>().Find(4)->title);
   EXPECT_EQ(cell->Level, 4);
+}
+
+class SongBoxTest : public SongViewsTest {
+ protected:
+  void SetUp() override {
+    BootToStyles();
+    Object::FindInScene("RecommendPop")->DestroyNow();
+    stage = kit::Screen("Stage", {kit::Backdrop()}).With<StageBootstrap>().Instantiate();
+  }
+
+  void Open(std::any argument = {}) {
+    Get<PopSignal>().Dispatch({SongBoxPaths::kSongBoxPop, stage->Get<Canvas>(), std::move(argument), true});
+    driver->Seconds(0.6);
+  }
+
+  Ref<Object> stage;
+};
+
+TEST_F(SongBoxTest, AFirstBoxDrawsFromItsColdSongsAndRevealsItAfterTheChest) {
+  Get<IDataModel>().SetUsrDiamond(100);
+  Open();
+  Picture("song-box");
+  const IStoreModel& store = Get<IStoreModel>();
+  const SongBoxStyleData& electro = *store.SongBoxDataDic.Find(MusicStyle::elec);
+
+  driver->Tap("SongBoxItem[0]/BuyBtn");
+  driver->WaitReady("ShowPanel/ShowBuyBtn", 2);
+  driver->Seconds(0.5);
+  Picture("song-box-detail");
+  driver->Tap("ShowBuyBtn");
+  driver->Wait("SongBoxRewardPop", 2);
+  EXPECT_TRUE(driver->IsVisible("SkipBtn"));
+  EXPECT_FALSE(driver->IsVisible("ResultPanel"));
+
+  const int drawn = electro.coldSongList.front();
+  EXPECT_TRUE(Usr().IsUnLockLevel(drawn));
+  EXPECT_EQ(Get<IDataModel>().UsrDiamond(), 100 - electro.price);
+  EXPECT_EQ(Usr().BuySongBoxCount, 1);
+  driver->Seconds(1);
+  Picture("song-box-chest");
+  driver->Tap("SkipBtn");
+  driver->WaitReady("ResultPanel/CloseBtn", 1.5);
+  driver->Seconds(0.5);
+  EXPECT_EQ(driver->TextOf("SongNameText"), Get<ILevelConfigModel>().Find(drawn)->title);
+  Picture("song-box-reward");
+
+  // Twenty diamonds are too few for another box.
+  driver->Tap("AganBtn");
+  EXPECT_TRUE(driver->IsVisible("P2"));
+  EXPECT_EQ(Get<IDataModel>().UsrDiamond(), 100 - electro.price);
+  driver->Tap("JumpToStoreNoBtn");
+
+  // Closing brings the song box back, on the box just drawn from.
+  driver->Tap("ResultPanel/CloseBtn");
+  driver->WaitReady("ShowPanel/ShowCloseBtn", 2);
+  EXPECT_FALSE(Object::FindInScene("SongBoxRewardPop"));
+}
+
+TEST_F(SongBoxTest, TheChestCallsBackOnceForItsLastPlayEvenAfterSlowFrames) {
+  const Ref<LoadTreasure> chest = LoadTreasure::Instance();
+  chest->ChangeTextureScale(540, 960);
+  EXPECT_EQ(chest->GetTreasureTexture(nullptr)->Size(), Vec2(540, 960));
+  int first = 0, second = 0;
+  chest->Skip();  // not playing: nothing to skip
+  chest->Play([&] { ++first; });
+  chest->Play([&] { ++second; });
+  // Frames a third of a second long step over the last twentieth of a second.
+  Frames(6, 1.0 / 3);
+  EXPECT_EQ(second, 0);
+  chest->Skip();
+  Frames(4, 1.0 / 3);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  Frames(10, 1.0 / 3);
+  EXPECT_EQ(second, 1);
+
+  LoadTreasure::Close();
+  Frames(1);
+  EXPECT_NE(LoadTreasure::Instance(), chest);
 }
 
 }  // namespace

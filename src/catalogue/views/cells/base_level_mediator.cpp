@@ -13,6 +13,7 @@
 #include "catalogue/level_mgr_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
+#include "catalogue/views/rewarded_ad.h"
 #include "catalogue/views/song_box/song_box_paths.h"
 #include "data/config/config_model.h"
 #include "data/config/data_assets.h"
@@ -204,26 +205,24 @@ void BaseLevelMediator::AdPlayGame(const LevelRow& row) {
   if (!row || !row->Content) return;
   const int level = row->Content->level;
   ReportUnlockClick(level);
-  const bool ready = adModel && adModel->IsRewardReady();
-  AnalyticsHelper::ReportAdRewardBtnClick(kAdUnlockId, ready);
-  if (!ready) return ShowNoAdHint(canvas);
-
   // Shared by both callbacks: whether the reward came.
   auto rewarded = std::make_shared<bool>(false);
   const double askedAt = Time::Real();
-  playAd->Dispatch(RewardAdPlayModel{
-      .PlacementId = "reward_unlocklevel",
-      .RewardDidOpenCallback = Bind([] { Log("qwv level unlock ad opened"); }),
-      .RewardDidCloseCallback = Bind([this, rewarded, askedAt, level] {
-        if (!*rewarded && Time::Real() - askedAt > kAdCountsAfterSeconds) OnAdReward(level);
-      }),
-      .RewardDidGivenCallback = Bind([this, rewarded, level] {
-        *rewarded = true;
-        OnAdReward(level);
-        PlayerPrefs().SetString("level_path", CellView().IsRecommendView() ? "recommender" : "main_list");
-        AnalyticsHelper::ReportAdRewardSuccess(kAdUnlockId);
-      }),
-  });
+  RequestRewardedAd(kAdUnlockId, canvas,
+                    RewardAdPlayModel{
+                        .PlacementId = "reward_unlocklevel",
+                        .RewardDidOpenCallback = Bind([] { Log("qwv level unlock ad opened"); }),
+                        .RewardDidCloseCallback = Bind([this, rewarded, askedAt, level] {
+                          if (!*rewarded && Time::Real() - askedAt > kAdCountsAfterSeconds) OnAdReward(level);
+                        }),
+                        .RewardDidGivenCallback = Bind([this, rewarded, level] {
+                          *rewarded = true;
+                          OnAdReward(level);
+                          PlayerPrefs().SetString("level_path",
+                                                  CellView().IsRecommendView() ? "recommender" : "main_list");
+                          AnalyticsHelper::ReportAdRewardSuccess(kAdUnlockId);
+                        }),
+                    });
 }
 
 void BaseLevelMediator::OnAdReward(int level) {

@@ -73,7 +73,6 @@ class BaseLevelMediator : public MediatorBase {
   void ReportUnlockClick(int level);
   Unlock UnlockOf(int level) const;
 
-  Inject<IAdModel> adModel;
   Inject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
@@ -92,7 +91,6 @@ class BaseLevelMediator : public MediatorBase {
   Inject<MenuRefreshCurListSignal> menuRefreshCurList;
   Inject<MenuRefreshListSignal> menuRefreshList;
   Inject<PausePreviewAudioSignal> pausePreviewAudio;
-  Inject<PlayAdSignal> playAd;
   Inject<PopSignal> popSignal;
   Inject<PreviewAudioSignal> previewAudio;
   Inject<PreviewLoadingSignal> previewLoading;

@@ -1,0 +1,88 @@
+#include "catalogue/views/song_box/diamond_panels.h"
+
+#include "app/facade/data_model.h"
+#include "app/util/player_prefs.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/inject/inject.h"
+#include "engine/locale/locale.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "store/power_model.h"
+
+namespace marvolune {
+
+void HeadUI::OnAwake() { BINDER_PROLOGUE(); }
+
+void HeadUI::UpdateUI() {
+  const IDataModel& data = *Inject<IDataModel>();
+  UpdateCoin(data.UsrCoin());
+  const Inject<IPowerModel> power;
+  UpdatePower(data.UsrPower(), power ? power->MaxPower() : data.UsrPower());
+  UpdateDiamond(data.UsrDiamond());
+}
+
+void HeadUI::UpdateCoin(int coin) {
+  if (coinText) coinText->SetText(Grouped(coin));
+}
+
+void HeadUI::UpdateDiamond(int diamond) {
+  if (diamondText) diamondText->SetText(Grouped(diamond));
+}
+
+void HeadUI::UpdatePower(int power, int maxPower) {
+  if (powerText) powerText->SetText(Format("{0}/{1}", power, maxPower));
+}
+
+void NoEnoughDiamondUI::OnAwake() { BINDER_PROLOGUE(); }
+
+void NoEnoughDiamondUI::Show(bool forceHasView) {
+  const bool seen = forceHasView || PlayerPrefsTool::CheckIntKeyBool(kIsHasViewBuyDiamondKey);
+  if (NorView) NorView->SetActive(seen);
+  if (FirstView) FirstView->SetActive(!seen);
+  object.SetActive(true);
+}
+
+void NoEnoughDiamondUI::Hide() { object.SetActive(false); }
+
+void NoEnoughDiamondUI::SetPrice(const std::string& price) {
+  if (!CostText) return;
+  try {
+    CostText->SetText(Translate("SongBox/IsCostBuy", price));
+  } catch (const std::exception& error) {
+    Log("qwv  catch {}", error.what());
+    CostText->SetText(Translate("SongBox/IsCostBuy"));
+  }
+}
+
+void NoEnoughDiamondUI::UpdateLoadingPanel(bool activate) {
+  if (LoadingPanelPop) LoadingPanelPop->SetActive(activate);
+}
+
+Node HeadTemplate() {
+  using namespace kit;
+  return Row("HeadPanel",
+             {Grow(CurrencyPill("PowerBtn", marvolune::Icon::Energy, "PowerText")),
+              Grow(CurrencyPill("CoinBtn", marvolune::Icon::Coin, "CoinText")),
+              Grow(CurrencyPill("DiamondBtn", marvolune::Icon::Diamond, "DiamondText"))},
+             {.gap = space::kXs})
+      .With<HeadUI>();
+}
+
+Node NoEnoughDiamondTemplate() {
+  using namespace kit;
+  Node store = Column(
+      "NorView", {kit::Icon(marvolune::Icon::Diamond, size::kIconL), Body("NorText", Term("SongBox/ToStoreForBuy"))});
+  Node first = Column("FirstView", {kit::Icon(marvolune::Icon::Diamond, size::kIconL), Body("CostText")});
+  Node panel = Panel("Panel",
+                     {Heading("NoDiamondTitle", Term("SongBox/NotEnoughDiamonds")), store, first,
+                      Row({Grow(SecondaryButton("JumpToStoreNoBtn", Term("Common/Close"))),
+                           Grow(RewardButton("JumpToStoreYesBtn", Term("SongBox/GetDiamonds")))}),
+                      Row("LoadingPanelPop", {Spinner("Spinner", size::kIconS)})},
+                     surface::kToast)
+                   .Width(size::kPopupWidth - 2 * space::kL);
+  return Screen("P2", {Scrim("P2Scrim", {EaseIn(panel)})}, order::kPopup + 2).With<NoEnoughDiamondUI>();
+}
+
+}  // namespace marvolune

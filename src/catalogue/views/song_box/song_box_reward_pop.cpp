@@ -1,0 +1,273 @@
+#include "catalogue/views/song_box/song_box_reward_pop.h"
+
+#include "app/facade/data_model.h"
+#include "app/util/player_prefs.h"
+#include "app/util/res_finder.h"
+#include "catalogue/level_config_model.h"
+#include "catalogue/preview/preview_signals.h"
+#include "catalogue/views/rewarded_ad.h"
+#include "catalogue/views/song_box/diamond_panels.h"
+#include "catalogue/views/song_box/load_treasure.h"
+#include "catalogue/views/song_box/music_cell.h"
+#include "catalogue/views/song_box/song_box_paths.h"
+#include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/engine.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/locale/locale.h"
+#include "engine/scene/resources.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "popups/framework/pop_model.h"
+#include "services/analytics/analytics_helper.h"
+#include "store/store_model.h"
+
+namespace marvolune {
+namespace {
+
+constexpr const char* kStorePop = "Prefabs/pop/StorePop";
+// Over the song box and its panels, which it opens from.
+constexpr int kRewardOrder = kit::order::kPopup + 10;
+
+void ActiveUi(const Ref<Object>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+template <class T>
+void ActiveUi(const Ref<T>& component, bool active) {
+  if (component) component->object.SetActive(active);
+}
+
+}  // namespace
+
+void SongBoxRewardPopView::Init() {
+  BINDER_PROLOGUE();
+  PopView::Init();
+  p2 = object.GetBelow<NoEnoughDiamondUI>();
+  ActiveUi(p1, false);
+  ActiveUi(CDUIEffect, false);
+  if (!std::exchange(isInited, true)) {
+    Listen(closeBtn->onClick, &SongBoxRewardPopView::OnCloseBtn);
+    Listen(aganBtn->onClick, &SongBoxRewardPopView::OnAganBtn);
+    Listen(skipBtn->onClick, &SongBoxRewardPopView::OnSkip);
+    if (p2) {
+      // The store sells diamonds; until it exists the panel only says so.
+      if (p2->jumpToStoreYesBtn) {
+        if (Resources::Load<Node>(kStorePop)) {
+          Listen(p2->jumpToStoreYesBtn->onClick, [this] {
+            p2->Hide();
+            Close();
+            Inject<PopSignal>()->Dispatch(
+                {kStorePop, popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond}, true});
+          });
+        } else {
+          p2->jumpToStoreYesBtn->SetActive(false);
+        }
+      }
+      if (p2->jumpToStoreNoBtn) Listen(p2->jumpToStoreNoBtn->onClick, [this] { p2->Hide(); });
+    }
+  }
+  if (p2) p2->Hide();
+  SetData();
+}
+
+void SongBoxRewardPopView::PostShow() {
+  if (std::exchange(ishasShow, true)) SetData();
+}
+
+void SongBoxRewardPopView::SetData() {
+  if (p2) p2->Hide();
+  const SongBoxExtendDataModel* argument = ExtraData<SongBoxExtendDataModel>();
+  style = argument ? argument->musicStyle : storeModel->CurSongBoxStyle;
+  if (style == MusicStyle::Null) return OnAdTakeSongBox();
+  OnTakeSongBox(style);
+}
+
+void SongBoxRewardPopView::OnTakeSongBox(MusicStyle musicStyle) {
+  style = musicStyle;
+  const bool first = usrDataModel->BuySongBoxCount == 0;
+  if (!storeModel->IsCanBuySongBox(style)) return Log("qwv  ShowNoDiamond");
+  getLevel = storeModel->GetOneSongBoxLevel(style, first);
+  if (getLevel <= 0) return LogError("no level {}", NameOf(style));
+  CostAndReward();
+  OpenLevelUI(getLevel, style);
+}
+
+void SongBoxRewardPopView::CostAndReward() {
+  ++usrDataModel->BuySongBoxCount;
+  PlayerPrefs().SetString(RewardCauseKey::Level, "songbox");
+  dataModel->GetReward(PassRewardType::Level, getLevel, true);
+  const SongBoxStyleData* data = storeModel->GetStyleData(style);
+  dataModel->UseDiamond(DiamondConsume::SongBox, data ? data->price : 0);
+  Log("qwv  getLevel {}", getLevel);
+  AnalyticsHelper::ReportSongBoxDrawSuccess(std::string(NameOf(style)), getLevel);
+}
+
+void SongBoxRewardPopView::OnAdTakeSongBox() {
+  Inject<PausePreviewAudioSignal>()->Dispatch(usrDataModel->LastPlayLevel);
+  Log("qwv  ad TakeSongBox");
+  getLevel = storeModel->GetOneSongBoxLevel(MusicStyle::Null, false);
+  if (getLevel <= 0) return LogError("no level {}", NameOf(MusicStyle::Null));
+  PlayerPrefs().SetString(RewardCauseKey::Level, "songbox");
+  dataModel->GetReward(PassRewardType::Level, getLevel, true);
+  OpenLevelUI(getLevel, style);
+}
+
+void SongBoxRewardPopView::OpenLevelUI(int level, MusicStyle boxStyle) {
+  getLevel = level;
+  style = boxStyle;
+  HideUIAnim();
+  ReFreshUI();
+  const Vec2 screen = ScreenSize();
+  const Ref<LoadTreasure> chest = LoadTreasure::Instance();
+  chest->ChangeTextureScale(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  if (disPlayImg) disPlayImg->SetTexture(chest->GetTreasureTexture(nullptr));
+  chest->Play(Bind(&SongBoxRewardPopView::ShowUIAnim));
+
+  SpritePtr cover;
+  if (const auto sprites = ResFinder::spriteUsing();
+      configModel->ForCheck() && sprites && !sprites->ForCheckSprites.empty()) {
+    cover = sprites->ForCheckSprites.front();
+  } else {
+    cover = MusicCell::GetLevelSpriteLocal(level);
+  }
+  if (cover) return SetBoxSprite(cover, level);
+  dataModel->GetLevelPreview(level, Bind(&SongBoxRewardPopView::SetBoxSprite));
+}
+
+void SongBoxRewardPopView::SetBoxSprite(const std::shared_ptr<Sprite>& sprite, int level) {
+  if (level != getLevel) return;
+  if (const Ref<LoadTreasure> chest = LoadTreasure::Instance()) chest->SetMatSprite(sprite ? sprite->texture : nullptr);
+}
+
+void SongBoxRewardPopView::HideUIAnim() {
+  ActiveUi(CDUIEffect, false);
+  ActiveUi(p1, false);
+}
+
+void SongBoxRewardPopView::ShowUIAnim() {
+  ActiveUi(CDUIEffect, true);
+  ActiveUi(skipBtn, false);
+  ActiveUi(p1, true);
+}
+
+void SongBoxRewardPopView::OnSkip() {
+  if (const Ref<LoadTreasure> chest = LoadTreasure::Instance()) chest->Skip();
+}
+
+void SongBoxRewardPopView::UpdateDiamond() {
+  if (diamondText) diamondText->SetText(Grouped(dataModel->UsrDiamond()));
+}
+
+void SongBoxRewardPopView::ReFreshUI() {
+  ActiveUi(skipBtn, true);
+  UpdateDiamond();
+  if (const LevelPtr song = levelConfigModel->Find(getLevel)) {
+    if (songNameText) songNameText->SetText(song->title);
+    if (singerNameText) singerNameText->SetText(song->artist);
+  } else {
+    LogError("no level{}", getLevel);
+  }
+
+  std::vector<LevelState> remaining = storeModel->GetEnableStateList(style);
+  const int left = static_cast<int>(remaining.size());
+  if (left == 0) {
+    for (int other = 0; other < kMusicStyleCount; ++other) {
+      remaining = storeModel->GetEnableStateList(static_cast<MusicStyle>(other));
+      if (remaining.empty()) continue;
+      Log("qwv  find {}", NameOf(static_cast<MusicStyle>(other)));
+      break;
+    }
+  }
+  std::vector<Ref<MusicCell>> cells;
+  for (const Ref<Object>& child : contentTF->Children()) {
+    if (const auto cell = child->Get<MusicCell>()) cells.push_back(cell);
+  }
+  while (cells.size() < remaining.size())
+    cells.push_back(MusicDiscTemplate(120).Instantiate(contentTF)->Get<MusicCell>());
+  for (size_t i = 0; i < cells.size(); ++i)
+    cells[i]->Init(i < remaining.size() ? remaining[i].level : 0, false, false, true);
+  ActiveUi(DownObj, !remaining.empty());
+  ActiveUi(aganBtn, left > 0);
+  ActiveUi(takeAllSongText, left == 0);
+  if (aganPriceText) {
+    const SongBoxStyleData* data = storeModel->GetStyleData(style);
+    aganPriceText->SetText(std::to_string(data ? data->price : 0));
+  }
+  if (listTitleText)
+    listTitleText->SetText(Translate(left > 0 ? LocalizedStrs::RemainSong : LocalizedStrs::OtherBoxSong));
+}
+
+void SongBoxRewardPopView::OnAganBtn() {
+  if (style == MusicStyle::Null) {
+    Log("qwv  ad agan");
+    if (!storeModel->IsCanAdSongBox()) return LogError("qwv  no ad song");
+    RequestRewardedAd("song_box", popCache->PopCanvas,
+                      {.PlacementId = "reward_songbox_ad", .RewardDidGivenCallback = Bind([this] {
+                                                             AnalyticsHelper::ReportAdRewardSuccess("song_box");
+                                                             OnAdTakeSongBox();
+                                                           })});
+    return;
+  }
+  if (storeModel->IsEnoughDiamod(style)) return OnTakeSongBox(style);
+  ShowNoDiamond();
+}
+
+void SongBoxRewardPopView::ShowNoDiamond() {
+  Log("qwv NoDiamond ");
+  // The pack on offer needs the store's purchases: until then the panel shows the way to the store.
+  if (p2) p2->Show(true);
+}
+
+void SongBoxRewardPopView::OnCloseBtn() {
+  PopView::Close();
+  Inject<PopSignal>()->Dispatch({SongBoxPaths::kSongBoxPop, popCache->PopCanvas, SongBoxExtendDataModel{style}, true});
+}
+
+void SongBoxRewardPopView::Close() {
+  PopView::Close();
+  LoadTreasure::Close();
+}
+
+void SongBoxRewardPopMediator::OnRegister() {
+  Listen(*diamondUpdate, [this] { view->UpdateDiamond(); });
+  view->Init();
+}
+
+Node SongBoxRewardPopTemplate() {
+  using namespace kit;
+  using Id = marvolune::Icon;
+  Node display = Picture("DisplayImg").Stretch().With<Image>([](Image& image) {
+    image.fit = ImageFit::Cover;
+    image.raycastTarget = false;
+  });
+  Node effect = Rays("CDUIEffect", 720).Anchor(anchor::kCentre, {0, 180});
+  Node diamonds = Row("DiamondPill", {kit::Icon(Id::Diamond, size::kIconS), Number("DiamondText")}, {.gap = space::kXs})
+                      .Anchor(anchor::kTopLeft, {space::kMargin, -space::kMargin});
+  Node skip = SecondaryButton("SkipBtn", Term("SongBox/Skip"), {.scale = Scale::Small})
+                  .Width(160)
+                  .Anchor(anchor::kBottom, {0, space::kXxl * 2});
+  Node list = Row("SongList", {}, {.gap = space::kS});
+  Node down = Column("DownObj", {Label("ListTitleText", {}, type::kNote), list}, {.gap = space::kXs});
+  Node panel =
+      Panel("ResultPanel",
+            {Label("SongNameText", {}, type::kTitle), Label("SingerNameText", {}, type::kNote.Sized(28)), down,
+             Label("TakeAllSongText", Term("SongBox/TakeAll"), type::kLabel.Tinted(color::kGold)),
+             Row({Grow(SecondaryButton("CloseBtn", Term("Common/Close"))),
+                  Grow(TextButton("AganBtn", Term("SongBox/Again"), Tone::Reward, {Id::Diamond, Scale::Medium}))})},
+            surface::kPopup)
+          .Width(size::kPopupWidth)
+          .Anchor(anchor::kBottom, {0, space::kXxl});
+  Node p1 = Node("P1", {EaseIn(panel)}).Stretch();
+  Node p2 = NoEnoughDiamondTemplate().With<Canvas>([](Canvas& canvas) { canvas.sortingOrder = kRewardOrder + 1; });
+  return Screen("SongBoxRewardPop", {Scrim("Scrim"), effect, display, diamonds, skip, p1, p2}, kRewardOrder)
+      .With<SongBoxRewardPopView>();
+}
+
+}  // namespace marvolune

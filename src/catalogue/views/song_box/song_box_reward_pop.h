@@ -1,0 +1,87 @@
+#pragma once
+
+#include "binder/runtime/binder.h"
+#include "catalogue/music_style.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "popups/framework/pop_view.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+class IConfigModel;
+class IDataModel;
+class ILevelConfigModel;
+class IStoreModel;
+class IUsrDataModel;
+class NoEnoughDiamondUI;
+struct PausePreviewAudioSignal;
+struct PopSignal;
+struct UsrDiamondUpdateSignal;
+
+// Draws a song from a box, grants it, and reveals it: the chest opens, then the song and what the box still holds.
+class SongBoxRewardPopView : public PopView {
+ public:
+  BINDER_INJECT void Init() override;
+  void Close() override;
+  void UpdateDiamond();
+
+  // The drawn song; -1 until a draw.
+  int getLevel = -1;
+  MusicStyle style = MusicStyle::Null;
+
+  Inject<IConfigModel> configModel;
+  Inject<IDataModel> dataModel;
+  Inject<ILevelConfigModel> levelConfigModel;
+  Inject<IStoreModel> storeModel;
+  Inject<IUsrDataModel> usrDataModel;
+
+ private:
+  void PostShow() override;
+  void SetData();
+  void OnTakeSongBox(MusicStyle musicStyle);
+  void OnAdTakeSongBox();
+  void CostAndReward();
+  void OpenLevelUI(int level, MusicStyle boxStyle);
+  void ReFreshUI();
+  void ShowUIAnim();
+  void HideUIAnim();
+  void SetBoxSprite(const std::shared_ptr<Sprite>& sprite, int level);
+  void OnAganBtn();
+  void ShowNoDiamond();
+  void OnCloseBtn();
+  void OnSkip();
+  void OnNext();
+
+  BIND_VIEW("DisplayImg") Ref<Image> disPlayImg;
+  BIND_VIEW("CDUIEffect") Ref<Object> CDUIEffect;
+  BIND_VIEW("P1") Ref<Object> p1;
+  BIND_VIEW("SongList") Ref<Object> contentTF;
+  BIND_VIEW("DiamondText") Ref<Text> diamondText;
+  BIND_VIEW("TakeAllSongText") Ref<Object> takeAllSongText;
+  BIND_VIEW("SkipBtn") Ref<Button> skipBtn;
+  BIND_VIEW("CloseBtn") Ref<Button> closeBtn;
+  BIND_VIEW("AganBtn") Ref<Button> aganBtn;
+  BIND_VIEW("AganPriceText") Ref<Text> aganPriceText;
+  BIND_VIEW("SongNameText") Ref<Text> songNameText;
+  BIND_VIEW("SingerNameText") Ref<Text> singerNameText;
+  BIND_VIEW("ListTitleText") Ref<Text> listTitleText;
+  BIND_VIEW("DownObj") Ref<Object> DownObj;
+  Ref<NoEnoughDiamondUI> p2;
+  bool isInited = false, ishasShow = false;
+};
+
+class SongBoxRewardPopMediator : public Mediator<SongBoxRewardPopView> {
+  void OnRegister() override;
+
+  Inject<UsrDiamondUpdateSignal> diamondUpdate;
+};
+
+Node SongBoxRewardPopTemplate();
+
+}  // namespace marvolune
