@@ -74,6 +74,7 @@ void MenuMediator::OnRegister() {
   }
   _startUp.Start(view);
   _startUp.CheckPop();
+  _startUp.CheckSeasonRewardResume();
   dataModel->CurPage = ListPage::MainMenu;
   run.MenuTopCanvas = view->MenuTopCanvas;
   run.PopCanvas = view->MenuPrepareCanvas;
@@ -101,6 +102,7 @@ void MenuMediator::ListenToSongCells() {
   Listen(*jumpToLevel, &MenuMediator::JumpToLevel);
   Listen(*menuLoadScene, [this] { _runs.LoadAnotherScene(); });
   Listen(*switchListPage, &MenuMediator::SwitchListPage);
+  Listen(*usrDataMerged, [this] { _startUp.CheckRemoteData(); });
   Listen(*switchToListPage, &MenuMediator::SwitchListPage);
 
   Listen(view->switchTabSignal, [this](const std::shared_ptr<Tab>& tab) { _tabs.SwitchTab(tab); });
@@ -125,6 +127,19 @@ void MenuMediator::ListenToInterruptions() {
   if (delaySetPopClose) Listen(*delaySetPopClose, [this] { _preview.PreviewPlayOnly(); });
   if (audioPopOpen) Listen(*audioPopOpen, [this] { ++_audioPopCount; });
   if (audioPopClose) Listen(*audioPopClose, [this] { --_audioPopCount; });
+  if (vipPopClose) Listen(*vipPopClose, [this] { _preview.PreviewAudio(_preview.PreviewLevel()); });
+  if (storePopOpen) {
+    Listen(*storePopOpen, [this] {
+      _preview.PreviewPauseOnly();
+      view->SetMenuActive(false);
+    });
+  }
+  if (storePopClose) {
+    Listen(*storePopClose, [this] {
+      _preview.PreviewPlayOnly();
+      view->SetMenuActive(true);
+    });
+  }
   if (songBoxPopOpen) {
     Listen(*songBoxPopOpen, [this] {
       _preview.PreviewPauseOnly();

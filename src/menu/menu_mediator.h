@@ -22,10 +22,14 @@ struct DelaySetPopOpenSignal;
 struct DynamicLevelPlaySignal;
 struct JumpToLevelSignal;
 struct SwitchToListPageSignal;
+struct UsrDataMergedSignal;
 struct RewardDidCloseSignal;
 struct RewardDidOpenSignal;
 struct SongBoxPopCloseSignal;
 struct SongBoxPopOpenSignal;
+struct StorePopCloseSignal;
+struct StorePopOpenSignal;
+struct VipPopCloseSignal;
 struct SwitchLangSignal;
 
 // The menu's controller: it brings the menu up, plays the last song's preview, fills the list for the chosen tab,
@@ -69,6 +73,9 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<AudioPopOpenSignal> audioPopOpen;
   Inject<AudioPopCloseSignal> audioPopClose;
   Inject<SongBoxPopOpenSignal> songBoxPopOpen;
+  Inject<StorePopOpenSignal> storePopOpen;
+  Inject<StorePopCloseSignal> storePopClose;
+  Inject<VipPopCloseSignal> vipPopClose;
   Inject<SongBoxPopCloseSignal> songBoxPopClose;
   Inject<MenuRefreshListSignal> menuRefreshList;
   Inject<MenuRefreshCurListSignal> menuRefreshCurList;
@@ -81,6 +88,7 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<JumpToLevelSignal> jumpToLevel;
   Inject<MenuLoadSceneSignal> menuLoadScene;
   Inject<SwitchListPageSignal> switchListPage;
+  Inject<UsrDataMergedSignal> usrDataMerged;
   Inject<SwitchToListPageSignal> switchToListPage;
   Inject<ListPageSwitchedSignal> listPageSwitched;
   Inject<TabButtonClickSignal> tabButtonClickSignal;

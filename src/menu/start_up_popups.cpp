@@ -4,11 +4,14 @@
 #include "app/state/run_model.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
+#include "battlepass/bp_model.h"
 #include "data/config/config_model.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/scene/resources.h"
+#include "menu/menu_signals.h"
 #include "menu/view/menu_view.h"
 #include "platform/analytics/rating_prompt.h"
 #include "popups/framework/extra_data.h"
@@ -16,6 +19,7 @@
 #include "popups/framework/pop_signals.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
+#include "story/story_model.h"
 
 namespace marvolune {
 namespace {
@@ -89,6 +93,45 @@ void StartUpPopups::PopBeginnerPack() {
   ++save.CurBeginnerPopTimes;
   Open(kBeginnerPackPop, _view->MenuPrepareCanvas);
   run.IsReStart = true;
+}
+
+void StartUpPopups::CheckSeasonRewardResume() {
+  if (usrDataModel->TodayLaunchCount > 1) CheckRemoteData();
+}
+
+StartUpPopups::PassRewards StartUpPopups::UnclaimedRewards(const UsrData& save, const IBpModel& battlePass) {
+  PassRewards rewards;
+  for (const auto& [id, season] : save.UsrSeasonDataDic) {
+    if (!season || !season->loged) continue;
+    if (battlePass.SeasonActive() && id == battlePass.CurSeason.id) break;
+    const Season* const* known = battlePass.SeasonsDic.Find(id);
+    if (!known || !*known) continue;  // a season the configuration no longer has
+    const BattlePass* const* pass = battlePass.BattlePassesDic.Find(CombineId((*known)->id, (*known)->bpId, 0, 0));
+    if (!pass || !*pass) continue;
+    const std::vector<PassEntity>& levels = (*pass)->passEntities;
+    for (int index = 0; index < static_cast<int>(levels.size()) && index <= season->level; ++index) {
+      const std::vector<PassRewardEntity>& rows = levels[index].passRewardEntities;
+      if (rows.size() <= 1) continue;
+      for (const size_t row : {IBpModel::kPaidRow, IBpModel::kFreeRow}) {
+        const bool paid = row == IBpModel::kPaidRow;
+        if (paid && !season->bpPurchased) continue;
+        if (battlePass.PassRewardRecved(rows[row].combinedId)) continue;
+        rewards.emplace_back(paid, &rows[row]);
+      }
+    }
+  }
+  return rewards;
+}
+
+void StartUpPopups::CheckRemoteData() {
+  Log("qwv  CheckRemoteData");
+  PassRewardList = UnclaimedRewards(*usrDataModel, *bpModel);
+  if (!PassRewardList.empty() && Made(kBpReceiveRewardPop)) {
+    Open(kBpReceiveRewardPop, _view->MenuTopCanvas, &PassRewardList);
+  }
+  storyModel->RemoteData();
+  reLoadBpPanel->Dispatch();
+  for (const auto& [key, story] : usrDataModel->UsrStoryDataDictionary) refreshStory->Dispatch(key);
 }
 
 }  // namespace marvolune

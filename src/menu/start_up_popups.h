@@ -2,6 +2,8 @@
 
 #include <any>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/owner.h"
 #include "engine/inject/inject.h"
@@ -13,11 +15,17 @@ class Canvas;
 
 namespace marvolune {
 
+class IBpModel;
 class IConfigModel;
 class IDataModel;
 class IIAPModel;
 class IRunModel;
+class IStoryModel;
 class IUsrDataModel;
+struct PassRewardEntity;
+struct RefreshStorySignal;
+struct ReLoadBpPanelSignal;
+struct UsrData;
 class MenuView;
 struct PopSignal;
 struct SongBoxPopOpenSignal;
@@ -31,12 +39,25 @@ class StartUpPopups : public Owner {
   static constexpr const char* kNoAdPop = "Prefabs/pop/NoAdPop";
   static constexpr const char* kVipPop = "Prefabs/pop/VipPop";
   static constexpr const char* kBeginnerPackPop = "Prefabs/pop/BeginnerPackPop";
+  static constexpr const char* kBpReceiveRewardPop = "Prefabs/pop/BpReceiveRewardPop";
+
+  // A reward of a battle-pass level, and whether it is of the paid row.
+  using PassReward = std::pair<bool, const PassRewardEntity*>;
+  using PassRewards = std::vector<PassReward>;
 
   explicit StartUpPopups(Owner& parent) : Owner(parent) {}
   void Start(Ref<MenuView> view) { _view = std::move(view); }
 
   void CheckPop();
   bool IsCanShowVipPop();
+  // Not on the first launch of a day, when a cloud save may still come.
+  void CheckSeasonRewardResume();
+  // Offers the rewards that the player reached in past seasons and never claimed.
+  void CheckRemoteData();
+  // Those rewards, from the seasons the player entered, up to the season that runs now.
+  static PassRewards UnclaimedRewards(const UsrData& save, const IBpModel& battlePass);
+
+  PassRewards PassRewardList;  // the reward popup reads it
 
  private:
   static bool Made(const char* path);
@@ -44,12 +65,16 @@ class StartUpPopups : public Owner {
   void PopVipPop();
   void PopBeginnerPack();
 
+  Inject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<IIAPModel> iapModel;
   Inject<IRunModel> runModel;
+  Inject<IStoryModel> storyModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<PopSignal> popSignal;
+  Inject<ReLoadBpPanelSignal> reLoadBpPanel;
+  Inject<RefreshStorySignal> refreshStory;
   Inject<SongBoxPopOpenSignal> songBoxPopOpen;
 
   Ref<MenuView> _view;

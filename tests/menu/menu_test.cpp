@@ -2,6 +2,7 @@
 
 #include "app/lifecycle/app_signals.h"
 #include "app/state/run_model.h"
+#include "battlepass/bp_model.h"
 #include "catalogue/level.h"
 #include "catalogue/play_signal.h"
 #include "data/save/usr_data_model.h"
@@ -10,6 +11,7 @@
 #include "menu/language/language_string.h"
 #include "menu/menu_mediator.h"
 #include "menu/menu_signals.h"
+#include "menu/start_up_popups.h"
 #include "menu/tabs/tab_config_model.h"
 #include "menu/view/menu_scroll_view.h"
 #include "menu/view/menu_view.h"
@@ -133,6 +135,29 @@ TEST_F(MenuTest, OnlyTheMainListPageExistsAndAnUnknownPageIsRefused) {
   EXPECT_EQ(switched.Values(), std::vector<ListPage>{ListPage::MainMenu});
   EXPECT_THROW(page.Dispatch(ListPage::OtherPage), std::invalid_argument);
   EXPECT_EQ(switched.Count(), 1);
+}
+
+TEST_F(MenuTest, UnclaimedRewardsComeFromKnownPastSeasonsAndThePaidRowOnlyIfBought) {
+  const IBpModel& battlePass = Get<IBpModel>();
+  int past = 0;
+  for (const auto& [id, season] : battlePass.SeasonsDic) {
+    if (id != battlePass.CurSeason.id) past = id;
+  }
+  ASSERT_NE(past, 0);
+  UsrData save;
+  const auto entered = [&](int id, bool bought) {
+    save.UsrSeasonDataDic[id] = std::make_shared<UsrSeasonData>(
+        UsrSeasonData{.seasonId = id, .level = 2, .bpPurchased = bought, .loged = true});
+  };
+  entered(999, true);  // gone from the configuration
+  entered(past, false);
+  const StartUpPopups::PassRewards free = StartUpPopups::UnclaimedRewards(save, battlePass);
+  ASSERT_FALSE(free.empty());
+  for (const auto& [paid, reward] : free) EXPECT_FALSE(paid);
+
+  entered(past, true);
+  const StartUpPopups::PassRewards both = StartUpPopups::UnclaimedRewards(save, battlePass);
+  EXPECT_EQ(both.size(), 2 * free.size());
 }
 
 // Of the popups due at the menu's start only the first opens; a request for a popup nobody made stays pending.
