@@ -1,5 +1,6 @@
 #include "menu/menu_mediator.h"
 
+#include "app/facade/data_model.h"
 #include "app/lifecycle/app_signals.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
@@ -71,7 +72,10 @@ void MenuMediator::OnRegister() {
   } else {
     _tabs.ScrollListToPreviewInit();
   }
-  CheckPop();
+  _startUp.Start(view);
+  _startUp.CheckPop();
+  _startUp.CheckSeasonRewardResume();
+  dataModel->CurPage = ListPage::MainMenu;
   run.MenuTopCanvas = view->MenuTopCanvas;
   run.PopCanvas = view->MenuPrepareCanvas;
   view->SetTabScrollActive(!configModel->ForCheck());
@@ -97,6 +101,9 @@ void MenuMediator::ListenToSongCells() {
   Listen(*menuJumpToPlaySong, [this] { _tabs.ScrollListToPreview(); });
   Listen(*jumpToLevel, &MenuMediator::JumpToLevel);
   Listen(*menuLoadScene, [this] { _runs.LoadAnotherScene(); });
+  Listen(*switchListPage, &MenuMediator::SwitchListPage);
+  Listen(*usrDataMerged, [this] { _startUp.CheckRemoteData(); });
+  Listen(*switchToListPage, &MenuMediator::SwitchListPage);
 
   Listen(view->switchTabSignal, [this](const std::shared_ptr<Tab>& tab) { _tabs.SwitchTab(tab); });
   Listen(view->GetTabRedPointSignal,
@@ -120,6 +127,19 @@ void MenuMediator::ListenToInterruptions() {
   if (delaySetPopClose) Listen(*delaySetPopClose, [this] { _preview.PreviewPlayOnly(); });
   if (audioPopOpen) Listen(*audioPopOpen, [this] { ++_audioPopCount; });
   if (audioPopClose) Listen(*audioPopClose, [this] { --_audioPopCount; });
+  if (vipPopClose) Listen(*vipPopClose, [this] { _preview.PreviewAudio(_preview.PreviewLevel()); });
+  if (storePopOpen) {
+    Listen(*storePopOpen, [this] {
+      _preview.PreviewPauseOnly();
+      view->SetMenuActive(false);
+    });
+  }
+  if (storePopClose) {
+    Listen(*storePopClose, [this] {
+      _preview.PreviewPlayOnly();
+      view->SetMenuActive(true);
+    });
+  }
   if (songBoxPopOpen) {
     Listen(*songBoxPopOpen, [this] {
       _preview.PreviewPauseOnly();
@@ -143,13 +163,15 @@ void MenuMediator::ShowPop(const std::string& path, bool dontCache) {
   if (songBoxPopOpen) songBoxPopOpen->Dispatch();
 }
 
-// Of the popups that may open by themselves as the menu comes up, the first that is due.
-void MenuMediator::CheckPop() {
-  IRunModel& run = *runModel;
-  if (run.toPop == ToPop::SongBox) {
-    run.toPop = ToPop::Null;
-    ShowPop(kSongBoxPop, true);
+// Only the main page exists so far: the story's and the battle pass's are not made yet.
+void MenuMediator::SwitchListPage(ListPage page) {
+  if (page != ListPage::MainMenu && page != ListPage::Story && page != ListPage::BattlePass) {
+    throw std::invalid_argument(fmt::format("There is no list page {}", static_cast<int>(page)));
   }
+  if (page != ListPage::MainMenu) return;
+  view->SwitchMenuTabPage(MenuTabPage::MainMenu, false);
+  dataModel->CurPage = page;
+  listPageSwitched->Dispatch(page);
 }
 
 void MenuMediator::JumpToLevel(int level) {

@@ -4,11 +4,13 @@
 #include "menu/menu_wallet.h"
 #include "menu/run_starter.h"
 #include "menu/song_tabs.h"
+#include "menu/start_up_popups.h"
 #include "menu/view/menu_view.h"
 
 namespace marvolune {
 
 class IConfigModel;
+class IDataModel;
 class IRunLevelResourcesModel;
 class IRunModel;
 class ITabConfigModel;
@@ -19,10 +21,15 @@ struct DelaySetPopCloseSignal;
 struct DelaySetPopOpenSignal;
 struct DynamicLevelPlaySignal;
 struct JumpToLevelSignal;
+struct SwitchToListPageSignal;
+struct UsrDataMergedSignal;
 struct RewardDidCloseSignal;
 struct RewardDidOpenSignal;
 struct SongBoxPopCloseSignal;
 struct SongBoxPopOpenSignal;
+struct StorePopCloseSignal;
+struct StorePopOpenSignal;
+struct VipPopCloseSignal;
 struct SwitchLangSignal;
 
 // The menu's controller: it brings the menu up, plays the last song's preview, fills the list for the chosen tab,
@@ -46,12 +53,13 @@ class MenuMediator : public Mediator<MenuView> {
   void Update() override;
   void ListenToSongCells();
   void ListenToInterruptions();
-  void CheckPop();
+  void SwitchListPage(ListPage page);
   Routine FirstRunGuidance();
   void PassGuide();
   void JumpToLevel(int level);
 
   Inject<IConfigModel> configModel;
+  Inject<IDataModel> dataModel;
   Inject<IRunLevelResourcesModel> runLevelResources;
   Inject<IRunModel> runModel;
   Inject<ITabConfigModel> tabConfigModel;
@@ -65,6 +73,9 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<AudioPopOpenSignal> audioPopOpen;
   Inject<AudioPopCloseSignal> audioPopClose;
   Inject<SongBoxPopOpenSignal> songBoxPopOpen;
+  Inject<StorePopOpenSignal> storePopOpen;
+  Inject<StorePopCloseSignal> storePopClose;
+  Inject<VipPopCloseSignal> vipPopClose;
   Inject<SongBoxPopCloseSignal> songBoxPopClose;
   Inject<MenuRefreshListSignal> menuRefreshList;
   Inject<MenuRefreshCurListSignal> menuRefreshCurList;
@@ -76,6 +87,10 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<MenuJumpToPlaySongSignal> menuJumpToPlaySong;
   Inject<JumpToLevelSignal> jumpToLevel;
   Inject<MenuLoadSceneSignal> menuLoadScene;
+  Inject<SwitchListPageSignal> switchListPage;
+  Inject<UsrDataMergedSignal> usrDataMerged;
+  Inject<SwitchToListPageSignal> switchToListPage;
+  Inject<ListPageSwitchedSignal> listPageSwitched;
   Inject<TabButtonClickSignal> tabButtonClickSignal;
   Inject<PopSignal> popSignal;
   Inject<SyncUsrDataSignal> syncUsrData;
@@ -84,6 +99,7 @@ class MenuMediator : public Mediator<MenuView> {
   RunStarter _runs{*this, _preview};
   SongTabs _tabs{*this};
   MenuWallet _wallet{*this};
+  StartUpPopups _startUp{*this};
   int _audioPopCount = 0;
   bool _atBottom = false;
   std::string _bottomTab;

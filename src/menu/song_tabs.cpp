@@ -161,6 +161,8 @@ void SongTabs::ScrollListToPreview() { _view->MoveListTo(CurrentPreviewIndex + 1
 
 Routine SongTabs::ScrollListToPreviewAfterAnim() {
   co_await Seconds(_view->GetSwitchAnimTime() + 0.1);
+  // The tab's own jump to the top is due at the same moment, and must not undo this one.
+  co_await NextFrame();
   ScrollListToPreview();
 }
 

@@ -2,16 +2,22 @@
 
 #include "app/lifecycle/app_signals.h"
 #include "app/state/run_model.h"
+#include "battlepass/bp_model.h"
 #include "catalogue/level.h"
 #include "catalogue/play_signal.h"
 #include "data/save/usr_data_model.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "menu/language/language_string.h"
 #include "menu/menu_mediator.h"
 #include "menu/menu_signals.h"
+#include "menu/start_up_popups.h"
 #include "menu/tabs/tab_config_model.h"
 #include "menu/view/menu_scroll_view.h"
 #include "menu/view/menu_view.h"
 #include "menu/view/tab_scroll_view.h"
+#include "popups/framework/pop_model.h"
+#include "popups/framework/pop_view.h"
 #include "store/power_model.h"
 #include "support/game_test.h"
 
@@ -107,6 +113,90 @@ TEST_F(MenuTest, RefreshingFavouritesLeavesTheSearchTabAlone) {
   ASSERT_EQ(View().CurTab(), -1);
   Get<MenuRefreshCurListSignal>().Dispatch();
   EXPECT_EQ(View().CurTab(), -1);
+}
+
+TEST_F(MenuTest, ALanguageWithoutTheRememberedTabShowsTheFirstOne) {
+  const auto tabs = Get<ITabConfigModel>().Tabs();
+  View().SwitchTab(tabs[2]->id);
+  IUsrDataModel& save = Get<IUsrDataModel>();
+  save.ChooseLanguage("Chinese");
+  ITabConfigModel& tabModel = Get<ITabConfigModel>();
+  TabList& chinese = tabModel.ActiveTabDic[Lang::Chinese];
+  std::erase_if(chinese, [&](const std::shared_ptr<Tab>& tab) { return tab->id == tabs[2]->id; });
+  Get<SwitchLangSignal>().Dispatch("Chinese");
+  EXPECT_EQ(View().CurTab(), 0);
+  EXPECT_TRUE(save.TabShowRedDotDictionary.Find(save.EnableUpdateLang)) << "the language's badges are recorded";
+}
+
+TEST_F(MenuTest, OnlyTheMainListPageExistsAndAnUnknownPageIsRefused) {
+  const Heard switched(Menu().Get<ListPageSwitchedSignal>());
+  SwitchListPageSignal& page = Menu().Get<SwitchListPageSignal>();
+  page.Dispatch(ListPage::MainMenu);
+  EXPECT_EQ(switched.Values(), std::vector<ListPage>{ListPage::MainMenu});
+  EXPECT_THROW(page.Dispatch(ListPage::OtherPage), std::invalid_argument);
+  EXPECT_EQ(switched.Count(), 1);
+}
+
+TEST_F(MenuTest, UnclaimedRewardsComeFromKnownPastSeasonsAndThePaidRowOnlyIfBought) {
+  const IBpModel& battlePass = Get<IBpModel>();
+  int past = 0;
+  for (const auto& [id, season] : battlePass.SeasonsDic) {
+    if (id != battlePass.CurSeason.id) past = id;
+  }
+  ASSERT_NE(past, 0);
+  UsrData save;
+  const auto entered = [&](int id, bool bought) {
+    save.UsrSeasonDataDic[id] = std::make_shared<UsrSeasonData>(
+        UsrSeasonData{.seasonId = id, .level = 2, .bpPurchased = bought, .loged = true});
+  };
+  entered(999, true);  // gone from the configuration
+  entered(past, false);
+  const StartUpPopups::PassRewards free = StartUpPopups::UnclaimedRewards(save, battlePass);
+  ASSERT_FALSE(free.empty());
+  for (const auto& [paid, reward] : free) EXPECT_FALSE(paid);
+
+  entered(past, true);
+  const StartUpPopups::PassRewards both = StartUpPopups::UnclaimedRewards(save, battlePass);
+  EXPECT_EQ(both.size(), 2 * free.size());
+}
+
+// Of the popups due at the menu's start only the first opens; a request for a popup nobody made stays pending.
+class MenuStartUpTest : public GameTest {
+ protected:
+  static void Made(const char* path) {
+    Resources::AddTemplate(path, [path] { return Node(path).With<PopView>(); });
+  }
+  void ComeBack() {
+    const Ref<MenuView> before = MenuView::Instance();
+    Get<LoadSceneSignal>().Dispatch("MenuScene");
+    RunUntil([&] { return MenuView::Instance() && MenuView::Instance() != before; });
+  }
+
+  MenuStartUpTest() {
+    StoreSave(R"({"passBeginnerGuide":true,"passMusicStyleChoose":true})");
+    Boot();
+    RunUntil([] { return Scenes::ActiveName() == "MenuScene" && MenuView::Instance(); }, 60);
+  }
+};
+
+TEST_F(MenuStartUpTest, TheRollingMachineGoesBeforeTheSongBoxWhichWaitsForItsPopup) {
+  Get<IUsrDataModel>().DeepLinkOpenRolling = true;
+  Get<IRunModel>().toPop = ToPop::SongBox;
+  const Heard pops(Get<PopSignal>());
+  ComeBack();
+  EXPECT_EQ(pops.Count(), 0) << "neither popup is made yet";
+  EXPECT_EQ(Get<IRunModel>().toPop, ToPop::SongBox);
+
+  Made("Prefabs/pop/RollingMachinePop");
+  Made("Prefabs/pop/SongBoxPop");
+  ComeBack();
+  ASSERT_EQ(pops.Count(), 1);
+  EXPECT_EQ(std::get<0>(pops.all[0]).Name, "Prefabs/pop/RollingMachinePop");
+  EXPECT_EQ(Get<IRunModel>().toPop, ToPop::SongBox);
+  ComeBack();
+  ASSERT_EQ(pops.Count(), 2);
+  EXPECT_EQ(std::get<0>(pops.all[1]).Name, "Prefabs/pop/SongBoxPop");
+  EXPECT_EQ(Get<IRunModel>().toPop, ToPop::Null);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "menu/start_up_popups.h"
+
+#include "app/facade/data_model.h"
+#include "app/state/run_model.h"
+#include "app/state/settings.h"
+#include "app/util/player_prefs.h"
+#include "battlepass/bp_model.h"
+#include "data/config/config_model.h"
+#include "data/config/prefs_keys.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/scene/resources.h"
+#include "menu/menu_signals.h"
+#include "menu/view/menu_view.h"
+#include "platform/analytics/rating_prompt.h"
+#include "popups/framework/extra_data.h"
+#include "popups/framework/pop_model.h"
+#include "popups/framework/pop_signals.h"
+#include "services/analytics/analytics_helper.h"
+#include "services/purchases/iap_model.h"
+#include "story/story_model.h"
+
+namespace marvolune {
+namespace {
+
+constexpr double kRateMarkSeconds = 1;
+
+}  // namespace
+
+bool StartUpPopups::Made(const char* path) { return Resources::Load<Node>(path) != nullptr; }
+
+void StartUpPopups::Open(const char* path, Ref<Canvas> canvas, std::any extraData) {
+  popSignal->Dispatch({path, std::move(canvas), std::move(extraData), true});
+}
+
+void StartUpPopups::CheckPop() {
+  IUsrDataModel& save = *usrDataModel;
+  IRunModel& run = *runModel;
+  if (save.DeepLinkOpenRolling && Made(kRollingMachinePop)) {
+    save.DeepLinkOpenRolling = false;
+    Open(kRollingMachinePop, _view->MenuTopCanvas);
+    AnalyticsHelper::ReportSlotmachineShow("christmas");
+    return;
+  }
+  if (run.toPop == ToPop::SongBox && Made(kSongBoxPop)) {
+    run.toPop = ToPop::Null;
+    Open(kSongBoxPop, _view->MenuTopCanvas);
+    if (songBoxPopOpen) songBoxPopOpen->Dispatch();
+    return;
+  }
+  auto* rating = Engine::Current().host.Find<platform::RatingPrompt>();
+  if (rating && rating->IsDue() && !save.IsShownRate) {
+    rating->Show();
+    CallAfter(kRateMarkSeconds, [this] { usrDataModel->IsShownRate = true; });
+    return;
+  }
+  if (save.IsNoAd && !dataModel->IsNoAllAD() && Made(kNoAdPop)) {
+    const Ref<MenuView> view = _view;
+    return Open(kNoAdPop, _view->MenuPrepareCanvas, std::function<void()>([view] {
+                  if (view) view->RefreshList();
+                }));
+  }
+  if (IsCanShowVipPop() && run.PlayLevelTime > 1 && Made(kVipPop)) return PopVipPop();
+  if (run.PlayLevelTime > 1 && Made(kBeginnerPackPop)) PopBeginnerPack();
+}
+
+bool StartUpPopups::IsCanShowVipPop() {
+  if (configModel->IsShowVipBtn && !PlatformSetting::IsHideAndriod) {
+    const bool vip = iapModel && iapModel->IsVip();
+    return !vip && !PlayerPrefsTool::CheckIntKeyBool(PlayerPrefsKey::IsHasPopVip);
+  }
+  PlayerPrefsTool::SetIntKeyBool(PlayerPrefsKey::IsHasPopVip, false);
+  return false;
+}
+
+void StartUpPopups::PopVipPop() {
+  PlayerPrefsTool::SetIntKeyBool(PlayerPrefsKey::IsHasPopVip, true);
+  AnalyticsHelper::ReportVipShow(false);
+  Open(kVipPop, _view->MenuPrepareCanvas,
+       VipExtraDataModel{.VipPopType = VipExtraDataModel::VipPopTypes::VipTitle,
+                         .InterAdType = VipExtraDataModel::InterAdTypes::None,
+                         .VipShowPositon = VipExtraDataModel::VipShowPositons::ColdStart});
+}
+
+// At most once in a launch, and no more often in a day than the configuration allows.
+void StartUpPopups::PopBeginnerPack() {
+  IRunModel& run = *runModel;
+  IUsrDataModel& save = *usrDataModel;
+  if (run.IsReStart || !dataModel->IsBeginnerPackEnable() ||
+      save.CurBeginnerPopTimes >= configModel->MaxBeginnerPopTimes)
+    return;
+  ++save.CurBeginnerPopTimes;
+  Open(kBeginnerPackPop, _view->MenuPrepareCanvas);
+  run.IsReStart = true;
+}
+
+void StartUpPopups::CheckSeasonRewardResume() {
+  if (usrDataModel->TodayLaunchCount > 1) CheckRemoteData();
+}
+
+StartUpPopups::PassRewards StartUpPopups::UnclaimedRewards(const UsrData& save, const IBpModel& battlePass) {
+  PassRewards rewards;
+  for (const auto& [id, season] : save.UsrSeasonDataDic) {
+    if (!season || !season->loged) continue;
+    if (battlePass.SeasonActive() && id == battlePass.CurSeason.id) break;
+    const Season* const* known = battlePass.SeasonsDic.Find(id);
+    if (!known || !*known) continue;  // a season the configuration no longer has
+    const BattlePass* const* pass = battlePass.BattlePassesDic.Find(CombineId((*known)->id, (*known)->bpId, 0, 0));
+    if (!pass || !*pass) continue;
+    const std::vector<PassEntity>& levels = (*pass)->passEntities;
+    for (int index = 0; index < static_cast<int>(levels.size()) && index <= season->level; ++index) {
+      const std::vector<PassRewardEntity>& rows = levels[index].passRewardEntities;
+      if (rows.size() <= 1) continue;
+      for (const size_t row : {IBpModel::kPaidRow, IBpModel::kFreeRow}) {
+        const bool paid = row == IBpModel::kPaidRow;
+        if (paid && !season->bpPurchased) continue;
+        if (battlePass.PassRewardRecved(rows[row].combinedId)) continue;
+        rewards.emplace_back(paid, &rows[row]);
+      }
+    }
+  }
+  return rewards;
+}
+
+void StartUpPopups::CheckRemoteData() {
+  Log("qwv  CheckRemoteData");
+  PassRewardList = UnclaimedRewards(*usrDataModel, *bpModel);
+  if (!PassRewardList.empty() && Made(kBpReceiveRewardPop)) {
+    Open(kBpReceiveRewardPop, _view->MenuTopCanvas, &PassRewardList);
+  }
+  storyModel->RemoteData();
+  reLoadBpPanel->Dispatch();
+  for (const auto& [key, story] : usrDataModel->UsrStoryDataDictionary) refreshStory->Dispatch(key);
+}
+
+}  // namespace marvolune

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <any>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/owner.h"
+#include "engine/inject/inject.h"
+#include "kit/prelude.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace marvolune {
+
+class IBpModel;
+class IConfigModel;
+class IDataModel;
+class IIAPModel;
+class IRunModel;
+class IStoryModel;
+class IUsrDataModel;
+struct PassRewardEntity;
+struct RefreshStorySignal;
+struct ReLoadBpPanelSignal;
+struct UsrData;
+class MenuView;
+struct PopSignal;
+struct SongBoxPopOpenSignal;
+
+// The popups that may open by themselves as the menu comes up: of those that are due, only the first. One whose
+// popup has not been made counts as not due, so that no offer is used up unseen.
+class StartUpPopups : public Owner {
+ public:
+  static constexpr const char* kRollingMachinePop = "Prefabs/pop/RollingMachinePop";
+  static constexpr const char* kSongBoxPop = "Prefabs/pop/SongBoxPop";
+  static constexpr const char* kNoAdPop = "Prefabs/pop/NoAdPop";
+  static constexpr const char* kVipPop = "Prefabs/pop/VipPop";
+  static constexpr const char* kBeginnerPackPop = "Prefabs/pop/BeginnerPackPop";
+  static constexpr const char* kBpReceiveRewardPop = "Prefabs/pop/BpReceiveRewardPop";
+
+  // A reward of a battle-pass level, and whether it is of the paid row.
+  using PassReward = std::pair<bool, const PassRewardEntity*>;
+  using PassRewards = std::vector<PassReward>;
+
+  explicit StartUpPopups(Owner& parent) : Owner(parent) {}
+  void Start(Ref<MenuView> view) { _view = std::move(view); }
+
+  void CheckPop();
+  bool IsCanShowVipPop();
+  // Not on the first launch of a day, when a cloud save may still come.
+  void CheckSeasonRewardResume();
+  // Offers the rewards that the player reached in past seasons and never claimed.
+  void CheckRemoteData();
+  // Those rewards, from the seasons the player entered, up to the season that runs now.
+  static PassRewards UnclaimedRewards(const UsrData& save, const IBpModel& battlePass);
+
+  PassRewards PassRewardList;  // the reward popup reads it
+
+ private:
+  static bool Made(const char* path);
+  void Open(const char* path, Ref<Canvas> canvas, std::any extraData = {});
+  void PopVipPop();
+  void PopBeginnerPack();
+
+  Inject<IBpModel> bpModel;
+  Inject<IConfigModel> configModel;
+  Inject<IDataModel> dataModel;
+  Inject<IIAPModel> iapModel;
+  Inject<IRunModel> runModel;
+  Inject<IStoryModel> storyModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<PopSignal> popSignal;
+  Inject<ReLoadBpPanelSignal> reLoadBpPanel;
+  Inject<RefreshStorySignal> refreshStory;
+  Inject<SongBoxPopOpenSignal> songBoxPopOpen;
+
+  Ref<MenuView> _view;
+};
+
+}  // namespace marvolune
