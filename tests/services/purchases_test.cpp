@@ -103,6 +103,7 @@ TEST_F(PurchasesTest, AScreenThatClosesEarlyIsPaidWhenItOpensAgain) {
   Start();
   auto shop = std::make_unique<CoinShop>();
   ASSERT_TRUE(shop->checkout.Buy(kCoins, Json::Object().Set("offer", 7)));
+  EXPECT_FALSE(shop->checkout.Buy(kCoins, Json::Object().Set("offer", 8))) << "refused, and changes nothing";
   driver->WaitReady("SandboxBilling/BuyBtn", 2);
   shop.reset();
   Pay();
