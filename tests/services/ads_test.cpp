@@ -106,6 +106,7 @@ struct AdsTest : PopupTest {
 
 TEST_F(AdsTest, FailedLoadsAreTriedAgainAfterAGrowingWait) {
   BootRoot();
+  EXPECT_EQ(Get<IAdModel>().adState, AdState::Init) << "until the service answers";
   Mediation().SetMode("fail");
   std::vector<double> loads;
   ::marvolune::Heard<RewardAdState> states(Get<RewardAdStateSignal>());
@@ -114,6 +115,7 @@ TEST_F(AdsTest, FailedLoadsAreTriedAgainAfterAGrowingWait) {
     if (state == RewardAdState::RewardLoading) loads.push_back(host->Seconds());
   });
   ASSERT_TRUE(RunUntil([&] { return loads.size() == 4; }, 20));
+  EXPECT_EQ(Get<IAdModel>().adState, AdState::InitSuccess);
   ASSERT_EQ(loads.size(), 4u);
   for (int i = 1; i < 4; ++i) {
     EXPECT_NEAR(loads[i] - loads[i - 1], RetryDelaySeconds(i), 0.1) << "after failure " << i;
