@@ -1,12 +1,17 @@
+#include "app/lifecycle/app_signals.h"
 #include "app/state/debug_model.h"
 #include "app/state/reasons.h"
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
+#include "engine/core/format.h"
 #include "platform/ads/ad_mediation.h"
+#include "platform/storage/files.h"
 #include "services/ads/ad_context.h"
 #include "services/ads/ad_mediation_aggregation.h"
+#include "services/ads/alt_ad_mediation_aggregation.h"
+#include "services/ads/attribution.h"
 #include "services/ads/interstitial_gate.h"
 #include "services/local/ad_card.h"
 #include "support/popup_test.h"
@@ -61,6 +66,7 @@ TEST(AdRetryTest, EachFailureInARowDoublesTheWaitUpToAMinuteAndMore) {
 }
 
 struct AdsTest : PopupTest {
+  void Step() { Frames(1); }
   void Start() {
     BootRoot();
     OpenStage();
@@ -100,6 +106,7 @@ struct AdsTest : PopupTest {
 
 TEST_F(AdsTest, FailedLoadsAreTriedAgainAfterAGrowingWait) {
   BootRoot();
+  EXPECT_EQ(Get<IAdModel>().adState, AdState::Init) << "until the service answers";
   Mediation().SetMode("fail");
   std::vector<double> loads;
   ::marvolune::Heard<RewardAdState> states(Get<RewardAdStateSignal>());
@@ -108,6 +115,7 @@ TEST_F(AdsTest, FailedLoadsAreTriedAgainAfterAGrowingWait) {
     if (state == RewardAdState::RewardLoading) loads.push_back(host->Seconds());
   });
   ASSERT_TRUE(RunUntil([&] { return loads.size() == 4; }, 20));
+  EXPECT_EQ(Get<IAdModel>().adState, AdState::InitSuccess);
   ASSERT_EQ(loads.size(), 4u);
   for (int i = 1; i < 4; ++i) {
     EXPECT_NEAR(loads[i] - loads[i - 1], RetryDelaySeconds(i), 0.1) << "after failure " << i;
@@ -237,6 +245,94 @@ TEST_F(AdsTest, TheDevelopersSwitchGrantsUnseen) {
   EXPECT_EQ(heard.opened + heard.closed, 0);
   EXPECT_FALSE(Get<IRunModel>().IsPlayAd);
   EXPECT_EQ(Usr().RewardGiftInterstitialLeftCount, 0);
+}
+
+}  // namespace
+}  // namespace marvolune
+
+namespace marvolune {
+namespace {
+
+// Its answers come in real time, from another thread.
+bool RunUntilAnswered(AdsTest& test, const std::function<bool()>& condition) {
+  for (int tries = 0; tries < 2000; ++tries) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    test.Step();
+  }
+  return condition();
+}
+
+TEST_F(AdsTest, TheSecondServiceIsHeardOnTheMainThreadAndPaysBeforeItCloses) {
+  BootRoot();
+  IAdModel& model = Get<IAdModel>();
+  Owner context;
+  AltAdMediationAggregation wrapper;
+  std::vector<RewardAdState> states;
+  wrapper.Init(
+      context, model, [](AdState) {}, [&](RewardAdState state) { states.push_back(state); },
+      [](InterstitialAdState) {});
+  ASSERT_TRUE(
+      RunUntilAnswered(*this, [&] { return !states.empty() && states.back() == RewardAdState::RewardLoadSuccess; }));
+  EXPECT_TRUE(wrapper.IsRewardReady());
+
+  const std::thread::id main = std::this_thread::get_id();
+  std::vector<std::string> heard;
+  model.rewardHandlers = {
+      .RewardDidOpenCallback = [&](auto&&...) { heard.push_back(std::this_thread::get_id() == main ? "open" : "!"); },
+      .RewardDidCloseCallback = [&](auto&&...) { heard.push_back(std::this_thread::get_id() == main ? "close" : "!"); },
+      .RewardDidGivenCallback =
+          [&](auto&&...) { heard.push_back(std::this_thread::get_id() == main ? "given" : "!"); }};
+  wrapper.ShowRewardAd();
+  ASSERT_TRUE(RunUntilAnswered(*this, [&] { return heard.size() == 3; }));
+  EXPECT_EQ(heard, (std::vector<std::string>{"open", "given", "close"}));
+  EXPECT_EQ(wrapper.AggregationBit(), 0);
+}
+
+}  // namespace
+}  // namespace marvolune
+
+namespace marvolune {
+namespace {
+
+int LinesWith(const std::filesystem::path& file, std::string_view part) {
+  int count = 0;
+  for (const std::string& line : Split(platform::ReadFile(file).value_or(""), '\n')) count += Contains(line, part);
+  return count;
+}
+
+TEST_F(AdsTest, AttributionStartsOnceAndKeepsWhatItHears) {
+  ASSERT_TRUE(platform::WriteFile(profile.path / "flavor.json", R"({"activeAttribution": true})"));
+  ASSERT_TRUE(
+      platform::WriteFile(profile.path / "campaign.json", R"({"ad_network": "Moonbeam", "campaign_name": "Spring"})"));
+  BootRoot();
+  RunFor(0.5);
+  Get<IAttributionModel>().InstantiateAttribution();
+  RunFor(0.5);
+  EXPECT_EQ(Object::GetInScene<AttributionController>()->object.name, "AttributionController");
+  const std::filesystem::path events = profile.path / "events.jsonl", visits = profile.path / "attribution.jsonl";
+  EXPECT_EQ(LinesWith(events, R"("property":"ad_network","set_once":"Moonbeam")"), 1);
+  EXPECT_EQ(LinesWith(events, R"("property":"campaign_name","set_once":"Spring")"), 1);
+  EXPECT_EQ(LinesWith(events, R"("property":"site_id")"), 0);
+  EXPECT_EQ(LinesWith(visits, R"("event":"connect")"), 1) << "one controller";
+
+  Get<ApplicationPauseSignal>().Dispatch(true);
+  EXPECT_EQ(LinesWith(visits, R"("event":"connect")"), 1);
+  Get<ApplicationPauseSignal>().Dispatch(false);
+  EXPECT_EQ(LinesWith(visits, R"("event":"connect")"), 2) << "again on each return";
+}
+
+TEST_F(AdsTest, EveryImpressionIsReportedWithItsRevenue) {
+  Start();
+  WaitUntilReady();
+  Heard heard;
+  ASSERT_TRUE(PlayRewardedAd("get_coin", canvas, Rewarded(heard)));
+  driver->WaitReady("PlaceholderAd/CloseBtn", 2);
+  driver->Tap("PlaceholderAd/CloseBtn");
+  RunFor(0.5);
+  const std::filesystem::path revenue = profile.path / "ad_revenue.jsonl";
+  EXPECT_EQ(LinesWith(revenue, R"("event":"ad_impression")"), 1);
+  EXPECT_EQ(LinesWith(revenue, R"("currency":"USD")"), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/remote_config_helper.h"
 #include "services/analytics/user_properties.h"
+#include "services/local/local_services.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -146,6 +147,18 @@ TEST_F(AnalyticsTest, AMissingTestGroupFallsBackAloneAndAFailedServiceGivesTheDe
   EXPECT_EQ(Get<IUsrDataModel>().ReportLevelUserProperty, "1");
   EXPECT_EQ(Get<IUsrDataModel>().UnlockADCountABTest, "default");
   EXPECT_EQ(RemoteConfigHelper::GetABTest("revive_count", 2, true), 2);
+}
+
+TEST_F(AnalyticsTest, TheJournalStaysWithinItsBound) {
+  RemoteLevel(Verbose);
+  BootRoot();
+  WaitForTheLevel();
+  const std::string longId(400, 'x');
+  for (int i = 0; i < 3000; ++i) AnalyticsHelper::ReportClickIAP(longId);
+  const std::filesystem::path journal = profile.path / "events.jsonl";
+  EXPECT_LE(std::filesystem::file_size(journal), kJournalBytes + 1024);
+  EXPECT_LE(std::filesystem::file_size(journal.string() + ".old"), kJournalBytes + 1024);
+  EXPECT_TRUE(Contains(Journal().back().Dump(), longId)) << "the newest lines are kept";
 }
 
 struct AnalyticsWithoutAGameTest : EngineTest {};

@@ -103,6 +103,7 @@ TEST_F(PurchasesTest, AScreenThatClosesEarlyIsPaidWhenItOpensAgain) {
   Start();
   auto shop = std::make_unique<CoinShop>();
   ASSERT_TRUE(shop->checkout.Buy(kCoins, Json::Object().Set("offer", 7)));
+  EXPECT_FALSE(shop->checkout.Buy(kCoins, Json::Object().Set("offer", 8))) << "refused, and changes nothing";
   driver->WaitReady("SandboxBilling/BuyBtn", 2);
   shop.reset();
   Pay();
@@ -227,13 +228,19 @@ TEST_F(PurchasesTest, VipCountsOnlyWhereTheBuildShowsIt) {
     SCOPED_TRACE(hidden);
     ASSERT_TRUE(platform::WriteFile(profile.path / "flavor.json", fmt::format(R"({{"hideVip": {}}})", hidden)));
     Start();
-    Heard purchased(Get<IAPProcessPurchasedSignal>());
-    Owner vipScreen;
-    Checkout vip(vipScreen);
-    ASSERT_TRUE(vip.Buy(ProductConfig::Vip));
-    Pay();
-    ASSERT_TRUE(RunUntil([&] { return purchased.Count() == 1; }));
-    EXPECT_EQ(Get<IIAPModel>().IsVip(), !hidden);
+    {
+      Owner vipScreen;
+      Checkout vip(vipScreen);
+      vip.Open([](const PaidOrder& order) { return order.productId == ProductConfig::Vip; });
+      ASSERT_TRUE(vip.Buy(ProductConfig::Vip));
+      Pay();
+      ASSERT_TRUE(RunUntil(
+          [] { return Get<OrderBook>().Waiting().empty() && !Get<IUsrDataModel>().GrantedTransactions.empty(); }));
+      EXPECT_EQ(Get<IIAPModel>().IsVip(), !hidden);
+      RunFor(0.5);  // and acknowledged, so that the store won't deliver it again
+    }
+    Relaunch();
+    EXPECT_EQ(Get<IIAPModel>().IsVip(), !hidden) << "the store still holds its receipt";
     driver.reset();
     Kill();
     std::filesystem::remove_all(profile.path);

@@ -126,6 +126,11 @@ class SandboxBilling final : public StandIn<Billing> {
         const int cents = PriceInCents(product.id);
         product.metadata = {Dollars(cents), cents / 100.0, kCurrency};
         _products[product.id] = product;
+        // What the player owns comes with its receipt, as a real store's does.
+        if (const Transaction* owned = Owned(product.id)) {
+          product.transactionId = owned->id;
+          product.finished = owned->acknowledged;
+        }
       }
       _listener.initialized(products);
       for (const Transaction& paid : _ledger.transactions) {
@@ -181,6 +186,17 @@ class SandboxBilling final : public StandIn<Billing> {
   }
 
  private:
+  // The latest transaction that still holds: of a non-consumable, or of a subscription that runs.
+  const Transaction* Owned(const std::string& productId) const {
+    const Transaction* owned = nullptr;
+    for (const Transaction& paid : _ledger.transactions) {
+      const bool holds =
+          paid.type == ProductType::NonConsumable || (paid.type == ProductType::Subscription && Active(paid));
+      if (paid.productId == productId && holds) owned = &paid;
+    }
+    return owned;
+  }
+
   static bool Active(const Transaction& paid) { return NowUnixSeconds() < paid.paidUnixSeconds + kSubscriptionSeconds; }
 
   void Answer(const std::string& productId, bool bought) {

@@ -1,5 +1,19 @@
 #pragma once
 
+// Selling for money: every screen that sells goes through a `Checkout`, so that a paid transaction is granted exactly
+// once.
+//
+// - `Buy` keeps what the grant will need (the offer, the bundle, the picked songs) in the preferences, and starts the
+//   purchase. That record is the screen's "I started this": don't keep a flag of your own.
+// - When the store reports the payment, the first open checkout whose grant takes it claims it. The grant changes the
+//   save and doesn't store it: the checkout then stores the goods and the transaction's id in one write, and only
+//   after that tells the store that the transaction is done.
+// - A payment that no open screen takes waits: it is offered to each checkout that opens, in this launch or, since the
+//   store delivers it again, in a later one. The menu opens one for the offers that have ended meanwhile.
+// - A transaction whose id the save already holds is only acknowledged, and one that the store restores as finished
+//   is granted nothing again: what a non-consumable records is recorded before any grant is asked.
+// - `IAPProcessPurchasedSignal` still comes with every payment: listen to it to redraw, never to grant.
+
 #include "engine/core/json.h"
 #include "engine/core/owner.h"
 #include "engine/inject/inject.h"

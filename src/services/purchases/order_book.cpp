@@ -98,8 +98,11 @@ void Checkout::Close() {
 }
 
 bool Checkout::Buy(const std::string& productId, Json details) {
+  // A refused purchase leaves the record of the one that runs alone. The store answers on a later frame at the
+  // earliest, so the record is there in time.
+  if (!Inject<IIAPModel>()->Purchase(productId)) return false;
   orders->Started(productId, details);
-  return Inject<IIAPModel>()->Purchase(productId);
+  return true;
 }
 
 void Checkout::OfferWaitingOrders() { orders->Offer({Ref<Checkout>(this)}); }
