@@ -1,5 +1,6 @@
 #include "level/player/death_and_revive.h"
 
+#include "app/facade/data_model.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/in_game_hash.h"
 #include "app/state/run_model.h"
@@ -18,7 +19,6 @@
 #include "level/player/runner_measures.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/remote_config_helper.h"
-#include "services/purchases/iap_model.h"
 
 namespace marvolune {
 
@@ -27,7 +27,7 @@ using namespace runner;
 
 void DeathAndRevive::SetReviveCount() {
   _resumeNumber = RemoteConfigHelper::GetABTest("revive_count", configModel->ReviveCount, configModel->IsOpenABTest);
-  if (iapModel->IsVip()) _resumeNumber += 1;
+  if (dataModel->IsVip()) _resumeNumber += 1;
 }
 
 void DeathAndRevive::Die(float beat, float stingX) {

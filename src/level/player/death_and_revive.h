@@ -13,7 +13,7 @@ namespace marvolune {
 
 class IConfigModel;
 class IGameStateModel;
-class IIAPModel;
+class IDataModel;
 class IRunBeatAmbientModel;
 class IRunModel;
 class PlayerView;
@@ -49,7 +49,7 @@ class DeathAndRevive : public Owner {
   Inject<IGameStateModel> gameStateModel;
   Inject<IRunModel> runModel;
   Inject<IConfigModel> configModel;
-  Inject<IIAPModel> iapModel;
+  Inject<IDataModel> dataModel;
   Inject<IRunBeatAmbientModel> runBeatAmbientModel;
   Inject<PlayerDeadSignal> playerDead;
   Inject<PlayerShakeCameraSignal> playerShakeCamera;

@@ -1,0 +1,90 @@
+// The runner on a real track. The track is built beside the runner; until both stand in one tree, these wait.
+#if __has_include("level/level_fixture.h")
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/save/usr_data_model.h"
+#include "engine/input/input.h"
+#include "level/level_fixture.h"
+#include "level/player/player_view.h"
+#include "level/run_level_resources_model.h"
+#include "level/track/track_measures.h"
+
+namespace marvolune {
+namespace {
+
+std::string Entity(float beat, int key, const char* kind) {
+  return fmt::format(R"({{"beat": {}, "key": {}, "datamodel": "track_{}"}})", beat, key, kind);
+}
+
+class RunnerRunTest : public LevelTest {
+ protected:
+  // Brings the runner down onto the track, and presses once to set off.
+  void SetOff(double frameSeconds) {
+    // The runner turns the end of the load into its fall at once.
+    ASSERT_EQ(Load(), GameState::Born);
+    for (int i = 0; i < 2000 && State() != GameState::InEquipment; ++i) Frames(1, frameSeconds);
+    ASSERT_EQ(State(), GameState::InEquipment);
+    Press();
+    for (int i = 0; i < 2000 && State() != GameState::Running; ++i) Frames(1, frameSeconds);
+    ASSERT_EQ(State(), GameState::Running);
+  }
+
+  void Press() {
+    const Vec2 middle = ScreenSize() * 0.5f;
+    Input::Send({platform::InputEvent::Type::PointerDown, middle.x, middle.y});
+    Frames(1);
+    Input::Send({platform::InputEvent::Type::PointerUp, middle.x, middle.y});
+    Frames(1);
+  }
+
+  // Plays to the end, with no finger on the screen.
+  std::map<InputHitRank, int> RunStraight(double frameSeconds) {
+    const Heard ranks(Scene<InputHitRankSignal>());
+    SetOff(frameSeconds);
+    for (int i = 0; i < 20000 && State() != GameState::Complete; ++i) Frames(1, frameSeconds);
+    EXPECT_EQ(State(), GameState::Complete);
+    std::map<InputHitRank, int> counted;
+    for (const InputHitRank rank : ranks.Values()) ++counted[rank];
+    return counted;
+  }
+};
+
+// Cubes on the middle lane and beside it, a target of the second kind, stings that a runner who keeps straight never
+// meets, and two cubes so close together that one slow frame spans them both.
+std::string StraightLevel() {
+  std::vector<std::tuple<float, int, const char*>> placed;
+  const auto add = [&](float beat, int key, const char* kind) { placed.emplace_back(beat, key, kind); };
+  for (int beat = 2; beat <= 16; ++beat) add(static_cast<float>(beat), 7, "cube");
+  add(16.1f, 7, "cube");
+  for (int beat = 3; beat <= 15; beat += 4) add(static_cast<float>(beat), 5, "cube");
+  add(6.5f, 7, "jiucai");
+  for (int beat = 4; beat <= 14; beat += 2) add(static_cast<float>(beat), 9, "sting");
+  // A level lists its objects in the order of the song.
+  std::ranges::stable_sort(placed, {}, [](const auto& entity) { return std::get<0>(entity); });
+  std::string entities;
+  for (const auto& [beat, key, kind] : placed) entities += (entities.empty() ? "" : ", ") + Entity(beat, key, kind);
+  return LevelJson(entities, 18);
+}
+
+TEST_F(RunnerRunTest, AStraightRunHitsAndMissesTheSameAtAnyFrameRate) {
+  const std::map<InputHitRank, int> expected{
+      {InputHitRank::Perfect, 16}, {InputHitRank::Oops, 1}, {InputHitRank::Miss, 4}};
+  for (const int fps : {10, 30, 60, 144}) {
+    EnterLevel();
+    ServeLevel(StraightLevel());
+    EXPECT_EQ(RunStraight(1.0 / fps), expected) << fps << " frames a second";
+    Kill();
+  }
+}
+
+}  // namespace
+}  // namespace marvolune
+
+#endif
