@@ -2,6 +2,7 @@
 
 #include "engine/core/signal.h"
 #include "kit/prelude.h"
+#include "popups/framework/pop_signals.h"  // SongBoxPopCloseSignal
 
 // Between the song cells and the lists that hold them. The root binds them all: a cell may be anywhere.
 namespace marvolune {
@@ -25,8 +26,6 @@ struct StopLoadThumbSignal : Signal<> {};
 struct DiscardPreviewLoadSignal : Signal<int> {};
 // Scroll the song list to the song being previewed.
 struct MenuJumpToPlaySongSignal : Signal<> {};
-// The song box popup has closed: the menu refreshes its list and resumes its preview.
-struct SongBoxPopCloseSignal : Signal<> {};
 // A cell reports its place in the list.
 struct ScrollObjectSignal : Signal<int> {};
 

@@ -66,7 +66,7 @@ void StartUpPopups::CheckPop() {
 }
 
 bool StartUpPopups::IsCanShowVipPop() {
-  if (configModel->IsShowVipBtn && !PlatformSetting::IsHideAndriod) {
+  if (configModel->IsShowVipBtn && !PlatformSetting::IsHideAndriod()) {
     const bool vip = iapModel && iapModel->IsVip();
     return !vip && !PlayerPrefsTool::CheckIntKeyBool(PlayerPrefsKey::IsHasPopVip);
   }

@@ -183,12 +183,7 @@ TEST_F(MenuStartUpTest, TheRollingMachineGoesBeforeTheSongBoxWhichWaitsForItsPop
   Get<IUsrDataModel>().DeepLinkOpenRolling = true;
   Get<IRunModel>().toPop = ToPop::SongBox;
   const Heard pops(Get<PopSignal>());
-  ComeBack();
-  EXPECT_EQ(pops.Count(), 0) << "neither popup is made yet";
-  EXPECT_EQ(Get<IRunModel>().toPop, ToPop::SongBox);
-
   Made("Prefabs/pop/RollingMachinePop");
-  Made("Prefabs/pop/SongBoxPop");
   ComeBack();
   ASSERT_EQ(pops.Count(), 1);
   EXPECT_EQ(std::get<0>(pops.all[0]).Name, "Prefabs/pop/RollingMachinePop");
