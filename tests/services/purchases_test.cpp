@@ -87,6 +87,23 @@ TEST_F(PurchasesTest, APurchaseOnTheSheetIsGrantedOnceAndAcknowledged) {
   EXPECT_EQ(Coins(), kCoinsInPack);
 }
 
+TEST_F(PurchasesTest, TheSandboxPricesEveryProductOfBothPlatforms) {
+  Start();
+  const std::pair<const char*, const char*> cases[] = {{"DIAMONDS_300_Android", "$4.99"},
+                                                       {"COINS_200000_FIRST_iOS", "$39.99"},
+                                                       {"S4_1199", "$11.99"},
+                                                       {"S4_1899_Android", "$18.99"},
+                                                       {"VIP_Access_1", "$7.99"},
+                                                       {"NO_AD_NO4_iOS", "$0.99"},
+                                                       {"Prop_SC_40_FIRST_Android", "$6.99"},
+                                                       {"SpaceRhythm_799_IOS", "$7.99"},
+                                                       {"NO_AD_Android", "$2.99"}};
+  for (const auto& [key, price] : cases) EXPECT_EQ(Get<IIAPModel>().GetProductPrice(key), price) << key;
+  for (const auto& [key, product] : ProductConfig::IAPProductsDict()) {
+    EXPECT_TRUE(Get<IIAPModel>().GetProductPrice(key).starts_with("$")) << key;
+  }
+}
+
 TEST_F(PurchasesTest, CancellingTheSheetGrantsNothingAndFrees) {
   Start();
   CoinShop shop;
