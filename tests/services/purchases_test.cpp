@@ -1,11 +1,14 @@
+#include "app/lifecycle/app_signals.h"
 #include "battlepass/bp_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
+#include "engine/core/lists.h"
 #include "platform/billing/billing.h"
 #include "platform/storage/files.h"
 #include "services/local/billing_sheet.h"
 #include "services/purchases/iap_context.h"
 #include "services/purchases/order_book.h"
+#include "store/gift_model.h"
 #include "support/popup_test.h"
 
 namespace marvolune {
@@ -238,6 +241,28 @@ TEST_F(PurchasesTest, ASeasonGrantedBeforeTheStoreAnswersIsRecorded) {
   EXPECT_TRUE((*season)->bpPurchased);
   EXPECT_TRUE(Get<IIAPModel>().PurchasedNonConsumableProduct("com.pravendulomiste.tolvermanix.removeallads.999"));
   EXPECT_FALSE(Get<IUsrDataModel>().IsNoAllAD);
+}
+
+TEST_F(PurchasesTest, APackWhoseOfferHasEndedIsGrantedInTheMenu) {
+  Boot();
+  driver.emplace(*host);
+  ASSERT_TRUE(RunUntil([] { return Get<IIAPModel>().IsIAPReady && !Get<IGiftModel>().FullGiftDic.empty(); }));
+  const IGiftModel& gifts = Get<IGiftModel>();
+  GiftPtr ended;
+  for (const auto& [id, offer] : gifts.FullGiftDic) {
+    if (!Has(gifts.Gifts, offer) && !ProductConfig::IdOf(offer->androidItemId).empty()) ended = offer;
+  }
+  ASSERT_TRUE(ended) << "the configuration has an offer that isn't on sale";
+  {
+    CoinShop closedEarly(false);
+    ASSERT_TRUE(closedEarly.checkout.Buy(ProductConfig::IdOf(ended->androidItemId)));
+    Pay();
+  }
+  ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().size() == 1; }));
+  Get<LoadSceneSignal>().Dispatch("MenuScene");
+  ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().empty(); }));
+  EXPECT_EQ(Usr().GrantedTransactions.size(), 1u);
+  EXPECT_TRUE(Usr().UsrGiftPurchasedDict.Get(ended->id).isPuchased);
 }
 
 TEST_F(PurchasesTest, VipCountsOnlyWhereTheBuildShowsIt) {
