@@ -56,7 +56,7 @@ Node RoadPiece(int index) {
   constexpr int kBars = 12;
   for (int bar = 0; bar < kBars; ++bar) {
     const float x = -0.5f + (bar + 0.5f) / kBars;
-    lines.Add(shapes::Box({0.004f, 0.008f, track::kRoadWidth}).Move({x, 0.004f, 0}).Glow(color::kMagenta, 0.5f));
+    lines.Add(shapes::Box({0.004f, 0.008f, track::kRoadWidth}).Move({x, 0.004f, 0}).Glow(color::kViolet, 0.5f));
   }
   // The first begins a little behind the start.
   constexpr float kBehindStart = 20;
@@ -99,12 +99,28 @@ MeshPtr CubeModel() {
   return cube.Move(kHover).Build();
 }
 
-MeshPtr GemModel(Vec3 scale = Vec3(1)) {
-  MeshBuilder gem =
-      shapes::Lathe({{0, -0.42f}, {0.36f, 0}, {0, 0.42f}}, 4).Gradient(Color::Hex(0x6A1B7A), color::kMagenta).Facet();
-  gem.Add(shapes::Torus(0.5f, 0.025f, 24, 6).Turn({90, 0, 0}).Glow(color::kMagenta, 2.4f));
-  return gem.Scale(scale).Move(kHover).Build();
+MeshBuilder Gem() {
+  return shapes::Lathe({{0, -0.42f}, {0.36f, 0}, {0, 0.42f}}, 4)
+      .Gradient(Color::Hex(0x6A1B7A), color::kMagenta)
+      .Facet();
 }
+
+MeshPtr GemModel() {
+  MeshBuilder gem = Gem();
+  gem.Add(shapes::Torus(0.5f, 0.025f, 24, 6).Turn({90, 0, 0}).Glow(color::kMagenta, 2.4f));
+  return gem.Move(kHover).Build();
+}
+
+// `side` is -1 for the left half and 1 for the right: the cut face, which glows, looks the other way.
+MeshPtr CubeHalf(float side) {
+  MeshBuilder half = CubeBody(kCubeSize / 2);
+  half.Add(shapes::Box({0.01f, kCubeSize - 0.08f, kCubeSize - 0.08f})
+               .Move({-side * kCubeSize / 4, 0, 0})
+               .Glow(kWhite, 2.2f));
+  return half.Move(kHover).Build();
+}
+
+MeshPtr GemHalf() { return Gem().Scale({0.5f, 1, 1}).Move(kHover).Build(); }
 
 Node Half(std::string name, MeshPtr mesh) {
   return MeshNode(std::move(name), std::move(mesh), Neon()).With<RigidBody>();
@@ -118,9 +134,11 @@ Node Target(std::string name, MeshPtr whole, MeshPtr left, MeshPtr right) {
 }
 
 MeshPtr StingSpikes() {
-  MeshBuilder spikes = shapes::Cone(0.12f, 0.55f, 0, 8).Move({0, 0.28f, 0}).Gradient(color::kDanger, kWhite);
+  MeshBuilder spikes =
+      shapes::Cone(0.12f, 0.55f, 0, 8).Move({0, 0.28f, 0}).Gradient(Color::Hex(0x8A1024), color::kDanger);
   spikes.RepeatAround(6, {0, 0, 1});
-  spikes.Add(shapes::Cone(0.16f, 0.8f, 0, 8).Move({0, 0.3f, 0}).Glow(color::kDanger, 1.6f));
+  spikes.Add(shapes::Cone(0.16f, 0.8f, 0, 8).Move({0, 0.3f, 0}).Gradient(Color::Hex(0x8A1024), color::kDanger));
+  spikes.Glow(color::kDanger, 1.3f);
   return spikes.Move({0, 0.45f, 0}).Build();
 }
 
@@ -156,15 +174,9 @@ Node TrackTemplate() {
   return root;
 }
 
-Node CubeTemplate() {
-  const MeshPtr half = CubeBody(kCubeSize / 2).Move(kHover).Build();
-  return Target("Cube", CubeModel(), half, half);
-}
+Node CubeTemplate() { return Target("Cube", CubeModel(), CubeHalf(-1), CubeHalf(1)); }
 
-Node JiucaiTemplate() {
-  const MeshPtr half = GemModel({0.5f, 1, 1});
-  return Target("Jiucai", GemModel(), half, half);
-}
+Node JiucaiTemplate() { return Target("Jiucai", GemModel(), GemHalf(), GemHalf()); }
 
 Node StingTemplate() {
   const track::ColliderBox box = track::kStingBox;
