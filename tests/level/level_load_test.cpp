@@ -101,6 +101,15 @@ TEST_F(LevelTest, ABrokenLevelIsALoadErrorAndARetryLoadsItWithoutChargingAgain) 
   EXPECT_EQ(Resources().BeatModelsCount, 1);
 }
 
+TEST_F(LevelTest, ALevelThatTheServerFailsToSendComesFromThePackage) {
+  EnterLevel();
+  ServeLevel(LevelJson("", 8));
+  server.Serve("/songs/level1", {.status = 404});
+  ASSERT_EQ(Load(), GameState::LoadingFinish);
+  EXPECT_EQ(server.RequestsFor("/songs/level1"), 1);
+  EXPECT_EQ(Resources().BeatModelsCount, LevelDescription::Build(PackagedLevel(kLevel)).BeatModelsCount);
+}
+
 TEST_F(LevelTest, AMissingBundleIsALoadErrorAndLeavingReportsTheAbandonedLoad) {
   EnterLevel(9999);
   ASSERT_EQ(Load(), GameState::LoadError);

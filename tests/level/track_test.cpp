@@ -34,6 +34,8 @@ class TrackTest : public LevelTest {
     EnterLevel();
     if (!json.empty()) ServeLevel(json);
     ASSERT_EQ(Load(), GameState::LoadingFinish);
+    // The test moves the runner itself.
+    Resources().GameRunningView->Get<ParkourView>()->player->SetActive(false);
     Scene<IGameStateModel>().SetState(GameState::LReady);
     Scene<IGameStateModel>().SetState(GameState::Running);
   }
