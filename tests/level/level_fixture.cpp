@@ -45,10 +45,12 @@ void LevelTest::EnterLevel(int level) {
 }
 
 GameState LevelTest::Load() {
+  // The runner moves on from `LoadingFinish` at once.
+  const Heard states(Scene<GameStateUpdateSignal>());
   Scene<IGameStateModel>().SetState(GameState::Loading);
   Scene<IGameRuntimeService>().LoadGame();
   EXPECT_TRUE(Await([this] { return State() != GameState::Loading; }));
-  return State();
+  return std::ranges::count(states.Values(), GameState::LoadingFinish) ? GameState::LoadingFinish : State();
 }
 
 void LevelTest::ServeLevel(const std::string& json, bool withMusic) {

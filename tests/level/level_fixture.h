@@ -20,7 +20,7 @@ class LevelTest : public ServerTest {
 
   // Boots a player who is past the beginner guide, and enters the level scene for `level`.
   void EnterLevel(int level = kLevel);
-  // Sets `Loading` and loads; then waits for the state to change.
+  // Sets `Loading` and loads; then waits for the state to change. Gives `LoadingFinish` if it was reached.
   GameState Load();
   // The next loads of `kLevel` come from the server, with these files in the bundle.
   void ServeLevel(const std::string& json, bool withMusic = true);

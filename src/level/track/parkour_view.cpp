@@ -11,13 +11,10 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/position_constraint.h"
 #include "engine/render/mesh_renderer.h"
-#include "level/neighbours.h"
+#include "level/player/player_view.h"
 #include "level/run_level_resources_model.h"
 #include "level/track/rise_views.h"
 #include "popups/framework/pop_signals.h"
-#ifdef MARVOLUNE_WITH_RUNNER
-#include "level/player/player_view.h"
-#endif
 
 namespace marvolune {
 namespace {
@@ -50,9 +47,7 @@ void ParkourView::Init(int roadCount) {
   roadObjs.clear();
   for (int index = 0; index < roadCount; ++index) roadObjs.push_back(object.Find("Road" + std::to_string(index)));
   player = object.Find("Player");
-#ifdef MARVOLUNE_WITH_RUNNER
   if (player) player->GetOrAdd<PlayerView>();
-#endif
   _audioVisualization = object.Find("AudioVisualization");
 }
 
@@ -397,6 +392,8 @@ void ParkourMediator::SpawnEnd(const BeatModel& beat, float z) {
   record->SpawnedObject = _endEntity;
   record->parkourEnemyType = ParkourEnemyType::EndEntity;
   record->Initialized = true;
+  record->boxCollider = _endEntity->Get<BoxCollider>();
+  if (record->boxCollider) record->boxCollider->SetEnabled(true);
   _endEntity->SetActive(true);
   Place(record, beat, z);
   _enemyList.push_back(record);
