@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
@@ -34,8 +35,13 @@ TEST_F(LevelTest, APackagedLevelLoadsWithItsBeatsAtTheirPlaces) {
   const Heard sceneLoaded(Scene<SceneLoadCompleteSignal>());
   const Heard particles(Scene<InitParticalColorSignal>());
   const int power = Get<IUsrDataModel>().Power;
+  // A scene that the themes don't know gives way to the default one; sounds that an earlier load left half loaded
+  // are loaded again.
+  Get<IRunModel>().SetRunModelScene("77");
+  Resources().HitSounds.resize(3);
   ASSERT_EQ(Load(), GameState::LoadingFinish);
   EXPECT_LT(Get<IUsrDataModel>().Power, power);
+  EXPECT_EQ(Get<IRunModel>().RunScene(), "-1");
 
   const LevelRunData expected = LevelDescription::Build(PackagedLevel(kLevel));
   IRunLevelResourcesModel& resources = Resources();

@@ -95,6 +95,25 @@ TEST_F(TrackTest, AWholeLevelIsSpawnedMissedAndRecycledFromItsPools) {
   EXPECT_NEAR(Track().SongSeconds(), 0.5, 0.02) << "the run clock goes";
 }
 
+class FrameRateTest : public TrackTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FrameRateTest, AStraightRunMissesTheSameCubesAtAnyFrameRate) {
+  Start();
+  const Heard missed(Scene<CubeMissSignal>());
+  std::vector<float> expected;
+  for (const BeatModel& beat : Resources().BeatModels) {
+    if (GameBeatLabel::IsCube(beat.ModelName)) expected.push_back(beat.BeatTime() * track::kSpeed + track::kStart.z);
+  }
+  const float step = track::kSpeed / static_cast<float>(GetParam());
+  for (float z = track::kStart.z; z < expected.back() + 2 * step + ParkourMediator::MissOffset; z += step) MoveTo(z);
+  std::vector<float> at;
+  for (Vec3 position : missed.Values()) at.push_back(position.z);
+  std::ranges::sort(at);
+  EXPECT_EQ(at, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, FrameRateTest, testing::Values(10, 30, 60, 144));
+
 TEST_F(TrackTest, RisingObjectsRiseByTheirChannelsAndFakesRideAhead) {
   Start(LevelJson(Entities({Entity(8, "sting-rise-wave"), Entity(12, "sting-rise-start"), Entity(20, "sting-rise", 5),
                             Entity(21, "sting-rise-end"), Entity(24, "cube-rise-start"), Entity(40, "cube-rise", 9),

@@ -55,6 +55,77 @@ void RiseFlag::SetStartDistan() {
   startDistance = waveModel && beatModel ? (beatModel->BeatTime() - waveModel->BeatTime()) * track::kSpeed : 0;
 }
 
+bool RiseChannels::Mark(const BeatModel& marker) {
+  const std::string_view label = marker.ModelName;
+  const auto is = [label](std::initializer_list<Label::Label> labels) { return std::ranges::count(labels, label) > 0; };
+  const bool start = is({Label::CubeRiseStart, Label::CubeRiseStart2, Label::StingRiseStart, Label::StingRiseStart2});
+  const bool wave = is({Label::CubeRiseWave, Label::CubeRiseWave2, Label::StingRiseWave, Label::StingRiseWave2});
+  const bool end = is({Label::CubeRiseEnd, Label::CubeRiseEnd2, Label::StingRiseEnd, Label::StingRiseEnd2});
+  if (!start && !wave && !end) return false;
+  RiseFlag& flag = _flags[static_cast<size_t>(Label::GetRiseFlagType(label))];
+  if (start) {
+    flag.beatModel = marker;
+    flag.isRiseFlag = true;
+    flag.SetStartDistan();
+  } else if (wave) {
+    flag.waveModel = marker;
+    flag.isRiseFlag = false;
+  } else {
+    // The channel keeps its last start marker.
+    flag.waveModel.reset();
+    flag.isRiseFlag = false;
+  }
+  return true;
+}
+
+void RiseChannels::Arm(const ParkourBeatModel& record, float z, float startZ) const {
+  RiseMotion* rise = RiseOf(record);
+  if (!rise || record.riseFlagType == RiseFlagType::Null) return;
+  const RiseFlag& flag = _flags[static_cast<size_t>(record.riseFlagType)];
+  rise->DoAppear = flag.isRiseFlag;
+  if (!rise->DoAppear) return;
+  // Under a wave an object rises as the runner comes within the lead of it; else all rise once the start is passed.
+  const float target = flag.waveModel || !flag.beatModel ? z : flag.beatModel->BeatTime() * track::kSpeed + startZ;
+  rise->StartRise(flag.startDistance, target);
+}
+
+void TrackMusic::Init(Object& track) {
+  if (!_audioSource) {
+    AudioSource& source = track.AddAsleep<AudioSource>();
+    source.playOnAwake = false;
+    source.loop = false;
+    track.Wake();
+    _audioSource = &source;
+    Listen(*setVol, [this](float music, float) { _audioSource->volume = music; });
+  }
+  _audioSource->clip = resources->audioClip();
+  _audioSource->volume = usrDataModel->usrSettingModel.musicVolume;
+  musicSource->Dispatch(_audioSource);
+}
+
+void TrackMusic::Play() {
+  if (_audioSource) {
+    _audioSource->Stop();
+    _audioSource->Play();
+  }
+  resources->DoWatch(WatchAction::ReStart);
+}
+
+void TrackMusic::Resume() {
+  if (_audioSource) _audioSource->UnPause();
+  resources->DoWatch(WatchAction::Start);
+}
+
+void TrackMusic::Pause() {
+  resources->DoWatch(WatchAction::Stop);
+  if (_audioSource) _audioSource->Pause();
+}
+
+float TrackMusic::Seconds() const {
+  if (!resources->levelWatch) return 0;
+  return static_cast<float>((resources->ElapsedMilliseconds() - usrDataModel->SetDelay) / 1000);
+}
+
 TrackPools::TrackPools() {
   for (ParkourEnemyType type : kPooledTypes) {
     _pools.emplace(type, Pool({}, [](const Record& record) { record->Recycle(); }));
@@ -183,9 +254,6 @@ void ParkourMediator::OnRegister() {
   _playerFollower = Object::FindWithTag(track::kFollowerTag);
   Listen(*playerMove, &ParkourMediator::CheckRoad);
   Listen(*gameStateUpdate, &ParkourMediator::GameStateUpdate);
-  Listen(*setVol, [this](float music, float) {
-    if (_audioSource) _audioSource->volume = music;
-  });
   Listen(*laserShakeLeft, [this] { _lasers.ShakeLeft(); });
   Listen(*laserShakeRight, [this] { _lasers.ShakeRight(); });
   _endEntity = view->object.Find(std::string(Label::EndEntity));
@@ -226,51 +294,19 @@ void ParkourMediator::NewGame() {
   pullSwordPos->Dispatch(pullSword ? pullSword->Position() : _playerStartPosition);
   _playerCurrentRoad = 0;
   _fakes.DisableAll();
-  InitAudioSource();
-}
-
-void ParkourMediator::InitAudioSource() {
-  if (!_audioSource) {
-    AudioSource& source = view->object.AddAsleep<AudioSource>();
-    source.playOnAwake = false;
-    source.loop = false;
-    view->object.Wake();
-    _audioSource = &source;
-  }
-  _audioSource->clip = resources->audioClip();
-  _audioSource->volume = usrDataModel->usrSettingModel.musicVolume;
-  musicSource->Dispatch(_audioSource);
+  _music.Init(view->object);
 }
 
 void ParkourMediator::GameStateUpdate(GameState state) {
   switch (state) {
     case GameState::LoadingFinish: return NewGame();
-    case GameState::Running:
-      if (gameStateModel->PreState == GameState::LReady) return PlayGame();
-      if (_audioSource) _audioSource->UnPause();
-      return resources->DoWatch(WatchAction::Start);
+    case GameState::Running: return gameStateModel->PreState == GameState::LReady ? _music.Play() : _music.Resume();
     case GameState::Dead:
     case GameState::SysPPause:
-    case GameState::UiPause:
-      resources->DoWatch(WatchAction::Stop);
-      if (_audioSource) _audioSource->Pause();
-      return;
+    case GameState::UiPause: return _music.Pause();
     case GameState::Revive: return ReviveToClearEnemy();
     default: return;
   }
-}
-
-void ParkourMediator::PlayGame() {
-  if (_audioSource) {
-    _audioSource->Stop();
-    _audioSource->Play();
-  }
-  resources->DoWatch(WatchAction::ReStart);
-}
-
-float ParkourMediator::SongSeconds() const {
-  if (!resources->levelWatch) return 0;
-  return static_cast<float>((resources->ElapsedMilliseconds() - usrDataModel->SetDelay) / 1000);
 }
 
 void ParkourMediator::Update() {
@@ -355,23 +391,7 @@ void ParkourMediator::GenerateBeatBlock(float z) {
       SpawnEnd(beat, bz);
     } else if (Label::IsRiseCube(label) || Label::IsRiseJiucai(label) || Label::IsRiseSting(label)) {
       Spawn(beat, Label::GetRiseParkourType(label), Label::GetRiseFlagType(label), bz);
-    } else if (label == Label::CubeRiseStart || label == Label::CubeRiseStart2 || label == Label::StingRiseStart ||
-               label == Label::StingRiseStart2) {
-      RiseFlag& flag = FlagOf(label);
-      flag.beatModel = beat;
-      flag.isRiseFlag = true;
-      flag.SetStartDistan();
-    } else if (label == Label::CubeRiseWave || label == Label::CubeRiseWave2 || label == Label::StingRiseWave ||
-               label == Label::StingRiseWave2) {
-      RiseFlag& flag = FlagOf(label);
-      flag.waveModel = beat;
-      flag.isRiseFlag = false;
-    } else if (label == Label::CubeRiseEnd || label == Label::CubeRiseEnd2 || label == Label::StingRiseEnd ||
-               label == Label::StingRiseEnd2) {
-      RiseFlag& flag = FlagOf(label);
-      flag.waveModel.reset();
-      flag.isRiseFlag = false;
-    } else {
+    } else if (!_rise.Mark(beat)) {
       LogWarning("There is a new type----->{}", label);
     }
   }
@@ -382,7 +402,7 @@ void ParkourMediator::Spawn(const BeatModel& beat, ParkourEnemyType type, RiseFl
   record->riseFlagType = channel;
   if (record->boxCollider) record->boxCollider->SetEnabled(true);
   Place(record, beat, z);
-  EnemyStartDoSomething(*record, z);
+  _rise.Arm(*record, z, _playerStartPosition.z);
   _enemyList.push_back(record);
 }
 
@@ -401,16 +421,6 @@ void ParkourMediator::SpawnEnd(const BeatModel& beat, float z) {
 
 void ParkourMediator::Place(const TrackPools::Record& record, const BeatModel& beat, float z) {
   record->SpawnedObject->SetLocalPosition({track::LaneX(beat.TrackIndex), _playerStartPosition.y + 0.3f, z});
-}
-
-void ParkourMediator::EnemyStartDoSomething(const ParkourBeatModel& record, float z) {
-  RiseMotion* rise = RiseOf(record);
-  if (!rise || record.riseFlagType == RiseFlagType::Null) return;
-  const RiseFlag& flag = _riseFlags[static_cast<size_t>(record.riseFlagType)];
-  rise->DoAppear = flag.isRiseFlag;
-  if (!rise->DoAppear) return;
-  const float target = flag.waveModel || !flag.beatModel ? z : ZOf(*flag.beatModel);
-  rise->StartRise(flag.startDistance, target);
 }
 
 void ParkourMediator::ApplyFunctionModel(float z) {
@@ -463,11 +473,6 @@ void ParkourMediator::ClearEnemyInRevive(float bound) {
 
 float ParkourMediator::ZOf(const BeatModel& beat) const {
   return beat.BeatTime() * track::kSpeed + _playerStartPosition.z;
-}
-
-RiseFlag& ParkourMediator::FlagOf(std::string_view label) {
-  const RiseFlagType type = Label::GetRiseFlagType(label);
-  return _riseFlags[type == RiseFlagType::Null ? 0 : static_cast<size_t>(type)];
 }
 
 }  // namespace marvolune

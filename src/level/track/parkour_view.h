@@ -78,6 +78,44 @@ class TrackPools {
   std::map<std::string, Pool> StaticCubePool;
 };
 
+// The four channels through which a level makes objects rise, opened and closed by its markers.
+class RiseChannels {
+ public:
+  // Takes a start, wave or end marker. False for any other label.
+  bool Mark(const BeatModel& marker);
+  // Tells a rising object just spawned at `z` whether and from where it rises. `startZ` is where the song begins.
+  void Arm(const ParkourBeatModel& record, float z, float startZ) const;
+
+  const std::array<RiseFlag, 4>& Flags() const { return _flags; }
+
+ private:
+  std::array<RiseFlag, 4> _flags;  // by `RiseFlagType`
+};
+
+// The song: its source on the track, and the run clock that keeps time with it.
+class TrackMusic : public Owner {
+ public:
+  explicit TrackMusic(Owner& parent) : Owner(parent) {}
+
+  // Puts the level's music on the track.
+  void Init(Object& track);
+  // From the start, with the clock from zero.
+  void Play();
+  void Resume();
+  void Pause();
+  // The song's time, as the player hears it; 0 before the run clock exists.
+  float Seconds() const;
+  Ref<AudioSource> Source() const { return _audioSource; }
+
+ private:
+  Inject<IRunLevelResourcesModel> resources;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<SetVolSignal> setVol;
+  Inject<MusicAudioSoruceSignal> musicSource;
+
+  Ref<AudioSource> _audioSource;
+};
+
 // The fakes on show: each rides ahead of the runner until its end marker.
 class FakeItems {
  public:
@@ -110,7 +148,7 @@ class TrackLasers {
 };
 
 // Fills the track from the level's queues as the runner goes, and clears behind it: misses, recycling and the clearing
-// at a revive. It also plays the music and drives the run clock.
+// at a revive. Its music plays and pauses with the run.
 class ParkourMediator : public Mediator<ParkourView> {
  public:
   static constexpr int RoadCount = 5;
@@ -125,10 +163,10 @@ class ParkourMediator : public Mediator<ParkourView> {
   // For tests and the driver.
   const std::vector<TrackPools::Record>& LiveObjects() const { return _enemyList; }
   const TrackPools& Pools() const { return _pools; }
-  const std::array<RiseFlag, 4>& RiseFlags() const { return _riseFlags; }
+  const std::array<RiseFlag, 4>& RiseFlags() const { return _rise.Flags(); }
   const FakeItems& Fakes() const { return _fakes; }
-  Ref<AudioSource> Music() const { return _audioSource; }
-  float SongSeconds() const;
+  Ref<AudioSource> Music() const { return _music.Source(); }
+  float SongSeconds() const { return _music.Seconds(); }
 
  protected:
   void OnRegister() override;
@@ -136,9 +174,7 @@ class ParkourMediator : public Mediator<ParkourView> {
  private:
   void Init();
   void NewGame();
-  void InitAudioSource();
   void GameStateUpdate(GameState state);
-  void PlayGame();
 
   void CheckRoad(Vec3 position);
   void SetAmbient(float seconds);
@@ -149,14 +185,12 @@ class ParkourMediator : public Mediator<ParkourView> {
   void Spawn(const BeatModel& beat, ParkourEnemyType type, RiseFlagType channel, float z);
   void SpawnEnd(const BeatModel& beat, float z);
   void Place(const TrackPools::Record& record, const BeatModel& beat, float z);
-  void EnemyStartDoSomething(const ParkourBeatModel& record, float z);
   void ApplyFunctionModel(float z);
   void ReviveToClearEnemy();
   void ClearEnemyInRevive(float bound);
   void Retire(const TrackPools::Record& record);
 
   float ZOf(const BeatModel& beat) const;
-  RiseFlag& FlagOf(std::string_view label);
   void Update() override;
 
   Inject<IRunLevelResourcesModel> resources;
@@ -166,12 +200,10 @@ class ParkourMediator : public Mediator<ParkourView> {
   Inject<ISessionModel> sessionModel;
   Inject<PlayerMoveSignal> playerMove;
   Inject<GameStateUpdateSignal> gameStateUpdate;
-  Inject<SetVolSignal> setVol;
   Inject<LaserShakeLeftSignal> laserShakeLeft;
   Inject<LaserShakeRightSignal> laserShakeRight;
   Inject<GetReadyGamePosSignal> readyGamePos;
   Inject<GetPullSwordPosSignal> pullSwordPos;
-  Inject<MusicAudioSoruceSignal> musicSource;
   Inject<InjectAmbientSignal> injectAmbient;
   Inject<GameRuntimeProgressSignal> runtimeProgress;
   Inject<InputHitRankSignal> inputHitRank;
@@ -180,14 +212,14 @@ class ParkourMediator : public Mediator<ParkourView> {
   TrackPools _pools;
   FakeItems _fakes;
   TrackLasers _lasers;
-  std::array<RiseFlag, 4> _riseFlags;  // by `RiseFlagType`
+  RiseChannels _rise;
+  TrackMusic _music{*this};
   std::vector<TrackPools::Record> _enemyList;
   Vec3 _playerStartPosition{track::kStart};
   Vec3 _playerCurrentPosition{track::kStart}, _playerLastPosition{track::kStart};
   int _playerCurrentRoad = 0;
   float _perBeatTime = 0.5f;
   bool _initialized = false;
-  Ref<AudioSource> _audioSource;
   Ref<Object> _endEntity;
   Ref<Object> _playerFollower;
 };
