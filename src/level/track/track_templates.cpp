@@ -25,7 +25,7 @@ constexpr const char* kDefaultParkour = "-1";
 constexpr const char* kMissIconPath = "Prefabs/game/Parkour/MissIcon";
 
 constexpr float kRoadLength = 60;  // each of the five pieces
-constexpr float kCubeSize = 0.66f;
+constexpr float kCubeSize = 0.8f;  // most of a lane
 // Targets hover at the height of the runner's blade.
 constexpr Vec3 kHover{0, 0.2f, 0};
 
@@ -93,8 +93,8 @@ MeshBuilder CubeBody(float width) {
 MeshPtr CubeModel() {
   MeshBuilder cube = CubeBody(kCubeSize);
   // A chevron on the face that meets the runner: cut here.
-  const std::vector<Vec2> chevron{{-0.2f, 0.08f}, {0, -0.1f},  {0.2f, 0.08f},
-                                  {0.2f, 0.16f},  {0, -0.02f}, {-0.2f, 0.16f}};
+  const std::vector<Vec2> chevron{{-0.24f, 0.1f}, {0, -0.12f}, {0.24f, 0.1f},
+                                  {0.24f, 0.2f},  {0, -0.02f}, {-0.24f, 0.2f}};
   cube.Add(shapes::Extrude(chevron, 0.02f).Move({0, 0, -kCubeSize / 2 - 0.01f}).Glow(kWhite, 2.2f));
   return cube.Move(kHover).Build();
 }
@@ -107,7 +107,7 @@ MeshBuilder Gem() {
 
 MeshPtr GemModel() {
   MeshBuilder gem = Gem();
-  gem.Add(shapes::Torus(0.5f, 0.025f, 24, 6).Turn({90, 0, 0}).Glow(color::kMagenta, 2.4f));
+  gem.Add(shapes::Torus(0.6f, 0.03f, 24, 6).Turn({90, 0, 0}).Glow(color::kMagenta, 2.4f));
   return gem.Move(kHover).Build();
 }
 
