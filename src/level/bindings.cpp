@@ -3,11 +3,15 @@
 #include "app/lifecycle/global_canvas_painter.h"
 #include "app/widgets/bindings.h"
 #include "engine/scene/scenes.h"
+#include "level/game_runtime_service.h"
 #include "level/game_scene.h"
 #include "level/level_signals.h"
 #include "level/player/bindings.h"
 #include "level/run_level_resources_model.h"
 #include "level/scenery/bindings.h"
+#include "level/track/parkour_view.h"
+#include "level/track/rise_views.h"
+#include "level/track/track_templates.h"
 #include "popups/bindings.h"
 #include "run/bindings.h"
 #include "run/view/bindings.h"
@@ -31,10 +35,20 @@ void BindLevelSignals(Context& context) {
       OutputPointerHoldingReleaseSignal, PlayerEndEntitySignal, ChangeChrismasSceneColorSignal>();
 }
 
+void BindTrack(Context& context) {
+  context.BindMediator<ParkourView, ParkourMediator>();
+  context.BindMediator<CubeView, CubeMediator>();
+  context.BindMediator<StingView, StingMediator>();
+  context.BindMediator<RiseStingView, RiseStingMediator>();
+  context.BindMediator<RiseCubeView, RiseCubeMediator>();
+}
+
 }  // namespace
 
 void GameContext::MapBindings() {
   BindLevelSignals(*this);
+  BindTrack(*this);
+  BindLocal<IGameRuntimeService, GameRuntimeService>();
   BindLocal<IGameStateModel, GameStateModel>();
   BindLocal<IRunBeatAmbientModel, RunBeatAmbientModel>();
   BindLocalSignals<CoinFlySignal>();
@@ -56,6 +70,7 @@ void BindLevelResources(Context& context) {
 
 void AddLevelTemplates() {
   Scenes::Add("GameScene", [] { return std::vector{GameSceneTemplate()}; });
+  AddTrackTemplates();
 }
 
 }  // namespace marvolune

@@ -30,16 +30,17 @@ class CubeView : public View {
 
  private:
   // `side` is -1 for the left half and 1 for the right.
-  void Launch(RigidBody& half, float side);
+  void Launch(RigidBody& half, Vec3 keptPosition, float side);
+  // Still, weightless and out of sight.
+  void Park(RigidBody& half);
 
   Ref<RigidBody> _leftRb, _rightRb;
+  Vec3 _cutCubeLeftOri{0}, _cutCubeRightOri{0}, _cubeOri{0};
 };
 
 class CubeMediator : public Mediator<CubeView> {
  protected:
   void OnRegister() override;
-
- private:
   void SetIsCut(bool isCut) { view->IsCut = isCut; }
   void ResetCube();
 };

@@ -22,6 +22,7 @@ class StingView : public View {
   bool IsMiss = false;
 
  protected:
+  Ref<Object> _sting;  // its own object, which a cut hides
   Ref<MeshDestroy> stingDestroy;
 };
 
@@ -32,10 +33,9 @@ class StingMediator : public Mediator<StingView> {
 
  protected:
   void OnRegister() override;
+  virtual void ResetCube();
 
  private:
-  void ResetCube();
-
   Inject<IUsrDataModel> usrDataModel;
   Inject<ShakeCameraignal> shakeCamera;
 };

@@ -1,0 +1,210 @@
+#include "level/track/track_templates.h"
+
+#include <fmt/format.h>
+
+#include "app/state/settings.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/position_constraint.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
+#include "engine/scene/resources.h"
+#include "kit/theme.h"
+#include "level/game_beat_label.h"
+#include "level/track/parkour_view.h"
+#include "level/track/sting_destruction.h"
+#include "level/track/track_measures.h"
+
+namespace marvolune {
+namespace {
+
+namespace color = kit::color;
+
+// The default folder of a scene's track objects.
+constexpr const char* kDefaultParkour = "-1";
+constexpr const char* kMissIconPath = "Prefabs/game/Parkour/MissIcon";
+
+constexpr float kRoadLength = 60;  // each of the five pieces
+constexpr float kCubeSize = 0.8f;  // most of a lane
+// Targets hover at the height of the runner's blade.
+constexpr Vec3 kHover{0, 0.2f, 0};
+
+MaterialPtr Neon() {
+  static const MaterialPtr material = Material::Lit(kWhite);
+  return material;
+}
+
+MaterialPtr Flat(Color color) { return Material::Unlit(color); }
+
+Node Collider(Node node, track::ColliderBox box) {
+  return std::move(node).With<BoxCollider>([box](BoxCollider& collider) {
+    collider.centre = box.centre;
+    collider.size = box.size;
+  });
+}
+
+// One piece, one unit along its own x: it is turned to lie along the track and stretched to its length.
+Node RoadPiece(int index) {
+  MeshBuilder lines;
+  for (float lane : {-1.5f, -0.5f, 0.5f, 1.5f}) {
+    lines.Add(shapes::Box({1, 0.01f, 0.03f}).Move({0, 0.005f, lane}).Glow(color::kCyan, 0.6f));
+  }
+  for (float edge : {-1.0f, 1.0f}) {
+    lines.Add(shapes::Box({1, 0.08f, 0.08f}).Move({0, 0.04f, edge * track::kRoadWidth / 2}).Glow(color::kCyan, 2.4f));
+  }
+  // Bars across the road make the speed show.
+  constexpr int kBars = 12;
+  for (int bar = 0; bar < kBars; ++bar) {
+    const float x = -0.5f + (bar + 0.5f) / kBars;
+    lines.Add(shapes::Box({0.004f, 0.008f, track::kRoadWidth}).Move({x, 0.004f, 0}).Glow(color::kViolet, 0.5f));
+  }
+  // The first begins a little behind the start.
+  constexpr float kBehindStart = 20;
+  const float z = track::kStart.z - kBehindStart + kRoadLength / 2 + index * kRoadLength;
+  return Node("Road" + std::to_string(index), {MeshNode("Lines", lines.Build(), Neon())})
+      .With<MeshRenderer>([](MeshRenderer& deck) {
+        deck.mesh = shapes::Floor({1, track::kRoadWidth}).Gradient(color::kGround, color::kPanel, {0, 0, 1}).Build();
+        deck.material = Flat(kWhite);
+      })
+      .At({0, track::kRoadY, z})
+      .Rotated({0, 90, 0})
+      .Scaled({kRoadLength, 1, 1});
+}
+
+Node EndGate() {
+  std::vector<Vec3> arch;
+  constexpr int kSteps = 16;
+  for (int step = 0; step <= kSteps; ++step) {
+    const float angle = 3.14159265f * step / kSteps;
+    arch.push_back({std::cos(angle) * 3, std::sin(angle) * 3.4f, 0});
+  }
+  MeshBuilder gate = shapes::Tube(arch, 0.1f).Glow(kWhite, 2.4f);
+  gate.Add(shapes::Box({track::kRoadWidth, 0.02f, 0.5f}).Move({0, 0.01f, 0}).Glow(color::kGold, 2));
+  return Collider(Node(std::string(GameBeatLabel::EndEntity), {MeshNode("Gate", gate.Build(), Neon())}),
+                  track::kEndBox);
+}
+
+MeshBuilder CubeBody(float width) {
+  MeshBuilder body = shapes::Box({width, kCubeSize, kCubeSize}, 0.06f, 2).Gradient(Color::Hex(0x0E5C8F), color::kCyan);
+  body.Add(shapes::BoxFrame({width + 0.02f, kCubeSize + 0.02f, kCubeSize + 0.02f}, 0.035f).Glow(color::kCyan, 2.6f));
+  return body;
+}
+
+MeshPtr CubeModel() {
+  MeshBuilder cube = CubeBody(kCubeSize);
+  // A chevron on the face that meets the runner: cut here.
+  const std::vector<Vec2> chevron{{-0.24f, 0.1f}, {0, -0.12f}, {0.24f, 0.1f},
+                                  {0.24f, 0.2f},  {0, -0.02f}, {-0.24f, 0.2f}};
+  cube.Add(shapes::Extrude(chevron, 0.02f).Move({0, 0, -kCubeSize / 2 - 0.01f}).Glow(kWhite, 2.2f));
+  return cube.Move(kHover).Build();
+}
+
+MeshBuilder Gem() {
+  return shapes::Lathe({{0, -0.42f}, {0.36f, 0}, {0, 0.42f}}, 4)
+      .Gradient(Color::Hex(0x6A1B7A), color::kMagenta)
+      .Facet();
+}
+
+MeshPtr GemModel() {
+  MeshBuilder gem = Gem();
+  gem.Add(shapes::Torus(0.6f, 0.03f, 24, 6).Turn({90, 0, 0}).Glow(color::kMagenta, 2.4f));
+  return gem.Move(kHover).Build();
+}
+
+// `side` is -1 for the left half and 1 for the right: the cut face, which glows, looks the other way.
+MeshPtr CubeHalf(float side) {
+  MeshBuilder half = CubeBody(kCubeSize / 2);
+  half.Add(shapes::Box({0.01f, kCubeSize - 0.08f, kCubeSize - 0.08f})
+               .Move({-side * kCubeSize / 4, 0, 0})
+               .Glow(kWhite, 2.2f));
+  return half.Move(kHover).Build();
+}
+
+MeshPtr GemHalf() { return Gem().Scale({0.5f, 1, 1}).Move(kHover).Build(); }
+
+Node Half(std::string name, MeshPtr mesh) {
+  return MeshNode(std::move(name), std::move(mesh), Neon()).With<RigidBody>();
+}
+
+Node Target(std::string name, MeshPtr whole, MeshPtr left, MeshPtr right) {
+  return Collider(Node(std::move(name), {MeshNode("box", std::move(whole), Neon()), Half("box_left", std::move(left)),
+                                         Half("box_right", std::move(right))}),
+                  track::kCubeBox)
+      .Tag(std::string(GameBeatLabel::Enemy));
+}
+
+MeshPtr StingSpikes() {
+  MeshBuilder spikes =
+      shapes::Cone(0.12f, 0.55f, 0, 8).Move({0, 0.28f, 0}).Gradient(Color::Hex(0x8A1024), color::kDanger);
+  spikes.RepeatAround(6, {0, 0, 1});
+  spikes.Add(shapes::Cone(0.16f, 0.8f, 0, 8).Move({0, 0.3f, 0}).Gradient(Color::Hex(0x8A1024), color::kDanger));
+  spikes.Glow(color::kDanger, 1.3f);
+  return spikes.Move({0, 0.45f, 0}).Build();
+}
+
+MeshPtr StingCore() { return shapes::Sphere(0.24f, 16).Glow(color::kDanger, 2.2f).Move({0, 0.45f, 0}).Build(); }
+
+Node StingMeshes() {
+  return Node("sting", {MeshNode("pCone", StingSpikes(), Neon()), MeshNode("pSphere1", StingCore(), Neon())});
+}
+
+Node Fake(Node model) {
+  return Node("Fake", {std::move(model)}).With<PositionConstraint>([](PositionConstraint& constraint) {
+    constraint.SetEnabled(false);
+  });
+}
+
+void AddForBothPlatforms(std::string_view parkour, std::function<Node()> make) {
+  // Debugging may swap the platform's folders.
+  for (const std::string_view os : {"Android", "iOS"}) {
+    Resources::AddTemplate(fmt::format("Prefabs/game/Parkour/{}/{}", os, parkour), make);
+  }
+}
+
+}  // namespace
+
+Node TrackTemplate() {
+  Node root("ParkourView");
+  for (int index = 0; index < ParkourMediator::RoadCount; ++index) root.Add(RoadPiece(index));
+  root.Add(Node("Player").At(track::kStart));
+  root.Add(Node("AudioVisualization"));
+  root.Add(EndGate().Inactive());
+  root.Add(Node("ReadyGameTrigger").At(track::kStart));
+  root.Add(Node("PullSwordTrigger").At(track::kStart));
+  return root;
+}
+
+Node CubeTemplate() { return Target("Cube", CubeModel(), CubeHalf(-1), CubeHalf(1)); }
+
+Node JiucaiTemplate() { return Target("Jiucai", GemModel(), GemHalf(), GemHalf()); }
+
+Node StingTemplate() {
+  const track::ColliderBox box = track::kStingBox;
+  return Node("Sting",
+              {StingMeshes().With<MeshDestroy>(), Collider(Node("Cube"), box).Tag(std::string(GameBeatLabel::Wall))});
+}
+
+Node FakeCubeTemplate() { return Fake(MeshNode("box", CubeModel(), Neon())); }
+
+Node FakeStingTemplate() { return Fake(StingMeshes()); }
+
+Node MissIconTemplate() {
+  MeshBuilder cross = shapes::Box({0.5f, 0.07f, 0.02f}).Turn({0, 0, 45});
+  cross.Add(shapes::Box({0.5f, 0.07f, 0.02f}).Turn({0, 0, -45}));
+  return MeshNode("MissIcon", cross.Glow(color::kMuted, 1.4f).Build(), Neon());
+}
+
+void AddTrackTemplates() {
+  Resources::AddTemplate(ParkourView::kTemplatePath, TrackTemplate);
+  Resources::AddTemplate(kMissIconPath, MissIconTemplate);
+  const std::string folder = kDefaultParkour;
+  AddForBothPlatforms(folder + "/Cube", CubeTemplate);
+  AddForBothPlatforms(folder + "/Jiucai", JiucaiTemplate);
+  AddForBothPlatforms(folder + "/Sting", StingTemplate);
+  AddForBothPlatforms(std::string(PlatformSetting::FakePath) + "/" + std::string(GameBeatLabel::FakeCubeDefault),
+                      FakeCubeTemplate);
+  AddForBothPlatforms(std::string(PlatformSetting::FakePath) + "/" + std::string(GameBeatLabel::FakeStingDefault),
+                      FakeStingTemplate);
+}
+
+}  // namespace marvolune

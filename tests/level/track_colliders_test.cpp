@@ -1,0 +1,66 @@
+#include "engine/physics/box_collider.h"
+#include "level/track/track_measures.h"
+#include "level/track/track_templates.h"
+#include "support/engine_test.h"
+
+namespace marvolune {
+namespace {
+
+// What the runner's blade meets when it sweeps along the track: the templates' own colliders, in place.
+class TrackCollidersTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    runner = Node("runner")
+                 .At(track::kStart)
+                 .With<BoxCollider>([](BoxCollider& box) {
+                   box.centre = track::kRunnerBox.centre;
+                   box.size = track::kRunnerBox.size;
+                 })
+                 .Instantiate()
+                 ->Add<ContactSensor>();
+    runner->Listen(runner->contactBegan, [this](Ref<BoxCollider> other) {
+      // A sting's collider is on its child "Cube".
+      const Object& object = other->object.name == "Cube" ? *other->object.Parent() : other->object;
+      touched.push_back(object.name + "@" + std::to_string(static_cast<int>(object.Position().z)));
+    });
+  }
+  static Ref<Object> Place(const Node& made, int lane, float z) {
+    const Ref<Object> object = made.Instantiate();
+    object->SetPosition({static_cast<float>(lane), track::kObjectY, z});
+    return object;
+  }
+  void SweepTo(float x, float z) { runner->SweepTo({x, track::kStart.y, z}); }
+
+  Ref<ContactSensor> runner;
+  std::vector<std::string> touched;
+};
+
+TEST_F(TrackCollidersTest, ALongStepMeetsWhatIsInItsLaneInOrderAndSparesTheNeighbours) {
+  Place(CubeTemplate().Named("cube"), 0, 40);
+  Place(JiucaiTemplate().Named("gem"), 0, 25);
+  Place(StingTemplate().Named("sting"), 0, 55);
+  for (int lane : {-1, 1}) {
+    Place(CubeTemplate().Named("beside"), lane, 30);
+    Place(StingTemplate().Named("beside"), lane, 35);
+  }
+  // A slow frame carries the runner 60 units at once.
+  SweepTo(0, 70);
+  EXPECT_EQ(touched, (std::vector<std::string>{"gem@25", "cube@40", "sting@55"}));
+}
+
+TEST_F(TrackCollidersTest, PassingTheFinishCountsAsTouchingItOnce) {
+  const Ref<Object> track = TrackTemplate().Instantiate();
+  const Ref<Object> end = track->Find("endentity");
+  end->SetActive(true);
+  end->SetPosition({0, track::kObjectY, 200});
+  SweepTo(0, 150);
+  EXPECT_TRUE(touched.empty());
+  // However far one frame leaps, it lands inside the finish.
+  SweepTo(0, 900);
+  SweepTo(0, 901);
+  Frames(3);
+  EXPECT_EQ(touched, (std::vector<std::string>{"endentity@200"}));
+}
+
+}  // namespace
+}  // namespace marvolune
