@@ -1,3 +1,4 @@
+#include "drive/autoplay.h"
 #include "drive/script.h"
 
 namespace drive {
@@ -19,6 +20,12 @@ Key KeyNamed(std::string_view name) {
     if (keyName == name) return key;
   }
   throw DriveError(fmt::format("there is no key {}", name));
+}
+
+PlayStyle PlayStyleNamed(std::string_view name) {
+  if (name == "perfect") return PlayStyle::Perfect;
+  if (name == "idle") return PlayStyle::Idle;
+  throw DriveError(fmt::format("there is no way to play called {}", name));
 }
 
 // clang-format off
@@ -72,6 +79,8 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args) { s.output += s.driver.Save().Dump() + '\n'; }},
     {"tree", "", "prints what is visible, with [x,y widthxheight] and texts",
      [](Session& s, Args) { s.output += s.driver.Tree(); }},
+    {"play", "perfect|idle", "from the ready screen to the run's end: through every cube and round every sting, or not steering",
+     [](Session& s, Args a) { Play(s.driver, PlayStyleNamed(a[0])); }},
     {"shot", "FILE.png", "takes a picture",
      [](Session& s, Args a) { s.driver.Shot(a[0]); }},
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "drive/driver.h"
+
+namespace drive {
+
+// What stands ahead on the track, in world units.
+struct TrackObject {
+  float x, z;
+};
+
+// Where the runner should be steered to now: into the lane, or between the two lanes, of the next cubes, unless a
+// sting stands in the way. Then it keeps clear, and goes on once the way is free. `step` is how far it runs in a frame.
+float PlanSteer(float x, float z, float step, const std::vector<TrackObject>& cubes,
+                const std::vector<TrackObject>& stings);
+
+enum class PlayStyle { Perfect, Idle };
+
+// From the ready screen to the run's end, by pointer events alone. A perfect run that dies throws.
+void Play(Driver& driver, PlayStyle style, double patience = Driver::kPatienceSeconds);
+
+}  // namespace drive
