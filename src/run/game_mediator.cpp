@@ -113,57 +113,60 @@ void GameMediator::OnRegister() {
   _run.follower = usr.Follower;
 
   _loading.OnGameRuntime();
-  if (showStoryUi()) Inject<InitLivePanelSignal>()->Dispatch();
+  if (showStoryUi()) context->Get<InitLivePanelSignal>().Dispatch();
   for (const ADRewardType kind : {ADRewardType::coin, ADRewardType::revive, ADRewardType::slot}) {
     ++dataModel->GetAdReport(kind).showTimes;
   }
 }
 
 void GameMediator::ListenToLevel() {
-  Listen(*Inject<UsrPowerUpdateSignal>(), [this] { _results.UpdatePowerCount(); });
-  Listen(*Inject<GameOverPowerAnimSignal>(), [this] { view->PowerFlyAnim(); });
-  Listen(*Inject<GameOverRewardExpSignal>(), [this](int exp) { _settlement.AddBpExpWithAnim(exp); });
-  Listen(*Inject<CheckEngouhDiamondSignal>(), [this] { _results.CheckEngouhDiamond(); });
-  Listen(*Inject<ResultDiamondAdSignal>(), [this] { _results.ExtraDiamondRecieved(); });
-  Listen(*Inject<GameLoadSignal>(), [this](float progress) { _loading.GameLoadProgress(progress); });
-  Listen(*Inject<GameStartLoadSignal>(), [this] { _loading.StartLoadGame(); });
-  Listen(*Inject<GameLoadErrorSignal>(), [this] { _loading.ErrorLoadGame(); });
-  Listen(*Inject<InputHitRankSignal>(), [this](InputHitRank rank) { _scoring.InputHitRank(rank); });
-  Listen(*Inject<GameRuntimeProgressSignal>(), [this](float seconds) {
+  Listen(context->Get<UsrPowerUpdateSignal>(), [this] { _results.UpdatePowerCount(); });
+  Listen(context->Get<GameOverPowerAnimSignal>(), [this] { view->PowerFlyAnim(); });
+  Listen(context->Get<GameOverRewardExpSignal>(), [this](int exp) { _settlement.AddBpExpWithAnim(exp); });
+  Listen(context->Get<CheckEngouhDiamondSignal>(), [this] { _results.CheckEngouhDiamond(); });
+  Listen(context->Get<ResultDiamondAdSignal>(), [this] { _results.ExtraDiamondRecieved(); });
+  Listen(context->Get<GameLoadSignal>(), [this](float progress) { _loading.GameLoadProgress(progress); });
+  Listen(context->Get<GameStartLoadSignal>(), [this] { _loading.StartLoadGame(); });
+  Listen(context->Get<GameLoadErrorSignal>(), [this] { _loading.ErrorLoadGame(); });
+  Listen(context->Get<InputHitRankSignal>(), [this](InputHitRank rank) { _scoring.InputHitRank(rank); });
+  Listen(context->Get<GameRuntimeProgressSignal>(), [this](float seconds) {
     _run.songSecond = seconds;
-    _run.progress = seconds / Inject<IRunLevelResourcesModel>()->AudioClipLength;
+    _run.progress = seconds / context->Get<IRunLevelResourcesModel>().AudioClipLength;
     runModel->Progress = _run.progress;
     _screen->UpdateGameRuntimeProgress(_run.progress);
     _scoring.SyncGameStat(_run.progress);
   });
-  Listen(*Inject<FinishReviveAnimSignal>(), [this] { _revive.ReviveActiveReadyPanel(); });
-  Listen(*Inject<GameStateUpdateSignal>(), [this](GameState state) { _reactions.GameStateUpdate(state); });
-  Listen(*Inject<ApplicationToBackgroundSignal>(),
+  Listen(context->Get<FinishReviveAnimSignal>(), [this] { _revive.ReviveActiveReadyPanel(); });
+  Listen(context->Get<GameStateUpdateSignal>(), [this](GameState state) { _reactions.GameStateUpdate(state); });
+  Listen(context->Get<ApplicationToBackgroundSignal>(),
          [this](bool background) { _reactions.ApplicationToBackground(background); });
-  Listen(*Inject<GameLevelResourceExtractSignal>(), [this](float progress) { _loading.GameExtractProgress(progress); });
-  Listen(*Inject<EndEntitySignal>(), [this] { _scoring.CheckStarWhenGameFinish(); });
-  Listen(*Inject<VipPopCloseSignal>(), [this](VipExtraDataModel::InterAdTypes type) { _shops.AfterCloseVipPop(type); });
-  Listen(*Inject<PlayerDeadSignal>(), [this](float beat, float key) {
+  Listen(context->Get<GameLevelResourceExtractSignal>(),
+         [this](float progress) { _loading.GameExtractProgress(progress); });
+  Listen(context->Get<EndEntitySignal>(), [this] { _scoring.CheckStarWhenGameFinish(); });
+  Listen(context->Get<VipPopCloseSignal>(),
+         [this](VipExtraDataModel::InterAdTypes type) { _shops.AfterCloseVipPop(type); });
+  Listen(context->Get<PlayerDeadSignal>(), [this](float beat, float key) {
     _run.showAdWatchLaterUI = false;
     _scoring.SetPlayerDeadBeat(beat, key);
   });
-  Listen(*Inject<CubeMissSignal>(), [this](Vec3 cube) { _scoring.ShowMissIcon(cube); });
-  Listen(*Inject<SettingPopBackSignal>(), [this] { _exit.SettingBackToHome(); });
-  Listen(*Inject<SettingRestartGameSignal>(), [this] { _exit.SettingRestartGame(); });
-  Listen(*Inject<CloseStoreSignal>(), [this](StoreOpenFrom from, OpenUi ui) { _shops.CloseWeaponStore(from, ui); });
-  Listen(*Inject<DynamicLevelPlaySignal>(), [this](int level) { _results.RecommendUnlockPlay(level); });
-  Listen(*Inject<BpClaimRewardSignal>(), [this](int level) { _exit.ClaimBpRewardContinue(level); });
-  Listen(*Inject<PlayerCutStingSignal>(), [this] { _scoring.CutStingTrigger(); });
-  Listen(*Inject<PlayGlowEffectFXSignal>(), [this](bool active) { _shops.PlayGlowEffect(active); });
-  Listen(*Inject<StorePopCloseSignal>(), [this] { _shops.InitPropsUi(); });
-  Listen(*Inject<ShowMemeSignal>(), [this](bool show, MemeType type) { _reactions.SetShowMeme(show, type); });
-  Listen(*Inject<StoryLevelPlayEndSignal>(), [this](int views) { _results.SetStoryCompletePanel(views); });
-  Listen(*Inject<MemeSwithSignal>(), [this](bool allow) { _reactions.SwitchAllowMeme(allow); });
-  Listen(*Inject<WeaponChristmasViewSignal>(), [this] { _results.ChristmasSound(); });
-  Listen(*Inject<RollingDeepLinkSignal>(), [this] { _exit.AfterBackToHome(); });
-  Listen(*Inject<JumpToLevelSignal>(), [this](int level) { _exit.JumpToPlayLevel(level); });
-  Listen(*Inject<SwitchToListPageSignal>(), [this](ListPage page) { _exit.SwitchToMenuPage(page); });
-  Listen(*Inject<CompleteSetNoAdsPurchasedSignal>(), [this] { _screen->SetPurchasedVip(); });
+  Listen(context->Get<CubeMissSignal>(), [this](Vec3 cube) { _scoring.ShowMissIcon(cube); });
+  Listen(context->Get<SettingPopBackSignal>(), [this] { _exit.SettingBackToHome(); });
+  Listen(context->Get<SettingRestartGameSignal>(), [this] { _exit.SettingRestartGame(); });
+  Listen(context->Get<CloseStoreSignal>(),
+         [this](StoreOpenFrom from, OpenUi ui) { _shops.CloseWeaponStore(from, ui); });
+  Listen(context->Get<DynamicLevelPlaySignal>(), [this](int level) { _results.RecommendUnlockPlay(level); });
+  Listen(context->Get<BpClaimRewardSignal>(), [this](int level) { _exit.ClaimBpRewardContinue(level); });
+  Listen(context->Get<PlayerCutStingSignal>(), [this] { _scoring.CutStingTrigger(); });
+  Listen(context->Get<PlayGlowEffectFXSignal>(), [this](bool active) { _shops.PlayGlowEffect(active); });
+  Listen(context->Get<StorePopCloseSignal>(), [this] { _shops.InitPropsUi(); });
+  Listen(context->Get<ShowMemeSignal>(), [this](bool show, MemeType type) { _reactions.SetShowMeme(show, type); });
+  Listen(context->Get<StoryLevelPlayEndSignal>(), [this](int views) { _results.SetStoryCompletePanel(views); });
+  Listen(context->Get<MemeSwithSignal>(), [this](bool allow) { _reactions.SwitchAllowMeme(allow); });
+  Listen(context->Get<WeaponChristmasViewSignal>(), [this] { _results.ChristmasSound(); });
+  Listen(context->Get<RollingDeepLinkSignal>(), [this] { _exit.AfterBackToHome(); });
+  Listen(context->Get<JumpToLevelSignal>(), [this](int level) { _exit.JumpToPlayLevel(level); });
+  Listen(context->Get<SwitchToListPageSignal>(), [this](ListPage page) { _exit.SwitchToMenuPage(page); });
+  Listen(context->Get<CompleteSetNoAdsPurchasedSignal>(), [this] { _screen->SetPurchasedVip(); });
 }
 
 void GameMediator::ListenToScreen() {
@@ -185,8 +188,9 @@ void GameMediator::ListenToScreen() {
   Listen(screen.requestCountBar, [this] { _settlement.GameOverCountBar(); });
   Listen(screen.requestCountScore, [this] { _settlement.GameOverCountScore(); });
   Listen(screen.requestPowerCount, [this] { _results.UpdatePowerCount(); });
-  Listen(screen.levelUpSignal, [this] { PlayRunSound(*Inject<AudioInjectSignal>(), _run, "sfx_bpupgrade.mp3"); });
-  Listen(screen.expGrowAnimSignal, [this] { PlayRunSound(*Inject<AudioInjectSignal>(), _run, "sfx_token_get.mp3"); });
+  Listen(screen.levelUpSignal, [this] { PlayRunSound(context->Get<AudioInjectSignal>(), _run, "sfx_bpupgrade.mp3"); });
+  Listen(screen.expGrowAnimSignal,
+         [this] { PlayRunSound(context->Get<AudioInjectSignal>(), _run, "sfx_token_get.mp3"); });
   Listen(screen.openCutStingStoreSignal, [this] { _shops.OpenCutStingStore(); });
   Listen(screen.closeCutStingStoreSignal, [this] { _shops.CloseCutStingStore(); });
   Listen(screen.CutStingAdGetSignal, [this] { _shops.AdRewardCutStingItem(); });
@@ -205,7 +209,7 @@ void GameMediator::Update() {
     if (Input::Get().Released()) _revive.Tap();
     _revive.ReviveCountDown(Time::Delta());
   }
-  if (_reactions.isShowMeme()) Inject<FellowHeadTFSignal>()->Dispatch(_screen->MemePanel());
+  if (_reactions.isShowMeme()) context->Get<FellowHeadTFSignal>().Dispatch(_screen->MemePanel());
 }
 
 void BindRunController(Context& context) {
