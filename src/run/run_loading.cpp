@@ -17,7 +17,7 @@
 namespace marvolune {
 
 std::string DownloadingText(float progress) {
-  return fmt::format("{}{}%", Translate(LanguageString::DownloadingSong), reward::LoadPercent(progress));
+  return fmt::format("{} {}%", Translate(LanguageString::DownloadingSong), reward::LoadPercent(progress));
 }
 
 std::string ExtractingText(float progress) {

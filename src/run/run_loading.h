@@ -47,7 +47,7 @@ class RunLoading : public Owner {
   Inject<TerminateLoadGameSignal> terminateLoadGame;
 };
 
-// "Downloading song data99%" and "Loading resources...50%", in the player's language.
+// "Downloading the song 99%" and "Getting the stage ready...50%", in the player's language.
 std::string DownloadingText(float progress);
 std::string ExtractingText(float progress);
 
