@@ -25,8 +25,6 @@ struct StopLoadThumbSignal : Signal<> {};
 struct DiscardPreviewLoadSignal : Signal<int> {};
 // Scroll the song list to the song being previewed.
 struct MenuJumpToPlaySongSignal : Signal<> {};
-// The song box popup has closed: the menu refreshes its list and resumes its preview.
-struct SongBoxPopCloseSignal : Signal<> {};
 // A cell reports its place in the list.
 struct ScrollObjectSignal : Signal<int> {};
 
