@@ -201,7 +201,8 @@ Routine MenuMediator::FirstRunGuidance() {
   const Ref<RectTransform> cell = view->GetRecommendLevelRect(runModel->level);
   if (!cell) co_return;  // a list without cells has nothing to point at
   AnalyticsHelper::ReportGuidanceTrigger("mask_show");
-  const Ref<Object> play = cell->object.FindBelow("PlayBtnImg");
+  Ref<Object> play = cell->object.FindBelow("PlayBtnImg");
+  if (!play) play = cell->object.FindBelow("PlayBtn");
   const Ref<RectTransform> pointer = play ? &play->Rectangle() : cell;
   view->SetMenuGuidanceMask(cell, pointer, Bind(&MenuMediator::PassGuide), Bind(&MenuMediator::PassGuide));
 }

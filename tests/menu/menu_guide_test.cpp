@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/lifecycle/app_signals.h"
 #include "app/state/run_model.h"
 #include "catalogue/level.h"
 #include "catalogue/play_signal.h"
-#include "catalogue/song_list_cell.h"
+#include "catalogue/views/cells/base_level_view.h"
 #include "data/save/usr_data_model.h"
 #include "drive/driver.h"
 #include "engine/scene/resources.h"
@@ -19,34 +21,11 @@
 namespace marvolune {
 namespace {
 
-// A song cell as small as it can be: its play button plays its row's song.
-class TestCell : public Component, public ISongListCell {
- public:
-  void UpdateContent(const LevelRow& row, RecyclingList*) override {
-    level = row->Content ? row->Content->level : 0;
-    ++fills;
-  }
-  int level = 0, fills = 0;
-
- private:
-  void OnAwake() override {
-    Listen(object.FindBelow("PlayBtnImg")->Get<Button>()->onClick,
-           [this] { Context::Root()->Get<DynamicLevelPlaySignal>().Dispatch(level); });
-  }
-};
-
-Node TestCellTemplate() {
-  return kit::ListCell("TestCell",
-                       {kit::Grow(kit::Label("Words", "Song")), kit::PrimaryButton("PlayBtnImg", "Play").Width(160)})
-      .With<TestCell>();
-}
-
 class MenuGuideTest : public GameTest {
  protected:
   MenuGuideTest() {
     StoreSave(R"({"passBeginnerGuide":true,"passMusicStyleChoose":true,"lastPlayLevel":3})");
     Boot();
-    Resources::AddTemplate(MenuScrollView::kCellTemplate, TestCellTemplate);
     RunUntil([] { return Scenes::ActiveName() == "MenuScene" && MenuView::Instance(); }, 60);
     RunFor(1);
     driver.emplace(*host);
@@ -67,16 +46,15 @@ class MenuGuideTest : public GameTest {
 
 TEST_F(MenuGuideTest, TheListFillsOnlyTheCellsInViewWithTheirSongs) {
   const Ref<MenuScrollView> list = MenuScrollView::Instance();
-  const std::vector<Ref<TestCell>> cells = list->object.GetAllBelow<TestCell>();
+  const std::vector<Ref<BaseLevelView>> cells = list->object.GetAllBelow<BaseLevelView>();
   ASSERT_FALSE(cells.empty());
   EXPECT_LT(cells.size(), list->items.size());
-  int songs = 0;
-  for (const Ref<TestCell>& cell : cells) {
-    if (!cell->object.ActiveInHierarchy()) continue;
-    EXPECT_GT(cell->fills, 0);
-    songs += cell->level != 0;
+  std::set<int> shown;
+  for (const Ref<BaseLevelView>& cell : cells) {
+    if (cell->object.ActiveInHierarchy() && cell->Level != 0) shown.insert(cell->Level);
   }
-  EXPECT_GT(songs, 0);
+  EXPECT_GT(shown.size(), 3u) << "each cell shows a song of its own";
+  EXPECT_TRUE(shown.contains(3)) << "the list has come to the last played song";
   EXPECT_FALSE(Mask()->object.ActiveSelf()) << "a player past the guide never sees it";
 }
 
@@ -95,7 +73,7 @@ TEST_F(MenuGuideTest, ATapOnThePlayButtonInTheHoleGoesThroughAndEndsTheGuide) {
   ASSERT_TRUE(Mask()->object.ActiveInHierarchy());
   const Heard plays(Get<DynamicLevelPlaySignal>());
   const Rect hole = Mask()->noMaskField->WorldRect();
-  const Ref<Object> play = Mask()->noMaskField->object.FindBelow("PlayBtnImg");
+  const Ref<Object> play = Mask()->noMaskField->object.FindBelow("PlayBtn");
   const Rect button = play->Rectangle().WorldRect();
   EXPECT_TRUE(hole.Contains(button.Centre()));
   driver->TapAt({button.Centre().x, static_cast<float>(host->screenHeight) - button.Centre().y});

@@ -2,9 +2,11 @@
 
 #include "app/lifecycle/app_signals.h"
 #include "app/state/run_model.h"
+#include "app/util/player_prefs.h"
 #include "battlepass/bp_model.h"
 #include "catalogue/level.h"
 #include "catalogue/play_signal.h"
+#include "catalogue/preview/preview_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -52,6 +54,29 @@ TEST_F(MenuTest, APlayPressWithEnergyStartsTheRunAfterItsSound) {
   RunFor(0.5);
   EXPECT_EQ(loads.Values(), std::vector<std::string>{"GameScene"});
   EXPECT_EQ(Get<IUsrDataModel>().LastPlayLevel, 2);
+}
+
+TEST_F(MenuTest, TheLastSongPlaysAtOnceAndAnotherTakesItsPlace) {
+  const Heard states(Get<InjectPreviewStateSignal>());
+  const auto stateOf = [&](int level) {
+    Get<RequestPreviewStateSignal>().Dispatch(level);
+    return std::get<0>(states.all.back()).previewState;
+  };
+  RunUntil([&] { return stateOf(4) == PreviewState::Previewing; });
+  EXPECT_EQ(PlayerPrefsTool::GetIntKeyNum(kAudioIsPlayingKey), 1);
+
+  Get<PreviewAudioSignal>().Dispatch(2);
+  EXPECT_EQ(stateOf(4), PreviewState::Preview);
+  EXPECT_EQ(Get<IUsrDataModel>().LastPlayLevel, 2);
+  RunUntil([&] { return stateOf(2) == PreviewState::Previewing; });
+
+  // A preview that its cell stopped doesn't come back when a popup closes.
+  Get<PausePreviewAudioSignal>().Dispatch(2);
+  EXPECT_EQ(stateOf(2), PreviewState::Preview);
+  EXPECT_EQ(PlayerPrefsTool::GetIntKeyNum(kAudioIsPlayingKey), 0);
+  MenuView::Instance()->mediator->PreviewPauseOnly();
+  MenuView::Instance()->mediator->PreviewPlayOnly();
+  EXPECT_EQ(PlayerPrefsTool::GetIntKeyNum(kAudioIsPlayingKey), 0);
 }
 
 TEST_F(MenuTest, NoEnergyOrAnUnknownSongStartsNoRunAndFreesTheButtons) {

@@ -2,6 +2,7 @@
 
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/song_cell_template.h"
+#include "catalogue/views/daily/daily_songs_pop.h"
 #include "catalogue/views/song_box/load_treasure.h"
 #include "catalogue/views/song_box/music_cell.h"
 #include "catalogue/views/song_box/song_box_pop.h"
@@ -17,6 +18,7 @@ void BindCatalogueViews(Context& context) {
   context.BindMediator<BattlePassLevelItemView, BattlePassLevelItemMediator>();
   context.BindMediator<SongBoxPopView, SongBoxPopMediator>();
   context.BindMediator<SongBoxRewardPopView, SongBoxRewardPopMediator>();
+  context.BindMediator<DailySongsPopView, DailySongsMediator>();
 }
 
 void BindStyleChoice(Context& context) { context.BindMediator<RecommendPopView, RecommendPopMediator>(); }
@@ -28,6 +30,7 @@ void AddCatalogueViewTemplates() {
   Resources::AddTemplate(SongBoxPaths::kSongBoxRewardPop, SongBoxRewardPopTemplate);
   Resources::AddTemplate("Prefabs/MusicCell", [] { return MusicDiscTemplate(120); });
   Resources::AddTemplate(LoadTreasure::kTemplatePath, LoadTreasureTemplate);
+  Resources::AddTemplate(DailySongsPopView::kPath, DailySongsPopTemplate);
 }
 
 }  // namespace marvolune

@@ -9,6 +9,7 @@
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/lock_display.h"
 #include "catalogue/views/cells/song_cell_template.h"
+#include "catalogue/views/daily/daily_songs_pop.h"
 #include "catalogue/views/song_box/load_treasure.h"
 #include "catalogue/views/song_box/song_box_paths.h"
 #include "data/config/config_model.h"
@@ -21,6 +22,7 @@
 #include "kit/kit.h"
 #include "popups/bindings.h"
 #include "popups/framework/pop_model.h"
+#include "popups/framework/pop_signals.h"
 #include "services/ads/ad_model.h"
 #include "store/store_model.h"
 #include "support/game_test.h"
@@ -340,6 +342,40 @@ TEST_F(SongBoxTest, TheChestCallsBackOnceForItsLastPlayEvenAfterSlowFrames) {
   LoadTreasure::Close();
   Frames(1);
   EXPECT_NE(LoadTreasure::Instance(), chest);
+}
+
+TEST_F(SongBoxTest, DailySongsRedrawOnceForFreeAndThenOnlyByAd) {
+  Get<IConfigModel>().RefreshBpLevelTimes = 3;
+  Get<PopSignal>().Dispatch({DailySongsPopView::kPath, stage->Get<Canvas>(), {}, true});
+  driver->Seconds(0.8);
+  Picture("daily-songs");
+  const std::vector<int> first = Usr().BpLevel;
+  ASSERT_EQ(first.size(), 5u);
+  EXPECT_EQ(driver->TextOf("LeftRefreshCountText"), "3");
+  EXPECT_TRUE(driver->IsVisible("FreeRefreshImg") && !driver->IsVisible("AdRefreshImg"));
+  EXPECT_EQ(Object::FindInScene("Content")->ChildCount(), 5);
+
+  driver->Tap("RefreshBtn");
+  driver->Seconds(0.2);
+  EXPECT_EQ(Usr().BpLevelRefreshedTimes, 1);
+  EXPECT_EQ(driver->TextOf("LeftRefreshCountText"), "2");
+  EXPECT_TRUE(driver->IsVisible("AdRefreshImg") && !driver->IsVisible("FreeRefreshImg"));
+  for (int level : Usr().BpLevel) EXPECT_FALSE(std::ranges::count(first, level)) << level;
+  // Every cell was made for this popup and shows today's bonus.
+  for (const Ref<LevelDynamicView>& cell : Object::FindInScene("Content")->GetAllBelow<LevelDynamicView>()) {
+    EXPECT_EQ(cell->ceilGenerateFrom, CeilGenerateFrom::DailySongs);
+  }
+  EXPECT_TRUE(driver->IsVisible("DailyCell/LevelItemImg/ExpImg"));
+
+  // No ad can be shown in this build: the hint says so, and nothing is redrawn.
+  driver->Tap("RefreshBtn");
+  EXPECT_EQ(Usr().BpLevelRefreshedTimes, 1);
+  driver->Seconds(0.5);
+  EXPECT_TRUE(driver->IsVisible("HintPop"));
+
+  Get<DismissDailySongsPopSignal>().Dispatch();
+  driver->Seconds(0.1);
+  EXPECT_FALSE(Object::FindInScene("DailySongsPop"));
 }
 
 }  // namespace

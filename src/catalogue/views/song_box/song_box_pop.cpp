@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
+#include "popups/framework/pop_signals.h"
 #include "services/analytics/analytics_helper.h"
 
 namespace marvolune {
