@@ -19,6 +19,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/bindings.h"
 #include "popups/framework/pop_model.h"
@@ -240,6 +241,53 @@ TEST_F(SongCellsTest, EachLockShowsItsWayInAndPlayingAndBuyingReachTheMenu) {
   EXPECT_EQ(Get<IDataModel>().UsrCoin(), 300);
   EXPECT_FALSE(Usr().IsUnLockLevel(5));
   EXPECT_EQ(played.Count(), 2);
+}
+
+// The menu's list, as far as its cells can tell.
+class SongList : public Component, public IListSource {
+ public:
+  int CellCount() override { return static_cast<int>(rows.size()); }
+  float CellSize(int index) override {
+    return rows[index]->recommendList.empty() ? kSongCellHeight : kSongCellHeight + kSuggestionsHeight;
+  }
+  void FillCell(RecyclingList& list, int index) override {
+    list.TakeCell<BaseLevelView>(SongCellPaths::kForMenu).UpdateContent(rows[index], &list);
+  }
+  LevelRows rows;
+};
+
+TEST_F(SongCellsTest, CellsOfARecyclingListShowTheirOwnRowsAsItScrolls) {
+  const Ref<Object> stage =
+      kit::Screen("Stage", {kit::Backdrop(), kit::Page("Page", {kit::List("Songs").Stretch({0, 0, 0, 0})})})
+          .With<StageBootstrap>()
+          .Instantiate();
+  const Ref<RecyclingList> list = stage->GetBelow<RecyclingList>();
+  const Ref<SongList> source = list->object.Add<SongList>();
+  for (const LevelPtr& song : Get<ILevelConfigModel>().SortedEntities) source->rows.push_back(RowOf(song));
+  ASSERT_GT(source->rows.size(), 20u);
+  source->rows[1]->recommendList = {RowOf(source->rows[5]->Content), RowOf(source->rows[6]->Content)};
+  list->SetSource(*source);
+  driver->Seconds(0.5);
+  Picture("song-list-top");
+
+  const auto check = [&] {
+    for (int i = 0; i < list->Count(); ++i) {
+      const Ref<Object> cell = list->CellAt(i);
+      if (!cell) continue;
+      EXPECT_EQ(cell->Get<BaseLevelView>()->Level, source->rows[i]->Content->level) << i;
+      EXPECT_EQ(cell->GetBelow<Text>("TitleLabel")->GetText(), source->rows[i]->Content->title) << i;
+    }
+  };
+  check();
+  // The suggestions show under the second song.
+  EXPECT_TRUE(list->CellAt(1)->Find("Container/GuessLike")->ActiveSelf());
+  EXPECT_FALSE(list->CellAt(0)->Find("Container/GuessLike")->ActiveSelf());
+  for (int row : {12, 20, 3}) {
+    list->JumpTo(row);
+    driver->Seconds(0.3);
+    check();
+  }
+  Picture("song-list-scrolled");
 }
 
 TEST_F(SongCellsTest, ARecycledCellShowsOnlyItsNewSong) {

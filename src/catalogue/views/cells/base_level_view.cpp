@@ -11,6 +11,7 @@
 #include "catalogue/level_config_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/views/cells/base_level_mediator.h"
+#include "catalogue/views/cells/recommend_scroll_view.h"
 #include "data/config/config_model.h"
 #include "data/config/data_assets.h"
 #include "data/save/usr_data_model.h"
@@ -84,6 +85,10 @@ void BaseLevelView::UpdateContent(const LevelRow& itemModel, RecyclingList* list
     default: break;
   }
   if (!itemModel->Content) return;
+  if (_guessLike && _recommendScrollView && !itemModel->recommendList.empty()) {
+    _guessLike->SetActive(true);
+    _recommendScrollView->UpdateData(itemModel->recommendList);
+  }
   FillSong(*itemModel->Content, wasSongRow);
 }
 
@@ -312,6 +317,7 @@ void BaseLevelView::RefreshCellView() {
     const auto& records = usrDataModel->usrLevelData;
     if (const UsrLevelData* record = records.Find(lastLevel)) SetFavoriteImg(record->isFavorite);
   }
+  if (_recommendScrollView && _guessLike && _guessLike->ActiveSelf()) _recommendScrollView->RefreshCells();
 }
 
 std::string BaseLevelView::TabName() const {

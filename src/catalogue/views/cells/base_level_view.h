@@ -20,6 +20,7 @@ namespace marvolune {
 class BaseLevelMediator;
 class IUsrDataModel;
 class ILevelConfigModel;
+class RecommendScrollView;
 class SongTextMove;
 
 // Where a song cell was made; the song list of the menu unless said otherwise.
@@ -123,6 +124,7 @@ class BaseLevelView : public View, public IListCell {
   BIND_VIEW("ChrismasSaleItem") Ref<Object> _christmasItem;
   BIND_VIEW("SongBoxItem") Ref<Object> _songBoxItem;
   BIND_VIEW("GuessLike") Ref<Object> _guessLike;
+  BIND_VIEW("Scroller") Ref<RecommendScrollView> _recommendScrollView;
 
   BIND_VIEW("CoverImg") Ref<Image> _coverImg;
   BIND_VIEW("TopImg") Ref<Image> _topImg;

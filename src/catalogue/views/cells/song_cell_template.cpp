@@ -2,6 +2,7 @@
 
 #include "app/widgets/song_text_move.h"
 #include "catalogue/views/cells/base_level_mediator.h"
+#include "catalogue/views/cells/recommend_scroll_view.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/image.h"
 #include "kit/kit.h"
@@ -28,14 +29,19 @@ Node Stars(const char* suffix) {
 // The place of the one action on the right.
 Node Action(Node button) { return button.Width(kActionWidth).Anchor(anchor::kBottomRight, {-space::kS, space::kS}); }
 
-Node SongRow() {
-  Node cover = Thumbnail("CoverImg", kCover).Anchor(anchor::kLeft, {space::kS, 0});
+Node SongRow(float height) {
+  // A suggestion's cell is lower: its lines close up.
+  const float squeeze = height < kSongCellHeight ? kSongCellHeight - height : 0;
+  const float titleTop = 18 - squeeze / 3, artistTop = 60 - squeeze * 2 / 3, tagsTop = 94 - squeeze;
+  const float coverSide = std::min(kCover, height - 2 * kCardInset - space::kS);
+  Node cover = Thumbnail("CoverImg", coverSide).Anchor(anchor::kLeft, {space::kS, 0});
   Node coverButtons =
-      Node("CoverButtons", {IconButton("PreviewBtn", Id::Play, Tone::Glass, Scale::Small),
-                            IconButton("PauseBtn", Id::Pause, Tone::Primary, Scale::Small),
-                            Pressable(Node("LoadingBtn", {Spinner("Spinner", size::kIconM)}).Size(kCover, kCover)),
-                            Label("LoadingText", "0%", type::kTag.Shadowed()).Anchor(anchor::kBottom, {0, space::kXs})})
-          .Size(kCover, kCover)
+      Node("CoverButtons",
+           {IconButton("PreviewBtn", Id::Play, Tone::Glass, Scale::Small),
+            IconButton("PauseBtn", Id::Pause, Tone::Primary, Scale::Small),
+            Pressable(Node("LoadingBtn", {Spinner("Spinner", size::kIconM)}).Size(coverSide, coverSide)),
+            Label("LoadingText", "0%", type::kTag.Shadowed()).Anchor(anchor::kBottom, {0, space::kXs})})
+          .Size(coverSide, coverSide)
           .Anchor(anchor::kLeft, {space::kS, 0});
   Node vip = kit::Tag("VipImg", Term("Leveltem/Vip"), color::kGold).Anchor(anchor::kTopLeft, {space::kXs, -space::kXs});
   Node lock = Surface("LockAreaImg", surface::Flat(color::kNight.WithAlpha(0.7f), radius::kRound),
@@ -58,13 +64,13 @@ Node SongRow() {
                         image.raycastTarget = false;
                       })
                       .Size(BaseLevelView::TextMoveWidth, 40)
-                      .Anchor(anchor::kTopLeft, {kTextLeft, -18});
+                      .Anchor(anchor::kTopLeft, {kTextLeft, -titleTop});
   // The scrolling component moves the text inside its box: the box clips it.
   titleBox = Node("TitleMask", {titleBox}).Stretch();
 
   Node artist = Label("SubTitleText", {}, type::kNote.Left())
                     .Size(BaseLevelView::TextMoveWidth, 32)
-                    .Anchor(anchor::kTopLeft, {kTextLeft, -60});
+                    .Anchor(anchor::kTopLeft, {kTextLeft, -artistTop});
 
   Node tags =
       Row("Tags",
@@ -78,7 +84,7 @@ Node SongRow() {
            kit::Tag("UpdatedImg", Term("Leveltem/Updated"), color::kGreen), kit::Tag("ExpImg", "x2", color::kGold)},
           {.gap = space::kXs, .justify = Justify::Start})
           .Size(BaseLevelView::TextMoveWidth, space::kL)
-          .Anchor(anchor::kTopLeft, {kTextLeft, -94});
+          .Anchor(anchor::kTopLeft, {kTextLeft, -tagsTop});
 
   Node stars = Node("LevelStepArea", {Stars("").Named("Stars").Stretch(), Stars("Combo").Named("ComboStars").Stretch()})
                    .Size(5 * kStar + 8, kStar)
@@ -130,7 +136,7 @@ Node SongRow() {
                        Shape("BorderComboImg", surface::Neon(color::kGold)).Stretch(),
                        Picture("TopImg").Size(420, 16).Anchor(anchor::kTop), cover, coverButtons, flags, titleBox,
                        artist, tags, stars, counter, favourite, buttons})
-                  .Stretch({0, kCardInset, 0, kCardInset});
+                  .AlongTop(height - 2 * kCardInset, {.top = kCardInset});
   return Node("Container", {card.Setup([](Object& item) {
                 // Each panel keeps the names of its row; the texts live with their pictures here.
                 Object::Create("NormalLevelItemText", item);
@@ -142,7 +148,8 @@ Node SongRow() {
 Node SpecialRow(std::string name, const Words& words, Node action) {
   Node body = Row({kit::Grow(Label(name + "Label", words, type::kHeading.Sized(30).Left())), action.Width(220)},
                   {.gap = space::kM, .padding = Insets::All(space::kM)});
-  return Surface(std::move(name), surface::kCard, {body.Stretch()}).Stretch({0, kCardInset, 0, kCardInset});
+  return Surface(std::move(name), surface::kCard, {body.Stretch()})
+      .AlongTop(kSongCellHeight - 2 * kCardInset, {.top = kCardInset});
 }
 
 Node SongBoxRow() {
@@ -155,13 +162,13 @@ Node SongBoxRow() {
                   {.gap = space::kM, .padding = Insets::All(space::kM)});
   return Surface("SongBoxItem", surface::kFeatured,
                  {bg, Shape("SongBoxBorder", surface::Neon(kWhite)).Stretch(), body.Stretch()})
-      .Stretch({0, kCardInset, 0, kCardInset});
+      .AlongTop(kSongCellHeight - 2 * kCardInset, {.top = kCardInset});
 }
 
 }  // namespace
 
-Node SongCellTemplate(bool withGuessLike) {
-  Node container = SongRow();
+Node SongCellTemplate(bool withGuessLike, float height) {
+  Node container = SongRow(height);
   container.Add(SpecialRow("FeedBackItem", Term("Leveltem/Feedback"),
                            SecondaryButton("FeedBackSubmitBtn", Term("Leveltem/Write"), {.scale = Scale::Small})));
   container.Add(SpecialRow("RecommendItem", Term("Leveltem/RecommendSong"),
@@ -170,13 +177,18 @@ Node SongCellTemplate(bool withGuessLike) {
   container.Add(Pressable(SpecialRow("ChrismasSaleItem", Term("Leveltem/HolidaySale"),
                                      Label("ChristmasSaleCountText", "50%", type::kTitle.Tinted(color::kGold)))));
   container.Add(SongBoxRow());
-  if (withGuessLike) container.Add(Node("GuessLike").AlongBottom(kSuggestionsHeight).Inactive());
-  return Node("LevelItemImg", {container}).Size(size::kPageWidth, kSongCellHeight);
+  if (withGuessLike) {
+    Node list = List("Scroller", kVertical, 0).Stretch({space::kXl, 0, 0, space::kXs}).With<RecommendScrollView>();
+    container.Add(Node("GuessLike", {list}).AlongBottom(kSuggestionsHeight).Inactive());
+  }
+  return Node("LevelItemImg", {container}).Size(size::kPageWidth, height);
 }
 
 void AddSongCellTemplates() {
   Resources::AddTemplate(SongCellPaths::kForMenu, [] { return SongCellTemplate(true).With<LevelDynamicView>(); });
-  Resources::AddTemplate(SongCellPaths::kForRecommend, [] { return SongCellTemplate(false).With<LevelDynamicView>(); });
+  Resources::AddTemplate(SongCellPaths::kForRecommend, [] {
+    return SongCellTemplate(false, RecommendScrollView::kCellHeight).With<LevelDynamicView>();
+  });
   Resources::AddTemplate(SongCellPaths::kPlain, [] { return SongCellTemplate(false); });
 }
 

@@ -18,8 +18,8 @@ inline constexpr const char* kPlain = "Prefabs/menu/LevelItemImg";
 inline constexpr float kSongCellHeight = 186.91f;
 inline constexpr float kSuggestionsHeight = 287.5f;
 
-// One row of a song list. The list makes it as wide as itself.
-Node SongCellTemplate(bool withGuessLike);
+// One row of a song list, `height` high and as wide as its list. With the suggestions, it is that much higher.
+Node SongCellTemplate(bool withGuessLike, float height = kSongCellHeight);
 void AddSongCellTemplates();
 
 }  // namespace marvolune
