@@ -1,11 +1,14 @@
+#include "app/lifecycle/app_signals.h"
 #include "battlepass/bp_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
+#include "engine/core/lists.h"
 #include "platform/billing/billing.h"
 #include "platform/storage/files.h"
 #include "services/local/billing_sheet.h"
 #include "services/purchases/iap_context.h"
 #include "services/purchases/order_book.h"
+#include "store/gift_model.h"
 #include "support/popup_test.h"
 
 namespace marvolune {
@@ -85,6 +88,23 @@ TEST_F(PurchasesTest, APurchaseOnTheSheetIsGrantedOnceAndAcknowledged) {
   RunFor(1);
   EXPECT_EQ(again.granted, 0);
   EXPECT_EQ(Coins(), kCoinsInPack);
+}
+
+TEST_F(PurchasesTest, TheSandboxPricesEveryProductOfBothPlatforms) {
+  Start();
+  const std::pair<const char*, const char*> cases[] = {{"DIAMONDS_300_Android", "$4.99"},
+                                                       {"COINS_200000_FIRST_iOS", "$39.99"},
+                                                       {"S4_1199", "$11.99"},
+                                                       {"S4_1899_Android", "$18.99"},
+                                                       {"VIP_Access_1", "$7.99"},
+                                                       {"NO_AD_NO4_iOS", "$0.99"},
+                                                       {"Prop_SC_40_FIRST_Android", "$6.99"},
+                                                       {"SpaceRhythm_799_IOS", "$7.99"},
+                                                       {"NO_AD_Android", "$2.99"}};
+  for (const auto& [key, price] : cases) EXPECT_EQ(Get<IIAPModel>().GetProductPrice(key), price) << key;
+  for (const auto& [key, product] : ProductConfig::IAPProductsDict()) {
+    EXPECT_TRUE(Get<IIAPModel>().GetProductPrice(key).starts_with("$")) << key;
+  }
 }
 
 TEST_F(PurchasesTest, CancellingTheSheetGrantsNothingAndFrees) {
@@ -221,6 +241,28 @@ TEST_F(PurchasesTest, ASeasonGrantedBeforeTheStoreAnswersIsRecorded) {
   EXPECT_TRUE((*season)->bpPurchased);
   EXPECT_TRUE(Get<IIAPModel>().PurchasedNonConsumableProduct("com.pravendulomiste.tolvermanix.removeallads.999"));
   EXPECT_FALSE(Get<IUsrDataModel>().IsNoAllAD);
+}
+
+TEST_F(PurchasesTest, APackWhoseOfferHasEndedIsGrantedInTheMenu) {
+  Boot();
+  driver.emplace(*host);
+  ASSERT_TRUE(RunUntil([] { return Get<IIAPModel>().IsIAPReady && !Get<IGiftModel>().FullGiftDic.empty(); }));
+  const IGiftModel& gifts = Get<IGiftModel>();
+  GiftPtr ended;
+  for (const auto& [id, offer] : gifts.FullGiftDic) {
+    if (!Has(gifts.Gifts, offer) && !ProductConfig::IdOf(offer->androidItemId).empty()) ended = offer;
+  }
+  ASSERT_TRUE(ended) << "the configuration has an offer that isn't on sale";
+  {
+    CoinShop closedEarly(false);
+    ASSERT_TRUE(closedEarly.checkout.Buy(ProductConfig::IdOf(ended->androidItemId)));
+    Pay();
+  }
+  ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().size() == 1; }));
+  Get<LoadSceneSignal>().Dispatch("MenuScene");
+  ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().empty(); }));
+  EXPECT_EQ(Usr().GrantedTransactions.size(), 1u);
+  EXPECT_TRUE(Usr().UsrGiftPurchasedDict.Get(ended->id).isPuchased);
 }
 
 TEST_F(PurchasesTest, VipCountsOnlyWhereTheBuildShowsIt) {

@@ -9,7 +9,7 @@
 //   save and doesn't store it: the checkout then stores the goods and the transaction's id in one write, and only
 //   after that tells the store that the transaction is done.
 // - A payment that no open screen takes waits: it is offered to each checkout that opens, in this launch or, since the
-//   store delivers it again, in a later one. The menu opens one for the offers that have ended meanwhile.
+//   store delivers it again, in a later one. A pack whose offer has ended meanwhile is granted when the menu loads.
 // - A transaction whose id the save already holds is only acknowledged, and one that the store restores as finished
 //   is granted nothing again: what a non-consumable records is recorded before any grant is asked.
 // - `IAPProcessPurchasedSignal` still comes with every payment: listen to it to redraw, never to grant.

@@ -1,5 +1,6 @@
 #include "services/purchases/order_book.h"
 
+#include "app/lifecycle/app_signals.h"
 #include "app/util/player_prefs.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
@@ -8,8 +9,24 @@
 #include "engine/core/log.h"
 #include "platform/billing/billing.h"
 #include "services/purchases/iap_model.h"
+#include "store/gift_model.h"
 
 namespace marvolune {
+
+OrderBook::OrderBook() { Listen(*loadSceneSignal, &OrderBook::OnLoadScene); }
+
+void OrderBook::OnLoadScene(const std::string& scene) {
+  if (scene != "MenuScene") return _endedOffers.Close();
+  _endedOffers.Open([this](const PaidOrder& order) { return GrantEndedOffer(order); });  // ends with this book
+}
+
+bool OrderBook::GrantEndedOffer(const PaidOrder& order) {
+  const GiftPtr offer = giftModel->FindGiftEntry(order.key);
+  if (!offer || Has(giftModel->Gifts, offer)) return false;  // on sale still: its own screen grants it
+  Log("The offer {} has ended; its pack is granted in the menu", offer->id);
+  giftModel->GetGiftById(offer->id);
+  return true;
+}
 
 void OrderBook::Paid(const StoreProduct& purchase) {
   // Given before: in an earlier launch that ended before the store heard of it, or in a restore.

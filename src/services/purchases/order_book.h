@@ -7,15 +7,21 @@
 
 namespace marvolune {
 
+class IGiftModel;
 class IUsrDataModel;
+struct LoadSceneSignal;
 struct SyncUsrDataSignal;
 
 // Every paid transaction that waits for its goods, and the screens that may give them. A transaction is claimed by
 // the first open checkout whose grant takes it; its id goes into the save in the same write as the goods, and only
 // then is it acknowledged to the store. Until then the store delivers it again at every launch.
+//
+// In the menu it grants the packs whose offer has ended, since no screen sells them any more.
 class OrderBook : public Owner {
  public:
   static constexpr char kStartedKey[] = "iap_started_orders";
+
+  OrderBook();
 
   // The store's delivery of a transaction, after the purchase signal.
   void Paid(const StoreProduct& purchase);
@@ -37,10 +43,16 @@ class OrderBook : public Owner {
   bool Claim(const Pending& pending, Checkout& checkout);
   PaidOrder OrderOf(const std::string& productId) const;
   Json StartedOrders() const;
+  void OnLoadScene(const std::string& scene);
+  bool GrantEndedOffer(const PaidOrder& order);
 
   std::vector<Pending> _pending;
   std::vector<Ref<Checkout>> _open;
 
+  Checkout _endedOffers{*this};
+
+  Inject<IGiftModel> giftModel;
+  Inject<LoadSceneSignal> loadSceneSignal;
   Inject<IUsrDataModel> usrDataModel;
   Inject<SyncUsrDataSignal> syncUsrDataSignal;
 };
