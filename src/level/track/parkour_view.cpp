@@ -243,11 +243,20 @@ void TrackLasers::ShakeRight() {
   if (_laserRight) _laserRight->Play("LaserRightShake");
 }
 
+TrackLasers::Side TrackLasers::LandingSide(float x, float lastX, float offset) {
+  if (std::abs(lastX - x) < offset) return Side::None;
+  for (const float outer : {track::kOuterLaneX, -track::kOuterLaneX}) {
+    if (std::abs(x - outer) < kLaneReached && std::abs(lastX - outer) > kLaneReached) {
+      return outer > 0 ? Side::Right : Side::Left;
+    }
+  }
+  return Side::None;
+}
+
 void TrackLasers::CheckMoveLaser(float x, float lastX, float offset) {
-  const float outer = track::kOuterLaneX;
-  const bool moved = std::abs(lastX - x) >= offset;
-  if (std::abs(x - outer) < kLaneReached && std::abs(lastX - outer) > kLaneReached && moved) ShakeRight();
-  if (std::abs(x + outer) < kLaneReached && std::abs(lastX + outer) > kLaneReached && moved) ShakeLeft();
+  const Side side = LandingSide(x, lastX, offset);
+  if (side == Side::Right) ShakeRight();
+  if (side == Side::Left) ShakeLeft();
 }
 
 void ParkourMediator::OnRegister() {
