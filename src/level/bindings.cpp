@@ -2,6 +2,7 @@
 
 #include "app/lifecycle/global_canvas_painter.h"
 #include "app/widgets/bindings.h"
+#include "catalogue/views/bindings.h"
 #include "engine/scene/scenes.h"
 #include "level/game_runtime_service.h"
 #include "level/game_scene.h"
@@ -12,6 +13,7 @@
 #include "level/track/parkour_view.h"
 #include "level/track/rise_views.h"
 #include "level/track/track_templates.h"
+#include "menu/bindings.h"
 #include "popups/bindings.h"
 #include "run/bindings.h"
 #include "run/view/bindings.h"
@@ -54,6 +56,8 @@ void GameContext::MapBindings() {
   BindLocalSignals<CoinFlySignal>();
   BindMediator<GlobalCanvasPainterView, GlobalCanvasPainterMediator>();
   BindWidgets(*this);
+  BindMenuAndGameSignals(*this);
+  BindCatalogueViews(*this);
   BindRunPopups(*this);
   BindPlayer(*this);
   BindScenery(*this);

@@ -1,4 +1,5 @@
 #include "engine/physics/box_collider.h"
+#include "level/track/parkour_view.h"
 #include "level/track/track_measures.h"
 #include "level/track/track_templates.h"
 #include "support/engine_test.h"
@@ -60,6 +61,25 @@ TEST_F(TrackCollidersTest, PassingTheFinishCountsAsTouchingItOnce) {
   SweepTo(0, 901);
   Frames(3);
   EXPECT_EQ(touched, (std::vector<std::string>{"endentity@200"}));
+}
+
+}  // namespace
+}  // namespace marvolune
+
+namespace marvolune {
+namespace {
+
+TEST(TrackLasersTest, ALaserShakesWhenTheRunnerLandsInItsOuterLane) {
+  using Side = TrackLasers::Side;
+  constexpr float kOffset = 0.4f;
+  struct Case {
+    float x, lastX;
+    Side side;
+  };
+  for (const Case& move : {Case{2, 1.5f, Side::Right}, Case{2, 1.7f, Side::None}, Case{2, 2, Side::None},
+                           Case{-1.95f, -1, Side::Left}, Case{1, 2, Side::None}, Case{0, -2, Side::None}}) {
+    EXPECT_EQ(TrackLasers::LandingSide(move.x, move.lastX, kOffset), move.side) << move.lastX << " to " << move.x;
+  }
 }
 
 }  // namespace

@@ -95,6 +95,30 @@ TEST_F(TrackTest, AWholeLevelIsSpawnedMissedAndRecycledFromItsPools) {
   EXPECT_NEAR(Track().SongSeconds(), 0.5, 0.02) << "the run clock goes";
 }
 
+TEST_F(TrackTest, LightingChangesComeWithTheSongInTheirOrder) {
+  EnterLevel();
+  const Heard lighting(Scene<InjectAmbientSignal>());
+  const auto cameraSets = [&] {
+    std::vector<float> sets;
+    for (const AmbientModel& ambient : lighting.Values()) sets.push_back(ambient.CameraSet.at(0));
+    return sets;
+  };
+  ServeLevel(R"({"musicData": {"filename": "served", "bpm": 120}, "entities": [{"beat": 8, "datamodel": "endentity"}],
+      "ambient": [{"beat": 0, "cameraSet": [1]}, {"beat": 2, "cameraSet": [2]}, {"beat": 2, "cameraSet": [3]},
+                  {"beat": 6, "cameraSet": [4]}]})");
+  ASSERT_EQ(Load(), GameState::LoadingFinish);
+  EXPECT_THAT(cameraSets(), ElementsAre(1)) << "at once";
+  Resources().GameRunningView->Get<ParkourView>()->player->SetActive(false);
+  Scene<IGameStateModel>().SetState(GameState::LReady);
+  Scene<IGameStateModel>().SetState(GameState::Running);
+  RunFor(0.9);
+  MoveTo(track::kStart.z);
+  EXPECT_THAT(cameraSets(), ElementsAre(1));
+  RunFor(0.2);
+  MoveTo(track::kStart.z);
+  EXPECT_THAT(cameraSets(), ElementsAre(1, 2, 3));
+}
+
 class FrameRateTest : public TrackTest, public testing::WithParamInterface<int> {};
 
 TEST_P(FrameRateTest, AStraightRunMissesTheSameCubesAtAnyFrameRate) {

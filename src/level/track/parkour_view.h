@@ -1,20 +1,20 @@
 #pragma once
 
 #include <array>
-#include <map>
-#include <memory>
 #include <vector>
 
-#include "app/util/object_pool.h"
 #include "engine/inject/view.h"
 #include "level/game_state.h"
 #include "level/level_signals.h"
-#include "level/track/parkour_beat_model.h"
+#include "level/track/fake_items.h"
+#include "level/track/rise_channels.h"
+#include "level/track/track_lasers.h"
+#include "level/track/track_music.h"
+#include "level/track/track_pools.h"
 
 namespace engine {
-class Animator;
 class AudioSource;
-}  // namespace engine
+}
 
 namespace marvolune {
 
@@ -22,7 +22,6 @@ class IRunLevelResourcesModel;
 class IRunModel;
 class ISessionModel;
 class IUsrDataModel;
-struct SetVolSignal;
 
 // The running track: its road pieces "Road0" to "Road4", the runner "Player", the spectrum bars "AudioVisualization",
 // the finish "endentity" and the places "ReadyGameTrigger" and "PullSwordTrigger".
@@ -36,115 +35,6 @@ class ParkourView : public View {
   std::vector<Ref<Object>> roadObjs;
   Ref<Object> player;
   Ref<Object> _audioVisualization;
-};
-
-// A channel through which a level makes objects rise.
-struct RiseFlag {
-  // From the wave marker to the start marker.
-  void SetStartDistan();
-
-  bool isRiseFlag = false;             // objects spawned now rise
-  float startDistance = 0;             // the lead, in units
-  std::optional<BeatModel> beatModel;  // the last start marker
-  std::optional<BeatModel> waveModel;
-};
-
-// The track's objects by kind, each kind in a pool of its own. Fakes have a pool for each label, and never go back.
-class TrackPools {
- public:
-  static constexpr int kCubePoolInitialSize = 20, kStingPoolInitialSize = 20, kRiseCubePoolInitialSize = 20,
-                       kRiseStingPoolInitialSize = 20, kJiucaiPoolInitialSize = 30, kRiseJiucaiPoolInitialSize = 30;
-
-  using Record = std::shared_ptr<ParkourBeatModel>;
-
-  TrackPools();
-  // Makes the pre-warmed objects under `root`.
-  void Init(Object& root, IRunLevelResourcesModel& resources);
-  Record Obtain(ParkourEnemyType type);
-  void Release(const Record& record);
-  Record ObtainFake(const std::string& label);
-  int CountAll(ParkourEnemyType type) const;
-
- private:
-  using Pool = ObjectPool<ParkourBeatModel>;
-
-  Pool& PoolOf(ParkourEnemyType type);
-  void SetParkourBeatModel(ParkourBeatModel& record, ParkourEnemyType type);
-  void InitPool(ParkourEnemyType type, int count);
-
-  Ref<Object> _root;
-  IRunLevelResourcesModel* _resources = nullptr;
-  std::map<ParkourEnemyType, Pool> _pools;
-  std::map<std::string, Pool> StaticCubePool;
-};
-
-// The four channels through which a level makes objects rise, opened and closed by its markers.
-class RiseChannels {
- public:
-  // Takes a start, wave or end marker. False for any other label.
-  bool Mark(const BeatModel& marker);
-  // Tells a rising object just spawned at `z` whether and from where it rises. `startZ` is where the song begins.
-  void Arm(const ParkourBeatModel& record, float z, float startZ) const;
-
-  const std::array<RiseFlag, 4>& Flags() const { return _flags; }
-
- private:
-  std::array<RiseFlag, 4> _flags;  // by `RiseFlagType`
-};
-
-// The song: its source on the track, and the run clock that keeps time with it.
-class TrackMusic : public Owner {
- public:
-  explicit TrackMusic(Owner& parent) : Owner(parent) {}
-
-  // Puts the level's music on the track.
-  void Init(Object& track);
-  // From the start, with the clock from zero.
-  void Play();
-  void Resume();
-  void Pause();
-  // The song's time, as the player hears it; 0 before the run clock exists.
-  float Seconds() const;
-  Ref<AudioSource> Source() const { return _audioSource; }
-
- private:
-  Inject<IRunLevelResourcesModel> resources;
-  Inject<IUsrDataModel> usrDataModel;
-  Inject<SetVolSignal> setVol;
-  Inject<MusicAudioSoruceSignal> musicSource;
-
-  Ref<AudioSource> _audioSource;
-};
-
-// The fakes on show: each rides ahead of the runner until its end marker.
-class FakeItems {
- public:
-  void Add(int key, float volume, Ref<Object> item);
-  // The first with this key whose volume is within 0.1.
-  void DisableFakeObject(int key, float volume);
-  void DisableAll();
-  int Count() const { return static_cast<int>(_items.size()); }
-
- private:
-  struct Item {
-    int index;       // the lane key of its start
-    float distance;  // the volume of its start
-    Ref<Object> object;
-  };
-  std::vector<Item> _items;
-};
-
-// The two lasers along the track, which shake when the runner cuts or lands in an outer lane.
-class TrackLasers {
- public:
-  void Find();
-  void ShakeLeft();
-  void ShakeRight();
-  // `x` is where the runner is now and `lastX` where it was.
-  void CheckMoveLaser(float x, float lastX, float offset);
-
- private:
-  Ref<Animator> _laserLeft, _laserRight;
 };
 
 // Fills the track from the level's queues as the runner goes, and clears behind it: misses, recycling and the clearing
