@@ -26,7 +26,7 @@ constexpr float kHeartRise = 420, kHeartSeconds = 1.6f;
 void LiveView::Init() {
   BINDER_PROLOGUE();
   _halfHeight = _danMuPanel->Rectangle().Size().y / 2;
-  _onlineNumText = _watchTrans->Find<Text>("Text");
+  _onlineNumText = _watchTrans->GetBelow<Text>("Text");
   _danMucell->SetActive(false);
 }
 

@@ -247,6 +247,7 @@ Routine ResultStepTwo::ExpGrow(BattlePassResult record) {
 
 void ResultStepTwo::SetSongs(const LevelRows& levelModels, bool showNoAdPanel, const Node& levelOriginGo) {
   ShowNoAdOffer(showNoAdPanel);
+  ShowIf(_gameCompleteSVContent->object.Find("MoreSongs"), !levelModels.empty());
   for (const LevelRow& row : levelModels) {
     const Ref<Object> cell = levelOriginGo.Instantiate(_gameCompleteSVContent->object);
     if (const Ref<ILevelRowCell> content = cell->GetBelow<ILevelRowCell>()) content->UpdateContent(row);
@@ -377,10 +378,10 @@ Node StepTwoTemplate() {
                        .Inactive()}),
               RewardButton("ClaimRewardBtn", Term("Common/Claim"), {marvolune::Icon::Gift, Scale::Small}).Inactive()},
              {.gap = space::kS, .padding = Insets::All(space::kM)}));
-  Node list = ScrollColumn(
-      "CompleteScrollView",
-      {balances, song, offers, pass, NoAdOfferTemplate(), Section("MoreSongs", Term("GameCanvas/MoreSongs"))},
-      space::kM);
+  Node list = ScrollColumn("CompleteScrollView",
+                           {balances, song, offers, pass, NoAdOfferTemplate(),
+                            Section("MoreSongs", Term("GameCanvas/MoreSongs")).Inactive()},
+                           space::kM);
   Node vip =
       Pressable(On(surface::kFeatured, Row("VipPanel",
                                            {kit::Icon(marvolune::Icon::Crown, size::kIconM, color::kGold),

@@ -82,7 +82,6 @@ void PowerPopMediator::RequestUi() {
 void PowerPopMediator::AdRewardPower() {
   const bool ready = adModel && adModel->IsRewardReady();
   AnalyticsHelper::ReportAdRewardBtnClick(kAdButton, ready);
-  Inject<PlayAdSignal> playAd;
   if (!ready || !playAd) {
     ShowNoAdHint(view->popCache->PopCanvas);
     return;
@@ -117,22 +116,20 @@ void PowerPopMediator::Play(const char* sound) {
 
 Node PowerPopTemplate() {
   using namespace kit;
-  Node count = Row("PowerCountAreaImg",
-                   {kit::Icon(marvolune::Icon::Energy, size::kIconL),
-                    Label("PowerCountText", "0", type::kHero.Sized(72).Tinted(color::kGreen)),
-                    Label("PowerFullCountText", "/0", type::kTitle.Tinted(color::kMuted))},
-                   {.gap = space::kXs})
-                   .With<Image>();
+  Node count = On(surface::kWell, Row("PowerCountAreaImg",
+                                      {kit::Icon(marvolune::Icon::Energy, size::kIconL),
+                                       Label("PowerCountText", "0", type::kHero.Sized(72).Tinted(color::kGreen)),
+                                       Label("PowerFullCountText", "/0", type::kTitle.Tinted(color::kMuted))},
+                                      {.gap = space::kXs, .padding = Insets::Sides(space::kL, space::kS)}));
   Node prize =
       Node("Prize",
-           {Shape("RewardRawImage", surface::Glow(color::kGreen.WithAlpha(0.6f), 70)).Size(260, 160).Inactive(), count})
+           {Shape("RewardRawImage", surface::Glow(color::kGreen.WithAlpha(0.6f), 70)).Size(300, 180).Inactive(), count})
           .Height(170);
   Node grey = Shape("GrayImg", surface::Flat(color::kRaised, radius::kL)).Stretch().Inactive();
   Node badge = Badge("RedPointImg", "0").Setup([](Object& dot) { dot.Find("Text")->name = "RedPointText"; });
+  // The button says what an ad brings.
   Node submit =
-      AdButton("SubmitBtn", Term("PowerPop/Watch"), Scale::Large)
-          .Add({Label("PowerText", "+ 0", type::kLabel.Tinted(color::kGreen)).Anchor(anchor::kRight, {-space::kM, 0}),
-                grey, badge});
+      TextButton("SubmitBtn", "+ 0", Tone::Accent, {marvolune::Icon::Ad, Scale::Large, "PowerText"}).Add({grey, badge});
   return Popup("PowerPop", Term("PowerPop/Title"),
                {prize, Body("PowerNote", Term("PowerPop/Note")), Node("LineImgArea").Height(space::kXs), submit},
                {.closeName = "CloseButton"})

@@ -19,6 +19,7 @@ class IDataModel;
 class IPowerModel;
 class IUsrDataModel;
 struct AudioInjectSignal;
+struct PlayAdSignal;
 struct PopSignal;
 struct SyncUsrDataSignal;
 
@@ -70,6 +71,7 @@ class PowerPopMediator : public Mediator<PowerPopView> {
   Inject<IAdModel> adModel;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<AudioInjectSignal> audioInject;
+  Inject<PlayAdSignal> playAd;
 };
 
 Node PowerPopTemplate();

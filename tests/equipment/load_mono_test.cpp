@@ -1,0 +1,70 @@
+#include "equipment/preview/load_mono.h"
+
+#include "engine/scene/resources.h"
+#include "store/item_data.h"
+#include "support/game_test.h"
+
+namespace marvolune {
+namespace {
+
+struct LoadMonoTest : GameTest {
+  void SetUp() override {
+    BootRoot();
+    for (const char* id : {"Blade", "Fork", "Crown"})
+      Resources::AddTemplate(std::string("test/Model/") + id, [id] { return Node(std::string(id) + "Model"); });
+    Frames(1);
+    previews = LoadMono::Instance();
+    ASSERT_TRUE(previews);
+  }
+  static CameraData Item(const char* id) {
+    CameraData data;
+    data.id = id;
+    data.path = std::string("test/Model/") + id;
+    return data;
+  }
+  Ref<LoadMono> previews;
+};
+
+TEST_F(LoadMonoTest, TheSharedViewShowsTheLastRequestAndKeepsItsTexture) {
+  const auto texture = previews->ShowItemTexture(Item("Blade"));
+  previews->ShowItemTexture(Item("Fork"));
+  Frames(3);
+  ASSERT_TRUE(previews->CurrentShowObject());
+  EXPECT_EQ(previews->CurrentShowObject()->name, "Fork");
+  EXPECT_EQ(previews->commonShowCamera->ChildCount(), 1);
+  EXPECT_EQ(texture->Size(), Vec2(800, 800));
+
+  previews->AllCameraActiveFalse();
+  EXPECT_EQ(previews->ShowItemTexture(Item("Fork")), previews->commonShowTexture);
+  EXPECT_FALSE(previews->commonShowCamera->ActiveSelf());
+  previews->ShowCommonCamrea();
+  EXPECT_TRUE(previews->commonShowCamera->ActiveSelf());
+}
+
+TEST_F(LoadMonoTest, AnItemsOwnPreviewHasItsTextureAtOnceAndDropsALateModel) {
+  const auto first = previews->GetGoAndTexture(Item("Crown"), {500, 540});
+  const auto again = previews->GetGoAndTexture(Item("Crown"), {400, 400});
+  EXPECT_EQ(first, again);
+  ASSERT_TRUE(again->Item3());
+  EXPECT_EQ(again->Item3()->Size(), Vec2(500, 540));
+  EXPECT_FALSE(again->IsLoadFinished);
+  Frames(3);
+  EXPECT_TRUE(first->IsLoadFinished);
+  EXPECT_EQ(first->model->name, "Crown");
+
+  const auto removed = previews->GetGoAndTexture(Item("Blade"));
+  LoadMono::RemoveOne("Blade", LoadMono::CameraLoadType::GridView);
+  Frames(3);
+  EXPECT_FALSE(removed->IsLoadFinished);
+  EXPECT_FALSE(removed->Item1());
+  EXPECT_FALSE(previews->GridTupleDic.contains("Blade"));
+  LoadMono::RemoveOne("Nobody", LoadMono::CameraLoadType::GridView);
+
+  LoadMono::DestotyAll();
+  EXPECT_TRUE(previews->GridTupleDic.empty());
+  EXPECT_FALSE(first->Item1());
+  EXPECT_TRUE(previews->commonShowCamera);
+}
+
+}  // namespace
+}  // namespace marvolune

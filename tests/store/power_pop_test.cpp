@@ -1,0 +1,106 @@
+#include "store/power/power_pop.h"
+
+#include "data/config/config_model.h"
+#include "data/save/usr_data_model.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "kit/kit.h"
+#include "popups/framework/pop_model.h"
+#include "services/ads/ad_model.h"
+#include "store/power_model.h"
+#include "support/popup_test.h"
+
+namespace marvolune {
+namespace {
+
+// An ad service whose rewarded ad is always ready and always watched to the end.
+class WatchedAds final : public IAdModel {
+ public:
+  bool IsRewardReady() override { return true; }
+  bool IsInterstitialReady(std::string_view) override { return false; }
+  void ShowRewardAd() override {}
+  void ShowInterstitialAd() override {}
+  IAggregation* Aggregation() override { return nullptr; }
+  void SetState(AdState) override {}
+  void SetState(RewardAdState) override {}
+  void SetState(InterstitialAdState) override {}
+};
+
+class PowerStage : public Context {
+  void MapBindings() override {
+    BindLocal<IAdModel, WatchedAds>();
+    BindLocalSignals<PlayAdSignal>();
+    BindPowerPop(*this);
+  }
+  void Launch() override {
+    Listen(Get<PlayAdSignal>(), [](const IAdPlayModel& request) {
+      if (const auto* reward = std::get_if<RewardAdPlayModel>(&request))
+        reward->RewardDidGivenCallback("unit", nullptr);
+    });
+  }
+};
+
+class PowerStageBootstrap : public ContextView {
+  void OnAwake() override { StartContext<PowerStage>(); }
+};
+
+struct PowerPopTest : PopupTest {
+  void SetUp() override {
+    BootRoot();
+    driver.emplace(*host);
+    auto& config = Get<IConfigModel>();
+    config.MaxPopPowerCountDaily = 2;
+    config.RewardPowerCountOnce = 3;
+    config.MaxPower = 5;
+    Get<IPowerModel>().SetCurPower(4);
+    Get<IUsrDataModel>().PowerRewardCountDaily = 0;
+  }
+  void OpenOn(Ref<Canvas> on) {
+    canvas = on;
+    Open(PowerPopView::kPath, {}, false);
+  }
+};
+
+TEST_F(PowerPopTest, AnAdAddsEnergyPastTheCapUntilTheDaysAdsAreUsed) {
+  OpenOn(kit::Screen("Stage", {kit::Backdrop()}).With<PowerStageBootstrap>().Instantiate()->Get<Canvas>());
+  EXPECT_EQ(driver->TextOf("PowerCountText"), "4");
+  EXPECT_EQ(driver->TextOf("PowerFullCountText"), "/5");
+  EXPECT_EQ(driver->TextOf("PowerText"), "+ 3");
+  EXPECT_EQ(driver->TextOf("RedPointText"), "2");
+  Picture("energy-menu");
+
+  driver->Tap("SubmitBtn");
+  RunFor(0.2);
+  EXPECT_EQ(Get<IPowerModel>().CurPower(), 7);
+  EXPECT_EQ(driver->TextOf("PowerCountText"), "7");
+  EXPECT_EQ(driver->TextOf("RedPointText"), "1");
+  driver->Tap("SubmitBtn");
+  RunFor(0.2);
+  EXPECT_EQ(Get<IUsrDataModel>().PowerRewardCountDaily, 2);
+  EXPECT_FALSE(driver->IsVisible("RedPointImg"));
+  EXPECT_TRUE(driver->IsVisible("GrayImg"));
+  EXPECT_FALSE(Object::FindInScene("SubmitBtn")->Get<Button>()->Interactable());
+
+  // Shown again after it was parked, it reads the counts anew.
+  driver->Tap("CloseButton");
+  RunFor(0.5);
+  Get<IUsrDataModel>().PowerRewardCountDaily = 0;
+  OpenOn(canvas);
+  EXPECT_TRUE(driver->IsVisible("RedPointImg"));
+  EXPECT_EQ(driver->TextOf("RedPointText"), "2");
+}
+
+TEST_F(PowerPopTest, TheLevelSceneOpensItAndShowsTheHintWhenNoAdIsReady) {
+  Scenes::LoadNow("GameScene");
+  RunUntil([] { return Object::FindInScene("GlobalCanvas") != nullptr; });
+  OpenOn(Object::FindInScene("GlobalCanvas")->Get<Canvas>());
+  EXPECT_EQ(driver->TextOf("PowerCountText"), "4");
+  Picture("energy-level");
+  driver->Tap("SubmitBtn");
+  RunFor(0.5);
+  EXPECT_TRUE(driver->IsVisible("HintPop"));
+  EXPECT_EQ(Get<IPowerModel>().CurPower(), 4);
+}
+
+}  // namespace
+}  // namespace marvolune
