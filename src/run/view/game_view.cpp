@@ -49,6 +49,7 @@ struct GameView::Panels {
   Ref<Canvas> canvas;
   Ref<Object> meme;
   std::string memeId;
+  bool leftForHome = false;
 };
 
 GameView::GameView() : _panels(std::make_unique<Panels>(*this)) {}
@@ -88,6 +89,10 @@ void GameView::Init() {
 }
 
 Ref<Canvas> GameView::GetCanvas() const { return _panels->canvas; }
+
+void GameView::GoHome() {
+  if (!std::exchange(_panels->leftForHome, true)) backToMenuSignal.Dispatch();
+}
 
 void GameView::UpdateGameLoadingPanelActive(bool active) { _panels->loading.SetActive(active); }
 void GameView::UpdateLoadGameProgress(const std::string& progress) { _panels->loading.SetProgress(progress); }

@@ -101,6 +101,8 @@ class GameView : public View {
   // Pausing and leaving.
   Signal<> setClickSignal;  // the pause button
   Signal<> backToMenuSignal, restartSignal;
+  // Every way home leaves once, however often it is pressed. A restart may be pressed again: it can be refused.
+  void GoHome();
   void UpdateSetUi(bool active);
   void SetSettingBtnEnable(bool active);
   void UpdateAdPlayOnlyUi(bool active);

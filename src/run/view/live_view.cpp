@@ -19,7 +19,7 @@ constexpr float kSideSlide = 600, kColumnNudge = 100;
 constexpr int kScriptedOfTen = 3;  // of every ten recycled cells, this many may show a scripted comment
 constexpr float kSpecialLarger = 5;
 constexpr Color kSpecialYellow{1, 0.92156863f, 0.015686275f, 1};
-constexpr float kHeartRise = 420, kHeartSeconds = 1.6f;
+constexpr float kHeartRise = 330, kHeartSeconds = 1.6f;
 
 }  // namespace
 
@@ -213,17 +213,16 @@ Node LivePanelTemplate() {
                     .With<Mask>()
                     .Inactive();
   Node heart = kit::Icon("Heart", marvolune::Icon::Heart, size::kIconM, color::kMagenta).With<CanvasGroup>().Inactive();
-  Node watch =
-      Node("Watch",
-           {On(surface::Flat(color::kDanger, radius::kS),
-               Row("LiveTag", {Label("LiveText", "LIVE", type::kTag)}, {.padding = Insets::Sides(space::kXs, 2)})),
-            On(surface::kGlass,
-               Row("Count",
-                   {kit::Icon(marvolune::Icon::User, size::kIconS, color::kMuted), Label("Text", "0", type::kTag)},
-                   {.gap = 4, .padding = Insets::Sides(space::kXs, 2)}))
-                .Anchor(anchor::kTop, {0, -44}),
-            Node("Like").With<Animator>(), Node("HeartPool", {heart}).Size(80, 80).Anchor(anchor::kBottom)})
-          .Size(160, 120);
+  Node liveTag = On(surface::Flat(color::kDanger, radius::kS),
+                    Row("LiveTag", {Label("LiveText", "LIVE", type::kTag)}, {.padding = Insets::Sides(space::kXs, 2)}));
+  Node count =
+      On(surface::kGlass,
+         Row("Count", {kit::Icon(marvolune::Icon::User, size::kIconS, color::kMuted), Label("Text", "0", type::kTag)},
+             {.gap = 4, .padding = Insets::Sides(space::kXs, 2)}));
+  // Hearts rise from the foot of the area to the counter.
+  Node hearts = Floating(Node("HeartPool", {heart}).Size(80, 80).Anchor(anchor::kBottom, {0, -360}));
+  Node watch = Column("Watch", {liveTag, count, Node("Like").With<Animator>().Size(0, 0), hearts},
+                      {.gap = space::kXs, .justify = Justify::Start});
   Node other = Node("Other", {watch.Anchor(anchor::kTopRight)})
                    .Size(180, 520)
                    .Anchor(anchor::kBottomRight, {-space::kMargin + kSideSlide, 300})

@@ -33,7 +33,7 @@ void PausePanel::SetResumeCountdown(int seconds) { _coolTimeText->SetText(std::t
 
 void PausePanel::OpenSettings() { _view.setClickSignal.Dispatch(); }
 
-void PausePanel::BackToMenu() { _view.backToMenuSignal.Dispatch(); }
+void PausePanel::BackToMenu() { _view.GoHome(); }
 
 void PausePanel::FlipFog() {
   const Ref<Object> background = Object::FindWithTag(track::kBackgroundTag);

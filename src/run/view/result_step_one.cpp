@@ -204,7 +204,7 @@ void ResultStepOne::StateExited(std::string_view state) {
 
 void ResultStepOne::GoHome() {
   AnalyticsHelper::ReportLevelEndGoHome(runModel->level);
-  _view.backToMenuSignal.Dispatch();
+  _view.GoHome();
 }
 
 void ResultStepOne::Retry() {

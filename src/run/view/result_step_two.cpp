@@ -277,7 +277,7 @@ void ResultStepTwo::DoubleCoin() { _view.doubleCoinSignal.Dispatch(); }
 
 void ResultStepTwo::ExtraDiamond() { _view.extraDiamondSignal.Dispatch(); }
 
-void ResultStepTwo::GoHome() { _view.backToMenuSignal.Dispatch(); }
+void ResultStepTwo::GoHome() { _view.GoHome(); }
 
 void ResultStepTwo::Restart() { _view.restartSignal.Dispatch(); }
 
@@ -291,7 +291,7 @@ void ResultStepTwo::ClaimReward() { _view.claimBpRewardSignal.Dispatch(-1); }
 void ResultStepTwo::JumpToStore() {
   if (std::exchange(_jumpedToStore, true)) return;
   runModel->toPop = ToPop::SongBox;
-  _view.backToMenuSignal.Dispatch();
+  _view.GoHome();
 }
 
 void ResultStepTwo::CloseEnoughDiamond() {

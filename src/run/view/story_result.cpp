@@ -14,6 +14,11 @@ StoryResult::StoryResult(GameView& view, Ref<Object> root) : Owner(view), object
 void StoryResult::Init() {
   BINDER_PROLOGUE();
   ShowIf(_getNoAdBtn, TemplateExists("Prefabs/pop/NoAdPop"));
+  // The balance is only a balance here.
+  if (const Ref<Object> balance = object->FindBelow("CoinAreaBtn")) {
+    balance->Get<Button>()->SetEnabled(false);
+    ShowIf(balance->Find("PlusIcon"), false);
+  }
 }
 
 void StoryResult::SetTexts(const std::string& playerName, const std::string& topDonator, const std::string& sponsor,
@@ -39,7 +44,7 @@ void StoryResult::AddCoin() { _view.doubleCoinSignal.Dispatch(); }
 
 void StoryResult::BuyNoAds() { _view.noADBtnClickSignal.Dispatch(NoADFrom::GameComplete); }
 
-void StoryResult::GoHome() { _view.backToMenuSignal.Dispatch(); }
+void StoryResult::GoHome() { _view.GoHome(); }
 
 void StoryResult::Restart() { _view.restartSignal.Dispatch(); }
 

@@ -7,6 +7,7 @@
 #include "kit/theme.h"
 #include "level/level_signals.h"
 #include "run/view/game_view_fixture.h"
+#include "run/view/live_view.h"
 
 // The run's screen in each of its states, on a phone and on a tablet. With MARVOLUNE_PICTURES set, each state leaves
 // a picture there.
@@ -138,6 +139,44 @@ TEST_P(GameCanvasPictures, EveryStateShowsWholeWords) {
   view->UpdateStepTwoBattlePassData(pass, 0.2f);
   RunFor(2);
   Take("result-two");
+}
+
+TEST_P(GameCanvasPictures, AStorySongStreamsLiveAndEndsOnItsOwnResult) {
+  const Ref<LiveView> live = Object::GetInScene<LiveView>();
+  live->Init();
+  live->LivePanelActive(true);
+  live->GameStartMovePanel(true, true);
+  Listen(live->pushDanMuSignal, [live] { live->DanMuMove("this beat is so good"); });
+  live->InitDanMuPanel({"hi!!", "first time here", "yo", "hello from the back row", "evening everyone", "hey hey",
+                        "let's gooo", "just got here", "what song today?", "turn it up"},
+                       {"Nova:the lights look unreal tonight"}, {});
+  live->SetOnlineNumText(12840);
+  view->GameStartMovePanel();
+  view->UpdateScoreTextActive(true);
+  view->UpdateComboPanel(true);
+  view->UpdateBeginnerPanel(false);
+  view->UpdateScoreText("48,210");
+  view->UpdateComboText(31);
+  view->UpdateGameRuntimeProgress(0.3f);
+  RunFor(6);
+  for (int i = 0; i < 6; ++i) {
+    live->PushHeart();
+    RunFor(0.15);
+  }
+  Take("live");
+
+  view->UpdateProgressSliderActive(false);
+  view->UpdateComboPanel(false);
+  view->UpdateScoreTextActive(false);
+  view->UpdateSetUi(false);
+  live->LivePanelActive(false);
+  view->UpdateGameCompletePanelActive(true);
+  view->UpdateGameCompleteData(Song(), 5, true, 48210, true, 31, 180, 12730, 0, 370);
+  view->NxtSToryCompleteStep();
+  view->SetStoryCompletePanelView("Mira", "Nova", "Neon Cola", 12840, 312);
+  view->UpdateDoubleCoinText("x3");
+  RunFor(1);
+  Take("story-result");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, GameCanvasPictures,

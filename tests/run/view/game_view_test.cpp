@@ -201,6 +201,12 @@ TEST_F(GameViewTest, TheResultCountsOnceAndGoesToStepTwoOnce) {
   EXPECT_EQ(entered.Count(), 1);
   EXPECT_TRUE(Shown("CompleteStepTwoPanel"));
   EXPECT_FALSE(Shown("StoryCompleteStepTwoPanel"));
+
+  Heard home(view->backToMenuSignal);
+  RunFor(1);
+  driver->Tap("CompleteStepTwoPanel/HomeBtn");
+  driver->Tap("CompleteStepTwoPanel/HomeBtn");
+  EXPECT_EQ(home.Count(), 1);
 }
 
 TEST(OfferCountSteps, AddTwentyStepsInSinglePrecisionThenLandOnTheTarget) {
