@@ -14,6 +14,7 @@
 #include "menu/view/menu_view.h"
 #include "menu/view/tab_scroll_view.h"
 #include "popups/bindings.h"
+#include "store/power/power_pop.h"
 #include "store/store_signals.h"
 
 namespace marvolune {
@@ -38,6 +39,7 @@ void MenuContext::MapBindings() {
   BindMediator<GlobalCanvasPainterView, GlobalCanvasPainterMediator>();
   BindCatalogueViews(*this);
   BindMenuPopups(*this);
+  BindPowerPop(*this);
   BindWidgets(*this);
 
   BindCommandOnce<MenuStartSignal, MenuStartCommand>();

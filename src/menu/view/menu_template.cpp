@@ -1,7 +1,9 @@
 #include "catalogue/search/search_part.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "kit/kit.h"
+#include "kit/motion.h"
 #include "menu/view/guidance_mask.h"
 #include "menu/view/menu_scroll_view.h"
 #include "menu/view/menu_view.h"
@@ -27,6 +29,8 @@ Node Header() {
   auto balance = [](std::string name, marvolune::Icon icon, std::string text) {
     return CurrencyPill(std::move(name), icon, std::move(text)).Setup([](Object& pill) {
       pill.Find("PlusIcon")->SetActive(false);
+      pill.Get<Button>()->SetEnabled(false);
+      if (const auto feedback = pill.Get<PressFeedback>()) feedback->SetEnabled(false);
     });
   };
   return Row("Header",
