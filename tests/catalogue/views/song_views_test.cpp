@@ -4,12 +4,14 @@
 #include "app/state/run_model.h"
 #include "app/widgets/toast_pop.h"
 #include "catalogue/level_config_model.h"
+#include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/views/bindings.h"
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/lock_display.h"
 #include "catalogue/views/cells/song_cell_template.h"
 #include "catalogue/views/daily/daily_songs_pop.h"
+#include "catalogue/views/items/song_items.h"
 #include "catalogue/views/song_box/load_treasure.h"
 #include "catalogue/views/song_box/song_box_paths.h"
 #include "data/config/config_model.h"
@@ -424,6 +426,26 @@ TEST_F(SongBoxTest, DailySongsRedrawOnceForFreeAndThenOnlyByAd) {
   Get<DismissDailySongsPopSignal>().Dispatch();
   driver->Seconds(0.1);
   EXPECT_FALSE(Object::FindInScene("DailySongsPop"));
+}
+
+TEST_F(SongBoxTest, ABeginnerChoiceBeyondTheLimitLetsGoOfTheOldest) {
+  Node column = kit::Column("Choice", {}, {.gap = kit::space::kXs});
+  for (int i = 0; i < 4; ++i) column.Add(BeginnerLevelItemTemplate());
+  column.Instantiate(stage);
+  Get<OpenBgnChooseSignal>().Dispatch(false);
+  driver->Seconds(0.3);
+  const std::vector<int> songs = Get<IDataModel>().Normal().songList;
+  ASSERT_EQ(Get<IDataModel>().Normal().chooseCount, 2);
+
+  for (int item : {0, 1, 2}) driver->Tap(fmt::format("SongItem[{}]/SongImg", item));
+  EXPECT_EQ(Get<IDataModel>().BgnChooseNormalList, (std::vector{songs[1], songs[2]}));
+  EXPECT_TRUE(driver->IsVisible("SongItem[0]/BlackCover"));
+  EXPECT_FALSE(driver->IsVisible("SongItem[2]/BlackCover"));
+  Picture("beginner-choice");
+  // Tapping a chosen song lets go of it alone.
+  driver->Tap("SongItem[1]/SongImg");
+  EXPECT_EQ(Get<IDataModel>().BgnChooseNormalList, (std::vector{songs[2]}));
+  EXPECT_EQ(driver->TextOf("SongItem[3]/LevelText"), Get<ILevelConfigModel>().Find(songs[3])->title);
 }
 
 }  // namespace
