@@ -138,6 +138,12 @@ TEST_F(SongViewsTest, TheChosenStylesOrderTheGameAndPickTheFirstSong) {
   EXPECT_FALSE(ToastPop::Instance()->Shown().empty());
   driver->Seconds(0.5);
   Picture("style-chosen");
+  for (const auto& [lang, name] : {std::pair(Lang::Arabic, "ar"), std::pair(Lang::Chinese, "zh")}) {
+    Locale::Get().SetLanguage(lang);
+    driver->Seconds(0.1);
+    Picture(fmt::format("style-chosen-{}", name));
+  }
+  Locale::Get().SetLanguage(Lang::English);
 
   driver->Tap("ConfirmBtn");
   driver->WaitGone("RecommendPop", 2);
@@ -330,6 +336,26 @@ class SongBoxTest : public SongViewsTest {
 
   Ref<Object> stage;
 };
+
+TEST_F(SongViewsTest, TheStylesAndTheSongBoxFitATablet) {
+  options.size = {768, 1024};
+  BootToStyles();
+  Picture("style-tablet");
+  Object::FindInScene("RecommendPop")->DestroyNow();
+  const Ref<Object> stage = kit::Screen("Stage", {kit::Backdrop()}).With<StageBootstrap>().Instantiate();
+  Locale::Get().SetLanguage(Lang::Arabic);
+  Get<PopSignal>().Dispatch(
+      {SongBoxPaths::kSongBoxPop, stage->Get<Canvas>(), SongBoxExtendDataModel{MusicStyle::hipop}, true});
+  driver->Seconds(1);
+  Picture("song-box-detail-tablet-ar");
+  EXPECT_TRUE(driver->IsVisible("ShowPanel/ShowBuyBtn"));
+  EXPECT_EQ(Get<IStoreModel>().CurSongBoxStyle, MusicStyle::hipop);
+  driver->Tap("ShowCloseBtn");
+  driver->Seconds(0.3);
+  Locale::Get().SetLanguage(Lang::Chinese);
+  driver->Seconds(0.2);
+  Picture("song-box-tablet-zh");
+}
 
 TEST_F(SongBoxTest, AFirstBoxDrawsFromItsColdSongsAndRevealsItAfterTheChest) {
   Get<IDataModel>().SetUsrDiamond(100);
