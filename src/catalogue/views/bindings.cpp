@@ -3,6 +3,7 @@
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/song_cell_template.h"
 #include "catalogue/views/daily/daily_songs_pop.h"
+#include "catalogue/views/items/song_items.h"
 #include "catalogue/views/song_box/load_treasure.h"
 #include "catalogue/views/song_box/music_cell.h"
 #include "catalogue/views/song_box/song_box_pop.h"
@@ -19,6 +20,8 @@ void BindCatalogueViews(Context& context) {
   context.BindMediator<SongBoxPopView, SongBoxPopMediator>();
   context.BindMediator<SongBoxRewardPopView, SongBoxRewardPopMediator>();
   context.BindMediator<DailySongsPopView, DailySongsMediator>();
+  context.BindMediator<BeginnerLevelItemView, BeginnerLevelItemMediator>();
+  context.BindMediator<NoticeLevelItemView, NoticeLevelItemMediator>();
 }
 
 void BindStyleChoice(Context& context) { context.BindMediator<RecommendPopView, RecommendPopMediator>(); }

@@ -4,12 +4,14 @@
 #include "app/state/run_model.h"
 #include "app/widgets/toast_pop.h"
 #include "catalogue/level_config_model.h"
+#include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/views/bindings.h"
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/lock_display.h"
 #include "catalogue/views/cells/song_cell_template.h"
 #include "catalogue/views/daily/daily_songs_pop.h"
+#include "catalogue/views/items/song_items.h"
 #include "catalogue/views/song_box/load_treasure.h"
 #include "catalogue/views/song_box/song_box_paths.h"
 #include "data/config/config_model.h"
@@ -136,6 +138,12 @@ TEST_F(SongViewsTest, TheChosenStylesOrderTheGameAndPickTheFirstSong) {
   EXPECT_FALSE(ToastPop::Instance()->Shown().empty());
   driver->Seconds(0.5);
   Picture("style-chosen");
+  for (const auto& [lang, name] : {std::pair(Lang::Arabic, "ar"), std::pair(Lang::Chinese, "zh")}) {
+    Locale::Get().SetLanguage(lang);
+    driver->Seconds(0.1);
+    Picture(fmt::format("style-chosen-{}", name));
+  }
+  Locale::Get().SetLanguage(Lang::English);
 
   driver->Tap("ConfirmBtn");
   driver->WaitGone("RecommendPop", 2);
@@ -329,6 +337,26 @@ class SongBoxTest : public SongViewsTest {
   Ref<Object> stage;
 };
 
+TEST_F(SongViewsTest, TheStylesAndTheSongBoxFitATablet) {
+  options.size = {768, 1024};
+  BootToStyles();
+  Picture("style-tablet");
+  Object::FindInScene("RecommendPop")->DestroyNow();
+  const Ref<Object> stage = kit::Screen("Stage", {kit::Backdrop()}).With<StageBootstrap>().Instantiate();
+  Locale::Get().SetLanguage(Lang::Arabic);
+  Get<PopSignal>().Dispatch(
+      {SongBoxPaths::kSongBoxPop, stage->Get<Canvas>(), SongBoxExtendDataModel{MusicStyle::hipop}, true});
+  driver->Seconds(1);
+  Picture("song-box-detail-tablet-ar");
+  EXPECT_TRUE(driver->IsVisible("ShowPanel/ShowBuyBtn"));
+  EXPECT_EQ(Get<IStoreModel>().CurSongBoxStyle, MusicStyle::hipop);
+  driver->Tap("ShowCloseBtn");
+  driver->Seconds(0.3);
+  Locale::Get().SetLanguage(Lang::Chinese);
+  driver->Seconds(0.2);
+  Picture("song-box-tablet-zh");
+}
+
 TEST_F(SongBoxTest, AFirstBoxDrawsFromItsColdSongsAndRevealsItAfterTheChest) {
   Get<IDataModel>().SetUsrDiamond(100);
   Open();
@@ -424,6 +452,26 @@ TEST_F(SongBoxTest, DailySongsRedrawOnceForFreeAndThenOnlyByAd) {
   Get<DismissDailySongsPopSignal>().Dispatch();
   driver->Seconds(0.1);
   EXPECT_FALSE(Object::FindInScene("DailySongsPop"));
+}
+
+TEST_F(SongBoxTest, ABeginnerChoiceBeyondTheLimitLetsGoOfTheOldest) {
+  Node column = kit::Column("Choice", {}, {.gap = kit::space::kXs});
+  for (int i = 0; i < 4; ++i) column.Add(BeginnerLevelItemTemplate());
+  column.Instantiate(stage);
+  Get<OpenBgnChooseSignal>().Dispatch(false);
+  driver->Seconds(0.3);
+  const std::vector<int> songs = Get<IDataModel>().Normal().songList;
+  ASSERT_EQ(Get<IDataModel>().Normal().chooseCount, 2);
+
+  for (int item : {0, 1, 2}) driver->Tap(fmt::format("SongItem[{}]/SongImg", item));
+  EXPECT_EQ(Get<IDataModel>().BgnChooseNormalList, (std::vector{songs[1], songs[2]}));
+  EXPECT_TRUE(driver->IsVisible("SongItem[0]/BlackCover"));
+  EXPECT_FALSE(driver->IsVisible("SongItem[2]/BlackCover"));
+  Picture("beginner-choice");
+  // Tapping a chosen song lets go of it alone.
+  driver->Tap("SongItem[1]/SongImg");
+  EXPECT_EQ(Get<IDataModel>().BgnChooseNormalList, (std::vector{songs[2]}));
+  EXPECT_EQ(driver->TextOf("SongItem[3]/LevelText"), Get<ILevelConfigModel>().Find(songs[3])->title);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/locale/locale.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/canvas.h"
 #include "menu/language/language_string.h"
 #include "menu/tabs/tab_config_model.h"
+#include "platform/window/desktop.h"
 #include "popups/framework/extra_data.h"
 #include "popups/framework/pop_model.h"
 #include "popups/small/hint_pop.h"
@@ -334,6 +336,8 @@ void LevelDynamicMediator::OnRegister() {
   Listen(view->discardLoadSignal, [](int level) {
     if (Inject<DiscardPreviewLoadSignal> discard; discard) discard->Dispatch(level);
   });
+  Listen(view->recommendSubmitSignal,
+         [this] { GetService<platform::Desktop>().OpenUrl(configModel->RecommendSongUrl); });
   Listen(view->christmasSignal, [] {
     if (Inject<DynamicLevelChristmasSignal> christmas; christmas) christmas->Dispatch();
   });

@@ -122,6 +122,7 @@ class LevelDynamicMediator : public BaseLevelMediator {
   void OnRegister() override;
 
   const Ref<LevelDynamicView> view = object.Get<LevelDynamicView>();
+  Inject<IConfigModel> configModel;
 };
 
 // The cells of the song list after a run. They show their preview button at once.

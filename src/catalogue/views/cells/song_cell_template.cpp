@@ -153,7 +153,9 @@ Node SpecialRow(std::string name, const Words& words, Node action) {
 }
 
 Node SongBoxRow() {
-  Node bg = Picture("SongBoxBg").Stretch().With<Image>([](Image& image) { image.fit = ImageFit::Cover; });
+  Node bg = Shape("SongBoxBg", surface::Flat(color::kPanel, radius::kL)).Stretch().With<Image>([](Image& image) {
+    image.fit = ImageFit::Cover;
+  });
   Node words = Column({Label("SongBoxTitleText", Term("SongBox/Title"), type::kTitle.Sized(40).Left()),
                        Label("SongBoxSubText", Term("SongBox/RowHint"), type::kNote.Left())},
                       {.gap = space::kXs});

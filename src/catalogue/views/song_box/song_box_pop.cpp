@@ -16,6 +16,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
@@ -83,7 +84,9 @@ void SongBoxItem::UpdateStyleUI() {
   }
   if (borderImage) borderImage->color = ColorTool::GetMusicStyleColor(style);
   if (BuyBtnText) BuyBtnText->SetText(std::to_string(Price()));
-  if (BoxTitleText) BoxTitleText->SetText(Translate(LocalizedStrs::GetStyleBoxName(style)));
+  if (const auto title = BoxTitleText ? BoxTitleText->object.Get<LocalizedText>() : nullptr) {
+    title->SetTerm(LocalizedStrs::GetStyleBoxName(style));
+  }
 }
 
 void SongBoxShowPanel::OnAwake() { BINDER_PROLOGUE(); }
@@ -118,7 +121,9 @@ void SongBoxShowPanel::UpdateLevelItems() {
   if (borderImage) borderImage->color = adBox ? kit::color::kMagenta : ColorTool::GetMusicStyleColor(Style);
   const SongBoxStyleData* data = store.GetStyleData(Style);
   if (buyBtnText) buyBtnText->SetText(std::to_string(data ? data->price : 0));
-  if (titleText) titleText->SetText(Translate(adBox ? "SongBox/AdBox" : LocalizedStrs::GetStyleBoxName(Style)));
+  if (const auto title = titleText ? titleText->object.Get<LocalizedText>() : nullptr) {
+    title->SetTerm(adBox ? "SongBox/AdBox" : LocalizedStrs::GetStyleBoxName(Style));
+  }
   ActiveUi(buyBtn, !adBox);
   ActiveUi(adBtn, adBox);
 
@@ -179,7 +184,7 @@ void SongBoxPopView::Init() {
       if (Resources::Load<Node>(kPowerPop)) {
         Listen(headPanel->powerBtn->onClick, &SongBoxPopView::OnPowerBtn);
       } else {
-        headPanel->powerBtn->SetInteractable(false);
+        headPanel->powerBtn->SetEnabled(false);
       }
     }
     // The store isn't there yet to sell coins and diamonds: the balances are only shown.
@@ -268,11 +273,14 @@ using namespace kit;
 using Id = marvolune::Icon;
 
 Node BoxCard() {
-  Node banner = Picture("BoxImg").Stretch().With<Image>([](Image& image) { image.fit = ImageFit::Cover; });
+  // The banner takes the card's rounded shape.
+  Node banner = Shape("BoxImg", surface::Flat(color::kPanel, radius::kL)).Stretch().With<Image>([](Image& image) {
+    image.fit = ImageFit::Cover;
+  });
   Node discs = Row("Discs", {MusicDiscTemplate(kDiscSide), MusicDiscTemplate(kDiscSide), MusicDiscTemplate(kDiscSide)},
                    {.gap = -space::kM, .justify = Justify::Start});
-  Node words =
-      Column({Label("BoxTitleText", {}, type::kHeading.Sized(30).Left().Shadowed()), discs}, {.gap = space::kXs});
+  Node words = Column({Label("BoxTitleText", Term("SongBox/Title"), type::kHeading.Sized(30).Left().Shadowed()), discs},
+                      {.gap = space::kXs});
   Node buy = PriceButton("BuyBtn", Id::Diamond, "BuyBtnText", Scale::Small).Width(150);
   Node row = Row({Grow(words), buy}, {.gap = space::kS, .padding = {space::kM, space::kS, space::kM, space::kS}});
   Node mask = Surface("NoSongMask", surface::Flat(color::kNight.WithAlpha(0.72f), radius::kL),
@@ -288,12 +296,14 @@ Node BoxCard() {
 }
 
 Node ShowPanel() {
-  Node top = Picture("TopImg").Stretch().With<Image>([](Image& image) { image.fit = ImageFit::Cover; });
+  Node top = Shape("TopImg", surface::Flat(color::kPanel, radius::kL)).Stretch().With<Image>([](Image& image) {
+    image.fit = ImageFit::Cover;
+  });
   Node header = Surface("Header", surface::kCard,
                         {top, Shape("ShowBorderImg", surface::Neon(kWhite)).Stretch(),
-                         Label("ShowTitleText", {}, type::kTitle.Sized(40).Shadowed()).Stretch()})
+                         Label("ShowTitleText", Term("SongBox/Title"), type::kTitle.Sized(40).Shadowed()).Stretch()})
                     .Height(120);
-  Node rows = ScrollColumn("List", {}, space::kXs).Height(520).Setup([](Object& list) {
+  Node rows = ScrollColumn("List", {}, space::kXs).Height(420).Setup([](Object& list) {
     list.Find("Viewport/Content")->name = "Rows";
   });
   Node actions = Node("Actions", {PriceButton("ShowBuyBtn", Id::Diamond, "ShowBuyBtnText", Scale::Large).Stretch(),

@@ -23,6 +23,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
@@ -253,7 +254,9 @@ Node SongBoxRewardPopTemplate() {
   Node skip = SecondaryButton("SkipBtn", Term("SongBox/Skip"), {.scale = Scale::Small})
                   .Width(160)
                   .Anchor(anchor::kBottom, {0, space::kXxl * 2});
-  Node list = Row("SongList", {}, {.gap = space::kS});
+  Node list = ScrollRow("SongScroll", {}, space::kS).Height(128).Setup([](Object& scroll) {
+    scroll.Find("Viewport/Content")->name = "SongList";
+  });
   Node down = Column("DownObj", {Label("ListTitleText", {}, type::kNote), list}, {.gap = space::kXs});
   Node panel =
       Panel("ResultPanel",
