@@ -3,18 +3,13 @@
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"
 #include "app/util/res_finder.h"
-#include "data/save/usr_data_model.h"
-#include "engine/animation/animator.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/position_constraint.h"
 #include "engine/render/mesh_renderer.h"
 #include "level/player/player_view.h"
 #include "level/run_level_resources_model.h"
 #include "level/track/rise_views.h"
-#include "popups/framework/pop_signals.h"
 
 namespace marvolune {
 namespace {
