@@ -161,21 +161,30 @@ class Finger {
 
 }  // namespace
 
-void Play(Driver& driver, PlayStyle style, double patience) {
-  driver.WaitUntil([] { return RunState() == GameState::InEquipment; }, "the ready screen", patience);
+void Play(Driver& driver, PlayStyle style, std::optional<double> seconds) {
+  const auto started = [] {
+    const std::optional<GameState> state = RunState();
+    return state && *state != GameState::Loading && *state != GameState::LoadingFinish && *state != GameState::Born;
+  };
+  driver.WaitUntil(started, "the ready screen");
   const Vec2 screen = ScreenSize();
   // Below the runner and above the buttons of the run's screen.
   const Vec2 start{screen.x / 2, screen.y * 0.62f};
   Finger finger(driver);
-  finger.Press(start);
-  driver.Frames(1);
+  if (RunState() == GameState::InEquipment || style == PlayStyle::Perfect) {
+    finger.Press(start);
+    driver.Frames(1);
+  }
   if (style == PlayStyle::Idle) finger.Lift();
 
   const double frameSeconds = 1.0 / 60;
   std::vector<TrackObject> cubes, stings;
-  const double limit = Time::Now() + patience;
+  const double limit = Time::Now() + seconds.value_or(Driver::kPatienceSeconds);
   while (RunState() && RunState() != GameState::Complete) {
-    if (Time::Now() > limit) throw DriveError("gave up waiting for the run's end");
+    if (Time::Now() > limit) {
+      if (seconds) break;
+      throw DriveError("gave up waiting for the run's end");
+    }
     const GameState state = *RunState();
     if (style == PlayStyle::Perfect && (state == GameState::Dead || state == GameState::WaitingRevive)) {
       finger.Lift();

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "data/save/usr_data_model.h"
+#include "drive/autoplay.h"
+#include "drive/driver.h"
 #include "engine/input/input.h"
 #include "level/level_fixture.h"
 #include "level/player/player_view.h"
@@ -28,7 +30,8 @@ class RunnerRunTest : public LevelTest {
   // Brings the runner down onto the track, and presses once to set off.
   void SetOff(double frameSeconds) {
     // The runner turns the end of the load into its fall at once.
-    ASSERT_EQ(Load(), GameState::Born);
+    Load();
+    ASSERT_EQ(State(), GameState::Born);
     for (int i = 0; i < 2000 && State() != GameState::InEquipment; ++i) Frames(1, frameSeconds);
     ASSERT_EQ(State(), GameState::InEquipment);
     Press();
@@ -80,6 +83,26 @@ TEST_F(RunnerRunTest, AStraightRunHitsAndMissesTheSameAtAnyFrameRate) {
     EnterLevel();
     ServeLevel(StraightLevel());
     EXPECT_EQ(RunStraight(1.0 / fps), expected) << fps << " frames a second";
+    Kill();
+  }
+}
+
+// The driver's perfect player steers through every cube and round every sting of every song that ships.
+TEST_F(RunnerRunTest, APerfectPlayerGetsAFullComboOnEveryPackagedLevel) {
+  constexpr int kPackagedLevels = 36;
+  for (int level = 1; level <= kPackagedLevels; ++level) {
+    EnterLevel(level);
+    const Heard ranks(Scene<InputHitRankSignal>());
+    Load();
+    ASSERT_EQ(State(), GameState::Born) << "level " << level;
+    const int cubes = Resources().BeatModelsCount;
+    ASSERT_GT(cubes, 0) << "level " << level;
+    drive::Driver driver(*host);
+    EXPECT_NO_THROW(drive::Play(driver, drive::PlayStyle::Perfect)) << "level " << level;
+    const auto values = ranks.Values();
+    EXPECT_EQ(std::ranges::count(values, InputHitRank::Miss), 0) << "level " << level;
+    EXPECT_EQ(std::ranges::count(values, InputHitRank::Perfect), cubes) << "level " << level;
+    EXPECT_EQ(State(), GameState::Complete) << "level " << level;
     Kill();
   }
 }
