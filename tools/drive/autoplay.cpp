@@ -11,13 +11,10 @@
 #include "engine/scene/object.h"
 #include "level/game_beat_label.h"
 #include "level/game_state.h"
-#include "level/player/neighbours.h"
 #include "level/player/player_view.h"
 #include "level/run_level_resources_model.h"
-#include "level/track/track_measures.h"
-#ifdef MARVOLUNE_WITH_TRACK
 #include "level/track/cube_view.h"
-#endif
+#include "level/track/track_measures.h"
 
 namespace drive {
 
@@ -105,10 +102,8 @@ void LookAhead(float z, std::vector<TrackObject>& cubes, std::vector<TrackObject
   for (const Ref<Object>& placed : track->Children()) {
     if (!placed->ActiveInHierarchy() || placed->Position().z < z - kBehind) continue;
     if (placed->tag == label::Enemy && !label::Contains(placed->name, label::JiuCai)) {
-#ifdef MARVOLUNE_WITH_TRACK
       const Ref<marvolune::CubeView> cube = placed->Get<marvolune::CubeView>();
       if (cube && !cube->IsCut) cubes.push_back({placed->Position().x, placed->Position().z});
-#endif
       continue;
     }
     for (const Ref<Object>& part : placed->Children()) {

@@ -1,9 +1,10 @@
-// The runner on a real track. The track is built beside the runner; until both stand in one tree, these wait.
-#if __has_include("level/level_fixture.h")
-
+// The runner on a real track.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
@@ -12,7 +13,9 @@
 #include "data/save/usr_data_model.h"
 #include "drive/autoplay.h"
 #include "drive/driver.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/render/particle_system.h"
 #include "level/level_fixture.h"
 #include "level/player/player_view.h"
 #include "level/run_level_resources_model.h"
@@ -87,6 +90,26 @@ TEST_F(RunnerRunTest, AStraightRunHitsAndMissesTheSameAtAnyFrameRate) {
   }
 }
 
+// A cut swings the weapon and lights the weapon's own effects where the cube was.
+TEST_F(RunnerRunTest, ACutSwingsAndSparks) {
+  EnterLevel();
+  ServeLevel(StraightLevel());
+  const Heard ranks(Scene<InputHitRankSignal>());
+  SetOff(1.0 / 60);
+  for (int i = 0; i < 600 && ranks.Count() == 0; ++i) Frames(1);
+  const Ref<PlayerView> runner = Object::GetInScene<PlayerView>();
+  ASSERT_TRUE(runner);
+  ASSERT_TRUE(runner->boomEffect && runner->slashEffect);
+  EXPECT_TRUE(runner->boomEffect->IsPlaying());
+  EXPECT_TRUE(runner->slashEffect->IsPlaying());
+  Frames(3);
+  // A picture of it, when pictures are kept.
+  if (const char* folder = std::getenv("MARVOLUNE_PICTURES")) {
+    drive::Driver(*host).Shot(std::filesystem::path(folder) / "runner_cut_on_track.png");
+  }
+  EXPECT_THAT(std::string(runner->_animator->State(1)), testing::StartsWith("UpperBody.attack"));
+}
+
 // The driver's perfect player steers through every cube and round every sting of every song that ships.
 TEST_F(RunnerRunTest, APerfectPlayerGetsAFullComboOnEveryPackagedLevel) {
   constexpr int kPackagedLevels = 36;
@@ -109,5 +132,3 @@ TEST_F(RunnerRunTest, APerfectPlayerGetsAFullComboOnEveryPackagedLevel) {
 
 }  // namespace
 }  // namespace marvolune
-
-#endif
