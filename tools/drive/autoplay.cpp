@@ -11,13 +11,10 @@
 #include "engine/scene/object.h"
 #include "level/game_beat_label.h"
 #include "level/game_state.h"
-#include "level/player/neighbours.h"
 #include "level/player/player_view.h"
 #include "level/run_level_resources_model.h"
-#include "level/track/track_measures.h"
-#ifdef MARVOLUNE_WITH_TRACK
 #include "level/track/cube_view.h"
-#endif
+#include "level/track/track_measures.h"
 
 namespace drive {
 
@@ -105,10 +102,8 @@ void LookAhead(float z, std::vector<TrackObject>& cubes, std::vector<TrackObject
   for (const Ref<Object>& placed : track->Children()) {
     if (!placed->ActiveInHierarchy() || placed->Position().z < z - kBehind) continue;
     if (placed->tag == label::Enemy && !label::Contains(placed->name, label::JiuCai)) {
-#ifdef MARVOLUNE_WITH_TRACK
       const Ref<marvolune::CubeView> cube = placed->Get<marvolune::CubeView>();
       if (cube && !cube->IsCut) cubes.push_back({placed->Position().x, placed->Position().z});
-#endif
       continue;
     }
     for (const Ref<Object>& part : placed->Children()) {
@@ -161,21 +156,30 @@ class Finger {
 
 }  // namespace
 
-void Play(Driver& driver, PlayStyle style, double patience) {
-  driver.WaitUntil([] { return RunState() == GameState::InEquipment; }, "the ready screen", patience);
+void Play(Driver& driver, PlayStyle style, std::optional<double> seconds) {
+  const auto started = [] {
+    const std::optional<GameState> state = RunState();
+    return state && *state != GameState::Loading && *state != GameState::LoadingFinish && *state != GameState::Born;
+  };
+  driver.WaitUntil(started, "the ready screen");
   const Vec2 screen = ScreenSize();
   // Below the runner and above the buttons of the run's screen.
   const Vec2 start{screen.x / 2, screen.y * 0.62f};
   Finger finger(driver);
-  finger.Press(start);
-  driver.Frames(1);
+  if (RunState() == GameState::InEquipment || style == PlayStyle::Perfect) {
+    finger.Press(start);
+    driver.Frames(1);
+  }
   if (style == PlayStyle::Idle) finger.Lift();
 
   const double frameSeconds = 1.0 / 60;
   std::vector<TrackObject> cubes, stings;
-  const double limit = Time::Now() + patience;
+  const double limit = Time::Now() + seconds.value_or(Driver::kPatienceSeconds);
   while (RunState() && RunState() != GameState::Complete) {
-    if (Time::Now() > limit) throw DriveError("gave up waiting for the run's end");
+    if (Time::Now() > limit) {
+      if (seconds) break;
+      throw DriveError("gave up waiting for the run's end");
+    }
     const GameState state = *RunState();
     if (style == PlayStyle::Perfect && (state == GameState::Dead || state == GameState::WaitingRevive)) {
       finger.Lift();

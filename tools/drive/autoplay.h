@@ -19,7 +19,8 @@ float PlanSteer(float x, float z, float step, const std::vector<TrackObject>& cu
 
 enum class PlayStyle { Perfect, Idle };
 
-// From the ready screen to the run's end, by pointer events alone. A perfect run that dies throws.
-void Play(Driver& driver, PlayStyle style, double patience = Driver::kPatienceSeconds);
+// From the ready screen, or from where the run stands, to the run's end, by pointer events alone; or for `seconds`
+// only, so that a picture can be taken on the way. A perfect run that meets a sting throws.
+void Play(Driver& driver, PlayStyle style, std::optional<double> seconds = std::nullopt);
 
 }  // namespace drive

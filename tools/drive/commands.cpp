@@ -22,6 +22,14 @@ Key KeyNamed(std::string_view name) {
   throw DriveError(fmt::format("there is no key {}", name));
 }
 
+// Up to the run's end, unless it says how long.
+std::optional<double> ForSeconds(Args args) {
+  constexpr double kToTheEnd = -1;
+  const double seconds = args.Number(1, kToTheEnd);
+  if (seconds == kToTheEnd) return std::nullopt;
+  return args.Seconds(1);
+}
+
 PlayStyle PlayStyleNamed(std::string_view name) {
   if (name == "perfect") return PlayStyle::Perfect;
   if (name == "idle") return PlayStyle::Idle;
@@ -79,8 +87,8 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args) { s.output += s.driver.Save().Dump() + '\n'; }},
     {"tree", "", "prints what is visible, with [x,y widthxheight] and texts",
      [](Session& s, Args) { s.output += s.driver.Tree(); }},
-    {"play", "perfect|idle", "from the ready screen to the run's end: through every cube and round every sting, or not steering",
-     [](Session& s, Args a) { Play(s.driver, PlayStyleNamed(a[0])); }},
+    {"play", "perfect|idle [SECONDS]", "a run to its end, or for that long: through every cube and round every sting, or straight on",
+     [](Session& s, Args a) { Play(s.driver, PlayStyleNamed(a[0]), ForSeconds(a)); }},
     {"shot", "FILE.png", "takes a picture",
      [](Session& s, Args a) { s.driver.Shot(a[0]); }},
 };

@@ -12,7 +12,6 @@
 #include "engine/core/time.h"
 #include "level/game_state.h"
 #include "level/level_signals.h"
-#include "level/player/neighbours.h"
 #include "level/player/player_view.h"
 #include "level/player/run_camera.h"
 #include "level/player/runner_contacts.h"
@@ -58,9 +57,7 @@ void RunStart::JustRun(float speed) {
 }
 
 void RunStart::StartTouch() {
-#ifdef MARVOLUNE_WITH_RUN_VIEW
   if (const Ref<GameView> gameView = runModel->CurGameView) gameView->ActiveBtnInteractive(false);
-#endif
   _isPlayTurnRunAnim = true;
   showMeme->Dispatch(false, MemeType::START);
   _view->PlayAnimationByTrigger(H::TransitionWeaponPreviewToIdle);

@@ -104,9 +104,9 @@ Node Arm(const char* side, bool right) {
     grip.Add(MeshNode("BladeL", nullptr, nullptr).Inactive());
   }
   hand.Add(std::move(grip));
-  Node elbow = Node("Elbow" + s, {Part("Forearm" + s, Segment(kForearm, 0.05f, 0.045f, kSuitLight)), std::move(hand)})
+  Node elbow = Node("Elbow" + s, {Part("Forearm" + s, Segment(kForearm, 0.058f, 0.05f, kSuitLight)), std::move(hand)})
                    .At({0, -kUpperArm, 0});
-  return Node("Shoulder" + s, {Part("UpperArm" + s, Segment(kUpperArm, 0.065f, 0.055f, kSuit)), std::move(elbow)})
+  return Node("Shoulder" + s, {Part("UpperArm" + s, Segment(kUpperArm, 0.075f, 0.062f, kSuit)), std::move(elbow)})
       .At({x, kChest - 0.06f, 0});
 }
 
@@ -114,8 +114,8 @@ Node Leg(const char* side, bool right) {
   const std::string s(side);
   Node foot = Node("Foot" + s, {Part("Boot" + s, Boot())}).At({0, -kShin, 0});
   Node knee =
-      Node("Knee" + s, {Part("Shin" + s, Segment(kShin, 0.065f, 0.05f, kSuit)), std::move(foot)}).At({0, -kThigh, 0});
-  return Node("Hip" + s, {Part("Thigh" + s, Segment(kThigh, 0.085f, 0.065f, kSuitLight)), std::move(knee)})
+      Node("Knee" + s, {Part("Shin" + s, Segment(kShin, 0.075f, 0.058f, kSuit)), std::move(foot)}).At({0, -kThigh, 0});
+  return Node("Hip" + s, {Part("Thigh" + s, Segment(kThigh, 0.1f, 0.078f, kSuitLight)), std::move(knee)})
       .At({right ? 0.1f : -0.1f, -0.04f, 0});
 }
 
@@ -134,7 +134,9 @@ Node Figure() {
   Node hips = Node("Hips", {Part("Pelvis", Pelvis()), Node("Spine", {std::move(chest)}).At({0, 0.06f, 0}),
                             Leg("R", true), Leg("L", false)})
                   .At({0, kHipHeight, 0});
-  return Node("Body", {std::move(hips)});
+  // A little larger than life: the run's camera stands well back.
+  constexpr float kFigureScale = 1.25f;
+  return Node("Body", {std::move(hips)}).Scaled(kFigureScale);
 }
 
 // Hit and slash effects, each picked by a weapon's index. Their colours follow their names.
@@ -174,14 +176,14 @@ Node Boom(const EffectLook& look) {
     sparks.material = ParticleMaterial(look.shape);
     sparks.playOnEnable = false;
     sparks.inWorldSpace = true;
-    sparks.burst = 26;
+    sparks.burst = 34;
     sparks.duration = 0;
     sparks.lifetime = {0.25f, 0.55f};
     sparks.area = {0.5f, 0.5f, 0.3f};
-    sparks.speed = {3, 8};
+    sparks.speed = {4, 10};
     sparks.drag = 1.5f;
     sparks.gravity = {0, -6, 0};
-    sparks.size = {0.06f, 0.16f};
+    sparks.size = {0.12f, 0.3f};
     sparks.endScale = 0.2f;
     sparks.stretch = look.shape == ParticleShape::Sparkle ? 0.03f : 0;
     sparks.spin = {-360, 360};
@@ -201,8 +203,8 @@ Node Slash(const EffectLook& look) {
     arc.lifetime = 0.22f;
     arc.direction = {0, 0, 1};
     arc.facesDirection = true;
-    arc.size = 1.5f;
-    arc.endScale = 1.8f;
+    arc.size = 2.2f;
+    arc.endScale = 1.6f;
     arc.startColor = look.color.Scaled(2.4f);
     arc.fadeOut = 0.8f;
   });
@@ -212,7 +214,7 @@ Node Slash(const EffectLook& look) {
     flash.burst = 3;
     flash.duration = 0;
     flash.lifetime = 0.18f;
-    flash.size = {0.5f, 0.8f};
+    flash.size = {0.9f, 1.4f};
     flash.endScale = 0.3f;
     flash.startColor = look.other.Scaled(1.8f);
   });

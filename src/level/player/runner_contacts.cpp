@@ -16,7 +16,6 @@
 #include "level/level_signals.h"
 #include "level/player/death_and_revive.h"
 #include "level/player/level_finish.h"
-#include "level/player/neighbours.h"
 #include "level/player/player_view.h"
 #include "level/player/runner_measures.h"
 #include "level/player/runner_motion.h"
@@ -84,7 +83,7 @@ void RunnerContacts::HitSting(Object& sting) {
                                   RoundToHundredths(runModel->Progress * 100) / 100);
 }
 
-void RunnerContacts::AttackCube(Object& touched, bool isSting, [[maybe_unused]] const std::string& name) {
+void RunnerContacts::AttackCube(Object& touched, bool isSting, const std::string& name) {
   if (usrDataModel->usrSettingModel.vibration) {
     TapticManager::Impact(isSting ? ImpactFeedback::Medium : ImpactFeedback::Light);
   }
@@ -93,7 +92,6 @@ void RunnerContacts::AttackCube(Object& touched, bool isSting, [[maybe_unused]] 
   if (x == track::kOuterLaneX) laserShakeRight->Dispatch();
   playerShakeCamera->Dispatch(runner::kAttackShake.seconds, runner::kAttackShake.fps, runner::kAttackShake.level);
 
-#ifdef MARVOLUNE_WITH_TRACK
   if (isSting) {
     const Ref<Object> holder = touched.Parent();
     const Ref<StingMediator> mediator = holder ? holder->Get<StingMediator>() : nullptr;
@@ -114,9 +112,6 @@ void RunnerContacts::AttackCube(Object& touched, bool isSting, [[maybe_unused]] 
     (jiucai ? usrDataModel->CutJiuCaiNums : usrDataModel->CutCubeNums) += 1;
     inputHitRank->Dispatch(jiucai ? InputHitRank::Oops : InputHitRank::Perfect);
   }
-#else
-  return;
-#endif
   usrDataModel->PassedCubeNums += 1;
   _view->PlayAttackAnimation();
   _view->PlayAttackEffect();

@@ -1,16 +1,21 @@
-// The runner on a real track. The track is built beside the runner; until both stand in one tree, these wait.
-#if __has_include("level/level_fixture.h")
-
+// The runner on a real track.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "data/save/usr_data_model.h"
+#include "drive/autoplay.h"
+#include "drive/driver.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/render/particle_system.h"
 #include "level/level_fixture.h"
 #include "level/player/player_view.h"
 #include "level/run_level_resources_model.h"
@@ -28,7 +33,8 @@ class RunnerRunTest : public LevelTest {
   // Brings the runner down onto the track, and presses once to set off.
   void SetOff(double frameSeconds) {
     // The runner turns the end of the load into its fall at once.
-    ASSERT_EQ(Load(), GameState::Born);
+    Load();
+    ASSERT_EQ(State(), GameState::Born);
     for (int i = 0; i < 2000 && State() != GameState::InEquipment; ++i) Frames(1, frameSeconds);
     ASSERT_EQ(State(), GameState::InEquipment);
     Press();
@@ -84,7 +90,45 @@ TEST_F(RunnerRunTest, AStraightRunHitsAndMissesTheSameAtAnyFrameRate) {
   }
 }
 
+// A cut swings the weapon and lights the weapon's own effects where the cube was.
+TEST_F(RunnerRunTest, ACutSwingsAndSparks) {
+  EnterLevel();
+  ServeLevel(StraightLevel());
+  const Heard ranks(Scene<InputHitRankSignal>());
+  SetOff(1.0 / 60);
+  for (int i = 0; i < 600 && ranks.Count() == 0; ++i) Frames(1);
+  const Ref<PlayerView> runner = Object::GetInScene<PlayerView>();
+  ASSERT_TRUE(runner);
+  ASSERT_TRUE(runner->boomEffect && runner->slashEffect);
+  EXPECT_TRUE(runner->boomEffect->IsPlaying());
+  EXPECT_TRUE(runner->slashEffect->IsPlaying());
+  Frames(3);
+  // A picture of it, when pictures are kept.
+  if (const char* folder = std::getenv("MARVOLUNE_PICTURES")) {
+    drive::Driver(*host).Shot(std::filesystem::path(folder) / "runner_cut_on_track.png");
+  }
+  EXPECT_THAT(std::string(runner->_animator->State(1)), testing::StartsWith("UpperBody.attack"));
+}
+
+// The driver's perfect player steers through every cube and round every sting of every song that ships.
+TEST_F(RunnerRunTest, APerfectPlayerGetsAFullComboOnEveryPackagedLevel) {
+  constexpr int kPackagedLevels = 36;
+  for (int level = 1; level <= kPackagedLevels; ++level) {
+    EnterLevel(level);
+    const Heard ranks(Scene<InputHitRankSignal>());
+    Load();
+    ASSERT_EQ(State(), GameState::Born) << "level " << level;
+    const int cubes = Resources().BeatModelsCount;
+    ASSERT_GT(cubes, 0) << "level " << level;
+    drive::Driver driver(*host);
+    EXPECT_NO_THROW(drive::Play(driver, drive::PlayStyle::Perfect)) << "level " << level;
+    const auto values = ranks.Values();
+    EXPECT_EQ(std::ranges::count(values, InputHitRank::Miss), 0) << "level " << level;
+    EXPECT_EQ(std::ranges::count(values, InputHitRank::Perfect), cubes) << "level " << level;
+    EXPECT_EQ(State(), GameState::Complete) << "level " << level;
+    Kill();
+  }
+}
+
 }  // namespace
 }  // namespace marvolune
-
-#endif
