@@ -10,6 +10,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/scroll_view.h"
 #include "menu/language/language_string.h"
 #include "menu/menu_mediator.h"
 #include "menu/menu_signals.h"
@@ -133,7 +134,33 @@ TEST_F(MenuTest, TwoTapsOnTheShownTabJumpByTurnsToTheTopAndToTheSongOnPreview) {
   EXPECT_EQ(jumps.Values(), (std::vector<TabJumpType>{TabJumpType::Top, TabJumpType::CurrentPlayed}));
 }
 
+TEST_F(MenuTest, ARestoredTabScrollsToTheLastSongAfterItsJumpToTheTop) {
+  // The longest tab other than the first, which alone skips the jump to its top.
+  std::shared_ptr<Tab> tab;
+  LevelRows rows;
+  for (const std::shared_ptr<Tab>& each : Get<ITabConfigModel>().Tabs()) {
+    View().SwitchTab(each->id);
+    if (each->id == 0 || MenuScrollView::Instance()->items.size() <= rows.size()) continue;
+    tab = each;
+    rows = MenuScrollView::Instance()->items;
+  }
+  ASSERT_GT(rows.size(), 10u);
+  View().SwitchTab(tab->id);
+  ASSERT_TRUE(rows[10]->Content);
+  Get<IUsrDataModel>().LastPlayLevel = rows[10]->Content->level;
+
+  const Ref<MenuView> before = MenuView::Instance();
+  Get<LoadSceneSignal>().Dispatch("MenuScene");
+  RunUntil([&] { return MenuView::Instance() && MenuView::Instance() != before; });
+  RunFor(1.5);
+  EXPECT_EQ(View().CurTab(), tab->id);
+  EXPECT_GT(MenuScrollView::Instance()->masterScroller->Position(), 0) << "the jump to the top came last";
+}
+
 TEST_F(MenuTest, RefreshingFavouritesLeavesTheSearchTabAlone) {
+  View().SwitchTab(-1);
+  View().SwitchTab(-1);
+  EXPECT_EQ(View().CurTab(), 0) << "the search tab chosen again gives way to the first tab";
   View().SwitchTab(-1);
   ASSERT_EQ(View().CurTab(), -1);
   Get<MenuRefreshCurListSignal>().Dispatch();
