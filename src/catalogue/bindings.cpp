@@ -19,7 +19,6 @@ void BindCatalogue(Context& context) {
   context.BindSharedSignals<MenuRefreshListSignal, MenuRefreshCurListSignal, ClearLastLevelSignal, FeedbackSignal>();
   context.BindSharedSignals<ReqTabSignal, DispatchTabSignal, DynamicLevelChristmasSignal, StopLoadThumbSignal>();
   context.BindSharedSignals<DiscardPreviewLoadSignal, MenuJumpToPlaySongSignal, ScrollObjectSignal>();
-  context.BindSharedSignals<OpenBgnChooseSignal, CloseBgnChooseSignal, SetLevelItemBlackSignal, NoticeCLoseSignal>();
   context.BindSharedSignals<PreviewAudioSignal, PausePreviewAudioSignal, RequestPreviewStateSignal>();
   context.BindSharedSignals<InjectPreviewStateSignal, PreviewLoadingSignal>();
   context.BindShared<ILevelConfigModel, LevelConfigModel>();

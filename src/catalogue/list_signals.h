@@ -26,13 +26,6 @@ struct StopLoadThumbSignal : Signal<> {};
 struct DiscardPreviewLoadSignal : Signal<int> {};
 // Scroll the song list to the song being previewed.
 struct MenuJumpToPlaySongSignal : Signal<> {};
-// The song choice of the beginner pack opens, for the deluxe tier or not; and closes.
-struct OpenBgnChooseSignal : Signal<bool> {};
-struct CloseBgnChooseSignal : Signal<> {};
-// This beginner song was chosen over the oldest choice, which lets go.
-struct SetLevelItemBlackSignal : Signal<int> {};
-// A song on the notice board was chosen: the board closes.
-struct NoticeCLoseSignal : Signal<> {};
 // A cell reports its place in the list.
 struct ScrollObjectSignal : Signal<int> {};
 

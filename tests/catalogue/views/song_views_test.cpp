@@ -4,7 +4,6 @@
 #include "app/state/run_model.h"
 #include "app/widgets/toast_pop.h"
 #include "catalogue/level_config_model.h"
-#include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/views/bindings.h"
 #include "catalogue/views/cells/base_level_mediator.h"
@@ -23,6 +22,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
+#include "menu/bindings.h"
+#include "menu/menu_signals.h"
 #include "popups/bindings.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
@@ -87,6 +88,7 @@ class StageContext : public Context {
   void MapBindings() override {
     BindCatalogueViews(*this);
     BindMenuPopups(*this);
+    BindMenuAndGameSignals(*this);
   }
 };
 
@@ -298,6 +300,33 @@ TEST_F(SongCellsTest, CellsOfARecyclingListShowTheirOwnRowsAsItScrolls) {
   Picture("song-list-scrolled");
 }
 
+TEST_F(SongCellsTest, ANewAdsPlayerUnlocksADearSongWithSeveralAdsCountedOneByOne) {
+  Usr().IsNewAdsFeatureUser = true;
+  const auto song = Get<ILevelConfigModel>().Find(3);
+  song->unlock = Coin;
+  song->unlockCoin = 1000;
+  const int needed = Get<ILevelConfigModel>().NewAdUnlockMaxTime(3);
+  ASSERT_GE(needed, 2);
+  Column({Row(3, Coin, 1000)});
+  const Heard played(Get<DynamicLevelPlaySignal>());
+  const auto watch = [&] {
+    driver->Tap("COAAdPlayBtn");
+    driver->Seconds(6.5);
+    if (driver->IsVisible("PlaceholderAd/CloseBtn")) driver->Tap("PlaceholderAd/CloseBtn");
+    driver->WaitGone("PlaceholderAd", 3);
+  };
+  for (int watched = 1; watched < needed; ++watched) {
+    watch();
+    EXPECT_EQ(driver->TextOf("PlayADSliderText"), fmt::format("{}/{}", watched, needed));
+    EXPECT_FALSE(Usr().IsUnLockLevel(3));
+    EXPECT_EQ(played.Count(), 0);
+  }
+  watch();
+  EXPECT_TRUE(Usr().IsUnLockLevel(3));
+  EXPECT_EQ(played.Values(), std::vector{3});
+  EXPECT_EQ(Get<IRunModel>().GetAdSongTime(3), 0);
+}
+
 TEST_F(SongCellsTest, ARecycledCellShowsOnlyItsNewSong) {
   Usr().IsNewAdsFeatureUser = true;
   const auto song = Get<ILevelConfigModel>().Find(3);
@@ -443,11 +472,17 @@ TEST_F(SongBoxTest, DailySongsRedrawOnceForFreeAndThenOnlyByAd) {
   }
   EXPECT_TRUE(driver->IsVisible("DailyCell/LevelItemImg/ExpImg"));
 
-  // No ad can be shown in this build: the hint says so, and nothing is redrawn.
-  driver->Tap("RefreshBtn");
-  EXPECT_EQ(Usr().BpLevelRefreshedTimes, 1);
-  driver->Seconds(0.5);
-  EXPECT_TRUE(driver->IsVisible("HintPop"));
+  // The next two wait for their ads; then there are none left.
+  for (const char* left : {"1", "0"}) {
+    driver->Tap("RefreshBtn");
+    EXPECT_EQ(driver->TextOf("LeftRefreshCountText"), left == std::string("1") ? "2" : "1");
+    driver->Seconds(6.5);
+    if (driver->IsVisible("PlaceholderAd/CloseBtn")) driver->Tap("PlaceholderAd/CloseBtn");
+    driver->WaitGone("PlaceholderAd", 3);
+    EXPECT_EQ(driver->TextOf("LeftRefreshCountText"), left);
+  }
+  EXPECT_EQ(Usr().BpLevelRefreshedTimes, 3);
+  EXPECT_FALSE(Object::FindInScene("RefreshBtn")->Get<Button>()->Interactable());
 
   Get<DismissDailySongsPopSignal>().Dispatch();
   driver->Seconds(0.1);
@@ -458,7 +493,7 @@ TEST_F(SongBoxTest, ABeginnerChoiceBeyondTheLimitLetsGoOfTheOldest) {
   Node column = kit::Column("Choice", {}, {.gap = kit::space::kXs});
   for (int i = 0; i < 4; ++i) column.Add(BeginnerLevelItemTemplate());
   column.Instantiate(stage);
-  Get<OpenBgnChooseSignal>().Dispatch(false);
+  Context::Above(*stage)->Get<OpenBgnChooseSignal>().Dispatch(false);
   driver->Seconds(0.3);
   const std::vector<int> songs = Get<IDataModel>().Normal().songList;
   ASSERT_EQ(Get<IDataModel>().Normal().chooseCount, 2);

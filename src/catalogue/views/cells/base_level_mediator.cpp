@@ -13,7 +13,6 @@
 #include "catalogue/level_mgr_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
-#include "catalogue/views/rewarded_ad.h"
 #include "catalogue/views/song_box/song_box_paths.h"
 #include "data/config/config_model.h"
 #include "data/config/data_assets.h"
@@ -35,6 +34,7 @@
 #include "popups/framework/pop_model.h"
 #include "popups/small/hint_pop.h"
 #include "services/ads/ad_model.h"
+#include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
 #include "store/gift_model.h"
 #include "store/store_model.h"
@@ -210,21 +210,21 @@ void BaseLevelMediator::AdPlayGame(const LevelRow& row) {
   // Shared by both callbacks: whether the reward came.
   auto rewarded = std::make_shared<bool>(false);
   const double askedAt = Time::Real();
-  RequestRewardedAd(kAdUnlockId, canvas,
-                    RewardAdPlayModel{
-                        .PlacementId = "reward_unlocklevel",
-                        .RewardDidOpenCallback = Bind([] { Log("qwv level unlock ad opened"); }),
-                        .RewardDidCloseCallback = Bind([this, rewarded, askedAt, level] {
-                          if (!*rewarded && Time::Real() - askedAt > kAdCountsAfterSeconds) OnAdReward(level);
-                        }),
-                        .RewardDidGivenCallback = Bind([this, rewarded, level] {
-                          *rewarded = true;
-                          OnAdReward(level);
-                          PlayerPrefs().SetString("level_path",
-                                                  CellView().IsRecommendView() ? "recommender" : "main_list");
-                          AnalyticsHelper::ReportAdRewardSuccess(kAdUnlockId);
-                        }),
-                    });
+  PlayRewardedAd(kAdUnlockId, canvas,
+                 RewardAdPlayModel{
+                     .PlacementId = "reward_unlocklevel",
+                     .RewardDidOpenCallback = Bind([] { Log("qwv level unlock ad opened"); }),
+                     .RewardDidCloseCallback = Bind([this, rewarded, askedAt, level] {
+                       if (!*rewarded && Time::Real() - askedAt > kAdCountsAfterSeconds) OnAdReward(level);
+                     }),
+                     .RewardDidGivenCallback = Bind([this, rewarded, level] {
+                       *rewarded = true;
+                       OnAdReward(level);
+                       PlayerPrefs().SetString("level_path",
+                                               CellView().IsRecommendView() ? "recommender" : "main_list");
+                       AnalyticsHelper::ReportAdRewardSuccess(kAdUnlockId);
+                     }),
+                 });
 }
 
 void BaseLevelMediator::OnAdReward(int level) {

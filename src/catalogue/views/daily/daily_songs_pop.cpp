@@ -3,7 +3,6 @@
 #include "catalogue/level_ftr_model.h"
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/song_cell_template.h"
-#include "catalogue/views/rewarded_ad.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_signals.h"
+#include "services/ads/ad_signals.h"
 
 namespace marvolune {
 namespace {
@@ -78,7 +78,7 @@ void DailySongsMediator::Refresh() {
   const int used = usrDataModel->BpLevelRefreshedTimes;
   if (used >= configModel->RefreshBpLevelTimes) return;
   if (used == 0) return DoFreshDailySongs();
-  RequestRewardedAd(
+  PlayRewardedAd(
       "daily_songs", view->popCache->PopCanvas,
       {.PlacementId = "daily_songs", .RewardDidGivenCallback = Bind(&DailySongsMediator::DoFreshDailySongs)});
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
+#include "menu/menu_signals.h"
 
 namespace marvolune {
 

@@ -4,7 +4,6 @@
 #include "app/util/color_tool.h"
 #include "app/util/res_finder.h"
 #include "catalogue/list_signals.h"
-#include "catalogue/views/rewarded_ad.h"
 #include "catalogue/views/song_box/diamond_panels.h"
 #include "catalogue/views/song_box/music_cell.h"
 #include "data/config/config_model.h"
@@ -21,6 +20,7 @@
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
+#include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
 
 namespace marvolune {
@@ -254,12 +254,12 @@ void SongBoxPopMediator::OnAdBtn() { view->showPanel->Show(MusicStyle::Null); }
 
 void SongBoxPopMediator::OnAdBuy() {
   if (!storeModel->IsCanAdSongBox()) return LogError("qwv  no ad song");
-  RequestRewardedAd("song_box", view->popCache->PopCanvas,
-                    {.PlacementId = "reward_songbox_ad", .RewardDidGivenCallback = Bind([this] {
-                                                           AnalyticsHelper::ReportAdRewardSuccess("song_box");
-                                                           storeModel->CurSongBoxStyle = MusicStyle::Null;
-                                                           ShowRewardPop();
-                                                         })});
+  PlayRewardedAd("song_box", view->popCache->PopCanvas,
+                 {.PlacementId = "reward_songbox_ad", .RewardDidGivenCallback = Bind([this] {
+                                                        AnalyticsHelper::ReportAdRewardSuccess("song_box");
+                                                        storeModel->CurSongBoxStyle = MusicStyle::Null;
+                                                        ShowRewardPop();
+                                                      })});
 }
 
 void SongBoxPopMediator::ShowRewardPop() {

@@ -5,7 +5,6 @@
 #include "app/util/res_finder.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/preview/preview_signals.h"
-#include "catalogue/views/rewarded_ad.h"
 #include "catalogue/views/song_box/diamond_panels.h"
 #include "catalogue/views/song_box/load_treasure.h"
 #include "catalogue/views/song_box/music_cell.h"
@@ -27,6 +26,7 @@
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
+#include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
 #include "store/store_model.h"
 
@@ -209,11 +209,11 @@ void SongBoxRewardPopView::OnAganBtn() {
   if (style == MusicStyle::Null) {
     Log("qwv  ad agan");
     if (!storeModel->IsCanAdSongBox()) return LogError("qwv  no ad song");
-    RequestRewardedAd("song_box", popCache->PopCanvas,
-                      {.PlacementId = "reward_songbox_ad", .RewardDidGivenCallback = Bind([this] {
-                                                             AnalyticsHelper::ReportAdRewardSuccess("song_box");
-                                                             OnAdTakeSongBox();
-                                                           })});
+    PlayRewardedAd("song_box", popCache->PopCanvas,
+                   {.PlacementId = "reward_songbox_ad", .RewardDidGivenCallback = Bind([this] {
+                                                          AnalyticsHelper::ReportAdRewardSuccess("song_box");
+                                                          OnAdTakeSongBox();
+                                                        })});
     return;
   }
   if (storeModel->IsEnoughDiamod(style)) return OnTakeSongBox(style);
