@@ -45,12 +45,17 @@ void LevelTest::EnterLevel(int level) {
 }
 
 GameState LevelTest::Load() {
-  // The runner moves on from `LoadingFinish` at once.
   const Heard states(Scene<GameStateUpdateSignal>());
   Scene<IGameStateModel>().SetState(GameState::Loading);
   Scene<IGameRuntimeService>().LoadGame();
   EXPECT_TRUE(Await([this] { return State() != GameState::Loading; }));
-  return std::ranges::count(states.Values(), GameState::LoadingFinish) ? GameState::LoadingFinish : State();
+  _finished = std::ranges::count(states.Values(), GameState::LoadingFinish) > 0;
+  return State();
+}
+
+bool LevelTest::Loads() {
+  Load();
+  return _finished;
 }
 
 void LevelTest::ServeLevel(const std::string& json, bool withMusic) {

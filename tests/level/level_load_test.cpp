@@ -39,7 +39,7 @@ TEST_F(LevelTest, APackagedLevelLoadsWithItsBeatsAtTheirPlaces) {
   // are loaded again.
   Get<IRunModel>().SetRunModelScene("77");
   Resources().HitSounds.resize(3);
-  ASSERT_EQ(Load(), GameState::LoadingFinish);
+  ASSERT_TRUE(Loads());
   EXPECT_LT(Get<IUsrDataModel>().Power, power);
   EXPECT_EQ(Get<IRunModel>().RunScene(), "-1");
 
@@ -101,7 +101,7 @@ TEST_F(LevelTest, ABrokenLevelIsALoadErrorAndARetryLoadsItWithoutChargingAgain) 
   EXPECT_EQ(Get<IUsrDataModel>().Power, power - Get<IConfigModel>().LevelPower) << "charged once";
 
   ServeLevel(good);
-  ASSERT_EQ(Load(), GameState::LoadingFinish);
+  ASSERT_TRUE(Loads());
   EXPECT_EQ(RetryTimes(), 0);
   EXPECT_EQ(Get<IUsrDataModel>().Power, power - Get<IConfigModel>().LevelPower);
   EXPECT_EQ(Resources().BeatModelsCount, 1);
@@ -111,7 +111,7 @@ TEST_F(LevelTest, ALevelThatTheServerFailsToSendComesFromThePackage) {
   EnterLevel();
   ServeLevel(LevelJson("", 8));
   server.Serve("/songs/level1", {.status = 404});
-  ASSERT_EQ(Load(), GameState::LoadingFinish);
+  ASSERT_TRUE(Loads());
   EXPECT_EQ(server.RequestsFor("/songs/level1"), 1);
   EXPECT_EQ(Resources().BeatModelsCount, LevelDescription::Build(PackagedLevel(kLevel)).BeatModelsCount);
 }
