@@ -48,7 +48,12 @@ GameState LevelTest::Load() {
   const Heard states(Scene<GameStateUpdateSignal>());
   Scene<IGameStateModel>().SetState(GameState::Loading);
   Scene<IGameRuntimeService>().LoadGame();
-  EXPECT_TRUE(Await([this] { return State() != GameState::Loading; }));
+  // The runner may still be moving between its own states from an earlier load.
+  const auto ended = [&] {
+    const std::vector<GameState> heard = states.Values();
+    return std::ranges::count(heard, GameState::LoadingFinish) + std::ranges::count(heard, GameState::LoadError) > 0;
+  };
+  EXPECT_TRUE(Await(ended));
   _finished = std::ranges::count(states.Values(), GameState::LoadingFinish) > 0;
   return State();
 }
