@@ -19,16 +19,13 @@
 #include "engine/core/log.h"
 #include "engine/inject/context.h"
 #include "level/level_description.h"
-#include "level/neighbours.h"
 #include "level/run_level_resources_model.h"
+#include "level/scenery/saber_scene_view.h"
 #include "level/track/parkour_view.h"
 #include "level/track/track_measures.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
 #include "store/power_model.h"
-#ifdef MARVOLUNE_WITH_SCENERY
-#include "level/scenery/saber_scene_view.h"
-#endif
 
 namespace marvolune {
 namespace {
@@ -233,9 +230,7 @@ void GameRuntimeService::SetScene() {
 }
 
 void GameRuntimeService::OnScenePieces() {
-#ifdef MARVOLUNE_WITH_SCENERY
   if (_background) _background->Add<SaberSceneView>();
-#endif
   if (resources->GameRunningView) resources->GameRunningView->Add<ParkourView>();
   runModel->StartGameDateTime = TimeTool::CurTime();
   runModel->UsrInitialCoinAmount = dataModel->UsrCoin();

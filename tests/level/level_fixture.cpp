@@ -45,12 +45,22 @@ void LevelTest::EnterLevel(int level) {
 }
 
 GameState LevelTest::Load() {
-  // The runner moves on from `LoadingFinish` at once.
   const Heard states(Scene<GameStateUpdateSignal>());
   Scene<IGameStateModel>().SetState(GameState::Loading);
   Scene<IGameRuntimeService>().LoadGame();
-  EXPECT_TRUE(Await([this] { return State() != GameState::Loading; }));
-  return std::ranges::count(states.Values(), GameState::LoadingFinish) ? GameState::LoadingFinish : State();
+  // The runner may still be moving between its own states from an earlier load.
+  const auto ended = [&] {
+    const std::vector<GameState> heard = states.Values();
+    return std::ranges::count(heard, GameState::LoadingFinish) + std::ranges::count(heard, GameState::LoadError) > 0;
+  };
+  EXPECT_TRUE(Await(ended));
+  _finished = std::ranges::count(states.Values(), GameState::LoadingFinish) > 0;
+  return State();
+}
+
+bool LevelTest::Loads() {
+  Load();
+  return _finished;
 }
 
 void LevelTest::ServeLevel(const std::string& json, bool withMusic) {

@@ -20,8 +20,10 @@ class LevelTest : public ServerTest {
 
   // Boots a player who is past the beginner guide, and enters the level scene for `level`.
   void EnterLevel(int level = kLevel);
-  // Sets `Loading` and loads; then waits for the state to change. Gives `LoadingFinish` if it was reached.
+  // Sets `Loading` and loads; then waits for the state to change, and gives the state that follows.
   GameState Load();
+  // Whether a load reaches `LoadingFinish`, from which the runner moves on at once.
+  bool Loads();
   // The next loads of `kLevel` come from the server, with these files in the bundle.
   void ServeLevel(const std::string& json, bool withMusic = true);
 
@@ -39,6 +41,7 @@ class LevelTest : public ServerTest {
 
  private:
   uint32_t _version = 0;
+  bool _finished = false;
 };
 
 // A level at 120 beats a minute: `entities` are JSON objects separated by commas, and the end follows them.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/state/debug_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "data/config/config_model.h"
@@ -12,6 +13,7 @@
 #include "level/run_level_resources_model.h"
 #include "level/track/parkour_view.h"
 #include "level/track/track_measures.h"
+#include "support/sound_files.h"
 
 namespace marvolune {
 namespace {
@@ -39,7 +41,7 @@ TEST_F(LevelTest, APackagedLevelLoadsWithItsBeatsAtTheirPlaces) {
   // are loaded again.
   Get<IRunModel>().SetRunModelScene("77");
   Resources().HitSounds.resize(3);
-  ASSERT_EQ(Load(), GameState::LoadingFinish);
+  ASSERT_TRUE(Loads());
   EXPECT_LT(Get<IUsrDataModel>().Power, power);
   EXPECT_EQ(Get<IRunModel>().RunScene(), "-1");
 
@@ -101,7 +103,7 @@ TEST_F(LevelTest, ABrokenLevelIsALoadErrorAndARetryLoadsItWithoutChargingAgain) 
   EXPECT_EQ(Get<IUsrDataModel>().Power, power - Get<IConfigModel>().LevelPower) << "charged once";
 
   ServeLevel(good);
-  ASSERT_EQ(Load(), GameState::LoadingFinish);
+  ASSERT_TRUE(Loads());
   EXPECT_EQ(RetryTimes(), 0);
   EXPECT_EQ(Get<IUsrDataModel>().Power, power - Get<IConfigModel>().LevelPower);
   EXPECT_EQ(Resources().BeatModelsCount, 1);
@@ -111,9 +113,29 @@ TEST_F(LevelTest, ALevelThatTheServerFailsToSendComesFromThePackage) {
   EnterLevel();
   ServeLevel(LevelJson("", 8));
   server.Serve("/songs/level1", {.status = 404});
-  ASSERT_EQ(Load(), GameState::LoadingFinish);
+  ASSERT_TRUE(Loads());
   EXPECT_EQ(server.RequestsFor("/songs/level1"), 1);
   EXPECT_EQ(Resources().BeatModelsCount, LevelDescription::Build(PackagedLevel(kLevel)).BeatModelsCount);
+}
+
+TEST_F(LevelTest, NeitherADesignersLevelNorAStorysChargesEnergy) {
+  EnterLevel();
+  const int power = Get<IUsrDataModel>().Power;
+  IDebugModel& debug = Get<IDebugModel>();
+  debug.ForDesign = true;
+  debug.DesignServerHost = server.Url() + "/design";
+  debug.DesignLevel = 5;
+  server.Serve("/design/level5.json", {LevelJson(R"({"beat": 4, "key": 7, "datamodel": "track_cube"})", 8)});
+  server.Serve("/design/level5.mp3", {Mp3File([](double) { return 0.0; }, 1)});
+  ASSERT_TRUE(Loads());
+  EXPECT_EQ(Resources().BeatModelsCount, 1);
+  EXPECT_FALSE(Resources().LevelAssetBundle);
+
+  debug.ForDesign = false;
+  Get<IRunModel>().SetCurScene(GameScene::Story);
+  Get<IRunModel>().SetCurScene(GameScene::Game);
+  ASSERT_TRUE(Loads());
+  EXPECT_EQ(Get<IUsrDataModel>().Power, power);
 }
 
 TEST_F(LevelTest, AMissingBundleIsALoadErrorAndLeavingReportsTheAbandonedLoad) {

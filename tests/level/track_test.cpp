@@ -33,7 +33,7 @@ class TrackTest : public LevelTest {
   void Start(const std::string& json = {}) {
     EnterLevel();
     if (!json.empty()) ServeLevel(json);
-    ASSERT_EQ(Load(), GameState::LoadingFinish);
+    ASSERT_TRUE(Loads());
     // The test moves the runner itself.
     Resources().GameRunningView->Get<ParkourView>()->player->SetActive(false);
     Scene<IGameStateModel>().SetState(GameState::LReady);
@@ -106,7 +106,7 @@ TEST_F(TrackTest, LightingChangesComeWithTheSongInTheirOrder) {
   ServeLevel(R"({"musicData": {"filename": "served", "bpm": 120}, "entities": [{"beat": 8, "datamodel": "endentity"}],
       "ambient": [{"beat": 0, "cameraSet": [1]}, {"beat": 2, "cameraSet": [2]}, {"beat": 2, "cameraSet": [3]},
                   {"beat": 6, "cameraSet": [4]}]})");
-  ASSERT_EQ(Load(), GameState::LoadingFinish);
+  ASSERT_TRUE(Loads());
   EXPECT_THAT(cameraSets(), ElementsAre(1)) << "at once";
   Resources().GameRunningView->Get<ParkourView>()->player->SetActive(false);
   Scene<IGameStateModel>().SetState(GameState::LReady);

@@ -2,7 +2,6 @@
 
 #include "data/save/usr_data_model.h"
 #include "level/level_signals.h"
-#include "level/neighbours.h"
 #include "level/track/sting_destruction.h"
 
 namespace marvolune {
@@ -19,9 +18,7 @@ void StingView::Init() {
 
 void StingView::Cut() {
   IsCut = true;
-#ifdef MARVOLUNE_WITH_SCENERY
   if (stingDestroy) stingDestroy->DestroyCube();
-#endif
   _sting->SetActive(false);
 }
 
@@ -32,11 +29,9 @@ void StingMediator::OnRegister() {
 
 void StingMediator::CutSting() {
   shakeCamera->Dispatch(kCutShake, kCutShakeSeconds);
-#ifdef MARVOLUNE_WITH_SCENERY
   if (DestoryParticalPool::Instance) {
     DestoryParticalPool::Instance->PlayCutStingAudio(usrDataModel->usrSettingModel.soundVolume);
   }
-#endif
   view->Cut();
 }
 
