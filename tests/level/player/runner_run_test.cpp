@@ -110,6 +110,86 @@ TEST_F(RunnerRunTest, ACutSwingsAndSparks) {
   EXPECT_THAT(std::string(runner->_animator->State(1)), testing::StartsWith("UpperBody.attack"));
 }
 
+void KeepPicture(ManualHost& host, const char* name) {
+  if (const char* folder = std::getenv("MARVOLUNE_PICTURES")) {
+    drive::Driver(host).Shot(std::filesystem::path(folder) / (std::string(name) + ".png"));
+  }
+}
+
+// Two stings side by side along the middle lane: the first kills, and the second changes nothing.
+TEST_F(RunnerRunTest, ADeadlyStingKillsOnceAndStopsTheRunnerThere) {
+  EnterLevel();
+  ServeLevel(LevelJson(Entity(3, 7, "cube") + ", " + Entity(4, 7, "sting") + ", " + Entity(4.02f, 7, "sting") + ", " +
+                           Entity(6, 7, "cube"),
+                       10));
+  const Heard deaths(Scene<PlayerDeadSignal>());
+  const Heard states(Scene<GameStateUpdateSignal>());
+  // One slow frame reaches well past both stings.
+  SetOff(1.0 / 10);
+  for (int i = 0; i < 200 && State() == GameState::Running; ++i) Frames(1, 1.0 / 10);
+  ASSERT_EQ(State(), GameState::Dead);
+  ASSERT_EQ(deaths.Count(), 1);
+  const auto [beat, x] = deaths.all.front();
+  EXPECT_FLOAT_EQ(beat, 2) << "the sting's second in the song";
+  EXPECT_EQ(x, 0);
+  const float stingZ = 2 * track::kSpeed + track::kStart.z;
+  const float runnerZ = Object::GetInScene<PlayerView>()->object.Position().z;
+  EXPECT_NEAR(runnerZ, stingZ - (track::kRunnerBox.size.z + track::kStingBox.size.z) / 2, 0.05f) << "halted at it";
+
+  RunFor(0.5);
+  KeepPicture(*host, "runner_death");
+  RunFor(2);
+  const GameState afterDeath = State();
+  EXPECT_TRUE(afterDeath == GameState::WaitingRevive || afterDeath == GameState::Complete);
+  // The player lets the offer go; nothing of the runner's moves the run on after that.
+  if (afterDeath != GameState::Complete) Scene<IGameStateModel>().SetState(GameState::Complete);
+  const int heard = states.Count();
+  RunFor(3);
+  EXPECT_EQ(states.Count(), heard);
+  EXPECT_EQ(deaths.Count(), 1);
+}
+
+// The finish line is met once, the runner strikes its pose, and a second later the run is complete, for good.
+TEST_F(RunnerRunTest, TheFinishLeadsThroughThePoseToTheEndOnce) {
+  EnterLevel();
+  ServeLevel(StraightLevel());
+  const Heard ends(Scene<EndEntitySignal>());
+  const Heard states(Scene<GameStateUpdateSignal>());
+  SetOff(1.0 / 30);
+  for (int i = 0; i < 2000 && ends.Count() == 0; ++i) Frames(1, 1.0 / 30);
+  ASSERT_EQ(ends.Count(), 1);
+  const Ref<PlayerView> runner = Object::GetInScene<PlayerView>();
+  EXPECT_EQ(runner->object.Position().x, 0);
+  RunFor(0.9);
+  EXPECT_THAT(std::string(runner->_animator->State()), testing::StartsWith("PossShow"));
+  KeepPicture(*host, "runner_end_pose");
+  for (int i = 0; i < 200 && State() != GameState::Complete; ++i) Frames(1);
+  ASSERT_EQ(State(), GameState::Complete);
+  const int heard = states.Count();
+  RunFor(3);
+  EXPECT_EQ(states.Count(), heard);
+  EXPECT_EQ(ends.Count(), 1);
+}
+
+// A pause taken while the runner turns to set off must not lose the start: the next press sets off.
+TEST_F(RunnerRunTest, APauseDuringTheStartTurnLeavesTheRunStartable) {
+  EnterLevel();
+  ServeLevel(StraightLevel());
+  Load();
+  for (int i = 0; i < 2000 && State() != GameState::InEquipment; ++i) Frames(1);
+  Press();
+  IGameStateModel& run = Scene<IGameStateModel>();
+  run.SetState(GameState::UiPause);
+  RunFor(1);
+  ASSERT_EQ(State(), GameState::UiPause) << "the turn ended during the pause";
+  // The pause menu closes before the start, which brings back the ready screen.
+  run.SetState(GameState::InEquipment);
+  RunFor(0.2);
+  Press();
+  Frames(2);
+  EXPECT_EQ(State(), GameState::Running);
+}
+
 // The driver's perfect player steers through every cube and round every sting of every song that ships.
 TEST_F(RunnerRunTest, APerfectPlayerGetsAFullComboOnEveryPackagedLevel) {
   constexpr int kPackagedLevels = 36;
