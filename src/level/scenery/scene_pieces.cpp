@@ -431,7 +431,7 @@ Node Moon() {
                  .Turn({0, 0, tick * 5.0f}));
   }
   static const MeshPtr mesh = moon.Build();
-  return MeshNode("Moon", mesh, Material::Unlit(kWhite)).At(InSky(13, 32, 1500)).Scaled(130);
+  return MeshNode("Moon", mesh, Material::Unlit(kWhite)).At(InSky(0, 33, 1500)).Scaled(135);
 }
 
 Node Planet() {
