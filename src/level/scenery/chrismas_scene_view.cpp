@@ -14,6 +14,7 @@ void ChrismasSceneView::Init() {
   if (const Ref<Camera> main = Camera::Main()) main->farClip = kFarClip;
   if (const Ref<Object> sky = Object::FindInScene("SkyBoxCamera")) {
     if (const Ref<Camera> camera = sky->Get<Camera>()) {
+      _skyCamera = camera;
       // A sky of its own, so that tinting it leaves the shared one alone.
       camera->sky = scenery::SixSidedSky();
       camera->sky->SetColor("_Tint", {0, 0, 0, 1});
@@ -34,6 +35,8 @@ void ChrismasSceneView::CheckPlayerPos(Vec3 position) {
 }
 
 void ChrismasSceneView::ChangeSkyBoxColor(Color color) {
+  // The scene's entry may have named a sky of its own since: the one on show takes the tint.
+  if (_skyCamera && _skyCamera->sky) _skyBox = _skyCamera->sky;
   if (!_skyBox) return;
   _skyBox->SetColor("_Tint", color);
   const Color tint = _skyBox->GetColor("_Tint");

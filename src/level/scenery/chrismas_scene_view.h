@@ -4,6 +4,10 @@
 #include "engine/render/material.h"
 #include "kit/prelude.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace marvolune {
 
 struct ChangeChrismasSceneColorSignal;
@@ -26,6 +30,7 @@ class ChrismasSceneView : public View {
   Vec3 _oriChrismasImgPos{0};
   Vec3 firstScale{1};
   MaterialPtr _skyBox;
+  Ref<Camera> _skyCamera;
 };
 
 class ChrismasSceneMediator : public Mediator<ChrismasSceneView> {

@@ -1,5 +1,7 @@
 #include "level/scenery/scene_pieces.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -125,10 +127,7 @@ Node Ground(const std::string& tag) {
 // The lights along both edges of the track, and the seven beams far ahead.
 Node Lasers(bool special, std::vector<Node> riders) {
   static const MeshPtr bar = Box({0.2f, 0.1f, 420}, 0.04f).Tint(kWhite).Emission(1).Move({0, 0, 190}).Build();
-  static const MeshPtr halo =
-      Floor({1.6f, 420}).Gradient(kWhite.WithAlpha(0.5f), kWhite.WithAlpha(0), {1, 0, 0}).Move({0.8f, 0, 190}).Build();
   const MaterialPtr& barMat = special ? Mats()._otherMatArr[kOtherLaserMat] : Mat(kTrackLaserMat);
-  static const MaterialPtr haloMat = Material::Unlit(kWhite, Blend::Additive);
 
   const auto edge = [&](const char* name, float side, const char* shake) {
     AnimatorController controller;
@@ -138,8 +137,7 @@ Node Lasers(bool special, std::vector<Node> riders) {
         .Move("Bar", {{0, {0, 0, 0}}, {0.06f, {side * 0.15f, 0.05f, 0}}, {0.36f, {0, 0, 0}}});
     controller.layers.push_back({.name = "Base", .states = {idle, jolt}, .transitions = {{shake, "Idle", "", 0.05f}}});
     auto shared = std::make_shared<const AnimatorController>(std::move(controller));
-    return Node(name, {MeshNode("Bar", bar, barMat),
-                       MeshNode("Halo", halo, haloMat, kWhite.WithAlpha(0.6f)).Scaled({side, 1, 1})})
+    return Node(name, {MeshNode("Bar", bar, barMat)})
         .At({side * kTrackEdgeX, track::kRoadY + 0.02f, -20})
         .With<Animator>([shared](Animator& animator) { animator.SetController(shared); });
   };
@@ -275,7 +273,7 @@ Node Skyline(const std::string& tag) {
   for (int i = 0; i < kCount; ++i) {
     for (float side : {-1.0f, 1.0f}) {
       const int pick = static_cast<int>(Jitter(i, side > 0 ? 1 : 2) * towers.size()) % towers.size();
-      const float x = side * (26 + Jitter(i, 3) * 40);
+      const float x = side * (30 + Jitter(i, 3) * 40);
       skyline.Add(MeshNode("Tower", towers[pick], Mat(kSkylineMat))
                       .Tag(tag)
                       .At({x, kGroundY, kSpacing * i + Jitter(i, 4) * 8}));
@@ -341,17 +339,40 @@ Node Pillars(const std::string& tag) {
   return pillars;
 }
 
+// A palm's frond: a blade that rises and droops along a curve, seen from above and below, with a lit rib.
+MeshBuilder Frond() {
+  constexpr int kSamples = 9;
+  const Vec3 start{0, 0, 0}, bend{2.6f, 1.5f, 0}, tip{5.4f, -2.2f, 0};
+  const auto along = [&](float t) { return Mix(Mix(start, bend, t), Mix(bend, tip, t), t); };
+  MeshBuilder frond;
+  for (float facing : {1.0f, -1.0f}) {
+    MeshBuilder blade;
+    for (int i = 0; i < kSamples; ++i) {
+      const float t = static_cast<float>(i) / (kSamples - 1);
+      const float width = 0.75f * std::pow(std::sin(t * glm::pi<float>()), 0.6f) + 0.02f;
+      const Color shade = Mix(Color::Hex(0x341650), Color::Hex(0x12081F), t);
+      for (float side : {-1.0f, 1.0f}) {
+        blade.vertices.push_back({.position = along(t) + Vec3(0, -width * 0.25f, side * width),
+                                  .normal = {0, facing, 0},
+                                  .color = shade,
+                                  .emission = 0});
+      }
+    }
+    blade.Sheet(kSamples, 2);
+    frond.Add(blade);
+  }
+  std::vector<Vec3> rib;
+  for (int i = 0; i < kSamples; ++i) rib.push_back(along(static_cast<float>(i) / (kSamples - 1)) + Vec3(0, 0.04f, 0));
+  frond.Add(Tube(rib, 0.045f, 4).Tint(kWhite).Emission(1));
+  return frond;
+}
+
 Node Palms(const std::string& tag) {
   MeshBuilder palm =
       Limb({0, 0, 0}, {1.2f, 9, 0}, 0.45f, 0.25f, 8).Gradient(Color::Hex(0x1A0E2E), Color::Hex(0x3B1E4A)).Emission(0);
   for (int leaf = 0; leaf < 7; ++leaf) {
     const float angle = leaf * 360.0f / 7;
-    palm.Add(Limb({0, 0, 0}, {4.5f, -1.6f, 0}, 0.35f, 0.05f, 6)
-                 .Tint(Color::Hex(0x12081F))
-                 .Emission(0)
-                 .Add(Limb({0, 0.32f, 0}, {4.5f, -1.3f, 0}, 0.06f, 0.02f, 4).Tint(kWhite).Emission(1))
-                 .Turn({0, angle, 0})
-                 .Move({1.2f, 9, 0}));
+    palm.Add(Frond().Turn({0, angle + (leaf % 2) * 14.0f, (leaf % 3) * 7.0f}).Move({1.2f, 9, 0}));
   }
   static const MeshPtr tree = palm.Build();
   Node palms("Palms");
@@ -410,7 +431,7 @@ Node Moon() {
                  .Turn({0, 0, tick * 5.0f}));
   }
   static const MeshPtr mesh = moon.Build();
-  return MeshNode("Moon", mesh, Material::Unlit(kWhite)).At(InSky(0, 33, 1500)).Scaled(140);
+  return MeshNode("Moon", mesh, Material::Unlit(kWhite)).At(InSky(0, 33, 1500)).Scaled(135);
 }
 
 Node Planet() {
@@ -420,7 +441,7 @@ Node Planet() {
           .Add(Torus(1.7f, 0.05f, 64, 4).Scale({1, 0.08f, 1}).Tint(kMagenta.Scaled(1.6f)).Turn({-12, 0, 18}))
           .Add(Torus(1.95f, 0.025f, 64, 4).Scale({1, 0.08f, 1}).Tint(kCyan.Scaled(1.4f)).Turn({-12, 0, 18}))
           .Build();
-  return MeshNode("Planet", planet, Material::Unlit(kWhite)).At(InSky(-14, 34, 1500)).Scaled(170);
+  return MeshNode("Planet", planet, Material::Unlit(kWhite)).At(InSky(-17, 33, 1500)).Scaled(115);
 }
 
 Node WhiteSun() {
@@ -646,7 +667,7 @@ Node ChrismasPicture() {
     const Color color = bauble % 3 == 0 ? Color::Hex(0xFF4B5C) : bauble % 3 == 1 ? kGold : kCyan;
     picture.Add(Sphere(0.014f, 8).Tint(color.Scaled(2.4f)).Move({x, y, -0.005f}));
   }
-  picture.Move({0, -1.05f, 2.3f});
+  picture.Move({0, -1.13f, 2.3f});
   static const MeshPtr mesh = picture.Build();
   static const MaterialPtr light = [] {
     MaterialPtr unlit = Material::Unlit(kWhite);

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/resources.h"
 #include "level/scenery/mesh_cutter.h"
 
@@ -20,6 +21,7 @@ constexpr float kPieceSeconds = 0.5f;
 constexpr float kLongestExtraSeconds = 0.25f;
 constexpr float kApart = 0.3f;  // how far to either side the wedges start
 constexpr float kJitter = 0.01f;
+constexpr float kSparkSeconds = 0.6f;
 
 // What one cut draws: each wedge's push, spin and extra time, and the planes' jitter.
 struct Throw {
@@ -47,6 +49,26 @@ Throw SetRandom(Random& random) {
     plane[2] = Vec3(0);
   }
   return drawn;
+}
+
+// A flash of sparks where the sting broke, gone before its pieces are.
+void Sparks(Vec3 place) {
+  static const Node sparks = ParticleNode("CrushSparks", {.material = ParticleMaterial(ParticleShape::Sparkle),
+                                                          .burst = 40,
+                                                          .duration = 0,
+                                                          .lifetime = {0.25f, 0.5f},
+                                                          .radius = 0.2f,
+                                                          .speed = {5, 14},
+                                                          .drag = 1.5f,
+                                                          .size = {0.4f, 0.9f},
+                                                          .endScale = 0.3f,
+                                                          .startColor = Color::Hex(0xFF4560).Scaled(2.4f),
+                                                          .otherColor = Color::Hex(0xFFCE47).Scaled(2.4f)});
+  const Ref<Object> flash = sparks.Instantiate();
+  flash->SetPosition(place + Vec3(0, 0.5f, 0));
+  flash->Get<ParticleSystem>()->CallAfter(kSparkSeconds, [flash] {
+    if (flash) flash->Destroy();
+  });
 }
 
 }  // namespace
@@ -83,6 +105,7 @@ void DestoryParticalPool::PlayCutStingAudio(float volume) {
 // Each wedge is a root object of its own, so it flies on when the sting is hidden.
 void MeshDestroy::DestroyCube() {
   const Throw drawn = SetRandom(Engine::Get<Random>());
+  Sparks(object.Position());
   for (const char* part : {"pSphere1", "pCone"}) {
     const Ref<MeshRenderer> source = object.GetBelow<MeshRenderer>(part);
     if (!source || !source->mesh) continue;

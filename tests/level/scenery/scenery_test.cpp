@@ -8,6 +8,7 @@
 #include "data/config/config_model.h"
 #include "data/config/file_kinds.h"
 #include "data/config/packaged_config.h"
+#include "data/config/prefabs_paths.h"
 #include "data/config/theme_model.h"
 #include "data/save/usr_data_model.h"
 #include "drive/driver.h"
@@ -23,6 +24,7 @@
 #include "level/bindings.h"
 #include "level/level_signals.h"
 #include "level/scenery/camera_view.h"
+#include "level/scenery/chrismas_scene_view.h"
 #include "level/scenery/fog.h"
 #include "level/scenery/saber_scene_view.h"
 #include "level/scenery/scene_pieces.h"
@@ -256,6 +258,36 @@ TEST_F(SceneryTest, TheTrackFindsItsEdgeLightsAndTheirShakes) {
       EXPECT_EQ(animator->State(), "Idle");
     }
   }
+}
+
+TEST_F(SceneryTest, TheChristmasPictureTravelsWithTheRunnerInItsPoses) {
+  Stage("8");
+  const Ref<ChrismasSceneView> christmas = scene->GetBelow<ChrismasSceneView>();
+  ASSERT_TRUE(christmas);
+  const Ref<Object> picture = christmas->_chrismasImg;
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(Camera::Main()->farClip, ChrismasSceneView::kFarClip);
+  const Vec3 first = picture->Position();
+  runner.z = 40;
+  Signals<PlayerMoveSignal>().Dispatch(runner);
+  EXPECT_FLOAT_EQ(picture->Position().x, first.x);
+  EXPECT_FLOAT_EQ(picture->Position().z, 40 + christmas->_oriChrismasImgPos.z);
+
+  Signals<StartRunSingle>().Dispatch();
+  Signals<PlayerMoveSignal>().Dispatch(runner);
+  EXPECT_EQ(picture->LocalScale(), SettingDatas::ChrismasStartScale);
+  EXPECT_FLOAT_EQ(picture->Position().x, SettingDatas::ChrismasStartPos.x);
+  EXPECT_FLOAT_EQ(picture->Position().y, SettingDatas::ChrismasStartPos.y);
+
+  Signals<EndEntitySignal>().Dispatch();
+  EXPECT_EQ(picture->LocalScale(), christmas->firstScale);
+  EXPECT_FLOAT_EQ(picture->LocalPosition().y, SettingDatas::ChrismasEndPos.y);
+  // A move after the finish puts it back on its running place.
+  Signals<PlayerMoveSignal>().Dispatch(runner);
+  EXPECT_FLOAT_EQ(picture->Position().y, SettingDatas::ChrismasStartPos.y);
+
+  Signals<ChangeChrismasSceneColorSignal>().Dispatch(Color::Hex(0x203040));
+  EXPECT_EQ(view->_skyBoxCamera->sky->GetColor("_Tint"), Color::Hex(0x203040));
 }
 
 TEST_F(SceneryTest, TheSkyCameraTakesAFocalLengthOrAFieldOfView) {
