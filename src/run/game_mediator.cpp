@@ -112,8 +112,7 @@ void GameMediator::OnRegister() {
   usr.SongsList.push_back(run.level);
   _run.follower = usr.Follower;
 
-  // The loader runs its routines on the scene's root, which can run them once the scene has woken.
-  CallAfter(0, [this] { _loading.OnGameRuntime(); });
+  _loading.OnGameRuntime();
   if (showStoryUi()) context->Get<InitLivePanelSignal>().Dispatch();
   for (const ADRewardType kind : {ADRewardType::coin, ADRewardType::revive, ADRewardType::slot}) {
     ++dataModel->GetAdReport(kind).showTimes;
