@@ -7,7 +7,9 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "equipment/preview/load_mono.h"
 #include "kit/kit.h"
 #include "popups/small/hint_pop.h"
 #include "run/run_signals.h"
@@ -20,6 +22,7 @@ namespace marvolune {
 namespace {
 
 constexpr float kPictureSide = 180;
+constexpr float kItemSide = 280;  // a rendered weapon or decoration
 
 // The analytics id of each kind of offer.
 std::string ReportId(PassRewardType type) {
@@ -57,6 +60,7 @@ void AdRecommendView::ShowPicture(PassRewardType type) {
   for (const Ref<Object>& picture : {_powerImg, _bpExpImg, _diamondImg, _weaponImg, _decorationImg}) {
     if (picture) picture->SetActive(false);
   }
+  if (_showImage) _showImage->object.SetActive(false);
   const Ref<Object> shown = type == PassRewardType::Power        ? _powerImg
                             : type == PassRewardType::BpExp      ? _bpExpImg
                             : type == PassRewardType::Diamond    ? _diamondImg
@@ -64,6 +68,15 @@ void AdRecommendView::ShowPicture(PassRewardType type) {
                             : type == PassRewardType::Decoration ? _decorationImg
                                                                  : Ref<Object>();
   if (shown) shown->SetActive(true);
+}
+
+void AdRecommendView::SetShowImage(std::shared_ptr<Texture> texture) {
+  if (!_showImage || !texture) return;
+  _showImage->SetTexture(std::move(texture));
+  _showImage->object.SetActive(true);
+  for (const Ref<Object>& icon : {_weaponImg, _decorationImg}) {
+    if (icon) icon->SetActive(false);
+  }
 }
 
 void AdRecommendView::SetUI(const AdRecommendExtra& offer, const std::string& itemText) {
@@ -111,6 +124,21 @@ void AdRecommendMediator::Refresh() {
   if (ReportId(offer->rewardType) == "adrecommend_error")
     LogError("qwv  no type {}", static_cast<int>(offer->rewardType));
   view->SetUI(*offer, ItemText(*offer));
+  LoadItemPicture(*offer);
+}
+
+void AdRecommendMediator::LoadItemPicture(const AdRecommendExtra& offer) {
+  const Ref<LoadMono> renderer = LoadMono::Instance();
+  if (!renderer) return;
+  if (offer.rewardType == PassRewardType::Weapon) {
+    if (const WeaponPtr weapon = storeModel->WeaponDic.Get(offer.value)) {
+      view->SetShowImage(renderer->ShowItemTexture(*weapon));
+    }
+  } else if (offer.rewardType == PassRewardType::Decoration) {
+    if (const DecorationPtr decoration = assemblyModel->DecorationDic.Get(offer.value)) {
+      if (const auto record = renderer->GetGoAndTexture(*decoration)) view->SetShowImage(record->Item3());
+    }
+  }
 }
 
 std::string AdRecommendMediator::ItemText(const AdRecommendExtra& offer) const {
@@ -188,7 +216,7 @@ Node AdRecommendTemplate() {
   const auto picture = [](const char* name, Icon icon) { return kit::Icon(name, icon, kPictureSide); };
   Node pictures = kit::Row({picture("PowerImg", Icon::Energy), picture("BpExpImg", Icon::Experience),
                             picture("DiamondImg", Icon::Diamond), picture("WeaponImg", Icon::Blade),
-                            picture("DecorationImg", Icon::Hat)});
+                            picture("DecorationImg", Icon::Hat), kit::Picture("ShowImage").Size(kItemSide, kItemSide)});
   return kit::Popup("AdRecommendPop", Term("AdRecommend/Title"),
                     {
                         std::move(pictures),

@@ -8,8 +8,10 @@
 #include "popups/framework/pop_view.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+class Texture;
+}  // namespace engine
 
 namespace marvolune {
 
@@ -42,6 +44,8 @@ class AdRecommendView : public PopView {
  private:
   void PostShow() override;
   void ShowPicture(PassRewardType type);
+  // The rendered item in place of its icon, once there is one.
+  void SetShowImage(std::shared_ptr<Texture> texture);
   ON_CLICK("adBtn") void OnClick_adBtn() { watchSignal.Dispatch(); }
   ON_CLICK("rewardBtn") void OnClick_rewardBtn() { rewardSignal.Dispatch(); }
   ON_CLICK("closeBtn") void OnClick_closedBtn() { Close(); }
@@ -58,6 +62,7 @@ class AdRecommendView : public PopView {
   BIND_VIEW("DiamondImg") Ref<Object> _diamondImg;
   BIND_VIEW("WeaponImg") Ref<Object> _weaponImg;
   BIND_VIEW("DecorationImg") Ref<Object> _decorationImg;
+  BIND_VIEW("ShowImage") Ref<Image> _showImage;
 
   friend class AdRecommendMediator;
 };
@@ -70,6 +75,7 @@ class AdRecommendMediator : public Mediator<AdRecommendView> {
   void Rewarded();
   void AfterReward();
   std::string ItemText(const AdRecommendExtra& offer) const;
+  void LoadItemPicture(const AdRecommendExtra& offer);
 
   bool _rewarded = false;
 

@@ -13,6 +13,7 @@
 #include "app/util/shuffle.h"
 #include "battlepass/bp_model.h"
 #include "catalogue/level_config_model.h"
+#include "catalogue/views/cells/song_cell_template.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/config/prefs_keys.h"
@@ -47,7 +48,6 @@
 namespace marvolune {
 namespace {
 
-constexpr char kSongCellPath[] = "Prefabs/menu/LevelItemImg";
 constexpr char kPowerPopPath[] = "Prefabs/pop/PowerPop";
 constexpr char kTopDonatorPath[] = "Text/topDonator.txt";
 constexpr double kVipDoubleDelay = 1;                                   // seconds into the second step
@@ -141,7 +141,7 @@ void ResultOffers::ShowSongsToPlayNext(bool showNoAdPanel) {
   }
   for (const LevelRow& row : rows) row->Offset = row->Content->edition == Edition::FullVer ? 2 : 1;
   // Without the cell's template there is no list to show.
-  const auto cell = Resources::Load<Node>(kSongCellPath);
+  const auto cell = Resources::Load<Node>(SongCellPaths::kPlain);
   if (!cell) return;
   _screen.UpdateCompleteLevels(rows, showNoAdPanel, *cell);
 }

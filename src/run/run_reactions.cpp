@@ -7,8 +7,10 @@
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "level/level_signals.h"
+#include "platform/analytics/rating_prompt.h"
 #include "popups/framework/pop_model.h"
 #include "run/interstitial_gate.h"
 #include "run/pause_rules.h"
@@ -106,6 +108,8 @@ void RunReactions::GameStateUpdate(GameState state) {
 }
 
 void RunReactions::OnComplete() {
+  // The store's rating prompt counts finished runs, and the menu asks it later whether its time has come.
+  if (auto* rating = Engine::Current().host.Find<platform::RatingPrompt>()) rating->CountEvent();
   _screen.UpdateScoreTextActive(false);
   // Asked only for its notes: this place never shows an interstitial.
   _gate.SkipInterstitial(InGameInterstitialLocation::InterWatchLaterCn);

@@ -17,6 +17,7 @@ class RunTestContext : public Context {
   void MapBindings() override {
     BindLocal<IAdModel, FakeAdModel>();
     BindLocal<IGameStateModel, GameStateModel>();
+    BindLocal<IGameRuntimeService, FakeLoader>();
     BindLocalSignals<GameStateUpdateSignal, PlayAdSignal, LoadSceneSignal, MemeSwithSignal, ShowMemeSignal,
                      PlayGetStingCrushFXSignal, OpenStoreSignal, CloseStoreSignal, GameRuntimeSignal,
                      RetryLoadGameSignal, TerminateLoadGameSignal, AudioInjectSignal>();

@@ -7,6 +7,7 @@
 #include "catalogue/level.h"
 #include "drive/driver.h"
 #include "engine/inject/context.h"
+#include "level/game_runtime_service.h"
 #include "level/game_state.h"
 #include "popups/framework/pop_model.h"
 #include "run/fake_run_screen.h"
@@ -39,6 +40,13 @@ class FakeAdModel final : public IAdModel {
 
   bool rewardReady = true;
   bool interstitialReady = false;
+};
+
+// A level loader that only counts how often it was asked.
+class FakeLoader final : public IGameRuntimeService {
+ public:
+  void LoadGame() override { ++loads; }
+  int loads = 0;
 };
 
 // The parts of one run, put together as the run's controller puts them.

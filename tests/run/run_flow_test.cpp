@@ -360,6 +360,8 @@ TEST_F(RunFlowTest, TheLoadingScreenRetriesAndLeaves) {
   parts->loading.RetryLoadGame();
   EXPECT_EQ(retries.Count(), 1);
   EXPECT_EQ(loads.Count(), 1);
+  EXPECT_EQ(static_cast<FakeLoader&>(Local<IGameRuntimeService>()).loads, 1);
+  EXPECT_EQ(State(), GameState::Loading);
   parts->loading.LoadingBackToHome();
   EXPECT_EQ(abandoned.Count(), 1);
   EXPECT_EQ(State(), GameState::LoadTerminate);
