@@ -2,7 +2,10 @@
 
 #include "engine/scene/resources.h"
 #include "popups/framework/pop_context.h"
+#include "popups/reward/reward_cell_pop.h"
 #include "popups/settings/pause_signals.h"
+#include "popups/settings/setting_pop.h"
+#include "popups/settings/setting_sub_pops.h"
 #include "popups/small/hint_pop.h"
 #include "popups/small/loading_panel_pop.h"
 #include "popups/small/message_pops.h"
@@ -14,6 +17,11 @@ namespace {
 void BindCommonPopups(Context& context) {
   context.BindMediator<HintPopView, HintPopMediator>();
   context.BindMediator<FaqPopView, FaqPopMediator>();
+  context.BindMediator<RewardCellPopView, RewardCellPopMediator>();
+  context.BindMediator<SettingPopView, SettingPopMediator>();
+  context.BindMediator<SensitityPopView, SensitivityPopMediator>();
+  context.BindMediator<VolumeSetPopView, VolumeSetPopMediator>();
+  context.BindMediator<QualitySetPopView, QualitySetPopMediator>();
 }
 
 }  // namespace
@@ -25,6 +33,12 @@ void AddPopupTemplates() {
   Resources::AddTemplate(LoadingPanelPopView::kPath, LoadingPanelPopTemplate);
   Resources::AddTemplate(WarningPopView::kPath, WarningPopTemplate);
   Resources::AddTemplate(RatePopView::kPath, RatePopTemplate);
+  Resources::AddTemplate(RewardCellPopView::kPath, RewardCellPopTemplate);
+  Resources::AddTemplate(SettingPopView::kPath, SettingPopTemplate);
+  Resources::AddTemplate(SensitityPopView::kPath, SensitivitySetPopTemplate);
+  Resources::AddTemplate(VolumeSetPopView::kPath, VolumeSetPopTemplate);
+  Resources::AddTemplate(LanguageSetPopView::kPath, LanguageSetPopTemplate);
+  Resources::AddTemplate(QualitySetPopView::kPath, QualitySetPopTemplate);
 }
 
 void BindPopups(Context& context) {
@@ -38,6 +52,7 @@ void BindMenuPopups(Context& context) {
   context.BindMediator<LoadingPanelPopView, LoadingPanelPopMediator>();
   context.BindMediator<WarningPopView, WarningPopMediator>();
   context.BindMediator<RatePopView, RatePopMediator>();
+  context.BindMediator<LanguageSetPopView, LanguageSetPopMediator>();
 }
 
 void BindRunPopups(Context& context) { BindCommonPopups(context); }

@@ -1,0 +1,243 @@
+#include "popups/reward/reward_cell_pop.h"
+
+#include <fmt/format.h>
+
+#include "app/rules/level_rules.h"
+#include "catalogue/level.h"
+#include "data/loading/thumb_cache_model.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/locale/locale.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/text.h"
+#include "equipment/preview/load_mono.h"
+#include "kit/kit.h"
+#include "popups/framework/pop_model.h"
+#include "store/assembly_model.h"
+#include "store/store_model.h"
+
+namespace marvolune {
+namespace {
+
+constexpr float kDiscTurnSeconds = 5;  // a whole turn of the song's disc
+constexpr float kPictureSide = 360;
+constexpr const char* kNextTerm = "RewardPop/Next";
+
+std::string CellName(PassRewardType type) {
+  switch (type) {
+    case PassRewardType::Level: return "LevelCellPop";
+    case PassRewardType::Weapon: return "WeaponCellPop";
+    case PassRewardType::Meme: return "MemeCellPop";
+    case PassRewardType::Decoration: return "DecorationCellPop";
+    case PassRewardType::Coin:
+    case PassRewardType::ScProp:
+    case PassRewardType::Power:
+    case PassRewardType::BpSeasion:
+    case PassRewardType::Gift:
+    case PassRewardType::Diamond:
+    case PassRewardType::Others: return "ItemCellPop";
+    default: return {};  // nothing to show, but the page still closes and leads on
+  }
+}
+
+// The sting-prop picture grows with the amount.
+int PropPicture(int count) { return count < 10 ? 0 : count < 40 ? 1 : count < 100 ? 2 : 3; }
+
+Ref<Canvas> CanvasAbove(const Object& popup) {
+  for (Ref<Object> at = popup.Parent(); at; at = at->Parent()) {
+    if (const auto canvas = at->Get<Canvas>()) return canvas;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void RewardCellPopView::Init() {
+  BINDER_PROLOGUE();
+  PopView::Init();
+  ChooseCell();
+  if (_close) Listen(_close->onClick, [this] { Close(); });
+}
+
+void RewardCellPopView::ChooseCell() {
+  const auto* argument = ExtraData<RewardCellExtraDataModel>();
+  if (!argument) return;
+  _dataModel = *argument;
+  if (const Ref<Object> cells = object.FindBelow("CellPop")) {
+    for (const Ref<Object>& cell : cells->Children()) cell->SetActive(false);
+  }
+  if (argument->rewardQueue && !argument->rewardQueue->empty()) {
+    _queue = argument->rewardQueue;
+    _dataModel = _queue->front();
+    _queue->pop_front();
+    if (!_queue->empty()) {
+      if (_close) {
+        if (const auto text = _close->object.GetBelow<Text>("Text")) text->SetText(Translate(kNextTerm));
+        Listen(_close->onClick, &RewardCellPopView::OpenNext);
+      }
+    }
+  }
+  const std::string name = CellName(_dataModel->type);
+  if (name.empty()) {
+    Log("qwv no cell for reward {}", static_cast<int>(_dataModel->type));
+    return;
+  }
+  _cell = object.FindBelow(name);
+  switch (_dataModel->type) {
+    case PassRewardType::Level: FillSong(); break;
+    case PassRewardType::Weapon: loadWeaponTextureSignal.Dispatch(_dataModel->objName); break;
+    case PassRewardType::Meme: FillMemes(); break;
+    case PassRewardType::Decoration: loadHeadDecTextureSignal.Dispatch(_dataModel->objName); break;
+    default: FillItem(); break;
+  }
+  if (_cell) _cell->SetActive(true);
+}
+
+void RewardCellPopView::OpenNext() {
+  Inject<PopSignal>()->Dispatch({kPath, CanvasAbove(object), RewardCellExtraDataModel(_queue), /*DontCache=*/true});
+}
+
+void RewardCellPopView::FillSong() {
+  const std::shared_ptr<Level>& level = _dataModel->level;
+  if (!level || !_cell) return;
+  if (const auto title = _cell->GetBelow<Text>("SongName")) title->SetText(level->title);
+  if (const auto singer = _cell->GetBelow<Text>("Singer")) singer->SetText(level->artist);
+  if (const auto difficulty = _cell->GetBelow<Text>("Diffculty")) {
+    difficulty->SetText(Translate(ToDiffcultStr(level->difficulty)));
+  }
+  // The cover arrives later; one that arrives after the page has closed goes nowhere.
+  const Ref<Image> image = _songImg;
+  Inject<ThumbCacheModel>()->LoadThumb(*this, level->level, [image](const SpritePtr& sprite) {
+    if (image && sprite) image->sprite = sprite;
+  });
+}
+
+void RewardCellPopView::Update() {
+  if (!_songImg || !_songImg->object.ActiveInHierarchy()) return;
+  const float turn = -360.0f / kDiscTurnSeconds * static_cast<float>(Time::Now());
+  _songImg->object.SetLocalRotation(Euler({0, 0, turn}));
+}
+
+void RewardCellPopView::FillMemes() {
+  if (!_cell) return;
+  const Ref<Object> sample = _cell->FindBelow("MemeImage");
+  const Ref<Object> group = _cell->FindBelow("MemeGroup");
+  if (!sample || !group) return;
+  for (const std::string& meme : _dataModel->memeList) {
+    Log("memeName {}", meme);
+    const Ref<Object> copy = sample->Clone(group);
+    copy->SetActive(true);
+    if (const auto image = copy->Get<Image>()) {
+      image->sprite = Resources::Load<Sprite>("Sprite/MemeSprite/MemeOnSetting/" + meme);
+    }
+  }
+}
+
+void RewardCellPopView::FillItem() {
+  if (!_cell) return;
+  const auto show = [this](const std::string& icon) {
+    if (const Ref<Object> found = _cell->FindBelow(icon)) found->SetActive(true);
+  };
+  const auto text = _cell->GetBelow<Text>("DesText");
+  const auto write = [&](const std::string& words) {
+    if (text) text->SetText(words);
+  };
+  const RewardCellExtraDataModel& reward = *_dataModel;
+  switch (reward.type) {
+    case PassRewardType::Coin: show("CoinImg"), write(Grouped(reward.nums)); break;
+    case PassRewardType::ScProp:
+      show(fmt::format("ScPropImg{}", PropPicture(reward.nums))), write(Grouped(reward.nums));
+      break;
+    case PassRewardType::Power: show("PowerImg"), write(Grouped(reward.nums)); break;
+    case PassRewardType::Diamond: show("DiamondImg"), write(Grouped(reward.nums)); break;
+    case PassRewardType::BpSeasion: show("BpImg"), write(Translate("bp/season") + reward.objName); break;
+    case PassRewardType::Gift: show("GiftImg"); break;
+    case PassRewardType::Others:
+      if (reward.objName == "NoAd") {
+        show("NoAdImg"), write(Translate("NoAdPop/NoAdPop_title"));
+      } else {
+        show("GiftImg"), write(reward.objName);
+      }
+      break;
+    default: break;
+  }
+}
+
+void RewardCellPopView::SetWeaponCell(const std::string& nameTerm, std::shared_ptr<RenderTexture> texture) {
+  if (!_cell) return;
+  if (const auto name = _cell->GetBelow<Text>("WeaponName")) name->SetText(Translate(nameTerm));
+  if (const auto picture = _cell->GetBelow<Image>("WeaponRawImage")) {
+    picture->SetTexture(std::move(texture));
+    picture->object.SetActive(true);
+  }
+}
+
+void RewardCellPopView::SetHeadDecCell(const std::string& nameTerm, std::shared_ptr<RenderTexture> texture) {
+  Log("qwv  {}", nameTerm);
+  SetWeaponCell(nameTerm, std::move(texture));
+}
+
+void RewardCellPopMediator::OnRegister() {
+  Listen(view->loadWeaponTextureSignal, &RewardCellPopMediator::RenderWeapon);
+  Listen(view->loadHeadDecTextureSignal, &RewardCellPopMediator::RenderHeadDec);
+  view->Init();
+}
+
+void RewardCellPopMediator::RenderWeapon(const std::string& id) {
+  const auto* weapon = storeModel->WeaponDic.Find(id);
+  const Ref<LoadMono> previews = LoadMono::Instance();
+  if (!weapon || !previews) return LogError("qwv no weapon to show: {}", id);
+  view->SetWeaponCell((*weapon)->name, previews->GetGoAndTexture(**weapon)->Item3());
+}
+
+void RewardCellPopMediator::RenderHeadDec(const std::string& id) {
+  const auto* decoration = assemblyModel->DecorationDic.Find(id);
+  const Ref<LoadMono> previews = LoadMono::Instance();
+  if (!decoration || !previews) return LogError("qwv no decoration to show: {}", id);
+  view->SetHeadDecCell((*decoration)->name, previews->GetGoAndTexture(**decoration)->Item3());
+}
+
+Node RewardCellPopTemplate() {
+  using namespace kit;
+  const auto item = [](const std::string& name, marvolune::Icon icon, float side = size::kIconXl) {
+    return kit::Icon(name, icon, side).Inactive();
+  };
+  Node song =
+      Column("LevelCellPop", {Node("Disc", {Floating(Thumbnail("SongImg", 300)).Anchor({0.5f, 0.5f})}).Size(300, 300),
+                              Node("NameMask", {Label("SongName", {}, type::kHeading).Stretch()}).Size(560, 48),
+                              Label("Singer", {}, type::kNote).Width(560), kit::Tag("Diffculty", {}, color::kViolet)});
+  auto itemCell = [](const std::string& name) {
+    return Column(name, {Picture("WeaponRawImage").Size(kPictureSide, kPictureSide).Inactive(),
+                         Label("WeaponName", {}, type::kHeading).Width(560)});
+  };
+  Node memes =
+      Column("MemeCellPop", {Row("MemeGroup", {Picture("MemeImage").Size(160, 160).Inactive()}, {.gap = space::kS})});
+  Node items = Column(
+      "ItemCellPop",
+      {Node("Icons",
+            {Floating(Rays("Rays", 420)).Anchor({0.5f, 0.5f}),
+             Floating(
+                 Node("Pictures",
+                      {item("CoinImg", marvolune::Icon::Coin), item("ScPropImg0", marvolune::Icon::StingProp, 120),
+                       item("ScPropImg1", marvolune::Icon::StingProp, 140),
+                       item("ScPropImg2", marvolune::Icon::StingProp, 160),
+                       item("ScPropImg3", marvolune::Icon::StingProp, 180), item("PowerImg", marvolune::Icon::Energy),
+                       item("BpImg", marvolune::Icon::Ticket), item("GiftImg", marvolune::Icon::Gift),
+                       item("DiamondImg", marvolune::Icon::Diamond), item("NoAdImg", marvolune::Icon::NoAds)}))
+                 .Anchor({0.5f, 0.5f})
+                 .Size(180, 180)})
+           .Size(420, 300),
+       Label("DesText", Term("RewardPop/Gift"), type::kTitle.Tinted(color::kGold)).Width(560)});
+  Node cells = Node("CellPop", {song, itemCell("WeaponCellPop"), itemCell("DecorationCellPop"), memes, items})
+                   .With<VerticalLayout>();
+  return Popup("RewardCellPop", Term("RewardPop/Title"),
+               {cells, RewardButton("Close", Term("RewardPop/Collect"), {.scale = Scale::Large})}, {.closeName = ""})
+      .With<RewardCellPopView>();
+}
+
+}  // namespace marvolune

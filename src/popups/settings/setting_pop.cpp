@@ -1,0 +1,360 @@
+#include "popups/settings/setting_pop.h"
+
+#include "app/facade/data_model.h"
+#include "app/state/run_model.h"
+#include "app/util/player_prefs.h"
+#include "data/config/ab_version_model.h"
+#include "data/config/config_model.h"
+#include "data/config/flavor.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/locale/locale.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "level/level_signals.h"
+#include "platform/window/desktop.h"
+#include "platform/window/device.h"
+#include "popups/framework/pop_model.h"
+#include "popups/framework/pop_signals.h"
+#include "popups/redeem/redeem_model.h"
+#include "popups/settings/pause_signals.h"
+#include "popups/settings/setting_paths.h"
+#include "services/analytics/analytics_helper.h"
+#include "services/purchases/iap_model.h"
+
+namespace marvolune {
+namespace {
+
+constexpr float kSsidClickInterval = 0.5f;  // seconds between taps that count as one series
+constexpr int kShowSsidClickCount = 1;
+constexpr std::string_view kUserIdPrefix = "User ID: ";
+constexpr float kScrollHeight = 760;
+constexpr float kChoiceWidth = 132;
+
+void ShowIf(const Ref<Object>& object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+// A value that is chosen from a few: its unlit face can be pressed, its lit face shows the choice.
+Node Segment(const std::string& name, const kit::Words& words) {
+  return kit::SecondaryButton(name + "GrayBtn", words, {.scale = kit::Scale::Small})
+      .Width(kChoiceWidth)
+      .Add(kit::Floating(kit::Shape(name + "LightBtn", kit::surface::Neon(kit::color::kCyan, kit::radius::kM)))
+               .Stretch()
+               .Inactive());
+}
+
+Node OffOn(const std::string& setting) {
+  return kit::Row(setting + "Choice",
+                  {Segment(setting + "Off", Term("SettingPop/Off")), Segment(setting + "On", Term("SettingPop/On"))},
+                  {.gap = kit::space::kXs});
+}
+
+Node Quality(const std::string& name, const char* term, bool markable) {
+  Node segment = Segment(name, Term(term)).Width(180);
+  if (markable) {
+    segment.Add(kit::Floating(kit::Tag(name + "DefaultImg", Term("SettingPop/Recommended"), kit::color::kGreen))
+                    .Anchor({0.5f, 1}, {0, 22})
+                    .Inactive());
+  }
+  return segment;
+}
+
+Node Open(const std::string& name, const char* term) {
+  return kit::SecondaryButton(name, Term(term), {.icon = marvolune::Icon::Next, .scale = kit::Scale::Small}).Width(220);
+}
+
+}  // namespace
+
+void SettingPopView::Init() {
+  BINDER_PROLOGUE();
+  PopView::Init();
+  if (const auto* settings = ExtraData<SettingPopExtraDataModel>()) _settings = *settings;
+  _inGame = _settings && _settings->InGame;
+  requestUiSignal.Dispatch();
+}
+
+const SettingPopExtraDataModel* SettingPopView::Settings() const { return _settings ? &*_settings : nullptr; }
+
+void SettingPopView::Close() {
+  if (_settings && _settings->CloseAction) std::exchange(_settings, std::nullopt)->CloseAction();
+  _settings.reset();
+  closeSignal.Dispatch();
+  Log("qwv SettingPop Close");
+  PopView::Close();
+}
+
+void SettingPopView::UpdateGameSettingUi(bool receiveDot, bool showRedeem) {
+  if (_titleText) {
+    _titleText->SetText(Translate(_inGame ? "SettingPop/SettingPop_Pause" : "SettingPop/SettingPop_title"));
+  }
+  const bool menu = !_inGame;
+  for (const char* name :
+       {"OffsetBtnRow", "LanguageBtnRow", "UseProps", "MenuExtras", "ConfVersionText", "SyncIDText", "ssidBtn"}) {
+    ShowIf(object.FindBelow(name), menu);
+  }
+  ShowIf(object.FindBelow("RunButtons"), _inGame);
+  if (_inGame && _ssidText) _ssidText->object.SetActive(false);
+  ShowIf(_reviceRedPoint, receiveDot);
+  ShowIf(object.FindBelow("RedeemBtn"), showRedeem);
+}
+
+void SettingPopView::UpdateGraphicSet(int quality) {
+  ShowIf(object.FindBelow("LowLightBtn"), quality == static_cast<int>(RenderQuality::Low));
+  ShowIf(object.FindBelow("HighLightBtn"), quality == static_cast<int>(RenderQuality::High));
+  ShowIf(object.FindBelow("UltraLightBtn"), quality == static_cast<int>(RenderQuality::Ultra));
+}
+
+void SettingPopView::ShowChoice(const std::string& setting, bool on) {
+  ShowIf(object.FindBelow(setting + "OnLightBtn"), on);
+  ShowIf(object.FindBelow(setting + "OffLightBtn"), !on);
+}
+
+void SettingPopView::ToggleSpecialParkour(bool on) { ShowIf(_useSpecialParkourObj, on); }
+
+void SettingPopView::UpdateQualityUi(RenderQuality defaultQuality) {
+  ShowIf(object.FindBelow("LowDefaultImg"), defaultQuality == RenderQuality::Low);
+  ShowIf(object.FindBelow("HighDefaultImg"), defaultQuality == RenderQuality::High);
+}
+
+void SettingPopView::SetVersions(const std::string& app, const std::string& syncId, const std::string& build) {
+  if (_abVersionText) _abVersionText->SetText(app);
+  if (_buildText) _buildText->SetText("PID: " + syncId);
+  if (_confVersionText) _confVersionText->SetText(build);
+}
+
+void SettingPopView::SetSsid(const std::string& id) {
+  if (!_ssidText) return;
+  _ssidText->object.SetActive(true);
+  _ssidText->SetText(std::string(kUserIdPrefix) + id);
+}
+
+void SettingPopView::RestoreLoading(bool on) {
+  if (std::exchange(_restoring, on) == on) return;
+  ShowIf(_restoreLoadingImg, on);
+  if (_restoreBtn) _restoreBtn->SetInteractable(!on);
+}
+
+void SettingPopView::Update() {
+  if (_ssidLastClick <= 0) return;
+  _ssidLastClick -= Time::UnscaledDelta();
+  if (_ssidLastClick <= 0) _ssidClickCount = 0;
+}
+
+void SettingPopView::LowQualityClick() { graphicSignal.Dispatch(RenderQuality::Low); }
+void SettingPopView::HighQualityClick() { graphicSignal.Dispatch(RenderQuality::High); }
+void SettingPopView::UltraQualityClick() { graphicSignal.Dispatch(RenderQuality::Ultra); }
+
+void SettingPopView::SettingBackToHome() {
+  PlayerPrefs().SetInt(kPauseOverKey, 1);
+  _settings.reset();  // leaving, the run must not resume
+  returnToMenuSignal.Dispatch();
+  AnalyticsHelper::ReportClickLevelStopReturnHome(Inject<IRunModel>()->level);
+}
+
+void SettingPopView::RestartGame() {
+  restartGameSignal.Dispatch();
+  AnalyticsHelper::ReportClickLevelStopRetry(Inject<IRunModel>()->level);
+}
+
+void SettingPopView::ShowSsid() {
+  _ssidLastClick = kSsidClickInterval;
+  ++_ssidClickCount;
+  const std::string device = GetService<platform::Device>().uniqueId;
+  GetService<platform::Desktop>().SetClipboard(device);
+  Log("copy device id to clipboard: {}", device);
+  if (_ssidClickCount >= kShowSsidClickCount) ssidSignal.Dispatch();
+}
+
+void SettingPopView::CopySsid() {
+  if (!_ssidText) return;
+  const std::string& shown = _ssidText->GetText();
+  GetService<platform::Desktop>().SetClipboard(shown.substr(std::min(shown.size(), kUserIdPrefix.size())));
+  ShowIf(object.FindBelow("ssidCopyBtn"), false);
+}
+
+void SettingPopView::CopySyncid() {
+  const std::string shown = _buildText ? _buildText->GetText() : "";
+  GetService<platform::Desktop>().SetClipboard(shown.substr(std::min<size_t>(shown.size(), 5)));
+  ShowIf(object.FindBelow("syncidCopyBtn"), false);
+}
+
+void SettingPopView::ShowSyncCopyBtn() {
+  if (const Ref<Object> copy = object.FindBelow("syncidCopyBtn")) copy->SetActive(!copy->ActiveSelf());
+}
+
+void SettingPopView::OnReviceBtn() {
+  IRedeemModel& redeem = *Inject<IRedeemModel>();
+  if (redeem.IsReciveReward()) redeem.ShowPopAndGetRewardGifts();
+  ShowIf(_reviceRedPoint, false);
+}
+
+// The mediator.
+
+void SettingPopMediator::OnRegister() {
+  Listen(view->requestUiSignal, &SettingPopMediator::RequestUi);
+  Listen(view->graphicSignal, &SettingPopMediator::RenderQualitySet);
+  Listen(view->vibrationSignal, &SettingPopMediator::VibrationSet);
+  Listen(view->ambientcolorChangeSignal, &SettingPopMediator::AmbientColorChangeableSet);
+  Listen(view->useItemSignal, &SettingPopMediator::UseItemSet);
+  Listen(view->useSpecialParkourSignal, &SettingPopMediator::UseSpecialParkourSet);
+  Listen(view->sensitivitySignal, [this] { OpenSub(SettingPaths::SensitivitySetPop, false); });
+  Listen(view->volumeSignal, [this] { OpenSub(SettingPaths::VolumeSetPop, false); });
+  Listen(view->languageBtnSignal, [this] { OpenSub(SettingPaths::LanguageSetPop, false); });
+  Listen(view->faqBtnSignal, [this] { OpenSub(SettingPaths::FaqPop, true); });
+  Listen(view->redeemSignal, [this] { OpenSub(SettingPaths::RedeemPop, true); });
+  Listen(view->offsetSignal, &SettingPopMediator::OffsetSet);
+  Listen(view->restoreSignal, &SettingPopMediator::Restore);
+  Listen(view->ssidSignal, [this] { view->SetSsid(usrDataModel->UsrId); });
+  Listen(view->returnToMenuSignal, [this] { settingPopBack->Dispatch(); });
+  Listen(view->restartGameSignal, [this] { settingRestartGame->Dispatch(); });
+  Listen(view->closeSignal, &SettingPopMediator::Close);
+  if (iapRestore) Listen(*iapRestore, [this](bool) { _restoring = false; });
+  view->Init();
+}
+
+void SettingPopMediator::Update() { view->RestoreLoading(_restoring); }
+
+std::string SettingPopMediator::GetShowSyncID() const {
+  return usrDataModel->SyncUsrId.empty() ? "no pid" : usrDataModel->SyncUsrId;
+}
+
+void SettingPopMediator::RequestUi() {
+  const bool inMenu = runModel->CurScene() == GameScene::Menu;
+  const bool showRedeem = !configModel->ForCheck() && inMenu && Resources::Load<Node>(SettingPaths::RedeemPop);
+  view->UpdateGameSettingUi(redeemModel->IsReciveReward(), showRedeem);
+  const UsrSettingModel& settings = usrDataModel->usrSettingModel;
+  view->UpdateGraphicSet(settings.renderQuality);
+  view->UpdateVibrationSet(settings.vibration);
+  view->UpdateAmbientColorChangeableSet(settings.ambientColorChangeable);
+  view->UpdateUseItemSet(!usrDataModel->CutStingOff);
+  view->UpdateQualityUi(runModel->DefaultRenderQuality);
+  view->UpdateUseSpeciakParkourSet(dataModel->IsInHalloween() && usrDataModel->UseSpecialParkour);
+  view->ToggleSpecialParkour(dataModel->IsInHalloween() && inMenu);
+  const std::string release = FlavorConfig::IsPreRelease() ? "PreRelease" : "Release";
+  const Inject<IABVersionModel> versions;
+  view->SetVersions(
+      fmt::format("v{}  {}", FlavorConfig::Instance().CurFlavor().product.bundleVersion, release), GetShowSyncID(),
+      fmt::format("built {}_{}", versions ? versions->HostAbVer() : "", FlavorConfig::Instance().BuildVerson));
+}
+
+void SettingPopMediator::Save() { syncUsrData->Dispatch(); }
+
+void SettingPopMediator::RenderQualitySet(RenderQuality quality) {
+  runModel->renderQuality = quality;
+  usrDataModel->usrSettingModel.renderQuality = static_cast<int>(quality);
+  Save();
+  updateRenderQuality->Dispatch();
+  RequestUi();
+  constexpr const char* kNames[] = {"Low", "High", "Ultra"};
+  AnalyticsHelper::ReportSettingGraphic(kNames[static_cast<int>(quality)]);
+}
+
+void SettingPopMediator::VibrationSet(bool on) {
+  usrDataModel->usrSettingModel.vibration = on;
+  Save();
+  RequestUi();
+  AnalyticsHelper::ReportSettingVibration(on);
+}
+
+void SettingPopMediator::AmbientColorChangeableSet(bool on) {
+  usrDataModel->usrSettingModel.ambientColorChangeable = on;
+  Save();
+  RequestUi();
+  AnalyticsHelper::ReportSettingColor(on);
+}
+
+void SettingPopMediator::UseItemSet(bool on) {
+  usrDataModel->CutStingOff = !on;
+  Save();
+  RequestUi();
+  AnalyticsHelper::ReportSettingSting(on);
+}
+
+void SettingPopMediator::UseSpecialParkourSet(bool on) {
+  usrDataModel->UseSpecialParkour = on;
+  Save();
+  RequestUi();
+}
+
+void SettingPopMediator::OpenSub(const char* path, bool dontCache) {
+  if (!Resources::Load<Node>(path) || !view->popCache->PopCanvas) return;
+  popSignal->Dispatch({path, view->popCache->PopCanvas, {}, dontCache});
+}
+
+void SettingPopMediator::OffsetSet() {
+  delaySetPopOpen->Dispatch();
+  OpenSub(SettingPaths::DelaySetPop, true);
+}
+
+void SettingPopMediator::Restore() {
+  _restoring = true;
+  iapModel->Restore();
+}
+
+void SettingPopMediator::Close() {
+  if (view->InGame() && showMeme) showMeme->Dispatch(true, MemeType::START);
+}
+
+// The template.
+
+Node SettingPopTemplate() {
+  using namespace kit;
+  Node quality = Row("Quality",
+                     {Quality("Low", "SettingPop/Low", true), Quality("High", "SettingPop/High", true),
+                      Quality("Ultra", "SettingPop/Ultra", false)},
+                     {.gap = space::kXs});
+  Node receive = IconButton("ReviceBtn", marvolune::Icon::Gift).Add(RedDot("Revice_RedPoint"));
+  Node restore = SecondaryButton("RestoreBtn", Term("SettingPop/Restore"), {.scale = Scale::Small})
+                     .Add(Floating(Spinner("RestoreLoadingImg", size::kIconS)).Anchor({1, 0.5f}, {-24, 0}).Inactive());
+  Node more =
+      Column("MenuExtras",
+             {Section("MoreSection", Term("SettingPop/More")),
+              Row({Grow(restore),
+                   Grow(SecondaryButton("RedeemBtn", Term("SettingPop/Redeem"), {.scale = Scale::Small})), receive}),
+              Row({QuietButton("ssidBtn", marvolune::Icon::User), Grow(Pressable(Note("ssidText"))).Inactive(),
+                   QuietButton("ssidCopyBtn", marvolune::Icon::Copy).Inactive(), Spacer()},
+                  {.gap = space::kXs})});
+  Node page =
+      ScrollColumn(
+          "Scroll View",
+          {
+              Section("GraphicsSection", Term("SettingPop/Graphics")),
+              Gap(space::kXs),
+              quality,
+              Section("PlaySection", Term("SettingPop/Play")),
+              SettingRow(marvolune::Icon::Hand, Term("SettingPop/Sensitivity"),
+                         Open("SensitivityBtn", "SettingPop/Adjust")),
+              SettingRow(marvolune::Icon::Sound, Term("SettingPop/Volume"), Open("VolumeBtn", "SettingPop/Adjust")),
+              SettingRow(marvolune::Icon::Headphones, Term("SettingPop/Offset"),
+                         Open("OffsetBtn", "SettingPop/Adjust")),
+              SettingRow(marvolune::Icon::Language, Term("SettingPop/Language"),
+                         Open("LanguageBtn", "SettingPop/Choose")),
+              SettingRow(marvolune::Icon::Vibrate, Term("SettingPop/Vibration"), OffOn("Vibration")),
+              SettingRow(marvolune::Icon::Sparkle, Term("SettingPop/AmbientColor"), OffOn("AmbientColorChange")),
+              SettingRow(marvolune::Icon::StingProp, Term("SettingPop/UseProps"), OffOn("UseItem")).Named("UseProps"),
+              SettingRow(marvolune::Icon::Flame, Term("SettingPop/SpecialTrack"), OffOn("UseParkour"))
+                  .Named("UseSpecialParkour"),
+              Row({Grow(SecondaryButton("FaqBtn", Term("SettingPop/Help"),
+                                        {.icon = marvolune::Icon::Help, .scale = Scale::Small}))}),
+              more,
+              Pressable(Note("SyncIDText")),
+              QuietButton("syncidCopyBtn", marvolune::Icon::Copy).Inactive(),
+              Note("ConfVersionText"),
+              Note("AbVersionText"),
+          },
+          space::kS)
+          .Height(kScrollHeight);
+  Node run = Row("RunButtons",
+                 {IconButton("HomeBtn", marvolune::Icon::Home), IconButton("RestartBtn", marvolune::Icon::Restart),
+                  Grow(PrimaryButton("ReturnMenuBtn", Term("SettingPop/Resume"), {.icon = marvolune::Icon::Play}))})
+                 .Inactive();
+  return Popup("SettingPop", Term("SettingPop/SettingPop_title"), {page, run}).With<SettingPopView>();
+}
+
+}  // namespace marvolune

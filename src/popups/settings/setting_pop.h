@@ -1,0 +1,155 @@
+#pragma once
+
+#include "binder/runtime/binder.h"
+#include "engine/scene/node.h"
+#include "popups/framework/extra_data.h"
+#include "popups/framework/pop_view.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+class IConfigModel;
+class IDataModel;
+class IIAPModel;
+class IRedeemModel;
+class IRunModel;
+class IUsrDataModel;
+enum class RenderQuality;
+struct DelaySetPopOpenSignal;
+struct IAPRestoreSignal;
+struct SettingPopBackSignal;
+struct SettingRestartGameSignal;
+struct ShowMemeSignal;
+struct SyncUsrDataSignal;
+struct UpdateRenderQualitySignal;
+struct PopSignal;
+
+// The settings, from the menu, and the pause menu of a run. Its argument is a `SettingPopExtraDataModel`.
+class SettingPopView : public PopView {
+ public:
+  static constexpr const char* kPath = "Prefabs/pop/SettingPop";
+
+  Signal<> requestUiSignal, sensitivitySignal, volumeSignal, offsetSignal, restoreSignal, redeemSignal,
+      languageBtnSignal, faqBtnSignal, ssidSignal, returnToMenuSignal, restartGameSignal, closeSignal;
+  Signal<RenderQuality> graphicSignal;
+  Signal<bool> vibrationSignal, ambientcolorChangeSignal, useItemSignal, useSpecialParkourSignal;
+
+  BINDER_INJECT void Init() override;
+  void Close() override;
+
+  // The argument, or null once the popup has let go of it.
+  const SettingPopExtraDataModel* Settings() const;
+  bool InGame() const { return _inGame; }
+
+  // What the mediator shows.
+  void UpdateGameSettingUi(bool receiveDot, bool showRedeem);
+  void UpdateGraphicSet(int quality);
+  void UpdateVibrationSet(bool on) { ShowChoice("Vibration", on); }
+  void UpdateAmbientColorChangeableSet(bool on) { ShowChoice("AmbientColorChange", on); }
+  void UpdateUseItemSet(bool on) { ShowChoice("UseItem", on); }
+  void UpdateUseSpeciakParkourSet(bool on) { ShowChoice("UseParkour", on); }
+  void ToggleSpecialParkour(bool on);
+  void UpdateQualityUi(RenderQuality defaultQuality);
+  void SetVersions(const std::string& app, const std::string& syncId, const std::string& build);
+  void SetSsid(const std::string& id);
+  void RestoreLoading(bool on);
+
+ private:
+  void PostShow() override { requestUiSignal.Dispatch(); }
+  void ShowChoice(const std::string& setting, bool on);
+  void Update() override;
+
+  ON_CLICK("CloseBtn", "ReturnMenuBtn") void CloseBtnClick() { Close(); }
+  ON_CLICK("SensitivityBtn") void SensitivityClick() { sensitivitySignal.Dispatch(); }
+  ON_CLICK("VolumeBtn") void VolumeClick() { volumeSignal.Dispatch(); }
+  ON_CLICK("OffsetBtn") void OffsetClick() { offsetSignal.Dispatch(); }
+  ON_CLICK("LanguageBtn") void LanguageBtnClick() { languageBtnSignal.Dispatch(); }
+  ON_CLICK("RestoreBtn") void RestoreClick() { restoreSignal.Dispatch(); }
+  ON_CLICK("RedeemBtn") void RedeemClick() { redeemSignal.Dispatch(); }
+  ON_CLICK("FaqBtn") void FaqClick() { faqBtnSignal.Dispatch(); }
+  ON_CLICK("LowGrayBtn") void LowQualityClick();
+  ON_CLICK("HighGrayBtn") void HighQualityClick();
+  ON_CLICK("UltraGrayBtn") void UltraQualityClick();
+  ON_CLICK("VibrationOffGrayBtn") void VibrationOffClick() { vibrationSignal.Dispatch(false); }
+  ON_CLICK("VibrationOnGrayBtn") void VibrationOnClick() { vibrationSignal.Dispatch(true); }
+  ON_CLICK("AmbientColorChangeOffGrayBtn") void ambientColorChangeOffClick() {
+    ambientcolorChangeSignal.Dispatch(false);
+  }
+  ON_CLICK("AmbientColorChangeOnGrayBtn") void ambientColorChangeOnClick() { ambientcolorChangeSignal.Dispatch(true); }
+  ON_CLICK("UseItemOffGrayBtn") void UseItemOffClick() { useItemSignal.Dispatch(false); }
+  ON_CLICK("UseItemOnGrayBtn") void UseItemOnClick() { useItemSignal.Dispatch(true); }
+  ON_CLICK("UseParkourOffGrayBtn") void UseParkourOffClick() { useSpecialParkourSignal.Dispatch(false); }
+  ON_CLICK("UseParkourOnGrayBtn") void UseParkourOnClick() { useSpecialParkourSignal.Dispatch(true); }
+  ON_CLICK("HomeBtn") void SettingBackToHome();
+  ON_CLICK("RestartBtn") void RestartGame();
+  ON_CLICK("ssidBtn") void ShowSsid();
+  ON_CLICK("ssidCopyBtn") void CopySsid();
+  ON_CLICK("syncidCopyBtn") void CopySyncid();
+  ON_CLICK("SyncIDText") void ShowSyncCopyBtn();
+  ON_CLICK("ReviceBtn") void OnReviceBtn();
+
+  BIND_VIEW("TitleText") Ref<Text> _titleText;
+  BIND_VIEW("AbVersionText") Ref<Text> _abVersionText;
+  BIND_VIEW("ConfVersionText") Ref<Text> _confVersionText;
+  BIND_VIEW("SyncIDText") Ref<Text> _buildText;
+  BIND_VIEW("ssidText") Ref<Text> _ssidText;
+  BIND_VIEW("RestoreBtn") Ref<Button> _restoreBtn;
+  BIND_VIEW("RestoreLoadingImg") Ref<Object> _restoreLoadingImg;
+  BIND_VIEW("Revice_RedPoint") Ref<Object> _reviceRedPoint;
+  BIND_VIEW("UseSpecialParkour") Ref<Object> _useSpecialParkourObj;
+  BIND_VIEW("Tips") Ref<Object> _tips;
+
+  // The argument is kept here, so that the home button can forget it while the cache entry stays.
+  std::optional<SettingPopExtraDataModel> _settings;
+  bool _inGame = false;
+  bool _restoring = false;
+  // Taps on the user-id button within `kSsidClickInterval` of each other.
+  int _ssidClickCount = 0;
+  float _ssidLastClick = 0;
+};
+
+class SettingPopMediator : public Mediator<SettingPopView> {
+ public:
+  std::string GetShowSyncID() const;
+
+ private:
+  void OnRegister() override;
+  void Update() override;
+
+  void RequestUi();
+  void RenderQualitySet(RenderQuality quality);
+  void VibrationSet(bool on);
+  void AmbientColorChangeableSet(bool on);
+  void UseItemSet(bool on);
+  void UseSpecialParkourSet(bool on);
+  void OpenSub(const char* path, bool dontCache);
+  void OffsetSet();
+  void Restore();
+  void Close();
+  void Save();
+
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<IRunModel> runModel;
+  Inject<IDataModel> dataModel;
+  Inject<IConfigModel> configModel;
+  Inject<IRedeemModel> redeemModel;
+  Inject<IIAPModel> iapModel;
+  Inject<SyncUsrDataSignal> syncUsrData;
+  Inject<UpdateRenderQualitySignal> updateRenderQuality;
+  Inject<PopSignal> popSignal;
+  Inject<DelaySetPopOpenSignal> delaySetPopOpen;
+  Inject<SettingPopBackSignal> settingPopBack;
+  Inject<SettingRestartGameSignal> settingRestartGame;
+  Inject<ShowMemeSignal> showMeme;
+  Inject<IAPRestoreSignal> iapRestore;
+
+  bool _restoring = false;
+};
+
+Node SettingPopTemplate();
+
+}  // namespace marvolune

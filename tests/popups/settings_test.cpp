@@ -1,0 +1,95 @@
+#include "data/save/usr_data_model.h"
+#include "engine/locale/locale.h"
+#include "popups/framework/extra_data.h"
+#include "popups/reward/reward_cell_pop.h"
+#include "popups/settings/setting_sub_pops.h"
+#include "support/popup_test.h"
+
+namespace marvolune {
+namespace {
+
+struct SettingsTest : PopupTest {
+  void SetUp() override {
+    BootRoot();
+    OpenStage();
+  }
+};
+
+TEST(SettingFormats, PercentsAndSavedValuesRoundHalvesToEven) {
+  const std::pair<float, const char*> percents[] = {{0.625f, "62%"}, {0.635f, "64%"}, {0, "0%"}, {1, "100%"}};
+  for (const auto& [value, text] : percents) EXPECT_EQ(PercentText(value), text) << value;
+  const std::pair<float, float> saved[] = {{0.735f, 0.74f}, {0.501f, 0.5f}, {0.125f, 0.12f}, {0.75f, 0.75f}};
+  for (const auto& [value, rounded] : saved) EXPECT_FLOAT_EQ(RoundSetting(value), rounded) << value;
+}
+
+TEST_F(SettingsTest, AQueueOfRewardsShowsAPageEachAndOneWithoutACellStillLeadsOn) {
+  auto queue = std::make_shared<RewardCellExtraDataModel::Queue>();
+  queue->push_back({PassRewardType::Coin, 120});
+  queue->push_back({PassRewardType::BpExp, 40});  // no cell shows it
+  queue->push_back({PassRewardType::Diamond, 7});
+  Open(RewardCellPopView::kPath, RewardCellExtraDataModel(queue));
+  Picture("reward_coin");
+  EXPECT_EQ(driver->TextOf("DesText"), "120");
+  EXPECT_EQ(driver->TextOf("Close/Text"), "Next");
+
+  driver->Tap("Close");
+  RunFor(0.5);
+  EXPECT_EQ(Object::GetInScene<RewardCellPopView>()->Shown().type, PassRewardType::BpExp);
+  EXPECT_EQ(driver->TextOf("Close/Text"), "Next");
+
+  driver->Tap("Close");
+  RunFor(0.5);
+  EXPECT_EQ(driver->TextOf("DesText"), "7");
+  EXPECT_EQ(driver->TextOf("Close/Text"), "Collect");
+  driver->Tap("Close");
+  driver->WaitGone("RewardCellPop", 1);
+  EXPECT_TRUE(queue->empty());
+}
+
+TEST_F(SettingsTest, ASingleRewardOnlyCloses) {
+  Open(RewardCellPopView::kPath, RewardCellExtraDataModel(PassRewardType::ScProp, 45));
+  EXPECT_TRUE(driver->IsVisible("ScPropImg2"));
+  EXPECT_EQ(driver->TextOf("Close/Text"), "Collect");
+  driver->Tap("Close");
+  driver->WaitGone("RewardCellPop", 1);
+}
+
+TEST_F(SettingsTest, ResettingTheLanguageFinishesAsAnyChoiceDoes) {
+  Open(LanguageSetPopView::kPath);
+  driver->Tap("LanguageContent2/Button");
+  EXPECT_EQ(Locale::Get().Current().lang, Lang::Chinese);
+  EXPECT_EQ(Get<IUsrDataModel>().SetLangStr(), "Chinese");
+  Picture("language_zh");
+
+  driver->Tap("SubmitBtn");
+  EXPECT_EQ(Locale::Get().Current().lang, Locale::DeviceLanguage());
+  EXPECT_EQ(Get<IUsrDataModel>().SetLangStr(), LanguageOf(Locale::DeviceLanguage()).name);
+  EXPECT_TRUE(driver->IsVisible("LanguageContent1/Check"));
+  EXPECT_FALSE(driver->IsVisible("LanguageContent2/Check"));
+}
+
+TEST_F(SettingsTest, ACustomSensitivityWithoutAMoveSavesThePresetItStartedFrom) {
+  Open(SensitityPopView::kPath, {}, false);
+  driver->Tap("MediumQualityBtn");
+  driver->Tap("CustomQualityBtn");
+  EXPECT_TRUE(driver->IsVisible("CustomQualityGlowBtn"));
+  driver->Tap("CloseButton");
+  RunFor(0.5);
+  EXPECT_FLOAT_EQ(Get<IUsrDataModel>().usrSettingModel.customSensitive, 0.5f);
+  EXPECT_NE(StoredSave().find("\"customSensitive\":0.5"), std::string::npos);
+}
+
+TEST_F(SettingsTest, VolumeDefaultsAreSavedOnClosing) {
+  Get<IUsrDataModel>().usrSettingModel.musicVolume = 0.9f;
+  Open(VolumeSetPopView::kPath, {}, false);
+  EXPECT_EQ(driver->TextOf("MusicSliderText"), "90%");
+  driver->Tap("SubmitBtn");
+  EXPECT_FLOAT_EQ(Get<IUsrDataModel>().usrSettingModel.musicVolume, 0.9f);  // not before closing
+  driver->Tap("CloseButton");
+  RunFor(0.5);
+  EXPECT_FLOAT_EQ(Get<IUsrDataModel>().usrSettingModel.musicVolume, 0.5f);
+  EXPECT_FLOAT_EQ(Get<IUsrDataModel>().usrSettingModel.soundVolume, 0.5f);
+}
+
+}  // namespace
+}  // namespace marvolune
