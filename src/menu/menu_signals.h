@@ -29,6 +29,7 @@ struct BpPurchaseSuccessSignal : Signal<bool> {};
 struct MenuIapSignal : Signal<int, std::string> {};
 // The slot machine closed; its button's tag may change.
 struct UpdateSlotMachineRedDotSignal : Signal<> {};
+struct CloseBgnChooseSignal : Signal<> {};
 
 // Bound by the menu.
 
@@ -46,6 +47,8 @@ struct RefreshStorySignal : Signal<std::string> {};
 // The pass's progress toward its next level, from 0 to 1; and the rewards that can be claimed.
 struct BattlePassFillAmountChangeSignal : Signal<float> {};
 struct BattlePassRedPointChangeSignal : Signal<int> {};
+// A song of the notice board was chosen.
+struct NoticeCLoseSignal : Signal<> {};
 // Builds the menu's screen, once.
 struct MenuStartSignal : Signal<> {};
 
@@ -58,6 +61,9 @@ struct SwitchListPageSignal : Signal<ListPage> {};
 struct MenuLoadSceneSignal : Signal<> {};
 // Open this gift's offer; true when it is shown after its purchase.
 struct ShowGiftPopSignal : Signal<GiftPtr, bool> {};
+struct OpenBgnChooseSignal : Signal<bool> {};
+// This beginner song was chosen, and the other choices darken.
+struct SetLevelItemBlackSignal : Signal<int> {};
 struct PurchaseBeginnerSuccessSignal : Signal<> {};
 struct WeaponStoreRefreshSignal : Signal<> {};
 
