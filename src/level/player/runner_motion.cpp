@@ -21,10 +21,11 @@ float RunClock::Z() const {
   return elapsed * runner::kMilliSpeed + _playerStartPosition.z - delayOffset;
 }
 
-void RunnerSteering::SetZoom() {
-  const float sensitivity = usrDataModel->usrSettingModel.customSensitive;
-  Zoom = std::max(ScreenSize().x / runner::kStandardScreenWidth * (2 * sensitivity), runner::kMinZoom);
+float SteerZoom(float screenWidth, float sensitivity) {
+  return std::max(screenWidth / runner::kStandardScreenWidth * (2 * sensitivity), runner::kMinZoom);
 }
+
+void RunnerSteering::SetZoom() { Zoom = SteerZoom(ScreenSize().x, usrDataModel->usrSettingModel.customSensitive); }
 
 bool RunnerSteering::CheckTouch() {
   const Input& input = Input::Get();

@@ -54,4 +54,8 @@ class RunnerSteering : public Owner {
   Inject<IUsrDataModel> usrDataModel;
 };
 
+// How far the runner moves for each pixel of a drag: the screen's width against 750 pixels, times twice the sensitivity
+// setting (0.5 by default), and never below 0.1.
+float SteerZoom(float screenWidth, float sensitivity);
+
 }  // namespace marvolune

@@ -15,11 +15,14 @@
 #include "drive/driver.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/resources.h"
 #include "level/level_fixture.h"
 #include "level/player/player_view.h"
 #include "level/run_level_resources_model.h"
 #include "level/track/track_measures.h"
+#include "store/store_signals.h"
 
 namespace marvolune {
 namespace {
@@ -188,6 +191,43 @@ TEST_F(RunnerRunTest, APauseDuringTheStartTurnLeavesTheRunStartable) {
   Press();
   Frames(2);
   EXPECT_EQ(State(), GameState::Running);
+}
+
+MeshPtr ModelMesh(const std::string& path, size_t part = 0) {
+  const Ref<Object> made = Resources::Load<Node>(path)->Instantiate();
+  const MeshPtr mesh = made->GetAllBelow<MeshRenderer>().at(part)->mesh;
+  made->DestroyNow();
+  return mesh;
+}
+
+// Items tried on in the run's shops come off again when a shop closes; what nobody knows is shown as nothing.
+TEST_F(RunnerRunTest, TheShopsTryItemsOnAndPutTheEquippedOnesBack) {
+  EnterLevel();
+  ServeLevel(StraightLevel());
+  Get<IUsrDataModel>().CurrentWeapon = "Moonblade";
+  Get<IUsrDataModel>().CurDecoration = "";
+  Load();
+  const Ref<PlayerView> runner = Object::GetInScene<PlayerView>();
+  ASSERT_TRUE(runner);
+  EXPECT_EQ(runner->_weaponRender->mesh, ModelMesh("Model/Weapon/Moonblade"));
+
+  Get<OpenStoreSignal>().Dispatch(StoreOpenFrom::InGame, OpenUi::WeaponStore);
+  Get<SwitchWeaponSignal>().Dispatch("Volt");
+  EXPECT_EQ(runner->_weaponRender->mesh, ModelMesh("Model/Weapon/Volt"));
+  Get<SwitchWeaponSignal>().Dispatch("NoSuchBlade");
+  EXPECT_FALSE(runner->_weaponRender->mesh);
+  Get<CloseStoreSignal>().Dispatch(StoreOpenFrom::InGame, OpenUi::WeaponStore);
+  EXPECT_EQ(runner->_weaponRender->mesh, ModelMesh("Model/Weapon/Moonblade"));
+
+  Get<OpenStoreSignal>().Dispatch(StoreOpenFrom::InGame, OpenUi::DecorationStore);
+  Get<SelcetDecorationSignal>().Dispatch("DevilDec");
+  EXPECT_TRUE(runner->_headDecoration->ActiveSelf());
+  EXPECT_TRUE(runner->_wingsDecoration->ActiveSelf());
+  EXPECT_EQ(runner->_wingsDecorationRender->mesh, ModelMesh("Model/Decoration/DevilDec", 1));
+  Get<SelcetDecorationSignal>().Dispatch("Crown");
+  EXPECT_FALSE(runner->_wingsDecoration->ActiveSelf()) << "a decoration of one part has no wings";
+  Get<CloseStoreSignal>().Dispatch(StoreOpenFrom::InGame, OpenUi::DecorationStore);
+  EXPECT_FALSE(runner->_headDecoration->ActiveSelf()) << "nothing was equipped";
 }
 
 // The driver's perfect player steers through every cube and round every sting of every song that ships.
