@@ -10,11 +10,14 @@
 #include <tuple>
 #include <vector>
 
+#include "app/facade/data_model.h"
+#include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/resources.h"
@@ -150,6 +153,51 @@ TEST_F(RunnerRunTest, ADeadlyStingKillsOnceAndStopsTheRunnerThere) {
   RunFor(3);
   EXPECT_EQ(states.Count(), heard);
   EXPECT_EQ(deaths.Count(), 1);
+}
+
+// A revive lifts the runner, lets it fall back under a strong pull, clears the way, and waits for a press.
+TEST_F(RunnerRunTest, ARevivedRunnerFallsBackAndGoesOnAtAPress) {
+  EnterLevel();
+  ServeLevel(LevelJson(Entity(4, 7, "sting") + ", " + Entity(9, 7, "cube"), 14));
+  Get<IConfigModel>().ReviveCount = 1;
+  const Heard revived(Scene<FinishReviveAnimSignal>());
+  SetOff(1.0 / 60);
+  for (int i = 0; i < 600 && State() != GameState::WaitingRevive; ++i) Frames(1);
+  ASSERT_EQ(State(), GameState::WaitingRevive);
+  const Ref<PlayerView> runner = Object::GetInScene<PlayerView>();
+  const Vec3 fell = runner->object.Position();
+
+  Scene<IGameStateModel>().SetState(GameState::Revive);
+  Frames(2);
+  EXPECT_GT(runner->object.Position().y, fell.y + 3) << "lifted";
+  RunFor(1.3);
+  EXPECT_EQ(State(), GameState::RReady);
+  EXPECT_EQ(revived.Count(), 1);
+  EXPECT_NEAR(runner->object.Position().y, fell.y, 1e-3) << "back on the track";
+  EXPECT_FLOAT_EQ(Engine::Get<Physics>().gravity.y, -9.8f);
+
+  const Heard ranks(Scene<InputHitRankSignal>());
+  Press();
+  EXPECT_EQ(State(), GameState::Running);
+  for (int i = 0; i < 2000 && State() != GameState::Complete; ++i) Frames(1);
+  EXPECT_EQ(State(), GameState::Complete);
+  EXPECT_EQ(ranks.Values(), std::vector{InputHitRank::Perfect}) << "the cube after the sting is cut";
+}
+
+// With a sting prop the runner cuts through a sting instead, once, and the next one kills.
+TEST_F(RunnerRunTest, ASpentStingPropCutsOneSting) {
+  EnterLevel();
+  ServeLevel(LevelJson(Entity(3, 7, "sting") + ", " + Entity(5, 7, "sting"), 8));
+  Get<IDataModel>().SetUsrScProp(1);
+  Get<IUsrDataModel>().CutStingOff = false;
+  const Heard cutStings(Scene<PlayerCutStingSignal>());
+  const Heard deaths(Scene<PlayerDeadSignal>());
+  SetOff(1.0 / 60);
+  for (int i = 0; i < 600 && State() == GameState::Running; ++i) Frames(1);
+  EXPECT_EQ(cutStings.Count(), 1);
+  EXPECT_EQ(Get<IDataModel>().UsrScProp(), 0);
+  ASSERT_EQ(deaths.Count(), 1);
+  EXPECT_FLOAT_EQ(std::get<0>(deaths.all.front()), 2.5f) << "the second sting";
 }
 
 // The finish line is met once, the runner strikes its pose, and a second later the run is complete, for good.
