@@ -84,7 +84,8 @@ void PlayerMediator::GameStateUpdate(GameState state) {
     case GameState::Running:
       _stingProps.PlayGetStingCrushFX(false);
       if (animator) animator->speed = 1;
-      view->PlayAnimationByTrigger(H::TransitionRun);
+      // After a pause the runner is running already, and a trigger left set would fire at the next landing.
+      if (!animator || animator->State() != H::StateRun) view->PlayAnimationByTrigger(H::TransitionRun);
       break;
     case GameState::Revive: _death.Revive(); break;
     case GameState::Complete: Complete(); break;
