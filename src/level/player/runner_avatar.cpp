@@ -411,14 +411,15 @@ AnimationClip Land() {
 // Eight victory poses, one for each kind of weapon. Each begins with a turn to the camera.
 struct Pose {
   Vec3 shoulderR, elbowR, shoulderL, elbowL, chest, hipR, hipL;
+  Vec3 handR{0};  // a bent wrist keeps the blade up when the arm is raised
 };
 // clang-format off
 constexpr std::array<Pose, 8> kPoses{{
-    {{-175, 0, 10}, {0, 0, 0}, {-10, 0, -20}, {-20, 0, 0}, {-8, 0, 0}, {0, 0, 8}, {0, 0, -8}},          // blade raised high
+    {{-175, 0, 10}, {0, 0, 0}, {-10, 0, -20}, {-20, 0, 0}, {-8, 0, 0}, {0, 0, 8}, {0, 0, -8}, {85, 0, 0}},  // blade raised high
     {{-90, 40, 20}, {-20, 0, 0}, {-80, -40, -20}, {-30, 0, 0}, {0, 25, 0}, {-25, 0, 10}, {10, 0, -10}},  // guard across
     {{-20, 0, 70}, {-10, 0, 0}, {-10, 0, -70}, {-10, 0, 0}, {-10, 0, 0}, {0, 0, 14}, {0, 0, -14}},      // arms wide
     {{-120, 0, 40}, {-60, 0, 0}, {-60, 0, -30}, {-100, 0, 0}, {10, -15, 0}, {-40, 0, 0}, {20, 0, 0}},    // lunge
-    {{-160, 0, -20}, {-30, 0, 0}, {-160, 0, 20}, {-30, 0, 0}, {-15, 0, 0}, {0, 0, 10}, {0, 0, -10}},    // both hands up
+    {{-160, 0, -20}, {-30, 0, 0}, {-160, 0, 20}, {-30, 0, 0}, {-15, 0, 0}, {0, 0, 10}, {0, 0, -10}, {100, 0, 0}},  // both hands up
     {{-45, 0, 30}, {-90, 0, 0}, {0, 0, -10}, {-120, 0, 0}, {0, -30, 0}, {-15, 0, 0}, {0, 0, -6}},       // blade on shoulder
     {{-100, -30, 10}, {-10, 0, 0}, {-30, 0, -40}, {-60, 0, 0}, {5, 20, 10}, {-30, 0, 12}, {0, 0, -4}},  // point at the camera
     {{-10, 0, 20}, {-100, 0, 0}, {-10, 0, -20}, {-100, 0, 0}, {-5, 0, 0}, {-10, 0, 0}, {-10, 0, 0}},    // arms folded
@@ -432,7 +433,8 @@ AnimationClip& Posed(AnimationClip& clip, const Pose& pose) {
       .Turn("ElbowL", Hold(pose.elbowL))
       .Turn("Chest", Hold(pose.chest))
       .Turn("HipR", Hold(pose.hipR))
-      .Turn("HipL", Hold(pose.hipL));
+      .Turn("HipL", Hold(pose.hipL))
+      .Turn("HandR", Hold(pose.handR));
 }
 
 AnimationClip PoseTurn(int which) {
