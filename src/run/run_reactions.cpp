@@ -122,16 +122,15 @@ void RunReactions::OnComplete() {
 }
 
 void RunReactions::SetClick() {
+  // Without the settings nothing would lift the pause.
+  if (!PopupExists(PrefabsPaths::SettingPop)) return;
   UpdateGameUiState(true);
   showMeme->Dispatch(false, MemeType::START);
-  if (PopupExists(PrefabsPaths::SettingPop)) {
-    SettingPopExtraDataModel settings{.InGame = true,
-                                      .CloseAction = Bind([this] {
-                                        AnalyticsHelper::ReportClickLevelStopReturnLevel(runModel->level);
-                                        UpdateGameUiState(false);
-                                      })};
-    popSignal->Dispatch({PrefabsPaths::SettingPop, _screen.GetCanvas(), std::move(settings), true});
-  }
+  SettingPopExtraDataModel settings{.InGame = true, .CloseAction = Bind([this] {
+                                                      AnalyticsHelper::ReportClickLevelStopReturnLevel(runModel->level);
+                                                      UpdateGameUiState(false);
+                                                    })};
+  popSignal->Dispatch({PrefabsPaths::SettingPop, _screen.GetCanvas(), std::move(settings), true});
   AnalyticsHelper::ReportClickLevelStopIcon(runModel->level);
 }
 

@@ -8,6 +8,7 @@
 #include "app/state/run_model.h"
 #include "app/util/color_tool.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
@@ -142,7 +143,10 @@ void RunScoring::UpdateComboandCSNumPanel(bool active) {
   _screen.UpdateCutStingNumPanel(active && usrDataModel->PassBeginnerGuide && !usrDataModel->CutStingOff);
 }
 
-void RunScoring::ActiveInGameSetUi(bool active) { _screen.UpdateSetUi(active && usrDataModel->PassBeginnerGuide); }
+// The pause button opens the settings: without them there is no pause.
+void RunScoring::ActiveInGameSetUi(bool active) {
+  _screen.UpdateSetUi(active && usrDataModel->PassBeginnerGuide && PopupExists(PrefabsPaths::SettingPop));
+}
 
 void RunScoring::ShowBeginnerLevelInfo() {
   if (usrDataModel->PassBeginnerGuide) return;

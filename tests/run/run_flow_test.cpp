@@ -157,13 +157,13 @@ TEST_F(RunFlowTest, PausingLeadsBackThroughTheReadyScreen) {
   MakeParts();
   Heard<bool> sparkle(Get<ClickBlingEnableSignal>());
   SetState(GameState::InEquipment);
-  parts->reactions.SetClick();
+  parts->reactions.UpdateGameUiState(true);
   EXPECT_EQ(State(), GameState::UiPause);
   parts->reactions.UpdateGameUiState(false);
   EXPECT_EQ(State(), GameState::InEquipment);
 
   SetState(GameState::Running);
-  parts->reactions.SetClick();
+  parts->reactions.UpdateGameUiState(true);
   parts->reactions.UpdateGameUiState(false);
   EXPECT_EQ(State(), GameState::PReady);
   EXPECT_EQ(Local<IGameStateModel>().PreState, GameState::UiResume);
@@ -174,9 +174,14 @@ TEST_F(RunFlowTest, PausingLeadsBackThroughTheReadyScreen) {
   EXPECT_EQ(State(), GameState::SysPPause);
   parts->reactions.ApplicationToBackground(false);
   EXPECT_EQ(State(), GameState::PReady);
-  // The pause button then opens the settings, but the state stays.
-  parts->reactions.SetClick();
+  // The pause button then changes nothing.
+  parts->reactions.UpdateGameUiState(true);
   EXPECT_EQ(State(), GameState::PReady);
+  // Without the settings to lift it, the button pauses nothing, and doesn't show.
+  SetState(GameState::Running);
+  parts->reactions.SetClick();
+  EXPECT_EQ(State(), GameState::Running);
+  EXPECT_EQ(screen.Named("UpdateSetUi").back(), "UpdateSetUi(false)");
 
   // While an ad shows, nothing pauses.
   SetState(GameState::Running);
@@ -296,7 +301,7 @@ TEST_F(RunFlowTest, TheWatchLaterReviveIsFreeAndItsAdPlaysAtTheEnd) {
 
   // After a pause the notice returns with the ready panel.
   SetState(GameState::Running);
-  parts->reactions.SetClick();
+  parts->reactions.UpdateGameUiState(true);
   screen.calls.clear();
   parts->reactions.UpdateGameUiState(false);
   EXPECT_TRUE(screen.Saw("UpdateAdWatchLaterUI(true)"));
