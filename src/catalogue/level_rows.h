@@ -27,13 +27,6 @@ struct DynamicItemModel {
   LevelRows recommendList;  // the suggestions shown inside this row's cell
 };
 
-// A cell that shows one row, wherever a list of songs is built outside a recycling list.
-class ILevelRowCell {
- public:
-  virtual ~ILevelRowCell() = default;
-  virtual void UpdateContent(const LevelRow& row) = 0;
-};
-
 LevelRow RowOf(LevelPtr level);
 LevelRow RowOf(DynamicItemType special);
 LevelRows RowsOf(const Levels& levels);

@@ -13,10 +13,12 @@
 namespace marvolune {
 namespace {
 
-// An ad service whose rewarded ad is always ready and always watched to the end.
+// An ad service whose rewarded ad, when it is ready, is always watched to the end.
+bool gAdReady = true;
+
 class WatchedAds final : public IAdModel {
  public:
-  bool IsRewardReady() override { return true; }
+  bool IsRewardReady() override { return gAdReady; }
   bool IsInterstitialReady(std::string_view) override { return false; }
   void ShowRewardAd() override {}
   void ShowInterstitialAd() override {}
@@ -54,6 +56,10 @@ struct PowerPopTest : PopupTest {
     config.MaxPower = 5;
     Get<IPowerModel>().SetCurPower(4);
     Get<IUsrDataModel>().PowerRewardCountDaily = 0;
+    gAdReady = true;
+  }
+  void OpenOnStage() {
+    OpenOn(kit::Screen("Stage", {kit::Backdrop()}).With<PowerStageBootstrap>().Instantiate()->Get<Canvas>());
   }
   void OpenOn(Ref<Canvas> on) {
     canvas = on;
@@ -62,7 +68,7 @@ struct PowerPopTest : PopupTest {
 };
 
 TEST_F(PowerPopTest, AnAdAddsEnergyPastTheCapUntilTheDaysAdsAreUsed) {
-  OpenOn(kit::Screen("Stage", {kit::Backdrop()}).With<PowerStageBootstrap>().Instantiate()->Get<Canvas>());
+  OpenOnStage();
   EXPECT_EQ(driver->TextOf("PowerCountText"), "4");
   EXPECT_EQ(driver->TextOf("PowerFullCountText"), "/5");
   EXPECT_EQ(driver->TextOf("PowerText"), "+ 3");
@@ -90,16 +96,23 @@ TEST_F(PowerPopTest, AnAdAddsEnergyPastTheCapUntilTheDaysAdsAreUsed) {
   EXPECT_EQ(driver->TextOf("RedPointText"), "2");
 }
 
-TEST_F(PowerPopTest, TheLevelSceneOpensItAndShowsTheHintWhenNoAdIsReady) {
-  Scenes::LoadNow("GameScene");
-  RunUntil([] { return Object::FindInScene("GlobalCanvas") != nullptr; });
-  OpenOn(Object::FindInScene("GlobalCanvas")->Get<Canvas>());
-  EXPECT_EQ(driver->TextOf("PowerCountText"), "4");
-  Picture("energy-level");
+TEST_F(PowerPopTest, WithNoAdReadyTheHintShowsAndNothingIsCounted) {
+  gAdReady = false;
+  OpenOnStage();
   driver->Tap("SubmitBtn");
   RunFor(0.5);
   EXPECT_TRUE(driver->IsVisible("HintPop"));
   EXPECT_EQ(Get<IPowerModel>().CurPower(), 4);
+  EXPECT_EQ(Get<IUsrDataModel>().PowerRewardCountDaily, 0);
+}
+
+TEST_F(PowerPopTest, TheLevelSceneOpensItToo) {
+  Scenes::LoadNow("GameScene");
+  RunUntil([] { return Object::FindInScene("GlobalCanvas") != nullptr; });
+  OpenOn(Object::FindInScene("GlobalCanvas")->Get<Canvas>());
+  EXPECT_EQ(driver->TextOf("PowerCountText"), "4");
+  EXPECT_EQ(driver->TextOf("RedPointText"), "2");
+  Picture("energy-level");
 }
 
 }  // namespace

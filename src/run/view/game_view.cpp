@@ -3,6 +3,7 @@
 #include "catalogue/level.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
+#include "equipment/emotes/fellow_head.h"
 #include "kit/kit.h"
 #include "platform/window/device.h"
 #include "run/view/hud_panel.h"
@@ -47,7 +48,6 @@ struct GameView::Panels {
   ResultStepTwo stepTwo;
   StoryResult story;
   Ref<Canvas> canvas;
-  Ref<Object> meme;
   std::string memeId;
   bool leftForHome = false;
 };
@@ -85,7 +85,6 @@ void GameView::Init() {
   panels.hud.Init();
   EnoughDiamond = panels.stepTwo.enoughDiamond;
   panels.stepTwo.onCoinCount = [this](const std::string& count) { _panels->story.SetCoinCount(count); };
-  panels.meme = object.Find("MemePanel");
 }
 
 Ref<Canvas> GameView::GetCanvas() const { return _panels->canvas; }
@@ -115,13 +114,14 @@ void GameView::UpdateLevelInfo(const std::string& songName, const std::string& s
 }
 void GameView::LoopMemeBreathEffect(bool active) { _panels->ready.LoopMemeBreath(active); }
 
-// The bubble over the runner's head. Emotes are chosen on a screen of their own.
+// The bubble over the runner's head is the emotes' own display, which follows the head; until it is there, the
+// screen shows no emote.
 void GameView::SetMemeImage(const std::string& currentMeme) { _panels->memeId = currentMeme; }
 void GameView::PlayMemeAnim() {
-  if (_panels->meme) _panels->meme->SetActive(!_panels->memeId.empty());
+  if (memePanel) memePanel->object.SetActive(true);
 }
 void GameView::HideMeme() {
-  if (_panels->meme) _panels->meme->SetActive(false);
+  if (memePanel) memePanel->object.SetActive(false);
 }
 
 void GameView::SetCutStingItemNums(int num) { _panels->props.SetItemNums(num); }

@@ -133,13 +133,13 @@ Node GameReadyTemplate() {
                       Label("HintText", Term("GameCanvas/HoldToStart"), type::kHeading.Shadowed())},
                      {.gap = space::kXs})
                   .Width(size::kPageWidth)
-                  .Anchor(anchor::kBottom, {0, 420});
+                  .Anchor(anchor::kBottom, {0, 300});
   Node swipe = Row("Lanes",
                    {kit::Icon(marvolune::Icon::Back, size::kIconS, color::kMuted),
                     Label("SteerText", Term("GameCanvas/DragToSteer"), type::kNote.Shadowed()),
                     kit::Icon(marvolune::Icon::Next, size::kIconS, color::kMuted)},
                    {.gap = space::kXs})
-                   .Anchor(anchor::kBottom, {0, 360});
+                   .Anchor(anchor::kBottom, {0, 240});
   return Layer("GameReady", {hint, swipe});
 }
 
@@ -185,7 +185,7 @@ Node SongInfoTemplate() {
                  Label("InGameSongDiffculty", {}, type::kTag.Sized(24).Shadowed())},
                 {.gap = space::kXs})
       .Width(size::kPageWidth)
-      .Anchor(anchor::kTop, {0, -300});
+      .Anchor(anchor::kTop, {0, -200});
 }
 
 }  // namespace marvolune

@@ -228,12 +228,19 @@ std::shared_ptr<const AnimatorController> ResultAnimation() {
     return clip;
   };
   auto idle = [](const char* name) { return AnimationClip{name, 1, true}; };
+  constexpr Vec3 hidden{0, 0, 1};
   AnimatorController::Layer layer{.name = "Result"};
   layer.states = {
-      AnimationClip{"StepOneEnter", 0.45f}.Scale("SongData", {{0, Vec3(0.9f)}, {0.45f, Vec3(1), Ease::OutBack}}),
+      // The song comes first; the stars and the numbers, then the way on, wait for their turn.
+      AnimationClip{"StepOneEnter", 0.45f}
+          .Scale("SongData", {{0, Vec3(0.9f)}, {0.45f, Vec3(1), Ease::OutBack}})
+          .Scale("ScoreArea", {{0, hidden}, {0.45f, hidden}})
+          .Scale("StarSet", {{0, hidden}, {0.45f, hidden}})
+          .Scale("NxtStepBtn", {{0, hidden}, {0.45f, hidden}}),
       AnimationClip{"NumberFade", 0.5f}
           .Scale("ScoreArea", {{0, Vec3(0.6f, 0.6f, 1)}, {0.5f, Vec3(1), Ease::OutBack}})
-          .Scale("StarSet", {{0, Vec3(0.4f, 0.4f, 1)}, {0.5f, Vec3(1), Ease::OutBack}}),
+          .Scale("StarSet", {{0, Vec3(0.4f, 0.4f, 1)}, {0.5f, Vec3(1), Ease::OutBack}})
+          .Scale("NxtStepBtn", {{0, hidden}, {0.5f, hidden}}),
       AnimationClip{"NxtBtnEnter", 0.35f}.Scale("NxtStepBtn", {{0, Vec3(0, 0, 1)}, {0.35f, Vec3(1), Ease::OutBack}}),
       idle("StepOneIdle"),
       fade("AnalysisUpAnim", 0.3f, true),
@@ -371,7 +378,7 @@ Node GameCompleteTemplate(Node stepTwo, Node storyStepTwo) {
                      {Label("ResultTitle", Term("GameCanvas/Cleared"), type::kTitle), songData, StarSet(), score, combo,
                       analysis, Spacer(), rewards, buttons},
                      {.gap = space::kM, .padding = {space::kMargin, space::kXl, space::kMargin, space::kXl}});
-  Node stepOne = Layer("CompleteStepOnePanel", {Scrim("Dim"), Page("Page", {body.Stretch()})});
+  Node stepOne = Layer("CompleteStepOnePanel", {Backdrop(), Page("Page", {body.Stretch()})});
   return Layer("GameComplete", {stepOne, stepTwo, storyStepTwo})
       .With<Animator>([](Animator& animator) { animator.SetController(ResultAnimation()); })
       .Inactive();

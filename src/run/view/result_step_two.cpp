@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/state/run_model.h"
+#include "catalogue/views/cells/base_level_mediator.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
@@ -250,7 +251,10 @@ void ResultStepTwo::SetSongs(const LevelRows& levelModels, bool showNoAdPanel, c
   ShowIf(_gameCompleteSVContent->object.Find("MoreSongs"), !levelModels.empty());
   for (const LevelRow& row : levelModels) {
     const Ref<Object> cell = levelOriginGo.Instantiate(_gameCompleteSVContent->object);
-    if (const Ref<ILevelRowCell> content = cell->GetBelow<ILevelRowCell>()) content->UpdateContent(row);
+    LevelItemView& song = cell->AddAsleep<LevelItemView>();
+    song.ceilGenerateFrom = CeilGenerateFrom::GameComplete;
+    cell->Wake();
+    song.UpdateContent(row, nullptr);
   }
 }
 

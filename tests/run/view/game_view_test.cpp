@@ -180,16 +180,17 @@ TEST_F(GameViewTest, TheResultCountsOnceAndGoesToStepTwoOnce) {
 
   std::vector<int> shown;
   view->CountScore(1234, 56);
-  EXPECT_EQ(TextOf("StepOneScoreText"), "0");
+  const Ref<Text> score = Find("StepOneScoreText")->Get<Text>();
+  EXPECT_EQ(score->GetText(), "0");
   for (int frame = 0; frame < 40; ++frame) {
     Frames(1);
-    std::string digits = TextOf("StepOneScoreText");
+    std::string digits = score->GetText();
     std::erase(digits, ',');
     shown.push_back(std::stoi(digits));
   }
   EXPECT_TRUE(std::ranges::is_sorted(shown));
   EXPECT_EQ(shown.back(), 1234);
-  EXPECT_EQ(TextOf("StepOneComboText"), "56");
+  EXPECT_EQ(Find("StepOneComboText")->Get<Text>()->GetText(), "56");
 
   RunFor(2.5);
   EXPECT_EQ(countScore.Count(), 1);
