@@ -315,8 +315,13 @@ Node SongBoxRewardPopTemplate() {
     image.raycastTarget = false;
   });
   Node effect = Rays("CDUIEffect", 720).Anchor(anchor::kCentre, {0, 180});
-  Node diamonds = Row("DiamondPill", {kit::Icon(Id::Diamond, size::kIconS), Number("DiamondText")}, {.gap = space::kXs})
-                      .Anchor(anchor::kTopLeft, {space::kMargin, -space::kMargin});
+  // Where the menu shows its balance, so that the one stands in for the other.
+  constexpr float kPillWidth = 200;
+  Node diamonds =
+      Surface("DiamondPill", surface::kGlass,
+              {Row({kit::Icon(Id::Diamond, size::kIconS), Number("DiamondText")}, {.gap = space::kXs}).Stretch()})
+          .Size(kPillWidth, size::kControlS)
+          .Anchor(anchor::kTopRight, {-space::kMargin, -space::kMargin});
   Node skip = SecondaryButton("SkipBtn", Term("SongBox/Skip"), {.scale = Scale::Small})
                   .Width(160)
                   .Anchor(anchor::kBottom, {0, space::kXxl * 2});
