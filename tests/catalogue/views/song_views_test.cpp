@@ -414,11 +414,21 @@ TEST_F(SongBoxTest, AFirstBoxDrawsFromItsColdSongsAndRevealsItAfterTheChest) {
   EXPECT_EQ(driver->TextOf("SongNameText"), Get<ILevelConfigModel>().Find(drawn)->title);
   Picture("song-box-reward");
 
-  // Twenty diamonds are too few for another box.
+  // Twenty diamonds are too few for another box: the pack is offered, and bought here.
   driver->Tap("AganBtn");
-  EXPECT_TRUE(driver->IsVisible("P2"));
+  EXPECT_TRUE(driver->IsVisible("P2/FirstView"));
   EXPECT_EQ(Get<IDataModel>().UsrDiamond(), 100 - electro.price);
-  driver->Tap("JumpToStoreNoBtn");
+  driver->Seconds(0.4);
+  Picture("song-box-no-diamonds");
+  driver->Tap("JumpToStoreYesBtn");
+  driver->WaitReady("SandboxBilling/BuyBtn", 2);
+  EXPECT_TRUE(driver->IsVisible("LoadingPanelPop"));
+  driver->Tap("SandboxBilling/BuyBtn");
+  driver->WaitGone("SandboxBilling", 3);
+  const DiamondProduct& pack = *Get<IStoreModel>().DiamondDic.Find("DIAMONDS_300_Android");
+  EXPECT_EQ(Get<IDataModel>().UsrDiamond(), 100 - electro.price + pack.num + pack.rewardNum);
+  EXPECT_EQ(Usr().UsrPurchasedConsumableDic.Get("DIAMONDS_300_Android"), 1);
+  EXPECT_FALSE(driver->IsVisible("P2"));
 
   // Closing brings the song box back, on the box just drawn from.
   driver->Tap("ResultPanel/CloseBtn");

@@ -81,7 +81,7 @@ Node NoEnoughDiamondTemplate() {
                      {Heading("NoDiamondTitle", Term("SongBox/NotEnoughDiamonds")), store, first,
                       Row({Grow(SecondaryButton("JumpToStoreNoBtn", Term("Common/Close"))),
                            Grow(RewardButton("JumpToStoreYesBtn", Term("SongBox/GetDiamonds")))}),
-                      Row("LoadingPanelPop", {Spinner("Spinner", size::kIconS)})},
+                      Row("LoadingPanelPop", {Spinner("Spinner", size::kIconS)}).Inactive()},
                      surface::kToast)
                    .Width(size::kPopupWidth - 2 * space::kL);
   return Screen("P2", {Scrim("P2Scrim", {EaseIn(panel)})}, order::kPopup + 2).With<NoEnoughDiamondUI>();

@@ -3,6 +3,7 @@
 #include "app/facade/data_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/res_finder.h"
+#include "app/widgets/toast_pop.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/views/song_box/diamond_panels.h"
 #include "catalogue/views/song_box/music_cell.h"
@@ -27,6 +28,19 @@ namespace marvolune {
 namespace {
 
 constexpr const char* kPowerPop = "Prefabs/pop/PowerPop";
+constexpr const char* kStorePop = "Prefabs/pop/StorePop";
+
+// The names under which analytics know the boxes; the others are not reported.
+const char* BoxId(MusicStyle style) {
+  switch (style) {
+    case MusicStyle::elec: return "electronic_box";
+    case MusicStyle::hipop: return "hiphop_box";
+    case MusicStyle::popular: return "pop_box";
+    case MusicStyle::anim: return "anime_box";
+    case MusicStyle::Null: return "normal_box";
+    default: return nullptr;
+  }
+}
 constexpr float kDiscSide = 96;
 
 void ActiveUi(const Ref<Object>& object, bool active) {
@@ -96,17 +110,35 @@ void SongBoxShowPanel::Show(MusicStyle musicStyle) {
   Style = musicStyle;
   mediator->storeModel->CurSongBoxStyle = musicStyle;
   if (!std::exchange(isInited, true)) {
-    if (closeBtn) Listen(closeBtn->onClick, &SongBoxShowPanel::Hide);
+    if (closeBtn) {
+      Listen(closeBtn->onClick, [this] {
+        MusicCell::CheckPause();
+        Hide();
+        AnalyticsHelper::ReportSongBoxShow();
+      });
+    }
     if (buyBtn) Listen(buyBtn->onClick, &SongBoxShowPanel::OnBuyBtn);
     if (adBtn) Listen(adBtn->onClick, &SongBoxShowPanel::OnAdBtn);
     if (p2) {
       p2->Hide();
       if (p2->jumpToStoreNoBtn) Listen(p2->jumpToStoreNoBtn->onClick, [this] { p2->Hide(); });
+      // The store, where the panel sends the player, comes later: until then the panel only tells.
+      if (p2->jumpToStoreYesBtn) {
+        if (Resources::Load<Node>(kStorePop)) {
+          Listen(p2->jumpToStoreYesBtn->onClick, [this] {
+            p2->Hide();
+            Hide();
+            mediator->JumpToStore();
+          });
+        } else {
+          p2->jumpToStoreYesBtn->SetActive(false);
+        }
+      }
     }
   }
   object.SetActive(true);
   UpdateLevelItems();
-  AnalyticsHelper::ReportSongBoxBoxShow(std::string(NameOf(Style)));
+  if (const char* id = BoxId(Style)) AnalyticsHelper::ReportSongBoxBoxShow(id);
 }
 
 void SongBoxShowPanel::Hide() { object.SetActive(false); }
@@ -143,11 +175,24 @@ void SongBoxShowPanel::UpdateLevelItems() {
 }
 
 void SongBoxShowPanel::OnBuyBtn() {
-  if (mediator->CanBuy(Style)) return mediator->ShowRewardPop();
+  IStoreModel& store = *mediator->storeModel;
+  if (!store.IsBoxHasSong(Style)) return ToastPop::Instance()->PopToast(Translate(LocalizedStrs::HadGotAll));
+  if (store.IsEnoughDiamod(Style)) {
+    mediator->ShowRewardPop();
+    return mediator->view->Close();
+  }
+  Log("qwv  no EnoughDiamod");
   if (p2) p2->Show(true);
 }
 
-void SongBoxShowPanel::OnAdBtn() { mediator->OnAdBuy(); }
+void SongBoxShowPanel::OnAdBtn() {
+  if (!mediator->storeModel->IsCanAdSongBox()) {
+    Log("qwv you has all song");
+    return ToastPop::Instance()->PopToast(Translate(LocalizedStrs::HadGotAll));
+  }
+  MusicCell::CheckPause();
+  mediator->OnAdBuy();
+}
 
 void SongBoxPopView::Init() {
   BINDER_PROLOGUE();
@@ -260,6 +305,10 @@ void SongBoxPopMediator::OnAdBuy() {
                                                         storeModel->CurSongBoxStyle = MusicStyle::Null;
                                                         ShowRewardPop();
                                                       })});
+}
+
+void SongBoxPopMediator::JumpToStore() {
+  popSignal->Dispatch({kStorePop, view->popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond}, true});
 }
 
 void SongBoxPopMediator::ShowRewardPop() {

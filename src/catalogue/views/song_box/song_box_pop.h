@@ -118,11 +118,13 @@ class SongBoxPopMediator : public Mediator<SongBoxPopView> {
   void OnAdBuy();
   // Opens the draw of the box whose detail is shown.
   void ShowRewardPop();
+  void JumpToStore();
   bool CanBuy(MusicStyle style) const { return storeModel->IsCanBuySongBox(style); }
 
   Inject<IStoreModel> storeModel;
   Inject<IConfigModel> configModel;
   Inject<IUsrDataModel> usrDataModel;
+  using Mediator::view;
 
  private:
   void OnRegister() override;

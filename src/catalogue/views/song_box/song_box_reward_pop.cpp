@@ -28,12 +28,20 @@
 #include "popups/framework/pop_model.h"
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
+#include "services/purchases/iap_model.h"
+#include "services/purchases/product_config.h"
 #include "store/store_model.h"
 
 namespace marvolune {
 namespace {
 
 constexpr const char* kStorePop = "Prefabs/pop/StorePop";
+// The purchase's loading panel comes down after this long, whatever the store says.
+constexpr double kTimeOutSeconds = 30;
+constexpr std::array kDiamondKeys{"DIAMONDS_50_Android",   "DIAMONDS_300_Android",  "DIAMONDS_700_Android",
+                                  "DIAMONDS_1500_Android", "DIAMONDS_3800_Android", "DIAMONDS_7800_Android",
+                                  "DIAMONDS_50_iOS",       "DIAMONDS_300_iOS",      "DIAMONDS_700_iOS",
+                                  "DIAMONDS_1500_iOS",     "DIAMONDS_3800_iOS",     "DIAMONDS_7800_iOS"};
 // Over the song box and its panels, which it opens from.
 constexpr int kRewardOrder = kit::order::kPopup + 10;
 
@@ -58,20 +66,8 @@ void SongBoxRewardPopView::Init() {
     Listen(aganBtn->onClick, &SongBoxRewardPopView::OnAganBtn);
     Listen(skipBtn->onClick, &SongBoxRewardPopView::OnSkip);
     if (p2) {
-      // The store sells diamonds; until it exists the panel only says so.
-      if (p2->jumpToStoreYesBtn) {
-        if (Resources::Load<Node>(kStorePop)) {
-          Listen(p2->jumpToStoreYesBtn->onClick, [this] {
-            p2->Hide();
-            Close();
-            Inject<PopSignal>()->Dispatch(
-                {kStorePop, popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond}, true});
-          });
-        } else {
-          p2->jumpToStoreYesBtn->SetActive(false);
-        }
-      }
-      if (p2->jumpToStoreNoBtn) Listen(p2->jumpToStoreNoBtn->onClick, [this] { p2->Hide(); });
+      if (p2->jumpToStoreYesBtn) Listen(p2->jumpToStoreYesBtn->onClick, &SongBoxRewardPopView::OnJumpToStoreYesBtn);
+      if (p2->jumpToStoreNoBtn) Listen(p2->jumpToStoreNoBtn->onClick, &SongBoxRewardPopView::HideNoDiamond);
     }
   }
   if (p2) p2->Hide();
@@ -222,8 +218,32 @@ void SongBoxRewardPopView::OnAganBtn() {
 
 void SongBoxRewardPopView::ShowNoDiamond() {
   Log("qwv NoDiamond ");
-  // The pack on offer needs the store's purchases: until then the panel shows the way to the store.
-  if (p2) p2->Show(true);
+  if (!p2) return;
+  // The pack is offered once per device, and only where it can be bought.
+  const bool offered = PlayerPrefsTool::CheckIntKeyBool(NoEnoughDiamondUI::kIsHasViewBuyDiamondKey);
+  const bool offer = !offered && mediator && mediator->CanBuyHere();
+  if (offer) p2->SetPrice(mediator->PackPrice());
+  p2->Show(!offer);
+  // The store, which the other view leads to, comes later.
+  if (p2->jumpToStoreYesBtn) p2->jumpToStoreYesBtn->SetActive(offer || Resources::Load<Node>(kStorePop));
+}
+
+void SongBoxRewardPopView::HideNoDiamond() {
+  if (p2) p2->Hide();
+}
+
+void SongBoxRewardPopView::OnJumpToStoreYesBtn() {
+  if (PlayerPrefsTool::CheckIntKeyBool(NoEnoughDiamondUI::kIsHasViewBuyDiamondKey) || !mediator->CanBuyHere()) {
+    HideNoDiamond();
+    if (!Resources::Load<Node>(kStorePop)) return;
+    Close();
+    Log("qwv  jump");
+    Inject<PopSignal>()->Dispatch(
+        {kStorePop, popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond}, true});
+    return;
+  }
+  mediator->BuyDiamond();
+  PlayerPrefsTool::SetIntKeyBool(NoEnoughDiamondUI::kIsHasViewBuyDiamondKey, true);
 }
 
 void SongBoxRewardPopView::OnCloseBtn() {
@@ -237,8 +257,54 @@ void SongBoxRewardPopView::Close() {
 }
 
 void SongBoxRewardPopMediator::OnRegister() {
+  view->mediator = this;
   Listen(*diamondUpdate, [this] { view->UpdateDiamond(); });
+  if (iapModel) {
+    Listen(*Inject<IAPPurchaseFailedSignal>(), [this](const StoreProduct&, PurchaseFailureReason reason) {
+      Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
+      if (view->p2) view->p2->UpdateLoadingPanel(false);
+    });
+    _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
+  }
   view->Init();
+}
+
+std::string SongBoxRewardPopMediator::PackPrice() const {
+  return iapModel->GetProductPrice(ProductConfig::GetDiamond300Key);
+}
+
+void SongBoxRewardPopMediator::BuyDiamond() {
+  if (view->p2) view->p2->UpdateLoadingPanel(true);
+  _timeOut.Stop();
+  _timeOut = CallAfter(kTimeOutSeconds, &SongBoxRewardPopMediator::LoadingTimeOut);
+  ++usrDataModel->UsrShopBuyCount[ProductConfig::GetDiamond300Key];
+  Inject<SyncUsrDataSignal>()->Dispatch();
+  if (!_checkout.Buy(ProductConfig::IdOf(ProductConfig::GetDiamond300Key))) LoadingTimeOut();
+}
+
+void SongBoxRewardPopMediator::LoadingTimeOut() {
+  if (view->p2) view->p2->UpdateLoadingPanel(false);
+}
+
+bool SongBoxRewardPopMediator::Grant(const PaidOrder& order) {
+  // Only diamonds are granted here; every other product is left to its own screen.
+  if (std::ranges::find(kDiamondKeys, order.key) == kDiamondKeys.end()) return false;
+  const DiamondProduct* product = storeModel->DiamondDic.Find(order.key);
+  if (!product) return false;
+  Log("qwv IAPPurchased productId {}", order.key);
+  _timeOut.Stop();
+  LoadingTimeOut();
+  const int amount = product->num + product->rewardNum;
+  dataModel->GetDiamond(DiamondReceive::buyDiamond, amount, order.key);
+  ++usrDataModel->UsrPurchasedConsumableDic[order.key];
+  usrDataModel->IsPurchasedDiamond = true;
+  view->UpdateDiamond();
+  view->HideNoDiamond();
+  // The reward's reveal is shown where there is one.
+  if (Resources::Load<Node>(PrefabsPaths::RewardCellPop)) {
+    dataModel->PopRewardPop({RewardCellExtraDataModel(PassRewardType::Diamond, amount)}, view->popCache->PopCanvas);
+  }
+  return true;
 }
 
 Node SongBoxRewardPopTemplate() {
@@ -249,8 +315,13 @@ Node SongBoxRewardPopTemplate() {
     image.raycastTarget = false;
   });
   Node effect = Rays("CDUIEffect", 720).Anchor(anchor::kCentre, {0, 180});
-  Node diamonds = Row("DiamondPill", {kit::Icon(Id::Diamond, size::kIconS), Number("DiamondText")}, {.gap = space::kXs})
-                      .Anchor(anchor::kTopLeft, {space::kMargin, -space::kMargin});
+  // Where the menu shows its balance, so that the one stands in for the other.
+  constexpr float kPillWidth = 200;
+  Node diamonds =
+      Surface("DiamondPill", surface::kGlass,
+              {Row({kit::Icon(Id::Diamond, size::kIconS), Number("DiamondText")}, {.gap = space::kXs}).Stretch()})
+          .Size(kPillWidth, size::kControlS)
+          .Anchor(anchor::kTopRight, {-space::kMargin, -space::kMargin});
   Node skip = SecondaryButton("SkipBtn", Term("SongBox/Skip"), {.scale = Scale::Small})
                   .Width(160)
                   .Anchor(anchor::kBottom, {0, space::kXxl * 2});

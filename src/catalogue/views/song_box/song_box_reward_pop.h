@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
+#include "services/purchases/checkout.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,9 @@ class IDataModel;
 class ILevelConfigModel;
 class IStoreModel;
 class IUsrDataModel;
+class IIAPModel;
 class NoEnoughDiamondUI;
+class SongBoxRewardPopMediator;
 struct PausePreviewAudioSignal;
 struct PopSignal;
 struct UsrDiamondUpdateSignal;
@@ -31,8 +34,12 @@ class SongBoxRewardPopView : public PopView {
   void Close() override;
   void UpdateDiamond();
 
+  void HideNoDiamond();
+
   // The drawn song; -1 until a draw.
   int getLevel = -1;
+  SongBoxRewardPopMediator* mediator = nullptr;
+  Ref<NoEnoughDiamondUI> p2;
   MusicStyle style = MusicStyle::Null;
 
   Inject<IConfigModel> configModel;
@@ -54,6 +61,7 @@ class SongBoxRewardPopView : public PopView {
   void SetBoxSprite(const std::shared_ptr<Sprite>& sprite, int level);
   void OnAganBtn();
   void ShowNoDiamond();
+  void OnJumpToStoreYesBtn();
   void OnCloseBtn();
   void OnSkip();
   void OnNext();
@@ -72,14 +80,28 @@ class SongBoxRewardPopView : public PopView {
   BIND_VIEW("SingerNameText") Ref<Text> singerNameText;
   BIND_VIEW("ListTitleText") Ref<Text> listTitleText;
   BIND_VIEW("DownObj") Ref<Object> DownObj;
-  Ref<NoEnoughDiamondUI> p2;
   bool isInited = false, ishasShow = false;
 };
 
 class SongBoxRewardPopMediator : public Mediator<SongBoxRewardPopView> {
-  void OnRegister() override;
+ public:
+  // Buys the 300-diamond pack on the spot. Each payment is granted once, here or by the next screen that sells.
+  void BuyDiamond();
+  bool CanBuyHere() const { return static_cast<bool>(iapModel); }
+  std::string PackPrice() const;
 
+ private:
+  void OnRegister() override;
+  bool Grant(const PaidOrder& order);
+  void LoadingTimeOut();
+
+  Inject<IDataModel> dataModel;
+  Inject<IIAPModel> iapModel;
+  Inject<IStoreModel> storeModel;
+  Inject<IUsrDataModel> usrDataModel;
   Inject<UsrDiamondUpdateSignal> diamondUpdate;
+  Checkout _checkout{*this};
+  RoutineHandle _timeOut;
 };
 
 Node SongBoxRewardPopTemplate();
