@@ -3,6 +3,7 @@
 #include "engine/scene/resources.h"
 #include "popups/framework/pop_context.h"
 #include "popups/reward/reward_cell_pop.h"
+#include "popups/settings/delay_set_pop.h"
 #include "popups/settings/pause_signals.h"
 #include "popups/settings/setting_pop.h"
 #include "popups/settings/setting_sub_pops.h"
@@ -39,6 +40,7 @@ void AddPopupTemplates() {
   Resources::AddTemplate(VolumeSetPopView::kPath, VolumeSetPopTemplate);
   Resources::AddTemplate(LanguageSetPopView::kPath, LanguageSetPopTemplate);
   Resources::AddTemplate(QualitySetPopView::kPath, QualitySetPopTemplate);
+  Resources::AddTemplate(DelaySetPopView::kPath, DelaySetPopTemplate);
 }
 
 void BindPopups(Context& context) {
@@ -53,6 +55,7 @@ void BindMenuPopups(Context& context) {
   context.BindMediator<WarningPopView, WarningPopMediator>();
   context.BindMediator<RatePopView, RatePopMediator>();
   context.BindMediator<LanguageSetPopView, LanguageSetPopMediator>();
+  context.BindMediator<DelaySetPopView, DelaySetPopMediator>();
 }
 
 void BindRunPopups(Context& context) { BindCommonPopups(context); }

@@ -2,6 +2,7 @@
 #include "engine/locale/locale.h"
 #include "popups/framework/extra_data.h"
 #include "popups/reward/reward_cell_pop.h"
+#include "popups/settings/delay_set_pop.h"
 #include "popups/settings/setting_sub_pops.h"
 #include "support/popup_test.h"
 
@@ -89,6 +90,33 @@ TEST_F(SettingsTest, VolumeDefaultsAreSavedOnClosing) {
   RunFor(0.5);
   EXPECT_FLOAT_EQ(Get<IUsrDataModel>().usrSettingModel.musicVolume, 0.5f);
   EXPECT_FLOAT_EQ(Get<IUsrDataModel>().usrSettingModel.soundVolume, 0.5f);
+}
+
+TEST_F(SettingsTest, TheOffsetStepsWithinItsBoundsAndIsSavedOnClosing) {
+  IUsrDataModel& usr = Get<IUsrDataModel>();
+  usr.SetDelay = 11;
+  Open(DelaySetPopView::kPath);
+  driver->Tap("PlusBtn");
+  EXPECT_EQ(driver->TextOf("DelayText"), "0.012");
+  driver->Tap("PlusBtn", 1.1);  // held: a step every 0.2 s, and the click when it lifts
+  EXPECT_NEAR(usr.SetDelay, 18, 1);
+
+  usr.SetDelay = 500;
+  driver->Tap("PlusBtn");
+  EXPECT_EQ(usr.SetDelay, 500);
+  usr.SetDelay = -499;
+  driver->Tap("MinusBtn");
+  driver->Tap("MinusBtn");
+  EXPECT_EQ(usr.SetDelay, -500);
+  EXPECT_EQ(driver->TextOf("DelayText"), "-0.500");
+  driver->Tap("ResetBtn");
+  EXPECT_EQ(driver->TextOf("DelayText"), "0.000");
+  usr.SetDelay = 7;
+  Picture("offset");
+  EXPECT_EQ(StoredSave().find("\"setDelay\":7"), std::string::npos);
+  driver->Tap("CloseBtn");
+  driver->WaitGone("DelaySetPop", 1);
+  EXPECT_NE(StoredSave().find("\"setDelay\":7"), std::string::npos);
 }
 
 }  // namespace

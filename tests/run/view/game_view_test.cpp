@@ -316,6 +316,11 @@ TEST_F(GameViewTest, ASharedResultIsAPictureAndPaysTheWeeksDiamondsOnce) {
   for (int press = 0; press < 2; ++press) {
     driver->Tap("ShareBtn");
     RunFor(0.5);
+    // The diamonds of the first share are revealed, and collected before sharing again.
+    if (driver->IsVisible("RewardCellPop/Close")) {
+      driver->Tap("RewardCellPop/Close");
+      RunFor(0.5);
+    }
   }
   unsetenv("XDG_PICTURES_DIR");
   EXPECT_TRUE(std::filesystem::file_size(pictures.path / ResultShare::kFileName) > 0);
