@@ -1,4 +1,5 @@
 #include "app/lifecycle/app_signals.h"
+#include "app/util/player_prefs.h"
 #include "battlepass/bp_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
@@ -197,6 +198,26 @@ TEST_F(PurchasesTest, AKillBetweenGrantAndAcknowledgementOnlyAcknowledgesAfterTh
   CoinShop shop;
   RunFor(1);
   EXPECT_EQ(shop.granted, 0);
+  EXPECT_EQ(Coins(), kCoinsInPack);
+  EXPECT_TRUE(engine::Contains(Ledger(), R"("acknowledged":true)"));
+}
+
+TEST_F(PurchasesTest, AGrantThatCouldNotBeSavedIsNotAcknowledgedAndComesBack) {
+  Start();
+  {
+    CoinShop shop;
+    shop.onGrant = [] { PlayerPrefs().SetMode("fail"); };  // a full disk, just as the goods are written
+    ASSERT_TRUE(shop.checkout.Buy(kCoins));
+    Pay();
+    ASSERT_TRUE(RunUntil([&] { return shop.granted == 1; }));
+    RunFor(0.5);
+  }
+  EXPECT_FALSE(engine::Contains(Ledger(), R"("acknowledged":true)"));
+  Relaunch();
+  EXPECT_EQ(Coins(), 0);
+  CoinShop shop;
+  ASSERT_TRUE(RunUntil([&] { return shop.granted == 1; }));
+  RunFor(0.5);
   EXPECT_EQ(Coins(), kCoinsInPack);
   EXPECT_TRUE(engine::Contains(Ledger(), R"("acknowledged":true)"));
 }

@@ -13,7 +13,12 @@
 
 namespace marvolune {
 
-OrderBook::OrderBook() { Listen(*loadSceneSignal, &OrderBook::OnLoadScene); }
+OrderBook::OrderBook() {
+  Listen(*loadSceneSignal, &OrderBook::OnLoadScene);
+  Listen(*syncUsrDataErrorSignal, &OrderBook::OnWriteFailed);
+}
+
+void OrderBook::OnWriteFailed() { _writeFailed = true; }
 
 void OrderBook::OnLoadScene(const std::string& scene) {
   if (scene != "MenuScene") return _endedOffers.Close();
@@ -82,7 +87,15 @@ bool OrderBook::Claim(const Pending& pending, Checkout& checkout) {
   const PaidOrder order = OrderOf(pending.productId);
   if (!checkout._grant(order)) return false;
   usrDataModel->GrantedTransactions.push_back(pending.transactionId);
+  _writeFailed = false;
   syncUsrDataSignal->Dispatch();  // the goods and the id, in one write
+  if (_writeFailed) {
+    // Told that it is done, the store would never deliver it again, and a crash now would lose the goods. Unheard, it
+    // comes back at the next launch: granted again if no later write kept the goods, and only acknowledged if one did.
+    LogError("The save could not be written: {} for {} waits for the next launch", pending.transactionId,
+             pending.productId);
+    return true;
+  }
   Json started = StartedOrders();
   started.Set(pending.productId, Json());
   PlayerPrefs().SetString(kStartedKey, started.Dump());

@@ -10,6 +10,7 @@ namespace marvolune {
 class IGiftModel;
 class IUsrDataModel;
 struct LoadSceneSignal;
+struct SyncUsrDataErrorSignal;
 struct SyncUsrDataSignal;
 
 // Every paid transaction that waits for its goods, and the screens that may give them. A transaction is claimed by
@@ -44,10 +45,12 @@ class OrderBook : public Owner {
   PaidOrder OrderOf(const std::string& productId) const;
   Json StartedOrders() const;
   void OnLoadScene(const std::string& scene);
+  void OnWriteFailed();
   bool GrantEndedOffer(const PaidOrder& order);
 
   std::vector<Pending> _pending;
   std::vector<Ref<Checkout>> _open;
+  bool _writeFailed = false;  // by the last write of the save
 
   Checkout _endedOffers{*this};
 
@@ -55,6 +58,7 @@ class OrderBook : public Owner {
   Inject<LoadSceneSignal> loadSceneSignal;
   Inject<IUsrDataModel> usrDataModel;
   Inject<SyncUsrDataSignal> syncUsrDataSignal;
+  Inject<SyncUsrDataErrorSignal> syncUsrDataErrorSignal;
 };
 
 }  // namespace marvolune
