@@ -4,6 +4,7 @@
 #include "app/state/run_model.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "equipment/preview/load_mono.h"
 #include "popups/framework/pop_model.h"
 
 namespace marvolune {
@@ -35,6 +36,7 @@ Routine LoadSceneCommand::Load(std::string sceneName) {
 void LoadSceneCommand::ClearAfterMenu() {
   dataModel->ClearRuntimeThumb();
   destroyPopups->Dispatch(DestoryPopSignal::kAll);
+  LoadMono::DestotyAll();
 }
 
 }  // namespace marvolune

@@ -54,11 +54,11 @@ class ZygoteStartCommand : public Command {
     Dispatch<AppInjectSignal>();
     Dispatch<PluginSignal>();
     Dispatch<ImbeddingSignal>();
-    Dispatch<StartRedDotSignal>();
-    Dispatch<CacheInitSignal>();
     Dispatch<PopInjectSignal>();
     Dispatch<AdInjectSignal>();
     Dispatch<IAPInjectSignal>();
+    Dispatch<StartRedDotSignal>();
+    Dispatch<CacheInitSignal>();
     Log("=== Plugininit End ");
   }
 

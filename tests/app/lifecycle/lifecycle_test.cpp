@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "equipment/preview/load_mono.h"
 #include "platform/storage/preferences.h"
 #include "popups/framework/pop_model.h"
 #include "support/game_test.h"
@@ -175,14 +176,18 @@ TEST_F(SceneChangeTest, OneLoadRunsAtATimeAndTheRootOutlivesIt) {
   }
 }
 
-TEST_F(SceneChangeTest, OnlyLeavingTheMenuDropsTheCachedPopups) {
+TEST_F(SceneChangeTest, OnlyLeavingTheMenuDropsTheCachedPopupsAndPreviews) {
   const Heard dropped(Get<DestoryPopSignal>());
+  auto& previews = LoadMono::Instance()->GridTupleDic;
+  previews["Sword"] = std::make_shared<ModelCamera>();
   Get<IRunModel>().SetCurScene(GameScene::Game);
   Load("A");
   EXPECT_EQ(dropped.Count(), 0);
+  EXPECT_EQ(previews.size(), 1);
   Get<IRunModel>().SetCurScene(GameScene::Menu);
   Load("B");
   EXPECT_THAT(dropped.Values(), ElementsAre("All"));
+  EXPECT_TRUE(previews.empty());
 }
 
 TEST_F(SceneChangeTest, TheCanvasShowsWholePercents) {
