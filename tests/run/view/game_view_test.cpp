@@ -326,6 +326,9 @@ TEST_F(GameViewTest, ASharedResultIsAPictureAndPaysTheWeeksDiamondsOnce) {
   EXPECT_TRUE(std::filesystem::file_size(pictures.path / ResultShare::kFileName) > 0);
   EXPECT_EQ(Get<IDataModel>().UsrDiamond(), diamonds + 20);
   EXPECT_FALSE(Shown("ShareTextBg"));
+  // This week's are taken: the button promises nothing more.
+  view->UpdateGameCompleteData(Song(), 3, false, 900, false, 40, 40, 1000, 0, diamonds);
+  EXPECT_FALSE(Shown("ShareTextBg"));
 }
 
 }  // namespace
