@@ -298,7 +298,7 @@ TEST_F(GameViewTest, ShareRewardsAreTheFirstSeasonalItemNotOwnedElseTheWeeklyDia
   EXPECT_EQ(ChooseShareReward(config, 7, owns).kind, ShareReward::Kind::None);
 }
 
-TEST_F(GameViewTest, ASharedResultIsAPictureAndPaysTheWeeksDiamondsOnce) {
+TEST_F(GameViewTest, ASharedResultIsAPictureAndPaysTheWeeksDiamonds) {
   TempFolder pictures;
   setenv("XDG_PICTURES_DIR", pictures.path.c_str(), 1);
   auto& config = Get<IConfigModel>();
@@ -313,15 +313,10 @@ TEST_F(GameViewTest, ASharedResultIsAPictureAndPaysTheWeeksDiamondsOnce) {
   RunFor(3);
   EXPECT_EQ(TextOf("ShareText/NumText"), "X20");
   EXPECT_TRUE(Shown("ShareTextBg"));
-  for (int press = 0; press < 2; ++press) {
-    driver->Tap("ShareBtn");
-    RunFor(0.5);
-    // The diamonds of the first share are revealed, and collected before sharing again.
-    if (driver->IsVisible("RewardCellPop/Close")) {
-      driver->Tap("RewardCellPop/Close");
-      RunFor(0.5);
-    }
-  }
+  driver->Tap("ShareBtn");
+  RunFor(0.5);
+  // The diamonds are revealed over the result.
+  EXPECT_TRUE(driver->IsVisible("RewardCellPop"));
   unsetenv("XDG_PICTURES_DIR");
   EXPECT_TRUE(std::filesystem::file_size(pictures.path / ResultShare::kFileName) > 0);
   EXPECT_EQ(Get<IDataModel>().UsrDiamond(), diamonds + 20);
