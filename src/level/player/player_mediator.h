@@ -36,12 +36,6 @@ struct SetSensitiveSignal;
 // The runner's side of a run. Each frame it sets the runner's place from the run's clock and the finger, sweeps it
 // there through whatever stands on the way, and tells the track. The jobs belong to the collaborators below.
 class PlayerMediator : public Mediator<PlayerView> {
- public:
-  RunStart& StartFlow() { return _start; }
-  RunnerContacts& Contacts() { return _contacts; }
-  DeathAndRevive& Death() { return _death; }
-  WatcherCount& Watchers() { return _watchers; }
-
  protected:
   void OnRegister() override;
 
@@ -71,7 +65,7 @@ class PlayerMediator : public Mediator<PlayerView> {
   LevelFinish _finish{*this, view, _camera};
   RunnerContacts _contacts{*this, view, _clock, _watchers, _death, _finish};
   RunnerEquipment _equipment{*this, view, _camera};
-  RunStart _start{*this, view, _steering, _clock, _camera, _stingProps};
+  RunStart _start{*this, view, _steering, _clock, _camera, _stingProps, _equipment};
 
   Inject<IGameStateModel> gameStateModel;
   Inject<IRunModel> runModel;

@@ -15,6 +15,7 @@
 #include "level/player/player_view.h"
 #include "level/player/run_camera.h"
 #include "level/player/runner_contacts.h"
+#include "level/player/runner_equipment.h"
 #include "level/player/runner_measures.h"
 #include "level/player/runner_motion.h"
 #include "run/view/game_view.h"
@@ -32,7 +33,7 @@ bool RunStart::Step() {
   const GameState state = gameStateModel->State();
   const bool ready = state == GameState::RReady || state == GameState::LReady || state == GameState::PReady;
   if (!ready && state != GameState::InEquipment) return false;
-  if (_isInGameWeaponStoreOpen || _isPlayTurnRunAnim || !_steering.CheckTouch()) return false;
+  if (_equipment.IsStoreOpen() || _isPlayTurnRunAnim || !_steering.CheckTouch()) return false;
 
   if (ready) {
     gameStateModel->SetState(GameState::Running);

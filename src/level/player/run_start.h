@@ -17,6 +17,7 @@ class IUsrDataModel;
 class PlayerView;
 class RunCamera;
 class RunClock;
+class RunnerEquipment;
 class RunnerSteering;
 class StingProps;
 struct ShowMemeSignal;
@@ -28,13 +29,14 @@ struct UpdateRhythmBarSignal;
 class RunStart : public Owner {
  public:
   RunStart(Owner& parent, Ref<PlayerView> view, RunnerSteering& steering, RunClock& clock, RunCamera& camera,
-           StingProps& stingProps)
+           StingProps& stingProps, const RunnerEquipment& equipment)
       : Owner(parent),
         _view(std::move(view)),
         _steering(steering),
         _clock(clock),
         _camera(camera),
-        _stingProps(stingProps) {}
+        _stingProps(stingProps),
+        _equipment(equipment) {}
 
   // The fall, and the presses of the ready states. True while the fall takes the frame.
   bool Step();
@@ -45,7 +47,6 @@ class RunStart : public Owner {
 
   bool _isPlayBornAnim = false;
   bool _isPlayTurnRunAnim = false;
-  bool _isInGameWeaponStoreOpen = false;
   Vec3 _readyGameTriggerPos{0};
 
  private:
@@ -61,6 +62,8 @@ class RunStart : public Owner {
   RunClock& _clock;
   RunCamera& _camera;
   StingProps& _stingProps;
+  // While a shop is open in the run, presses are the shop's.
+  const RunnerEquipment& _equipment;
   Inject<IGameStateModel> gameStateModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<IDataModel> dataModel;

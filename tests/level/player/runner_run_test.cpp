@@ -278,6 +278,22 @@ TEST_F(RunnerRunTest, TheShopsTryItemsOnAndPutTheEquippedOnesBack) {
   EXPECT_FALSE(runner->_headDecoration->ActiveSelf()) << "nothing was equipped";
 }
 
+// A press in an open shop is the shop's: the run doesn't start under it.
+TEST_F(RunnerRunTest, PressesInAShopDoNotStartTheRun) {
+  EnterLevel();
+  ServeLevel(StraightLevel());
+  Load();
+  for (int i = 0; i < 2000 && State() != GameState::InEquipment; ++i) Frames(1);
+  Get<OpenStoreSignal>().Dispatch(StoreOpenFrom::InGame, OpenUi::PropStore);
+  Press();
+  RunFor(1);
+  EXPECT_EQ(State(), GameState::InEquipment);
+  Get<CloseStoreSignal>().Dispatch(StoreOpenFrom::InGame, OpenUi::PropStore);
+  Press();
+  RunFor(1);
+  EXPECT_EQ(State(), GameState::Running);
+}
+
 // The driver's perfect player steers through every cube and round every sting of every song that ships.
 TEST_F(RunnerRunTest, APerfectPlayerGetsAFullComboOnEveryPackagedLevel) {
   constexpr int kPackagedLevels = 36;
