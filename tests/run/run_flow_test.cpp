@@ -177,11 +177,17 @@ TEST_F(RunFlowTest, PausingLeadsBackThroughTheReadyScreen) {
   // The pause button then changes nothing.
   parts->reactions.UpdateGameUiState(true);
   EXPECT_EQ(State(), GameState::PReady);
-  // Without the settings to lift it, the button pauses nothing, and doesn't show.
+  // The pause button opens the settings over the run, and closing them leads back through the ready screen.
   SetState(GameState::Running);
   parts->reactions.SetClick();
-  EXPECT_EQ(State(), GameState::Running);
-  EXPECT_EQ(screen.Named("UpdateSetUi").back(), "UpdateSetUi(false)");
+  EXPECT_EQ(State(), GameState::UiPause);
+  ASSERT_EQ(popups->Count(), 1);
+  const PopModel& settings = std::get<0>(popups->all.back());
+  EXPECT_EQ(settings.Name, "Prefabs/pop/SettingPop");
+  const auto* extra = std::any_cast<SettingPopExtraDataModel>(&settings.ExtraData);
+  ASSERT_TRUE(extra && extra->InGame && extra->CloseAction);
+  extra->CloseAction();
+  EXPECT_EQ(State(), GameState::PReady);
 
   // While an ad shows, nothing pauses.
   SetState(GameState::Running);
