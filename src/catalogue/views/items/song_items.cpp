@@ -254,6 +254,7 @@ void NoticeLevelItemMediator::OnRegister() {
 
 void NoticeLevelItemMediator::JumpToLevel() {
   noticeClose->Dispatch();
+  if (Inject<SwitchListPageSignal> switchPage; switchPage) switchPage->Dispatch(ListPage::MainMenu);
   Log("jumplevel");
   BaseSongItemMediator::JumpToLevel();
 }
