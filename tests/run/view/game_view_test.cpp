@@ -315,10 +315,11 @@ TEST_F(GameViewTest, ASharedResultIsAPictureAndPaysTheWeeksDiamondsOnce) {
   for (int press = 0; press < 2; ++press) {
     driver->Tap("ShareBtn");
     RunFor(0.5);
-    // The diamonds of the first share are revealed, and collected before sharing again.
-    if (driver->IsVisible("RewardCellPop/Close")) {
-      driver->Tap("RewardCellPop/Close");
-      RunFor(0.5);
+    // The diamonds of the first share are revealed over the button. This view's context mediates no reveal, so it
+    // is taken away by hand before sharing again.
+    if (const Ref<Object> reveal = Object::FindInScene("RewardCellPop")) {
+      reveal->Destroy();
+      RunFor(0.1);
     }
   }
   unsetenv("XDG_PICTURES_DIR");
