@@ -7,6 +7,7 @@
 #include "popups/settings/pause_signals.h"
 #include "popups/settings/setting_pop.h"
 #include "popups/settings/setting_sub_pops.h"
+#include "popups/settings/stats_board_pop.h"
 #include "popups/small/hint_pop.h"
 #include "popups/small/loading_panel_pop.h"
 #include "popups/small/message_pops.h"
@@ -41,6 +42,7 @@ void AddPopupTemplates() {
   Resources::AddTemplate(LanguageSetPopView::kPath, LanguageSetPopTemplate);
   Resources::AddTemplate(QualitySetPopView::kPath, QualitySetPopTemplate);
   Resources::AddTemplate(DelaySetPopView::kPath, DelaySetPopTemplate);
+  Resources::AddTemplate(StatsBoardPopView::kPath, StatsBoardPopTemplate);
 }
 
 void BindPopups(Context& context) {
@@ -56,6 +58,7 @@ void BindMenuPopups(Context& context) {
   context.BindMediator<RatePopView, RatePopMediator>();
   context.BindMediator<LanguageSetPopView, LanguageSetPopMediator>();
   context.BindMediator<DelaySetPopView, DelaySetPopMediator>();
+  context.BindMediator<StatsBoardPopView, StatsBoardPopMediator>();
 }
 
 void BindRunPopups(Context& context) { BindCommonPopups(context); }

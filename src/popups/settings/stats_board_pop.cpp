@@ -1,0 +1,232 @@
+#include "popups/settings/stats_board_pop.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "app/facade/data_model.h"
+#include "app/util/color_tool.h"
+#include "app/util/player_prefs.h"
+#include "catalogue/level_config_model.h"
+#include "data/config/config_model.h"
+#include "data/config/prefs_keys.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/log.h"
+#include "engine/locale/locale.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "run/view/result_share.h"
+
+namespace marvolune {
+namespace {
+
+constexpr int kDifficulties = 5;
+constexpr const char* kShareMsg1 =
+    "Check out my scores in this trending music game!🎵\nAddictive, exciting and challenging.🔥\nDownload now and play "
+    "with me!\n👉Marvolune: Quiltrove👈\n#marvolune #marvolunequiltrove #musicgame #rhythmgame";
+
+// The figure of one group of the board.
+void SetNumber(Object& root, const std::string& group, const std::string& text) {
+  const Ref<Object> found = root.FindBelow(group);
+  const auto number = found ? found->Find<Text>("Number") : nullptr;
+  if (number) number->SetText(text);
+}
+
+}  // namespace
+
+std::string NumFtr(int64_t n) {
+  const auto scaled = [n](double unit, const char* suffix) {
+    return fmt::format("{:.1f}{}", std::round(static_cast<double>(n) / unit * 10) / 10, suffix);
+  };
+  if (n >= 1'000'000'000) return scaled(1e9, "B");
+  if (n >= 1'000'000) return scaled(1e6, "M");
+  if (n >= 1000) return scaled(1e3, "K");
+  return std::to_string(n);
+}
+
+void StatsBoardPopView::Init() {
+  BINDER_PROLOGUE();
+  PopView::Init();
+  UpadateShareText();
+  InitDropDown();
+}
+
+static Ref<Object> Content(Object& root) {
+  const Ref<Object> scroll = root.FindBelow("ScrollView");
+  return scroll ? scroll->Find("Viewport/Content") : nullptr;
+}
+
+void StatsBoardPopView::SetTotalFullComboText(int fcNum, int allNum) {
+  if (const auto content = Content(object)) SetNumber(*content, "TotalFullCombo", fmt::format("{}/{}", fcNum, allNum));
+}
+
+void StatsBoardPopView::SetAveHitRate(float rate) {
+  if (std::isnan(rate)) rate = 0;  // nothing counted yet
+  if (const auto content = Content(object)) SetNumber(*content, "AverageHitRate", fmt::format("{:.2f}%", rate * 100));
+}
+
+void StatsBoardPopView::SetTotalBestScore(int64_t score) {
+  if (const auto content = Content(object)) SetNumber(*content, "TotalBestScore", std::to_string(score));
+}
+
+void StatsBoardPopView::RefreshDifBoard(int fcNum, int passNum, int allNum, int deathCount) {
+  const auto content = Content(object);
+  if (!content) return;
+  SetNumber(*content, "FullCombo", fmt::format("{}/{}", fcNum, allNum));
+  SetNumber(*content, "Passed", fmt::format("{}/{}", passNum, allNum));
+  SetNumber(*content, "DeathCount", std::to_string(deathCount));
+}
+
+void StatsBoardPopView::SetCutGradeNum(int64_t cube, int64_t jiucai, int64_t sting) {
+  const auto content = Content(object);
+  if (!content) return;
+  SetNumber(*content, "CubeCut", NumFtr(cube));
+  SetNumber(*content, "JiucaiCut", NumFtr(jiucai));
+  SetNumber(*content, "StingCut", NumFtr(sting));
+}
+
+void StatsBoardPopView::InitDropDown() {
+  if (!_dropdown) return;
+  std::vector<std::string> options;
+  for (int d = 0; d < kDifficulties; ++d) options.push_back(Translate(DifficaltTool::DifTerm(d)));
+  _dropdown->SetOptions(options);
+  _dropdown->SetValueSilently(0);
+  Listen(_dropdown->onValueChanged, [this](int d) {
+    if (d < 0 || d >= kDifficulties) return;
+    SwitchDifBoardSignal.Dispatch(d);
+    if (_dropdown->label) _dropdown->label->color = DifficaltTool::DifColor(d);
+  });
+  if (_dropdown->label) _dropdown->label->color = DifficaltTool::DifColor(0);
+}
+
+bool StatsBoardPopView::WeeklyRewardTaken() {
+  return PlayerPrefsTool::CheckIntKeyBool(PlayerPrefsKey::IsWeekShareReward_Data);
+}
+
+void StatsBoardPopView::UpadateShareText() {
+  const IConfigModel& config = *Inject<IConfigModel>();
+  if (_shareTextBg) _shareTextBg->SetActive(!WeeklyRewardTaken() && config.OpenShareReward);
+  if (_numText) _numText->SetText(fmt::format("X{}", config.DataShareReward));
+}
+
+void StatsBoardPopView::HideShareText() {
+  if (_shareTextBg) _shareTextBg->SetActive(false);
+}
+
+void StatsBoardPopView::ShareFaceBook() {
+  if (isShareing) return;
+  isShareing = true;
+  StartRoutine(Share());
+}
+
+// The board is drawn first, so that the picture shows it. The picture kept in the player's pictures stands for the
+// share sheet: one that was kept counts as shared.
+Routine StatsBoardPopView::Share() {
+  co_await EndOfFrame();
+  const std::filesystem::path path = SharedPicturePath();
+  const Bitmap shot = CaptureScreen();
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << shot.EncodePng();
+  file.close();
+  Log("share file {}", path.string());
+  const bool kept = file.good() && std::filesystem::exists(path, error);
+  ShareCallBack(kept, "Pictures");
+}
+
+void StatsBoardPopView::ShareCallBack(bool shared, const std::string& shareTarget) {
+  isShareing = false;
+  Log("Share result: {}, selected app: {}", shared ? 1 : 0, shareTarget);
+  const IConfigModel& config = *Inject<IConfigModel>();
+  if (!shared || WeeklyRewardTaken() || !config.OpenShareReward) return;
+  HideShareText();
+  PlayerPrefsTool::SetIntKeyBool(PlayerPrefsKey::IsWeekShareReward_Data, true);
+  if (const Inject<ReCheckShareRDSignal> recheck; recheck) recheck->Dispatch();
+  IDataModel& data = *Inject<IDataModel>();
+  data.GetReward(PassRewardType::Diamond, config.DataShareReward, true);
+  data.PopRewardPop({{PassRewardType::Diamond, config.DataShareReward}}, popCache->PopCanvas);
+}
+
+void StatsBoardPopMediator::OnRegister() {
+  levelConfigModel->InitDiffcultFcSongsDic();
+  Listen(view->SwitchDifBoardSignal, &StatsBoardPopMediator::SwitchDifBoard);
+  view->Init();
+  IUsrDataModel& usr = *usrDataModel;
+  int fullCombos = 0, songs = 0;
+  for (const auto& [difficulty, data] : usr.DifDataDictionary) {
+    fullCombos += data.fullComboNums;
+    songs += data.allSongs;
+  }
+  view->SetTotalFullComboText(fullCombos, songs);
+  view->SetAveHitRate(usr.AveHitRate);
+  int64_t best = 0;
+  for (const auto& [level, record] : usr.usrLevelData) best += static_cast<int64_t>(record.bestScore);
+  usr.TotalBestScore = best;
+  view->SetTotalBestScore(best);
+  SwitchDifBoard(0);
+  view->SetCutGradeNum(usr.CutCubeNums, usr.CutJiuCaiNums, usr.CutStingNums);
+}
+
+// A difficulty without counts leaves the board as it was.
+void StatsBoardPopMediator::SwitchDifBoard(int difficulty) {
+  const DifData* found = usrDataModel->DifDataDictionary.Find(difficulty);
+  if (!found) return;
+  const DifData& data = *found;
+  view->RefreshDifBoard(data.fullComboNums, data.passedNums, data.allSongs, data.deathCount);
+}
+
+Node StatsBoardPopTemplate() {
+  using namespace kit;
+  const auto figure = [](const std::string& name, marvolune::Icon icon, const char* term, Color tint) {
+    return On(surface::kCard,
+              Row(name,
+                  {kit::Icon(icon, size::kIconM, tint), Grow(Label("Label", Term(term), type::kLabel.Left())),
+                   Label("Number", "0", type::kNumber.Tinted(tint).Right()).Width(200)},
+                  {.padding = Insets::Sides(space::kM, space::kS)}));
+  };
+  const auto small = [](const std::string& name, const char* term) {
+    return Grow(On(surface::kWell, Column(name, {Note("Label", Term(term)), Label("Number", "0", type::kNumber)},
+                                          {.gap = space::kXs, .padding = Insets::Sides(space::kS, space::kS)})));
+  };
+  Node fullCombo = On(
+      surface::kFeatured,
+      Column("TotalFullCombo",
+             {Label("Label", Term("Stats/FullCombos"), type::kLabel.Tinted(color::kMuted)),
+              Label("Number", "0/0", type::kHero.Sized(72)), Note("TotalFullComboTips", Term("Stats/FullCombosTip"))},
+             {.gap = space::kXs, .padding = Insets::Sides(space::kM, space::kM)}));
+  Node details = Column(
+      "GradeDetails",
+      {Row({Label("Title", Term("Stats/ByDifficulty"), type::kLabel.Left()), Spacer(), Chooser("Dropdown").Width(260)}),
+       Row({small("FullCombo", "Stats/FullCombo"), small("Passed", "Stats/Passed"),
+            small("DeathCount", "Stats/Deaths")},
+           {.gap = space::kXs})});
+  Node cuts = Column(
+      "CutGrade",
+      {Section("CutSection", Term("Stats/Cut")),
+       Row({small("CubeCut", "Stats/Cubes"), small("JiucaiCut", "Stats/Targets"), small("StingCut", "Stats/Stings")},
+           {.gap = space::kXs})});
+  Node page =
+      ScrollColumn("ScrollView",
+                   {fullCombo, figure("AverageHitRate", marvolune::Icon::Star, "Stats/HitRate", color::kCyan),
+                    figure("TotalBestScore", marvolune::Icon::Trophy, "Stats/BestScores", color::kGold), details, cuts},
+                   space::kS)
+          .Height(820);
+  Node share = PrimaryButton("ShareBtn", Term("Stats/Share"), {.icon = marvolune::Icon::Share})
+                   .Add(Floating(On(surface::kReward,
+                                    Row("ShareTextBg",
+                                        {Row("ShareText", {Label("NumText", "X0", type::kTag.Tinted(color::kInk))}),
+                                         kit::Icon(marvolune::Icon::Diamond, size::kIconS)},
+                                        {.gap = space::kXs, .padding = Insets::Sides(space::kS, 4)})))
+                            .Anchor({1, 1}, {-16, 8})
+                            .Inactive());
+  return Popup("StatsBoardPop", Term("Stats/Title"), {page, share}).With<StatsBoardPopView>();
+}
+
+}  // namespace marvolune
