@@ -1,5 +1,6 @@
 #include "platform/analytics/analytics.h"
 
+#include "app/clock/time_tool.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "platform/storage/files.h"
@@ -121,6 +122,44 @@ TEST_F(AnalyticsTest, AdditionsReachOnlyPlayersAboveTheirLevel) {
     ReportUserPropertyHelper::UserPropertyAdd("after_basic", 1, Basic);
     ReportUserPropertyHelper::UserPropertyAdd("after_info", 1, Info);
     EXPECT_EQ(Arrived("property", all), arrived);
+  }
+}
+
+TEST_F(AnalyticsTest, VipPeriodsCountTheTrialAfterThreeDaysAndEachPaidWeekAfterSeven) {
+  struct Case {
+    bool before, now;
+    int counted, days;  // periods counted so far; days since the last stamp
+    int periods;        // added to "VIP_times"
+    bool paid, stamped;
+  };
+  const Case cases[] = {
+      {false, true, 0, 40, 1, false, true},                                         // a new subscription counts at once
+      {true, false, 1, 40, 0, false, true},                                         // an ended one only restamps
+      {false, false, 1, 40, 0, false, false}, {true, true, 1, 2, 0, false, false},  // still in the trial
+      {true, true, 1, 3, 1, false, true},     {true, true, 1, 10, 2, false, true},
+      {true, true, 3, 6, 0, false, false},    {true, true, 3, 14, 2, true, true},
+  };
+  RemoteLevel(Verbose);
+  BootRoot();
+  WaitForTheLevel();
+  IUsrDataModel& usr = Get<IUsrDataModel>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} to {}, {} counted, {} days", c.before, c.now, c.counted, c.days));
+    std::filesystem::remove(profile.path / "events.jsonl");
+    const SerializeDateTime stamp = TimeTool::CurTime().AddDays(-c.days);
+    usr.LastRecordVIPDateTime = stamp;
+    usr.RecordVIPCount = c.counted;
+    AnalyticsHelper::AddVipTimes(c.before, c.now);
+
+    int added = 0;
+    for (const Json& line : Journal()) {
+      if (line["property"].AsString() == "VIP_times") added += line["add"].AsInt();
+    }
+    EXPECT_EQ(added, c.periods);
+    EXPECT_EQ(usr.RecordVIPCount, c.counted + c.periods);
+    EXPECT_EQ(Arrived("event", {"VIP_pay_success"}).size(), c.paid ? 1u : 0u);
+    EXPECT_EQ(usr.LastRecordVIPDateTime.value != stamp.value, c.stamped);
+    EXPECT_EQ(usr.LastVIPState, c.now);
   }
 }
 
