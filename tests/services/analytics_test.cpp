@@ -1,6 +1,8 @@
 #include "platform/analytics/analytics.h"
 
 #include "app/clock/time_tool.h"
+#include "app/state/run_model.h"
+#include "data/config/data_assets.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "platform/storage/files.h"
@@ -161,6 +163,42 @@ TEST_F(AnalyticsTest, VipPeriodsCountTheTrialAfterThreeDaysAndEachPaidWeekAfterS
     EXPECT_EQ(usr.LastRecordVIPDateTime.value != stamp.value, c.stamped);
     EXPECT_EQ(usr.LastVIPState, c.now);
   }
+}
+
+TEST_F(AnalyticsTest, ASeriesOfDragsIsReportedOnceFiveSecondsAfterTheLast) {
+  RemoteLevel(Verbose);
+  BootRoot();
+  WaitForTheLevel();
+  Get<IRunModel>().BeforeGameTab = std::make_shared<Tab>(Tab{.name = "hot"});
+  auto reports = [&] {
+    std::vector<Json> found;
+    for (const Json& line : Journal()) {
+      if (line["event"].AsString() == "slide_song_list") found.push_back(line["values"]);
+    }
+    return found;
+  };
+  double at = 0;
+  for (const double drag : {0.0, 2.0, 4.0, 6.0, 8.0, 11.0}) {
+    RunFor(drag - at);
+    at = drag;
+    Analytics::Instance()->startTabScrollCor();
+  }
+  Analytics::Instance()->ReachBottom("hot");
+  RunFor(4.9);
+  EXPECT_TRUE(reports().empty());
+  RunFor(0.2);
+  ASSERT_EQ(reports().size(), 1u);
+  EXPECT_EQ(reports()[0]["tab_id"].AsString(), "hot");
+  // Whole seconds from the first drag, which the frame on which the report falls may leave a second short.
+  EXPECT_NEAR(reports()[0]["duration"].AsDouble(), 15.5, 0.5);
+  EXPECT_TRUE(reports()[0]["whether_reach_bottom"].AsBool());
+
+  // The next series counts from its own first drag, and the list's end has to be reached again.
+  Analytics::Instance()->startTabScrollCor();
+  RunFor(5.1);
+  ASSERT_EQ(reports().size(), 2u);
+  EXPECT_NEAR(reports()[1]["duration"].AsDouble(), 4.5, 0.5);
+  EXPECT_FALSE(reports()[1]["whether_reach_bottom"].AsBool());
 }
 
 TEST_F(AnalyticsTest, AMissingTestGroupFallsBackAloneAndAFailedServiceGivesTheDefaults) {
