@@ -1,5 +1,8 @@
 #include "platform/analytics/analytics.h"
 
+#include "app/clock/time_tool.h"
+#include "app/state/run_model.h"
+#include "data/config/data_assets.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "platform/storage/files.h"
@@ -122,6 +125,80 @@ TEST_F(AnalyticsTest, AdditionsReachOnlyPlayersAboveTheirLevel) {
     ReportUserPropertyHelper::UserPropertyAdd("after_info", 1, Info);
     EXPECT_EQ(Arrived("property", all), arrived);
   }
+}
+
+TEST_F(AnalyticsTest, VipPeriodsCountTheTrialAfterThreeDaysAndEachPaidWeekAfterSeven) {
+  struct Case {
+    bool before, now;
+    int counted, days;  // periods counted so far; days since the last stamp
+    int periods;        // added to "VIP_times"
+    bool paid, stamped;
+  };
+  const Case cases[] = {
+      {false, true, 0, 40, 1, false, true},                                         // a new subscription counts at once
+      {true, false, 1, 40, 0, false, true},                                         // an ended one only restamps
+      {false, false, 1, 40, 0, false, false}, {true, true, 1, 2, 0, false, false},  // still in the trial
+      {true, true, 1, 3, 1, false, true},     {true, true, 1, 10, 2, false, true},
+      {true, true, 3, 6, 0, false, false},    {true, true, 3, 14, 2, true, true},
+  };
+  RemoteLevel(Verbose);
+  BootRoot();
+  WaitForTheLevel();
+  IUsrDataModel& usr = Get<IUsrDataModel>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} to {}, {} counted, {} days", c.before, c.now, c.counted, c.days));
+    std::filesystem::remove(profile.path / "events.jsonl");
+    const SerializeDateTime stamp = TimeTool::CurTime().AddDays(-c.days);
+    usr.LastRecordVIPDateTime = stamp;
+    usr.RecordVIPCount = c.counted;
+    AnalyticsHelper::AddVipTimes(c.before, c.now);
+
+    int added = 0;
+    for (const Json& line : Journal()) {
+      if (line["property"].AsString() == "VIP_times") added += line["add"].AsInt();
+    }
+    EXPECT_EQ(added, c.periods);
+    EXPECT_EQ(usr.RecordVIPCount, c.counted + c.periods);
+    EXPECT_EQ(Arrived("event", {"VIP_pay_success"}).size(), c.paid ? 1u : 0u);
+    EXPECT_EQ(usr.LastRecordVIPDateTime.value != stamp.value, c.stamped);
+    EXPECT_EQ(usr.LastVIPState, c.now);
+  }
+}
+
+TEST_F(AnalyticsTest, ASeriesOfDragsIsReportedOnceFiveSecondsAfterTheLast) {
+  RemoteLevel(Verbose);
+  BootRoot();
+  WaitForTheLevel();
+  Get<IRunModel>().BeforeGameTab = std::make_shared<Tab>(Tab{.name = "hot"});
+  auto reports = [&] {
+    std::vector<Json> found;
+    for (const Json& line : Journal()) {
+      if (line["event"].AsString() == "slide_song_list") found.push_back(line["values"]);
+    }
+    return found;
+  };
+  double at = 0;
+  for (const double drag : {0.0, 2.0, 4.0, 6.0, 8.0, 11.0}) {
+    RunFor(drag - at);
+    at = drag;
+    Analytics::Instance()->startTabScrollCor();
+  }
+  Analytics::Instance()->ReachBottom("hot");
+  RunFor(4.9);
+  EXPECT_TRUE(reports().empty());
+  RunFor(0.2);
+  ASSERT_EQ(reports().size(), 1u);
+  EXPECT_EQ(reports()[0]["tab_id"].AsString(), "hot");
+  // Whole seconds from the first drag, which the frame on which the report falls may leave a second short.
+  EXPECT_NEAR(reports()[0]["duration"].AsDouble(), 15.5, 0.5);
+  EXPECT_TRUE(reports()[0]["whether_reach_bottom"].AsBool());
+
+  // The next series counts from its own first drag, and the list's end has to be reached again.
+  Analytics::Instance()->startTabScrollCor();
+  RunFor(5.1);
+  ASSERT_EQ(reports().size(), 2u);
+  EXPECT_NEAR(reports()[1]["duration"].AsDouble(), 4.5, 0.5);
+  EXPECT_FALSE(reports()[1]["whether_reach_bottom"].AsBool());
 }
 
 TEST_F(AnalyticsTest, AMissingTestGroupFallsBackAloneAndAFailedServiceGivesTheDefaults) {
