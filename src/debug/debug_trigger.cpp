@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "platform/storage/preferences.h"
+#include "services/analytics/remote_config_helper.h"
 
 namespace marvolune {
 namespace {
@@ -26,8 +27,10 @@ void DebugTrigger::OnAwake() {
       GetService<platform::Preferences>().HasKey(kEnabledKey)) {
     return OpenDebug();
   }
-  OnRemoteAnswer(false);
 }
+
+// By now the start-up has made the analytics link, which may still be fetching the remote configuration.
+void DebugTrigger::Start() { RemoteConfigHelper::LoadDebugEnableConfig(Bind(&DebugTrigger::OnRemoteAnswer)); }
 
 void DebugTrigger::OnRemoteAnswer(bool isDeveloper) {
   if (isDeveloper) return OpenDebug();

@@ -17,6 +17,7 @@ class DebugTrigger : public Component {
 
  private:
   void OnAwake() override;
+  void Start() override;
   void OnDestroy() override;
 };
 

@@ -5,15 +5,19 @@
 #include "app/lifecycle/app_signals.h"
 #include "app/lifecycle/log_signal.h"
 #include "app/state/run_model.h"
+#include "data/config/config_cache.h"
 #include "data/config/config_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "data/splash/performance_run_score.h"
 #include "engine/core/lists.h"
+#include "engine/core/time.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "menu/language/global_parameters_model.h"
 #include "popups/framework/pop_model.h"
+#include "services/analytics/analytics_helper.h"
+#include "services/analytics/remote_config_helper.h"
 
 namespace marvolune {
 namespace {
@@ -65,9 +69,29 @@ void SplashMediator::RequestProgress(float done, RequestCategory category) {
 
 void SplashMediator::ExtractSuccess() {
   SettleAdsGroup();
-  if (usrDataModel->PassMusicStyleChoose || configModel->ForCheck()) return CheckNextStep();
-  view->HideProgress();
-  if (Resources::Load<Node>(kStylePopup)) popSignal->Dispatch({kStylePopup, object.Get<Canvas>()});
+  // Without the style choice in this build, the player goes on as one who has made it.
+  if (usrDataModel->PassMusicStyleChoose || configModel->ForCheck() || !Resources::Load<Node>(kStylePopup)) {
+    CheckNextStep();
+  } else {
+    view->HideProgress();
+    popSignal->Dispatch({kStylePopup, object.Get<Canvas>()});
+  }
+  ReportLoadFinished();
+}
+
+// Whether some file is older than the server's, because its download failed or was never made.
+bool SplashMediator::UsesLocalCopies() {
+  const ConfigVersion& version = RunTimeConfigModel::Instance().configVersion;
+  using enum ConfigFileType;
+  constexpr std::array kDownloaded{Config, LevelConf, HotLevelConfig, Notice, ZipConfig, ZipThumb};
+  return std::ranges::any_of(kDownloaded, [&](ConfigFileType kind) {
+    return ConfigTool::GetLoadingType(version, kind) == LoadingType::NetVer;
+  });
+}
+
+void SplashMediator::ReportLoadFinished() {
+  AnalyticsHelper::ReportAppLoadFinish(Time::Real(), UsesLocalCopies(), usrDataModel->PlayDay,
+                                       TruncateToInt64(usrDataModel->PlaySeconds));
 }
 
 void SplashMediator::SettleAdsGroup() {
@@ -92,7 +116,8 @@ void SplashMediator::PrepareBeginnerGame() {
   runModel->level = level;
   runModel->SetLevelEntry(dataModel->GetLevel(level));
   usrDataModel->LastPlayLevel = level;
-  usrDataModel->BeginnerNoAdTime = configModel->BeginnerNoAd;
+  usrDataModel->BeginnerNoAdTime =
+      RemoteConfigHelper::GetABTest("beginner_no_ad", configModel->BeginnerNoAd, configModel->IsOpenABTest);
   syncUsrData->Dispatch();
 }
 

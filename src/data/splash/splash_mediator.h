@@ -31,6 +31,8 @@ class SplashMediator : public Mediator<SplashView> {
   void SettleAdsGroup();
   void CheckNextStep();
   void PrepareBeginnerGame();
+  static bool UsesLocalCopies();
+  void ReportLoadFinished();
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;

@@ -10,6 +10,7 @@
 #include "data/config/version_flags.h"
 #include "data/save/usr_data_model.h"
 #include "debug/debug_trigger.h"
+#include "platform/storage/files.h"
 #include "platform/window/device.h"
 #include "support/server_test.h"
 
@@ -107,6 +108,17 @@ TEST_F(ConfigTest, OnlyANamedDeviceOpensDebugModeWhichThenStaysOpen) {
   SetFlavor("unreadable");
   BootRoot();
   EXPECT_TRUE(DebugTrigger::IsOn());
+}
+
+TEST_F(ConfigTest, TheRemoteConfigurationMayNameADevelopersDevice) {
+  BootRoot();
+  Frames(5);
+  EXPECT_FALSE(DebugTrigger::IsOn());
+  const std::string developers =
+      fmt::format(R"({{"debug_user_id":{{"debug_device_id_list":["{}"]}}}})", GetService<platform::Device>().uniqueId);
+  ASSERT_TRUE(platform::WriteFile(profile / "remote_config.json", developers));
+  BootRoot();
+  EXPECT_TRUE(Await(DebugTrigger::IsOn));
 }
 
 }  // namespace

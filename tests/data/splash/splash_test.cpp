@@ -13,6 +13,7 @@
 #include "data/splash/splash_mediator.h"
 #include "engine/locale/locale.h"
 #include "platform/net/web.h"
+#include "platform/storage/files.h"
 #include "platform/window/device.h"
 #include "support/server_test.h"
 
@@ -161,6 +162,24 @@ TEST_F(SplashTest, AFileThatCannotBeMappedAsksForARestartAndDoesNotBlockTheNextS
 
   ASSERT_TRUE(Starts("offline"));
   EXPECT_TRUE(HasPackagedContent());
+}
+
+TEST_F(SplashTest, TheLoadIsReportedWithWhetherSomeFileIsOlderThanTheServers) {
+  ASSERT_TRUE(platform::WriteFile(profile / "remote_config.json", R"({"report_config":{"level":3}})"));
+  for (const auto& [path, bytes] : ServedFiles()) server.Serve(path, {bytes, 500});
+  server.Serve(kVersions, {ServedFiles().at(kVersions)});
+  ASSERT_TRUE(Starts());
+  ServeContent();
+  ASSERT_TRUE(Starts());
+
+  std::vector<bool> usedLocalCopies;
+  for (const std::string& line : Split(platform::ReadFile(profile / "events.jsonl").value_or(""), '\n')) {
+    if (line.empty()) continue;
+    const Json event = Json::Parse(line);
+    if (event["event"].AsString() == "app_load_finish")
+      usedLocalCopies.push_back(event["values"]["whether_use_local"].AsBool());
+  }
+  EXPECT_EQ(usedLocalCopies, (std::vector<bool>{true, false}));
 }
 
 TEST_F(SplashTest, TheAdviceGivesWayToTheHeadphoneTipAtTheSixthStart) {
