@@ -18,14 +18,6 @@ namespace {
 
 namespace H = InGameHash;
 
-constexpr std::array<const char*, 16> kBoomNames{
-    "boom_rfx",         "boom_blue",      "boom_chuizi",     "boom_liandao",    "boom_pink",  "boom_yellow",
-    "boom_shandian",    "boom_normal",    "boom_yasuodadao", "boom_yinghuazhi", "boom_pixel", "boom_pixel ruiwen",
-    "boom_pixel madao", "boom_normal_ex", "boom_green",      "boom_caidai"};
-constexpr std::array<const char*, 12> kSlashNames{"slash_rfx",    "slash_blue",   "slash_chuizi",      "slash_liandao",
-                                                  "slash_pink",   "slash_yellow", "slash_shandian",    "slash_normal",
-                                                  "slash_pink_2", "slash_pixel",  "slash_pixel gaoji", "slash_green"};
-
 constexpr float kSpiralSpeed = 0.4f;        // texture turns a second
 constexpr double kReviveBurstDelay = 0.47;  // from the rings to the spiral
 constexpr double kReviveLength = 2.5;       // from the spiral to the end
@@ -61,32 +53,11 @@ void PlaceBone(const Ref<Object>& bone, Vec3 position, Vec3 euler, Vec3 scale) {
   bone->SetLocalScale(scale);
 }
 
-template <class Names>
-std::vector<Ref<ParticleSystem>> FindEffects(Object& root, const Names& names) {
-  std::vector<Ref<ParticleSystem>> found;
-  for (const char* name : names) {
-    const Ref<Object> effect = root.FindBelow(name);
-    found.push_back(effect ? effect->Get<ParticleSystem>() : nullptr);
-  }
-  return found;
-}
-
 }  // namespace
 
 void PlayerView::Init() {
   DressRunner(object);
-  _bladeR = object.FindBelow("BladeR");
-  _headDecoration = object.FindBelow("HeadDecoration");
-  _wingsDecoration = object.FindBelow("WingsDecoration");
-  _bladeL = object.FindBelow("BladeL");
-  _swordHold = object.FindBelow("Sword_Hold");
-  _bladeRBone = object.FindBelow("BladeR_Bone");
-  _headDecorationRBone = object.FindBelow("HeadDecoration_Bone");
-  _wingsDecorationRBone = object.FindBelow("WingsBone");
-  weaponEffect = object.FindBelow("WeaponEffect");
-  wingsEffect = object.FindBelow("WingsEffect");
-  _boomEffects = FindEffects(object, kBoomNames);
-  _slashEffects = FindEffects(object, kSlashNames);
+  BindParts();
 
   _animator = object.Get<Animator>();
   if (_bladeR) _weaponRender = _bladeR->Get<MeshRenderer>();
@@ -105,6 +76,8 @@ void PlayerView::Init() {
   _getStingCrushFx = object.Find("GetStingCrushFX");
   StopReviveFx();
 }
+
+void PlayerView::BindParts() { BINDER_PROLOGUE(); }
 
 void PlayerView::MoveTo(Vec3 position) { object.SetPosition(position); }
 

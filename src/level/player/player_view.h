@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "binder/runtime/binder.h"
 #include "engine/inject/view.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -59,11 +60,25 @@ class PlayerView : public View {
   void LerpCameraFov(float start, float end, float seconds);
   void GameOverSwitchCamera(float toFov, float toPosY, float toEulerX, float toPosZOffset, float turnAnimTime);
 
-  Ref<Object> _bladeR, _bladeL, _swordHold, _bladeRBone;
-  Ref<Object> _headDecoration, _headDecorationRBone, _wingsDecoration, _wingsDecorationRBone;
-  Ref<Object> weaponEffect, wingsEffect;
+  BIND_VIEW("BladeR") Ref<Object> _bladeR;
+  BIND_VIEW("BladeL") Ref<Object> _bladeL;
+  BIND_VIEW("Sword_Hold") Ref<Object> _swordHold;
+  BIND_VIEW("BladeR_Bone") Ref<Object> _bladeRBone;
+  BIND_VIEW("HeadDecoration") Ref<Object> _headDecoration;
+  BIND_VIEW("HeadDecoration_Bone") Ref<Object> _headDecorationRBone;
+  BIND_VIEW("WingsDecoration") Ref<Object> _wingsDecoration;
+  BIND_VIEW("WingsBone") Ref<Object> _wingsDecorationRBone;
+  BIND_VIEW("WeaponEffect") Ref<Object> weaponEffect;
+  BIND_VIEW("WingsEffect") Ref<Object> wingsEffect;
   Ref<MeshRenderer> _weaponRender, _headDecorationRender, _wingsDecorationRender;
-  std::vector<Ref<ParticleSystem>> _boomEffects, _slashEffects;
+  // The hit bursts and slash trails of the weapons, in the order of their effect indexes.
+  BIND_VIEWS("boom_rfx", "boom_blue", "boom_chuizi", "boom_liandao", "boom_pink", "boom_yellow", "boom_shandian",
+             "boom_normal", "boom_yasuodadao", "boom_yinghuazhi", "boom_pixel", "boom_pixel ruiwen", "boom_pixel madao",
+             "boom_normal_ex", "boom_green", "boom_caidai")
+  std::vector<Ref<ParticleSystem>> _boomEffects;
+  BIND_VIEWS("slash_rfx", "slash_blue", "slash_chuizi", "slash_liandao", "slash_pink", "slash_yellow", "slash_shandian",
+             "slash_normal", "slash_pink_2", "slash_pixel", "slash_pixel gaoji", "slash_green")
+  std::vector<Ref<ParticleSystem>> _slashEffects;
   Ref<ParticleSystem> boomEffect, slashEffect;
   Ref<Animator> _animator;
   std::string_view _lastChopTrigger;
@@ -76,6 +91,8 @@ class PlayerView : public View {
   float fadeStart = 5, fadeEnd = 0, fadeTime = 2, _fadeT = 0;
 
  private:
+  // Finds the parts of the dressed figure.
+  BINDER_INJECT void BindParts();
   Routine ReviveFx();
   Routine Spiral();
   Routine LightFade();
