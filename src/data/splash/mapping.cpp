@@ -48,6 +48,7 @@ void ExtractLevelConf() {
 
 void CompleteCatalogue() {
   const Inject<ILevelConfigModel> catalogue;
+  catalogue->InitBpSongList();
   catalogue->InitHideSongList();
   catalogue->InitDiffcultFcSongsDic();
   catalogue->firstLoadComplete = true;
