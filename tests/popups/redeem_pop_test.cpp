@@ -2,9 +2,9 @@
 
 #include "app/state/run_model.h"
 #include "data/save/usr_data_model.h"
-#include "store/store_model.h"
 #include "engine/ui/input_field.h"
 #include "popups/redeem/redeem_model.h"
+#include "store/store_model.h"
 #include "support/popup_test.h"
 
 namespace marvolune {
