@@ -2,6 +2,7 @@
 
 #include "engine/scene/resources.h"
 #include "popups/framework/pop_context.h"
+#include "popups/redeem/redeem_pop.h"
 #include "popups/reward/reward_cell_pop.h"
 #include "popups/settings/delay_set_pop.h"
 #include "popups/settings/pause_signals.h"
@@ -24,6 +25,7 @@ void BindCommonPopups(Context& context) {
   context.BindMediator<SensitityPopView, SensitivityPopMediator>();
   context.BindMediator<VolumeSetPopView, VolumeSetPopMediator>();
   context.BindMediator<QualitySetPopView, QualitySetPopMediator>();
+  context.BindMediator<RedeemWeaponPopView, RedeemWeaponPopMediator>();
 }
 
 }  // namespace
@@ -43,6 +45,8 @@ void AddPopupTemplates() {
   Resources::AddTemplate(QualitySetPopView::kPath, QualitySetPopTemplate);
   Resources::AddTemplate(DelaySetPopView::kPath, DelaySetPopTemplate);
   Resources::AddTemplate(StatsBoardPopView::kPath, StatsBoardPopTemplate);
+  Resources::AddTemplate(RedeemPopView::kPath, RedeemPopTemplate);
+  Resources::AddTemplate(RedeemWeaponPopView::kPath, RedeemWeaponPopTemplate);
 }
 
 void BindPopups(Context& context) {
@@ -59,6 +63,7 @@ void BindMenuPopups(Context& context) {
   context.BindMediator<LanguageSetPopView, LanguageSetPopMediator>();
   context.BindMediator<DelaySetPopView, DelaySetPopMediator>();
   context.BindMediator<StatsBoardPopView, StatsBoardPopMediator>();
+  context.BindMediator<RedeemPopView, RedeemPopMediator>();
 }
 
 void BindRunPopups(Context& context) { BindCommonPopups(context); }

@@ -1,8 +1,12 @@
+#include <fmt/format.h>
+
+#include "app/state/run_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/locale/locale.h"
 #include "popups/framework/extra_data.h"
 #include "popups/reward/reward_cell_pop.h"
 #include "popups/settings/delay_set_pop.h"
+#include "popups/settings/setting_pop.h"
 #include "popups/settings/setting_sub_pops.h"
 #include "support/popup_test.h"
 
@@ -117,6 +121,31 @@ TEST_F(SettingsTest, TheOffsetStepsWithinItsBoundsAndIsSavedOnClosing) {
   driver->Tap("CloseBtn");
   driver->WaitGone("DelaySetPop", 1);
   EXPECT_NE(StoredSave().find("\"setDelay\":7"), std::string::npos);
+}
+
+TEST_F(SettingsTest, TheMenusSettingsSaveEachChoiceAndShowItLit) {
+  Get<IRunModel>().SetCurScene(GameScene::Menu);
+  Open(SettingPopView::kPath, SettingPopExtraDataModel{});
+  Picture("settings_menu_top");
+  EXPECT_EQ(driver->TextOf("TitleText"), "Settings");
+  EXPECT_FALSE(driver->IsVisible("HomeBtn"));
+  EXPECT_TRUE(driver->IsVisible("OffsetBtn") && driver->IsVisible("LanguageBtn"));
+  driver->Tap("LowGrayBtn");
+  EXPECT_TRUE(driver->IsVisible("LowLightBtn") && !driver->IsVisible("HighLightBtn"));
+  driver->Wheel({270, 500}, -10);
+  RunFor(0.5);
+  Picture("settings_menu_bottom");
+  EXPECT_TRUE(driver->IsVisible("RedeemBtn"));
+  driver->Tap("UseItemOffGrayBtn");
+  EXPECT_TRUE(driver->IsVisible("UseItemOffLightBtn") && !driver->IsVisible("UseItemOnLightBtn"));
+  const std::string stored = StoredSave();
+  EXPECT_NE(stored.find("\"cutStingOff\":true"), std::string::npos);
+  EXPECT_NE(stored.find("\"renderQuality\":0"), std::string::npos);
+  for (const Lang lang : {Lang::English, Lang::Arabic, Lang::Chinese}) {
+    Locale::Get().SetLanguage(lang);
+    RunFor(0.2);
+    Picture(fmt::format("settings_menu_{}", LanguageOf(lang).code));
+  }
 }
 
 }  // namespace
