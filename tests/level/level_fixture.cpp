@@ -63,11 +63,11 @@ bool LevelTest::Loads() {
   return _finished;
 }
 
-void LevelTest::ServeLevel(const std::string& json, bool withMusic) {
+void LevelTest::ServeLevel(const std::string& json, bool withMusic, double musicSeconds) {
   std::map<std::string, std::string> files{{LevelDescription::JsonName(kLevel), json}};
   if (withMusic) {
     const auto hum = [](double seconds) { return 0.2 * std::sin(2 * 3.14159265 * 220 * seconds); };
-    files[LevelDescription::MusicName(kMusicFile)] = Mp3File(hum, 1);
+    files[LevelDescription::MusicName(kMusicFile)] = Mp3File(hum, musicSeconds);
   }
   const std::string name = "level" + std::to_string(kLevel);
   server.Serve(std::string(kSongPath) + "/" + name, {bake::Zip(files)});

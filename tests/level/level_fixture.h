@@ -24,8 +24,8 @@ class LevelTest : public ServerTest {
   GameState Load();
   // Whether a load reaches `LoadingFinish`, from which the runner moves on at once.
   bool Loads();
-  // The next loads of `kLevel` come from the server, with these files in the bundle.
-  void ServeLevel(const std::string& json, bool withMusic = true);
+  // The next loads of `kLevel` come from the server, with these files in the bundle: a hum of `musicSeconds`.
+  void ServeLevel(const std::string& json, bool withMusic = true, double musicSeconds = 1);
 
   template <class T>
   T& Scene() {

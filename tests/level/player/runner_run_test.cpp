@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -16,6 +17,7 @@
 #include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,6 +27,8 @@
 #include "level/player/player_view.h"
 #include "level/run_level_resources_model.h"
 #include "level/track/track_measures.h"
+#include "platform/window/audio_output.h"
+#include "run/pause_rules.h"
 #include "store/store_signals.h"
 
 namespace marvolune {
@@ -239,6 +243,59 @@ TEST_F(RunnerRunTest, APauseDuringTheStartTurnLeavesTheRunStartable) {
   Press();
   Frames(2);
   EXPECT_EQ(State(), GameState::Running);
+}
+
+// Twenty pauses, from the pause button and from leaving the game, some taken twice over: each time the run goes on,
+// the song and the run's clock still agree to within one buffer of the sound card.
+TEST_F(RunnerRunTest, AfterTwentyPausesTheSongAndTheRunClockStillAgree) {
+  std::string cubes;
+  for (int beat = 4; beat < 76; beat += 2) cubes += (cubes.empty() ? "" : ", ") + Entity(beat, 7, "cube");
+  EnterLevel();
+  ServeLevel(LevelJson(cubes, 78), true, 45);
+  SetOff(1.0 / 60);
+  const Ref<AudioSource> song = Resources().GameRunningView->Get<AudioSource>();
+  ASSERT_TRUE(song);
+  drive::Driver driver(*host);
+  constexpr double kBuffer = static_cast<double>(platform::kOutputBufferFrames) / platform::kOutputSampleRate;
+  // The pause button and the closing of its menu, as the run's screen moves the state for them.
+  IGameStateModel& run = Scene<IGameStateModel>();
+  const auto pauseMenu = [&](bool open) {
+    if (const auto target = pause::UiTarget(run.State(), run.PreState, open)) run.SetState(*target);
+  };
+  const auto apart = [&] { return std::abs(song->Seconds() - Resources().ElapsedMilliseconds() / 1000); };
+  for (int pause = 1; pause <= 20; ++pause) {
+    SCOPED_TRACE(fmt::format("pause {}", pause));
+    driver.Seconds(0.25 + 0.01 * pause);
+    ASSERT_EQ(State(), GameState::Running);
+    // Lengths that fall between frames and between buffers.
+    const double away = 0.3 + 0.037 * pause;
+    if (pause % 2 == 1) {
+      driver.Minimise(true);
+      ASSERT_EQ(State(), GameState::SysPPause);
+      driver.Seconds(away);
+      driver.Minimise(false);
+    } else {
+      // A second pause, taken on the ready screen after the first, every fourth time.
+      for (int taken = 0; taken < (pause % 4 == 0 ? 2 : 1); ++taken) {
+        pauseMenu(true);
+        ASSERT_EQ(State(), GameState::UiPause);
+        driver.Seconds(away);
+        pauseMenu(false);
+      }
+    }
+    ASSERT_EQ(State(), GameState::PReady);
+    EXPECT_FALSE(song->IsPlaying()) << "the song waits for the touch";
+    driver.Seconds(0.2);
+    EXPECT_LE(apart(), kBuffer) << "while waiting";
+    Press();
+    ASSERT_EQ(State(), GameState::Running);
+    EXPECT_TRUE(song->IsPlaying());
+    driver.Seconds(0.1);
+    EXPECT_LE(apart(), kBuffer) << "running again";
+  }
+  EXPECT_GT(song->Seconds(), 7) << "the song went on between the pauses";
+  for (int i = 0; i < 3000 && State() != GameState::Complete; ++i) Frames(1);
+  EXPECT_EQ(State(), GameState::Complete) << "the end marker is still met";
 }
 
 MeshPtr ModelMesh(const std::string& path, size_t part = 0) {
