@@ -135,6 +135,15 @@ TEST_F(DataModelTest, AllOfAKindIsGrantedAndFaultyIdsChangeNothing) {
   Data().GetReward(Type::Gift, "nine", false, true);
   Data().GetReward(Type::BpSeasion, "-3", false, true);
   EXPECT_EQ(Save().Coin, coins);
+  BattlePassConfig unsold = Get<IBpModel>().battlePassConfig;
+  BattlePass& pass = unsold.bps.at(0);
+  pass.gpStoreId.clear();
+  pass.appleStoreId.clear();
+  Get<IBpModel>().Init(unsold);
+  const int level = Get<IBpModel>().SeasonData(pass.id)->level;
+  Data().GetReward(Type::BpSeasion, std::to_string(pass.id), false, true);
+  EXPECT_EQ(Get<IBpModel>().SeasonData(pass.id)->level, level) << "a pass that sells nowhere is no reward";
+  EXPECT_FALSE(Get<IBpModel>().BattlePassPurchased(pass.id));
   Data().GetReward(Type::Coin, "30", false, true);
   Kill();
   Start();
