@@ -25,8 +25,9 @@ OrderedMap<std::string, Record> FirstOfEachId(const std::vector<Record>& records
 class StoreModel final : public IStoreModel {
  public:
   void Init(const std::string& storeConf) override {
-    if (storeConf.empty()) return;
-    const auto config = FromJson<StoreConfigModel>(storeConf);
+    // Without a text the store sells nothing, whatever an earlier text held.
+    const auto config =
+        storeConf.empty() ? StoreConfigModel{.adSongBox = SongBoxStyleData{}} : FromJson<StoreConfigModel>(storeConf);
     Version = config.version;
     ReadWeapons(config.weapons);
     BpWeaponTransDic = FirstOfEachId(bpWeaponTrans = config.bpWeaponTranses);

@@ -60,7 +60,12 @@ TEST_F(StoreTest, WeaponsAreListedOwnedAndKept) {
 }
 
 TEST_F(StoreTest, AnEmptyStoreWorksAndABrokenOneIsRefused) {
+  Store().Init(R"({"adSongBox": {"songList": [1]}, "coins": [{"id": "a"}], "weapons": [{"id": "a", "visible": true}],
+      "songBox": [{"style": 0, "songList": [1]}]})");
   Store().Init("");
+  EXPECT_THAT(Store().Weapons, testing::IsEmpty());
+  EXPECT_THAT(Store().Coins, testing::IsEmpty());
+  EXPECT_FALSE(Store().IsCanAdSongBox());
   EXPECT_FALSE(Store().IsCanBuySongBox(MusicStyle::elec));
   EXPECT_EQ(Store().GetOneSongBoxLevel(MusicStyle::elec, true), -1);
   EXPECT_EQ(Store().GetLevelStyle(1), MusicStyle::Null);
