@@ -58,6 +58,11 @@ bake::Path Folder(const char* argument) { return (fs::absolute(argument) / "").l
 
 }  // namespace
 
+// Drawing an SVG with text starts fontconfig, which keeps its font list until the process ends. The leak checker of a
+// sanitised build would fail the bake over it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 int main(int argc, char** argv) {
   const int revision = argc == 5 ? std::atoi(argv[4]) : 0;
   if (argc != 3 && revision <= 0) {
