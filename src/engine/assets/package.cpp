@@ -18,7 +18,7 @@ Package::Package() : _folder(fs::read_symlink("/proc/self/exe").parent_path() / 
 
 bool Package::Contains(std::string_view path) const {
   std::error_code error;
-  return StaysInside(path) && fs::is_regular_file(fs::path(_folder) / path, error);
+  return StaysInside(path) && !Refuses(path) && fs::is_regular_file(fs::path(_folder) / path, error);
 }
 
 std::optional<std::string> Package::Read(std::string_view path) const {
@@ -39,6 +39,12 @@ std::vector<std::string> Package::List(std::string_view folder) const {
   }
   std::sort(paths.begin(), paths.end());
   return paths;
+}
+
+bool Package::SetMode(std::string_view mode) {
+  if (mode != "fail" && mode != "ok") return false;
+  _bundlesMissing = mode == "fail";
+  return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,14 @@ class Package : public platform::Service {
   // The paths of all files below a folder, sorted.
   std::vector<std::string> List(std::string_view folder) const;
 
+  // "fail": the archives below "bundles/" read as missing, as on a device whose download of them broke; "ok" again.
+  bool SetMode(std::string_view mode) override;
+
  private:
+  bool Refuses(std::string_view path) const { return _bundlesMissing && path.starts_with("bundles/"); }
+
   std::string _folder;
+  std::atomic<bool> _bundlesMissing = false;
 };
 
 // Whether a relative path stays below the folder that it is appended to.
