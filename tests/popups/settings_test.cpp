@@ -71,6 +71,14 @@ TEST_F(SettingsTest, ResettingTheLanguageFinishesAsAnyChoiceDoes) {
   EXPECT_EQ(Get<IUsrDataModel>().SetLangStr(), LanguageOf(Locale::DeviceLanguage()).name);
   EXPECT_TRUE(driver->IsVisible("LanguageContent1/Check"));
   EXPECT_FALSE(driver->IsVisible("LanguageContent2/Check"));
+
+  // Each opening builds the popup afresh.
+  const Ref<LanguageSetPopView> first = Object::GetInScene<LanguageSetPopView>();
+  driver->Tap("CloseButton");
+  driver->WaitGone("LanguageSetPop", 1);
+  Open(LanguageSetPopView::kPath, {}, false);
+  const Ref<LanguageSetPopView> second = Object::GetInScene<LanguageSetPopView>();
+  EXPECT_TRUE(second && !first);
 }
 
 TEST_F(SettingsTest, ACustomSensitivityWithoutAMoveSavesThePresetItStartedFrom) {

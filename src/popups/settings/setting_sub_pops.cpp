@@ -266,9 +266,10 @@ void LanguageSetPopView::SetCheck() {
   }
 }
 
+// Built afresh at each opening: its cache entry is never handed out again.
 void LanguageSetPopView::Close() {
+  popCache->DontCache = true;
   PopView::Close();
-  object.Destroy();  // built afresh at each opening
 }
 
 void LanguageSetPopMediator::OnRegister() {
