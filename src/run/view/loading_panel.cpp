@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "kit/kit.h"
+#include "run/tips_view.h"
 #include "run/view/game_view.h"
 #include "run/view/view_parts.h"
 
@@ -39,12 +40,13 @@ Node LoadingPanelTemplate() {
       Column({Spinner("Loding", size::kIconL), Label("DownloadingText", {}, type::kLabel.Tinted(color::kCyan))},
              {.gap = space::kS})
           .Width(size::kPageWidth)
-          .Anchor(anchor::kCentre, {0, -40});
+          .Anchor(anchor::kCentre, {0, -110});
   Node retry = PrimaryButton("LoadingRetryBtn", Term("Common/Retry"), {Icon::Restart}).Width(320).Inactive();
   Node close = SecondaryButton("LoadingCloseBtn", Term("GameCanvas/LoadingClose"), {Icon::Home}).Width(320).Inactive();
   Node error = Label("LoadErrorText", Term("GameCanvas/LoadError"), type::kLabel.Tinted(color::kMuted)).Inactive();
   Node buttons = Column({error, retry, close}, {.gap = space::kS}).Anchor(anchor::kBottom, {0, 200});
-  return Layer("GameLoding", {Backdrop(), Page("Page", {title, progress, buttons})});
+  Node tips = LoadingTipsTemplate().Width(size::kPageWidth).Anchor(anchor::kCentre, {0, 20});
+  return Layer("GameLoding", {Backdrop(), Page("Page", {title, progress, tips, buttons})});
 }
 
 }  // namespace marvolune
