@@ -1,6 +1,6 @@
+#include "catalogue/views/song_box/diamond_panels.h"
 #include "engine/ui/canvas.h"
 #include "run/run_screen.h"
-#include "run/view/enough_diamond_ui.h"
 #include "run/view/game_view.h"
 
 namespace marvolune {

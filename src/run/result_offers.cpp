@@ -14,6 +14,7 @@
 #include "battlepass/bp_model.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/views/cells/song_cell_template.h"
+#include "catalogue/views/song_box/diamond_panels.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/config/prefs_keys.h"
@@ -35,7 +36,6 @@
 #include "run/run_record.h"
 #include "run/run_screen.h"
 #include "run/settlement.h"
-#include "run/view/enough_diamond_ui.h"
 #include "services/ads/ad_model.h"
 #include "services/analytics/analytics_helper.h"
 #include "store/assembly_model.h"
@@ -279,6 +279,7 @@ bool ResultOffers::CheckEngouhDiamond() {
                     !AllSongBoxClear() && usr.BuySongBoxCount < configModel->TipCostDiamondTime;
   if (!show) return false;
   tip->Show();
+  tip->SetNum(box->price);
   ++usr.TipCostDiamondTimer;
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "app/state/run_model.h"
 #include "catalogue/views/cells/base_level_mediator.h"
+#include "catalogue/views/song_box/diamond_panels.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
@@ -18,7 +19,6 @@
 #include "platform/window/device.h"
 #include "popups/framework/extra_data.h"
 #include "popups/framework/pop_model.h"
-#include "run/view/enough_diamond_ui.h"
 #include "run/view/game_view.h"
 #include "run/view/revive_panel.h"
 #include "run/view/view_parts.h"
@@ -393,14 +393,7 @@ Node StepTwoTemplate() {
                                            {.padding = Insets::Sides(space::kM, space::kS)})))
           .Height(size::kControlM)
           .Inactive();
-  Node enough = Panel("SongBoxEnoughDiamond",
-                      {Body("EnoughText", Term("GameCanvas/SongBoxAfford")),
-                       Row({Grow(SecondaryButton("jumpToStoreNoBtn", Term("Common/Cancel"))),
-                            Grow(PrimaryButton("jumpToStoreYesBtn", Term("GameCanvas/SongBoxOpen")))})},
-                      surface::kPopup)
-                    .Width(size::kPopupWidth)
-                    .With<EnoughDiamondUI>()
-                    .Inactive();
+  Node enough = EnoughDiamondTemplate().Width(size::kPopupWidth).Inactive();
   Node buttons =
       Row("Buttons",
           {IconButton("HomeBtn", marvolune::Icon::Home, Tone::Secondary, Scale::Large),

@@ -75,8 +75,8 @@ class ResultStepTwo : public Owner {
   ON_CLICK("VipPanel") void GetVip();
   ON_CLICK("NewPriceBtn") void BuyNoAds();
   ON_CLICK("ClaimRewardBtn") void ClaimReward();
-  ON_CLICK("jumpToStoreYesBtn") void JumpToStore();
-  ON_CLICK("jumpToStoreNoBtn") void CloseEnoughDiamond();
+  ON_CLICK("JumpToStoreYesBtn") void JumpToStore();
+  ON_CLICK("JumpToStoreNoBtn") void CloseEnoughDiamond();
   void Grey(Ref<Object> button, const char* labelPath, const char* iconPath);
   void SetExpBar(int exp, int cap);
   Routine CountOffer(Ref<Text> text, int from, int to, bool mirror);
