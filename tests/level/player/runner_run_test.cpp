@@ -226,6 +226,24 @@ TEST_F(RunnerRunTest, TheFinishLeadsThroughThePoseToTheEndOnce) {
   EXPECT_EQ(ends.Count(), 1);
 }
 
+// Each weapon strikes its own pose at the finish; one that this version doesn't know strikes the first.
+TEST_F(RunnerRunTest, AnUnknownWeaponStrikesTheFirstPose) {
+  for (const auto& [weapon, pose] : {std::pair{"Ember", 1}, std::pair{"NoSuchBlade", 0}}) {
+    EnterLevel();
+    ServeLevel(LevelJson(Entity(2, 7, "cube"), 4));
+    Get<IUsrDataModel>().CurrentWeapon = weapon;
+    const Heard ends(Scene<EndEntitySignal>());
+    SetOff(1.0 / 60);
+    for (int i = 0; i < 2000 && ends.Count() == 0; ++i) Frames(1);
+    ASSERT_EQ(ends.Count(), 1) << weapon;
+    RunFor(0.9);
+    EXPECT_THAT(std::string(Object::GetInScene<PlayerView>()->_animator->State()),
+                testing::StartsWith(fmt::format("PossShow{}", pose)))
+        << weapon;
+    Kill();
+  }
+}
+
 // A pause taken while the runner turns to set off must not lose the start: the next press sets off.
 TEST_F(RunnerRunTest, APauseDuringTheStartTurnLeavesTheRunStartable) {
   EnterLevel();
