@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/scene/node.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/image.h"
@@ -114,6 +116,28 @@ TEST_F(CanvasTest, ImagesFitAndFill) {
   }
   image.fillAmount = NAN;
   EXPECT_THAT(Painted().Vertices(), IsEmpty());
+}
+
+// The corners of a sliced picture keep their size and its middle stretches; corners that don't fit shrink until they
+// meet.
+TEST_F(CanvasTest, ASlicedImageStretchesOnlyItsMiddle) {
+  Image& image = *Show({Square("Frame")})->GetBelow<Image>();
+  image.sprite = Sprite::Of(std::make_shared<Texture>(Bitmap::Blank(40, 20)), Vec4(8, 4, 8, 4));
+  const auto stops = [&](int axis) {
+    std::set<float> places, uvs;
+    for (const DrawList::Vertex& vertex : Painted().Vertices()) {
+      places.insert(std::round(vertex.position[axis] - ScreenSize()[axis] / 2.0f));
+      uvs.insert(std::round(vertex.uv[axis] * 100) / 100);
+    }
+    return std::pair(std::vector(places.begin(), places.end()), std::vector(uvs.begin(), uvs.end()));
+  };
+  EXPECT_EQ(Painted().Vertices().size(), 9u * 4);
+  EXPECT_THAT(stops(0).first, ElementsAre(-50, -42, 42, 50));
+  EXPECT_THAT(stops(0).second, ElementsAre(0, 0.2f, 0.8f, 1));
+  EXPECT_THAT(stops(1).first, ElementsAre(-50, -46, 46, 50));
+  image.Rectangle().SetWidth(10);
+  EXPECT_THAT(stops(0).first, ElementsAre(-5, 0, 5));
+  EXPECT_THAT(stops(0).second, ElementsAre(0, 0.2f, 0.8f, 1));
 }
 
 TEST_F(CanvasTest, TextFollowsItsWordsAndItsRectangleAndSharesABatchWithShapes) {
