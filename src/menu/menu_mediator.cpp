@@ -8,6 +8,7 @@
 #include "catalogue/play_signal.h"
 #include "catalogue/search/search_part.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
@@ -17,6 +18,7 @@
 #include "menu/language/language_string.h"
 #include "menu/tabs/tab_config_model.h"
 #include "menu/view/menu_scroll_view.h"
+#include "popups/framework/extra_data.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "services/ads/ad_signals.h"
@@ -74,7 +76,9 @@ void MenuMediator::OnRegister() {
   }
   _startUp.Start(view);
   _startUp.CheckPop();
+  _startUp.UpdateTime();
   _startUp.CheckSeasonRewardResume();
+  if (usrDataModel->PassBeginnerGuide) _startUp.CheckNoticePop();
   dataModel->CurPage = ListPage::MainMenu;
   run.MenuTopCanvas = view->MenuTopCanvas;
   run.PopCanvas = view->MenuPrepareCanvas;
@@ -113,6 +117,8 @@ void MenuMediator::ListenToSongCells() {
   Listen(view->searchLevelSignal, [this](const std::string& words) { _tabs.SearchLevel(words); });
   Listen(view->powerClickSignal, [this] { _runs.PowerClick(); });
   Listen(view->openPopSignal, [this](const std::string& path) { ShowPop(path, true); });
+  Listen(view->setClickSignal, &MenuMediator::SetClick);
+  Listen(view->ShowStatsBoardSignal, &MenuMediator::ShowStatsBoard);
 }
 
 // A preview gives way to an ad, the audio-offset popup, and a popup with sounds of its own.
@@ -161,6 +167,18 @@ void MenuMediator::ShowPop(const std::string& path, bool dontCache) {
   if (path != kSongBoxPop) return;
   PlayerPrefsTool::SetIntKeyBool(kHasPopSongBoxKey, true);
   if (songBoxPopOpen) songBoxPopOpen->Dispatch();
+}
+
+void MenuMediator::SetClick() {
+  if (!Resources::Load<Node>(PrefabsPaths::SettingPop)) return;
+  popSignal->Dispatch({PrefabsPaths::SettingPop, view->MenuTopCanvas, SettingPopExtraDataModel{.InGame = false}, true});
+  AnalyticsHelper::ReportClickSettingIcon();
+}
+
+void MenuMediator::ShowStatsBoard() {
+  if (!Resources::Load<Node>(MenuView::kStatsBoardPop)) return;
+  popSignal->Dispatch({MenuView::kStatsBoardPop, view->MenuTopCanvas, {}, true});
+  AnalyticsHelper::ReportDataShow();
 }
 
 // Only the main page exists so far: the story's and the battle pass's are not made yet.

@@ -54,6 +54,8 @@ class MenuMediator : public Mediator<MenuView> {
   void ListenToSongCells();
   void ListenToInterruptions();
   void SwitchListPage(ListPage page);
+  void SetClick();
+  void ShowStatsBoard();
   Routine FirstRunGuidance();
   void PassGuide();
   void JumpToLevel(int level);

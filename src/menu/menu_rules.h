@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/level_rows.h"
+#include "catalogue/views/cells/song_cell_template.h"
 #include "engine/core/math.h"
 #include "kit/prelude.h"
 
@@ -13,8 +14,8 @@
 namespace marvolune::menu_rules {
 
 // Heights in the list, in canvas units: a song's cell, and what its suggestions add to it.
-inline constexpr float kCellHeight = 186.91f;
-inline constexpr float kSuggestionsHeight = 287.5f;
+inline constexpr float kCellHeight = kSongCellHeight;
+inline constexpr float kSuggestionsHeight = marvolune::kSuggestionsHeight;
 
 float CellHeight(const DynamicItemModel& row);
 

@@ -6,7 +6,10 @@
 #include "app/util/player_prefs.h"
 #include "battlepass/bp_model.h"
 #include "data/config/config_model.h"
+#include "data/config/notice_config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/config/prefs_keys.h"
+#include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -17,8 +20,10 @@
 #include "popups/framework/extra_data.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
+#include "popups/red_dots/red_dot_model.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
+#include "store/gift_model.h"
 #include "story/story_model.h"
 
 namespace marvolune {
@@ -29,6 +34,15 @@ constexpr double kRateMarkSeconds = 1;
 }  // namespace
 
 bool StartUpPopups::Made(const char* path) { return Resources::Load<Node>(path) != nullptr; }
+
+void StartUpPopups::Start(Ref<MenuView> view) {
+  _view = std::move(view);
+  if (finishGiftInit) Listen(*finishGiftInit, &StartUpPopups::UpdateTime);
+  if (reCheckGiftInMenuSignal) Listen(*reCheckGiftInMenuSignal, &StartUpPopups::UpdateTime);
+  Listen(*showGiftPop, [this](const GiftPtr& gift, bool isFinishBuy) {
+    if (gift && giftModel && _view) giftModel->OpenGiftPop(gift, isFinishBuy, _view->MenuPrepareCanvas);
+  });
+}
 
 void StartUpPopups::Open(const char* path, Ref<Canvas> canvas, std::any extraData) {
   popSignal->Dispatch({path, std::move(canvas), std::move(extraData), true});
@@ -93,6 +107,39 @@ void StartUpPopups::PopBeginnerPack() {
   ++save.CurBeginnerPopTimes;
   Open(kBeginnerPackPop, _view->MenuPrepareCanvas);
   run.IsReStart = true;
+}
+
+void StartUpPopups::UpdateTime() {
+  if (!giftModel) return;
+  IUsrDataModel& save = *usrDataModel;
+  if (save.ShowGiftPower < configModel->ShowGiftPower) {
+    save.ShowGiftPower = configModel->ShowGiftPower;
+    save.HasShowNewGift = false;
+  }
+  // An offer whose popup has not been made is kept for a later visit rather than used up unseen.
+  if (!save.HasShowNewGift && ShowBuyGiftPop()) {
+    save.HasShowNewGift = true;
+    syncUsrData->Dispatch();
+  }
+  if (giftModel->Gifts.empty()) return;
+  if (redDotModel) redDotModel->Request(RedDotConfig::CoinPack);
+}
+
+bool StartUpPopups::ShowBuyGiftPop() {
+  if (!giftModel || giftModel->Gifts.empty()) return false;
+  const int featured = giftModel->FindMaxGifts();
+  if (featured < 0 || featured >= static_cast<int>(giftModel->Gifts.size())) return false;
+  const GiftPtr& gift = giftModel->Gifts[featured];
+  if (!gift || !Made(GiftPaths::GetPopPath(gift->theme).c_str())) return false;
+  showGiftPop->Dispatch(gift, false);
+  return true;
+}
+
+void StartUpPopups::CheckNoticePop() {
+  if (hasPopNotice || usrDataModel->SessionCount == 1 || !noticeConfigModel) return;
+  if (!noticeConfigModel->CurPageHadPop(dataModel->CurPage) || !Made(kNoticePop)) return;
+  hasPopNotice = true;
+  Open(kNoticePop, _view->MenuPrepareCanvas);
 }
 
 void StartUpPopups::CheckSeasonRewardResume() {

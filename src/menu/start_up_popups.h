@@ -18,12 +18,19 @@ namespace marvolune {
 class IBpModel;
 class IConfigModel;
 class IDataModel;
+class IGiftModel;
 class IIAPModel;
+class INoticeConfigModel;
+class IRedDotModel;
 class IRunModel;
 class IStoryModel;
 class IUsrDataModel;
 struct PassRewardEntity;
+struct FinishGiftInitSignal;
+struct ReCheckGiftInMenuSignal;
 struct RefreshStorySignal;
+struct ShowGiftPopSignal;
+struct SyncUsrDataSignal;
 struct ReLoadBpPanelSignal;
 struct UsrData;
 class MenuView;
@@ -40,15 +47,23 @@ class StartUpPopups : public Owner {
   static constexpr const char* kVipPop = "Prefabs/pop/VipPop";
   static constexpr const char* kBeginnerPackPop = "Prefabs/pop/BeginnerPackPop";
   static constexpr const char* kBpReceiveRewardPop = "Prefabs/pop/BpReceiveRewardPop";
+  static constexpr const char* kNoticePop = "Prefabs/pop/NoticePop";
 
   // A reward of a battle-pass level, and whether it is of the paid row.
   using PassReward = std::pair<bool, const PassRewardEntity*>;
   using PassRewards = std::vector<PassReward>;
 
   explicit StartUpPopups(Owner& parent) : Owner(parent) {}
-  void Start(Ref<MenuView> view) { _view = std::move(view); }
+  // Also listens for the gift offers: each change of them checks them again.
+  void Start(Ref<MenuView> view);
 
   void CheckPop();
+  // Offers the featured gift pack once for each raise of its configured version, and asks for the coin pack's badge.
+  void UpdateTime();
+  // The featured gift pack, on the prepare canvas; false if there is none or its popup has not been made.
+  bool ShowBuyGiftPop();
+  // The notice board, once in a menu visit, never in the first launch, when a notice waits for the page.
+  void CheckNoticePop();
   bool IsCanShowVipPop();
   // Not on the first launch of a day, when a cloud save may still come.
   void CheckSeasonRewardResume();
@@ -58,6 +73,7 @@ class StartUpPopups : public Owner {
   static PassRewards UnclaimedRewards(const UsrData& save, const IBpModel& battlePass);
 
   PassRewards PassRewardList;  // the reward popup reads it
+  bool hasPopNotice = false;
 
  private:
   static bool Made(const char* path);
@@ -68,7 +84,10 @@ class StartUpPopups : public Owner {
   Inject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
+  Inject<IGiftModel> giftModel;
   Inject<IIAPModel> iapModel;
+  Inject<INoticeConfigModel> noticeConfigModel;
+  Inject<IRedDotModel> redDotModel;
   Inject<IRunModel> runModel;
   Inject<IStoryModel> storyModel;
   Inject<IUsrDataModel> usrDataModel;
@@ -76,6 +95,10 @@ class StartUpPopups : public Owner {
   Inject<ReLoadBpPanelSignal> reLoadBpPanel;
   Inject<RefreshStorySignal> refreshStory;
   Inject<SongBoxPopOpenSignal> songBoxPopOpen;
+  Inject<ShowGiftPopSignal> showGiftPop;
+  Inject<FinishGiftInitSignal> finishGiftInit;
+  Inject<ReCheckGiftInMenuSignal> reCheckGiftInMenuSignal;
+  Inject<SyncUsrDataSignal> syncUsrData;
 
   Ref<MenuView> _view;
 };

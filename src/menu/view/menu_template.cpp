@@ -70,7 +70,9 @@ Node TabStripNode() {
 Node OfferButtons() {
   return Row("BtnGroup",
              {SecondaryButton("SongBoxBtn", Term("Menu/SongBox"), {marvolune::Icon::Box, Scale::Small}),
-              SecondaryButton("DailySongsBtn", Term("Menu/DailySongs"), {marvolune::Icon::Clock, Scale::Small})},
+              SecondaryButton("DailySongsBtn", Term("Menu/DailySongs"), {marvolune::Icon::Clock, Scale::Small}),
+              Spacer(), IconButton("StatsBtn", marvolune::Icon::Stats, Tone::Secondary, Scale::Small).Inactive(),
+              IconButton("SetBtn", marvolune::Icon::Settings, Tone::Secondary, Scale::Small).Inactive()},
              {.gap = space::kS, .justify = Justify::Start});
 }
 

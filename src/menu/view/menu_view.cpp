@@ -5,6 +5,7 @@
 #include "catalogue/level.h"
 #include "catalogue/search/search_part.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/scene/resources.h"
@@ -59,6 +60,8 @@ void MenuView::Init() {
   MenuListPageCanvas = canvas("MenuListPageCanvas");
 
   if (_powerBtn) Listen(_powerBtn->onClick, [this] { powerClickSignal.Dispatch(); });
+  if (_setBtn) Listen(_setBtn->onClick, [this] { setClickSignal.Dispatch(); });
+  if (_statsBtn) Listen(_statsBtn->onClick, [this] { ShowStatsBoardSignal.Dispatch(); });
   if (_dragging && _menuScrollView) {
     Listen(_menuScrollView->masterScroller->onScrolled, &MenuView::OnListScrolled);
   }
@@ -94,6 +97,8 @@ void MenuView::ShowOfferButtons() {
     for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
     _btnGroup->SetActive(any);
   }
+  if (_setBtn) _setBtn->object.SetActive(Resources::Load<Node>(PrefabsPaths::SettingPop) != nullptr);
+  if (_statsBtn) _statsBtn->object.SetActive(Resources::Load<Node>(kStatsBoardPop) != nullptr);
 }
 
 // The header.

@@ -57,6 +57,8 @@ class MenuPages : public Owner {
 // bar, and the canvases on which the menu's popups open. It shows what the mediator hands it and reports taps.
 class MenuView : public View {
  public:
+  static constexpr const char* kStatsBoardPop = "Prefabs/pop/StatsBoardPop";
+
   static Ref<MenuView> Instance();
 
   Signal<> powerClickSignal;
@@ -130,7 +132,7 @@ class MenuView : public View {
                            Action inFieldAction);
   void HideGuidanceMask();
 
-  // The offer buttons, each shown only if its popup exists.
+  // The offer buttons, each shown only if its popup exists; likewise the settings and the statistics.
   void ShowOfferButtons();
 
  private:
@@ -157,6 +159,8 @@ class MenuView : public View {
   BIND_VIEW("TiliAreaBtn") Ref<Button> _powerBtn;
   BIND_VIEW("CoinAreaBtn") Ref<Button> _coinBtn;
   BIND_VIEW("DiamondAreaBtn") Ref<Button> _diamondBtn;
+  BIND_VIEW("SetBtn") Ref<Button> _setBtn;
+  BIND_VIEW("StatsBtn") Ref<Button> _statsBtn;
   BIND_VIEW("ScenePrepareObj") Ref<Object> _scenePrepareObj;
   BIND_VIEW("MenuStaticCanvas") Ref<Object> _staticCanvas;
   BIND_VIEW("Middle") Ref<Object> _menuMiddle;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/level_rows.h"
+#include "catalogue/views/cells/song_cell_template.h"
 #include "engine/scene/component.h"
 #include "engine/ui/recycling_list.h"
 #include "kit/prelude.h"
@@ -10,7 +11,7 @@ namespace marvolune {
 // The few songs suggested under the last played song, in a small list of their own inside its cell.
 class RecommendScrollView : public Component, public IListSource {
  public:
-  static constexpr float kLastPlayedHeight = 340, kCellHeight = 165;
+  static constexpr float kLastPlayedHeight = 340, kCellHeight = kSuggestionCellHeight;
 
   // Back to the start.
   void UpdateData(LevelRows rows);

@@ -180,7 +180,7 @@ Node SongCellTemplate(bool withGuessLike, float height) {
                                      Label("ChristmasSaleCountText", "50%", type::kTitle.Tinted(color::kGold)))));
   container.Add(SongBoxRow());
   if (withGuessLike) {
-    Node list = List("Scroller", kVertical, 0).Stretch({space::kXl, 0, 0, space::kXs}).With<RecommendScrollView>();
+    Node list = List("Scroller", kVertical, 0).Stretch({space::kXl, 0, 0, kSuggestionsGap}).With<RecommendScrollView>();
     container.Add(Node("GuessLike", {list}).AlongBottom(kSuggestionsHeight).Inactive());
   }
   return Node("LevelItemImg", {container}).Size(size::kPageWidth, height);

@@ -14,9 +14,12 @@ inline constexpr const char* kForRecommend = "Prefabs/menu/LevelItemImgForRecomm
 inline constexpr const char* kPlain = "Prefabs/menu/LevelItemImg";
 }  // namespace SongCellPaths
 
-// The height of a song's row in a list, and with the suggestions under it.
+// The height of a song's row in a list, and what the suggestions under it add: room for two whole suggestions and
+// the gap below them, so that none is cut while the list rests at its top.
 inline constexpr float kSongCellHeight = 186.91f;
-inline constexpr float kSuggestionsHeight = 287.5f;
+inline constexpr float kSuggestionCellHeight = 165;
+inline constexpr float kSuggestionsGap = 8;
+inline constexpr float kSuggestionsHeight = 2 * kSuggestionCellHeight + kSuggestionsGap;
 
 // One row of a song list, `height` high and as wide as its list. With the suggestions, it is that much higher.
 Node SongCellTemplate(bool withGuessLike, float height = kSongCellHeight);

@@ -102,6 +102,8 @@ void SongBoxRewardPopView::CostAndReward() {
   dataModel->GetReward(PassRewardType::Level, getLevel, true);
   const SongBoxStyleData* data = storeModel->GetStyleData(style);
   dataModel->UseDiamond(DiamondConsume::SongBox, data ? data->price : 0);
+  // The grant above saved before the price was taken: save again, or a quit now would keep the song and the diamonds.
+  Inject<SyncUsrDataSignal>()->Dispatch();
   Log("qwv  getLevel {}", getLevel);
   AnalyticsHelper::ReportSongBoxDrawSuccess(std::string(NameOf(style)), getLevel);
 }
