@@ -95,7 +95,10 @@ int BaseLevelMediator::AdsWatched(int level) const { return runModel->GetAdSongT
 
 void BaseLevelMediator::RequestUi(int level) {
   if (runModel->IsLoadingScene) return;
+  _previewAnswered = false;
   requestPreviewState->Dispatch(level);
+  // Where no song plays previews, the cover is shown as it is rather than dimmed for a preview.
+  if (!_previewAnswered) CellView().SetCoverLit();
   RequistThumb(level);
   RequestStarUi(level);
   RequestLockState(level);
@@ -320,7 +323,9 @@ void BaseLevelMediator::RequestExpUi(int level) {
 }
 
 void BaseLevelMediator::ShowPreviewState(const PreviewCacheModel& state) {
-  if (state.Level == CellView().Level) CellView().SetPreviewState(state.previewState);
+  if (state.Level != CellView().Level) return;
+  _previewAnswered = true;
+  CellView().SetPreviewState(state.previewState);
 }
 
 void BaseLevelMediator::ShowLoadProgress(const PreviewLoadModel& load) {

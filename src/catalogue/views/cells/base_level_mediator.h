@@ -69,6 +69,7 @@ class BaseLevelMediator : public MediatorBase {
   void AddSongToCheckedList(int level);
   void UpdateUnlockUi(int level);
   void ShowPreviewState(const PreviewCacheModel& state);
+  bool _previewAnswered = false;
   void ShowLoadProgress(const PreviewLoadModel& load);
   void ReportUnlockClick(int level);
   Unlock UnlockOf(int level) const;

@@ -140,6 +140,7 @@ void BaseLevelView::FillSong(const marvolune::Level& level, bool wasSongRow) {
   requestUiSignal.Dispatch(Level);
   requestGiftUiSignal.Dispatch();
   requestExpSignal.Dispatch(Level);
+  if (_mediator) ActiveChristmasEffectBtn(Inject<IConfigModel>()->OpenChristmas);
   ActiveDynamicItemUI(DynamicItemType::Level);
 }
 
@@ -215,6 +216,22 @@ void BaseLevelView::ShowLockDisplay() {
   ActiveUi(_treasurePlayBtn, shown.treasure);
   if (shown.counter) ActiveUi(_adCounter, true);
   if (shown.coaAd) SetNewCALockUI();
+  ActiveChristmasEffectBtn(_christmas);
+}
+
+void BaseLevelView::ActiveChristmasEffectBtn(bool active) {
+  _christmas = active;
+  bool anyWayIn = false;
+  for (const Ref<Object>& button :
+       {_playBtn, _adPlayBtn, _buyPlayBtn, _coaBuyPlayBtn, _coaAdPlayBtn, _treasurePlayBtn}) {
+    anyWayIn = anyWayIn || (button && button->ActiveSelf());
+  }
+  ActiveUi(_christmasHeadCommon, active && anyWayIn);
+  ActiveUi(_christmasHead, active && anyWayIn && _coaBuyPlayBtn && _coaBuyPlayBtn->ActiveSelf());
+}
+
+void BaseLevelView::SetCoverLit() {
+  if (_coverImg) _coverImg->color = kWhite;
 }
 
 void BaseLevelView::SetNewCALockUI() {

@@ -58,6 +58,10 @@ class BaseLevelView : public View, public IListCell {
   void SetLockState(bool dataLocked, bool subscribeVip);
   void SetThumb(const SpritePtr& sprite);
   void SetPreviewState(PreviewState state);
+  // The cover undimmed, with no preview on offer.
+  void SetCoverLit();
+  // A festive hat on the way in, while the holidays are on.
+  void ActiveChristmasEffectBtn(bool active);
   void SetLoadingProgress(float progress);
   void SetLevelStar(int starCount);
   void SetLevelStarCombo(int starCount);
@@ -171,6 +175,9 @@ class BaseLevelView : public View, public IListCell {
   BIND_VIEW("PlayADSliderText") Ref<Text> _playAdSliderText;
   BIND_VIEW("Fill") Ref<Image> _adFill;
   BIND_VIEW("COAAdPlayBtnImgText") Ref<Text> _coaAdCaption;
+  BIND_VIEW("christmasHeadCommon") Ref<Object> _christmasHeadCommon;
+  BIND_VIEW("christmasHead") Ref<Object> _christmasHead;
+  bool _christmas = false;
   // The red dots of the play and unlock buttons.
   std::vector<Ref<Object>> redDotList;
   BIND_VIEW("SongBoxBg") Ref<Image> _songBoxBg;

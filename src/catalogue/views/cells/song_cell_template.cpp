@@ -19,11 +19,19 @@ constexpr float kTextLeft = space::kS + kCover + space::kM;
 constexpr float kActionWidth = 184;
 constexpr float kStar = 26;
 constexpr float kTwoActionsWidth = 224;
+constexpr float kHatTilt = 20;  // degrees
 
 Node Stars(const char* suffix) {
   Node row = Row({}, {.gap = 2, .justify = Justify::Start});
   for (int i = 0; i < 5; ++i) row.Add(StarSlot("StepImg" + std::to_string(i) + "1" + suffix, kStar));
   return row;
+}
+
+// Sits on the corner of a button while the holidays are on.
+constexpr float kHat = 40;
+constexpr float kHatLift = space::kS + size::kControlS - kHat / 2;
+Node ChristmasHead(std::string name) {
+  return kit::Icon(std::move(name), Id::Hat, kHat, color::kMagenta).Rotated({0, 0, -kHatTilt}).Inactive();
 }
 
 // The place of the one action on the right.
@@ -107,16 +115,18 @@ Node SongRow(float height) {
           .Size(kActionWidth, size::kControlS)
           .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 
-  Node coinOrAd = Node("CoinOrAd", {PriceButton("COABuyPlayBtn", Id::Coin, "COAPriceText", Scale::Small)
-                                        .Add(RedDot())
-                                        .Width(kTwoActionsWidth - size::kControlS - space::kXs)
-                                        .Anchor(anchor::kRight),
-                                    IconButton("COAAdPlayBtn", Id::Ad, Tone::Accent, Scale::Small)
-                                        .Add(RedDot())
-                                        .Add(Label("COAAdPlayBtnImgText", {}, type::kTag).Inactive())
-                                        .Anchor(anchor::kLeft)})
-                      .Size(kTwoActionsWidth, size::kControlS)
-                      .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
+  Node coinOrAd =
+      Node("CoinOrAd", {PriceButton("COABuyPlayBtn", Id::Coin, "COAPriceText", Scale::Small)
+                            .Add(RedDot())
+                            .Add(ChristmasHead("christmasHead").Anchor(anchor::kTopLeft, {-space::kS, kHat / 3}))
+                            .Width(kTwoActionsWidth - size::kControlS - space::kXs)
+                            .Anchor(anchor::kRight),
+                        IconButton("COAAdPlayBtn", Id::Ad, Tone::Accent, Scale::Small)
+                            .Add(RedDot())
+                            .Add(Label("COAAdPlayBtnImgText", {}, type::kTag).Inactive())
+                            .Anchor(anchor::kLeft)})
+          .Size(kTwoActionsWidth, size::kControlS)
+          .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 
   Node buttons =
       Layer("Buttons",
@@ -129,6 +139,7 @@ Node SongRow(float height) {
                                   {Id::Box, Scale::Small, "TreasurePlayBtnImgText"})),
                 coinOrAd,
                 notes,
+                ChristmasHead("christmasHeadCommon").Anchor(anchor::kBottomRight, {-space::kXs, kHatLift}),
             });
 
   Node card = Surface("NormalLevelItem", surface::kCard,

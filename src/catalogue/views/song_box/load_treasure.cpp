@@ -18,7 +18,7 @@ constexpr float kFieldOfView = 37.3f;
 constexpr double kSkipToBeforeEnd = 1;
 
 constexpr float kShakeEnd = 0.5f, kLidStart = 0.45f, kLidEnd = 1.1f, kDiscStart = 0.9f, kDiscEnd = 2.2f;
-constexpr float kLidOpenDegrees = -100;
+constexpr float kLidOpenDegrees = 100;
 constexpr float kDiscLow = 0.1f, kDiscHigh = 1.35f;
 
 float Phase(double time, float start, float end) {

@@ -3,6 +3,7 @@
 #include "app/facade/data_model.h"
 #include "app/util/file_tool.h"
 #include "app/util/res_finder.h"
+#include "app/util/ui_tool.h"
 #include "catalogue/level.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/preview/preview_signals.h"
@@ -71,9 +72,17 @@ void MusicCell::SetShowText(bool show) {
 }
 
 void MusicCell::CheckOnPlayUI() {
-  if (OnPlayCell.Get() != this || !playerBtn || !pauseBtn) return;
+  if (OnPlayCell.Get() != this) return;
+  MoveName(isPlaying);
+  if (!playerBtn || !pauseBtn) return;
   playerBtn->SetActive(!isPlaying);
   pauseBtn->SetActive(isPlaying);
+}
+
+void MusicCell::MoveName(bool move) {
+  if (!SongNameText || !nameMask || !isShowText) return;
+  if (move) return UiTool::MoveTextIfTooWide(*SongNameText);
+  UiTool::StopTextMove(*SongNameText);
 }
 
 void MusicCell::Play() {
@@ -81,6 +90,7 @@ void MusicCell::Play() {
   isPlaying = true;
   if (playerBtn) playerBtn->SetActive(false);
   if (pauseBtn) pauseBtn->SetActive(true);
+  MoveName(true);
   AnalyticsHelper::ReportLevelPreview(level, "songbox");
   Inject<PreviewAudioSignal>()->Dispatch(level);
   OnPlayCell = Ref<MusicCell>(*this);
@@ -89,6 +99,7 @@ void MusicCell::Play() {
 void MusicCell::Pause() {
   if (playerBtn) playerBtn->SetActive(true);
   if (pauseBtn) pauseBtn->SetActive(false);
+  MoveName(false);
   isPlaying = false;
   Inject<PausePreviewAudioSignal>()->Dispatch(level);
 }
@@ -150,10 +161,11 @@ Node MusicDiscTemplate(float side) {
 }
 
 Node MusicRowTemplate() {
-  constexpr float kSide = 88;
-  Node words =
-      Column("Words", {Label("SongNameText", {}, type::kLabel.Left()), Label("SingerText", {}, type::kNote.Left())},
-             {.gap = 2});
+  constexpr float kSide = kMusicRowHeight - space::kS, kNameHeight = 30;
+  Node words = Column("Words",
+                      {Node("NameMask", {Label("SongNameText", {}, type::kLabel.Left()).Stretch()}).Height(kNameHeight),
+                       Label("SingerText", {}, type::kNote.Left())},
+                      {.gap = 2});
   Node marks = Node("Marks", {kit::Tag("NewMark", Term("SongBox/NotOwned"), color::kCyan),
                               kit::Tag("OwnedMark", Term("SongBox/Owned"), color::kRaised)})
                    .Size(120, space::kL);
@@ -162,7 +174,7 @@ Node MusicRowTemplate() {
                      .Size(size::kControlS, size::kControlS);
   return Row("MusicCell", {Disc(kSide), Grow(words), marks, buttons},
              {.gap = space::kS, .padding = {space::kS, 0, space::kS, 0}})
-      .Height(kSide + space::kS)
+      .Height(kMusicRowHeight)
       .With<MusicCell_SongBox>();
 }
 

@@ -48,6 +48,7 @@ class MusicCell : public Component {
   void SetImage(const std::shared_ptr<Sprite>& sprite, int shownLevel);
   void SetShowText(bool show);
   void CheckOnPlayUI();
+  void MoveName(bool move);
 
   BIND_VIEW("SongImg") Ref<Image> songImage;
   BIND_VIEW("PlayBtn") Ref<Button> playerBtn;
@@ -55,6 +56,8 @@ class MusicCell : public Component {
   BIND_VIEW("SongNameText") Ref<Text> SongNameText;
   BIND_VIEW("SingerText") Ref<Text> SingerText;
   BIND_VIEW("Words") Ref<Object> words;
+  // Clips the title, which scrolls while its song plays when it is too long for its row.
+  BIND_VIEW("NameMask") Ref<Object> nameMask;
   bool isInited = false;
 
   static std::map<int, SpritePtr> thumbDic;
@@ -74,7 +77,8 @@ class MusicCell_SongBox : public MusicCell {
 
 // A disc alone, of `side` units.
 Node MusicDiscTemplate(float side);
-// A row of a box's list.
+// A row of a box's list, this high.
+inline constexpr float kMusicRowHeight = 96;
 Node MusicRowTemplate();
 
 }  // namespace marvolune

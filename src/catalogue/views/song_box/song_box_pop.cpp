@@ -11,18 +11,23 @@
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
+#include "services/purchases/iap_model.h"
+#include "services/purchases/product_config.h"
 
 namespace marvolune {
 namespace {
@@ -42,6 +47,8 @@ const char* BoxId(MusicStyle style) {
   }
 }
 constexpr float kDiscSide = 96;
+// The songs of a box's detail, and the most room they take before they scroll.
+constexpr float kRowGap = kit::space::kXs, kRowsMaxHeight = 420;
 
 void ActiveUi(const Ref<Object>& object, bool active) {
   if (object) object->SetActive(active);
@@ -172,6 +179,13 @@ void SongBoxShowPanel::UpdateLevelItems() {
     rows[i]->Init(states[i].level, true, true, !adBox);
     rows[i]->SetState(states[i].enable);
   }
+  // The list is as tall as its songs, up to the room the panel has; beyond that it scrolls.
+  if (rowList) {
+    const auto count = static_cast<float>(states.size());
+    const float fit = count * kMusicRowHeight + std::max(0.0f, count - 1) * kRowGap + 2 * kit::space::kS;
+    rowList->Rectangle().SetHeight(std::clamp(fit, kMusicRowHeight + 2 * kit::space::kS, kRowsMaxHeight));
+    rowList->SetPosition(0);
+  }
 }
 
 void SongBoxShowPanel::OnBuyBtn() {
@@ -243,8 +257,49 @@ void SongBoxPopView::Init() {
       if (const Ref<Object> plus = headPanel->powerBtn->object.Find("PlusIcon")) plus->SetActive(false);
     }
   }
+  songBoxGuiderUI = {guiderOverlay, guiderDiamondfly, guiderNumText, guiderExitBtn, guiderMask};
+  if (!std::exchange(_guiderWired, true) && songBoxGuiderUI.ExitBtn) {
+    Listen(songBoxGuiderUI.ExitBtn->onClick, &SongBoxPopView::ExitGuiderUI);
+  }
+  ActiveUi(songBoxGuiderUI.diamondflyUiEffect, false);
+  InitMusicCells();
   mediator->usrDataModel->SongBoxGuiderStep = 2;
   ReFreshUI();
+}
+
+void SongBoxPopView::InitMusicCells() {
+  const bool review = mediator->configModel->ForCheck();
+  const std::vector<int>& previews = mediator->storeModel->AdSongData.previewList;
+  const std::vector<Ref<MusicCell>> discs = ActiveCells(musicCells);
+  for (size_t i = 0; i < discs.size(); ++i) {
+    // A disc without an id to show stays hidden.
+    const int level = review && i < previews.size() ? previews[i] : 0;
+    if (level == 0) Log("qwv  hide cd ");
+    discs[i]->Init(level, false, false, true);
+  }
+  ActiveUi(musicCells, review);
+}
+
+void SongBoxPopView::CheckGuiderUI() { ActiveUi(songBoxGuiderUI.overlay, false); }
+
+void SongBoxPopView::ExitGuiderUI() {
+  ActiveUi(songBoxGuiderUI.overlay, false);
+  _diamondfly.Stop();
+  _diamondfly = CallAfter(kDiamondflyDelay, &SongBoxPopView::ShowDiamondfly);
+}
+
+void SongBoxPopView::ShowDiamondfly() {
+  ActiveUi(songBoxGuiderUI.diamondflyUiEffect, true);
+  _diamondfly = CallAfter(kDiamondflySeconds, &SongBoxPopView::DisableDiamondEffect);
+}
+
+void SongBoxPopView::DisableDiamondEffect() { ActiveUi(songBoxGuiderUI.diamondflyUiEffect, false); }
+
+void SongBoxPopView::SongBoxGuiderUIAnim() {
+  if (!songBoxGuiderUI.overlay) return;
+  if (songBoxGuiderUI.NumText) songBoxGuiderUI.NumText->SetText(Grouped(mediator->dataModel->UsrDiamond()));
+  songBoxGuiderUI.overlay->SetLocalScale(Vec3(0));
+  tween::Scale(*songBoxGuiderUI.overlay, 1.0f, kGuiderGrowSeconds);
 }
 
 void SongBoxPopView::PostShow() {
@@ -252,6 +307,7 @@ void SongBoxPopView::PostShow() {
 }
 
 void SongBoxPopView::ReFreshUI() {
+  CheckGuiderUI();
   for (const auto& [style, item] : songBoxItemDic) item->Init(style, *mediator);
   if (headPanel) headPanel->UpdateUI();
   if (!mediator->storeModel->IsCanAdSongBox()) Log("qwv  no ad song ");
@@ -311,6 +367,13 @@ void SongBoxPopMediator::JumpToStore() {
   popSignal->Dispatch({kStorePop, view->popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond}, true});
 }
 
+void SongBoxPopMediator::BuyDiamond() {
+  const std::string key = ProductConfig::GetDiamond300Key;
+  ++usrDataModel->UsrShopBuyCount[key];
+  syncUsrData->Dispatch();
+  if (iapModel) iapModel->Purchase(ProductConfig::IdOf(key));
+}
+
 void SongBoxPopMediator::ShowRewardPop() {
   MusicCell::CheckPause();
   popSignal->Dispatch({SongBoxPaths::kSongBoxRewardPop, view->popCache->PopCanvas,
@@ -352,7 +415,7 @@ Node ShowPanel() {
                         {top, Shape("ShowBorderImg", surface::Neon(kWhite)).Stretch(),
                          Label("ShowTitleText", Term("SongBox/Title"), type::kTitle.Sized(40).Shadowed()).Stretch()})
                     .Height(120);
-  Node rows = ScrollColumn("List", {}, space::kXs).Height(420).Setup([](Object& list) {
+  Node rows = ScrollColumn("List", {}, kRowGap).Height(kRowsMaxHeight).Setup([](Object& list) {
     list.Find("Viewport/Content")->name = "Rows";
   });
   Node actions = Node("Actions", {PriceButton("ShowBuyBtn", Id::Diamond, "ShowBuyBtnText", Scale::Large).Stretch(),
@@ -365,6 +428,18 @@ Node ShowPanel() {
   return Screen("ShowPanel", {Scrim("ShowScrim", {EaseIn(panel)})}, order::kPopup + 1).With<SongBoxShowPanel>();
 }
 
+// Tells a newcomer that their diamonds buy a box; on dismissal, diamonds fly.
+Node GuiderTemplate() {
+  Node card = Panel("GuiderCard",
+                    {Label("GuiderText", Term("SongBox/EnoughDiamonds"), type::kHeading.Wrapped()),
+                     Row({kit::Icon(Id::Diamond, size::kIconM), Number("GuiderNumText")}, {.gap = space::kXs}),
+                     PrimaryButton("GuiderExitBtn", Term("Common/OK"))},
+                    surface::kPopup)
+                  .Width(size::kPopupWidth);
+  Node fly = kit::Icon("DiamondFly", Id::Diamond, size::kIconL).Inactive();
+  return Screen("GuiderUI", {Scrim("GuiderMask", {EaseIn(card)}), fly}, order::kPopup + 2).Inactive();
+}
+
 }  // namespace
 
 Node SongBoxPopTemplate() {
@@ -375,8 +450,13 @@ Node SongBoxPopTemplate() {
             SecondaryButton("DisableAdBtn", Term("SongBox/AdBoxEmpty"), {.icon = Id::Check, .scale = Scale::Large})
                 .Stretch()})
           .Height(size::kControlL);
-  Node popup = Popup("SongBoxPop", Term("SongBox/Title"), {HeadTemplate(), boxes, ad});
-  return popup.Add({ShowPanel(), NoEnoughDiamondTemplate()}).With<SongBoxPopView>();
+  Node discs =
+      Row("AdDiscs", {MusicDiscTemplate(kDiscSide), MusicDiscTemplate(kDiscSide), MusicDiscTemplate(kDiscSide)},
+          {.gap = space::kS})
+          .Height(kDiscSide)
+          .Inactive();
+  Node popup = Popup("SongBoxPop", Term("SongBox/Title"), {HeadTemplate(), boxes, discs, ad});
+  return popup.Add({ShowPanel(), NoEnoughDiamondTemplate(), GuiderTemplate()}).With<SongBoxPopView>();
 }
 
 }  // namespace marvolune

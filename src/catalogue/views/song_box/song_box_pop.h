@@ -5,6 +5,7 @@
 #include "binder/runtime/binder.h"
 #include "catalogue/music_style.h"
 #include "catalogue/views/song_box/song_box_paths.h"
+#include "engine/core/routine.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 #include "store/store_model.h"
@@ -12,6 +13,7 @@
 namespace engine {
 class Button;
 class Image;
+class ScrollView;
 class Text;
 }  // namespace engine
 
@@ -20,6 +22,7 @@ namespace marvolune {
 class HeadUI;
 class IConfigModel;
 class IDataModel;
+class IIAPModel;
 class MusicCell;
 class NoEnoughDiamondUI;
 class SongBoxPopMediator;
@@ -83,14 +86,32 @@ class SongBoxShowPanel : public Component {
   BIND_VIEW("ShowBuyBtnText") Ref<Text> buyBtnText;
   BIND_VIEW("ShowTitleText") Ref<Text> titleText;
   BIND_VIEW("Rows") Ref<Object> contentTF;
+  BIND_VIEW("List") Ref<ScrollView> rowList;
   bool isInited = false;
+};
+
+// The overlay that walks a newcomer through the song box, and the diamonds that fly when it is dismissed.
+struct SongBoxGuiderUI {
+  Ref<Object> overlay;
+  Ref<Object> diamondflyUiEffect;
+  Ref<Text> NumText;
+  Ref<Button> ExitBtn;
+  Ref<Object> maskGameObj;
 };
 
 class SongBoxPopView : public PopView {
  public:
+  static constexpr double kDiamondflyDelay = 0.1, kDiamondflySeconds = 1;  // seconds
+  static constexpr float kGuiderGrowSeconds = 0.3f;
+
   BINDER_INJECT void Init() override;
   void Close() override;
   void ReFreshUI();
+  void CheckGuiderUI();
+  void ExitGuiderUI();
+  void ShowDiamondfly();
+  void DisableDiamondEffect();
+  void SongBoxGuiderUIAnim();
 
   Ref<HeadUI> headPanel;
   Ref<SongBoxShowPanel> showPanel;
@@ -101,14 +122,24 @@ class SongBoxPopView : public PopView {
   void CheckOpenPanel();
   void CheckAdbtn();
   void OnPowerBtn();
+  void InitMusicCells();
 
   BIND_VIEW("Boxes") Ref<Object> contentTF;
   BIND_VIEW("CloseBtn") Ref<Button> closeBtn;
   BIND_VIEW("AdBtn") Ref<Button> adBtn;
   BIND_VIEW("DisableAdBtn") Ref<Button> disableAdBtn;
+  // The popup's own discs: they show the free box's songs while the store reviews the game.
+  BIND_VIEW("AdDiscs") Ref<Object> musicCells;
+  BIND_VIEW("GuiderUI") Ref<Object> guiderOverlay;
+  BIND_VIEW("DiamondFly") Ref<Object> guiderDiamondfly;
+  BIND_VIEW("GuiderNumText") Ref<Text> guiderNumText;
+  BIND_VIEW("GuiderExitBtn") Ref<Button> guiderExitBtn;
+  BIND_VIEW("GuiderMask") Ref<Object> guiderMask;
+  SongBoxGuiderUI songBoxGuiderUI;
+  RoutineHandle _diamondfly;
 
   std::map<MusicStyle, Ref<SongBoxItem>> songBoxItemDic;
-  bool isInited = false, ishasShow = false;
+  bool isInited = false, ishasShow = false, _guiderWired = false;
 };
 
 class SongBoxPopMediator : public Mediator<SongBoxPopView> {
@@ -119,17 +150,20 @@ class SongBoxPopMediator : public Mediator<SongBoxPopView> {
   // Opens the draw of the box whose detail is shown.
   void ShowRewardPop();
   void JumpToStore();
+  // Buys the 300-diamond pack straight from the store.
+  void BuyDiamond();
   bool CanBuy(MusicStyle style) const { return storeModel->IsCanBuySongBox(style); }
 
   Inject<IStoreModel> storeModel;
   Inject<IConfigModel> configModel;
   Inject<IUsrDataModel> usrDataModel;
+  Inject<IDataModel> dataModel;
   using Mediator::view;
 
  private:
   void OnRegister() override;
 
-  Inject<IDataModel> dataModel;
+  Inject<IIAPModel> iapModel;
   Inject<PopSignal> popSignal;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<UsrCoinUpdateSignal> coinUpdate;

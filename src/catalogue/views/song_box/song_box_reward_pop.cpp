@@ -22,6 +22,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
@@ -42,12 +44,37 @@ constexpr std::array kDiamondKeys{"DIAMONDS_50_Android",   "DIAMONDS_300_Android
                                   "DIAMONDS_1500_Android", "DIAMONDS_3800_Android", "DIAMONDS_7800_Android",
                                   "DIAMONDS_50_iOS",       "DIAMONDS_300_iOS",      "DIAMONDS_700_iOS",
                                   "DIAMONDS_1500_iOS",     "DIAMONDS_3800_iOS",     "DIAMONDS_7800_iOS"};
+// How far the next button moves the list of songs, as a share of the screen's width, and in how long.
+constexpr float kNextStep = 0.8f, kNextSeconds = 0.1f;
 // Over the song box and its panels, which it opens from.
 constexpr int kRewardOrder = kit::order::kPopup + 10;
 
 void ActiveUi(const Ref<Object>& object, bool active) {
   if (object) object->SetActive(active);
 }
+
+// Keeps a short row of songs in the middle of its list, and shows the next button only while there is more ahead.
+class CentredSongRow : public Component {
+ public:
+  static constexpr float kEdge = kit::space::kS;
+  static constexpr float kEndSlack = 1;  // units short of the end that count as the end
+
+ private:
+  void LateUpdate() override {
+    const Ref<ScrollView> scroll = object.Get<ScrollView>();
+    if (!scroll || !scroll->content) return;
+    const Ref<HorizontalLayout> line = scroll->content->object.Get<HorizontalLayout>();
+    if (!line) return;
+    const float needed = line->Preferred(kHorizontal) - line->padding.left - line->padding.right;
+    const float side = std::max(kEdge, (Rectangle().Size().x - needed) / 2);
+    if (line->padding.left != side || line->padding.right != side) {
+      line->padding.left = line->padding.right = side;
+      MarkLayoutDirty(line->object);
+    }
+    const Ref<Object> next = object.Parent() ? object.Parent()->Find("NextBtn") : Ref<Object>();
+    if (next) next->SetActive(scroll->Range() > 0 && scroll->Position() < scroll->Range() - kEndSlack);
+  }
+};
 template <class T>
 void ActiveUi(const Ref<T>& component, bool active) {
   if (component) component->object.SetActive(active);
@@ -65,6 +92,7 @@ void SongBoxRewardPopView::Init() {
     Listen(closeBtn->onClick, &SongBoxRewardPopView::OnCloseBtn);
     Listen(aganBtn->onClick, &SongBoxRewardPopView::OnAganBtn);
     Listen(skipBtn->onClick, &SongBoxRewardPopView::OnSkip);
+    if (nextBtn) Listen(nextBtn->onClick, &SongBoxRewardPopView::OnNext);
     if (p2) {
       if (p2->jumpToStoreYesBtn) Listen(p2->jumpToStoreYesBtn->onClick, &SongBoxRewardPopView::OnJumpToStoreYesBtn);
       if (p2->jumpToStoreNoBtn) Listen(p2->jumpToStoreNoBtn->onClick, &SongBoxRewardPopView::HideNoDiamond);
@@ -192,6 +220,7 @@ void SongBoxRewardPopView::ReFreshUI() {
     cells.push_back(MusicDiscTemplate(120).Instantiate(contentTF)->Get<MusicCell>());
   for (size_t i = 0; i < cells.size(); ++i)
     cells[i]->Init(i < remaining.size() ? remaining[i].level : 0, false, false, true);
+  if (!remaining.empty()) SetMove();
   ActiveUi(DownObj, !remaining.empty());
   ActiveUi(aganBtn, left > 0);
   ActiveUi(takeAllSongText, left == 0);
@@ -201,6 +230,17 @@ void SongBoxRewardPopView::ReFreshUI() {
   }
   if (listTitleText)
     listTitleText->SetText(Translate(left > 0 ? LocalizedStrs::RemainSong : LocalizedStrs::OtherBoxSong));
+}
+
+void SongBoxRewardPopView::SetMove() {
+  if (songScroll) songScroll->SetPosition(0);
+}
+
+void SongBoxRewardPopView::OnNext() {
+  // Most of a screen on, never past the last song.
+  if (!songScroll) return;
+  const float step = kNextStep * songScroll->Rectangle().Size().x;
+  songScroll->ScrollTo(std::min(songScroll->Position() + step, songScroll->Range()), kNextSeconds);
 }
 
 void SongBoxRewardPopView::OnAganBtn() {
@@ -327,10 +367,14 @@ Node SongBoxRewardPopTemplate() {
   Node skip = SecondaryButton("SkipBtn", Term("SongBox/Skip"), {.scale = Scale::Small})
                   .Width(160)
                   .Anchor(anchor::kBottom, {0, space::kXxl * 2});
-  Node list = ScrollRow("SongScroll", {}, space::kS).Height(128).Setup([](Object& scroll) {
-    scroll.Find("Viewport/Content")->name = "SongList";
-  });
-  Node down = Column("DownObj", {Label("ListTitleText", {}, type::kNote), list}, {.gap = space::kXs});
+  Node list = ScrollRow("SongScroll", {}, space::kS)
+                  .Height(128)
+                  .Setup([](Object& scroll) { scroll.Find("Viewport/Content")->name = "SongList"; })
+                  .With<CentredSongRow>();
+  Node next =
+      IconButton("NextBtn", Id::Next, Tone::Glass, Scale::Small).Anchor(anchor::kRight, {space::kXs, 0}).Inactive();
+  Node songs = Node("Songs", {list.Stretch(), next}).Height(128);
+  Node down = Column("DownObj", {Label("ListTitleText", {}, type::kNote), songs}, {.gap = space::kXs});
   Node panel =
       Panel("ResultPanel",
             {Label("SongNameText", {}, type::kTitle), Label("SingerNameText", {}, type::kNote.Sized(28)), down,
@@ -342,7 +386,7 @@ Node SongBoxRewardPopTemplate() {
           .Anchor(anchor::kBottom, {0, space::kXxl});
   Node p1 = Node("P1", {EaseIn(panel)}).Stretch();
   Node p2 = NoEnoughDiamondTemplate().With<Canvas>([](Canvas& canvas) { canvas.sortingOrder = kRewardOrder + 1; });
-  return Screen("SongBoxRewardPop", {Scrim("Scrim"), effect, display, diamonds, skip, p1, p2}, kRewardOrder)
+  return Screen("SongBoxRewardPop", {Backdrop(), Scrim("Scrim"), effect, display, diamonds, skip, p1, p2}, kRewardOrder)
       .With<SongBoxRewardPopView>();
 }
 

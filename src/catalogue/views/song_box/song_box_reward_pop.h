@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class Image;
+class ScrollView;
 class Text;
 }  // namespace engine
 
@@ -65,11 +66,14 @@ class SongBoxRewardPopView : public PopView {
   void OnCloseBtn();
   void OnSkip();
   void OnNext();
+  void SetMove();
 
   BIND_VIEW("DisplayImg") Ref<Image> disPlayImg;
   BIND_VIEW("CDUIEffect") Ref<Object> CDUIEffect;
   BIND_VIEW("P1") Ref<Object> p1;
   BIND_VIEW("SongList") Ref<Object> contentTF;
+  BIND_VIEW("SongScroll") Ref<ScrollView> songScroll;
+  BIND_VIEW("NextBtn") Ref<Button> nextBtn;
   BIND_VIEW("DiamondText") Ref<Text> diamondText;
   BIND_VIEW("TakeAllSongText") Ref<Object> takeAllSongText;
   BIND_VIEW("SkipBtn") Ref<Button> skipBtn;
