@@ -81,7 +81,8 @@ TEST_F(DataModelTest, EachKindOfRewardIsGrantedAndOutlastsARestart) {
   ASSERT_TRUE(song);
   const std::string weapon = Get<IStoreModel>().GetNotOwnedWeaponList().at(0)->id;
   const std::string hat = Get<IAssemblyModel>().GetNotOwnedDecList().at(0)->id;
-  const BattlePass& pass = Get<IBpModel>().battlePassConfig.bps.at(0);
+  // A copy: the pass model is made anew by the restart.
+  const BattlePass pass = Get<IBpModel>().battlePassConfig.bps.at(0);
   const int gift = Get<IGiftModel>().FullGiftDic.begin()->first;
   const int coins = Save().Coin, diamonds = Save().Diamond, props = Save().PropSCNum, power = Save().Power;
   Save().PassBeginnerGuide = true;
