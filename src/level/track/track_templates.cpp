@@ -79,8 +79,12 @@ Node EndGate() {
     arch.push_back({std::cos(angle) * 3, std::sin(angle) * 3.4f, 0});
   }
   MeshBuilder gate = shapes::Tube(arch, 0.1f).Glow(kWhite, 2.4f);
-  gate.Add(shapes::Box({track::kRoadWidth, 0.02f, 0.5f}).Move({0, 0.01f, 0}).Glow(color::kGold, 2));
-  return Collider(Node(std::string(GameBeatLabel::EndEntity), {MeshNode("Gate", gate.Build(), Neon())}),
+  MeshBuilder line = shapes::Box({track::kRoadWidth, 0.02f, 0.5f}).Move({0, 0.01f, 0}).Glow(color::kGold, 2);
+  // The arch goes with the run's effects once the runner is through, so that it doesn't blaze across the close-up of
+  // the victory pose; the line on the floor stays.
+  return Collider(Node(std::string(GameBeatLabel::EndEntity),
+                       {MeshNode("Gate", gate.Build(), Neon()).Layer(track::kEffectHideLayer),
+                        MeshNode("FinishLine", line.Build(), Neon())}),
                   track::kEndBox);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/resources.h"
@@ -211,10 +212,19 @@ TEST_F(RunnerRunTest, TheFinishLeadsThroughThePoseToTheEndOnce) {
   const Heard ends(Scene<EndEntitySignal>());
   const Heard states(Scene<GameStateUpdateSignal>());
   SetOff(1.0 / 30);
+  for (int i = 0; i < 2000 && !Resources().GameRunningView->FindBelow("Gate"); ++i) Frames(1, 1.0 / 30);
+  ASSERT_TRUE(Camera::Main()->cullingMask & LayerBit(Resources().GameRunningView->FindBelow("Gate")->layer))
+      << "the finish's arch shows on the way to it";
   for (int i = 0; i < 2000 && ends.Count() == 0; ++i) Frames(1, 1.0 / 30);
   ASSERT_EQ(ends.Count(), 1);
   const Ref<PlayerView> runner = Object::GetInScene<PlayerView>();
   EXPECT_EQ(runner->object.Position().x, 0);
+  // The arch that the runner ran through no longer fills the close-up; the line on the floor stays.
+  const Ref<Object> arch = Resources().GameRunningView->FindBelow("Gate");
+  const Ref<Object> line = Resources().GameRunningView->FindBelow("FinishLine");
+  ASSERT_TRUE(arch && line);
+  EXPECT_FALSE(Camera::Main()->cullingMask & LayerBit(arch->layer));
+  EXPECT_TRUE(Camera::Main()->cullingMask & LayerBit(line->layer));
   RunFor(0.9);
   EXPECT_THAT(std::string(runner->_animator->State()), testing::StartsWith("PossShow"));
   KeepPicture(*host, "runner_end_pose");
