@@ -4,6 +4,7 @@
 
 #include "app/facade/data_model.h"
 #include "app/state/run_model.h"
+#include "app/widgets/song_text_move.h"
 #include "app/widgets/toast_pop.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/play_signal.h"
@@ -14,6 +15,7 @@
 #include "catalogue/views/daily/daily_songs_pop.h"
 #include "catalogue/views/items/song_items.h"
 #include "catalogue/views/song_box/load_treasure.h"
+#include "catalogue/views/song_box/music_cell.h"
 #include "catalogue/views/song_box/song_box_paths.h"
 #include "catalogue/views/song_box/song_box_pop.h"
 #include "data/config/config_model.h"
@@ -519,6 +521,25 @@ TEST_F(SongBoxTest, ThePopupsOwnDiscsStayHiddenOutsideAStoreReviewAndItsPackPurc
   Object::FindInScene("SongBoxPop")->Get<SongBoxPopView>()->mediator->BuyDiamond();
   EXPECT_EQ(Usr().UsrShopBuyCount.Get("DIAMONDS_300_Android"), 1);
   driver->WaitReady("SandboxBilling/BuyBtn", 2);
+}
+
+TEST_F(SongBoxTest, APlayingSongOfABoxScrollsItsLongTitleUntilPaused) {
+  const LevelPtr song = Get<ILevelConfigModel>().Find(13);
+  song->title = "A title far too long for its row in the box's list of songs";
+  Open(SongBoxExtendDataModel{MusicStyle::elec});
+  const Ref<Object> row = Object::FindInScene("ShowPanel")->GetBelow<MusicCell>()->object;
+  const Ref<Text> name = row->GetBelow<Text>("SongNameText");
+  const auto moving = [&] {
+    const Ref<SongTextMove> marquee = name->object.Get<SongTextMove>();
+    return marquee && marquee->isStartMove;
+  };
+  EXPECT_FALSE(moving());
+  driver->Tap("ShowPanel/MusicCell[0]/PlayBtn");
+  EXPECT_TRUE(moving());
+  driver->Seconds(0.5);
+  Picture("song-box-marquee");
+  driver->Tap("ShowPanel/MusicCell[0]/PauseBtn");
+  EXPECT_FALSE(moving());
 }
 
 TEST_F(SongBoxTest, TheChestCallsBackOnceForItsLastPlayEvenAfterSlowFrames) {
