@@ -1,7 +1,10 @@
 #include <cstdlib>
+#include <map>
+#include <set>
 
 #include "app/facade/data_model.h"
 #include "app/state/run_model.h"
+#include "app/widgets/song_text_move.h"
 #include "app/widgets/toast_pop.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/play_signal.h"
@@ -12,7 +15,9 @@
 #include "catalogue/views/daily/daily_songs_pop.h"
 #include "catalogue/views/items/song_items.h"
 #include "catalogue/views/song_box/load_treasure.h"
+#include "catalogue/views/song_box/music_cell.h"
 #include "catalogue/views/song_box/song_box_paths.h"
+#include "catalogue/views/song_box/song_box_pop.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "drive/driver.h"
@@ -20,6 +25,8 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "menu/bindings.h"
@@ -164,8 +171,10 @@ class SongCellsTest : public SongViewsTest {
     options.size = {540, 1200};
     BootToStyles();
     Object::FindInScene("RecommendPop")->DestroyNow();
-    Listen(Get<RequestPreviewStateSignal>(), [](int level) {
-      Get<InjectPreviewStateSignal>().Dispatch({level, PreviewState::Preview});
+    Listen(Get<RequestPreviewStateSignal>(), [this](int level) {
+      if (silent.contains(level)) return;
+      const auto state = states.find(level);
+      Get<InjectPreviewStateSignal>().Dispatch({level, state == states.end() ? PreviewState::Preview : state->second});
     });
   }
 
@@ -201,6 +210,9 @@ class SongCellsTest : public SongViewsTest {
   struct Listener : Owner {
     using Owner::Listen;
   } listeners;
+  // The preview state answered for a song, if not "idle"; and the songs for which nothing answers.
+  std::map<int, PreviewState> states;
+  std::set<int> silent;
 };
 
 TEST_F(SongCellsTest, EachLockShowsItsWayInAndPlayingAndBuyingReachTheMenu) {
@@ -251,6 +263,34 @@ TEST_F(SongCellsTest, EachLockShowsItsWayInAndPlayingAndBuyingReachTheMenu) {
   EXPECT_EQ(Get<IDataModel>().UsrCoin(), 300);
   EXPECT_FALSE(Usr().IsUnLockLevel(5));
   EXPECT_EQ(played.Count(), 2);
+}
+
+TEST_F(SongCellsTest, HolidayHatsSitOnTheWaysInAndCoversDimOnlyForAPlayingPreview) {
+  Get<IConfigModel>().OpenChristmas = true;
+  Usr().IsNewAdsFeatureUser = false;
+  states[2] = PreviewState::Previewing;
+  silent = {4};
+  const auto cells = Column({Row(1, Default), Row(2, Default), Row(5, CoinOrAd, 1200), Row(8, Vip), Row(4, Default)});
+  Picture("cells-holidays");
+  const auto shown = [&](int cell, const char* name) {
+    return driver->IsVisible(fmt::format("Cells/LevelItemImg[{}]/{}", cell, name));
+  };
+  EXPECT_TRUE(shown(0, "christmasHeadCommon") && !shown(0, "christmasHead"));
+  EXPECT_TRUE(shown(2, "christmasHeadCommon") && shown(2, "christmasHead"));
+  // A song with nothing but its lock has no way in to wear a hat.
+  EXPECT_FALSE(shown(3, "christmasHeadCommon"));
+
+  const auto cover = [&](int cell) { return cells[cell]->object.GetBelow<Image>("CoverImg")->color; };
+  EXPECT_EQ(cover(0), kWhite);
+  EXPECT_NE(cover(1), kWhite);
+  // Nothing answers for this song, as off the menu: its cover isn't left dimmed.
+  EXPECT_EQ(cover(4), kWhite);
+
+  // Out of the holidays, a refill takes the hats off.
+  Get<IConfigModel>().OpenChristmas = false;
+  cells[0]->ClearLastLevel();
+  cells[0]->UpdateContent(Row(1, Default), nullptr);
+  EXPECT_FALSE(shown(0, "christmasHeadCommon"));
 }
 
 // The menu's list, as far as its cells can tell.
@@ -434,6 +474,72 @@ TEST_F(SongBoxTest, AFirstBoxDrawsFromItsColdSongsAndRevealsItAfterTheChest) {
   driver->Tap("ResultPanel/CloseBtn");
   driver->WaitReady("ShowPanel/ShowCloseBtn", 2);
   EXPECT_FALSE(Object::FindInScene("SongBoxRewardPop"));
+}
+
+TEST_F(SongBoxTest, ALongListOfRemainingSongsStepsOnByItsNextButtonAndStartsOverAtEachDraw) {
+  Get<IDataModel>().SetUsrDiamond(500);
+  IStoreModel& store = Get<IStoreModel>();
+  SongBoxStyleData& electro = *store.SongBoxDataDic.Find(MusicStyle::elec);
+  electro.songList = {13, 14, 23, 24, 25, 26, 27, 28, 29, 30};
+  electro.coldSongList = {13};
+  Open();
+  driver->Tap("SongBoxItem[0]/BuyBtn");
+  driver->WaitReady("ShowPanel/ShowBuyBtn", 2);
+  driver->Tap("ShowBuyBtn");
+  driver->Wait("SongBoxRewardPop", 2);
+  driver->Tap("SkipBtn");
+  driver->WaitReady("ResultPanel/CloseBtn", 1.5);
+  driver->Seconds(0.3);
+  Picture("song-box-reward-long");
+
+  const Ref<ScrollView> list = Object::FindInScene("SongScroll")->Get<ScrollView>();
+  ASSERT_GT(list->Range(), 0);
+  EXPECT_FLOAT_EQ(list->Position(), 0);
+  driver->Tap("NextBtn");
+  driver->Seconds(0.3);
+  const float first = list->Position();
+  EXPECT_GT(first, 0);
+  for (int i = 0; i < 10 && driver->IsVisible("NextBtn"); ++i) {
+    driver->Tap("NextBtn");
+    driver->Seconds(0.3);
+  }
+  // At the end it goes no further, and has nothing more to offer.
+  EXPECT_NEAR(list->Position(), list->Range(), 1);
+  EXPECT_FALSE(driver->IsVisible("NextBtn"));
+
+  driver->Tap("AganBtn");
+  driver->Seconds(0.1);
+  EXPECT_FLOAT_EQ(list->Position(), 0);
+  EXPECT_EQ(Usr().BuySongBoxCount, 2);
+}
+
+TEST_F(SongBoxTest, ThePopupsOwnDiscsStayHiddenOutsideAStoreReviewAndItsPackPurchaseIsCounted) {
+  Open();
+  EXPECT_FALSE(driver->IsVisible("SongBoxPop/AdDiscs"));
+  EXPECT_FALSE(driver->IsVisible("GuiderUI"));
+  Usr().UsrShopBuyCount = {};
+  Object::FindInScene("SongBoxPop")->Get<SongBoxPopView>()->mediator->BuyDiamond();
+  EXPECT_EQ(Usr().UsrShopBuyCount.Get("DIAMONDS_300_Android"), 1);
+  driver->WaitReady("SandboxBilling/BuyBtn", 2);
+}
+
+TEST_F(SongBoxTest, APlayingSongOfABoxScrollsItsLongTitleUntilPaused) {
+  const LevelPtr song = Get<ILevelConfigModel>().Find(13);
+  song->title = "A title far too long for its row in the box's list of songs";
+  Open(SongBoxExtendDataModel{MusicStyle::elec});
+  const Ref<Object> row = Object::FindInScene("ShowPanel")->GetBelow<MusicCell>()->object;
+  const Ref<Text> name = row->GetBelow<Text>("SongNameText");
+  const auto moving = [&] {
+    const Ref<SongTextMove> marquee = name->object.Get<SongTextMove>();
+    return marquee && marquee->isStartMove;
+  };
+  EXPECT_FALSE(moving());
+  driver->Tap("ShowPanel/MusicCell[0]/PlayBtn");
+  EXPECT_TRUE(moving());
+  driver->Seconds(0.5);
+  Picture("song-box-marquee");
+  driver->Tap("ShowPanel/MusicCell[0]/PauseBtn");
+  EXPECT_FALSE(moving());
 }
 
 TEST_F(SongBoxTest, TheChestCallsBackOnceForItsLastPlayEvenAfterSlowFrames) {

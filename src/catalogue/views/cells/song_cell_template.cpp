@@ -115,18 +115,17 @@ Node SongRow(float height) {
           .Size(kActionWidth, size::kControlS)
           .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 
-  Node coinOrAd =
-      Node("CoinOrAd", {PriceButton("COABuyPlayBtn", Id::Coin, "COAPriceText", Scale::Small)
-                            .Add(RedDot())
-                            .Add(ChristmasHead("christmasHead").Anchor(anchor::kTopLeft, {-space::kS, kHat / 3}))
-                            .Width(kTwoActionsWidth - size::kControlS - space::kXs)
-                            .Anchor(anchor::kRight),
-                        IconButton("COAAdPlayBtn", Id::Ad, Tone::Accent, Scale::Small)
-                            .Add(RedDot())
-                            .Add(Label("COAAdPlayBtnImgText", {}, type::kTag).Inactive())
-                            .Anchor(anchor::kLeft)})
-          .Size(kTwoActionsWidth, size::kControlS)
-          .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
+  Node coinOrAd = Node("CoinOrAd", {PriceButton("COABuyPlayBtn", Id::Coin, "COAPriceText", Scale::Small)
+                                        .Add(RedDot())
+                                        .Width(kTwoActionsWidth - size::kControlS - space::kXs)
+                                        .Anchor(anchor::kRight),
+                                    IconButton("COAAdPlayBtn", Id::Ad, Tone::Accent, Scale::Small)
+                                        .Add(RedDot())
+                                        .Add(Label("COAAdPlayBtnImgText", {}, type::kTag).Inactive())
+                                        .Anchor(anchor::kLeft),
+                                    ChristmasHead("christmasHead").Anchor(anchor::kTopLeft, {-space::kS, kHat / 2})})
+                      .Size(kTwoActionsWidth, size::kControlS)
+                      .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 
   Node buttons =
       Layer("Buttons",
