@@ -83,6 +83,12 @@ void MenuScrollView::SetPaddingTop(float padding) {
   DoRefresh();
 }
 
+void MenuScrollView::SetPaddingBottom(float padding) {
+  if (masterScroller->padding.bottom == std::trunc(padding)) return;
+  masterScroller->padding.bottom = std::trunc(padding);
+  DoRefresh();
+}
+
 void MenuScrollView::DoRefresh() {
   if (_started) masterScroller->Reload();
 }

@@ -37,6 +37,8 @@ class MenuScrollView : public View, public IListSource, public IDragHandler {
   float PaddingTop() const;
   // Whole units; the list is reloaded where it stands.
   void SetPaddingTop(float padding);
+  // Room after the last row, for what floats over the list's foot.
+  void SetPaddingBottom(float padding);
   void DoRefresh();
   void UpdateData(LevelRows rows);
   // Redraws the cells in view.

@@ -26,6 +26,20 @@ namespace {
 
 constexpr float kPaddingTweenSeconds = 0.25f;
 constexpr float kSearchDragLeast = 10;  // pixels
+constexpr float kNoticeGap = 8;         // between the last song and the new-songs notice, in canvas units
+
+// How far the notice reaches up from the foot of the list, with a gap, in the list's own units.
+float NoticeRoom(const RectTransform& list, const RectTransform& notice) {
+  const Rect listRect = list.WorldRect(), noticeRect = notice.WorldRect();
+  if (listRect.size.y <= 0) return 0;
+  const float noticeMiddle = noticeRect.Centre().y;
+  // The list's edge nearer the notice, and the notice's edge farther from it: any way up the world is drawn.
+  const float foot = std::abs(listRect.min.y - noticeMiddle) < std::abs(listRect.Max().y - noticeMiddle)
+                         ? listRect.min.y
+                         : listRect.Max().y;
+  const float reach = std::max(std::abs(noticeRect.min.y - foot), std::abs(noticeRect.Max().y - foot));
+  return reach * list.LocalRect().size.y / listRect.size.y + kNoticeGap;
+}
 
 Ref<MenuView>& TheView() {
   static Ref<MenuView> view;
@@ -262,17 +276,26 @@ void MenuView::SetUpdateTimePanel(int64_t nextUpdateTime) {
   const Tab* tab = _tabs.Find(CurTab());
   const bool search = CurTab() == TabStrip::kSearchTab;
   const bool show = nextUpdateTime >= TimeTool::CurTotleSecond() && tab && tab->isShowNextTime && !search;
-  if (!search) UpdatePanelAnim(show, 0.2f);
   if (_updatePanel) _updatePanel->SetActive(show);
   if (show && _nextUpdateText) _nextUpdateText->SetActive(false);
+  if (!search) {
+    UpdatePanelAnim(show, 0.2f);
+  } else if (_menuScrollView) {
+    _menuScrollView->SetPaddingBottom(0);
+  }
 }
 
+// The notice floats over the foot of the list: while it shows, the list can scroll its last song up above it.
 void MenuView::UpdatePanelAnim(bool show, float animTime) {
   LayOutNow();
   scrollViewPaddingTopTween.Kill();
   _paddingTweening = false;
-  constexpr float kNoticeRoom = 10;
-  if (_menuScrollView) _menuScrollView->SetPaddingTop(MenuScrollViewPadding() + (show ? kNoticeRoom : 0));
+  if (_menuScrollView) {
+    _menuScrollView->SetPaddingTop(MenuScrollViewPadding());
+    float room = 0;
+    if (show && _updatePanel) room = NoticeRoom(_menuScrollView->object.Rectangle(), _updatePanel->Rectangle());
+    _menuScrollView->SetPaddingBottom(room);
+  }
   if (CurTab() != 0) CallAfter(animTime + 0.1, [this] { ToTop(0, Ease::InOutBounce); });
 }
 
