@@ -56,7 +56,9 @@ void SongTabs::Search(const std::string& text, bool resetPreviewIndex) {
   if (_view->CurTab() != TabStrip::kSearchTab || !_search) return;
   std::string lower = text;
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  const LevelRows rows = _search->GetSeachLevels(lower);
+  LevelRows rows = _search->GetSeachLevels(lower);
+  // An empty list would look broken: say that nothing matches.
+  if (rows.empty()) rows.push_back(RowOf(DynamicItemType::SearchNone));
   std::vector<int> levels;
   for (const LevelRow& row : rows) {
     if (row && row->Content) levels.push_back(row->Content->level);
