@@ -7,6 +7,8 @@
 #include "catalogue/level.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"
+#include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -21,6 +23,7 @@
 #include "menu/view/tab_scroll_view.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_view.h"
+#include "store/gift_model.h"
 #include "store/power_model.h"
 #include "support/game_test.h"
 
@@ -244,6 +247,38 @@ TEST_F(MenuStartUpTest, TheRollingMachineGoesBeforeTheSongBoxWhichWaitsForItsPop
   ASSERT_EQ(pops.Count(), 2);
   EXPECT_EQ(std::get<0>(pops.all[1]).Name, "Prefabs/pop/SongBoxPop");
   EXPECT_EQ(Get<IRunModel>().toPop, ToPop::Null);
+}
+
+// The featured gift pack opens once for each raise of its configured version, and only once its popup exists.
+TEST_F(MenuStartUpTest, TheFeaturedGiftPackOpensOnceForEachRaiseOfItsVersion) {
+  IGiftModel& gifts = Get<IGiftModel>();
+  const int featured = gifts.FindMaxGifts();
+  ASSERT_GE(featured, 0) << "the packaged configuration offers a gift pack";
+  const std::string path = GiftPaths::GetPopPath(gifts.Gifts[featured]->theme);
+  IUsrDataModel& save = Get<IUsrDataModel>();
+  save.HasShowNewGift = true;
+  Get<IConfigModel>().ShowGiftPower = save.ShowGiftPower + 1;
+  const Heard pops(Get<PopSignal>());
+  auto giftPops = [&] {
+    int count = 0;
+    for (const auto& pop : pops.all) count += std::get<0>(pop).Name == path;
+    return count;
+  };
+
+  ComeBack();
+  EXPECT_EQ(giftPops(), 0);
+  EXPECT_FALSE(save.HasShowNewGift) << "an offer without its popup is kept for later";
+
+  Resources::AddTemplate(path, [path] { return Node(path).With<PopView>(); });
+  ComeBack();
+  EXPECT_EQ(giftPops(), 1);
+  EXPECT_TRUE(save.HasShowNewGift);
+  ComeBack();
+  EXPECT_EQ(giftPops(), 1) << "the same version shows it no more";
+
+  Get<IConfigModel>().ShowGiftPower += 1;
+  ComeBack();
+  EXPECT_EQ(giftPops(), 2);
 }
 
 }  // namespace
