@@ -2,6 +2,7 @@
 
 #include "engine/scene/resources.h"
 #include "popups/framework/pop_context.h"
+#include "popups/notice/notice_pop.h"
 #include "popups/redeem/redeem_pop.h"
 #include "popups/reward/reward_cell_pop.h"
 #include "popups/settings/delay_set_pop.h"
@@ -47,6 +48,7 @@ void AddPopupTemplates() {
   Resources::AddTemplate(StatsBoardPopView::kPath, StatsBoardPopTemplate);
   Resources::AddTemplate(RedeemPopView::kPath, RedeemPopTemplate);
   Resources::AddTemplate(RedeemWeaponPopView::kPath, RedeemWeaponPopTemplate);
+  Resources::AddTemplate(NoticePopView::kPath, NoticePopTemplate);
 }
 
 void BindPopups(Context& context) {
@@ -64,6 +66,7 @@ void BindMenuPopups(Context& context) {
   context.BindMediator<DelaySetPopView, DelaySetPopMediator>();
   context.BindMediator<StatsBoardPopView, StatsBoardPopMediator>();
   context.BindMediator<RedeemPopView, RedeemPopMediator>();
+  context.BindMediator<NoticePopView, NoticePopMediator>();
 }
 
 void BindRunPopups(Context& context) { BindCommonPopups(context); }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "kit/kit.h"
+#include "menu/menu_signals.h"
 #include "popups/bindings.h"
 #include "popups/framework/pop_model.h"
 
@@ -10,7 +11,10 @@ namespace marvolune {
 namespace {
 
 class StageContext : public Context {
-  void MapBindings() override { BindMenuPopups(*this); }
+  void MapBindings() override {
+    BindMenuPopups(*this);
+    BindLocalSignals<NoticeCLoseSignal>();  // the menu's own, which a song of the notice board raises
+  }
 };
 
 class StageBootstrap : public ContextView {

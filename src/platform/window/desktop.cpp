@@ -23,6 +23,19 @@ bool IsOpenableUrl(std::string_view url) {
          SDL_strcasecmp(scheme.c_str(), "file") != 0;
 }
 
+bool IsWebUrl(std::string_view url) {
+  const auto startsWith = [url](std::string_view prefix) {
+    return url.size() > prefix.size() && SDL_strncasecmp(url.data(), prefix.data(), prefix.size()) == 0;
+  };
+  return IsOpenableUrl(url) && (startsWith("http://") || startsWith("https://"));
+}
+
+bool Desktop::OpenWebUrl(const std::string& url) {
+  if (IsWebUrl(url)) return Launch(url);
+  LogWarning("Not opening \"{}\": it is no address of a web page", url.substr(0, url.find_first_of("?#")));
+  return false;
+}
+
 bool Desktop::OpenUrl(const std::string& url) {
   if (IsOpenableUrl(url)) return Launch(url);
   LogWarning("Not opening \"{}\": it is no address of a page or an app", url.substr(0, url.find_first_of("?#")));

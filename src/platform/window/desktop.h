@@ -17,6 +17,8 @@ class Desktop : public Service {
   // Opens the address in the browser, or in the program registered for its scheme.
   // False, and logged, if it isn't one that `IsOpenableUrl` allows or nothing could be started.
   bool OpenUrl(const std::string& url);
+  // The same for a link to a web page: anything but an http or https address is refused.
+  bool OpenWebUrl(const std::string& url);
 
  protected:
   virtual bool Launch(const std::string& url) = 0;
@@ -24,6 +26,7 @@ class Desktop : public Service {
 
 // Addresses come from downloaded configuration, so one must not be able to name a local file or pass for an option.
 bool IsOpenableUrl(std::string_view url);
+bool IsWebUrl(std::string_view url);
 
 // Keeps everything to itself: for tests and the driver.
 class RecordingDesktop : public Desktop {

@@ -35,5 +35,16 @@ TEST(Desktop, OpensOnlyAddressesOfPagesAndApps) {
   EXPECT_EQ(desktop.openedUrls, good);
 }
 
+TEST(Desktop, OpensOnlyHttpAndHttpsAsWebPages) {
+  RecordingDesktop desktop;
+  for (const char* url : {"", "http://", "https:", "mailto:a@b.example", "some-app://page", "javascript:alert(1)",
+                          "file:///etc/passwd", "httpx://a.example", "-https://a.example", "https://a.example/\nb"}) {
+    EXPECT_FALSE(desktop.OpenWebUrl(url)) << url;
+  }
+  const std::vector<std::string> good{"http://a.example", "HTTPS://a.example/page?x=$(y)"};
+  for (const auto& url : good) EXPECT_TRUE(desktop.OpenWebUrl(url)) << url;
+  EXPECT_EQ(desktop.openedUrls, good);
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,470 @@
+#include "popups/notice/notice_pop.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/facade/data_model.h"
+#include "catalogue/level_config_model.h"
+#include "catalogue/views/items/song_items.h"
+#include "data/config/config_model.h"
+#include "data/loading/asset_loader.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/locale/lang.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/toggle.h"
+#include "kit/kit.h"
+#include "menu/menu_signals.h"
+#include "platform/window/desktop.h"
+#include "popups/redeem/redeem_model.h"
+
+namespace marvolune {
+namespace {
+
+constexpr float kStepSeconds = 0.02f;
+constexpr int kSteps = 10;  // a settle or a slide takes 0.2 s
+constexpr const char* kContentPath = "AdapterContext/Viewport/Content";
+constexpr Color kLitBulb{1, 1, 1, 1}, kDarkBulb{0.5f, 0.5f, 0.5f, 1};
+
+bool IsText(const std::string& entry) { return entry.find("Text") != std::string::npos; }
+bool IsImage(const std::string& entry) { return !IsText(entry) && entry.find("Image") != std::string::npos; }
+
+float ScaleOfSlot(int i) { return std::clamp(NoticePopView::kPageMaxScale - 0.1f * std::abs(i), 0.0f, 0.8f); }
+float XOf(Object& object) { return object.Rectangle().AnchoredPosition().x; }
+void SetX(Object& object, float x) {
+  object.Rectangle().SetAnchoredPosition({x, object.Rectangle().AnchoredPosition().y});
+}
+
+}  // namespace
+
+bool NoticePopView::isDraging = false;
+
+void NoticePopView::Page::SetSize(float parentPos) {
+  const float rowX = XOf(*object->Parent()) + XOf(*object);
+  float s = kPageMaxScale - 0.1f * std::abs(parentPos - rowX) / kPageDistance;
+  if (s < kPageMinScale) s = kPageMinScale;
+  object->SetLocalScale({s, s, 0});
+}
+
+void NoticePopView::Page::SetLoadComplete() {
+  loaded = true;
+  if (loadingObj) loadingObj->SetActive(false);
+  SetText();
+}
+
+void NoticePopView::Page::SetText() {
+  if (!titleText || noticeData->titleTerm.empty()) return;
+  titleText->SetTerm(noticeData->titleTerm);
+  titleText->object.SetActive(true);
+}
+
+void NoticePopView::Init() {
+  BINDER_PROLOGUE();
+  PopView::Init();
+  _pageList.clear();
+  _bulbList.clear();
+  allRectDic.clear();
+  if (_toggle) Listen(_toggle->onValueChanged, &NoticePopView::ToggleSet);
+  if (CloseBtn) Listen(CloseBtn->Get<Button>()->onClick, [this] { Close(); });
+  if (const auto drag = object.Get<DragTrigger>()) {
+    Listen(drag->onDrag, &NoticePopView::OnDrag);
+    Listen(drag->onEndDrag, [this](const PointerEvent&) { OnDragEnd(); });
+  }
+}
+
+void NoticePopView::InitPage(const std::vector<std::shared_ptr<NoticeData>>& notices) {
+  for (const auto& notice : notices) {
+    BuildPage(notice, static_cast<int>(_pageList.size()));
+  }
+  const int n = PageCount();
+  for (int k = 1 - n; k <= n - 1; ++k) {
+    const Page& page = _pageList[std::abs(k)];
+    allRectDic[k] = {k < 0 ? -XOf(*page.object) : XOf(*page.object), page.oriSize.x};
+  }
+  settlePosList.clear();
+  const float x0 = XOf(*PageParent);
+  for (const Page& page : _pageList) settlePosList.push_back(2 * x0 - (x0 + XOf(*page.object)));
+  ReSetMaxMin();
+  _curPageIndex = 0;
+  if (n > 0) SwitchPageThing();
+}
+
+void NoticePopView::BuildPage(const std::shared_ptr<NoticeData>& notice, int i) {
+  Ref<Object> pageObject;
+  switch (notice->type) {
+    case NoticeType::normal: pageObject = normalPageObj->Clone(PageParent); break;
+    case NoticeType::weekSong: pageObject = songPageOriObj->Clone(PageParent); break;
+    case NoticeType::image: pageObject = imagePageObj->Clone(PageParent); break;
+    case NoticeType::warning:
+      // One warning object serves the board, so a second warning notice has no page.
+      if (warningPageObj->Parent() == PageParent) {
+        LogWarning("qwv a second warning notice {} is not shown", notice->id);
+        return;
+      }
+      pageObject = warningPageObj;
+      pageObject->SetParent(PageParent);
+      break;
+    default: LogWarning("qwv unknown notice type of {}", notice->id); return;
+  }
+  pageObject->SetActive(true);
+  const Ref<Object> bulbCopy = bulb->Clone(BulbParent);
+  bulbCopy->SetActive(true);
+  _bulbList.push_back(bulbCopy);
+
+  const float s = ScaleOfSlot(i);
+  Page page{.object = pageObject,
+            .titleText = pageObject->GetBelow<LocalizedText>("TitleText"),
+            .contentImg = pageObject->Find<Image>("Content"),
+            .loadingObj = pageObject->Find("Loading"),
+            .noticeData = notice,
+            .index = i,
+            .oriSize = {s, s, 0}};
+  pageObject->Rectangle().SetSizeDelta({kit::kReferenceSize.x, kit::kReferenceSize.y});
+  pageObject->SetLocalScale(page.oriSize);
+  pageObject->Rectangle().SetAnchoredPosition({i * kPageDistance, 0});
+  if (notice->type == NoticeType::image && page.contentImg) {
+    const auto button = page.contentImg->object.Get<Button>();
+    button->onClick.RemoveAllListeners();
+    Listen(button->onClick, [this, notice] { OnImageTap(*notice); });
+  }
+  _pageList.push_back(std::move(page));
+  switch (notice->type) {
+    case NoticeType::weekSong: initSongPageSignal.Dispatch(notice->id); break;
+    case NoticeType::image: initImagePageSignal.Dispatch(notice->id); break;
+    case NoticeType::normal:
+      SetNormalPage(_pageList.back());
+      initNormalPageSignal.Dispatch(notice->id);
+      break;
+    case NoticeType::warning: _pageList.back().SetLoadComplete(); break;
+  }
+}
+
+void NoticePopView::SetNormalPage(Page& page) {
+  const Ref<Object> content = page.object->Find(kContentPath);
+  bool hasPicture = false;
+  for (const std::string& entry : page.noticeData->contentList) {
+    Ref<Object> slot;
+    if (IsText(entry)) {
+      slot = textObj->Clone(content);
+      slot->GetBelow<LocalizedText>()->SetTerm(entry);
+    } else if (IsImage(entry)) {
+      slot = imageObj->Clone(content);
+      hasPicture = true;
+    }
+    if (slot) slot->SetActive(true);
+    page.entrySlots.push_back(slot);
+  }
+  // Nothing to wait for: the words are there at once.
+  if (!hasPicture) page.SetLoadComplete();
+}
+
+void NoticePopView::SetSongPage(int id, int newLevelCount, int resumeCount, int diffChangeCount) {
+  Page* page = FindPage(id);
+  if (!page) return;
+  const Ref<Object> content = page->object->Find(kContentPath);
+  const auto fill = [&](const char* section, int count) {
+    const Ref<Object> parent = content->Find(section);
+    parent->SetActive(count > 0);
+    for (int i = 0; i < count; ++i) levelItemObj->Clone(parent)->SetActive(true);
+  };
+  fill("NewSong", newLevelCount);
+  fill("ResumeSong", resumeCount);
+  fill("DiffChangeSong", diffChangeCount);
+  page->SetLoadComplete();
+}
+
+void NoticePopView::SetPageContent(int id, SpritePtr sprite) {
+  Page* page = FindPage(id);
+  if (!page || !page->contentImg) return;
+  page->contentImg->sprite = std::move(sprite);
+  page->contentImg->object.SetActive(true);
+  page->SetLoadComplete();
+}
+
+void NoticePopView::SetPageContent(int id, int index, SpritePtr sprite) {
+  Page* page = FindPage(id);
+  if (!page || index < 0 || index >= static_cast<int>(page->entrySlots.size()) || !page->entrySlots[index]) return;
+  if (const auto image = page->entrySlots[index]->GetBelow<Image>("Picture")) image->sprite = std::move(sprite);
+  page->SetLoadComplete();
+}
+
+void NoticePopView::SetToggle(bool on) {
+  if (_toggle) _toggle->SetOnSilently(on);
+}
+
+void NoticePopView::SwitchPageThing() {
+  const Page* page = CurrentPage();
+  if (!page) return;
+  if (const auto label = CloseBtn->GetBelow<LocalizedText>()) label->SetTerm(page->noticeData->closeTerm);
+  if (_toggle) _toggle->object.SetActive(page->noticeData->popTimesType == PopTimesType::intoPage);
+  for (int i = 0; i < static_cast<int>(_bulbList.size()); ++i) {
+    if (const auto image = _bulbList[i]->Get<Image>()) image->color = i == _curPageIndex ? kLitBulb : kDarkBulb;
+  }
+}
+
+void NoticePopView::OnDrag(const PointerEvent& event) {
+  const Ref<Canvas> canvas = object.GetAbove<Canvas>();
+  const float scale = canvas ? canvas->ScaleFactor() : 1;
+  isDraging = glm::distance(event.pressPosition, event.position) > kDragThreshold;
+  OnDragPage(event.delta.x / scale);
+}
+
+void NoticePopView::OnDragPage(float deltaX) {
+  if (_settling || _pageList.empty()) return;
+  SetX(*PageParent, XOf(*PageParent) + deltaX);
+  ResizeAll();
+}
+
+void NoticePopView::ResizeAll() {
+  for (Page& page : _pageList) page.SetSize(maxX);
+}
+
+void NoticePopView::OnDragEnd() {
+  isDraging = false;
+  if (_settling || _pageList.empty()) return;
+  const int last = PageCount() - 1;
+  const float current = settlePosList[_curPageIndex];
+  const float d = std::clamp(XOf(*PageParent), minX, maxX) - current;
+  const int next = std::min(_curPageIndex + 1, last), previous = std::max(_curPageIndex - 1, 0);
+  if (d < 0 && d < (settlePosList[next] - current) * kSwitchFactor) {
+    _curPageIndex = next;
+  } else if (d > 0 && d > (settlePosList[previous] - current) * kSwitchFactor) {
+    _curPageIndex = previous;
+  }
+  StartRoutine(AutoSize(settlePosList[_curPageIndex]));
+}
+
+Routine NoticePopView::AutoSize(float target) {
+  _settling = true;
+  for (int step = 0; step < kSteps; ++step) {
+    SetX(*PageParent, XOf(*PageParent) + (target - XOf(*PageParent)) / 10);
+    ResizeAll();
+    co_await Seconds(kStepSeconds);
+  }
+  SetX(*PageParent, target);
+  ResizeAll();
+  _settling = false;
+  SwitchPageThing();
+}
+
+void NoticePopView::Close() {
+  if (_pageList.empty() || _settling) return;
+  const int closed = _curPageIndex;
+  const Page page = _pageList[closed];
+  RemovePage();
+  closePageSignal.Dispatch(page.noticeData->id);
+  page.object->SetActive(false);
+  _pageList.erase(_pageList.begin() + closed);
+  if (_pageList.empty()) return CloseAll();
+  setNextPageSignal.Dispatch(_pageList[_curPageIndex].noticeData->id);
+  SwitchPageThing();
+}
+
+void NoticePopView::RemovePage() {
+  const int c = _curPageIndex, last = PageCount() - 1;
+  _bulbList[c]->SetActive(false);
+  _bulbList.erase(_bulbList.begin() + c);
+  if (settlePosList.size() > 1) settlePosList.erase(c == last ? settlePosList.begin() : settlePosList.end() - 1);
+  ReSetMaxMin();
+  const auto slide = [this](Page& page, int slot) {
+    page.index = slot;
+    const auto found = allRectDic.find(slot);
+    if (found != allRectDic.end()) StartRoutine(RectMoveToTargetPos(page.object, found->second));
+  };
+  if (c == last) {
+    // The pages on the left move one slot to the right, and the left neighbour comes into the middle.
+    _curPageIndex = c - 1;
+    for (int i = 0; i < c; ++i) slide(_pageList[i], _pageList[i].index + 1);
+  } else {
+    for (int i = last; i > c; --i) slide(_pageList[i], _pageList[i - 1].index);
+  }
+}
+
+void NoticePopView::ReSetMaxMin() {
+  if (settlePosList.empty()) return;
+  minX = settlePosList.back();
+  maxX = settlePosList.front();
+}
+
+Routine NoticePopView::RectMoveToTargetPos(Ref<Object> page, Rect target) {
+  const Vec2 from = page->Rectangle().AnchoredPosition();
+  const float fromScale = page->LocalScale().x;
+  for (int step = 1; step < kSteps; ++step) {
+    co_await Seconds(kStepSeconds);
+    if (!page) co_return;
+    const float t = static_cast<float>(step) / kSteps;
+    page->Rectangle().SetAnchoredPosition({std::lerp(from.x, target.posx, t), from.y});
+    const float s = std::lerp(fromScale, target.size, t);
+    page->SetLocalScale({s, s, 0});
+  }
+  co_await Seconds(kStepSeconds);
+  if (!page) co_return;
+  page->Rectangle().SetAnchoredPosition({target.posx, from.y});
+  page->SetLocalScale({target.size, target.size, 0});
+}
+
+void NoticePopView::ToggleSet(bool on) {
+  if (const Page* page = CurrentPage()) toggleSetSignal.Dispatch(page->noticeData->id, on);
+}
+
+void NoticePopView::OnImageTap(const NoticeData& notice) {
+  if (!isDraging && !notice.jumpUrl.empty()) GetService<platform::Desktop>().OpenWebUrl(notice.jumpUrl);
+  isDraging = false;
+}
+
+void NoticePopView::CloseAll() {
+  closeAllSignal.Dispatch();
+  PopView::Close();
+}
+
+NoticePopView::Page* NoticePopView::FindPage(int id) {
+  const auto found = std::ranges::find_if(_pageList, [id](const Page& page) { return page.noticeData->id == id; });
+  return found == _pageList.end() ? nullptr : &*found;
+}
+
+void NoticePopMediator::OnRegister() {
+  Listen(view->initNormalPageSignal, &NoticePopMediator::LoadNormalPage);
+  Listen(view->initImagePageSignal, &NoticePopMediator::LoadImagePage);
+  Listen(view->initSongPageSignal, &NoticePopMediator::InitSongPage);
+  Listen(view->closePageSignal, &NoticePopMediator::ClosePage);
+  Listen(view->setNextPageSignal, &NoticePopMediator::SetPage);
+  Listen(view->toggleSetSignal, &NoticePopMediator::ToggleSet);
+  Listen(*noticeClose, &NoticePopMediator::WeekSongClose);
+  view->Init();
+  _notices = noticeConfigModel->NoticeList;
+  std::erase_if(_notices, [page = dataModel->CurPage](const auto& notice) { return notice->showPage != page; });
+  view->InitPage(_notices);
+}
+
+std::shared_ptr<NoticeData> NoticePopMediator::Find(int id) const {
+  const auto found = std::ranges::find_if(_notices, [id](const auto& notice) { return notice->id == id; });
+  return found == _notices.end() ? nullptr : *found;
+}
+
+void NoticePopMediator::LoadPicture(const std::string& folder, std::function<void(SpritePtr)> loaded) {
+  const auto pathIn = [folder](std::string_view lang) { return fmt::format("{0}/{1}{2}", folder, lang, ".jpg"); };
+  const std::string path = pathIn(kLanguages[static_cast<int>(dataModel->CurLang())].name);
+  const std::string english = pathIn(kLanguages[0].name);
+  Log("qwv path  {}", path);
+  assetLoader->LoadSprite(*this, path, {}, loaded, [this, path, english, loaded] {
+    LogError("no Notice Content Image  {}", path);
+    if (english == path) return;
+    assetLoader->LoadSprite(*this, english, {}, loaded,
+                            [english] { LogError("no Notice Content Image  {}", english); });
+  });
+}
+
+void NoticePopMediator::LoadNormalPage(int id) {
+  const auto notice = Find(id);
+  if (!notice) return;
+  for (int p = 0; p < static_cast<int>(notice->contentList.size()); ++p) {
+    const std::string& entry = notice->contentList[p];
+    if (!IsImage(entry)) continue;
+    LoadPicture(fmt::format("{0}/{1}", notice->loadPath, entry),
+                [this, id, p](SpritePtr sprite) { view->SetPageContent(id, p, std::move(sprite)); });
+  }
+}
+
+void NoticePopMediator::LoadImagePage(int id) {
+  const auto notice = Find(id);
+  if (!notice) return;
+  LoadPicture(notice->coverImagePath, [this, id](SpritePtr sprite) { view->SetPageContent(id, std::move(sprite)); });
+}
+
+void NoticePopMediator::InitSongPage(int id) {
+  view->SetSongPage(id, static_cast<int>(levelConfigModel->NewLevelList.size()),
+                    static_cast<int>(configModel->ResumeSongList.size()),
+                    static_cast<int>(configModel->DiffChangeSongList.size()));
+}
+
+void NoticePopMediator::ClosePage(int id) {
+  const auto notice = Find(id);
+  if (!notice) return;
+  SetPopShow(*notice);
+  PopReward(*notice);
+}
+
+void NoticePopMediator::SetPopShow(const NoticeData& notice) {
+  UsrPopShow* state = usrDataModel->NoticePopDic.Find(notice.id);
+  switch (notice.popTimesType) {
+    case PopTimesType::dayOnce:
+    case PopTimesType::once:
+      if (state) state->notPop = true;
+      noticeConfigModel->RemoveNotice(notice.id);
+      break;
+    case PopTimesType::intoPage:
+      if (state && state->notPop) noticeConfigModel->RemoveNotice(notice.id);
+      break;
+  }
+}
+
+void NoticePopMediator::PopReward(const NoticeData& notice) {
+  if (notice.rewardCode.empty() || !redeemModel->IsCanRedeem(notice.rewardCode)) return;
+  redeemModel->ShowPopAndGetReward({*redeemModel->GetRedeem(notice.rewardCode)});
+}
+
+void NoticePopMediator::SetPage(int id) {
+  const auto notice = Find(id);
+  if (!notice || notice->popTimesType != PopTimesType::intoPage) return;
+  if (const UsrPopShow* state = usrDataModel->NoticePopDic.Find(id)) view->SetToggle(state->notPop);
+}
+
+void NoticePopMediator::ToggleSet(int id, bool notPop) {
+  if (UsrPopShow* state = usrDataModel->NoticePopDic.Find(id)) state->notPop = notPop;
+}
+
+void NoticePopMediator::WeekSongClose() {
+  Log("qwv  WeekSongClose");
+  view->CloseAll();
+}
+
+Node NoticePopTemplate() {
+  using namespace kit;
+  // Each title and text has a term of its own once it is shown.
+  const auto page = [](std::string name, std::vector<Node> children, const char* title = "Notice/WelcomeTitle") {
+    children.insert(children.begin(), Title("TitleText", Term(title)).Inactive());
+    children.push_back(Floating(Spinner("Loading")).Anchor(anchor::kCentre));
+    return Panel(std::move(name), std::move(children))
+        .Size(kReferenceSize.x, kReferenceSize.y)
+        .Anchor(anchor::kCentre)
+        .Inactive();
+  };
+  const auto column = [] { return GrowDown(ScrollColumn("AdapterContext", {}, space::kM)); };
+  const auto section = [](const char* name, const char* term) {
+    return Column(name, {Section("Title", Term(term))}, {.gap = space::kS}).Inactive();
+  };
+  Node songPage = page(
+      "songPageOriObj",
+      {GrowDown(ScrollColumn("AdapterContext",
+                             {section("NewSong", "Notice/NewSongsTitle"), section("ResumeSong", "Notice/ResumedSongs"),
+                              section("DiffChangeSong", "Notice/DiffChangedSongs")},
+                             space::kM))});
+  Node templates =
+      Layer("Templates",
+            {page("normalPageObj", {column()}),
+             page("imagePageObj", {GrowDown(Pressable(Picture("Content")).Inactive())}), songPage,
+             page("warningPageObj", {Body("WarningText", Term("Notice/WarningText"))}, "Notice/WarningTitle"),
+             NoticeLevelItemTemplate().Named("levelItemObj").Inactive(),
+             Body("textObj", Term("Notice/WelcomeText1")).Inactive(),
+             Column("imageObj", {Picture("Picture").Height(420)}).Inactive(),
+             Shape("bulb", surface::Flat(color::kCyan)).Size(18, 18).Inactive()})
+          .Inactive();
+  Node controls = Column("Controls",
+                         {Row("BulbParent", {}, {.gap = space::kS}).Height(24),
+                          Checkbox("Toggle", Term("Notice/NotToday")), PrimaryButton("CloseBtn", Term("Notice/Close"))},
+                         {.gap = space::kS})
+                      .Anchor(anchor::kBottom, {0, space::kL});
+  return Scrim("NoticePop",
+               {templates, Layer("PageParent").Size(0, 0).Anchor(anchor::kCentre, {0, 90}), Floating(controls)})
+      .With<DragTrigger>()
+      .With<NoticePopView>();
+}
+
+}  // namespace marvolune
