@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include "app/state/run_model.h"
+#include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "engine/audio/audio_source.h"
 #include "engine/locale/locale.h"
 #include "popups/framework/extra_data.h"
 #include "popups/reward/reward_cell_pop.h"
@@ -102,6 +104,23 @@ TEST_F(SettingsTest, VolumeDefaultsAreSavedOnClosing) {
   RunFor(0.5);
   EXPECT_FLOAT_EQ(Get<IUsrDataModel>().usrSettingModel.musicVolume, 0.5f);
   EXPECT_FLOAT_EQ(Get<IUsrDataModel>().usrSettingModel.soundVolume, 0.5f);
+  // Heard at once by everything that plays music or sounds, the menu's song preview included.
+  EXPECT_FLOAT_EQ(AudioSource::MasterVolume(AudioKind::Music), 0.5f);
+  EXPECT_FLOAT_EQ(AudioSource::MasterVolume(AudioKind::Sound), 0.5f);
+}
+
+struct VolumeAcrossLaunches : GameTest {};
+
+TEST_F(VolumeAcrossLaunches, TheSavedVolumesAreHeardFromTheStart) {
+  BootRoot();
+  Get<IUsrDataModel>().usrSettingModel.musicVolume = 0.3f;
+  Get<IUsrDataModel>().usrSettingModel.soundVolume = 0.0f;
+  Get<SyncUsrDataSignal>().Dispatch();
+  Quit();
+  Boot();
+  EXPECT_FLOAT_EQ(AudioSource::MasterVolume(AudioKind::Music), 1);  // before start-up has read the save
+  EXPECT_TRUE(RunUntil([] { return AudioSource::MasterVolume(AudioKind::Music) == 0.3f; }));
+  EXPECT_FLOAT_EQ(AudioSource::MasterVolume(AudioKind::Sound), 0);
 }
 
 TEST_F(SettingsTest, TheOffsetStepsWithinItsBoundsAndIsSavedOnClosing) {

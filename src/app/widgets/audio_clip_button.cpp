@@ -44,6 +44,11 @@ void AudioClipButtonMediator::OnRegister() {
   view->Init();
 }
 
-Node ClickSoundTemplate() { return Node("PlaySound").Tag(kPlaySoundTag).With<AudioSource>().With<DefaultClickSound>(); }
+Node ClickSoundTemplate() {
+  return Node("PlaySound")
+      .Tag(kPlaySoundTag)
+      .With<AudioSource>([](AudioSource& speaker) { speaker.kind = AudioKind::Sound; })
+      .With<DefaultClickSound>();
+}
 
 }  // namespace marvolune

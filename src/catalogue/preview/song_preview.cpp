@@ -14,6 +14,7 @@ namespace marvolune {
 
 void SongPreview::Start(Ref<AudioSource> audioSource) {
   _audioSource = std::move(audioSource);
+  _audioSource->kind = AudioKind::Music;  // the player's music volume
   Listen(*Inject<PreviewAudioSignal>(), &SongPreview::PreviewAudio);
   Listen(*Inject<PausePreviewAudioSignal>(), &SongPreview::PausePreviewAudio);
   Listen(*Inject<RequestPreviewStateSignal>(), &SongPreview::RequestPreviewState);

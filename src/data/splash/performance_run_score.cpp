@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "platform/window/device.h"
+#include "popups/settings/setting_sub_pops.h"
 
 namespace marvolune {
 namespace {
@@ -44,6 +45,7 @@ void PerformanceRunScoreMediator::OnRegister() {
     syncUsrData->Dispatch();
   }
   runModel->renderQuality = static_cast<RenderQuality>(usrDataModel->usrSettingModel.renderQuality);
+  ApplyVolumes(usrDataModel->usrSettingModel.musicVolume, usrDataModel->usrSettingModel.soundVolume);
   scored->Dispatch();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/audio/playback.h"
 #include "engine/audio/spectrum.h"
@@ -24,6 +25,7 @@ class Speakers {
   }
 
   std::shared_ptr<Mixer> mixer;
+  std::array<float, 3> masterVolumes{1, 1, 1};  // by `AudioKind`; that of `Own` stays 1
 
  private:
   platform::AudioOutput* _output = Engine::Current().host.Find<platform::AudioOutput>();
@@ -86,6 +88,7 @@ std::vector<std::shared_ptr<AudioClip>> AudioSource::OneShots() const {
 void AudioSource::CopyFrom(const AudioSource& source, const CopyMap&) {
   clip = source.clip;
   volume = source.volume;
+  kind = source.kind;
   loop = source.loop;
   playOnAwake = source.playOnAwake;
 }
@@ -114,7 +117,18 @@ std::unique_ptr<Playback> AudioSource::Begin(std::shared_ptr<AudioClip> sound, b
                                     Mixer::Controls{Loudness(), looping}, Time::Real());
 }
 
-// A minimised game is not heard. The volume comes from the save, so it may be anything.
-float AudioSource::Loudness() const { return Application::Get().IsPaused() || !(volume > 0) ? 0 : Clamp01(volume); }
+void AudioSource::SetMasterVolume(AudioKind kind, float volume) {
+  if (kind != AudioKind::Own) Engine::Get<Speakers>().masterVolumes[static_cast<size_t>(kind)] = volume;
+}
+
+float AudioSource::MasterVolume(AudioKind kind) {
+  return Engine::Get<Speakers>().masterVolumes[static_cast<size_t>(kind)];
+}
+
+// A minimised game is not heard. The volumes come from the save, so they may be anything.
+float AudioSource::Loudness() const {
+  const float loudness = volume * MasterVolume(kind);
+  return Application::Get().IsPaused() || !(loudness > 0) ? 0 : Clamp01(loudness);
+}
 
 }  // namespace engine

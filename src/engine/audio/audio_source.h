@@ -12,6 +12,9 @@ namespace engine {
 class Playback;
 class SpectrumAnalyser;
 
+// What a source plays, for the player's volume settings. A source of its `Own` kind answers only to its own volume.
+enum class AudioKind { Own, Music, Sound };
+
 // Plays one clip at a time, and any number of one-shots over it. It falls silent when it is disabled or destroyed.
 // Its clock is `Time::Real`: start and pause it together with a stopwatch, and the two stay in step.
 class AudioSource : public Component {
@@ -37,10 +40,15 @@ class AudioSource : public Component {
 
   void CopyFrom(const AudioSource& source, const CopyMap& copies);
 
+  // Scales every source of a kind, from the next frame on, as long as the engine runs. 1 to begin with.
+  static void SetMasterVolume(AudioKind kind, float volume);
+  static float MasterVolume(AudioKind kind);
+
   std::shared_ptr<AudioClip> clip;  // counts from the next `Play`
   float volume = 1;                 // from 0 to 1, of the one-shots too
   bool loop = false;
   bool playOnAwake = false;
+  AudioKind kind = AudioKind::Own;
 
  protected:
   void OnEnable() override;

@@ -7,6 +7,7 @@
 #include "app/state/run_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "engine/audio/audio_source.h"
 #include "engine/locale/locale.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -221,9 +222,15 @@ void VolumeSetPopMediator::OnRegister() {
   Listen(view->SaveVolSet, &VolumeSetPopMediator::SaveVolSettings);
 }
 
+void ApplyVolumes(float musicVolume, float soundVolume) {
+  AudioSource::SetMasterVolume(AudioKind::Music, musicVolume);
+  AudioSource::SetMasterVolume(AudioKind::Sound, soundVolume);
+}
+
 void VolumeSetPopMediator::SaveVolSettings(float musicVol, float soundVol) {
   usrDataModel->usrSettingModel.musicVolume = musicVol;
   usrDataModel->usrSettingModel.soundVolume = soundVol;
+  ApplyVolumes(musicVol, soundVol);
   syncUsrData->Dispatch();
   if (setVol) setVol->Dispatch(musicVol, soundVol);
   AnalyticsHelper::ReportSettingVolumeMusic(Hundredths(musicVol));

@@ -152,6 +152,9 @@ class LanguageSetPopMediator : public Mediator<LanguageSetPopView> {
   Inject<SwitchLangSignal> switchLang;
 };
 
+// Makes the player's volumes those of every music and sound source in the game.
+void ApplyVolumes(float musicVolume, float soundVolume);
+
 Node QualitySetPopTemplate();
 Node SensitivitySetPopTemplate();
 Node VolumeSetPopTemplate();

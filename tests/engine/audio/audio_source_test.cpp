@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <array>
+
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "platform/window/audio_output.h"
@@ -75,6 +77,38 @@ TEST_F(AudioSourceTest, IsHeardAtItsVolumeWhileItLivesAndTheGameIsNotMinimised) 
 
   engine.reset();
   EXPECT_EQ(output.feed, nullptr);
+}
+
+TEST_F(AudioSourceTest, AMasterVolumeScalesOnlyTheSourcesOfItsKind) {
+  const FakeOutput& output = host.Emplace<platform::AudioOutput, FakeOutput>();
+  const auto heard = [&] {
+    Frames(1);
+    std::array<float, 2 * 735> samples;
+    output.feed->Fill(samples);
+    return samples.back();
+  };
+  const auto sounding = [](AudioKind kind, double level) {
+    const Ref<AudioSource> speaker = Object::Create("Speaker")->Add<AudioSource>();
+    speaker->kind = kind;
+    speaker->loop = true;
+    speaker->clip = Steady(level);
+    speaker->Play();
+    return speaker;
+  };
+  const Ref<AudioSource> music = sounding(AudioKind::Music, 0.4);
+  const Ref<AudioSource> sound = sounding(AudioKind::Sound, 0.2);
+  const Ref<AudioSource> own = sounding(AudioKind::Own, 0.1);
+  EXPECT_NEAR(heard(), 0.7, 0.001);
+  AudioSource::SetMasterVolume(AudioKind::Music, 0.5f);
+  AudioSource::SetMasterVolume(AudioKind::Sound, 0);
+  AudioSource::SetMasterVolume(AudioKind::Own, 0);  // has no master
+  EXPECT_NEAR(heard(), 0.2 + 0.1, 0.001);
+  music->volume = 0.5f;  // the source's own volume still counts
+  EXPECT_NEAR(heard(), 0.1 + 0.1, 0.001);
+  AudioSource::SetMasterVolume(AudioKind::Sound, 1);
+  sound->PlayOneShot(Steady(0.3));  // a one-shot is of its source's kind
+  AudioSource::SetMasterVolume(AudioKind::Sound, 0.5f);
+  EXPECT_NEAR(heard(), 0.1 + 0.25 + 0.1, 0.001);
 }
 
 }  // namespace
