@@ -10,6 +10,7 @@
 #include "popups/settings/delay_set_pop.h"
 #include "popups/settings/setting_pop.h"
 #include "popups/settings/setting_sub_pops.h"
+#include "store/gift_model.h"
 #include "support/popup_test.h"
 
 namespace marvolune {
@@ -59,6 +60,21 @@ TEST_F(SettingsTest, ASingleRewardOnlyCloses) {
   EXPECT_EQ(driver->TextOf("Close/Text"), "Collect");
   driver->Tap("Close");
   driver->WaitGone("RewardCellPop", 1);
+}
+
+TEST_F(SettingsTest, AGiftShowsItsOwnOfferOrElseTheTemplatesWords) {
+  auto offer = std::make_shared<GiftEntry>();
+  offer->id = 7;
+  offer->name = "Gift/Sunflare";
+  Get<IGiftModel>().FullGiftDic.Add(7, offer);
+  const std::pair<const char*, const char*> cases[] = {{"7", "Sunflare pack"}, {"8", "A gift"}, {"x", "A gift"}};
+  for (const auto& [id, words] : cases) {
+    Open(RewardCellPopView::kPath, RewardCellExtraDataModel(PassRewardType::Gift, std::string(id)));
+    EXPECT_TRUE(driver->IsVisible("GiftImg")) << id;
+    EXPECT_EQ(driver->TextOf("DesText"), words) << id;
+    driver->Tap("Close");
+    driver->WaitGone("RewardCellPop", 1);
+  }
 }
 
 TEST_F(SettingsTest, ResettingTheLanguageFinishesAsAnyChoiceDoes) {

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "app/rules/level_rules.h"
+#include "app/util/res_finder.h"
 #include "catalogue/level.h"
 #include "data/loading/thumb_cache_model.h"
 #include "engine/core/log.h"
@@ -19,6 +22,7 @@
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
 #include "store/assembly_model.h"
+#include "store/gift_model.h"
 #include "store/store_model.h"
 
 namespace marvolune {
@@ -156,7 +160,18 @@ void RewardCellPopView::FillItem() {
     case PassRewardType::Power: show("PowerImg"), write(Grouped(reward.nums)); break;
     case PassRewardType::Diamond: show("DiamondImg"), write(Grouped(reward.nums)); break;
     case PassRewardType::BpSeasion: show("BpImg"), write(Translate("bp/season") + reward.objName); break;
-    case PassRewardType::Gift: show("GiftImg"); break;
+    case PassRewardType::Gift: {
+      show("GiftImg");
+      int id = -1;
+      std::from_chars(reward.objName.data(), reward.objName.data() + reward.objName.size(), id);
+      if (const GiftPtr* offer = Inject<IGiftModel>()->FullGiftDic.Find(id)) {
+        if (const auto image = _cell->GetBelow<Image>("GiftImg")) {
+          image->sprite = ResFinder::spriteUsing()->GiftSprites.GetSprite((*offer)->theme);
+        }
+        write(Translate((*offer)->name));
+      }
+      break;
+    }
     case PassRewardType::Others:
       if (reward.objName == "NoAd") {
         show("NoAdImg"), write(Translate("NoAdPop/NoAdPop_title"));
