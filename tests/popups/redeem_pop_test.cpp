@@ -1,8 +1,10 @@
 #include "popups/redeem/redeem_pop.h"
 
 #include "app/state/run_model.h"
+#include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/ui/input_field.h"
+#include "platform/window/desktop.h"
 #include "popups/redeem/redeem_model.h"
 #include "store/store_model.h"
 #include "support/popup_test.h"
@@ -78,6 +80,20 @@ TEST_F(RedeemPopTest, AWeaponCodeIsSpentOnlyWithTheWeaponItBrings) {
   EXPECT_NE(stored.find("\"currentWeapon\":\"Pencil\""), std::string::npos);
   driver->Tap("RedeemWeaponPop/SubmitBtn");  // taken: nothing more happens
   EXPECT_TRUE(Usr().UsrOwnedWeapon.at("Pencil"));
+}
+
+TEST_F(RedeemPopTest, TheTourButtonOpensOnlyAWebPage) {
+  auto& desktop = static_cast<platform::RecordingDesktop&>(GetService<platform::Desktop>());
+  EXPECT_FALSE(driver->IsVisible("TourBtn"));  // no page is configured
+  driver->Tap("CloseBtn");
+  for (const char* url : {"file:///etc/passwd", "https://marvolune.example/codes"}) {
+    Get<IConfigModel>().RedeemTourUrl = url;
+    Open(RedeemPopView::kPath);
+    if (driver->IsVisible("TourBtn")) driver->Tap("TourBtn");
+    driver->Tap("CloseBtn");
+    RunFor(0.5);
+  }
+  EXPECT_EQ(desktop.openedUrls, std::vector<std::string>{"https://marvolune.example/codes"});
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "popups/redeem/redeem_pop.h"
 
 #include "app/facade/data_model.h"
+#include "data/config/config_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/locale/locale.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "equipment/preview/load_mono.h"
 #include "kit/kit.h"
+#include "platform/window/desktop.h"
 #include "popups/framework/extra_data.h"
 #include "popups/framework/pop_model.h"
 #include "popups/redeem/redeem_model.h"
@@ -57,10 +60,18 @@ void RedeemPopView::UpdateHint(bool active, const std::string& term) {
   _msgText->object.SetActive(active);
 }
 
+void RedeemPopView::ShowTour(bool show) {
+  if (_tourBtn) _tourBtn->SetActive(show);
+}
+
 void RedeemPopMediator::OnRegister() {
   Listen(view->submitSignal, &RedeemPopMediator::Validate);
+  Listen(view->openTourSignal, &RedeemPopMediator::OpenTour);
   view->Init();
+  view->ShowTour(platform::IsWebUrl(configModel->RedeemTourUrl));
 }
+
+void RedeemPopMediator::OpenTour() { GetService<platform::Desktop>().OpenWebUrl(configModel->RedeemTourUrl); }
 
 // The code is taken exactly as typed.
 void RedeemPopMediator::Validate(const std::string& code) {
@@ -181,7 +192,8 @@ Node RedeemPopTemplate() {
                {Body("Explanation", Term("RedeemPop/Explanation")),
                 TextField("CodeInputField", Term("RedeemPop/Placeholder"), marvolune::Icon::Ticket),
                 Label("MsgText", Term("RedeemPop/RedeemCodeInvalid"), type::kNote.Tinted(color::kDanger)).Inactive(),
-                PrimaryButton("SubmitBtn", Term("RedeemPop/Submit"))})
+                PrimaryButton("SubmitBtn", Term("RedeemPop/Submit")),
+                LinkButton("TourBtn", Term("RedeemPop/Tour")).Inactive()})
       .With<RedeemPopView>();
 }
 

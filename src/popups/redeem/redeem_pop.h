@@ -20,6 +20,7 @@ class Text;
 namespace marvolune {
 
 class IAssemblyModel;
+class IConfigModel;
 class IDataModel;
 class IRedeemModel;
 class IStoreModel;
@@ -34,16 +35,21 @@ class RedeemPopView : public PopView {
   static constexpr const char* kPath = "Prefabs/pop/RedeemPop";
 
   Signal<std::string> submitSignal;  // the code as typed
+  Signal<> openTourSignal;
 
   BINDER_INJECT void Init() override;
   void Close() override;
   // Shows or hides the reason a code was refused.
   void UpdateHint(bool active, const std::string& term);
+  // The tour is a web page, so there is no button without one.
+  void ShowTour(bool show);
 
  private:
   ON_CLICK("SubmitBtn") void OnSubmit();
   ON_CLICK("CloseBtn") void OnClose() { Close(); }
+  ON_CLICK("TourBtn") void OnTour() { openTourSignal.Dispatch(); }
 
+  BIND_VIEW("TourBtn") Ref<Object> _tourBtn;
   BIND_VIEW("CodeInputField") Ref<InputField> _codeInputField;
   BIND_VIEW("MsgText") Ref<LocalizedText> _msgText;
 };
@@ -54,11 +60,13 @@ class RedeemPopMediator : public Mediator<RedeemPopView> {
 
  private:
   void OnRegister() override;
+  void OpenTour();
   void RedeemWeapon(const Redeem& entry);
   void RedeemHeadDec(const Redeem& entry);
   void RedeemGeneral(const std::string& id, PassRewardType type);
 
   Inject<IRedeemModel> redeemModel;
+  Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<IStoreModel> storeModel;
   Inject<IAssemblyModel> assemblyModel;
