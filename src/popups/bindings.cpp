@@ -1,6 +1,7 @@
 #include "popups/bindings.h"
 
 #include "engine/scene/resources.h"
+#include "popups/cloud/cloud_pops.h"
 #include "popups/framework/pop_context.h"
 #include "popups/redeem/redeem_pop.h"
 #include "popups/reward/reward_cell_pop.h"
@@ -47,6 +48,7 @@ void AddPopupTemplates() {
   Resources::AddTemplate(StatsBoardPopView::kPath, StatsBoardPopTemplate);
   Resources::AddTemplate(RedeemPopView::kPath, RedeemPopTemplate);
   Resources::AddTemplate(RedeemWeaponPopView::kPath, RedeemWeaponPopTemplate);
+  AddCloudTemplates();
 }
 
 void BindPopups(Context& context) {
@@ -64,6 +66,7 @@ void BindMenuPopups(Context& context) {
   context.BindMediator<DelaySetPopView, DelaySetPopMediator>();
   context.BindMediator<StatsBoardPopView, StatsBoardPopMediator>();
   context.BindMediator<RedeemPopView, RedeemPopMediator>();
+  BindCloudPopups(context);
 }
 
 void BindRunPopups(Context& context) { BindCommonPopups(context); }
