@@ -76,17 +76,17 @@ Node SyncRow() {
   const auto provider = [](const char* name, const char* term) {
     return Tag(name, Term(term), color::kCyan).Inactive();
   };
-  Node texts = Column({Label("SyncTitleText", Term("SettingPop/SettingPop_Sync"), type::kLabel.Left()),
-                       Label("SyncSubTitleText", {}, type::kNote.Left())},
-                      {.gap = space::kXs});
+  Node title =
+      Row({Label("SyncTitleText", Term("SettingPop/SettingPop_Sync"), type::kLabel.Left()),
+           provider("SyncFBImg", "SyncLoginPop/FacebookShort"), provider("SyncAppleImg", "SyncLoginPop/AppleShort"),
+           provider("SyncGoogleImg", "SyncLoginPop/GoogleShort"),
+           provider("SyncDiscordImg", "SyncLoginPop/DiscordShort"), Spacer()},
+          {.gap = space::kXs});
+  Node texts = Column({title, Label("SyncSubTitleText", {}, type::kNote.Left())}, {.gap = space::kXs});
   Node button = SecondaryButton("SyncBtn", Term("SettingPop/SyncNow"), {.scale = Scale::Small})
-                    .Width(180)
-                    .Add(Floating(Spinner("LoadingPanel", size::kIconS)).Anchor({1, 0.5f}, {-24, 0}).Inactive());
-  return On(surface::kWell, Row({kit::Icon(marvolune::Icon::Cloud, size::kIconM, color::kCyan), Grow(texts),
-                                 provider("SyncFBImg", "SyncLoginPop/FacebookShort"),
-                                 provider("SyncAppleImg", "SyncLoginPop/AppleShort"),
-                                 provider("SyncGoogleImg", "SyncLoginPop/GoogleShort"),
-                                 provider("SyncDiscordImg", "SyncLoginPop/DiscordShort"), button},
+                    .Width(150)
+                    .Add(Floating(Spinner("LoadingPanel", size::kIconS)).Anchor({1, 0.5f}, {-20, 0}).Inactive());
+  return On(surface::kWell, Row({kit::Icon(marvolune::Icon::Cloud, size::kIconM, color::kCyan), Grow(texts), button},
                                 {.gap = space::kS, .padding = Insets::All(space::kS)}))
       .Named("SyncRow");
 }
@@ -295,8 +295,8 @@ void SettingPopMediator::RequestUi() {
   const Flavor& flavor = FlavorConfig::Instance().CurFlavor();
   const auto loginSdk = static_cast<SyncSDK>(usrDataModel->LoginSdk);
   view->UpdateSyncSet(inMenu && !view->InGame() && (flavor.facebookSync || flavor.appleSync),
-                      syncModel->IsLogin(SyncSDK::PlayFab), syncModel->IsLogin(loginSdk), usrDataModel->SyncDateTimeStr,
-                      loginSdk);
+                      syncModel->IsLogin(SyncSDK::PlayFab) && usrDataModel->GrantAutoAsync,
+                      syncModel->IsLogin(loginSdk), usrDataModel->SyncDateTimeStr, loginSdk);
 }
 
 void SettingPopMediator::Save() { syncUsrData->Dispatch(); }
@@ -380,6 +380,7 @@ Node SettingPopTemplate() {
       ScrollColumn(
           "Scroll View",
           {
+              SyncRow(),
               Section("GraphicsSection", Term("SettingPop/Graphics")),
               Gap(space::kXs),
               quality,
@@ -396,7 +397,6 @@ Node SettingPopTemplate() {
               SettingRow(marvolune::Icon::StingProp, Term("SettingPop/UseProps"), OffOn("UseItem")).Named("UseProps"),
               SettingRow(marvolune::Icon::Flame, Term("SettingPop/SpecialTrack"), OffOn("UseParkour"))
                   .Named("UseSpecialParkour"),
-              SyncRow(),
               Row({Grow(SecondaryButton("FaqBtn", Term("SettingPop/Help"),
                                         {.icon = marvolune::Icon::Help, .scale = Scale::Small}))}),
               more,
