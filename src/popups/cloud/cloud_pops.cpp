@@ -179,10 +179,11 @@ Node SyncLoginPopTemplate() {
 
 Node MergeDataPopTemplate() {
   using namespace kit;
-  Node cloud = On(surface::kWell, Row({kit::Icon(marvolune::Icon::Cloud, size::kIconL, color::kCyan),
-                                       Grow(Column({Note("CloudTimeLabel", Term("MergeDataPop/CloudTime")),
-                                                    Label("LastSyncTimeText", {}, type::kLabel.Left())}))},
-                                      {.gap = space::kM, .padding = Insets::All(space::kM)}));
+  Node cloud =
+      On(surface::kWell, Row({kit::Icon(marvolune::Icon::Cloud, size::kIconL, color::kCyan),
+                              Grow(Column({Label("CloudTimeLabel", Term("MergeDataPop/CloudTime"), type::kNote.Left()),
+                                           Label("LastSyncTimeText", {}, type::kLabel.Left())}))},
+                             {.gap = space::kM, .padding = Insets::All(space::kM)}));
   return Popup("MergeDataPop", Term("MergeDataPop/Title"),
                {Body("DescText", Term("MergeDataPop/Desc")), cloud,
                 PrimaryButton("CloudBtn", Term("MergeDataPop/Cloud"), {.icon = marvolune::Icon::Download}),
