@@ -1,6 +1,7 @@
 #include "popups/bindings.h"
 
 #include "engine/scene/resources.h"
+#include "popups/cloud/cloud_pops.h"
 #include "popups/framework/pop_context.h"
 #include "popups/notice/notice_pop.h"
 #include "popups/redeem/redeem_pop.h"
@@ -49,6 +50,7 @@ void AddPopupTemplates() {
   Resources::AddTemplate(RedeemPopView::kPath, RedeemPopTemplate);
   Resources::AddTemplate(RedeemWeaponPopView::kPath, RedeemWeaponPopTemplate);
   Resources::AddTemplate(NoticePopView::kPath, NoticePopTemplate);
+  AddCloudTemplates();
 }
 
 void BindPopups(Context& context) {
@@ -67,6 +69,7 @@ void BindMenuPopups(Context& context) {
   context.BindMediator<StatsBoardPopView, StatsBoardPopMediator>();
   context.BindMediator<RedeemPopView, RedeemPopMediator>();
   context.BindMediator<NoticePopView, NoticePopMediator>();
+  BindCloudPopups(context);
 }
 
 void BindRunPopups(Context& context) { BindCommonPopups(context); }

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   app.add_flag("--verbose", options.verbose, "Shows the game's whole log, not only its errors");
   app.add_option("--lines-done", options.linesDone)->group("");
   app.add_flag("--remove-profile", options.removeProfile)->group("");
+  app.add_option_function<std::string>("--home", [&](const std::string& folder) { options.home = folder; })->group("");
   app.add_option("SCRIPT", options.script, "A file, or - for standard input")->required();
   app.footer(CommandHelp());
   CLI11_PARSE(app, argc, argv);

@@ -9,6 +9,7 @@
 #include "drive/script.h"
 #include "engine/core/engine.h"
 #include "engine/input/application.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
 #include "platform/storage/single_instance.h"
@@ -48,6 +49,26 @@ void ChangeSave(Driver& driver, const Json& changes) {
   if (!driver.host.Get<platform::Preferences>().SetString(kSaveKey, save.Dump())) throw DriveError("can't store it");
 }
 
+// The profiles of a script lie in its first one, and use that one's sandbox cloud.
+void SwitchProfile(RunOptions& options, const std::string& name) {
+  const std::filesystem::path home = options.home.value_or(*options.host.profile);
+  options.home = home;
+  if (name == "main") {
+    options.host.profile = home;
+    return;
+  }
+  if (name.empty() || name.find_first_of("/\\.") != std::string::npos)
+    throw DriveError("expected a plain profile name");
+  const std::filesystem::path folder = home / "profiles" / name;
+  std::filesystem::create_directories(folder);
+  Json flavor = Json::Object();
+  if (const auto text = platform::ReadFile(folder / "flavor.json")) flavor = Json::Parse(*text);
+  flavor.Set("cloudFolder", Json((home / "cloud").string()));
+  if (!platform::WriteFile(folder / "flavor.json", flavor.Dump()))
+    throw DriveError("can't write the profile's flavour");
+  options.host.profile = folder;
+}
+
 // One life of the game. True if the script asks for another, for which `options` is then brought up to date.
 bool PlayUntilRestart(RunOptions& options, std::string& line) {
   const platform::Profile profile(*options.host.profile);
@@ -75,6 +96,7 @@ bool PlayUntilRestart(RunOptions& options, std::string& line) {
   ChangeSave(driver, session.restart->saveChanges);
   options.host.date = host.UtcNow().AddSeconds(session.restart->secondsAway).ToLocal();
   ++options.host.seed;
+  if (!session.restart->profile.empty()) SwitchProfile(options, session.restart->profile);
   return true;
 }
 
@@ -90,6 +112,7 @@ bool PlayUntilRestart(RunOptions& options, std::string& line) {
                                      fmt::format("--verbose={}", options.verbose),
                                      fmt::format("--lines-done={}", options.linesDone),
                                      fmt::format("--remove-profile={}", options.removeProfile),
+                                     "--home=" + options.home.value_or(*host.profile).string(),
                                      "--",
                                      options.script};
   std::vector<char*> pointers;
@@ -127,7 +150,8 @@ int RunScript(RunOptions options) {
                error.what());
     status = EXIT_FAILURE;
   }
-  if (options.removeProfile && options.host.profile) std::filesystem::remove_all(*options.host.profile);
+  if (options.removeProfile && options.host.profile)
+    std::filesystem::remove_all(options.home.value_or(*options.host.profile));
   return status;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "drive/virtual_host.h"
@@ -15,6 +17,8 @@ struct RunOptions {
   // What a process hands to its successor at a restart, together with the open script.
   int linesDone = 0;
   bool removeProfile = false;
+  // The script's first profile, once it has played on another.
+  std::optional<std::filesystem::path> home;
 };
 
 // Starts the game and plays the script, and gives the exit status. A restart replaces this process.

@@ -15,6 +15,7 @@ struct Session {
   struct Restart {
     double secondsAway = 0;
     engine::Json saveChanges;  // members to put into the stored record while the game is down
+    std::string profile;       // another profile of the script to go on with; "main" is the first
   };
 
   Driver& driver;

@@ -1,5 +1,6 @@
 #include "app/host/services.h"
 
+#include "data/cloud/local_accounts.h"
 #include "engine/assets/package.h"
 #include "platform/haptics.h"
 #include "platform/net/network_time.h"
@@ -26,6 +27,7 @@ void InstallServices(Host& host, const std::optional<std::filesystem::path>& pro
   InstallThreadedAds(host);
   InstallSandboxBilling(host, folder);
   InstallLocalRating(host);
+  InstallLocalAccounts(host, folder);
 }
 
 }  // namespace marvolune

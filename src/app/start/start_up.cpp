@@ -3,6 +3,7 @@
 #include "app/lifecycle/deep_link_service.h"
 #include "app/lifecycle/process_model.h"
 #include "data/bindings.h"
+#include "data/cloud/sync_signals.h"
 #include "data/save/save_signals.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -57,6 +58,7 @@ class ZygoteStartCommand : public Command {
     Dispatch<PopInjectSignal>();
     Dispatch<AdInjectSignal>();
     Dispatch<IAPInjectSignal>();
+    Dispatch<InjectSyncSignal>();
     Dispatch<StartRedDotSignal>();
     Dispatch<CacheInitSignal>();
     Log("=== Plugininit End ");

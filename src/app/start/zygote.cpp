@@ -7,6 +7,7 @@
 #include "battlepass/bindings.h"
 #include "catalogue/bindings.h"
 #include "data/bindings.h"
+#include "data/cloud/bindings.h"
 #include "data/save/bindings.h"
 #include "debug/debug_trigger.h"
 #include "level/bindings.h"
@@ -33,6 +34,7 @@ void ZygoteContext::MapBindings() {
   BindStoryModel(*this);
   BindLevelResources(*this);
   BindServices(*this);
+  BindCloud(*this);
 }
 
 void ZygoteContext::Launch() { Get<ZygoteStartSignal>().Dispatch(); }

@@ -61,6 +61,14 @@ struct Flavor {
   bool activeAttribution = false;
   bool facebookSync = false;
   bool appleSync = false;
+  // The sandbox backend's folder, relative to the profile folder: profiles that name one folder share its accounts.
+  std::string cloudFolder;
+  // The chat service's login: its application's client id, and the hosts of its sign-in page, its token exchange and
+  // its user lookup. An empty client id hides that login.
+  std::string discordClientId;
+  std::string discordAuthHost;
+  std::string discordApiHost;
+  std::string discordUserHost;
   AdPlatform adPlatform{};
   AdMediationSettings adMediation;
   AltAdMediationSettings altAdMediation;
@@ -69,8 +77,9 @@ struct Flavor {
   bool hideVip = true;
   Rate rate;
   FIELDS(name, releaseType, identifier, buildTarget, flavorPlatform, product, appId, cdnHost, devCdnHost, timeServer,
-         worldTimeServer, developmentBuild, activeAttribution, facebookSync, appleSync, adPlatform, adMediation,
-         altAdMediation, eventAnalytics, attributionSdkKey, hideVip, rate)
+         worldTimeServer, developmentBuild, activeAttribution, facebookSync, appleSync, cloudFolder, discordClientId,
+         discordAuthHost, discordApiHost, discordUserHost, adPlatform, adMediation, altAdMediation, eventAnalytics,
+         attributionSdkKey, hideVip, rate)
 };
 
 // The build's settings, from the package. A file "flavor.json" in the profile folder overrides any field of this

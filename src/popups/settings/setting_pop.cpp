@@ -3,6 +3,7 @@
 #include "app/facade/data_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
+#include "data/cloud/sync_model.h"
 #include "data/config/ab_version_model.h"
 #include "data/config/config_model.h"
 #include "data/config/flavor.h"
@@ -67,6 +68,27 @@ Node Quality(const std::string& name, const char* term, bool markable) {
 
 Node Open(const std::string& name, const char* term) {
   return kit::SecondaryButton(name, Term(term), {.icon = marvolune::Icon::Next, .scale = kit::Scale::Small}).Width(220);
+}
+
+// The cloud sync: what it says, the identity in use, and its button with its loading state.
+Node SyncRow() {
+  using namespace kit;
+  const auto provider = [](const char* name, const char* term) {
+    return Tag(name, Term(term), color::kCyan).Inactive();
+  };
+  Node title =
+      Row({Label("SyncTitleText", Term("SettingPop/SettingPop_Sync"), type::kLabel.Left()),
+           provider("SyncFBImg", "SyncLoginPop/FacebookShort"), provider("SyncAppleImg", "SyncLoginPop/AppleShort"),
+           provider("SyncGoogleImg", "SyncLoginPop/GoogleShort"),
+           provider("SyncDiscordImg", "SyncLoginPop/DiscordShort"), Spacer()},
+          {.gap = space::kXs});
+  Node texts = Column({title, Label("SyncSubTitleText", {}, type::kNote.Left())}, {.gap = space::kXs});
+  Node button = SecondaryButton("SyncBtn", Term("SettingPop/SyncNow"), {.scale = Scale::Small})
+                    .Width(150)
+                    .Add(Floating(Spinner("LoadingPanel", size::kIconS)).Anchor({1, 0.5f}, {-20, 0}).Inactive());
+  return On(surface::kWell, Row({kit::Icon(marvolune::Icon::Cloud, size::kIconM, color::kCyan), Grow(texts), button},
+                                {.gap = space::kS, .padding = Insets::All(space::kS)}))
+      .Named("SyncRow");
 }
 
 }  // namespace
@@ -138,6 +160,27 @@ void SettingPopView::RestoreLoading(bool on) {
   if (std::exchange(_restoring, on) == on) return;
   ShowIf(_restoreLoadingImg, on);
   if (_restoreBtn) _restoreBtn->SetInteractable(!on);
+}
+
+void SettingPopView::UpdateSyncSet(bool offered, bool backendLoggedIn, bool identityLoggedIn,
+                                   const std::string& lastSyncText, SyncSDK loginSdk) {
+  ShowIf(object.FindBelow("SyncRow"), offered);
+  if (_syncSubTitleText) {
+    _syncSubTitleText->SetText(backendLoggedIn ? Translate("SettingPop/SettingPop_SyncSub") + " " + lastSyncText : "");
+  }
+  ShowIf(object.FindBelow("SyncFBImg"), loginSdk == SyncSDK::Facebook);
+  ShowIf(object.FindBelow("SyncAppleImg"), loginSdk == SyncSDK::Apple);
+  ShowIf(object.FindBelow("SyncGoogleImg"), loginSdk == SyncSDK::Google);
+  ShowIf(object.FindBelow("SyncDiscordImg"), loginSdk == SyncSDK::Discord);
+  const char* title = backendLoggedIn    ? "SettingPop/SettingPop_Synced"
+                      : identityLoggedIn ? "SettingPop/SettingPop_SyncOut"
+                                         : "SettingPop/SettingPop_Sync";
+  if (_syncTitleText) _syncTitleText->SetText(Translate(title));
+}
+
+void SettingPopView::SyncLoading(bool on) {
+  ShowIf(_syncLoadingPanel, on);
+  if (_syncBtn) _syncBtn->SetInteractable(!on);
 }
 
 void SettingPopView::Update() {
@@ -215,6 +258,9 @@ void SettingPopMediator::OnRegister() {
   Listen(view->restartGameSignal, [this] { settingRestartGame->Dispatch(); });
   Listen(view->closeSignal, &SettingPopMediator::Close);
   if (iapRestore) Listen(*iapRestore, [this](bool) { _restoring = false; });
+  _syncFlow = std::make_unique<SyncFlow>(*this, *this);
+  Listen(view->syncSignal, [this] { _syncFlow->SyncSet(); });
+  Listen(*injectSyncData, &SettingPopMediator::RequestUi);
   view->Init();
 }
 
@@ -222,6 +268,11 @@ void SettingPopMediator::Update() { view->RestoreLoading(_restoring); }
 
 std::string SettingPopMediator::GetShowSyncID() const {
   return usrDataModel->SyncUsrId.empty() ? "no pid" : usrDataModel->SyncUsrId;
+}
+
+Ref<Canvas> SettingPopMediator::SyncCanvas() const {
+  if (!view || !view->object.ActiveInHierarchy()) return {};
+  return view->popCache->PopCanvas;
 }
 
 void SettingPopMediator::RequestUi() {
@@ -241,6 +292,11 @@ void SettingPopMediator::RequestUi() {
   view->SetVersions(
       fmt::format("v{}  {}", FlavorConfig::Instance().CurFlavor().product.bundleVersion, release), GetShowSyncID(),
       fmt::format("built {}_{}", versions ? versions->HostAbVer() : "", FlavorConfig::Instance().BuildVerson));
+  const Flavor& flavor = FlavorConfig::Instance().CurFlavor();
+  const auto loginSdk = static_cast<SyncSDK>(usrDataModel->LoginSdk);
+  view->UpdateSyncSet(inMenu && !view->InGame() && (flavor.facebookSync || flavor.appleSync),
+                      syncModel->IsLogin(SyncSDK::PlayFab) && usrDataModel->GrantAutoAsync,
+                      syncModel->IsLogin(loginSdk), usrDataModel->SyncDateTimeStr, loginSdk);
 }
 
 void SettingPopMediator::Save() { syncUsrData->Dispatch(); }
@@ -324,6 +380,7 @@ Node SettingPopTemplate() {
       ScrollColumn(
           "Scroll View",
           {
+              SyncRow(),
               Section("GraphicsSection", Term("SettingPop/Graphics")),
               Gap(space::kXs),
               quality,

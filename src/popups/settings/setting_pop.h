@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "binder/runtime/binder.h"
 #include "engine/scene/node.h"
+#include "popups/cloud/sync_flow.h"
 #include "popups/framework/extra_data.h"
 #include "popups/framework/pop_view.h"
 
@@ -36,6 +39,8 @@ class SettingPopView : public PopView {
   Signal<> requestUiSignal, sensitivitySignal, volumeSignal, offsetSignal, restoreSignal, redeemSignal,
       languageBtnSignal, faqBtnSignal, ssidSignal, returnToMenuSignal, restartGameSignal, closeSignal;
   Signal<RenderQuality> graphicSignal;
+  // The cloud sync button.
+  Signal<> syncSignal;
   Signal<bool> vibrationSignal, ambientcolorChangeSignal, useItemSignal, useSpecialParkourSignal;
 
   BINDER_INJECT void Init() override;
@@ -57,6 +62,11 @@ class SettingPopView : public PopView {
   void SetVersions(const std::string& app, const std::string& syncId, const std::string& build);
   void SetSsid(const std::string& id);
   void RestoreLoading(bool on);
+  // The cloud sync entry: shown only where `offered`; its title tells whether the player is logged in to the cloud,
+  // or only to `loginSdk`, the identity in use.
+  void UpdateSyncSet(bool offered, bool backendLoggedIn, bool identityLoggedIn, const std::string& lastSyncText,
+                     SyncSDK loginSdk);
+  void SyncLoading(bool on);
 
  private:
   void PostShow() override { requestUiSignal.Dispatch(); }
@@ -91,6 +101,7 @@ class SettingPopView : public PopView {
   ON_CLICK("syncidCopyBtn") void CopySyncid();
   ON_CLICK("SyncIDText") void ShowSyncCopyBtn();
   ON_CLICK("ReviceBtn") void OnReviceBtn();
+  ON_CLICK("SyncBtn") void SyncClick() { syncSignal.Dispatch(); }
 
   BIND_VIEW("TitleText") Ref<Text> _titleText;
   BIND_VIEW("AbVersionText") Ref<Text> _abVersionText;
@@ -102,6 +113,10 @@ class SettingPopView : public PopView {
   BIND_VIEW("Revice_RedPoint") Ref<Object> _reviceRedPoint;
   BIND_VIEW("UseSpecialParkour") Ref<Object> _useSpecialParkourObj;
   BIND_VIEW("Tips") Ref<Object> _tips;
+  BIND_VIEW("SyncBtn") Ref<Button> _syncBtn;
+  BIND_VIEW("LoadingPanel") Ref<Object> _syncLoadingPanel;
+  BIND_VIEW("SyncTitleText") Ref<Text> _syncTitleText;
+  BIND_VIEW("SyncSubTitleText") Ref<Text> _syncSubTitleText;
 
   // The argument is kept here, so that the home button can forget it while the cache entry stays.
   std::optional<SettingPopExtraDataModel> _settings;
@@ -112,9 +127,13 @@ class SettingPopView : public PopView {
   float _ssidLastClick = 0;
 };
 
-class SettingPopMediator : public Mediator<SettingPopView> {
+class SettingPopMediator : public Mediator<SettingPopView>, public SyncFlowScreen {
  public:
   std::string GetShowSyncID() const;
+
+  void SyncLoading(bool on) override { view->SyncLoading(on); }
+  void RefreshSync() override { RequestUi(); }
+  Ref<Canvas> SyncCanvas() const override;
 
  private:
   void OnRegister() override;
@@ -146,8 +165,11 @@ class SettingPopMediator : public Mediator<SettingPopView> {
   Inject<SettingRestartGameSignal> settingRestartGame;
   Inject<ShowMemeSignal> showMeme;
   Inject<IAPRestoreSignal> iapRestore;
+  Inject<ISyncModel> syncModel;
+  Inject<InjectSyncDataSignal> injectSyncData;
 
   bool _restoring = false;
+  std::unique_ptr<SyncFlow> _syncFlow;
 };
 
 Node SettingPopTemplate();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "kit/prelude.h"
+#include "platform/accounts/accounts.h"
+#include "services/local/stand_in.h"
+
+namespace marvolune {
+
+// The sandbox sign-in: which of two test players signs in, or none. It says plainly that no real account is used.
+class SignInSheet : public Component {
+ public:
+  // Called once, as the sheet goes: the chosen player's id, or empty.
+  std::function<void(std::string userId)> answered;
+
+  void Answer(std::string userId);
+
+ private:
+  void OnAwake() override;
+};
+
+// `provider` is already in words.
+Node SignInSheetTemplate(const std::string& provider);
+
+// Sign-ins that ask on a sheet and remember who is signed in until the game quits. The credential of a sandbox
+// player is made from its id, so that every profile signs the same player in to the same backend account.
+// "fail" refuses every sign-in, "cancel" cancels it before its sheet shows, and "hang" holds every answer back.
+class SandboxIdentities final : public StandIn<platform::Identities> {
+ public:
+  void SignIn(platform::IdentityKind kind, std::function<void(std::optional<platform::Identity>)> done) override;
+  void Renew(platform::IdentityKind kind, std::function<void(std::optional<platform::Identity>)> done) override;
+  void SignOut(platform::IdentityKind kind) override { _signedIn.erase(kind); }
+
+ private:
+  std::map<platform::IdentityKind, std::string> _signedIn;
+};
+
+}  // namespace marvolune
