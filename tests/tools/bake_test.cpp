@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -88,8 +89,17 @@ TEST_F(BakeTest, BuildFoldersShareTheCache) {
 }
 
 TEST_F(BakeTest, TermsBecomeATable) {
-  EXPECT_THAT(BakeTerms("# Note\n[A/b c] en Hi {0} | th \" x{0}\"\n  zh 好{0}\n").errors, ElementsAre());
-  EXPECT_EQ(package.Read("terms.tsv"), "A/b c\tHi {0}\t好{0}\t x{0}" + std::string(14, '\t') + "\n");
+  std::string rest;
+  for (const char* code : {"es", "fr", "id", "vi", "pt", "ru", "de", "tr", "ja", "ko", "it", "ar", "ms", "tw"}) {
+    rest += fmt::format(" | {} {}{{0}}", code, code);
+  }
+  EXPECT_THAT(BakeTerms("# Note\n[A/b c] en Hi {0} | th \" x{0}\"\n  zh 好{0}" + rest + "\n[B] en Name\n").errors,
+              ElementsAre());
+  EXPECT_EQ(
+      package.Read("terms.tsv"),
+      "A/b c\tHi {0}\t好{0}\t x{0}\tes{0}\tfr{0}\tid{0}\tvi{0}\tpt{0}\tru{0}\tde{0}\ttr{0}\tja{0}\tko{0}\tit{0}\tar{0}"
+      "\tms{0}\ttw{0}\nB\tName" +
+          std::string(16, '\t') + "\n");
 }
 
 TEST_F(BakeTest, FaultyTermsAreRefused) {
@@ -98,6 +108,7 @@ TEST_F(BakeTest, FaultyTermsAreRefused) {
       {"[A] en Yes\n xx Oui", ":2: 'xx' is not a language code"},
       {"[A] en Yes\n[A] en No", ":2: 'A' is already at"},
       {"[A] en {0} left | de {1} übrig", "other placeholders in 'de'"},
+      {"[A] en Yes | zh 是 | de Ja", "'A' has no text in th, es, fr, id, vi, pt, ru, tr, ja, ko, it, ar, ms, tw"},
       {"en Yes", "expected a term's name"},
   };
   for (const auto& [source, error] : cases) EXPECT_THAT(BakeTerms(source).errors, ElementsAre(HasSubstr(error)));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "bake/files.h"
 
@@ -71,6 +72,14 @@ void Check(const std::string& key, const TermSource& term) {
     if (term.texts[slot].empty() || PlaceholdersOf(term.texts[slot]) == PlaceholdersOf(english)) continue;
     throw Error(term.file, term.line,
                 fmt::format("'{}' has other placeholders in '{}' than in English", key, kLanguages[slot].code));
+  }
+  // A name that stays the same in every language has English alone; anything translated at all is translated whole.
+  std::vector<std::string_view> missing;
+  for (size_t slot = 1; slot < term.texts.size(); ++slot) {
+    if (term.texts[slot].empty()) missing.push_back(kLanguages[slot].code);
+  }
+  if (!missing.empty() && missing.size() + 1 < term.texts.size()) {
+    throw Error(term.file, term.line, fmt::format("'{}' has no text in {}", key, fmt::join(missing, ", ")));
   }
 }
 
