@@ -33,6 +33,11 @@ void HttpServer::Serve(const std::string& path, Reply reply) {
   _replies[path] = std::move(reply);
 }
 
+void HttpServer::Handle(const std::string& path, Handler handler) {
+  const std::lock_guard lock(_mutex);
+  _handlers[path] = std::move(handler);
+}
+
 int HttpServer::RequestsFor(const std::string& path) {
   const std::lock_guard lock(_mutex);
   return _requests[path];
@@ -48,9 +53,22 @@ void HttpServer::Answer(int client) {
   const size_t start = request.find(' ') + 1;
   const std::string path = request.substr(start, request.find(' ', start) - start);
 
+  Request received{request, ""};
+  const size_t length = request.find("Content-Length: ");
+  if (length != std::string::npos) {
+    received.body.resize(std::stoul(request.substr(length + 16)));
+    for (size_t read = 0; read < received.body.size();) {
+      const ssize_t got = recv(client, received.body.data() + read, received.body.size() - read, 0);
+      if (got <= 0) break;
+      read += static_cast<size_t>(got);
+    }
+  }
+
   const std::lock_guard lock(_mutex);
   ++_requests[path];
-  const Reply& reply = _replies[_replies.contains(path) ? path : ""];
+  const auto handler = _handlers.find(path);
+  const Reply handled = handler == _handlers.end() ? Reply{} : handler->second(received);
+  const Reply& reply = handler != _handlers.end() ? handled : _replies[_replies.contains(path) ? path : ""];
   if (reply.silent) return _keptWaiting.push_back(client);
   const std::string response =
       fmt::format("HTTP/1.1 {} Whatever\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", reply.status,

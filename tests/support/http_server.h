@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -32,8 +33,17 @@ class HttpServer {
 
   std::string Url() const { return "http://" + _socket.address; }
 
+  // What came: the head (request line and headers) and the body.
+  struct Request {
+    std::string head;
+    std::string body;
+  };
+  using Handler = std::function<Reply(const Request&)>;
+
   // The reply under the empty path serves every other path; at first it is a 404.
   void Serve(const std::string& path, Reply reply);
+  // Answers that path by looking at each request, on the server's thread.
+  void Handle(const std::string& path, Handler handler);
   int RequestsFor(const std::string& path);
 
  private:
@@ -44,6 +54,7 @@ class HttpServer {
   std::mutex _mutex;
   std::map<std::string, Reply> _replies{{"", {.status = 404}}};
   std::map<std::string, int> _requests;
+  std::map<std::string, Handler> _handlers;
   std::vector<int> _keptWaiting;
   std::thread _thread;
 };

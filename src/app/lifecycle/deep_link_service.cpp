@@ -1,6 +1,7 @@
 #include "app/lifecycle/deep_link_service.h"
 
 #include "app/state/run_model.h"
+#include "data/cloud/discord_login.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -18,7 +19,9 @@ void DeepLinkService::InitDeepLink() {
 void DeepLinkService::OnDeepLinkActivated(const std::string& url) {
   // The query or the fragment may hold a login's code.
   Log("DeepLink {}", url.substr(0, url.find_first_of("?#")));
-  if (Contains(url, "Rolling")) {
+  if (Contains(url, "discord_auth")) {
+    if (const Ref<DiscordBehaviour> login = DiscordBehaviour::Instance()) login->ParseDeepLink(url);
+  } else if (Contains(url, "Rolling")) {
     OpenRolling();
   } else if (Contains(url, "JumpLevel")) {
     JumpToLevel(url);

@@ -1,10 +1,12 @@
 #include "data/cloud/sync_model.h"
 
+#include "data/cloud/discord_login.h"
 #include "data/cloud/remote_usr_data.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/scene/resources.h"
 #include "services/analytics/analytics.h"
 
 namespace marvolune {
@@ -155,7 +157,24 @@ void SyncModel::AppleRevoke() {
   Save();
 }
 
-void SyncModel::DiscordLogin() { loginSignal->Dispatch(SyncSDK::Discord, false); }
+void SyncModel::DiscordLogin() {
+  try {
+    if (!DiscordBehaviour::Instance()) Resources::Instantiate(DiscordBehaviour::kTemplatePath);
+    DiscordBehaviour::Instance()->Login(Bind([this](bool success, std::string userId) {
+      if (!success || userId.empty()) {
+        LogError("DiscordLogin failed");
+        return loginSignal->Dispatch(SyncSDK::Discord, false);
+      }
+      usrDataModel->LoginSdk = static_cast<int>(SyncSDK::Discord);
+      usrDataModel->DiscordUserId = userId;
+      loginSignal->Dispatch(SyncSDK::Discord, true);
+      PFLoginWithCustomID("discord_" + usrDataModel->DiscordUserId);
+    }));
+  } catch (const std::exception& error) {
+    LogError("DiscordLogin Exception: {}", error.what());
+    loginSignal->Dispatch(SyncSDK::Discord, false);
+  }
+}
 
 bool SyncModel::UploadSave() {
   if (!IsLogin(SyncSDK::PlayFab) || !usrDataModel->GrantAutoAsync) return false;

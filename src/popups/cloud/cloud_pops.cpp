@@ -3,6 +3,7 @@
 #include "app/clock/time_tool.h"
 #include "app/facade/data_model.h"
 #include "catalogue/level_mgr_model.h"
+#include "data/cloud/discord_login.h"
 #include "data/cloud/sync_model.h"
 #include "data/config/flavor.h"
 #include "data/save/save_signals.h"
@@ -196,6 +197,7 @@ Node MergeDataPopTemplate() {
 void AddCloudTemplates() {
   Resources::AddTemplate(SyncLoginPopView::kPath, SyncLoginPopTemplate);
   Resources::AddTemplate(MergeDataPopView::kPath, MergeDataPopTemplate);
+  Resources::AddTemplate(DiscordBehaviour::kTemplatePath, DiscordBehaviourTemplate);
 }
 
 void BindCloudPopups(Context& context) {
