@@ -2,6 +2,7 @@
 
 #include "engine/scene/resources.h"
 #include "popups/cloud/cloud_pops.h"
+#include "popups/follow/follow_portal_pop.h"
 #include "popups/framework/pop_context.h"
 #include "popups/notice/notice_pop.h"
 #include "popups/redeem/redeem_pop.h"
@@ -28,6 +29,7 @@ void BindCommonPopups(Context& context) {
   context.BindMediator<VolumeSetPopView, VolumeSetPopMediator>();
   context.BindMediator<QualitySetPopView, QualitySetPopMediator>();
   context.BindMediator<RedeemWeaponPopView, RedeemWeaponPopMediator>();
+  context.BindMediator<FollowPortalPopView, FollowPortalPopMediator>();
 }
 
 }  // namespace
@@ -51,6 +53,7 @@ void AddPopupTemplates() {
   Resources::AddTemplate(RedeemWeaponPopView::kPath, RedeemWeaponPopTemplate);
   Resources::AddTemplate(NoticePopView::kPath, NoticePopTemplate);
   AddCloudTemplates();
+  Resources::AddTemplate(FollowPortalPopView::kPath, FollowPortalPopTemplate);
 }
 
 void BindPopups(Context& context) {
