@@ -7,12 +7,15 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "equipment/preview/load_mono.h"
 #include "kit/kit.h"
 #include "popups/small/hint_pop.h"
 #include "run/run_signals.h"
+#include "run/take_out_burst.h"
 #include "services/ads/ad_model.h"
 #include "services/analytics/analytics_helper.h"
 #include "store/assembly_model.h"
@@ -22,7 +25,18 @@ namespace marvolune {
 namespace {
 
 constexpr float kPictureSide = 180;
-constexpr float kItemSide = 280;  // a rendered weapon or decoration
+constexpr float kItemSide = 340;  // a rendered weapon or decoration
+
+// The take-out, in seconds: the hand reaches the grip, the spark flies, the weapon is held out before it drops back.
+constexpr double kBurstSeconds = 0.3;
+constexpr double kHeldOutSeconds = 0.4;
+
+// Where the hand rests and where it takes hold, and where the pulled weapon is held and drops back from; in units from
+// the middle of the picture. The hand's own middle is at these points, its fingertip a little above.
+constexpr Vec2 kHandStart{40, -200}, kHandEnd{-26, -67};
+constexpr Vec2 kWeaponEnd{24, 40}, kWeaponStart{0, 16};
+constexpr float kHandSide = 96;
+constexpr Vec2 kFingertip{-8, 40};  // from the middle of the hand
 
 // The analytics id of each kind of offer.
 std::string ReportId(PassRewardType type) {
@@ -52,20 +66,38 @@ std::string TryFormat(const std::string& term, const std::string& value) {
 void AdRecommendView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
+  ReadMarkers();
+}
+
+void AdRecommendView::ReadMarkers() {
+  const auto at = [](const Ref<Object>& mark, Vec2 otherwise) {
+    return mark ? mark->Rectangle().AnchoredPosition() : otherwise;
+  };
+  if (_showImage) _weaponInitPos = _showImage->object.Rectangle().AnchoredPosition();
+  _handStartPos = at(_handStartMark, _handImg ? _handImg->Rectangle().AnchoredPosition() : Vec2());
+  _handEndPos = at(_handEndMark, _handStartPos);
+  // The weapon moves in its holder, and its marks are drawn inside it around the middle.
+  _weaponStartPos = _weaponInitPos + at(_weaponStartMark, {});
+  _weaponEndPod = _weaponInitPos + at(_weaponEndMark, {});
 }
 
 void AdRecommendView::PostShow() { _shown.Dispatch(); }
 
-void AdRecommendView::ShowPicture(PassRewardType type) {
-  for (const Ref<Object>& picture : {_powerImg, _bpExpImg, _diamondImg, _weaponImg, _decorationImg}) {
+void AdRecommendView::HideAllImg() {
+  for (const Ref<Object>& picture :
+       {_powerImg, _bpExpImg, _diamondImg, _weaponIconImg, _decorationIconImg, _itemStage, _handImg}) {
     if (picture) picture->SetActive(false);
   }
-  if (_showImage) _showImage->object.SetActive(false);
+  UpdateTakeOutWeapon(false);
+}
+
+void AdRecommendView::ShowPicture(PassRewardType type) {
+  HideAllImg();
   const Ref<Object> shown = type == PassRewardType::Power        ? _powerImg
                             : type == PassRewardType::BpExp      ? _bpExpImg
                             : type == PassRewardType::Diamond    ? _diamondImg
-                            : type == PassRewardType::Weapon     ? _weaponImg
-                            : type == PassRewardType::Decoration ? _decorationImg
+                            : type == PassRewardType::Weapon     ? _weaponIconImg
+                            : type == PassRewardType::Decoration ? _decorationIconImg
                                                                  : Ref<Object>();
   if (shown) shown->SetActive(true);
 }
@@ -73,10 +105,47 @@ void AdRecommendView::ShowPicture(PassRewardType type) {
 void AdRecommendView::SetShowImage(std::shared_ptr<Texture> texture) {
   if (!_showImage || !texture) return;
   _showImage->SetTexture(std::move(texture));
-  _showImage->object.SetActive(true);
-  for (const Ref<Object>& icon : {_weaponImg, _decorationImg}) {
+  if (_itemStage) _itemStage->SetActive(true);
+  for (const Ref<Object>& icon : {_weaponIconImg, _decorationIconImg}) {
     if (icon) icon->SetActive(false);
   }
+}
+
+void AdRecommendView::MoveHand(bool toEnd) {
+  if (!_handImg) return;
+  if (toEnd) {
+    _handImg->Rectangle().SetAnchoredPosition(_handStartPos);
+    _handImg->SetActive(true);
+  }
+  _handMove = tween::AnchoredMove(*_handImg, toEnd ? _handEndPos : _handStartPos, HandMoveSpeed);
+}
+
+void AdRecommendView::MoveWeaponImage(bool back) {
+  if (!_showImage) return;
+  Object& weapon = _showImage->object;
+  if (!back) {
+    tween::AnchoredMove(weapon, _weaponEndPod, HandMoveSpeed);
+    return;
+  }
+  if (_handImg) {
+    tween::KillAll(*_handImg);
+    _handImg->SetActive(false);
+  }
+  tween::KillAll(weapon);
+  weapon.Rectangle().SetAnchoredPosition(_weaponStartPos);
+  tween::AnchoredMove(weapon, _weaponInitPos, HandMoveSpeed).Eased(Ease::OutBack);
+}
+
+void AdRecommendView::UpdateTakeOutWeapon(bool active) {
+  if (_takeOutWeaponAnim) _takeOutWeaponAnim->object.SetActive(active);
+}
+
+void AdRecommendView::PlayTakeOutWeaponFrameAnim() {
+  if (!_takeOutWeaponAnim) return;
+  _handMove.Finish();  // the spark flies where the hand has taken hold, whatever the frames did
+  if (_boomAnimPos) _takeOutWeaponAnim->object.SetPosition(_boomAnimPos->Position());
+  UpdateTakeOutWeapon(true);
+  _takeOutWeaponAnim->Restart();
 }
 
 void AdRecommendView::SetUI(const AdRecommendExtra& offer, const std::string& itemText) {
@@ -133,6 +202,8 @@ void AdRecommendMediator::LoadItemPicture(const AdRecommendExtra& offer) {
   if (offer.rewardType == PassRewardType::Weapon) {
     if (const WeaponPtr weapon = storeModel->WeaponDic.Get(offer.value)) {
       view->SetShowImage(renderer->ShowItemTexture(*weapon));
+      // The same weapon shown before skips the load, and its camera may have been put away since.
+      renderer->ShowCommonCamrea();
     }
   } else if (offer.rewardType == PassRewardType::Decoration) {
     if (const DecorationPtr decoration = assemblyModel->DecorationDic.Get(offer.value)) {
@@ -180,14 +251,41 @@ void AdRecommendMediator::Rewarded() {
   AnalyticsHelper::ReportAdRewardSuccess(ReportId(offer->rewardType));
   view->ShowRewardUI(*offer, ItemText(*offer));
   usrDataModel->AdCdTime = configModel->GetAdCdTime(usrDataModel->SetLang());
-  // An item is granted and worn at once; amounts wait for the reward button.
-  if (offer->rewardType == PassRewardType::Weapon) {
-    dataModel->GetReward(PassRewardType::Weapon, offer->value, true, true);
-    usrDataModel->CurrentWeapon = offer->value;
-  } else if (offer->rewardType == PassRewardType::Decoration) {
-    dataModel->GetReward(PassRewardType::Decoration, offer->value, true, true);
-    usrDataModel->CurDecoration = offer->value;
+  SetReward(*offer);
+}
+
+// An item is granted and worn at once; amounts wait for the reward button.
+void AdRecommendMediator::SetReward(const AdRecommendExtra& offer) {
+  if (offer.rewardType == PassRewardType::Weapon) {
+    StartRoutine(TakeOutWeaponAnim(offer.value));
+    dataModel->GetReward(PassRewardType::Weapon, offer.value, true, true);
+    usrDataModel->CurrentWeapon = offer.value;
+  } else if (offer.rewardType == PassRewardType::Decoration) {
+    dataModel->GetReward(PassRewardType::Decoration, offer.value, true, true);
+    usrDataModel->CurDecoration = offer.value;
   }
+}
+
+// Runs on the popup, so that closing it ends the take-out wherever it is.
+Routine AdRecommendMediator::TakeOutWeaponAnim(std::string id) {
+  // The model may still be loading, or the camera may show another one by now: then there is none to place.
+  const Ref<LoadMono> renderer = LoadMono::Instance();
+  const Ref<Object> shown = renderer ? renderer->CurrentShowObject() : nullptr;
+  _weaponShowGo = shown && shown->name == id ? shown : nullptr;
+  const WeaponPtr weapon = storeModel->WeaponDic.Get(id);
+  if (_weaponShowGo && weapon) {
+    _weaponShowGo->SetLocalPosition(weapon->showViewPosition);
+    _weaponShowGo->SetLocalRotation(Quat(glm::radians(weapon->showViewRotation)));
+  }
+  view->MoveHand(true);
+  co_await Seconds(AdRecommendView::HandMoveSpeed);
+  view->PlayTakeOutWeaponFrameAnim();
+  co_await Seconds(kBurstSeconds);
+  view->UpdateTakeOutWeapon(false);
+  view->MoveWeaponImage(false);
+  view->MoveHand(false);
+  co_await Seconds(kHeldOutSeconds);
+  view->MoveWeaponImage(true);
 }
 
 void AdRecommendMediator::AfterReward() {
@@ -214,9 +312,22 @@ void AdRecommendMediator::AfterReward() {
 
 Node AdRecommendTemplate() {
   const auto picture = [](const char* name, Icon icon) { return kit::Icon(name, icon, kPictureSide); };
+  const auto mark = [](const char* name, Vec2 at) { return Node(name).Size(0, 0).Offset(at.x, at.y); };
+  Node hand = kit::Icon("WeaponHandImage", Icon::Hand, kHandSide, kit::color::kText)
+                  .Offset(kHandStart.x, kHandStart.y)
+                  .Add(mark("BoomAnimPos", kFingertip))
+                  .Inactive();
+  // The picture moves inside a holder of its size, so that the row around it stays put.
+  Node item = Node("ItemStage", {kit::Picture("ShowImage")
+                                     .Size(kItemSide, kItemSide)
+                                     .Add({mark("HandStartPos", kHandStart), mark("HandEndPos", kHandEnd),
+                                           mark("WeaponStartPos", kWeaponStart), mark("WeaponEndPos", kWeaponEnd),
+                                           std::move(hand), TakeOutBurst("TakeOutWeaponAnim").Inactive()})})
+                  .Size(kItemSide, kItemSide)
+                  .Inactive();
   Node pictures = kit::Row({picture("PowerImg", Icon::Energy), picture("BpExpImg", Icon::Experience),
                             picture("DiamondImg", Icon::Diamond), picture("WeaponImg", Icon::Blade),
-                            picture("DecorationImg", Icon::Hat), kit::Picture("ShowImage").Size(kItemSide, kItemSide)});
+                            picture("DecorationImg", Icon::Hat), std::move(item)});
   return kit::Popup("AdRecommendPop", Term("AdRecommend/Title"),
                     {
                         std::move(pictures),

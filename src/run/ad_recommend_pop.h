@@ -4,6 +4,7 @@
 
 #include "binder/runtime/binder.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "popups/framework/extra_data.h"
 #include "popups/framework/pop_view.h"
 
@@ -21,6 +22,7 @@ class IDataModel;
 class IStoreModel;
 class IAssemblyModel;
 class IUsrDataModel;
+class FrameBurst;
 struct CheckEngouhDiamondSignal;
 struct GameOverPowerAnimSignal;
 struct GameOverRewardExpSignal;
@@ -31,6 +33,7 @@ struct ResultDiamondAdSignal;
 class AdRecommendView : public PopView {
  public:
   static constexpr const char* kPath = "Prefabs/pop/AdRecommendPop";
+  static constexpr float HandMoveSpeed = 0.1f;  // seconds for each move of the hand and of the weapon
 
   Signal<> watchSignal, rewardSignal;
 
@@ -41,8 +44,18 @@ class AdRecommendView : public PopView {
   void ShowRewardUI(const AdRecommendExtra& offer, const std::string& itemText);
   const AdRecommendExtra* Offer() const { return ExtraData<AdRecommendExtra>(); }
 
+  // A won weapon is taken out of the picture: a hand reaches for it, a spark flies where it takes hold, the weapon is
+  // pulled away and drops back into place.
+  void MoveHand(bool toEnd);
+  // Pulled out to its end mark, or back in from its start mark to where it rests.
+  void MoveWeaponImage(bool back);
+  void UpdateTakeOutWeapon(bool active);
+  void PlayTakeOutWeaponFrameAnim();
+
  private:
   void PostShow() override;
+  void ReadMarkers();
+  void HideAllImg();
   void ShowPicture(PassRewardType type);
   // The rendered item in place of its icon, once there is one.
   void SetShowImage(std::shared_ptr<Texture> texture);
@@ -60,9 +73,21 @@ class AdRecommendView : public PopView {
   BIND_VIEW("PowerImg") Ref<Object> _powerImg;
   BIND_VIEW("BpExpImg") Ref<Object> _bpExpImg;
   BIND_VIEW("DiamondImg") Ref<Object> _diamondImg;
-  BIND_VIEW("WeaponImg") Ref<Object> _weaponImg;
-  BIND_VIEW("DecorationImg") Ref<Object> _decorationImg;
+  BIND_VIEW("WeaponImg") Ref<Object> _weaponIconImg;
+  BIND_VIEW("DecorationImg") Ref<Object> _decorationIconImg;
+  BIND_VIEW("ItemStage") Ref<Object> _itemStage;
   BIND_VIEW("ShowImage") Ref<Image> _showImage;
+  // The take-out. The markers lie inside the picture: those of the hand beside it, those of the weapon around the
+  // picture's own resting place.
+  BIND_VIEW("WeaponHandImage") Ref<Object> _handImg;
+  BIND_VIEW("BoomAnimPos") Ref<Object> _boomAnimPos;
+  BIND_VIEW("TakeOutWeaponAnim") Ref<FrameBurst> _takeOutWeaponAnim;
+  BIND_VIEW("HandStartPos") Ref<Object> _handStartMark;
+  BIND_VIEW("HandEndPos") Ref<Object> _handEndMark;
+  BIND_VIEW("WeaponStartPos") Ref<Object> _weaponStartMark;
+  BIND_VIEW("WeaponEndPos") Ref<Object> _weaponEndMark;
+  Vec2 _handStartPos{}, _handEndPos{}, _weaponInitPos{}, _weaponStartPos{}, _weaponEndPod{};
+  Tween _handMove;
 
   friend class AdRecommendMediator;
 };
@@ -76,8 +101,11 @@ class AdRecommendMediator : public Mediator<AdRecommendView> {
   void AfterReward();
   std::string ItemText(const AdRecommendExtra& offer) const;
   void LoadItemPicture(const AdRecommendExtra& offer);
+  void SetReward(const AdRecommendExtra& offer);
+  Routine TakeOutWeaponAnim(std::string id);
 
   bool _rewarded = false;
+  Ref<Object> _weaponShowGo;  // the weapon's model before the shared preview camera
 
   Inject<IAdModel> adModel;
   Inject<IAssemblyModel> assemblyModel;
