@@ -170,6 +170,8 @@ TEST_F(GameViewTest, TheResultCountsOnceAndGoesToStepTwoOnce) {
   Heard stepTwo(view->StepTwoSignal);
   Heard entered(view->nxtStepComplete);
   view->UpdateGameCompletePanelActive(true);
+  // Counting starts with the result, not after its animation.
+  EXPECT_EQ(countScore.Count(), 1);
   view->UpdateGameCompleteData(Song(), 3, false, 900, true, 40, 120, 1000, 0, 50);
   EXPECT_TRUE(Shown("star_on3_combo"));
   EXPECT_FALSE(Shown("star_on4_combo"));
