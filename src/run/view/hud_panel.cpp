@@ -105,8 +105,13 @@ void HudPanel::PlayRewardEffect(int count) {
 
 void HudPanel::DisableRewardEffect() { _rewardGo->Rectangle().SetAnchoredPosition(kUiDeActivePosition); }
 
+// The floating rewards rise from the score, and go with it.
 void HudPanel::ShowScore(bool active) {
   _scoreText->Rectangle().SetAnchoredPosition(active ? _scoreTextOri : kUiDeActivePosition);
+  if (!active) {
+    _hideReward.Stop();
+    DisableRewardEffect();
+  }
 }
 
 void HudPanel::SetScore(std::string_view score) { _scoreText->SetText(score); }
