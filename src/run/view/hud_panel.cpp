@@ -194,9 +194,10 @@ Node ProgressSliderTemplate() {
 
 Node ScoreTemplate() {
   using namespace kit;
-  return Label("GameScoreText", "0", type::kHero.Sized(80).Shadowed())
-      .Width(size::kPageWidth)
-      .Anchor(anchor::kTop, {0, -(space::kMargin + size::kControlS + space::kS)});
+  // In the top corner, clear of the runner and of the sky's centrepiece.
+  return Label("GameScoreText", "0", type::kHero.Sized(64).Shadowed().Right())
+      .Width(size::kPageWidth / 2)
+      .Anchor(anchor::kTopRight, {-space::kMargin, -(space::kMargin + size::kControlS + space::kS)});
 }
 
 Node ComboTemplate() {
