@@ -116,6 +116,8 @@ void HudPanel::ShowScore(bool active) {
 
 void HudPanel::SetScore(std::string_view score) { _scoreText->SetText(score); }
 
+std::string_view HudPanel::Score() const { return _scoreText->GetText(); }
+
 void HudPanel::ShowCombo(bool active) { _comboPanel->SetActive(active); }
 
 void HudPanel::SetCombo(int combo) { _comboText->SetText("x" + std::to_string(combo)); }
@@ -252,9 +254,9 @@ Node HitRankTemplate() {
 Node DamagedTemplate() {
   using namespace kit;
   const BoxStyle vignette{.corners = 0,
-                          .outline = color::kDanger.WithAlpha(0.7f),
-                          .outlineWidth = 10,
-                          .halo = {.paint = color::kDanger.WithAlpha(0.55f), .blur = 90, .hollow = true}};
+                          .outline = color::kDanger.WithAlpha(0.9f),
+                          .outlineWidth = 14,
+                          .halo = {.paint = color::kDanger.WithAlpha(0.8f), .blur = 160, .hollow = true}};
   return Shape("Damaged", vignette).Stretch().Inactive();
 }
 

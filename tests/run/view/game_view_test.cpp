@@ -139,10 +139,14 @@ TEST_F(GameViewTest, StingPropsReadOffWhenSwitchedOffAndTheAdButtonCountsDown) {
 
 TEST_F(GameViewTest, TheReviveOfferCountsDownAndStaysUpWhenPressed) {
   Heard revive(view->pressReviveBtnSignal);
+  // The run's score, hidden from the HUD at a death, reads on the offer instead.
+  view->UpdateScoreText("1,240");
+  view->UpdateScoreTextActive(false);
   view->UpdateRevivePanelActive(true);
   view->UpdateReviveBtnActive(true);
   view->UpdateResumeCoolTime(4.3f, 5);
   RunFor(0.3);
+  EXPECT_EQ(TextOf("ReviveScoreText"), "1,240");
   EXPECT_EQ(TextOf("CountDownText"), "5");
   EXPECT_NEAR(view->object.FindBelow("CountDownCircle")->Get<Image>()->fillAmount, 0.86f, 1e-5f);
   view->UpdateResumeCoolTime(0.2f, 5);
