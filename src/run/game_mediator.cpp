@@ -142,7 +142,10 @@ void GameMediator::ListenToLevel() {
          [this](bool background) { _reactions.ApplicationToBackground(background); });
   Listen(context->Get<GameLevelResourceExtractSignal>(),
          [this](float progress) { _loading.GameExtractProgress(progress); });
-  Listen(context->Get<EndEntitySignal>(), [this] { _scoring.CheckStarWhenGameFinish(); });
+  Listen(context->Get<EndEntitySignal>(), [this] {
+    _scoring.CheckStarWhenGameFinish();
+    _reactions.ClearHudForEndPose();
+  });
   Listen(context->Get<VipPopCloseSignal>(),
          [this](VipExtraDataModel::InterAdTypes type) { _shops.AfterCloseVipPop(type); });
   Listen(context->Get<PlayerDeadSignal>(), [this](float beat, float key) {

@@ -121,6 +121,13 @@ void RunReactions::OnComplete() {
   }
 }
 
+void RunReactions::ClearHudForEndPose() {
+  _screen.UpdateScoreTextActive(false);
+  _scoring.UpdateComboandCSNumPanel(false);
+  _screen.UpdateProgressSliderActive(false);
+  _scoring.ActiveInGameSetUi(false);
+}
+
 void RunReactions::SetClick() {
   // Without the settings nothing would lift the pause.
   if (!PopupExists(PrefabsPaths::SettingPop)) return;

@@ -29,6 +29,8 @@ struct SyncUsrDataSignal;
 // What the screen does in each state of the run; the two ways to pause; and the emote over the runner's head.
 class RunReactions : public Owner {
  public:
+  // Past the end marker the runner strikes its pose alone: the numbers of the run step aside.
+  void ClearHudForEndPose();
   RunReactions(Owner& parent, Object& host, RunRecord& run, RunScreen& screen, RunScoring& scoring, ReviveFlow& revive,
                InterstitialGate& gate, Settlement& settlement);
 

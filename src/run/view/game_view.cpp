@@ -160,7 +160,10 @@ void GameView::UpdateResumeBtnActive(bool active) { _panels->pause.ShowResume(ac
 void GameView::UpdateResumeCountdown(int seconds) { _panels->pause.SetResumeCountdown(seconds); }
 void GameView::OverGameUi() { _panels->pause.ShowBack(); }
 
-void GameView::UpdateRevivePanelActive(bool active) { _panels->revive.SetActive(active); }
+void GameView::UpdateRevivePanelActive(bool active) {
+  if (active) _panels->revive.SetScore(_panels->hud.Score());
+  _panels->revive.SetActive(active);
+}
 void GameView::UpdateReviveBtnActive(bool active) { _panels->revive.ShowReviveButton(active); }
 void GameView::UpdateVipReviveBtnActive(bool active) { _panels->revive.ShowVipReviveButton(active); }
 void GameView::UpdateResumeCoolTime(float remainReviveTime, float reviveTime) {

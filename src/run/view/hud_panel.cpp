@@ -105,11 +105,18 @@ void HudPanel::PlayRewardEffect(int count) {
 
 void HudPanel::DisableRewardEffect() { _rewardGo->Rectangle().SetAnchoredPosition(kUiDeActivePosition); }
 
+// The floating rewards rise from the score, and go with it.
 void HudPanel::ShowScore(bool active) {
   _scoreText->Rectangle().SetAnchoredPosition(active ? _scoreTextOri : kUiDeActivePosition);
+  if (!active) {
+    _hideReward.Stop();
+    DisableRewardEffect();
+  }
 }
 
 void HudPanel::SetScore(std::string_view score) { _scoreText->SetText(score); }
+
+std::string_view HudPanel::Score() const { return _scoreText->GetText(); }
 
 void HudPanel::ShowCombo(bool active) { _comboPanel->SetActive(active); }
 
@@ -189,9 +196,10 @@ Node ProgressSliderTemplate() {
 
 Node ScoreTemplate() {
   using namespace kit;
-  return Label("GameScoreText", "0", type::kHero.Sized(80).Shadowed())
-      .Width(size::kPageWidth)
-      .Anchor(anchor::kTop, {0, -(space::kMargin + size::kControlS + space::kS)});
+  // In the top corner, clear of the runner and of the sky's centrepiece.
+  return Label("GameScoreText", "0", type::kHero.Sized(64).Shadowed().Right())
+      .Width(size::kPageWidth / 2)
+      .Anchor(anchor::kTopRight, {-space::kMargin, -(space::kMargin + size::kControlS + space::kS)});
 }
 
 Node ComboTemplate() {
@@ -246,9 +254,9 @@ Node HitRankTemplate() {
 Node DamagedTemplate() {
   using namespace kit;
   const BoxStyle vignette{.corners = 0,
-                          .outline = color::kDanger.WithAlpha(0.7f),
-                          .outlineWidth = 10,
-                          .halo = {.paint = color::kDanger.WithAlpha(0.55f), .blur = 90, .hollow = true}};
+                          .outline = color::kDanger.WithAlpha(0.9f),
+                          .outlineWidth = 14,
+                          .halo = {.paint = color::kDanger.WithAlpha(0.8f), .blur = 160, .hollow = true}};
   return Shape("Damaged", vignette).Stretch().Inactive();
 }
 

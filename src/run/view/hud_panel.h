@@ -44,6 +44,7 @@ class HudPanel : public Owner {
   void DisableRewardEffect();
   void ShowScore(bool active);
   void SetScore(std::string_view score);
+  std::string_view Score() const;
   void ShowCombo(bool active);
   void SetCombo(int combo);
   void ShowFullComboAnim(bool active);

@@ -185,7 +185,7 @@ Node SongInfoTemplate() {
                  Label("InGameSongDiffculty", {}, type::kTag.Sized(24).Shadowed())},
                 {.gap = space::kXs})
       .Width(size::kPageWidth)
-      .Anchor(anchor::kTop, {0, -200});
+      .Anchor(anchor::kBottom, {0, 110});
 }
 
 }  // namespace marvolune

@@ -74,6 +74,8 @@ void ResultStepOne::SetPanelActive(bool active) {
   hasCountScore = false;
   _analysisRaised = false;
   _gameCompleteAnimator->SetEnabled(true);
+  // The score and the combo count up from the moment the result shows, whatever its animation does meanwhile.
+  if (active && !std::exchange(hasCountScore, true)) _view.requestCountScore.Dispatch();
 }
 
 void ResultStepOne::Fill(const Level& level, int star, bool isNewScore, int bestScore, bool isFullCombo, int bestCombo,
@@ -192,9 +194,6 @@ Routine ResultStepOne::HideTrackLater(float delayTime) {
 void ResultStepOne::StateExited(std::string_view state) {
   if (state == "AnalysisUpAnim") {
     _view.requestCountBar.Dispatch();
-    if (!std::exchange(hasCountScore, true)) _view.requestCountScore.Dispatch();
-  } else if (state == "NumberFade") {
-    if (!std::exchange(hasCountScore, true)) _view.requestCountScore.Dispatch();
   } else if (state == "NxtBtnEnter") {
     _view.christmasSoundSignal.Dispatch();
     // The hit rates rise by themselves once the result has come in; the player may lower them again.
@@ -231,16 +230,13 @@ std::shared_ptr<const AnimatorController> ResultAnimation() {
   constexpr Vec3 hidden{0, 0, 1};
   AnimatorController::Layer layer{.name = "Result"};
   layer.states = {
-      // The song comes first; the stars and the numbers, then the way on, wait for their turn.
+      // The song, its stars and its counting numbers come in together; the way on waits until they have landed.
       AnimationClip{"StepOneEnter", 0.45f}
           .Scale("SongData", {{0, Vec3(0.9f)}, {0.45f, Vec3(1), Ease::OutBack}})
-          .Scale("ScoreArea", {{0, hidden}, {0.45f, hidden}})
-          .Scale("StarSet", {{0, hidden}, {0.45f, hidden}})
+          .Scale("ScoreArea", {{0, Vec3(0.6f, 0.6f, 1)}, {0.45f, Vec3(1), Ease::OutBack}})
+          .Scale("StarSet", {{0, Vec3(0.4f, 0.4f, 1)}, {0.45f, Vec3(1), Ease::OutBack}})
           .Scale("NxtStepBtn", {{0, hidden}, {0.45f, hidden}}),
-      AnimationClip{"NumberFade", 0.5f}
-          .Scale("ScoreArea", {{0, Vec3(0.6f, 0.6f, 1)}, {0.5f, Vec3(1), Ease::OutBack}})
-          .Scale("StarSet", {{0, Vec3(0.4f, 0.4f, 1)}, {0.5f, Vec3(1), Ease::OutBack}})
-          .Scale("NxtStepBtn", {{0, hidden}, {0.5f, hidden}}),
+      AnimationClip{"NumberFade", 0.3f}.Scale("NxtStepBtn", {{0, hidden}, {0.3f, hidden}}),
       AnimationClip{"NxtBtnEnter", 0.35f}.Scale("NxtStepBtn", {{0, Vec3(0, 0, 1)}, {0.35f, Vec3(1), Ease::OutBack}}),
       idle("StepOneIdle"),
       fade("AnalysisUpAnim", 0.3f, true),

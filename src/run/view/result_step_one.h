@@ -27,7 +27,7 @@ struct Level;
 std::string HitRateText(int count, int total);
 
 // The result's first step: the song, its stars, the score and the combo counting up, the hit rates and the rewards.
-// Its animation asks, as it goes, for the numbers to count.
+// It asks for the score to count as it shows, and for the hit rates once they have risen.
 class ResultStepOne : public Owner {
  public:
   static constexpr float kCountSeconds = 0.5f;

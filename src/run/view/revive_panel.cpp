@@ -14,7 +14,7 @@ namespace marvolune {
 namespace {
 
 constexpr const char* kNoAdOfferPath = "Prefabs/pop/NoAdPop";
-constexpr float kRingSide = 220;
+constexpr float kRingSide = 150;
 
 }  // namespace
 
@@ -26,6 +26,8 @@ void RevivePanel::Init() {
 }
 
 void RevivePanel::SetActive(bool active) { object->SetActive(active); }
+
+void RevivePanel::SetScore(std::string_view score) { _reviveScoreText->SetText(score); }
 
 void RevivePanel::ShowReviveButton(bool active) { _reviveBtn->SetActive(active); }
 
@@ -80,9 +82,10 @@ Node ReviveTemplate() {
                             Label("CountDownText", "5", type::kHero).Stretch()})
                   .Size(kRingSide, kRingSide);
   Node bar = StarBar("ReviveProgressSlider", 480);
+  // High on the screen, below the progress bar, so that the fallen runner and the sting that felled it stay in sight.
   Node panel =
       Panel("Panel",
-            {Title("ReviveTitle", Term("GameCanvas/ReviveTitle")),
+            {Title("ReviveTitle", Term("GameCanvas/ReviveTitle")), Label("ReviveScoreText", "0", type::kHero.Sized(56)),
              Label("ReviveNote", Term("GameCanvas/ReviveNote"), type::kNote.Wrapped()), ring,
              Column({bar}, {.padding = Insets::Sides(0, space::kM)}),
              AdButton("ReviveButton", Term("GameCanvas/Revive"), Scale::Large),
@@ -90,8 +93,11 @@ Node ReviveTemplate() {
                  .Inactive(),
              NoAdOfferTemplate()},
             surface::kPopup)
-          .Width(size::kPopupWidth);
-  return Scrim("Revive", {EaseIn(panel)}).Inactive();
+          .Width(size::kPopupWidth)
+          .Anchor(anchor::kTop, {0, -(space::kMargin + size::kControlS + space::kS)});
+  return Layer("Revive", {EaseIn(panel)})
+      .With<Image>([](Image& image) { image.color = color::kNight.WithAlpha(0.3f); })
+      .Inactive();
 }
 
 }  // namespace marvolune

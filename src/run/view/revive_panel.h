@@ -22,6 +22,8 @@ class RevivePanel : public Owner {
   BINDER_INJECT void Init();
 
   void SetActive(bool active);
+  // The run's score, which the HUD no longer shows while the offer stands.
+  void SetScore(std::string_view score);
   void ShowReviveButton(bool active);
   void ShowVipReviveButton(bool active);
   void SetCountdown(float remainReviveTime, float reviveTime);
@@ -39,6 +41,7 @@ class RevivePanel : public Owner {
   BIND_VIEW("ReviveButton") Ref<Object> _reviveBtn;
   BIND_VIEW("VipFreeReviveButton") Ref<Object> _vipFreeReviveButton;
   BIND_VIEW("CountDownText") Ref<Text> _reviveCountDownText;
+  BIND_VIEW("ReviveScoreText") Ref<Text> _reviveScoreText;
   BIND_VIEW("CountDownCircle") Ref<Image> _reviveCountDownImage;
   BIND_VIEW("ReviveProgressSlider") Ref<Slider> _reviveProgressSlider;
   BIND_VIEW("NoAd") Ref<Object> _reviveNoADPanel;

@@ -105,14 +105,14 @@ TEST_P(GameCanvasPictures, EveryStateShowsWholeWords) {
   view->UpdateCutStingNumPanel(false);
   view->UpdateSetUi(false);
   const Level song = Song();
-  view->UpdateGameCompletePanelActive(true);
-  view->SetSongThumb(Sprite::Load("Covers/Default"));
-  view->UpdateGameCompleteData(song, 4, true, 128450, false, 212, 250, 12730, 5, 370);
-  view->UpdateExp(10);
   Heard countBar(view->requestCountBar);
   Heard countScore(view->requestCountScore);
   Listen(view->requestCountBar, [this] { view->CountBar(190, 200, 3, 4); });
   Listen(view->requestCountScore, [this] { view->CountScore(128450, 212); });
+  view->UpdateGameCompletePanelActive(true);
+  view->SetSongThumb(Sprite::Load("Covers/Default"));
+  view->UpdateGameCompleteData(song, 4, true, 128450, false, 212, 250, 12730, 5, 370);
+  view->UpdateExp(10);
   RunFor(3);
   EXPECT_EQ(countScore.Count(), 1);
   EXPECT_EQ(countBar.Count(), 1);

@@ -139,10 +139,14 @@ TEST_F(GameViewTest, StingPropsReadOffWhenSwitchedOffAndTheAdButtonCountsDown) {
 
 TEST_F(GameViewTest, TheReviveOfferCountsDownAndStaysUpWhenPressed) {
   Heard revive(view->pressReviveBtnSignal);
+  // The run's score, hidden from the HUD at a death, reads on the offer instead.
+  view->UpdateScoreText("1,240");
+  view->UpdateScoreTextActive(false);
   view->UpdateRevivePanelActive(true);
   view->UpdateReviveBtnActive(true);
   view->UpdateResumeCoolTime(4.3f, 5);
   RunFor(0.3);
+  EXPECT_EQ(TextOf("ReviveScoreText"), "1,240");
   EXPECT_EQ(TextOf("CountDownText"), "5");
   EXPECT_NEAR(view->object.FindBelow("CountDownCircle")->Get<Image>()->fillAmount, 0.86f, 1e-5f);
   view->UpdateResumeCoolTime(0.2f, 5);
@@ -170,6 +174,8 @@ TEST_F(GameViewTest, TheResultCountsOnceAndGoesToStepTwoOnce) {
   Heard stepTwo(view->StepTwoSignal);
   Heard entered(view->nxtStepComplete);
   view->UpdateGameCompletePanelActive(true);
+  // Counting starts with the result, not after its animation.
+  EXPECT_EQ(countScore.Count(), 1);
   view->UpdateGameCompleteData(Song(), 3, false, 900, true, 40, 120, 1000, 0, 50);
   EXPECT_TRUE(Shown("star_on3_combo"));
   EXPECT_FALSE(Shown("star_on4_combo"));
