@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 
 #include "app/facade/data_model.h"
 #include "app/util/color_tool.h"
@@ -15,8 +14,6 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
-#include "engine/render/bitmap.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
@@ -130,14 +127,8 @@ void StatsBoardPopView::ShareFaceBook() {
 Routine StatsBoardPopView::Share() {
   co_await EndOfFrame();
   const std::filesystem::path path = SharedPicturePath();
-  const Bitmap shot = CaptureScreen();
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << shot.EncodePng();
-  file.close();
+  const bool kept = KeepScreenPicture(path);
   Log("share file {}", path.string());
-  const bool kept = file.good() && std::filesystem::exists(path, error);
   ShareCallBack(kept, "Pictures");
 }
 

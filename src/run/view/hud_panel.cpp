@@ -205,7 +205,7 @@ Node ScoreTemplate() {
 Node ComboTemplate() {
   using namespace kit;
   Node combo = Column("Combo",
-                      {Label("ComboLabel", "COMBO", type::kTag.Tinted(color::kMagenta).Shadowed()),
+                      {Label("ComboLabel", Term("GameCanvas/Combo"), type::kTag.Tinted(color::kMagenta).Shadowed()),
                        Label("ComboCount", "x0", type::kTitle.Shadowed())},
                       {.gap = 0})
                    .Width(200)

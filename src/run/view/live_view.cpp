@@ -214,7 +214,8 @@ Node LivePanelTemplate() {
                     .Inactive();
   Node heart = kit::Icon("Heart", marvolune::Icon::Heart, size::kIconM, color::kMagenta).With<CanvasGroup>().Inactive();
   Node liveTag = On(surface::Flat(color::kDanger, radius::kS),
-                    Row("LiveTag", {Label("LiveText", "LIVE", type::kTag)}, {.padding = Insets::Sides(space::kXs, 2)}));
+                    Row("LiveTag", {Label("LiveText", Term("GameCanvas/LiveTag"), type::kTag)},
+                        {.padding = Insets::Sides(space::kXs, 2)}));
   Node count =
       On(surface::kGlass,
          Row("Count", {kit::Icon(marvolune::Icon::User, size::kIconS, color::kMuted), Label("Text", "0", type::kTag)},

@@ -94,6 +94,16 @@ std::filesystem::path SharedPicturePath() {
   return folder / ResultShare::kFileName;
 }
 
+bool KeepScreenPicture(const std::filesystem::path& path) {
+  const Bitmap shot = CaptureScreen();
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << shot.EncodePng();
+  file.close();
+  return file.good() && std::filesystem::exists(path, error);
+}
+
 ResultShare::ResultShare(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
 
 void ResultShare::Init() {
@@ -172,13 +182,7 @@ void ResultShare::OnShareBtn() {
 Routine ResultShare::TakeScreenshotAndShare() {
   co_await EndOfFrame();
   const std::filesystem::path path = SharedPicturePath();
-  const Bitmap shot = CaptureScreen();
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << shot.EncodePng();
-  file.close();
-  if (!file) LogError("The shared picture couldn't be written to {}", path.string());
+  if (!KeepScreenPicture(path)) LogError("The shared picture couldn't be written to {}", path.string());
   SetShare(shareText, path);
 }
 

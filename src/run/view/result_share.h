@@ -39,6 +39,9 @@ ShareReward ChooseShareReward(const Config& config, int level, const OwnsItem& o
 
 // Where a shared result is kept: the player's pictures folder.
 std::filesystem::path SharedPicturePath();
+// Keeps a picture of the screen as drawn by now at that path; false if it couldn't be kept. The kept picture stands
+// for the share sheet, so call it at the end of a frame in which the screen to share was drawn.
+bool KeepScreenPicture(const std::filesystem::path& path);
 
 // The share button of the result's first step. A share takes a picture of the result and keeps it in the player's
 // pictures, and pays the reward that the button promises.
