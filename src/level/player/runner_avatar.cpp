@@ -385,9 +385,10 @@ AnimationClip Dead(int which) {
   constexpr std::array<float, 3> kLengths{1.0f, 1.2f, 0.9f};
   const float t = kLengths[which];
   AnimationClip clip = Clip(name, t);
-  // Thrown back, spun aside, or dropped to the knees.
+  // Thrown back, spun aside, or dropped to the knees. A figure that topples lies where it falls, in sight on the
+  // track; only the kneeling one sinks, by what its folded legs take off its height.
   const std::array<Vec3, 3> kLean{Vec3{-80, 0, 0}, Vec3{-60, 70, 25}, Vec3{40, 0, 0}};
-  const std::array<float, 3> kDrop{0.7f, 0.75f, 0.45f};
+  const std::array<float, 3> kDrop{0, 0, 0.45f};
   clip.Move("Body", {{0, {0, 0, 0}},
                      {t * 0.3f, {0, 0.15f, -0.4f}, Ease::OutQuad},
                      {t * 0.7f, {0, -kDrop[which] * 0.6f, -0.9f}, Ease::InQuad},

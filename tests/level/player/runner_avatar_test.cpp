@@ -69,6 +69,27 @@ TEST_F(RunnerAvatarTest, HasADeathOfSomeLengthAndAVictoryPoseForEveryWeapon) {
   }
 }
 
+// However it falls, the fallen runner lies on the track in sight: its head, chest and hips are not sunk into it.
+TEST_F(RunnerAvatarTest, EveryDeathLeavesTheFigureOnTheTrack) {
+  for (const auto dead : H::TransitionDead) {
+    runner = RunnerAvatar().Instantiate();
+    animator = runner->Get<Animator>();
+    Frames(2);
+    animator->SetTrigger(dead);
+    RunFor(animator->ClipLength(dead) + 0.3);
+    ASSERT_EQ(animator->State(), dead);
+
+    for (const std::string_view name : {"HeadShape", "Torso", "Pelvis"}) {
+      const Ref<Object> part = runner->FindBelow(name);
+      ASSERT_TRUE(part) << name;
+      float lowest = 1e9f;
+      for (const MeshVertex& vertex : part->Get<MeshRenderer>()->mesh->vertices)
+        lowest = std::min(lowest, part->ToWorld(vertex.position).y - runner->Position().y);
+      EXPECT_GT(lowest, -0.05f) << dead << ": the " << name << " sinks into the track";
+    }
+  }
+}
+
 TEST_F(RunnerAvatarTest, RevivesByFallingAndLandingReadyToRun) {
   Frames(2);
   animator->SetTrigger(H::TransitionDead[1]);
