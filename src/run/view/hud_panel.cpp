@@ -216,12 +216,13 @@ Node ComboTemplate() {
 std::vector<Node> ComboMilestonesTemplate() {
   using namespace kit;
   std::vector<Node> panels;
+  // Below the runner's feet, so that its victory pose stands clear of the banner and its rays.
   panels.push_back(EaseIn(Column("ComboAnim",
-                                 {Rays("Rays", 420, color::kGold),
+                                 {Rays("Rays", 320, color::kGold),
                                   Label("FullComboText", Term("GameCanvas/FullCombo"),
                                         type::kHero.Sized(72).Tinted(color::kGold).Glowing(color::kMagenta))},
                                  {.gap = 0})
-                              .Anchor(anchor::kCentre, {0, 260})
+                              .Anchor(anchor::kCentre, {0, -230})
                               .Inactive()));
   for (int i = 1; i <= HudPanel::kComboMilestones; ++i) {
     panels.push_back(EaseIn(Label(fmt::format("ComboCount{}", i), fmt::format("{} COMBO!", i * 100),
