@@ -3,7 +3,6 @@
 #include "engine/scene/resources.h"
 #include "run/ad_recommend_pop.h"
 #include "run/game_mediator.h"
-#include "run/neighbours.h"
 #include "run/run_signals.h"
 #include "run/tips_view.h"
 
@@ -14,9 +13,7 @@ void BindRun(Context& context) {
                            ResultDiamondAdSignal>();
   context.BindMediator<AdRecommendView, AdRecommendMediator>();
   context.BindMediator<TipsView, TipsMediator>();
-#if MARVOLUNE_WITH_RUN_SCREEN
   BindRunController(context);
-#endif
 }
 
 void AddRunTemplates() { Resources::AddTemplate(AdRecommendView::kPath, AdRecommendTemplate); }

@@ -18,16 +18,11 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
+#include "level/game_runtime_service.h"
 #include "level/level_signals.h"
 #include "level/run_level_resources_model.h"
-#include "level/track/sting_destruction.h"
-#include "run/neighbours.h"
-#if MARVOLUNE_WITH_LEVEL_LOADER
-#include "level/game_runtime_service.h"
-#endif
-#if MARVOLUNE_WITH_SCENERY
 #include "level/scenery/camera_view.h"
-#endif
+#include "level/track/sting_destruction.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/settings/pause_signals.h"
 #include "run/run_signals.h"
@@ -47,13 +42,10 @@ class GameStartCommand : public Command {
     const Ref<Object> canvasGroup = contextView->Find("CanvasGroup");
     const Ref<Object> screen = Resources::Instantiate(GameView::kPath, canvasGroup);
     if (screen) screen->Add<GameView>();
-#if MARVOLUNE_WITH_SCENERY
     if (const Ref<Object> camera = contextView->Find("Main Camera")) camera->Add<CameraView>();
-#endif
   }
 };
 
-#if MARVOLUNE_WITH_LEVEL_LOADER
 // Loads the level, or tries again.
 class GameRuntimeCommand : public Command {
  public:
@@ -66,7 +58,6 @@ class GameRuntimeCommand : public Command {
   Inject<IGameRuntimeService> gameRuntimeService;
   Inject<IGameStateModel> gameStateModel;
 };
-#endif
 
 }  // namespace
 
@@ -90,9 +81,7 @@ void GameMediator::OnRegister() {
   ListenToScreen();
   view->Init();
   _screen->UpdateAdPlayOnlyUi(run.IsAdPlayOnly);
-#if MARVOLUNE_WITH_SCENERY
   Object::Create("StingDestoryPool")->Add<DestoryParticalPool>();
-#endif
   _shops.InitPropsUi();
   StartRoutine(_loading.InitCloseButton(RunLoading::kCloseButtonSeconds));
 
@@ -217,9 +206,7 @@ void GameMediator::Update() {
 
 void BindRunController(Context& context) {
   context.BindCommandOnce<GameStartSignal, GameStartCommand>();
-#if MARVOLUNE_WITH_LEVEL_LOADER
   context.BindCommand<GameRuntimeSignal, GameRuntimeCommand>();
-#endif
   context.BindMediator<GameView, GameMediator>();
 }
 
