@@ -7,11 +7,13 @@
 #include "catalogue/level.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/search/search_part.h"
+#include "data/cloud/sync_model.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/scroll_view.h"
 #include "level/run_level_resources_model.h"
@@ -67,7 +69,7 @@ void MenuMediator::OnRegister() {
   _wallet.Start(view);
 
   _preview.PreviewAudio(usrDataModel->LastPlayLevel);
-  syncUsrData->Dispatch();
+  DoSync();
 
   if (run.BeforeGameTab && run.BeforeGameTab->id != 0) {
     StartRoutine(_tabs.ScrollListToPreviewAfterAnim());
@@ -107,6 +109,7 @@ void MenuMediator::ListenToSongCells() {
   Listen(*menuLoadScene, [this] { _runs.LoadAnotherScene(); });
   Listen(*switchListPage, &MenuMediator::SwitchListPage);
   Listen(*usrDataMerged, [this] { _startUp.CheckRemoteData(); });
+  Listen(*injectSyncData, &MenuMediator::InjectSyncData);
   Listen(*switchToListPage, &MenuMediator::SwitchListPage);
 
   Listen(view->switchTabSignal, [this](const std::shared_ptr<Tab>& tab) { _tabs.SwitchTab(tab); });
@@ -190,6 +193,17 @@ void MenuMediator::SwitchListPage(ListPage page) {
   view->SwitchMenuTabPage(MenuTabPage::MainMenu, false);
   dataModel->CurPage = page;
   listPageSwitched->Dispatch(page);
+}
+
+void MenuMediator::DoSync() {
+  if (syncModel->UploadSave()) Log("SyncModel.PFUploadFile!");
+  syncUsrData->Dispatch();
+}
+
+void MenuMediator::InjectSyncData() {
+  coinUpdate->Dispatch();
+  powerUpdate->Dispatch();
+  view->SwitchMenuTabPage(MenuTabPage::MainMenu, false);
 }
 
 void MenuMediator::JumpToLevel(int level) {

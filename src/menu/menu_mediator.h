@@ -11,6 +11,7 @@ namespace marvolune {
 
 class IConfigModel;
 class IDataModel;
+class ISyncModel;
 class IRunLevelResourcesModel;
 class IRunModel;
 class ITabConfigModel;
@@ -23,6 +24,9 @@ struct DynamicLevelPlaySignal;
 struct JumpToLevelSignal;
 struct SwitchToListPageSignal;
 struct UsrDataMergedSignal;
+struct InjectSyncDataSignal;
+struct UsrCoinUpdateSignal;
+struct UsrPowerUpdateSignal;
 struct RewardDidCloseSignal;
 struct RewardDidOpenSignal;
 struct SongBoxPopCloseSignal;
@@ -59,6 +63,10 @@ class MenuMediator : public Mediator<MenuView> {
   Routine FirstRunGuidance();
   void PassGuide();
   void JumpToLevel(int level);
+  // Every visit uploads the save, once the player has synced it; and stores it in any case.
+  void DoSync();
+  // The cloud's save has been taken: the header and the page show it.
+  void InjectSyncData();
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
@@ -96,6 +104,10 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<TabButtonClickSignal> tabButtonClickSignal;
   Inject<PopSignal> popSignal;
   Inject<SyncUsrDataSignal> syncUsrData;
+  Inject<ISyncModel> syncModel;
+  Inject<InjectSyncDataSignal> injectSyncData;
+  Inject<UsrCoinUpdateSignal> coinUpdate;
+  Inject<UsrPowerUpdateSignal> powerUpdate;
 
   SongPreview _preview{*this};
   RunStarter _runs{*this, _preview};

@@ -7,12 +7,15 @@
 #include "catalogue/level.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"
+#include "data/cloud/remote_usr_data.h"
+#include "data/cloud/sync_model.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "menu/language/language_string.h"
 #include "menu/menu_mediator.h"
 #include "menu/menu_signals.h"
@@ -21,6 +24,7 @@
 #include "menu/view/menu_scroll_view.h"
 #include "menu/view/menu_view.h"
 #include "menu/view/tab_scroll_view.h"
+#include "platform/storage/files.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_view.h"
 #include "store/gift_model.h"
@@ -213,6 +217,37 @@ TEST_F(MenuTest, UnclaimedRewardsComeFromKnownPastSeasonsAndThePaidRowOnlyIfBoug
   entered(past, true);
   const StartUpPopups::PassRewards both = StartUpPopups::UnclaimedRewards(save, battlePass);
   EXPECT_EQ(both.size(), 2 * free.size());
+}
+
+TEST_F(MenuTest, EveryVisitOfASyncedPlayerUploadsTheSaveAndATakenCloudSaveShowsAtOnce) {
+  IUsrDataModel& usr = Get<IUsrDataModel>();
+  ISyncModel& sync = Get<ISyncModel>();
+  usr.DiscordUserId = "123";
+  usr.LoginSdk = static_cast<int>(SyncSDK::Discord);
+  sync.PFLoginWithCustomID("discord_123");
+  RunFor(0.1);
+  ASSERT_TRUE(sync.IsLogin(SyncSDK::PlayFab));
+  const std::filesystem::path file = profile / "cloud" / "files" / usr.SyncUsrId / ISyncModel::UploadJsonFilename;
+  const auto comeBack = [&] {
+    const Ref<MenuView> before = MenuView::Instance();
+    Get<LoadSceneSignal>().Dispatch("MenuScene");
+    RunUntil([&] { return MenuView::Instance() && MenuView::Instance() != before; });
+    RunFor(0.2);
+  };
+  comeBack();
+  EXPECT_FALSE(std::filesystem::exists(file)) << "nothing goes up before the player has granted it";
+
+  usr.GrantAutoAsync = true;
+  usr.Coin = 4321;
+  comeBack();
+  const auto uploaded = RemoteFromJson(platform::ReadFile(file).value_or(""));
+  ASSERT_TRUE(uploaded);
+  EXPECT_EQ(uploaded->coin, 4321);
+  EXPECT_EQ(usr.SyncDateTimeStr, uploaded->syncDateTimeStr);
+
+  usr.Coin = 77;
+  Get<InjectSyncDataSignal>().Dispatch();
+  EXPECT_EQ(View().object.FindBelow("CoinText")->Get<Text>()->GetText(), "77");
 }
 
 // Of the popups due at the menu's start only the first opens; a request for a popup nobody made stays pending.

@@ -9,6 +9,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
+#include "kit/kit.h"
 #include "platform/window/desktop.h"
 #include "popups/redeem/redeem_model.h"
 #include "support/http_server.h"
@@ -92,6 +93,19 @@ TEST_F(NoticePopTest, ClosingPagesKeepsTheRightOnesAwayAndClosesTheBoardWithTheL
   EXPECT_TRUE(Usr().NoticePopDic.at(1).notPop);
   EXPECT_FALSE(Listed(1));
   EXPECT_TRUE(Listed(4));
+}
+
+TEST_F(NoticePopTest, ACardIsAsTallAsItsWordsNeedAndALongOneScrollsWithinAPage) {
+  Add(Text(1));
+  NoticeData longer = Text(2);
+  for (int i = 0; i < 40; ++i) longer.contentList.push_back("Notice/WelcomeText3");
+  Add(longer);
+  Open(NoticePopView::kPath);
+  const auto height = [](int slot) {
+    return Object::FindInScene("PageParent")->Children().at(slot)->Rectangle().Size().y;
+  };
+  EXPECT_LT(height(0), kit::kReferenceSize.y / 2);
+  EXPECT_EQ(height(1), kit::kReferenceSize.y);
 }
 
 TEST_F(NoticePopTest, ASwipeSwitchesAtMostOnePageAndAShortOneSpringsBack) {

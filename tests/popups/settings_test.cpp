@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
 #include "app/state/run_model.h"
+#include "app/widgets/song_text_move.h"
+#include "catalogue/level.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/locale/locale.h"
+#include "platform/window/desktop.h"
 #include "popups/framework/extra_data.h"
 #include "popups/reward/reward_cell_pop.h"
 #include "popups/settings/delay_set_pop.h"
@@ -52,6 +55,20 @@ TEST_F(SettingsTest, AQueueOfRewardsShowsAPageEachAndOneWithoutACellStillLeadsOn
   driver->Tap("Close");
   driver->WaitGone("RewardCellPop", 1);
   EXPECT_TRUE(queue->empty());
+}
+
+TEST_F(SettingsTest, ASongsTitleScrollsOnlyWhenItIsWiderThanItsMask) {
+  const auto reveal = [&](const std::string& title) {
+    auto song = std::make_shared<Level>(Level{.level = 2, .title = title, .artist = "Halo Relay"});
+    Open(RewardCellPopView::kPath, RewardCellExtraDataModel(song));
+    const Ref<SongTextMove> marquee = Object::FindInScene("SongName")->Get<SongTextMove>();
+    const bool moving = marquee && marquee->isStartMove;
+    driver->Tap("Close");
+    driver->WaitGone("RewardCellPop", 1);
+    return moving;
+  };
+  EXPECT_FALSE(reveal("Lanternline"));
+  EXPECT_TRUE(reveal("A Very Long Title That Runs On Past The Edge Of Its Little Window"));
 }
 
 TEST_F(SettingsTest, ASingleRewardOnlyCloses) {
@@ -181,6 +198,15 @@ TEST_F(SettingsTest, TheMenusSettingsSaveEachChoiceAndShowItLit) {
   EXPECT_TRUE(driver->IsVisible("RedeemBtn"));
   driver->Tap("UseItemOffGrayBtn");
   EXPECT_TRUE(driver->IsVisible("UseItemOffLightBtn") && !driver->IsVisible("UseItemOnLightBtn"));
+  // The player's id is shown on a tap, and a tap on it offers to copy it without its label.
+  driver->Tap("ssidBtn");
+  RunFor(0.1);
+  EXPECT_EQ(driver->TextOf("ssidText"), "User ID: " + Get<IUsrDataModel>().UsrId);
+  driver->Tap("ssidText");
+  RunFor(0.1);
+  driver->Tap("ssidCopyBtn");
+  EXPECT_EQ(host->Get<platform::Desktop>().Clipboard(), Get<IUsrDataModel>().UsrId);
+  EXPECT_FALSE(driver->IsVisible("ssidCopyBtn"));
   const std::string stored = StoredSave();
   EXPECT_NE(stored.find("\"cutStingOff\":true"), std::string::npos);
   EXPECT_NE(stored.find("\"renderQuality\":0"), std::string::npos);

@@ -85,6 +85,14 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args a) { s.driver.ExpectText(a[0], a[1]); }},
     {"expect-save", "KEY JSON", "the stored record has this value; dots in the key lead inside",
      [](Session& s, Args a) { s.driver.ExpectSave(a[0], Json::Parse(a[1])); }},
+    {"sounds", "", "prints each clip that plays, with its volume; needs --sound",
+     [](Session& s, Args) {
+       for (const engine::Mixer::Heard& voice : s.driver.Playing()) {
+         s.output += fmt::format("{} {:.3f}\n", voice.clip, voice.volume);
+       }
+     }},
+    {"expect-sound", "CLIP VOLUME", "a clip whose name holds this word plays at that volume (0: none is heard); needs --sound",
+     [](Session& s, Args a) { s.driver.ExpectSound(a[0], static_cast<float>(a.Number(1))); }},
     {"save", "", "prints the stored record as one line of JSON",
      [](Session& s, Args) { s.output += s.driver.Save().Dump() + '\n'; }},
     {"tree", "", "prints what is visible, with [x,y widthxheight] and texts",

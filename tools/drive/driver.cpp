@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "drive/screen.h"
+#include "drive/virtual_host.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -72,6 +73,7 @@ void Driver::Frame(double seconds) {
   }
   host.Advance(seconds);
   Engine::Current().Step();
+  if (auto* speakers = dynamic_cast<VirtualSpeakers*>(host.Find<platform::AudioOutput>())) speakers->Mix(seconds);
   CheckForExceptions();
 }
 
@@ -82,6 +84,29 @@ void Driver::Frames(int count) {
 void Driver::Seconds(double seconds) { Frames(FramesIn(seconds)); }
 
 void Driver::Skip(double seconds) { Frame(seconds); }
+
+std::vector<Mixer::Heard> Driver::Playing() const {
+  const auto* speakers = dynamic_cast<VirtualSpeakers*>(host.Find<platform::AudioOutput>());
+  if (!speakers) Fail("the game has no sound: start the driver with --sound");
+  auto* mixer = dynamic_cast<Mixer*>(speakers->Feed());
+  return mixer ? mixer->Playing() : std::vector<Mixer::Heard>{};
+}
+
+void Driver::ExpectSound(std::string_view clip, float volume) const {
+  constexpr float kTolerance = 0.005f;
+  const std::vector<Mixer::Heard> playing = Playing();
+  std::string heard;
+  bool found = false;
+  for (const Mixer::Heard& voice : playing) {
+    heard += fmt::format(" {} at {:.3f};", voice.clip, voice.volume);
+    if (voice.clip.find(clip) == std::string::npos) continue;
+    if (volume == 0 ? voice.volume > kTolerance : std::abs(voice.volume - volume) > kTolerance) {
+      Fail("{} plays at {:.3f}, not {}", voice.clip, voice.volume, volume);
+    }
+    found = true;
+  }
+  if (!found && volume != 0) Fail("no {} is heard:{}", clip, heard.empty() ? " nothing plays" : heard);
+}
 
 void Driver::WaitUntil(const std::function<bool()>& done, std::string_view what, double patience) {
   for (int frames = FramesIn(patience); !done(); --frames) {

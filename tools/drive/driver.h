@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/host.h"
 #include "engine/core/json.h"
 #include "engine/core/math.h"
@@ -70,6 +71,12 @@ class Driver {
   std::string Tree() const;
   // Takes no time, so a picture never changes how the run goes on.
   void Shot(const std::filesystem::path& file);
+
+  // What the sound card plays: each clip by name, and how loud. Needs a host with sound.
+  std::vector<engine::Mixer::Heard> Playing() const;
+  // Passes if a clip whose name holds `clip` plays at this volume, give or take half a hundredth; with 0, if no
+  // such clip is heard at all.
+  void ExpectSound(std::string_view clip, float volume) const;
 
   // The player's record as it is stored, or null.
   engine::Json Save() const;

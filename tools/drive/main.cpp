@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   app.add_option("--url", options.host.launchUrl, "The link that starts the game");
   app.add_option("--language", options.host.language, "The device's language (en), as in ar or zh_TW");
   app.add_flag("--verbose", options.verbose, "Shows the game's whole log, not only its errors");
+  app.add_flag("--sound", options.host.sound, "Mixes the game's sound, so that the script can hear what plays");
   app.add_option("--lines-done", options.linesDone)->group("");
   app.add_flag("--remove-profile", options.removeProfile)->group("");
   app.add_option_function<std::string>("--home", [&](const std::string& folder) { options.home = folder; })->group("");

@@ -110,6 +110,7 @@ bool PlayUntilRestart(RunOptions& options, std::string& line) {
                                      fmt::format("--seed={}", host.seed),
                                      "--language=" + host.language,
                                      fmt::format("--verbose={}", options.verbose),
+                                     fmt::format("--sound={}", host.sound),
                                      fmt::format("--lines-done={}", options.linesDone),
                                      fmt::format("--remove-profile={}", options.removeProfile),
                                      "--home=" + options.home.value_or(*host.profile).string(),

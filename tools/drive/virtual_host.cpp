@@ -9,6 +9,17 @@
 
 namespace drive {
 
+using platform::kOutputSampleRate;
+
+void VirtualSpeakers::Mix(double seconds) {
+  if (!_feed) return;
+  _owed += seconds * kOutputSampleRate;
+  const auto frames = static_cast<size_t>(_owed);
+  _owed -= static_cast<double>(frames);
+  _samples.resize(2 * frames);
+  if (frames > 0) _feed->Fill(_samples);
+}
+
 VirtualHost::VirtualHost() : VirtualHost(Options{}) {}
 
 VirtualHost::VirtualHost(const Options& options) {
@@ -23,6 +34,7 @@ VirtualHost::VirtualHost(const Options& options) {
   Emplace<InputSource>().launchUrl = options.launchUrl;
   Emplace<Desktop, RecordingDesktop>();
   Emplace<Device>().language = options.language;
+  if (options.sound) Emplace<AudioOutput, VirtualSpeakers>();
   marvolune::InstallServices(*this, options.profile);
   Get<Web>().SetMode("online");  // whatever this machine's own network is doing
 }

@@ -71,6 +71,7 @@ void SandboxIdentities::SignIn(IdentityKind kind, std::function<void(std::option
       Later([this, kind, done, userId] {
         if (userId.empty() || mode == ServiceMode::Fail) return done(std::nullopt);
         _signedIn[kind] = userId;
+        _revoked.erase(kind);
         done(SandboxIdentity(userId));
       });
     };
@@ -83,6 +84,30 @@ void SandboxIdentities::Renew(IdentityKind kind, std::function<void(std::optiona
     if (signedIn == _signedIn.end() || !Works()) return done(std::nullopt);
     done(SandboxIdentity(signedIn->second));
   });
+}
+
+void SandboxIdentities::GetCredentialState(IdentityKind kind, std::string userId,
+                                           std::function<void(std::optional<CredentialState>)> done) {
+  Later([this, kind, userId, done] {
+    if (!Works()) return done(std::nullopt);
+    const auto revoked = _revoked.find(kind);
+    if (revoked != _revoked.end() && revoked->second == userId) return done(CredentialState::Revoked);
+    const auto signedIn = _signedIn.find(kind);
+    done(signedIn != _signedIn.end() && signedIn->second == userId ? CredentialState::Authorized
+                                                                   : CredentialState::NotFound);
+  });
+}
+
+bool SandboxIdentities::SetMode(std::string_view name) {
+  if (name != "revoke") return StandIn::SetMode(name);
+  for (const auto& [kind, userId] : std::exchange(_signedIn, {})) {
+    _revoked[kind] = userId;
+    const auto handler = _revokedHandlers.find(kind);
+    if (handler != _revokedHandlers.end() && handler->second) {
+      Later([revoked = handler->second] { revoked("The player has withdrawn the sandbox sign-in"); });
+    }
+  }
+  return true;
 }
 
 }  // namespace marvolune

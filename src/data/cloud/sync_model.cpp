@@ -1,7 +1,9 @@
 #include "data/cloud/sync_model.h"
 
+#include "data/cloud/apple_sign_in.h"
 #include "data/cloud/discord_login.h"
 #include "data/cloud/remote_usr_data.h"
+#include "data/config/flavor.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
@@ -19,7 +21,11 @@ Identities& Ids() { return GetService<Identities>(); }
 
 }  // namespace
 
-void InjectSyncCommand::Execute() { syncModel->FBInit(); }
+// A build that offers Apple's sign-in has its component from the start, so that a withdrawal is heard.
+void InjectSyncCommand::Execute() {
+  syncModel->FBInit();
+  if (FlavorConfig::Instance().CurFlavor().appleSync) syncModel->AppleInit();
+}
 
 bool SyncModel::IsLogin(SyncSDK kind) const {
   const IUsrDataModel& usr = *usrDataModel;
@@ -137,23 +143,49 @@ void SyncModel::GoogleLogin() {
   Ids().Renew(IdentityKind::GamesService, std::move(signedIn));
 }
 
-void SyncModel::AppleLogin() {
-  Log("====== AppleLogin start");
-  Ids().SignIn(IdentityKind::Apple, Bind([this](std::optional<Identity> identity) {
-                 if (!identity) {
-                   Log("====== AppleLogin error");
-                   return loginSignal->Dispatch(SyncSDK::Apple, false);
-                 }
-                 usrDataModel->AppleLoginId = identity->userId;
-                 usrDataModel->AppleToken = identity->token;
-                 usrDataModel->LoginSdk = static_cast<int>(SyncSDK::Apple);
-                 loginSignal->Dispatch(SyncSDK::Apple, true);
-                 PFLoginWithApple(usrDataModel->AppleToken);
-               }));
+void SyncModel::AppleInit() {
+  if (AppleSignInHelper::Instance()) return;
+  Resources::Instantiate(AppleSignInHelper::kTemplatePath);
+  if (const Ref<AppleSignInHelper> helper = AppleSignInHelper::Instance()) helper->Init(Bind(&SyncModel::AppleRevoke));
 }
 
+void SyncModel::AppleLogin() {
+  Log("====== AppleLogin start");
+  AppleInit();
+  const Ref<AppleSignInHelper> helper = AppleSignInHelper::Instance();
+  if (!helper) return loginSignal->Dispatch(SyncSDK::Apple, false);
+  helper->SignInWithApple(Bind([this](const Identity& credential) {
+                            IUsrDataModel& usr = *usrDataModel;
+                            usr.AppleLoginId = credential.userId;
+                            usr.AppleToken = credential.token;  // sealed whenever the save is stored
+                            usr.LoginSdk = static_cast<int>(SyncSDK::Apple);
+                            loginSignal->Dispatch(SyncSDK::Apple, true);
+                            PFLoginWithApple(usr.AppleToken);
+                          }),
+                          Bind([this](const std::string&) {
+                            Log("====== AppleLogin error");
+                            loginSignal->Dispatch(SyncSDK::Apple, false);
+                          }));
+}
+
+void SyncModel::CheckAuth() {
+  Log("====== AppleLogin check auth start");
+  const Ref<AppleSignInHelper> helper = AppleSignInHelper::Instance();
+  if (!helper) return;
+  helper->CheckAuth(usrDataModel->AppleLoginId, Bind([this](bool ok, const std::string&) {
+                      if (!ok) {
+                        Log("====== AppleLogin check auth failed");
+                        return AppleRevoke();
+                      }
+                      Log("====== AppleLogin check auth success");
+                      PFInit(SyncSDK::Apple);
+                    }));
+}
+
+// A withdrawn sign-in keeps no credential behind.
 void SyncModel::AppleRevoke() {
   usrDataModel->AppleLoginId.clear();
+  usrDataModel->AppleToken.clear();
   Save();
 }
 

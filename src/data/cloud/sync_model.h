@@ -37,7 +37,11 @@ class ISyncModel {
   virtual void FBLogin() = 0;
   virtual void GoogleInit() = 0;
   virtual void GoogleLogin() = 0;
+  // Makes the Apple sign-in component, if there is none yet.
+  virtual void AppleInit() = 0;
   virtual void AppleLogin() = 0;
+  // Whether the stored Apple user still lets the game sign in; if so, signs in to the backend again.
+  virtual void CheckAuth() = 0;
   virtual void AppleRevoke() = 0;
   virtual void DiscordLogin() = 0;
 
@@ -66,7 +70,9 @@ class SyncModel final : public ISyncModel, public Owner {
   void FBLogin() override;
   void GoogleInit() override;
   void GoogleLogin() override;
+  void AppleInit() override;
   void AppleLogin() override;
+  void CheckAuth() override;
   void AppleRevoke() override;
   void DiscordLogin() override;
   bool IsLogin(SyncSDK kind) const override;

@@ -36,10 +36,12 @@ void PerformanceRunScoreMediator::OnRegister() {
         device.graphicsMemoryMb, device.systemMemoryMb, device.processorCount, device.graphicsVendorId);
   }
 
+  // The device is classed at every start, so that the settings mark its own quality and not the low one; only the
+  // first start makes that its quality.
+  const bool highEnd = IsHighEnd(device);
+  runModel->PerformanceRunScore = highEnd ? kHighEndScore : kLowEndScore;
+  runModel->DefaultRenderQuality = highEnd ? RenderQuality::High : RenderQuality::Low;
   if (usrDataModel->usrSettingModel.renderQuality == kNotChosen) {
-    const bool highEnd = IsHighEnd(device);
-    runModel->PerformanceRunScore = highEnd ? kHighEndScore : kLowEndScore;
-    runModel->DefaultRenderQuality = highEnd ? RenderQuality::High : RenderQuality::Low;
     Log("RenderQuality  {}", highEnd ? "High" : "Low");
     usrDataModel->usrSettingModel.renderQuality = static_cast<int>(runModel->DefaultRenderQuality);
     syncUsrData->Dispatch();

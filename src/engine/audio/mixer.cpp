@@ -19,8 +19,9 @@ constexpr size_t kMostVoices = 48;
 // One clip on its way to the output, resampled to the output's rate.
 class Mixer::Voice {
  public:
-  Voice(VoiceId id, std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls)
+  Voice(VoiceId id, std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls, std::string clip)
       : id(id),
+        clip(std::move(clip)),
         controls(controls),
         _reader(std::move(reader)),
         _step(static_cast<double>(_reader->sampleRate) / kOutputSampleRate),
@@ -47,6 +48,7 @@ class Mixer::Voice {
   }
 
   const VoiceId id;
+  const std::string clip;
   Controls controls;
   bool stopping = false;
 
@@ -82,8 +84,9 @@ class Mixer::Voice {
 Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
-Mixer::VoiceId Mixer::Start(std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls) {
-  auto voice = std::make_unique<Voice>(++_lastId, std::move(reader), fromSeconds, controls);
+Mixer::VoiceId Mixer::Start(std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls,
+                            std::string clip) {
+  auto voice = std::make_unique<Voice>(++_lastId, std::move(reader), fromSeconds, controls, std::move(clip));
   const std::scoped_lock lock(_mutex);
   std::erase_if(_voices, [](const auto& other) { return other->HasEnded(); });
   if (_voices.size() < kMostVoices) _voices.push_back(std::move(voice));
@@ -116,6 +119,15 @@ void Mixer::Fill(std::span<float> samples) {
   const std::scoped_lock lock(_mutex);
   for (const auto& voice : _voices) voice->AddTo(samples);
   Limit(samples);
+}
+
+std::vector<Mixer::Heard> Mixer::Playing() {
+  const std::scoped_lock lock(_mutex);
+  std::vector<Heard> playing;
+  for (const auto& voice : _voices) {
+    if (!voice->stopping && !voice->HasEnded()) playing.push_back({voice->clip, voice->controls.volume});
+  }
+  return playing;
 }
 
 // Cuts over loud music pass full scale. Ducking the whole mix for a moment sounds better than clipping it.

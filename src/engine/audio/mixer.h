@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/sample_reader.h"
@@ -21,10 +22,16 @@ class Mixer final : public platform::AudioFeed {
     bool loop = false;
   };
 
+  // A voice that is sounding, by the name of its clip.
+  struct Heard {
+    std::string clip;
+    float volume = 0;
+  };
+
   Mixer();
   ~Mixer();
 
-  VoiceId Start(std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls);
+  VoiceId Start(std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls, std::string clip = {});
   // These three accept a voice that has ended.
   void Adjust(VoiceId id, Controls controls);
   void Stop(VoiceId id);
@@ -32,6 +39,8 @@ class Mixer final : public platform::AudioFeed {
   std::optional<double> Seconds(VoiceId id);
 
   void Fill(std::span<float> samples) override;
+  // The voices that are not fading out, in the order they started.
+  std::vector<Heard> Playing();
 
  private:
   class Voice;

@@ -52,7 +52,7 @@ void Playback::Follow(Mixer::Controls controls, double now) {
 }
 
 void Playback::Sound(double now) {
-  if (_mixer && !IsOver(now)) _voice = _mixer->Start(_clip->OpenReader(), Seconds(now), _controls);
+  if (_mixer && !IsOver(now)) _voice = _mixer->Start(_clip->OpenReader(), Seconds(now), _controls, _clip->name);
   _lastInStep = now;
 }
 

@@ -18,6 +18,9 @@ struct Identity {
   std::string token;
 };
 
+// Whether a player who signed in once still lets the game use that sign-in.
+enum class CredentialState { Authorized, Revoked, NotFound, Transferred };
+
 // The sign-in services of the phone's platforms. Each answers once, on a later frame, on the main thread.
 class Identities : public Service {
  public:
@@ -26,6 +29,11 @@ class Identities : public Service {
   // A fresh credential for the player who is still signed in, without asking; none when nobody is.
   virtual void Renew(IdentityKind kind, std::function<void(std::optional<Identity>)> done) = 0;
   virtual void SignOut(IdentityKind kind) = 0;
+  // What the provider says of a user id that signed in before; none when it can't be asked.
+  virtual void GetCredentialState(IdentityKind kind, std::string userId,
+                                  std::function<void(std::optional<CredentialState>)> done) = 0;
+  // Called whenever the player withdraws the game's sign-in outside the game, with the provider's words.
+  virtual void OnRevoked(IdentityKind kind, std::function<void(std::string)> revoked) = 0;
 };
 
 // A login to the backend: the player id, and the entity that owns the player's files.

@@ -3,6 +3,7 @@
 #include "app/clock/time_tool.h"
 #include "app/facade/data_model.h"
 #include "catalogue/level_mgr_model.h"
+#include "data/cloud/apple_sign_in.h"
 #include "data/cloud/discord_login.h"
 #include "data/cloud/sync_model.h"
 #include "data/config/flavor.h"
@@ -198,6 +199,7 @@ void AddCloudTemplates() {
   Resources::AddTemplate(SyncLoginPopView::kPath, SyncLoginPopTemplate);
   Resources::AddTemplate(MergeDataPopView::kPath, MergeDataPopTemplate);
   Resources::AddTemplate(DiscordBehaviour::kTemplatePath, DiscordBehaviourTemplate);
+  Resources::AddTemplate(AppleSignInHelper::kTemplatePath, AppleSignInHelperTemplate);
 }
 
 void BindCloudPopups(Context& context) {

@@ -18,6 +18,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/toggle.h"
 #include "kit/kit.h"
@@ -35,6 +37,25 @@ constexpr Color kLitBulb{1, 1, 1, 1}, kDarkBulb{0.5f, 0.5f, 0.5f, 1};
 
 bool IsText(const std::string& entry) { return entry.find("Text") != std::string::npos; }
 bool IsImage(const std::string& entry) { return !IsText(entry) && entry.find("Image") != std::string::npos; }
+
+constexpr float kMinCardHeight = 320;  // canvas units: a card never shrinks to a strip
+
+// A card is as tall as what it says needs, up to a whole page; anything longer scrolls.
+void FitToContent(Object& card) {
+  RectTransform& rectangle = card.Rectangle();
+  rectangle.SetSizeDelta({kit::kReferenceSize.x, kit::kReferenceSize.y});
+  LayOutNow();
+  float spare = 0;
+  const Ref<Object> viewport = card.Find("AdapterContext");
+  const Ref<Object> content = card.Find(kContentPath);
+  if (viewport && content) {
+    spare = viewport->Rectangle().Size().y - content->Rectangle().Size().y;
+  } else if (const auto column = card.Get<VerticalLayout>()) {
+    spare = rectangle.Size().y - column->Preferred(kVertical);
+  }
+  if (spare <= 0) return;
+  rectangle.SetSizeDelta({kit::kReferenceSize.x, std::max(kMinCardHeight, kit::kReferenceSize.y - spare)});
+}
 
 float ScaleOfSlot(int i) { return std::clamp(NoticePopView::kPageMaxScale - 0.1f * std::abs(i), 0.0f, 0.8f); }
 float XOf(Object& object) { return object.Rectangle().AnchoredPosition().x; }
@@ -57,6 +78,8 @@ void NoticePopView::Page::SetLoadComplete() {
   loaded = true;
   if (loadingObj) loadingObj->SetActive(false);
   SetText();
+  // An image page is its picture, as large as it comes.
+  if (noticeData->type != NoticeType::image) FitToContent(*object);
 }
 
 void NoticePopView::Page::SetText() {
@@ -443,7 +466,7 @@ Node NoticePopTemplate() {
   Node songPage = page(
       "songPageOriObj",
       {GrowDown(ScrollColumn("AdapterContext",
-                             {section("NewSong", "Notice/NewSongsTitle"), section("ResumeSong", "Notice/ResumedSongs"),
+                             {section("NewSong", "Notice/JustAdded"), section("ResumeSong", "Notice/ResumedSongs"),
                               section("DiffChangeSong", "Notice/DiffChangedSongs")},
                              space::kM))});
   Node templates =

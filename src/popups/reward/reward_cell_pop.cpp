@@ -6,6 +6,7 @@
 
 #include "app/rules/level_rules.h"
 #include "app/util/res_finder.h"
+#include "app/util/ui_tool.h"
 #include "catalogue/level.h"
 #include "data/loading/thumb_cache_model.h"
 #include "engine/core/log.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "equipment/preview/load_mono.h"
@@ -109,7 +111,12 @@ void RewardCellPopView::OpenNext() {
 void RewardCellPopView::FillSong() {
   const std::shared_ptr<Level>& level = _dataModel->level;
   if (!level || !_cell) return;
-  if (const auto title = _cell->GetBelow<Text>("SongName")) title->SetText(level->title);
+  if (const auto title = _cell->GetBelow<Text>("SongName")) {
+    title->SetText(level->title);
+    // A title wider than its mask scrolls through it.
+    LayOutNow();
+    UiTool::MoveTextIfTooWide(*title);
+  }
   if (const auto singer = _cell->GetBelow<Text>("Singer")) singer->SetText(level->artist);
   if (const auto difficulty = _cell->GetBelow<Text>("Diffculty")) {
     difficulty->SetText(Translate(ToDiffcultStr(level->difficulty)));

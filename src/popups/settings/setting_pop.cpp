@@ -214,6 +214,13 @@ void SettingPopView::ShowSsid() {
   if (_ssidClickCount >= kShowSsidClickCount) ssidSignal.Dispatch();
 }
 
+void SettingPopView::OpenTips() { ShowIf(_tips, true); }
+void SettingPopView::CloseTips() { ShowIf(_tips, false); }
+
+void SettingPopView::ShowSsidCopyBtn() {
+  if (const Ref<Object> copy = object.FindBelow("ssidCopyBtn")) copy->SetActive(!copy->ActiveSelf());
+}
+
 void SettingPopView::CopySsid() {
   if (!_ssidText) return;
   const std::string& shown = _ssidText->GetText();
@@ -394,7 +401,10 @@ Node SettingPopTemplate() {
                          Open("LanguageBtn", "SettingPop/Choose")),
               SettingRow(marvolune::Icon::Vibrate, Term("SettingPop/Vibration"), OffOn("Vibration")),
               SettingRow(marvolune::Icon::Sparkle, Term("SettingPop/AmbientColor"), OffOn("AmbientColorChange")),
-              SettingRow(marvolune::Icon::StingProp, Term("SettingPop/UseProps"), OffOn("UseItem")).Named("UseProps"),
+              SettingRow(marvolune::Icon::StingProp, Term("SettingPop/UseProps"),
+                         Row("UseItemText", {QuietButton("OpenTipsBtn", marvolune::Icon::Help), OffOn("UseItem")},
+                             {.gap = space::kXs}))
+                  .Named("UseProps"),
               SettingRow(marvolune::Icon::Flame, Term("SettingPop/SpecialTrack"), OffOn("UseParkour"))
                   .Named("UseSpecialParkour"),
               Row({Grow(SecondaryButton("FaqBtn", Term("SettingPop/Help"),
@@ -411,7 +421,15 @@ Node SettingPopTemplate() {
                  {IconButton("HomeBtn", marvolune::Icon::Home), IconButton("RestartBtn", marvolune::Icon::Restart),
                   Grow(PrimaryButton("ReturnMenuBtn", Term("SettingPop/Resume"), {.icon = marvolune::Icon::Play}))})
                  .Inactive();
-  return Popup("SettingPop", Term("SettingPop/SettingPop_title"), {page, run}).With<SettingPopView>();
+  // What the sting-prop switch does, over the page until it is closed.
+  Node tips = Floating(On(surface::kPopup, Column("Tips",
+                                                  {Body("TipsText", Term("SettingPop/UsePropsTip")),
+                                                   PrimaryButton("CloseTipsBtn", Term("Common/OK"))},
+                                                  {.gap = space::kM, .padding = Insets::All(space::kL)}))
+                           .Width(480))
+                  .Anchor(anchor::kCentre)
+                  .Inactive();
+  return Popup("SettingPop", Term("SettingPop/SettingPop_title"), {page, run, tips}).With<SettingPopView>();
 }
 
 }  // namespace marvolune

@@ -97,11 +97,14 @@ class SettingPopView : public PopView {
   ON_CLICK("HomeBtn") void SettingBackToHome();
   ON_CLICK("RestartBtn") void RestartGame();
   ON_CLICK("ssidBtn") void ShowSsid();
+  ON_CLICK("ssidText") void ShowSsidCopyBtn();
   ON_CLICK("ssidCopyBtn") void CopySsid();
   ON_CLICK("syncidCopyBtn") void CopySyncid();
   ON_CLICK("SyncIDText") void ShowSyncCopyBtn();
   ON_CLICK("ReviceBtn") void OnReviceBtn();
   ON_CLICK("SyncBtn") void SyncClick() { syncSignal.Dispatch(); }
+  ON_CLICK("OpenTipsBtn") void OpenTips();
+  ON_CLICK("CloseTipsBtn") void CloseTips();
 
   BIND_VIEW("TitleText") Ref<Text> _titleText;
   BIND_VIEW("AbVersionText") Ref<Text> _abVersionText;

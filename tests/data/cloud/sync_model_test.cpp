@@ -1,6 +1,8 @@
 #include "data/cloud/sync_model.h"
 
+#include "data/cloud/apple_sign_in.h"
 #include "data/cloud/remote_usr_data.h"
+#include "data/cloud/sandbox_sign_in.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
 #include "platform/storage/files.h"
@@ -20,6 +22,14 @@ struct SyncModelTest : GameTest {
     Usr().DiscordUserId = discordId;
     Usr().LoginSdk = static_cast<int>(SyncSDK::Discord);
     Sync().PFLoginWithCustomID("discord_" + discordId);
+    Frames(3);
+  }
+  // Picks a test player on the sandbox sheet that is showing.
+  void ChooseOnSheet(const std::string& player) {
+    Frames(2);
+    const Ref<Object> sheet = Object::FindInScene("SandboxSignIn");
+    ASSERT_TRUE(sheet);
+    sheet->Get<SignInSheet>()->Answer(player);
     Frames(3);
   }
   std::filesystem::path CloudFile() const {
@@ -118,6 +128,49 @@ TEST_F(SyncModelTest, LoggingOutForgetsEveryCredential) {
   EXPECT_EQ(usr.LoginSdk, 0);
   EXPECT_FALSE(Backend().IsLoggedIn());
   EXPECT_FALSE(Sync().UploadSave());
+}
+
+TEST_F(SyncModelTest, AppleSignsInOnItsSheetKeepsItsTokenSealedAndForgetsAWithdrawnOne) {
+  Heard<SyncSDK, bool> logins(Get<LoginSignal>());
+  Sync().AppleLogin();
+  ASSERT_TRUE(AppleSignInHelper::Instance());
+  ChooseOnSheet("");  // cancelled
+  ASSERT_EQ(logins.Count(), 1);
+  EXPECT_EQ(logins.all[0], std::tuple(SyncSDK::Apple, false));
+  EXPECT_TRUE(Usr().AppleLoginId.empty());
+
+  Sync().AppleLogin();
+  ChooseOnSheet("sandbox-a");
+  EXPECT_EQ(logins.all.at(1), std::tuple(SyncSDK::Apple, true));
+  EXPECT_EQ(logins.all.at(2), std::tuple(SyncSDK::PlayFab, true));
+  EXPECT_EQ(Usr().AppleLoginId, "sandbox-a");
+  EXPECT_EQ(Usr().LoginSdk, static_cast<int>(SyncSDK::Apple));
+  EXPECT_TRUE(Sync().IsLogin(SyncSDK::PlayFab));
+  const std::string token = Usr().AppleToken;
+  ASSERT_FALSE(token.empty());
+  EXPECT_EQ(StoredSave().find(token), std::string::npos) << "the token is stored sealed";
+
+  // Still allowed: the stored token signs in to the same account again.
+  const std::string account = Usr().SyncUsrId;
+  Backend().ForgetAllCredentials();
+  Sync().CheckAuth();
+  Frames(4);
+  EXPECT_TRUE(Backend().IsLoggedIn());
+  EXPECT_EQ(Usr().SyncUsrId, account);
+
+  // Withdrawn outside the game: the id and the token go, and a check finds nobody to sign in.
+  host->Get<platform::Identities>().SetMode("revoke");
+  Frames(2);
+  EXPECT_TRUE(Usr().AppleLoginId.empty());
+  EXPECT_TRUE(Usr().AppleToken.empty());
+  EXPECT_FALSE(Sync().IsLogin(SyncSDK::Apple));
+
+  Usr().AppleLoginId = "sandbox-a";
+  Backend().ForgetAllCredentials();
+  Sync().CheckAuth();
+  Frames(4);
+  EXPECT_FALSE(Backend().IsLoggedIn());
+  EXPECT_TRUE(Usr().AppleLoginId.empty());
 }
 
 }  // namespace
