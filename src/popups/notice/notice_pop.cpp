@@ -463,12 +463,12 @@ Node NoticePopTemplate() {
   const auto section = [](const char* name, const char* term) {
     return Column(name, {Section("Title", Term(term))}, {.gap = space::kS}).Inactive();
   };
-  Node songPage = page(
-      "songPageOriObj",
-      {GrowDown(ScrollColumn("AdapterContext",
-                             {section("NewSong", "Notice/JustAdded"), section("ResumeSong", "Notice/ResumedSongs"),
-                              section("DiffChangeSong", "Notice/DiffChangedSongs")},
-                             space::kM))});
+  Node songPage =
+      page("songPageOriObj",
+           {GrowDown(ScrollColumn("AdapterContext",
+                                  {section("NewSong", "Notice/JustAdded"), section("ResumeSong", "Notice/ResumedSongs"),
+                                   section("DiffChangeSong", "Notice/DiffChangedSongs")},
+                                  space::kM))});
   Node templates =
       Layer("Templates",
             {page("normalPageObj", {column()}),
