@@ -280,6 +280,22 @@ TEST_F(SongCellsTest, HolidayHatsSitOnTheWaysInAndCoversDimOnlyForAPlayingPrevie
   // A song with nothing but its lock has no way in to wear a hat.
   EXPECT_FALSE(shown(3, "christmasHeadCommon"));
 
+  // Each hat is worn by a shown way in: its middle above the button's top edge, over the left end, away from the
+  // words in the middle and the red dot at the right.
+  const auto hatOf = [&](int cell, const char* hat) { return cells[cell]->object.FindBelow(hat); };
+  const auto expectWorn = [&](const Ref<Object>& hat, const char* button) {
+    ASSERT_TRUE(hat && hat->Parent()) << button;
+    Object& wearer = *hat->Parent();
+    EXPECT_EQ(wearer.name, button);
+    const Vec3 middle = wearer.ToLocal(Vec3(hat->Rectangle().WorldRect().Centre(), 0));
+    const Rect edge = wearer.Rectangle().LocalRect();
+    EXPECT_GT(middle.y, edge.Max().y) << button;
+    EXPECT_LT(middle.x, edge.min.x + edge.size.x / 3) << button;
+  };
+  expectWorn(hatOf(0, "christmasHeadCommon"), "PlayBtn");
+  expectWorn(hatOf(2, "christmasHeadCommon"), "COAAdPlayBtn");
+  expectWorn(hatOf(2, "christmasHead"), "COABuyPlayBtn");
+
   const auto cover = [&](int cell) { return cells[cell]->object.GetBelow<Image>("CoverImg")->color; };
   EXPECT_EQ(cover(0), kWhite);
   EXPECT_NE(cover(1), kWhite);
@@ -291,6 +307,25 @@ TEST_F(SongCellsTest, HolidayHatsSitOnTheWaysInAndCoversDimOnlyForAPlayingPrevie
   cells[0]->ClearLastLevel();
   cells[0]->UpdateContent(Row(1, Default), nullptr);
   EXPECT_FALSE(shown(0, "christmasHeadCommon"));
+}
+
+TEST_F(SongCellsTest, ASongsDifficultyFollowsTheLanguageWithoutARefill) {
+  const auto cells = Column({Row(1, Default)});
+  const std::string term = cells[0]->DifficultyTerm();
+  ASSERT_FALSE(term.empty());
+  EXPECT_EQ(driver->TextOf("DifficultyText"), Translate(term));
+  const std::string english = Translate(term);
+
+  Locale::Get().SetLanguage(Lang::Chinese);
+  driver->Seconds(0.1);
+  EXPECT_EQ(driver->TextOf("DifficultyText"), Translate(term));
+  EXPECT_NE(Translate(term), english);
+  // A fill with the same song stops short of the texts: the difficulty keeps the new language all the same.
+  cells[0]->UpdateContent(cells[0]->lastItem, nullptr);
+  EXPECT_EQ(driver->TextOf("DifficultyText"), Translate(term));
+  Locale::Get().SetLanguage(Lang::English);
+  driver->Seconds(0.1);
+  EXPECT_EQ(driver->TextOf("DifficultyText"), english);
 }
 
 // The menu's list, as far as its cells can tell.

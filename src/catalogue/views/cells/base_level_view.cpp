@@ -221,10 +221,15 @@ void BaseLevelView::ShowLockDisplay() {
 
 void BaseLevelView::ActiveChristmasEffectBtn(bool active) {
   _christmas = active;
-  bool anyWayIn = false;
-  for (const Ref<Object>& button :
-       {_playBtn, _adPlayBtn, _buyPlayBtn, _coaBuyPlayBtn, _coaAdPlayBtn, _treasurePlayBtn}) {
-    anyWayIn = anyWayIn || (button && button->ActiveSelf());
+  // The common hat is worn by the way in that shows, the leftmost of a pair.
+  Ref<Object> wearer;
+  for (const Ref<Object>& button : {_playBtn, _adPlayBtn, _buyPlayBtn, _treasurePlayBtn, _coaAdPlayBtn}) {
+    if (button && button->ActiveSelf()) wearer = button;
+  }
+  const bool anyWayIn = wearer || (_coaBuyPlayBtn && _coaBuyPlayBtn->ActiveSelf());
+  if (!wearer) wearer = _coaBuyPlayBtn;
+  if (_christmasHeadCommon && wearer && _christmasHeadCommon->Parent() != wearer) {
+    _christmasHeadCommon->SetParent(wearer);
   }
   ActiveUi(_christmasHeadCommon, active && anyWayIn);
   ActiveUi(_christmasHead, active && anyWayIn && _coaBuyPlayBtn && _coaBuyPlayBtn->ActiveSelf());

@@ -78,6 +78,8 @@ class BaseLevelView : public View, public IListCell {
   bool IsRecommendView() const { return !_guessLike; }
   bool IsNewPlayer() const;
   void SetMediator(Ref<BaseLevelMediator> mediator);
+  // The term of the shown song's difficulty, empty for none.
+  const std::string& DifficultyTerm() const { return _difficultyTerm; }
 
   int Level = 0;
   LevelRow lastItem;
