@@ -50,6 +50,7 @@ void MenuMediator::OnRegister() {
 
   const Ref<AudioSource> audioSource = object.Add<AudioSource>();
   audioSource->loop = true;
+  _holiday.Start(object);
   _tabs.Start(view, search);
   _runs.Start(view, audioSource);
   ListenToSongCells();
@@ -136,12 +137,14 @@ void MenuMediator::ListenToInterruptions() {
   if (vipPopClose) Listen(*vipPopClose, [this] { _preview.PreviewAudio(_preview.PreviewLevel()); });
   if (storePopOpen) {
     Listen(*storePopOpen, [this] {
+      _holiday.PlayInStore();
       _preview.PreviewPauseOnly();
       view->SetMenuActive(false);
     });
   }
   if (storePopClose) {
     Listen(*storePopClose, [this] {
+      _holiday.StopWithStore();
       _preview.PreviewPlayOnly();
       view->SetMenuActive(true);
     });
