@@ -7,6 +7,7 @@
 #include "app/widgets/song_text_move.h"
 #include "app/widgets/toast_pop.h"
 #include "catalogue/level_config_model.h"
+#include "catalogue/level_ftr_model.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/views/bindings.h"
 #include "catalogue/views/cells/base_level_mediator.h"
@@ -243,9 +244,12 @@ TEST_F(SongCellsTest, EachLockShowsItsWayInAndPlayingAndBuyingReachTheMenu) {
   EXPECT_TRUE(shown(3, "AdPlayBtn"));
   EXPECT_TRUE(shown(4, "COABuyPlayBtn") && shown(4, "COAAdPlayBtn"));
   EXPECT_TRUE(shown(5, "TreasurePlayBtn"));
-  // The story page doesn't exist yet: its song shows its lock alone.
+  // The story page doesn't exist yet: its song shows its lock, and says where it is won instead of a button.
   EXPECT_TRUE(shown(6, "LockAreaImg") && !shown(6, "StoryPlayBtn"));
-  EXPECT_TRUE(shown(7, "LockAreaImg") && shown(7, "VipImg"));
+  EXPECT_TRUE(shown(6, "WonElsewhereText"));
+  EXPECT_EQ(cells[6]->object.GetBelow<Text>("WonElsewhereText")->GetText(), Translate("Leveltem/WonInStory"));
+  EXPECT_TRUE(shown(7, "LockAreaImg") && shown(7, "VipImg") && !shown(7, "WonElsewhereText"));
+  EXPECT_FALSE(shown(2, "WonElsewhereText"));
   EXPECT_TRUE(shown(1, "HeartImg") && !shown(0, "HeartImg"));
 
   const Heard played(Get<DynamicLevelPlaySignal>());
@@ -638,6 +642,20 @@ TEST_F(SongBoxTest, DailySongsRedrawOnceForFreeAndThenOnlyByAd) {
   Get<DismissDailySongsPopSignal>().Dispatch();
   driver->Seconds(0.1);
   EXPECT_FALSE(Object::FindInScene("DailySongsPop"));
+
+  // However often the day's songs are drawn, each is one the player can play or open from its cell: none waits
+  // for the gift packs, the season pass, the slot machine or the story.
+  std::set<Unlock> drawn;
+  for (int day = 0; day < 40; ++day) {
+    Usr().BpDisplayedLevel.clear();
+    for (const LevelRow& row : Get<ILevelFtrModel>().FtrBpLevel(true)) {
+      ASSERT_TRUE(row && row->Content);
+      const marvolune::Level& song = *row->Content;
+      drawn.insert(song.unlock);
+      EXPECT_TRUE(Usr().IsUnLockLevel(song.level) || CellOffersWayIn(song.unlock)) << song.level;
+    }
+  }
+  EXPECT_GE(drawn.size(), 3u) << "the draws range over several ways in";
 }
 
 TEST_F(SongBoxTest, ABeginnerChoiceBeyondTheLimitLetsGoOfTheOldest) {
