@@ -7,11 +7,13 @@
 #include "catalogue/level.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/search/search_part.h"
+#include "data/cloud/sync_model.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/scroll_view.h"
 #include "level/run_level_resources_model.h"
@@ -24,6 +26,7 @@
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/analytics_helper.h"
+#include "services/purchases/iap_model.h"
 
 namespace marvolune {
 namespace {
@@ -68,7 +71,7 @@ void MenuMediator::OnRegister() {
   _wallet.Start(view);
 
   _preview.PreviewAudio(usrDataModel->LastPlayLevel);
-  syncUsrData->Dispatch();
+  DoSync();
 
   if (run.BeforeGameTab && run.BeforeGameTab->id != 0) {
     StartRoutine(_tabs.ScrollListToPreviewAfterAnim());
@@ -84,7 +87,13 @@ void MenuMediator::OnRegister() {
   run.MenuTopCanvas = view->MenuTopCanvas;
   run.PopCanvas = view->MenuPrepareCanvas;
   view->SetTabScrollActive(!configModel->ForCheck());
+  AnalyticsHelper::AddVipTimes(usrDataModel->LastVIPState, iapModel && iapModel->IsVip());
   StartRoutine(FirstRunGuidance());
+}
+
+void MenuMediator::DoSync() {
+  if (syncModel && syncModel->UploadSave()) Log("SyncModel.PFUploadFile!");
+  syncUsrData->Dispatch();
 }
 
 void MenuMediator::ListenToSongCells() {

@@ -12,6 +12,8 @@ namespace marvolune {
 
 class IConfigModel;
 class IDataModel;
+class IIAPModel;
+class ISyncModel;
 class IRunLevelResourcesModel;
 class IRunModel;
 class ITabConfigModel;
@@ -61,9 +63,13 @@ class MenuMediator : public Mediator<MenuView> {
   Routine FirstRunGuidance();
   void PassGuide();
   void JumpToLevel(int level);
+  // Sends the save to the cloud when the player is signed in and lets it, then stores it here.
+  void DoSync();
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
+  Inject<IIAPModel> iapModel;
+  Inject<ISyncModel> syncModel;
   Inject<IRunLevelResourcesModel> runLevelResources;
   Inject<IRunModel> runModel;
   Inject<ITabConfigModel> tabConfigModel;
