@@ -6,6 +6,7 @@
 #include "app/rules/level_rules.h"
 #include "app/util/player_prefs.h"
 #include "catalogue/level_config_model.h"
+#include "catalogue/views/cells/lock_display.h"
 #include "data/config/config_model.h"
 #include "data/config/data_assets.h"
 #include "data/save/usr_data_model.h"
@@ -199,8 +200,10 @@ void LevelFtrModel::DrawDailySongs() {
   usrDataModel->BpLevel.clear();
   LevelPtr previous;
   for (const Difficulty difficulty : {Easy, Normal, either(Normal, Hard), Expert, either(Expert, Insane)}) {
+    // A day's song is one the player can play, or open from its cell.
     const Levels candidates = Where(catalogue->DisplayLevelWithDifficultyDic.Get(difficulty), [&](const Level& song) {
-      return &song != previous.get() && !Has(usrDataModel->BpDisplayedLevel, song.level);
+      return &song != previous.get() && !Has(usrDataModel->BpDisplayedLevel, song.level) &&
+             (isUnlock(song) || CellOffersWayIn(song.unlock));
     });
     previous = candidates.empty() ? nullptr : random.Pick(candidates);
     if (previous) usrDataModel->BpLevel.push_back(previous->level);

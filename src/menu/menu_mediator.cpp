@@ -26,6 +26,7 @@
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/analytics_helper.h"
+#include "services/purchases/iap_model.h"
 
 namespace marvolune {
 namespace {
@@ -52,6 +53,7 @@ void MenuMediator::OnRegister() {
 
   const Ref<AudioSource> audioSource = object.Add<AudioSource>();
   audioSource->loop = true;
+  _holiday.Start(object);
   _tabs.Start(view, search);
   _runs.Start(view, audioSource);
   ListenToSongCells();
@@ -85,7 +87,13 @@ void MenuMediator::OnRegister() {
   run.MenuTopCanvas = view->MenuTopCanvas;
   run.PopCanvas = view->MenuPrepareCanvas;
   view->SetTabScrollActive(!configModel->ForCheck());
+  AnalyticsHelper::AddVipTimes(usrDataModel->LastVIPState, iapModel && iapModel->IsVip());
   StartRoutine(FirstRunGuidance());
+}
+
+void MenuMediator::DoSync() {
+  if (syncModel && syncModel->UploadSave()) Log("SyncModel.PFUploadFile!");
+  syncUsrData->Dispatch();
 }
 
 void MenuMediator::ListenToSongCells() {
@@ -139,12 +147,14 @@ void MenuMediator::ListenToInterruptions() {
   if (vipPopClose) Listen(*vipPopClose, [this] { _preview.PreviewAudio(_preview.PreviewLevel()); });
   if (storePopOpen) {
     Listen(*storePopOpen, [this] {
+      _holiday.PlayInStore();
       _preview.PreviewPauseOnly();
       view->SetMenuActive(false);
     });
   }
   if (storePopClose) {
     Listen(*storePopClose, [this] {
+      _holiday.StopWithStore();
       _preview.PreviewPlayOnly();
       view->SetMenuActive(true);
     });
@@ -193,11 +203,6 @@ void MenuMediator::SwitchListPage(ListPage page) {
   view->SwitchMenuTabPage(MenuTabPage::MainMenu, false);
   dataModel->CurPage = page;
   listPageSwitched->Dispatch(page);
-}
-
-void MenuMediator::DoSync() {
-  if (syncModel->UploadSave()) Log("SyncModel.PFUploadFile!");
-  syncUsrData->Dispatch();
 }
 
 void MenuMediator::InjectSyncData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/preview/song_preview.h"
+#include "menu/holiday_music.h"
 #include "menu/menu_wallet.h"
 #include "menu/run_starter.h"
 #include "menu/song_tabs.h"
@@ -11,6 +12,7 @@ namespace marvolune {
 
 class IConfigModel;
 class IDataModel;
+class IIAPModel;
 class ISyncModel;
 class IRunLevelResourcesModel;
 class IRunModel;
@@ -50,6 +52,7 @@ class MenuMediator : public Mediator<MenuView> {
   void PreviewPlayOnly() { _preview.PreviewPlayOnly(); }
 
   SongTabs& Tabs() { return _tabs; }
+  HolidayMusic& Holiday() { return _holiday; }
   RunStarter& Runs() { return _runs; }
 
  private:
@@ -70,6 +73,8 @@ class MenuMediator : public Mediator<MenuView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
+  Inject<IIAPModel> iapModel;
+  Inject<ISyncModel> syncModel;
   Inject<IRunLevelResourcesModel> runLevelResources;
   Inject<IRunModel> runModel;
   Inject<ITabConfigModel> tabConfigModel;
@@ -114,6 +119,7 @@ class MenuMediator : public Mediator<MenuView> {
   SongTabs _tabs{*this};
   MenuWallet _wallet{*this};
   StartUpPopups _startUp{*this};
+  HolidayMusic _holiday{*this};
   int _audioPopCount = 0;
   bool _atBottom = false;
   std::string _bottomTab;

@@ -237,7 +237,8 @@ TEST_F(CatalogueTest, RedrawnDailySongsRiseInDifficultyAndWereNotShownBefore) {
   Map();
   Get<ILevelFtrModel>().FtrBpLevel(false);
   const Ids before = Rows({WithCondition::DailySongs});
-  EXPECT_THAT(IdsOf(Get<ILevelFtrModel>().FtrBpLevel(true)), testing::AnyOf(Ids{7, 8, 4}, Ids{7, 8, 4, 6}));
+  // The locked songs of a code and of the story can't be opened from their cells, and are never drawn.
+  EXPECT_EQ(IdsOf(Get<ILevelFtrModel>().FtrBpLevel(true)), (Ids{8, 4}));
   EXPECT_NE(Rows({WithCondition::DailySongs}), before);
 }
 

@@ -12,6 +12,8 @@
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
+#include "engine/audio/audio_source.h"
+#include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
@@ -26,6 +28,7 @@
 #include "menu/view/tab_scroll_view.h"
 #include "platform/storage/files.h"
 #include "popups/framework/pop_model.h"
+#include "popups/framework/pop_signals.h"
 #include "popups/framework/pop_view.h"
 #include "store/gift_model.h"
 #include "store/power_model.h"
@@ -128,6 +131,54 @@ TEST_F(MenuTest, SwipesMoveToTheNeighbouringTabsAndStopAtTheEnds) {
   EXPECT_EQ(View().CurTab(), -1) << "right of the first tab lies the search";
   swipe.Dispatch(1);
   EXPECT_EQ(View().CurTab(), -1);
+}
+
+TEST_F(MenuTest, InArabicTheStripRunsFromTheRightAndSwipesFollowIt) {
+  const auto& tabs = Get<ITabConfigModel>().Tabs();
+  Locale::Get().SetLanguage(Lang::Arabic);
+  Get<IUsrDataModel>().ChooseLanguage("Arabic");
+  Get<SwitchLangSignal>().Dispatch("Arabic");
+  RunFor(0.5);
+  const auto middle = [](Object& button) { return button.Rectangle().WorldRect().Centre().x; };
+  Object& strip = *View().object.FindBelow("TabScrollView");
+  Object& content = strip.Get<ScrollView>()->content->object;
+  ASSERT_GT(content.ChildCount(), TabStrip::kFixedChildren + 1);
+  Object& first = content.Child(TabStrip::kFixedChildren);
+  Object& second = content.Child(TabStrip::kFixedChildren + 1);
+  EXPECT_GT(middle(*View().object.FindBelow("LevelSearchBtn")), middle(first));
+  EXPECT_GT(middle(first), middle(second));
+  EXPECT_LT(strip.Rectangle().WorldRect().Max().x - first.Rectangle().WorldRect().Max().x,
+            strip.Rectangle().WorldRect().size.x / 3)
+      << "the first tab stands at the right";
+
+  // A swipe brings in the tab on the side it comes from: from the right, the search.
+  TabHorizontalDragSignal& swipe = Menu().Get<TabHorizontalDragSignal>();
+  ASSERT_EQ(View().CurTab(), 0);
+  swipe.Dispatch(-1);
+  EXPECT_EQ(View().CurTab(), -1);
+  swipe.Dispatch(1);
+  swipe.Dispatch(1);
+  EXPECT_EQ(View().CurTab(), tabs[1]->id);
+  Locale::Get().SetLanguage(Lang::English);
+}
+
+TEST_F(MenuTest, TheHolidayTunePlaysWithTheStoreAndGivesWayToAPopupsOwnSong) {
+  ASSERT_TRUE(Get<IConfigModel>().OpenChristmas) << "the packaged configuration is in the holidays";
+  const Ref<AudioSource> tune = View().mediator->Holiday().Source();
+  ASSERT_TRUE(tune);
+  EXPECT_FALSE(tune->IsPlaying()) << "only with the store";
+  Get<StorePopOpenSignal>().Dispatch();
+  RunFor(0.2);
+  EXPECT_TRUE(tune->IsPlaying());
+  Menu().Get<ChristmasAudioPauseSignal>().Dispatch();
+  EXPECT_FALSE(tune->IsPlaying());
+  Menu().Get<ChristmasAudioPlaySignal>().Dispatch();
+  EXPECT_TRUE(tune->IsPlaying());
+  Get<StorePopCloseSignal>().Dispatch();
+  EXPECT_FALSE(tune->IsPlaying());
+  // A popup that closes after the store has gone starts no tune.
+  Menu().Get<ChristmasAudioPlaySignal>().Dispatch();
+  EXPECT_FALSE(tune->IsPlaying());
 }
 
 TEST_F(MenuTest, TwoTapsOnTheShownTabJumpByTurnsToTheTopAndToTheSongOnPreview) {

@@ -14,17 +14,25 @@ void LocalizedText::SetTerm(std::string term) {
 void LocalizedText::CopyFrom(const LocalizedText& source, const CopyMap&) {
   _term = source._term;
   _written = source._written;
+  onLocalize = source.onLocalize;
 }
 
 void LocalizedText::OnAwake() { Listen(Locale::Get().changed, &LocalizedText::Refresh); }
 
 void LocalizedText::Refresh() {
-  if (Enabled() && !_term.empty() && object.Get<Text>()->GetText() == _written) Write();
+  if (!Enabled()) return;
+  if (_term.empty()) {
+    if (onLocalize) onLocalize(*object.Get<Text>());
+    return;
+  }
+  if (object.Get<Text>()->GetText() == _written) Write();
 }
 
 void LocalizedText::Write() {
-  _written = _term.empty() ? "" : Translate(_term);
-  object.Get<Text>()->SetText(_written);
+  Text& text = *object.Get<Text>();
+  text.SetText(_term.empty() ? "" : Translate(_term));
+  if (onLocalize) onLocalize(text);
+  _written = text.GetText();
 }
 
 }  // namespace engine

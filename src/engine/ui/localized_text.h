@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class Text;
 
 // Names a text of content/terms.
 struct Term {
@@ -20,6 +23,10 @@ class LocalizedText : public Component {
   void SetTerm(std::string term);
 
   void CopyFrom(const LocalizedText& source, const CopyMap& copies);
+
+  // Runs each time the text is localised, after its term's words are written. A text whose words come from
+  // elsewhere (one without a term) writes them here in the language just chosen.
+  std::function<void(Text&)> onLocalize;
 
  private:
   void OnAwake() override;

@@ -194,6 +194,8 @@ void MenuView::OnTabChosen(const std::shared_ptr<Tab>& tab) {
 }
 
 void MenuView::DragSwitchTab(int direction) {
+  // A swipe brings in the tab on the side it comes from, whichever end the strip starts at.
+  if (_tabs.RightToLeft()) direction = -direction;
   if (const std::optional<int> next = _tabs.GetTabCurDirId(direction)) _tabs.SwitchTab(*next);
 }
 

@@ -94,17 +94,38 @@ void TabStrip::InvalidateTab(const std::vector<std::shared_ptr<Tab>>& tabs, cons
   SwitchTab(_tabCache.contains(wanted) ? wanted : 0);
 }
 
+void TabStrip::PinToStart() {
+  const bool wasRightToLeft = std::exchange(_rightToLeft, Locale::Get().Current().rightToLeft);
+  if (wasRightToLeft != _rightToLeft) _content->SetAnchoredPosition({0, _content->AnchoredPosition().y});
+  const float start = _rightToLeft ? 1.0f : 0.0f;
+  const float width = _content->SizeDelta().x;
+  _content->SetAnchors({start, 0}, {start, 1});
+  _content->SetPivot({start, 1});
+  _content->SetSizeDelta({width, _content->SizeDelta().y});
+  if (_searchTab) {
+    _searchTab->SetAnchors({start, 0.5f}, {start, 0.5f});
+    _searchTab->SetPivot({start, 0.5f});
+    _searchTab->SetAnchoredPosition({0, 0});
+  }
+  if (_indicator) {
+    _indicator->SetAnchors({start, 0}, {start, 0});
+    _indicator->SetPivot({0.5f, 0});
+  }
+}
+
 void TabStrip::PostInvalidateTab() {
   if (!_content) return;
+  PinToStart();
+  const float start = _rightToLeft ? 1.0f : 0.0f;
   float x = _tabSvContentSize.x;
   for (const int id : _order) {
     if (id == kSearchTab) continue;
     const Cached& cached = _tabCache[id];
     if (!cached.rect) continue;
     const float width = cached.label ? cached.label->PreferredWidth() : 0;
-    cached.rect->SetAnchors({0, 0.5f}, {0, 0.5f});
-    cached.rect->SetPivot({0, 0.5f});
-    cached.rect->SetAnchoredPosition({x, 0});
+    cached.rect->SetAnchors({start, 0.5f}, {start, 0.5f});
+    cached.rect->SetPivot({start, 0.5f});
+    cached.rect->SetAnchoredPosition({FromStart(x), 0});
     cached.rect->SetSizeDelta({width + kTabGap, _tabSvContentSize.y});
     x += width + kTabGap;
   }
@@ -140,18 +161,19 @@ void TabStrip::SwitchTab(int id) {
 void TabStrip::SlideTo(const Cached& cached) {
   if (!cached.rect || !_content || !_strip) return;
   LayOutNow();  // the strip may not have been measured yet while the menu comes up
-  const float x = cached.rect->AnchoredPosition().x;
+  // Worked out from the start of the strip, and mirrored for a strip that starts at the right.
+  const float x = FromStart(cached.rect->AnchoredPosition().x);
   const float width = cached.rect->Size().x;
   if (_indicator) {
     tween::KillAll(_indicator->object);
     _indicator->SetSizeDelta({std::max(0.0f, width - kTabGap / 2), _indicator->SizeDelta().y});
-    tween::AnchoredMoveX(_indicator->object, x + width / 2, kSlideSeconds);
+    tween::AnchoredMoveX(_indicator->object, FromStart(x + width / 2), kSlideSeconds);
   }
   const float view = _content->object.Parent()->Rectangle().Size().x;
   const float offset = menu_rules::TabStripOffset(view, _content->Size().x, x, width);
   _strip->StopMovement();
   tween::KillAll(_content->object);
-  tween::AnchoredMoveX(_content->object, offset, kSlideSeconds);
+  tween::AnchoredMoveX(_content->object, FromStart(offset), kSlideSeconds);
 }
 
 void TabStrip::SetTabRedPoint(int id, int num) {

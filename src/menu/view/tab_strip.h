@@ -38,6 +38,9 @@ class TabStrip : public Owner {
   std::optional<int> GetTabCurDirId(int direction);
   const Tab* Find(int id) const;
   bool Has(int id) const { return _tabCache.contains(id); }
+  // The strip runs from the right in a language written from right to left: the search tab at the right end, the
+  // first tab next to it.
+  bool RightToLeft() const { return _rightToLeft; }
 
   int CurTab = 0;
   bool LanguageChangeFlag = true;
@@ -60,6 +63,10 @@ class TabStrip : public Owner {
 
   void OnTabTap(int id);
   void SlideTo(const Cached& cached);
+  // Pins the strip's pieces to the end it starts from.
+  void PinToStart();
+  // A place along the strip, measured from the end it starts from, as an anchored x.
+  float FromStart(float x) const { return _rightToLeft ? -x : x; }
 
   Ref<ScrollView> _strip;
   Ref<RectTransform> _content, _searchTab, _indicator;
@@ -69,6 +76,7 @@ class TabStrip : public Owner {
   std::vector<int> IdArr;
   Vec2 _tabSvContentSize{0};
   size_t _tabCount = 0;
+  bool _rightToLeft = false;
 };
 
 // "Prefabs/menu/TabButton": words, and a badge with the number of new songs.

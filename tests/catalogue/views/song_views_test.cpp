@@ -7,6 +7,7 @@
 #include "app/widgets/song_text_move.h"
 #include "app/widgets/toast_pop.h"
 #include "catalogue/level_config_model.h"
+#include "catalogue/level_ftr_model.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/views/bindings.h"
 #include "catalogue/views/cells/base_level_mediator.h"
@@ -243,9 +244,12 @@ TEST_F(SongCellsTest, EachLockShowsItsWayInAndPlayingAndBuyingReachTheMenu) {
   EXPECT_TRUE(shown(3, "AdPlayBtn"));
   EXPECT_TRUE(shown(4, "COABuyPlayBtn") && shown(4, "COAAdPlayBtn"));
   EXPECT_TRUE(shown(5, "TreasurePlayBtn"));
-  // The story page doesn't exist yet: its song shows its lock alone.
+  // The story page doesn't exist yet: its song shows its lock, and says where it is won instead of a button.
   EXPECT_TRUE(shown(6, "LockAreaImg") && !shown(6, "StoryPlayBtn"));
-  EXPECT_TRUE(shown(7, "LockAreaImg") && shown(7, "VipImg"));
+  EXPECT_TRUE(shown(6, "WonElsewhereText"));
+  EXPECT_EQ(cells[6]->object.GetBelow<Text>("WonElsewhereText")->GetText(), Translate("Leveltem/WonInStory"));
+  EXPECT_TRUE(shown(7, "LockAreaImg") && shown(7, "VipImg") && !shown(7, "WonElsewhereText"));
+  EXPECT_FALSE(shown(2, "WonElsewhereText"));
   EXPECT_TRUE(shown(1, "HeartImg") && !shown(0, "HeartImg"));
 
   const Heard played(Get<DynamicLevelPlaySignal>());
@@ -280,6 +284,22 @@ TEST_F(SongCellsTest, HolidayHatsSitOnTheWaysInAndCoversDimOnlyForAPlayingPrevie
   // A song with nothing but its lock has no way in to wear a hat.
   EXPECT_FALSE(shown(3, "christmasHeadCommon"));
 
+  // Each hat is worn by a shown way in: its middle above the button's top edge, over the left end, away from the
+  // words in the middle and the red dot at the right.
+  const auto hatOf = [&](int cell, const char* hat) { return cells[cell]->object.FindBelow(hat); };
+  const auto expectWorn = [&](const Ref<Object>& hat, const char* button) {
+    ASSERT_TRUE(hat && hat->Parent()) << button;
+    Object& wearer = *hat->Parent();
+    EXPECT_EQ(wearer.name, button);
+    const Vec3 middle = wearer.ToLocal(Vec3(hat->Rectangle().WorldRect().Centre(), 0));
+    const Rect edge = wearer.Rectangle().LocalRect();
+    EXPECT_GT(middle.y, edge.Max().y) << button;
+    EXPECT_LT(middle.x, edge.min.x + edge.size.x / 3) << button;
+  };
+  expectWorn(hatOf(0, "christmasHeadCommon"), "PlayBtn");
+  expectWorn(hatOf(2, "christmasHeadCommon"), "COAAdPlayBtn");
+  expectWorn(hatOf(2, "christmasHead"), "COABuyPlayBtn");
+
   const auto cover = [&](int cell) { return cells[cell]->object.GetBelow<Image>("CoverImg")->color; };
   EXPECT_EQ(cover(0), kWhite);
   EXPECT_NE(cover(1), kWhite);
@@ -291,6 +311,25 @@ TEST_F(SongCellsTest, HolidayHatsSitOnTheWaysInAndCoversDimOnlyForAPlayingPrevie
   cells[0]->ClearLastLevel();
   cells[0]->UpdateContent(Row(1, Default), nullptr);
   EXPECT_FALSE(shown(0, "christmasHeadCommon"));
+}
+
+TEST_F(SongCellsTest, ASongsDifficultyFollowsTheLanguageWithoutARefill) {
+  const auto cells = Column({Row(1, Default)});
+  const std::string term = cells[0]->DifficultyTerm();
+  ASSERT_FALSE(term.empty());
+  EXPECT_EQ(driver->TextOf("DifficultyText"), Translate(term));
+  const std::string english = Translate(term);
+
+  Locale::Get().SetLanguage(Lang::Chinese);
+  driver->Seconds(0.1);
+  EXPECT_EQ(driver->TextOf("DifficultyText"), Translate(term));
+  EXPECT_NE(Translate(term), english);
+  // A fill with the same song stops short of the texts: the difficulty keeps the new language all the same.
+  cells[0]->UpdateContent(cells[0]->lastItem, nullptr);
+  EXPECT_EQ(driver->TextOf("DifficultyText"), Translate(term));
+  Locale::Get().SetLanguage(Lang::English);
+  driver->Seconds(0.1);
+  EXPECT_EQ(driver->TextOf("DifficultyText"), english);
 }
 
 // The menu's list, as far as its cells can tell.
@@ -603,6 +642,20 @@ TEST_F(SongBoxTest, DailySongsRedrawOnceForFreeAndThenOnlyByAd) {
   Get<DismissDailySongsPopSignal>().Dispatch();
   driver->Seconds(0.1);
   EXPECT_FALSE(Object::FindInScene("DailySongsPop"));
+
+  // However often the day's songs are drawn, each is one the player can play or open from its cell: none waits
+  // for the gift packs, the season pass, the slot machine or the story.
+  std::set<Unlock> drawn;
+  for (int day = 0; day < 40; ++day) {
+    Usr().BpDisplayedLevel.clear();
+    for (const LevelRow& row : Get<ILevelFtrModel>().FtrBpLevel(true)) {
+      ASSERT_TRUE(row && row->Content);
+      const marvolune::Level& song = *row->Content;
+      drawn.insert(song.unlock);
+      EXPECT_TRUE(Usr().IsUnLockLevel(song.level) || CellOffersWayIn(song.unlock)) << song.level;
+    }
+  }
+  EXPECT_GE(drawn.size(), 3u) << "the draws range over several ways in";
 }
 
 TEST_F(SongBoxTest, ABeginnerChoiceBeyondTheLimitLetsGoOfTheOldest) {

@@ -182,6 +182,7 @@ void BaseLevelView::HideLockDisplay() {
     ActiveUi(each, false);
   }
   ActiveUi(_themeTitleText, false);
+  ActiveUi(_wonElsewhereText, false);
 }
 
 void BaseLevelView::SetLockState(bool dataLocked, bool subscribeVip) {
@@ -214,6 +215,13 @@ void BaseLevelView::ShowLockDisplay() {
   ActiveUi(_coaAdPlayBtn, shown.coaAd);
   ActiveUi(_bpThemeTitleText, shown.seasonOver);
   ActiveUi(_treasurePlayBtn, shown.treasure);
+  // A way whose screen the game doesn't have yet leaves no button: the cell says where the song is won instead.
+  const auto entry = lastItem ? lastItem->Content : nullptr;
+  const char* elsewhere = entry ? WonElsewhereTerm(entry->unlock) : nullptr;
+  if (!shown.playable && !shown.giftOver && !shown.seasonOver && elsewhere && _wonElsewhereText) {
+    _wonElsewhereText->SetText(Translate(elsewhere));
+    ActiveUi(_wonElsewhereText, true);
+  }
   if (shown.counter) ActiveUi(_adCounter, true);
   if (shown.coaAd) SetNewCALockUI();
   ActiveChristmasEffectBtn(_christmas);
@@ -221,10 +229,15 @@ void BaseLevelView::ShowLockDisplay() {
 
 void BaseLevelView::ActiveChristmasEffectBtn(bool active) {
   _christmas = active;
-  bool anyWayIn = false;
-  for (const Ref<Object>& button :
-       {_playBtn, _adPlayBtn, _buyPlayBtn, _coaBuyPlayBtn, _coaAdPlayBtn, _treasurePlayBtn}) {
-    anyWayIn = anyWayIn || (button && button->ActiveSelf());
+  // The common hat is worn by the way in that shows, the leftmost of a pair.
+  Ref<Object> wearer;
+  for (const Ref<Object>& button : {_playBtn, _adPlayBtn, _buyPlayBtn, _treasurePlayBtn, _coaAdPlayBtn}) {
+    if (button && button->ActiveSelf()) wearer = button;
+  }
+  const bool anyWayIn = wearer || (_coaBuyPlayBtn && _coaBuyPlayBtn->ActiveSelf());
+  if (!wearer) wearer = _coaBuyPlayBtn;
+  if (_christmasHeadCommon && wearer && _christmasHeadCommon->Parent() != wearer) {
+    _christmasHeadCommon->SetParent(wearer);
   }
   ActiveUi(_christmasHeadCommon, active && anyWayIn);
   ActiveUi(_christmasHead, active && anyWayIn && _coaBuyPlayBtn && _coaBuyPlayBtn->ActiveSelf());

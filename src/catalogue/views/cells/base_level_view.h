@@ -78,6 +78,8 @@ class BaseLevelView : public View, public IListCell {
   bool IsRecommendView() const { return !_guessLike; }
   bool IsNewPlayer() const;
   void SetMediator(Ref<BaseLevelMediator> mediator);
+  // The term of the shown song's difficulty, empty for none.
+  const std::string& DifficultyTerm() const { return _difficultyTerm; }
 
   int Level = 0;
   LevelRow lastItem;
@@ -168,6 +170,7 @@ class BaseLevelView : public View, public IListCell {
   BIND_VIEW("BuyPlayBtnPriceText") Ref<Text> _buyPriceText;
   BIND_VIEW("COAPriceText") Ref<Text> _coaPriceText;
   BIND_VIEW("ThemeTitleText") Ref<Text> _themeTitleText;
+  BIND_VIEW("WonElsewhereText") Ref<Text> _wonElsewhereText;
   BIND_VIEW("BpThemeTitleText") Ref<Object> _bpThemeTitleText;
   BIND_VIEW("LoadingText") Ref<Text> _loadingText;
   BIND_VIEW("COAAdPlayItem") Ref<Object> _adCounter;

@@ -16,6 +16,34 @@ bool UnlockWayOpens(Unlock unlock) {
   }
 }
 
+bool CellOffersWayIn(Unlock unlock) {
+  switch (unlock) {
+    case Unlock::Default:
+    case Unlock::Coin:
+    case Unlock::Ad:
+    case Unlock::CoinOrAd:
+    case Unlock::Songbox: return true;
+    case Unlock::Gift:
+    case Unlock::BattlePass:
+    case Unlock::BattlePassFree:
+    case Unlock::SlotMachine:
+    case Unlock::Story: return UnlockWayOpens(unlock);
+    default: return false;
+  }
+}
+
+const char* WonElsewhereTerm(Unlock unlock) {
+  if (UnlockWayOpens(unlock)) return nullptr;
+  switch (unlock) {
+    case Unlock::Gift: return "Leveltem/WonInGift";
+    case Unlock::BattlePass:
+    case Unlock::BattlePassFree: return "Leveltem/WonInBattlePass";
+    case Unlock::SlotMachine: return "Leveltem/WonInSlotMachine";
+    case Unlock::Story: return "Leveltem/WonInStory";
+    default: return nullptr;
+  }
+}
+
 LockDisplay DecideLockDisplay(const LockInputs& in) {
   LockDisplay shown;
   shown.playable = !in.dataLocked || in.unlock == Unlock::Default ||

@@ -5,7 +5,9 @@
 #include "catalogue/views/cells/recommend_scroll_view.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
 #include "kit/kit.h"
+#include "menu/language/language_call_back.h"
 
 namespace marvolune {
 namespace {
@@ -27,11 +29,18 @@ Node Stars(const char* suffix) {
   return row;
 }
 
-// Sits on the corner of a button while the holidays are on.
+// Worn by a button while the holidays are on: the brim rests on its top edge a little in from the left corner, and
+// the hat leans out over that corner, clear of the button's words and of the red dot on its other corner.
 constexpr float kHat = 40;
-constexpr float kHatLift = space::kS + size::kControlS - kHat / 2;
+constexpr float kHatIn = kHat / 2 + space::kXs;  // from the corner to the middle of the brim
+constexpr float kHatDip = 6;                     // how far the brim sinks into the button's edge
 Node ChristmasHead(std::string name) {
-  return kit::Icon(std::move(name), Id::Hat, kHat, color::kMagenta).Rotated({0, 0, -kHatTilt}).Inactive();
+  return Floating(kit::Icon(std::move(name), Id::Hat, kHat, color::kMagenta))
+      .Anchors(anchor::kTopLeft, anchor::kTopLeft)
+      .Pivot(anchor::kBottom)
+      .Offset(kHatIn, -kHatDip)
+      .Rotated({0, 0, kHatTilt})
+      .Inactive();
 }
 
 // The place of the one action on the right.
@@ -83,7 +92,10 @@ Node SongRow(float height) {
   Node tags =
       Row("Tags",
           {kit::Tag("DifficultyImg", {}, color::kRaised).Setup([](Object& tag) {
-             tag.Child(0).name = "DifficultyText";
+             Object& words = tag.Child(0);
+             words.name = "DifficultyText";
+             // Written by the cell; its callback writes it again when the language changes.
+             LanguageCallBack::Hook(*words.Add<LocalizedText>(), &LanguageCallBack::ChangeLevelDifficultyText);
            }),
            kit::Tag("NormalFullVersionImg", Term("Leveltem/Full"), color::kViolet),
            kit::Tag("NormalPracticeVersionImg", Term("Leveltem/Practice"), color::kRaised),
@@ -111,34 +123,36 @@ Node SongRow(float height) {
 
   Node notes =
       Node("Notes", {Label("ThemeTitleText", {}, type::kNote.Right().Wrapped()).Stretch(),
-                     Label("BpThemeTitleText", Term("Leveltem/SeasonOver"), type::kNote.Right().Wrapped()).Stretch()})
+                     Label("BpThemeTitleText", Term("Leveltem/SeasonOver"), type::kNote.Right().Wrapped()).Stretch(),
+                     Label("WonElsewhereText", {}, type::kNote.Right().Wrapped()).Stretch()})
           .Size(kActionWidth, size::kControlS)
           .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 
   Node coinOrAd = Node("CoinOrAd", {PriceButton("COABuyPlayBtn", Id::Coin, "COAPriceText", Scale::Small)
                                         .Add(RedDot())
+                                        .Add(ChristmasHead("christmasHead"))
                                         .Width(kTwoActionsWidth - size::kControlS - space::kXs)
                                         .Anchor(anchor::kRight),
                                     IconButton("COAAdPlayBtn", Id::Ad, Tone::Accent, Scale::Small)
                                         .Add(RedDot())
                                         .Add(Label("COAAdPlayBtnImgText", {}, type::kTag).Inactive())
-                                        .Anchor(anchor::kLeft),
-                                    ChristmasHead("christmasHead").Anchor(anchor::kTopLeft, {-space::kS, kHat / 2})})
+                                        .Anchor(anchor::kLeft)})
                       .Size(kTwoActionsWidth, size::kControlS)
                       .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 
   Node buttons =
       Layer("Buttons",
             {
+                // The cell moves the common hat onto whichever way in it shows.
                 Action(PrimaryButton("PlayBtn", Term("Leveltem/Level_Play"), {Id::Play, Scale::Small, "PlayBtnImgText"})
-                           .Add(RedDot())),
+                           .Add(RedDot())
+                           .Add(ChristmasHead("christmasHeadCommon"))),
                 Action(AdButton("AdPlayBtn", Term("Leveltem/Free"), Scale::Small).Add(RedDot())),
                 Action(PriceButton("BuyPlayBtn", Id::Coin, "BuyPlayBtnPriceText", Scale::Small).Add(RedDot())),
                 Action(TextButton("TreasurePlayBtn", Term("Leveltem/SongBox"), Tone::Reward,
                                   {Id::Box, Scale::Small, "TreasurePlayBtnImgText"})),
                 coinOrAd,
                 notes,
-                ChristmasHead("christmasHeadCommon").Anchor(anchor::kBottomRight, {-space::kXs, kHatLift}),
             });
 
   Node card = Surface("NormalLevelItem", surface::kCard,
@@ -193,7 +207,7 @@ Node SongCellTemplate(bool withGuessLike, float height) {
     Node list = List("Scroller", kVertical, 0).Stretch({space::kXl, 0, 0, kSuggestionsGap}).With<RecommendScrollView>();
     container.Add(Node("GuessLike", {list}).AlongBottom(kSuggestionsHeight).Inactive());
   }
-  return Node("LevelItemImg", {container}).Size(size::kPageWidth, height);
+  return Node("LevelItemImg", {container}).Size(size::kPageWidth, height).With<LanguageCallBack>();
 }
 
 void AddSongCellTemplates() {

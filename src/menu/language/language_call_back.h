@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "kit/prelude.h"
+
+namespace engine {
+class LocalizedText;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+// Sits on a template whose texts show words that the template itself doesn't hold, such as a song cell's difficulty.
+// Those texts' localisation calls it, and it writes their words in the language just chosen, from the view on its
+// object. Without that view it leaves the text alone.
+class LanguageCallBack : public Component {
+ public:
+  // The difficulty of the song that the cell on this object shows.
+  void ChangeLevelDifficultyText(Text& text) const;
+
+  // Makes `localized` call `operation` of the nearest callback above its text, each time it localises.
+  static void Hook(LocalizedText& localized, void (LanguageCallBack::*operation)(Text&) const);
+};
+
+}  // namespace marvolune
