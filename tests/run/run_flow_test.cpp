@@ -364,6 +364,30 @@ TEST_F(RunFlowTest, TheSecondStepOpensOnceAndItsCoinAdPaysOnce) {
   EXPECT_FALSE(usr().IsTripleCoin);  // the next result offers the other way
 }
 
+TEST_F(RunFlowTest, StingPropsForCoinsCostMoreEachTimeUntilTheDaysAreBought) {
+  IConfigModel& config = Get<IConfigModel>();
+  config.CSPriceUpTime = 2, config.DailyCoinGetCSCount = 4;
+  facade().SetUsrCoin(3000);
+  facade().SetUsrScProp(0);
+  MakeParts();
+  parts->shops.OpenCutStingStore();
+  EXPECT_TRUE(screen.Saw("SetCoinAreaNums(3000)"));  // the balance as the store opens
+
+  for (int i = 0; i < 5; ++i) parts->shops.CoinRewardCutStingItem();
+  EXPECT_EQ(facade().UsrCoin(), 3000 - 200 - 400 - 800 - 800);
+  EXPECT_EQ(facade().UsrScProp(), 4);
+  EXPECT_EQ(usr().DailyCoinGetCSTimes, 4);
+  EXPECT_EQ(run.startScNum, 4);  // bought props aren't counted as spent
+  EXPECT_EQ(screen.Named("SetCoinAreaNums").back(), "SetCoinAreaNums(800)");
+
+  // Short of coins, with no store to buy more in: nothing changes hands.
+  usr().DailyCoinGetCSTimes = 0;
+  facade().SetUsrCoin(100);
+  parts->shops.CoinRewardCutStingItem();
+  EXPECT_EQ(facade().UsrCoin(), 100);
+  EXPECT_EQ(facade().UsrScProp(), 4);
+}
+
 TEST_F(RunFlowTest, StepTwoAsksNothingOfAStoreOrAStoryThatLacksIt) {
   // No song box of the style that the tip names, and every chapter of the story passed.
   Get<IStoreModel>().SongBoxDataDic = {};
