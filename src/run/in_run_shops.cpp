@@ -71,6 +71,8 @@ void InRunShops::OpenCutStingStore() {
   syncUsrData->Dispatch();
   _screen.MoveSlidePanel(false);
   _screen.SwitchCSSwitchActive(usrDataModel->CutStingOff);
+  // The coin box comes in with the store, and reads the balance as it is now.
+  _screen.SetCoinAreaNums(dataModel->UsrCoin());
   openStore->Dispatch(StoreOpenFrom::InGame, OpenUi::PropStore);
 }
 

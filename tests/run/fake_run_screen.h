@@ -114,8 +114,10 @@ class FakeRunScreen final : public RunScreen {
   void UpdateStepTwoBattlePassData(const BattlePassResult&, float waitTime) override {
     Note("UpdateStepTwoBattlePassData", waitTime);
   }
-  void UpdateCompleteLevels(const LevelRows&, bool showNoAdPanel, const Node&) override {
-    Note("UpdateCompleteLevels", showNoAdPanel);
+  void UpdateCompleteLevels(const LevelRows& levels, bool showNoAdPanel, const Node&) override {
+    std::string shown;
+    for (const LevelRow& row : levels) shown += " " + std::to_string(row->Content->level);
+    Note("UpdateCompleteLevels", showNoAdPanel, shown);
   }
   void SetStoryCompletePanelView(const std::string& playerName, const std::string& topDonator,
                                  const std::string& sponsor, int followerNum, int newSubscriber) override {

@@ -4,6 +4,8 @@
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"
 #include "app/util/player_prefs.h"
+#include "catalogue/views/cells/song_cell_template.h"
+#include "catalogue/views/song_box/diamond_panels.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "level/level_signals.h"
@@ -14,6 +16,8 @@
 #include "run/tips_view.h"
 #include "run/view/game_view.h"
 #include "store/power_model.h"
+#include "store/store_model.h"
+#include "story/story_model.h"
 
 namespace marvolune {
 namespace {
@@ -358,6 +362,58 @@ TEST_F(RunFlowTest, TheSecondStepOpensOnceAndItsCoinAdPaysOnce) {
   EXPECT_EQ(usr().DailyAdd300CoinTimes, 1);
   parts->exit.BackToMenu();
   EXPECT_FALSE(usr().IsTripleCoin);  // the next result offers the other way
+}
+
+TEST_F(RunFlowTest, StingPropsForCoinsCostMoreEachTimeUntilTheDaysAreBought) {
+  IConfigModel& config = Get<IConfigModel>();
+  config.CSPriceUpTime = 2, config.DailyCoinGetCSCount = 4;
+  facade().SetUsrCoin(3000);
+  facade().SetUsrScProp(0);
+  MakeParts();
+  parts->shops.OpenCutStingStore();
+  EXPECT_TRUE(screen.Saw("SetCoinAreaNums(3000)"));  // the balance as the store opens
+
+  for (int i = 0; i < 5; ++i) parts->shops.CoinRewardCutStingItem();
+  EXPECT_EQ(facade().UsrCoin(), 3000 - 200 - 400 - 800 - 800);
+  EXPECT_EQ(facade().UsrScProp(), 4);
+  EXPECT_EQ(usr().DailyCoinGetCSTimes, 4);
+  EXPECT_EQ(run.startScNum, 4);  // bought props aren't counted as spent
+  EXPECT_EQ(screen.Named("SetCoinAreaNums").back(), "SetCoinAreaNums(800)");
+
+  // Short of coins, with no store to buy more in: nothing changes hands.
+  usr().DailyCoinGetCSTimes = 0;
+  facade().SetUsrCoin(100);
+  parts->shops.CoinRewardCutStingItem();
+  EXPECT_EQ(facade().UsrCoin(), 100);
+  EXPECT_EQ(facade().UsrScProp(), 4);
+}
+
+TEST_F(RunFlowTest, StepTwoAsksNothingOfAStoreOrAStoryThatLacksIt) {
+  // No song box of the style that the tip names, and every chapter of the story passed.
+  Get<IStoreModel>().SongBoxDataDic = {};
+  screen.enoughDiamond = Object::Create("SongBoxEnoughDiamond", *stage)->Add<EnoughDiamondUI>();
+  screen.enoughDiamond->Hide();
+  IStoryModel& story = Get<IStoryModel>();
+  constexpr int kChapterSong = 3;
+  for (int i = 0; i < 2; ++i) {
+    auto chapter = std::make_shared<StoryData>(StoryData{.index = i, .levelList = {kChapterSong}});
+    chapter->localSave = std::make_shared<StorySaveData>();
+    chapter->localSave->passed = true;
+    chapter->localSave->thisLevel = kChapterSong;
+    story.StoryDataList.push_back(chapter);
+  }
+  usr().CurStory = story.StoryDataList.front();
+  facade().SetUsrDiamond(100000);
+  AddSongCellTemplates();
+  MakeParts();
+  SetState(GameState::Complete);
+  parts->results.CompleteEnterStepTwo();
+  parts->results.GameOverStepTwo();  // as the screen asks once it shows the step
+  EXPECT_FALSE(parts->results.CheckEngouhDiamond());
+  EXPECT_FALSE(screen.enoughDiamond->object.ActiveSelf());
+  const std::vector<std::string> lists = screen.Named("UpdateCompleteLevels");
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0].find(std::to_string(kChapterSong)), std::string::npos) << lists[0];
 }
 
 TEST_F(RunFlowTest, TheLoadingScreenRetriesAndLeaves) {

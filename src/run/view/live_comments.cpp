@@ -117,6 +117,20 @@ std::optional<std::pair<std::string, std::string>> SplitComment(std::string_view
   return std::pair(parts[0], parts[1]);
 }
 
+std::optional<ScriptedComment> TakeScriptedComment(std::deque<std::string>& pool, std::vector<std::string>& all,
+                                                   Random& random) {
+  for (size_t tries = 0; tries < all.size(); ++tries) {
+    if (pool.empty()) {
+      random.Shuffle(all);
+      pool.assign(all.begin(), all.end());
+    }
+    std::string whole = std::move(pool.front());
+    pool.pop_front();
+    if (auto parts = SplitComment(whole)) return ScriptedComment{parts->first, parts->second, std::move(whole)};
+  }
+  return std::nullopt;
+}
+
 std::string CommentLine(const std::string& name, const std::string& words, Random& random) {
   std::array<float, 3> channels{1, 0.7f, random.Range(0.7f, 1.0f)};
   random.Shuffle(channels);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ int ShownViewers(int watchers, int xwatch, Random& random);
 std::string GenerateSurname(Random& random);
 // A scripted comment, "name:words", as its two parts; none if it doesn't split into exactly two.
 std::optional<std::pair<std::string, std::string>> SplitComment(std::string_view comment);
+// A scripted comment that splits in two, taken from `pool`, which is refilled from `all` shuffled when it runs dry.
+// At most one round of `all` is tried: none if no comment in it splits.
+struct ScriptedComment {
+  std::string name, words, whole;
+};
+std::optional<ScriptedComment> TakeScriptedComment(std::deque<std::string>& pool, std::vector<std::string>& all,
+                                                   Random& random);
 // How a comment line reads: the name in a light colour, then the words.
 std::string CommentLine(const std::string& name, const std::string& words, Random& random);
 

@@ -82,16 +82,10 @@ void LiveView::Write(Object& cell, const std::string& line) {
   const bool scripted = randomQueue.front();
   randomQueue.pop_front();
   std::string name, words = line, whole;
-  if (scripted && !specialCommentList.empty() && !commentArr.empty()) {
-    // One round of the pool at most: a pool without a well-formed comment falls back to a made-up name.
-    for (size_t tries = 0; tries < commentArr.size() && name.empty(); ++tries) {
-      if (commentPool.empty()) {
-        random.Shuffle(commentArr);
-        commentPool.assign(commentArr.begin(), commentArr.end());
-      }
-      whole = commentPool.front();
-      commentPool.pop_front();
-      if (const auto parts = SplitComment(whole)) std::tie(name, words) = *parts;
+  // A pool without a well-formed comment falls back to a made-up name.
+  if (scripted && !specialCommentList.empty()) {
+    if (auto comment = TakeScriptedComment(commentPool, commentArr, random)) {
+      name = std::move(comment->name), words = std::move(comment->words), whole = std::move(comment->whole);
     }
   }
   if (name.empty()) {

@@ -1,6 +1,7 @@
 #include "run/view/sting_prop_panel.h"
 
 #include "app/facade/data_model.h"
+#include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/ui/button.h"
@@ -10,6 +11,7 @@
 #include "level/level_signals.h"
 #include "run/view/game_view.h"
 #include "run/view/view_parts.h"
+#include "store/store_model.h"
 
 namespace marvolune {
 namespace {
@@ -18,6 +20,8 @@ constexpr float kCounterSlide = 600;  // the counter comes in from the left as t
 constexpr float kStoreSlide = 1200;   // the store comes in from the right
 constexpr Vec2 kFirstPropTipsImage{0, 50};
 constexpr float kGlowSeconds = 0.9f;
+// Where a player short of coins would buy more; without it the coin price only shows.
+constexpr const char* kStorePopPath = "Prefabs/pop/StorePop";
 
 // One bounce: up to `peak` in 0.2 s, a rest of 0.4 s, and down in 0.3 s.
 void Bounce(Object& target, float peak) {
@@ -94,6 +98,11 @@ void StingPropPanel::SetAdsGetActive(int times) {
 
 void StingPropPanel::SetCoinAreaNums(int coin) {
   if (const Ref<Text> text = _coinArea->GetBelow<Text>("CoinText")) text->SetText(Grouped(coin));
+  const int bought = usrData->DailyCoinGetCSTimes;
+  const int price = ValueCalculater::GetCSCoinPrice(bought, configModel->CSPriceUpTime);
+  _coinPriceText->SetText(Grouped(price));
+  const bool affordable = coin >= price || TemplateExists(kStorePopPath);
+  _cutStingCoinGetBtn->SetInteractable(bought < configModel->DailyCoinGetCSCount && affordable);
 }
 
 void StingPropPanel::NotPassedGuide() {
@@ -138,6 +147,8 @@ void StingPropPanel::CloseStore() { _view.closeCutStingStoreSignal.Dispatch(); }
 
 void StingPropPanel::WatchAd() { _view.CutStingAdGetSignal.Dispatch(); }
 
+void StingPropPanel::BuyWithCoins() { _view.CutStingCoinGetSignal.Dispatch(); }
+
 // Written into the save, which the next save request stores.
 void StingPropPanel::FlipAutomaticUse() {
   usrData->CutStingOff = !usrData->CutStingOff;
@@ -179,9 +190,12 @@ Node PropStoreTemplate() {
                   .Add(Label("GrayText", Term("GameCanvas/PropAdSpent"), type::kLabel.Tinted(color::kFaint)).Stretch())
                   .Inactive();
   Node adButton = AdButton("CutStingAdGetBtn", Term("GameCanvas/PropAdGet")).Add({Badge("RedPoint", "3"), grey});
-  Node getArea =
-      Column("GetArea", {adButton.Tag("RunTimeBlockUi"), Note("Time", Term("GameCanvas/PropRefresh")).Inactive()},
-             {.gap = space::kXs});
+  // One more for coins, at a price that rises with each bought today.
+  Node coinButton = PriceButton("CutStingCoinGetBtn", marvolune::Icon::Coin, "CoinPriceText", Scale::Large);
+  Node getArea = Column("GetArea",
+                        {adButton.Tag("RunTimeBlockUi"), coinButton.Tag("RunTimeBlockUi"),
+                         Note("Time", Term("GameCanvas/PropRefresh")).Inactive()},
+                        {.gap = space::kXs});
   return Panel("CutStingStore", {header, item, getArea})
       .Width(size::kPageWidth)
       .Anchor(anchor::kBottom, {kStoreSlide, 2 * space::kXl});

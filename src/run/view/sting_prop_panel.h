@@ -14,6 +14,7 @@ class Text;
 namespace marvolune {
 
 class GameView;
+class IConfigModel;
 class IDataModel;
 class IUsrDataModel;
 struct PlayGetStingCrushFXSignal;
@@ -32,6 +33,7 @@ class StingPropPanel : public Owner {
   void SetUseState(bool off);
   void ShowCounter(bool active);
   void SetAdsGetActive(int times);
+  // The coin balance, and the price of one more prop for coins today.
   void SetCoinAreaNums(int coin);
   void NotPassedGuide();
   void FirstTips();
@@ -45,6 +47,7 @@ class StingPropPanel : public Owner {
   ON_CLICK("CutStingStoreBtn") void OpenStore();
   ON_CLICK("BackRowBtn") void CloseStore();
   ON_CLICK("CutStingAdGetBtn") void WatchAd();
+  ON_CLICK("CutStingCoinGetBtn") void BuyWithCoins();
   ON_CLICK("CutSting") void FlipAutomaticUse();
   ON_CLICK("TipsOpen") void OpenTips();
   ON_CLICK("TipsClose") void CloseTips();
@@ -52,6 +55,7 @@ class StingPropPanel : public Owner {
   void GetPropsAnim();
 
   GameView& _view;
+  Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<IUsrDataModel> usrData;
   Inject<PlayGetStingCrushFXSignal> crushFx;  // the runner's glow
@@ -60,6 +64,8 @@ class StingPropPanel : public Owner {
   BIND_VIEW("CutStingStore") Ref<Object> _cutStingStore;
   BIND_VIEW("CutSting") Ref<Object> _storeItem;
   BIND_VIEW("CutStingAdGetBtn") Ref<Button> _cutStingAdsGetBtn;
+  BIND_VIEW("CutStingCoinGetBtn") Ref<Button> _cutStingCoinGetBtn;
+  BIND_VIEW("CoinPriceText") Ref<Text> _coinPriceText;
   BIND_VIEW("Tips") Ref<Object> _tipsObj;
   BIND_VIEW("FirstGetProp") Ref<Object> _firstGetProp;
   BIND_VIEW("CutStingState") Ref<Object> _cutStingState;

@@ -5,6 +5,7 @@
 #include "data/config/config_model.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/usr_data_model.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/level_signals.h"
@@ -129,6 +130,24 @@ TEST_F(GameViewTest, StingPropsReadOffWhenSwitchedOffAndTheAdButtonCountsDown) {
   EXPECT_FALSE(Shown("CutStingAdGetBtn/RedPoint"));
   EXPECT_TRUE(Shown("GrayButton"));
   EXPECT_TRUE(Shown("GetArea/Time"));
+
+  // One more for coins: the price of today's next, while the day's are not all bought.
+  Heard buy(view->CutStingCoinGetSignal);
+  Get<IConfigModel>().DailyCoinGetCSCount = 2, Get<IConfigModel>().CSPriceUpTime = 2;
+  usr.DailyCoinGetCSTimes = 1;
+  view->MoveSlidePanel(false);
+  RunFor(0.6);
+  view->SetCoinAreaNums(1250);
+  EXPECT_EQ(TextOf("CoinAreaBtnInGame/CoinText"), "1,250");
+  EXPECT_EQ(TextOf("CoinPriceText"), "400");
+  driver->Tap("CutStingCoinGetBtn");
+  EXPECT_EQ(buy.Count(), 1);
+  usr.DailyCoinGetCSTimes = 2;
+  view->SetCoinAreaNums(850);
+  EXPECT_FALSE(Find("CutStingCoinGetBtn")->Get<Button>()->Interactable());
+  usr.DailyCoinGetCSTimes = 0;
+  view->SetCoinAreaNums(150);  // short of the 200, and there's no store to get more
+  EXPECT_FALSE(Find("CutStingCoinGetBtn")->Get<Button>()->Interactable());
 
   view->UpdateCutStingNumPanel(true);
   view->SetCutStingStateItemNums(2);

@@ -48,6 +48,19 @@ TEST(LiveComments, NamesAreCapitalisedAndScriptedCommentsSplitInTwo) {
   EXPECT_EQ(SplitComment("no name"), std::nullopt);
   EXPECT_EQ(SplitComment("a:b:c"), std::nullopt);
   EXPECT_TRUE(CommentLine("Nova", "hi", random).starts_with("<color=#"));
+
+  // Scripted comments are searched one round at most.
+  std::vector<std::string> all{"no name", "a:b:c", "Nova:hello"};
+  std::deque<std::string> pool(all.begin(), all.end());
+  const auto found = TakeScriptedComment(pool, all, random);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->name, "Nova");
+  EXPECT_EQ(found->whole, "Nova:hello");
+  std::vector<std::string> unnamed{"no name", "a:b:c"};
+  std::deque<std::string> rest;
+  EXPECT_EQ(TakeScriptedComment(rest, unnamed, random), std::nullopt);
+  std::vector<std::string> none;
+  EXPECT_EQ(TakeScriptedComment(rest, none, random), std::nullopt);
 }
 
 TEST(LiveComments, AStorysOwnFilesJoinOrReplaceTheStockOnes) {
@@ -127,6 +140,24 @@ TEST_F(LiveTest, CommentsRiseThroughTheRunAndStopWhenTheRunnerDies) {
   SetState(GameState::Complete);
   ASSERT_EQ(ended.Count(), 1);
   EXPECT_EQ(ended.Values()[0], Object::GetInScene<LiveMediator>()->views);
+}
+
+TEST_F(LiveTest, ADeathWhileTheColumnFillsLeavesNothingBehind) {
+  Signal<InitLivePanelSignal>().Dispatch();
+  SetState(GameState::Born);
+  SetState(GameState::Running);
+  RunFor(0.1);  // the column is still filling
+  SetState(GameState::Dead);
+  RunFor(1);
+  EXPECT_EQ(live->CellsShown() + live->CellsWaiting(), 0);
+  const Ref<Object> column = live->object.FindBelow("DanMuScroll");
+  EXPECT_EQ(column->ChildCount(), 1);  // the template alone
+
+  // The revived stream fills one column, with nothing left over from the first.
+  SetState(GameState::Revive);
+  RunFor(3);
+  EXPECT_EQ(live->CellsShown() + live->CellsWaiting(), LiveView::kColumnCells);
+  EXPECT_EQ(column->ChildCount(), LiveView::kColumnCells + 1);
 }
 
 }  // namespace
