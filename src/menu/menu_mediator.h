@@ -109,7 +109,6 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<TabButtonClickSignal> tabButtonClickSignal;
   Inject<PopSignal> popSignal;
   Inject<SyncUsrDataSignal> syncUsrData;
-  Inject<ISyncModel> syncModel;
   Inject<InjectSyncDataSignal> injectSyncData;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<UsrPowerUpdateSignal> powerUpdate;
