@@ -72,7 +72,9 @@ void Driver::Frame(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(_frameSeconds));
   }
   host.Advance(seconds);
+  if (beforeStep) beforeStep();
   Engine::Current().Step();
+  if (afterStep) afterStep();
   if (auto* speakers = dynamic_cast<VirtualSpeakers*>(host.Find<platform::AudioOutput>())) speakers->Mix(seconds);
   CheckForExceptions();
 }

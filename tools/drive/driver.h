@@ -90,6 +90,8 @@ class Driver {
   void CheckForExceptions();
 
   engine::ManualHost& host;
+  // Called just before and just after each frame's step: to time it, or to count what it does.
+  std::function<void()> beforeStep, afterStep;
 
  private:
   int FramesIn(double seconds) const;

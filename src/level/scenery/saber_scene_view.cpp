@@ -138,17 +138,15 @@ void SaberSceneView::CheckBackground(Vec3 position) {
     auto& [interval, queue] = group;
     if (queue.empty() || !queue.front()) continue;
     if (position.z > queue.front()->Position().z + sceneObjShowOffset) {
-      Ref<Object> head = queue.front();
-      queue.pop_front();
-      MoveAlongZ(*head, interval);
-      queue.push_back(head);
+      // The head goes to the back by turning the queue in place: popping and pushing would walk the deque's blocks,
+      // and allocate a new one every few turns.
+      MoveAlongZ(*queue.front(), interval);
+      std::ranges::rotate(queue, queue.begin() + 1);
     }
   }
   if (!fogItemQueue.empty() && fogItemQueue.front().overTF && position.z > fogItemQueue.front().overTF->Position().z) {
-    FogItem head = fogItemQueue.front();
-    fogItemQueue.pop_front();
-    MoveAlongZ(*head.FogObj, _sceneFogLength);
-    fogItemQueue.push_back(head);
+    MoveAlongZ(*fogItemQueue.front().FogObj, _sceneFogLength);
+    std::ranges::rotate(fogItemQueue, fogItemQueue.begin() + 1);
   }
   if (_laser) MoveAlongZ(*_laser, Time::Delta() * track::kSpeed);
   if (hadRhythmTing && rhythmThing) {

@@ -19,6 +19,8 @@ namespace Label = GameBeatLabel;
 // The scene whose road takes the third of the other materials.
 constexpr const char* kMonochromeScene = "-3";
 constexpr size_t kMonochromeRoadMaterial = 2;
+// More objects than a track ever holds at once, so that spawning never grows the list of them.
+constexpr size_t kLiveObjectsReserved = 256;
 // How far ahead of the runner a fake rides: units for each unit of its volume and each second of a beat.
 constexpr float kFakeUnitsPerVolume = 1.5f;
 
@@ -50,6 +52,7 @@ void ParkourMediator::Init() {
     return;
   }
   _pools.Init(view->object, *resources);
+  _enemyList.reserve(kLiveObjectsReserved);
   SetAmbient(0);
   _lasers.Find();
   view->Init(RoadCount);

@@ -13,10 +13,11 @@ struct RiseFlag {
   // From the wave marker to the start marker.
   void SetStartDistan();
 
-  bool isRiseFlag = false;             // objects spawned now rise
-  float startDistance = 0;             // the lead, in units
-  std::optional<BeatModel> beatModel;  // the last start marker
-  std::optional<BeatModel> waveModel;
+  bool isRiseFlag = false;  // objects spawned now rise
+  float startDistance = 0;  // the lead, in units
+  // When the last start marker and the wave marker stand; a moment alone, so that keeping one never copies a label.
+  std::optional<SongMoment> beatModel;
+  std::optional<SongMoment> waveModel;
 };
 
 // The four channels through which a level makes objects rise, opened and closed by its markers.

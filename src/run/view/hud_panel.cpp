@@ -96,9 +96,9 @@ void HudPanel::PlayRewardEffect(int count) {
   Object& pop = _rewardText->object;
   tween::KillAll(pop);
   pop.SetLocalScale(Vec3(0, 0, 1));
-  tween::Scale(pop, 1, kRewardGrow).OnComplete([&pop] {
-    tween::Scale(pop, Vec3(0, 0, 1), kRewardShrink).Delayed(kRewardStay);
-  });
+  // Both at once: the shrink reads its start when its delay is over, and no tween is made later in the run.
+  tween::Scale(pop, 1, kRewardGrow);
+  tween::Scale(pop, Vec3(0, 0, 1), kRewardShrink).Delayed(kRewardGrow + kRewardStay);
   _hideReward.Stop();
   _hideReward = CallAfter(kRewardSeconds, &HudPanel::DisableRewardEffect);
 }
