@@ -181,7 +181,8 @@ class BpModel final : public PassCatalogue {
   }
 
   std::shared_ptr<UsrSeasonData> SeasonData(int seasonId) override {
-    if (!usrDataModel->UsrSeasonDataDic.contains(seasonId)) SetSeasonData(seasonId, 0);
+    // A season's first record holds nothing that a load would not make again, so it waits for the next save.
+    if (!usrDataModel->UsrSeasonDataDic.contains(seasonId)) AddSeasonExp(seasonId, 0);
     const auto record = usrDataModel->UsrSeasonDataDic.Get(seasonId);
     return record ? record : std::make_shared<UsrSeasonData>();
   }
@@ -202,12 +203,7 @@ class BpModel final : public PassCatalogue {
   }
 
   void SetSeasonData(int seasonId, int addExp) override {
-    if (!SeasonsDic.contains(seasonId)) return;
-    UsrSeasonData& record = RecordOf(seasonId);
-    Climb(record, LevelsOf(seasonId), addExp);
-    record.seasonId = seasonId;
-    record.loged = true;
-    syncUsrData->Dispatch();
+    if (AddSeasonExp(seasonId, addExp)) syncUsrData->Dispatch();
   }
 
   void AddLevel(int seasonId, int addLv) override {
@@ -272,6 +268,16 @@ class BpModel final : public PassCatalogue {
   }
 
  private:
+  // False for a season that isn't known.
+  bool AddSeasonExp(int seasonId, int addExp) {
+    if (!SeasonsDic.contains(seasonId)) return false;
+    UsrSeasonData& record = RecordOf(seasonId);
+    Climb(record, LevelsOf(seasonId), addExp);
+    record.seasonId = seasonId;
+    record.loged = true;
+    return true;
+  }
+
   UsrSeasonData& RecordOf(int seasonId) {
     std::shared_ptr<UsrSeasonData>& record = usrDataModel->UsrSeasonDataDic[seasonId];
     if (!record) {
