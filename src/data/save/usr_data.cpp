@@ -15,7 +15,8 @@ std::string StoredName(const Field& field) {
 
 Json UsrData::WriteJson() const {
   Json json;
-  for (const Field& field : FieldsOf(const_cast<UsrData&>(*this))) json.Set(StoredName(field), field.Get());
+  // The record's names all differ.
+  for (const Field& field : FieldsOf(const_cast<UsrData&>(*this))) json.SetNew(StoredName(field), field.Get());
   return json;
 }
 

@@ -29,12 +29,19 @@ nlohmann::ordered_json Exported(const Json& value) {
     case Json::Kind::String: return value.AsString();
     case Json::Kind::Array:
       out = Out::array();
+      out.get_ref<Out::array_t&>().reserve(value.Items().size());
       for (const Json& item : value.Items()) out.push_back(Exported(item));
       break;
-    case Json::Kind::Object:
+    case Json::Kind::Object: {
       out = Out::object();
-      for (size_t i = 0; i < value.Keys().size(); ++i) out.emplace(value.Keys()[i], Exported(value[i]));
+      // The keys are known to differ, so they go straight into the ordered list: its own emplace would look for each
+      // one among those before it.
+      auto& members = out.get_ref<Out::object_t&>();
+      members.reserve(value.Keys().size());
+      for (size_t i = 0; i < value.Keys().size(); ++i)
+        members.Out::object_t::Container::emplace_back(value.Keys()[i], Exported(value[i]));
       break;
+    }
   }
   return out;
 }
@@ -182,6 +189,13 @@ Json& Json::Set(std::string_view key, Json value) {
     _keys.emplace_back(key);
     _items.push_back(std::move(value));
   }
+  return *this;
+}
+
+Json& Json::SetNew(std::string_view key, Json value) {
+  if (!IsObject()) *this = Object();
+  _keys.emplace_back(key);
+  _items.push_back(std::move(value));
   return *this;
 }
 

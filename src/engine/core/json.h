@@ -69,6 +69,9 @@ class Json {
   // These turn a value of another kind into an empty array or object first, and return it for chaining.
   Json& Add(Json element);
   Json& Set(std::string_view key, Json value);
+  // Like `Set`, for a key that the object doesn't have yet: it isn't looked for, which keeps building a large object
+  // from names that are known to differ quick.
+  Json& SetNew(std::string_view key, Json value);
 
   // Numbers compare by value, and objects in any order.
   bool operator==(const Json& other) const;
