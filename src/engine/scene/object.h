@@ -102,6 +102,14 @@ class Object final : public Tracked {
     for (Component* component : AllBelow(&Is<T>)) all.push_back(Cast<T>(component));
     return all;
   }
+  // Hands each `T` at or below this object to `visit`, in the order of `GetAllBelow`, without making a list of them.
+  template <class T, class Visit>
+  void ForEachBelow(Visit&& visit) const {
+    for (const auto& component : _components) {
+      if (T* found = dynamic_cast<T*>(component.get())) visit(*found);
+    }
+    for (const auto& child : _children) child->ForEachBelow<T>(visit);
+  }
   // The nearest `T` at or above this object.
   template <class T>
   Ref<T> GetAbove() const {

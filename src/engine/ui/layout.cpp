@@ -51,12 +51,15 @@ class LayoutQueue : public System {
     // One layout may resize another below it. The limit only keeps two that fight from hanging the game.
     constexpr int kMostRounds = 16;
     for (int round = 0; round < kMostRounds && !_roots.empty(); ++round) {
-      for (const Ref<Object>& queued : std::exchange(_roots, {})) {
+      // The two lists trade places, and each keeps its room for the next frame's.
+      _running.swap(_roots);
+      for (const Ref<Object>& queued : _running) {
         if (!queued || !queued->ActiveInHierarchy()) continue;
         _current = &LayoutRoot(*queued);
         Contain([&] { LayOut(*_current); });
         _current = nullptr;
       }
+      _running.clear();
     }
   }
 
@@ -72,7 +75,7 @@ class LayoutQueue : public System {
     }
   }
 
-  std::vector<Ref<Object>> _roots;
+  std::vector<Ref<Object>> _roots, _running;
   Object* _current = nullptr;
 };
 

@@ -5,21 +5,49 @@
 #include "engine/scene/object.h"
 
 namespace engine {
+namespace {
+
+// A list lent for the length of a call. It goes back for a later call to reuse, so that laying out again allocates
+// nothing once the lists have grown large enough; a call within a call takes a list of its own.
+template <class T>
+class Lent {
+ public:
+  Lent() {
+    if (Spares().empty()) return;
+    list = std::move(Spares().back());
+    Spares().pop_back();
+  }
+  Lent(const Lent&) = delete;
+  Lent& operator=(const Lent&) = delete;
+  ~Lent() {
+    list.clear();
+    Spares().push_back(std::move(list));
+  }
+
+  std::vector<T> list;
+
+ private:
+  static std::vector<std::vector<T>>& Spares() {
+    thread_local std::vector<std::vector<T>> spares;
+    return spares;
+  }
+};
+
+}  // namespace
 
 bool LayoutGroup::Fits(Axis axis) {
   const RectTransform& rect = Rectangle();
   return rect.AnchorMin()[axis] == rect.AnchorMax()[axis] && !object.GetOrAdd<LayoutElement>()->IsFixed(axis);
 }
 
-LayoutGroup::Elements LayoutGroup::Children() const {
-  Elements children;
+void LayoutGroup::Children(Elements& into) const {
+  into.clear();
   for (int i = 0; i < object.ChildCount(); ++i) {
     Object& child = object.Child(i);
     if (!child.ActiveSelf()) continue;
     LayoutElement& element = *child.GetOrAdd<LayoutElement>();
-    if (!element.ignoreLayout) children.push_back(&element);
+    if (!element.ignoreLayout) into.push_back(&element);
   }
-  return children;
 }
 
 float LayoutGroup::Padding(Axis axis) const {
@@ -48,7 +76,9 @@ float LineLayout::Gaps(const Elements& children) const {
 }
 
 float LineLayout::Measure(Axis axis) {
-  const Elements children = Children();
+  Lent<LayoutElement*> lent;
+  Elements& children = lent.list;
+  Children(children);
   float sum = Gaps(children), largest = 0;
   for (LayoutElement* child : children) {
     const float size = child->Preferred(axis);
@@ -58,8 +88,10 @@ float LineLayout::Measure(Axis axis) {
   return axis == _along ? sum : largest;
 }
 
-std::vector<float> LineLayout::SizesAlong(const Elements& children) const {
-  std::vector<float> sizes, give;
+void LineLayout::SizesAlong(const Elements& children, std::vector<float>& sizes) const {
+  Lent<float> lent;
+  std::vector<float>& give = lent.list;
+  sizes.clear();
   float spare = Room(_along) - Gaps(children), shares = 0;
   for (LayoutElement* child : children) {
     const bool fixed = child->IsFixed(_along);
@@ -76,7 +108,6 @@ std::vector<float> LineLayout::SizesAlong(const Elements& children) const {
     if (spare > 0 && shares > 0) sizes[i] += spare * children[i]->Flexible(_along) / shares;
     if (spare < 0 && allGive > 0) sizes[i] -= give[i] * std::min(1.0f, -spare / allGive);
   }
-  return sizes;
 }
 
 float LineLayout::SizeAcross(LayoutElement& child, Axis axis) const {
@@ -88,7 +119,9 @@ float LineLayout::SizeAcross(LayoutElement& child, Axis axis) const {
 }
 
 void LineLayout::Arrange(Axis axis) {
-  const Elements children = Children();
+  Lent<LayoutElement*> lent;
+  Elements& children = lent.list;
+  Children(children);
   if (axis != _along) {
     for (LayoutElement* child : children) {
       const float size = SizeAcross(*child, axis);
@@ -96,7 +129,9 @@ void LineLayout::Arrange(Axis axis) {
     }
     return;
   }
-  const std::vector<float> sizes = SizesAlong(children);
+  Lent<float> lentSizes;
+  std::vector<float>& sizes = lentSizes.list;
+  SizesAlong(children, sizes);
   float start = AlignedStart(axis, std::accumulate(sizes.begin(), sizes.end(), Gaps(children)));
   for (size_t i = 0; i < children.size(); ++i) {
     Place(*children[i], axis, start, sizes[i]);
@@ -118,13 +153,17 @@ int GridLayout::Columns() const {
 }
 
 float GridLayout::Measure(Axis axis) {
-  const int count = static_cast<int>(Children().size());
+  Lent<LayoutElement*> lent;
+  Children(lent.list);
+  const int count = static_cast<int>(lent.list.size());
   const int cells = axis == kVertical ? (count + Columns() - 1) / Columns() : columns > 0 ? columns : count;
   return cells == 0 ? 0 : static_cast<float>(cells) * (cellSize[axis] + spacing[axis]) - spacing[axis];
 }
 
 void GridLayout::Arrange(Axis axis) {
-  const Elements children = Children();
+  Lent<LayoutElement*> lent;
+  Elements& children = lent.list;
+  Children(children);
   const int perRow = Columns();
   const float step = cellSize[axis] + spacing[axis];
   const float extent = axis == kVertical ? Measure(axis) : static_cast<float>(perRow) * step - spacing.x;

@@ -24,7 +24,8 @@ class LayoutGroup : public LayoutController {
   // What the children need, without the padding.
   virtual float Measure(Axis axis) = 0;
 
-  Elements Children() const;
+  // Replaces what `into` holds with the children that take part.
+  void Children(Elements& into) const;
   float Padding(Axis axis) const;
   float Room(Axis axis) const { return Rectangle().Size()[axis] - Padding(axis); }
   // Distances run from the left or the top, inside the padding. This one aligns something of the given size.
@@ -51,7 +52,7 @@ class LineLayout : public LayoutGroup {
  private:
   float Measure(Axis axis) override;
   float Gaps(const Elements& children) const;
-  std::vector<float> SizesAlong(const Elements& children) const;
+  void SizesAlong(const Elements& children, std::vector<float>& sizes) const;
   float SizeAcross(LayoutElement& child, Axis axis) const;
 
   Axis _along;

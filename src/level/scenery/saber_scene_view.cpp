@@ -56,7 +56,7 @@ float Distance2(Color a, Color b) {
 }  // namespace
 
 void FogBeam::UpdateAfterPropertyChange() {
-  for (const Ref<MeshRenderer>& renderer : object.GetAllBelow<MeshRenderer>()) renderer->tint = color;
+  object.ForEachBelow<MeshRenderer>([this](MeshRenderer& renderer) { renderer.tint = color; });
 }
 
 void SaberSceneView::InitBackgroundQueue(const SceneEntry& entry, bool specialScene) {
