@@ -3,6 +3,8 @@
 // the work of the frames on the way.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "bench/bench.h"
 #include "bench/harness.h"
 
@@ -25,7 +27,9 @@ MARVOLUNE_BENCH(PlayToLevelLoaded, "play pressed to level loaded, for the denses
   harness.ClearFrames();
   harness.PressPlay(level.level);
   const double seconds = harness.CpuSeconds();
-  return {fmt::format("{:.3f} s ({} frames)", seconds, harness.FrameSeconds().size()), seconds <= 0.3};
+  return {fmt::format("{:.3f} s ({} frames, the slowest {:.1f} ms)", seconds, harness.FrameSeconds().size(),
+                      std::ranges::max(harness.FrameSeconds()) * 1e3),
+          seconds <= 0.3};
 }
 
 }  // namespace marvolune::bench
