@@ -85,7 +85,13 @@ class Renderer::Pipeline {
     target.Resolve();
   }
 
+  // A camera that keeps the background draws over the one before it. Those before the last one that doesn't are
+  // covered by its background, and are left out.
   void DrawOntoScreen(std::span<const Camera*> cameras, glm::ivec2 size) {
+    const auto firstShown =
+        std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) { return !camera->keepsBackground; });
+    if (firstShown != cameras.rend()) cameras = cameras.subspan(cameras.rend() - firstShown - 1);
+
     const bool hasEffects = !cameras.empty() && cameras.back()->effects != ScreenEffects{};
     if (hasEffects) {
       _effects.Begin(size, cameras.back()->effects).Bind();
@@ -93,16 +99,38 @@ class Renderer::Pipeline {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, size.x, size.y);
     }
-    if (cameras.empty() || cameras.front()->keepsBackground) gl::Clear(&kClear);
-    for (const Camera* camera : cameras) {
-      const Color background = camera->background.WithAlpha(0);
-      gl::Clear(camera->keepsBackground ? nullptr : &background);
-      DrawCamera(*camera, AlphaUse::Glow);
+    const Color background =
+        cameras.empty() || cameras.front()->keepsBackground ? kClear : cameras.front()->background.WithAlpha(0);
+    gl::Clear(&background);
+
+    // Each camera has a slice of the depth range, the front one the nearest, so that what is solid in front hides
+    // what lies behind in the cameras before it, as if it had been drawn over them. So the solid parts are drawn from
+    // the front camera back, and the skies and what is see-through from the back camera forth.
+    if (_screenQueues.size() < cameras.size()) _screenQueues.resize(cameras.size());
+    _viewpoints.resize(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) _viewpoints[i] = Gather(*cameras[i], _screenQueues[i]);
+    const auto slice = [&](size_t i) {
+      const float share = 1.0f / static_cast<float>(cameras.size());
+      glDepthRangef(static_cast<float>(cameras.size() - 1 - i) * share, static_cast<float>(cameras.size() - i) * share);
+    };
+    for (size_t i = cameras.size(); i-- > 0;) {
+      slice(i);
+      _world.DrawSolid(_screenQueues[i], _viewpoints[i], AlphaUse::Glow);
     }
+    for (size_t i = 0; i < cameras.size(); ++i) {
+      slice(i);
+      _world.DrawRest(_screenQueues[i], _viewpoints[i], AlphaUse::Glow);
+    }
+    glDepthRangef(0, 1);
     if (hasEffects) _effects.Finish();
   }
 
   void DrawCamera(const Camera& camera, AlphaUse alpha) {
+    const Viewpoint viewpoint = Gather(camera, _queue);
+    _world.Draw(_queue, viewpoint, alpha);
+  }
+
+  static Viewpoint Gather(const Camera& camera, RenderQueue& queue) {
     Viewpoint viewpoint{.worldToView = camera.WorldToView(),
                         .projection = camera.Projection(),
                         .pixels = camera.PixelSize(),
@@ -110,13 +138,13 @@ class Renderer::Pipeline {
                         .lighting = camera.lighting,
                         .fog = camera.fog,
                         .sky = camera.keepsBackground ? nullptr : camera.sky.get()};
-    _queue.Reset(viewpoint);
-    AddNearestLights(camera, _queue, viewpoint);
+    queue.Reset(viewpoint);
+    AddNearestLights(camera, queue, viewpoint);
     for (const Visual* visual : Engine::Get<RenderScene>().visuals) {
-      if (Sees(camera, *visual)) visual->Gather(_queue);
+      if (Sees(camera, *visual)) visual->Gather(queue);
     }
-    _queue.Sort();
-    _world.Draw(_queue, viewpoint, alpha);
+    queue.Sort();
+    return viewpoint;
   }
 
   GpuResources _resources;
@@ -125,6 +153,8 @@ class Renderer::Pipeline {
   FlatPass _flat{_resources};
   std::vector<const Camera*> _cameras;
   RenderQueue _queue;
+  std::vector<RenderQueue> _screenQueues;  // One for each camera that draws onto the screen.
+  std::vector<Viewpoint> _viewpoints;
   DrawList _overlay;
 };
 

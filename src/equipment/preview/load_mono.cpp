@@ -51,6 +51,8 @@ void LoadMono::OnAwake() {
   commonShowCamera->SetPosition(TransTool::NoRepetPos());
   commonShowTexture = MakeTexture(kShowSize, 1);
   SetUpPreviewCamera(*commonShowCamera->Add<Camera>(), commonShowTexture);
+  // It draws only while a screen shows its texture.
+  HideCommonCamrea();
 }
 
 void LoadMono::OnDestroy() {
@@ -58,9 +60,9 @@ void LoadMono::OnDestroy() {
 }
 
 std::shared_ptr<RenderTexture> LoadMono::ShowItemTexture(const CameraData& data, Vec2 size) {
+  ShowCommonCamrea();
   if (curShowName == data.id) return commonShowTexture;
   curShowName = data.id;
-  ShowCommonCamrea();
   ChangeTextureScale(size);
   StartRoutine(LoadShown(data));
   return commonShowTexture;
@@ -143,6 +145,8 @@ void LoadMono::DestotyAll() {
     if (const Ref<Object> cameraObject = record->Item1()) cameraObject->DestroyNow();
   }
   gInstance->GridTupleDic.clear();
+  // The screens that showed the large view have gone with their scene.
+  gInstance->HideCommonCamrea();
 }
 
 Node LoadMonoTemplate() { return Node("LoadMono").With<LoadMono>(); }

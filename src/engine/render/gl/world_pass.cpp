@@ -63,20 +63,31 @@ WorldPass::Shader::Shader(std::string_view name, const std::string& source) : pr
 
 WorldPass::WorldPass(GpuResources& resources) : _resources(resources) { FillWithClouds(_noise); }
 
-void WorldPass::Draw(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha) {
+void WorldPass::Prepare(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha) {
   UploadViewpoint(viewpoint, alpha);
   gl::Fill(GL_ARRAY_BUFFER, _instances, queue.Instances());
   GpuResources::Upload(_quads, queue.QuadVertices(), queue.QuadIndices(), GL_STREAM_DRAW);
   gl::BindImage(kNoiseUnit, _noise);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+}
 
-  // The sky comes after all that is solid, so that it is computed only where it shows.
+void WorldPass::DrawSolid(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha) {
+  Prepare(queue, viewpoint, alpha);
+  for (const RenderQueue::Call& call : queue.Calls()) {
+    if (call.material->blend != Blend::Opaque) break;
+    DrawCall(call, alpha);
+  }
+}
+
+void WorldPass::DrawRest(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha) {
   const auto calls = queue.Calls();
-  auto call = calls.begin();
-  for (; call != calls.end() && call->material->blend == Blend::Opaque; ++call) DrawCall(*call, alpha);
+  const auto firstSeeThrough =
+      std::ranges::find_if(calls, [](const RenderQueue::Call& call) { return call.material->blend != Blend::Opaque; });
+  if (!viewpoint.sky && firstSeeThrough == calls.end()) return;
+  Prepare(queue, viewpoint, alpha);
   if (viewpoint.sky) DrawSky(*viewpoint.sky);
-  for (; call != calls.end(); ++call) DrawCall(*call, alpha);
+  for (auto call = firstSeeThrough; call != calls.end(); ++call) DrawCall(*call, alpha);
 }
 
 void WorldPass::UploadViewpoint(const Viewpoint& viewpoint, AlphaUse alpha) {

@@ -13,12 +13,20 @@ enum class AlphaUse {
   Cover,  // How much it hides of what the texture is later laid over.
 };
 
-// Draws what a camera has gathered into the bound framebuffer.
+// Draws what a camera has gathered into the bound framebuffer, in two parts: what is solid, and then its sky and what
+// is see-through. Cameras stacked on one picture draw the solid parts of the front ones first, so that what they hide
+// behind them is never shaded.
 class WorldPass {
  public:
   explicit WorldPass(GpuResources& resources);
 
-  void Draw(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha);
+  void Draw(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha) {
+    DrawSolid(queue, viewpoint, alpha);
+    DrawRest(queue, viewpoint, alpha);
+  }
+  void DrawSolid(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha);
+  // The sky comes after all that is solid, so that it is computed only where it shows.
+  void DrawRest(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha);
 
  private:
   // A material's shader, set into the frame that all surfaces share.
@@ -38,6 +46,8 @@ class WorldPass {
   enum class Use { Opaque, Transparent, Additive, Sky };
   using ShaderKey = std::tuple<uint64_t, Use, bool>;  // The shader's name; whether there is a texture.
 
+  // Sends the camera's frame and its queue's instances and quads.
+  void Prepare(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha);
   void UploadViewpoint(const Viewpoint& viewpoint, AlphaUse alpha);
   void DrawCall(const RenderQueue::Call& call, AlphaUse alpha);
   void DrawSky(const Material& sky);

@@ -1,0 +1,49 @@
+// How long the software rasteriser takes over a frame of the busiest run, against a yardstick drawn in the same run.
+#include <fmt/format.h>
+
+#include "bench/bench.h"
+#include "bench/draw_harness.h"
+#include "drive/autoplay.h"
+
+namespace marvolune::bench {
+namespace {
+
+constexpr int kPassBudget = 20;
+constexpr int kDrawCallBudget = 80;
+constexpr double kMidSongSeconds = 40;
+constexpr int kFrames = 40;
+constexpr double kSecondsBetweenFrames = 0.25;
+constexpr int kPassesTimed = 20;
+constexpr int kHighQuality = 1;
+
+}  // namespace
+
+MARVOLUNE_BENCH(DenseFrame, "a frame of the densest level at 540x960, High quality, on the software rasteriser",
+                "<= 20 full-screen passes, <= 80 calls") {
+  const DensestSong song = FindDensestSong();
+  DrawHarness game({.size = {540, 960}});
+  game.OpenMenu(engine::Json::Parse(fmt::format(
+      R"({{"passBeginnerGuide": true, "passMusicStyleChoose": true, "lastPlayLevel": {0},
+          "usrLevelData": {{"_keys": [{0}], "_values": [{{"level": {0}, "unlock": true}}]}},
+          "usrSettingModel": {{"renderQuality": {1}}}}})",
+      song.level, kHighQuality)));
+  game.StartSong(song.level, song.title);
+  drive::Play(game.Driver(), drive::PlayStyle::Perfect, kMidSongSeconds);
+
+  std::vector<std::chrono::duration<double>> frames, passes;
+  int mostCalls = 0;
+  game.TimeDraw();  // The first picture uploads every mesh and compiles every shader.
+  for (int i = 0; i < kFrames; ++i) {
+    drive::Play(game.Driver(), drive::PlayStyle::Perfect, kSecondsBetweenFrames);
+    frames.push_back(game.TimeDraw());
+    mostCalls = std::max(mostCalls, game.LastDrawCalls());
+    passes.push_back(game.TimeFullScreenPass(kPassesTimed));
+  }
+  const double frame = MedianMilliseconds(frames), pass = MedianMilliseconds(passes);
+  const double ratio = frame / pass;
+  return {fmt::format("song {} ({:.1f} objects/s): {:.1f} ms = {:.1f} passes of {:.2f} ms; {} calls on {}", song.level,
+                      song.objectsPerSecond, frame, ratio, pass, mostCalls, game.Rasteriser()),
+          ratio <= kPassBudget && mostCalls <= kDrawCallBudget};
+}
+
+}  // namespace marvolune::bench

@@ -1,0 +1,218 @@
+#include "bench/draw_harness.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "app/start/game.h"
+#include "app/state/run_model.h"
+#include "drive/screen.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/package.h"
+#include "engine/inject/context.h"
+#include "engine/input/application.h"
+#include "engine/render/gl/objects.h"
+#include "engine/render/renderer.h"
+#include "level/level_description.h"
+#include "platform/storage/preferences.h"
+#include "platform/window/display.h"
+
+namespace marvolune::bench {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr double kNoticeSeconds = 20;
+
+// A quad over the whole screen from `gl_VertexID` alone, reading a picture as large as the screen.
+constexpr const char* kReferenceShader = R"(
+#ifdef VERTEX
+out vec2 uv;
+void main() {
+  uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+  gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+#else
+in vec2 uv;
+uniform sampler2D _MainTex;
+out vec4 colour;
+void main() { colour = texture(_MainTex, uv) * 0.5; }
+#endif
+)";
+
+}  // namespace
+
+// Owns its GL objects, so it lives inside the context that the renderer draws with.
+class DrawHarness::ReferencePass {
+ public:
+  explicit ReferencePass(glm::ivec2 size) : _size(size), _program("reference", kReferenceShader) {
+    std::vector<uint8_t> pixels(size_t(size.x) * size.y * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 2654435761u >> 24);
+    gl::AllocateImage(_image, size, GL_RGBA8);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
+
+  void Draw() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _size.x, _size.y);
+    for (GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(feature);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_program);
+    gl::BindImage(0, _image);
+    glBindVertexArray(_vertices);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+
+ private:
+  glm::ivec2 _size;
+  gl::Program _program;
+  gl::Image _image;
+  gl::VertexArray _vertices;
+};
+
+DrawHarness::DrawHarness(Options options) : _options(std::move(options)) {}
+
+DrawHarness::~DrawHarness() {
+  if (_engine) {
+    platform::Display& display = _host->Get<platform::Display>();
+    display.MakeCurrent();
+    _reference.reset();
+  }
+  Quit();
+}
+
+void DrawHarness::Boot() {
+  _host.emplace(drive::VirtualHost::Options{.profile = _profile.path, .size = _options.size});
+  if (_options.package) _host->Emplace<Package, Package>(_options.package->string());
+  _engine.emplace(*_host);
+  _driver.emplace(*_host);
+  StartGame();
+  _driver->Frames(1);
+}
+
+void DrawHarness::Quit() {
+  if (!_engine) return;
+  Application::Get().End();
+  _driver->Frames(1);
+  _driver.reset();
+  _engine.reset();
+  _host.reset();
+}
+
+void DrawHarness::OpenMenu(const Json& changes) {
+  Boot();
+  _driver->Seconds(3);
+  Quit();
+
+  platform::Preferences preferences(_profile.path);
+  Json save = Json::Parse(preferences.GetString(drive::kSaveKey));
+  for (const std::string& key : changes.Keys()) {
+    Json value = changes[key];
+    if (const Json* stored = save.Find(key); stored && stored->IsObject() && value.IsObject()) {
+      Json merged = *stored;
+      for (const std::string& inner : value.Keys()) merged.Set(inner, value[inner]);
+      value = std::move(merged);
+    }
+    save.Set(key, std::move(value));
+  }
+  if (!preferences.SetString(drive::kSaveKey, save.Dump())) throw drive::DriveError("can't store the record");
+
+  Boot();
+  _driver->WaitScene("MenuScene");
+  // The notices of a start come one after another.
+  for (Clock::time_point start = Clock::now(); _driver->IsVisible("NoticePop");) {
+    _driver->WaitReady("NoticePop/CloseBtn", kNoticeSeconds);
+    _driver->Tap("NoticePop/CloseBtn");
+    _driver->Seconds(0.5);
+    if (Clock::now() - start > std::chrono::minutes(1)) throw drive::DriveError("the notices don't close");
+  }
+  _driver->WaitReady("@All");
+  _driver->Seconds(1);
+}
+
+void DrawHarness::StartSong(int level, const std::string& title) {
+  const drive::Screen screen;
+  Object* button = nullptr;
+  for (Object* candidate : screen.Find("PlayBtn")) {
+    // The first holder that shows more than the button itself is the song's cell.
+    for (Ref<Object> holder = candidate->Parent(); holder && !button; holder = holder->Parent()) {
+      const std::vector<std::string> texts = screen.TextsOf(*holder);
+      if (texts.size() <= screen.TextsOf(*candidate).size()) continue;
+      if (std::ranges::find(texts, title) != texts.end()) button = candidate;
+      break;
+    }
+    if (button) break;
+  }
+  if (!button) throw drive::DriveError(fmt::format("no play button shows beside \"{}\"", title));
+  _driver->TapAt(drive::Flipped(drive::Screen::CentreOf(*button)));
+  _driver->WaitScene("GameScene");
+  _driver->WaitReady("GameReady", 30);
+  if (const int playing = Context::Root()->Get<IRunModel>().level; playing != level)
+    throw drive::DriveError(fmt::format("song {} plays in place of {}", playing, level));
+  _driver->Seconds(1);
+}
+
+std::chrono::duration<double> DrawHarness::TimeStep() {
+  const Clock::time_point start = Clock::now();
+  _driver->Frames(1);
+  return Clock::now() - start;
+}
+
+std::chrono::duration<double> DrawHarness::TimeDraw() {
+  Renderer& renderer = Engine::Get<Renderer>();
+  _host->Get<platform::Display>().MakeCurrent();
+  glFinish();
+  const Clock::time_point start = Clock::now();
+  renderer.Draw();
+  glFinish();
+  return Clock::now() - start;
+}
+
+int DrawHarness::LastDrawCalls() const { return Engine::Get<Renderer>().DrawCalls(); }
+
+std::chrono::duration<double> DrawHarness::TimeFullScreenPass(int count) {
+  _host->Get<platform::Display>().MakeCurrent();
+  if (!_reference) _reference = std::make_unique<ReferencePass>(glm::ivec2(_options.size.width, _options.size.height));
+  _reference->Draw();  // The first draw may compile the program's code.
+  glFinish();
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < count; ++i) _reference->Draw();
+  glFinish();
+  return (Clock::now() - start) / count;
+}
+
+std::string DrawHarness::Rasteriser() {
+  _host->Get<platform::Display>().MakeCurrent();
+  return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
+DensestSong FindDensestSong() {
+  const Package package;
+  const Json catalogue = Json::Parse(package.Read("config/level_conf_android_a.json").value_or("{}"));
+  DensestSong densest;
+  for (const Json& song : catalogue["entities"].Items()) {
+    const int level = song["level"].AsInt();
+    const auto archive = package.Read(fmt::format("bundles/level{}", level));
+    const auto bundle = archive ? Bundle::Open(*archive) : nullptr;
+    const std::string* text = bundle ? bundle->Find(LevelDescription::JsonName(level), ".json") : nullptr;
+    const auto description = text ? LevelDescription::Read(*text) : std::nullopt;
+    if (!description || description->entities.empty() || description->musicData.bpm <= 0) continue;
+    const float lastBeat = std::ranges::max(description->entities, {}, &BeatEntity::beat).beat;
+    const double seconds = lastBeat * 60 / description->musicData.bpm;
+    const double density = description->entities.size() / std::max(seconds, 1.0);
+    if (density > densest.objectsPerSecond) densest = {level, song["title"].AsString(), density};
+  }
+  if (densest.level == 0) throw std::runtime_error("no packaged song has a readable level");
+  return densest;
+}
+
+double MedianMilliseconds(std::vector<std::chrono::duration<double>> times) {
+  if (times.empty()) return 0;
+  std::ranges::nth_element(times, times.begin() + times.size() / 2);
+  return times[times.size() / 2].count() * 1000;
+}
+
+}  // namespace marvolune::bench
