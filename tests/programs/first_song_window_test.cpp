@@ -140,7 +140,7 @@ Routine WaitUntilScene(Trip* trip, std::string name, double patience) {
 }
 
 // From the ready screen to the run's end with the mouse button held, dragging the runner into the lane of each next
-// cube. Lifting the button pauses the run, so it lifts only where it runs out of room, and presses again at once.
+// cube. Out of room, the button lifts and presses again in the middle, which moves nothing.
 Routine Run(Trip* trip, double patience) {
   using enum GameState;
   const double giveUp = Time::Now() + patience;
@@ -161,6 +161,11 @@ Routine Run(Trip* trip, double patience) {
     if (Time::Now() > giveUp) trip->failure = "gave up waiting for the run's end";
     const GameState state = *drive::RunState();
     if (state == Dead || state == WaitingRevive) trip->failure = "the runner met a sting";
+    if ((state == PReady || state == RReady) && !trip->mouse->Busy()) {
+      // A pause was taken (the window lost the focus): a new press goes on.
+      finger = start;
+      trip->mouse->Send("mouseup 1 " + At(start) + " mousedown 1");
+    }
     const Ref<PlayerView> runner = Object::GetInScene<PlayerView>();
     const Ref<Camera> camera = Camera::Main();
     if (state == Running && runner && camera && !trip->mouse->Busy()) {
