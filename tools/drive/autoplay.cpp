@@ -84,13 +84,15 @@ Ref<Context> GameContext() {
   return holder ? holder->GetContext() : nullptr;
 }
 
+}  // namespace
+
 std::optional<GameState> RunState() {
   const Ref<Context> context = GameContext();
   if (!context) return std::nullopt;
   return context->Get<marvolune::IGameStateModel>().State();
 }
 
-// What is still to be met ahead of z: the cubes not cut yet, and the stings. They all stand on the track's root.
+// They all stand on the track's root.
 void LookAhead(float z, std::vector<TrackObject>& cubes, std::vector<TrackObject>& stings) {
   cubes.clear();
   stings.clear();
@@ -113,6 +115,15 @@ void LookAhead(float z, std::vector<TrackObject>& cubes, std::vector<TrackObject
   }
 }
 
+// The runner follows the finger at this rate at the default sensitivity; an error shows and is mended next frame.
+float SteerPixels(const Camera& camera, Vec3 runner, float dx) {
+  const float zoom = std::max(ScreenSize().x / 750.0f, 0.1f);
+  const Vec3 from = camera.WorldToScreen(runner), to = camera.WorldToScreen(runner + Vec3(dx, 0, 0));
+  return (to.x - from.x) / zoom;
+}
+
+namespace {
+
 class Finger {
  public:
   explicit Finger(Driver& driver) : _driver(driver) {}
@@ -128,8 +139,7 @@ class Finger {
   }
   // Moves the runner `dx` world units sideways, as seen by `camera`.
   void Steer(const Camera& camera, Vec3 runner, float dx) {
-    const Vec3 from = camera.WorldToScreen(runner), to = camera.WorldToScreen(runner + Vec3(dx, 0, 0));
-    const float pixels = (to.x - from.x) / Zoom();
+    const float pixels = SteerPixels(camera, runner, dx);
     if (std::abs(pixels) < 0.01f) return;
     const Vec2 next{_at.x + pixels, _at.y};
     const float width = ScreenSize().x;
@@ -146,9 +156,6 @@ class Finger {
   bool Down() const { return _down; }
 
  private:
-  // The runner follows the finger at this rate at the default sensitivity; an error shows and is mended next frame.
-  static float Zoom() { return std::max(ScreenSize().x / 750.0f, 0.1f); }
-
   Driver& _driver;
   Vec2 _at{0};
   bool _down = false;

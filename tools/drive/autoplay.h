@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "drive/driver.h"
+#include "level/game_state.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace drive {
 
@@ -16,6 +21,13 @@ struct TrackObject {
 // sting stands in the way. Then it keeps clear, and goes on once the way is free. `step` is how far it runs in a frame.
 float PlanSteer(float x, float z, float step, const std::vector<TrackObject>& cubes,
                 const std::vector<TrackObject>& stings);
+
+// The state of the run, while a level is on.
+std::optional<marvolune::GameState> RunState();
+// What is still to be met ahead of `z`: the cubes not cut yet, and the stings.
+void LookAhead(float z, std::vector<TrackObject>& cubes, std::vector<TrackObject>& stings);
+// How far a finger goes, in pixels, to move the runner `dx` world units sideways, as `camera` sees it.
+float SteerPixels(const engine::Camera& camera, engine::Vec3 runner, float dx);
 
 enum class PlayStyle { Perfect, Idle };
 
