@@ -209,6 +209,8 @@ void ResultOffers::ExtraDiamondAd() {
 }
 
 void ResultOffers::ExtraDiamondRecieved() {
+  // One payout for each result screen, whichever offer brought it.
+  if (std::exchange(_diamondAdPaid, true)) return;
   PlayRunSound(*audioInject, _run, "sfx_coin_double.mp3");
   const int diamonds = performance->Diamond, extra = configModel->GameOverAdsDiamondCount;
   _screen.UpdateExtraDiamondButtonDisable(diamonds, diamonds + extra);

@@ -73,6 +73,7 @@ class ResultOffers : public Owner {
   RunExit& _exit;
   bool _enteredStepTwo = false;
   bool _filledStepTwo = false;
+  bool _diamondAdPaid = false;
 
   Inject<IAdModel> adModel;
   Inject<IAssemblyModel> assemblyModel;

@@ -360,6 +360,15 @@ TEST_F(RunFlowTest, TheSecondStepOpensOnceAndItsCoinAdPaysOnce) {
   PayLastRewardAd();
   EXPECT_EQ(facade().UsrCoin(), coins + 300);
   EXPECT_EQ(usr().DailyAdd300CoinTimes, 1);
+  // The diamond ad too, reported twice by its service.
+  Get<IConfigModel>().GameOverAdsDiamondCount = 15;
+  const int diamonds = facade().UsrDiamond();
+  parts->results.ExtraDiamondAd();
+  ASSERT_EQ(RewardAds().back().PlacementId, "reward_result_diamond");
+  PayLastRewardAd();
+  PayLastRewardAd();
+  EXPECT_EQ(facade().UsrDiamond(), diamonds + 15);
+  EXPECT_EQ(usr().DailyGameOverAdsDiamondTimes, 1);
   parts->exit.BackToMenu();
   EXPECT_FALSE(usr().IsTripleCoin);  // the next result offers the other way
 }

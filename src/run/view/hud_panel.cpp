@@ -224,12 +224,17 @@ std::vector<Node> ComboMilestonesTemplate() {
                                  {.gap = 0})
                               .Anchor(anchor::kCentre, {0, -230})
                               .Inactive()));
+  // The hundreds above the word for a combo, which every language has.
   for (int i = 1; i <= HudPanel::kComboMilestones; ++i) {
-    panels.push_back(EaseIn(Label(fmt::format("ComboCount{}", i), fmt::format("{} COMBO!", i * 100),
-                                  type::kTitle.Tinted(color::kCyan).Glowing(color::kMagenta))
-                                .Width(size::kPageWidth)
-                                .Anchor(anchor::kCentre, {0, 380})
-                                .Inactive()));
+    panels.push_back(EaseIn(
+        Column(fmt::format("ComboCount{}", i),
+               {Label("Count", std::to_string(i * 100),
+                      type::kHero.Sized(64).Tinted(color::kCyan).Glowing(color::kMagenta)),
+                Label("Word", Term("GameCanvas/Combo"), type::kTitle.Tinted(color::kCyan).Glowing(color::kMagenta))},
+               {.gap = 0})
+            .Width(size::kPageWidth)
+            .Anchor(anchor::kCentre, {0, 380})
+            .Inactive()));
   }
   return panels;
 }
