@@ -5,6 +5,7 @@
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "catalogue/level.h"
+#include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/search/search_part.h"
 #include "data/cloud/sync_model.h"
@@ -102,6 +103,7 @@ void MenuMediator::ListenToSongCells() {
   Listen(_preview.chosen, [this] { _tabs.GetPreviewingSongIndex(view->CurTab()); });
   Listen(_preview.loaded, [](double seconds, int level) { AnalyticsHelper::ReportPreviewLoadFinish(seconds, level); });
   Listen(*menuRefreshList, [this] { view->RefreshList(); });
+  if (const Inject<FeedbackSignal> feedback; feedback) Listen(*feedback, [this] { view->ShowFeedBack(); });
   Listen(*menuRefreshCurList, [this] { view->RefreshFavoriteList(); });
   Listen(*reqTab, [this] { dispatchTab->Dispatch(view->CurTab()); });
   Listen(*switchLang, [this] { _tabs.SwitchLang(); });

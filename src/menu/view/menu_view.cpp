@@ -115,6 +115,13 @@ void MenuView::ShowOfferButtons() {
   if (_statsBtn) _statsBtn->object.SetActive(Resources::Load<Node>(kStatsBoardPop) != nullptr);
 }
 
+void MenuView::ShowFeedBack() {
+  if (!feedBackPanel && MenuTopCanvas && Resources::Load<Node>(PrefabsPaths::FeedBackPanel)) {
+    feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &MenuTopCanvas->object);
+  }
+  if (feedBackPanel) feedBackPanel->SetActive(true);
+}
+
 // The header.
 
 void MenuView::UpdatePower(int power, int maxPower) {

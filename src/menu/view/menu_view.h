@@ -134,6 +134,8 @@ class MenuView : public View {
 
   // The offer buttons, each shown only if its popup exists; likewise the settings and the statistics.
   void ShowOfferButtons();
+  // The feedback panel, made on first use, if the game has one.
+  void ShowFeedBack();
 
  private:
   void OnDestroy() override;
@@ -175,6 +177,7 @@ class MenuView : public View {
   BIND_VIEW("NextUpdateText") Ref<Object> _nextUpdateText;
   BIND_VIEW("GuidanceMask") Ref<GuidanceMask> _guidanceMask;
 
+  Ref<Object> feedBackPanel;
   Tween scrollViewPaddingTopTween;
   bool _paddingTweening = false;
   bool _updatePanelActive = false;
