@@ -40,6 +40,7 @@ constexpr float kAtBottom = 1;  // canvas units
 }  // namespace
 
 void MenuMediator::OnRegister() {
+  Log("load  menu  OnRegister");
   view->mediator = this;
   view->Init();
   const Ref<SearchPartMediator> search = view->object.GetBelow<SearchPartMediator>();
@@ -73,6 +74,7 @@ void MenuMediator::OnRegister() {
 
   _preview.PreviewAudio(usrDataModel->LastPlayLevel);
   DoSync();
+  view->SetChristmasActive(configModel->OpenChristmas);
 
   if (run.BeforeGameTab && run.BeforeGameTab->id != 0) {
     StartRoutine(_tabs.ScrollListToPreviewAfterAnim());

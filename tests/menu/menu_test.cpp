@@ -28,6 +28,7 @@
 #include "menu/tabs/tab_config_model.h"
 #include "menu/view/menu_scroll_view.h"
 #include "menu/view/menu_view.h"
+#include "menu/view/snowfall.h"
 #include "menu/view/tab_scroll_view.h"
 #include "platform/storage/files.h"
 #include "popups/framework/pop_model.h"
@@ -206,6 +207,22 @@ TEST_F(MenuTest, TheHolidayTunePlaysWithTheStoreAndGivesWayToAPopupsOwnSong) {
   // A popup that closes after the store has gone starts no tune.
   Menu().Get<ChristmasAudioPlaySignal>().Dispatch();
   EXPECT_FALSE(tune->IsPlaying());
+}
+
+TEST_F(MenuTest, InTheHolidaysTheOfferButtonsWearHatsAndSnowDriftsDown) {
+  const auto snow = [] { return Object::GetInScene<Snowfall>(); };
+  const auto hat = [] { return View().object.FindBelow("SongBoxBtn")->Find("christmasHead"); };
+  ASSERT_TRUE(snow() && hat());
+  EXPECT_TRUE(hat()->ActiveSelf());
+  const Ref<Object> flake = snow()->object.Child(0);
+  const Vec2 before = flake->Rectangle().AnchoredPosition();
+  RunFor(1);
+  EXPECT_LT(flake->Rectangle().AnchoredPosition().y, before.y) << "it falls";
+
+  View().SetChristmasActive(false);
+  RunFor(0.1);
+  EXPECT_FALSE(snow());
+  EXPECT_FALSE(hat()->ActiveSelf());
 }
 
 TEST_F(MenuTest, TwoTapsOnTheShownTabJumpByTurnsToTheTopAndToTheSongOnPreview) {

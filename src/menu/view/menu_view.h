@@ -136,6 +136,10 @@ class MenuView : public View {
   void ShowOfferButtons();
   // The feedback panel, made on first use, if the game has one.
   void ShowFeedBack();
+  // The holiday dress: hats on the offer buttons, and snow over the background.
+  void SetChristmasActive(bool active);
+  void ActiveChristmasSnowUIBtn(bool active);
+  void SetChristmasBGEffect(bool active);
 
  private:
   void OnDestroy() override;
@@ -178,6 +182,7 @@ class MenuView : public View {
   BIND_VIEW("GuidanceMask") Ref<GuidanceMask> _guidanceMask;
 
   Ref<Object> feedBackPanel;
+  Ref<Object> _bgEffect;  // the season's layer over the background
   Tween scrollViewPaddingTopTween;
   bool _paddingTweening = false;
   bool _updatePanelActive = false;
