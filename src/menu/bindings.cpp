@@ -4,6 +4,7 @@
 #include "app/widgets/bindings.h"
 #include "app/widgets/click_bling_image.h"
 #include "catalogue/views/bindings.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -12,6 +13,7 @@
 #include "menu/menu_signals.h"
 #include "menu/view/menu_scroll_view.h"
 #include "menu/view/menu_view.h"
+#include "menu/view/snowfall.h"
 #include "menu/view/tab_scroll_view.h"
 #include "popups/bindings.h"
 #include "store/power/power_pop.h"
@@ -72,6 +74,8 @@ void BindMenuAndGameSignals(Context& context) {
 void AddMenuTemplates() {
   Resources::AddTemplate(kMenuCanvasGroup, MenuCanvasGroupTemplate);
   Resources::AddTemplate(MenuMediator::kTabTemplate, TabButtonTemplate);
+  Resources::AddTemplate(std::string(PrefabsPaths::BGEffect) + "ChristmasBGEffect", ChristmasBGEffectTemplate);
+  Resources::AddTemplate(std::string(PrefabsPaths::BGEffect) + "NormalBGEffect", NormalBGEffectTemplate);
   Scenes::Add("MenuScene", [] {
     Node painter = kit::Screen("GlobalCanvas", {}, kit::order::kFade).With<GlobalCanvasPainterView>();
     return std::vector{Node("Menu", {Node("CanvasGroup"), painter, ClickBlingTemplate()}).With<MenuBootstrap>()};

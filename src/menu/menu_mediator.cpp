@@ -5,6 +5,7 @@
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "catalogue/level.h"
+#include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/search/search_part.h"
 #include "data/cloud/sync_model.h"
@@ -39,6 +40,7 @@ constexpr float kAtBottom = 1;  // canvas units
 }  // namespace
 
 void MenuMediator::OnRegister() {
+  Log("load  menu  OnRegister");
   view->mediator = this;
   view->Init();
   const Ref<SearchPartMediator> search = view->object.GetBelow<SearchPartMediator>();
@@ -72,6 +74,7 @@ void MenuMediator::OnRegister() {
 
   _preview.PreviewAudio(usrDataModel->LastPlayLevel);
   DoSync();
+  view->SetChristmasActive(configModel->OpenChristmas);
 
   if (run.BeforeGameTab && run.BeforeGameTab->id != 0) {
     StartRoutine(_tabs.ScrollListToPreviewAfterAnim());
@@ -102,6 +105,7 @@ void MenuMediator::ListenToSongCells() {
   Listen(_preview.chosen, [this] { _tabs.GetPreviewingSongIndex(view->CurTab()); });
   Listen(_preview.loaded, [](double seconds, int level) { AnalyticsHelper::ReportPreviewLoadFinish(seconds, level); });
   Listen(*menuRefreshList, [this] { view->RefreshList(); });
+  if (const Inject<FeedbackSignal> feedback; feedback) Listen(*feedback, [this] { view->ShowFeedBack(); });
   Listen(*menuRefreshCurList, [this] { view->RefreshFavoriteList(); });
   Listen(*reqTab, [this] { dispatchTab->Dispatch(view->CurTab()); });
   Listen(*switchLang, [this] { _tabs.SwitchLang(); });

@@ -7,9 +7,11 @@
 #include "catalogue/level_ftr_model.h"
 #include "catalogue/search/search_part.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
+#include "engine/scene/resources.h"
 #include "menu/menu_rules.h"
 #include "menu/menu_signals.h"
 #include "menu/tabs/tab_config_model.h"
@@ -20,6 +22,18 @@ namespace marvolune {
 namespace {
 
 constexpr float kJumpSeconds = 0.2f;
+constexpr const char* kStorePop = "Prefabs/pop/StorePop";
+
+// A special row whose screen the game hasn't made yet would lead nowhere: the holiday sale opens the store, the
+// feedback row its panel. Such rows stay out of the list until then.
+void DropRowsThatLeadNowhere(LevelRows& rows) {
+  const bool store = Resources::Load<Node>(kStorePop) != nullptr;
+  const bool feedback = Resources::Load<Node>(PrefabsPaths::FeedBackPanel) != nullptr;
+  std::erase_if(rows, [&](const LevelRow& row) {
+    return row && ((row->dynamicItemType == DynamicItemType::Christmas && !store) ||
+                   (row->dynamicItemType == DynamicItemType::Feedback && !feedback));
+  });
+}
 
 }  // namespace
 
@@ -34,7 +48,8 @@ void SongTabs::SwitchTab(const std::shared_ptr<Tab>& tab) {
     runModel->BeforeGameTab = tab;
     return swithchTabSignal->Dispatch();
   }
-  const LevelRows rows = levelFtrModel->FtrLevel(tab->levelFtrCondition);
+  LevelRows rows = levelFtrModel->FtrLevel(tab->levelFtrCondition);
+  DropRowsThatLeadNowhere(rows);
   levelConfigModel->CurLevelListMap.clear();
   levelConfigModel->RecommendLevelListMap.clear();
   HangRecommendations(rows);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/lifecycle/app_signals.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "battlepass/bp_model.h"
 #include "catalogue/level.h"
+#include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"
 #include "data/cloud/remote_usr_data.h"
@@ -25,6 +28,7 @@
 #include "menu/tabs/tab_config_model.h"
 #include "menu/view/menu_scroll_view.h"
 #include "menu/view/menu_view.h"
+#include "menu/view/snowfall.h"
 #include "menu/view/tab_scroll_view.h"
 #include "platform/storage/files.h"
 #include "popups/framework/pop_model.h"
@@ -121,6 +125,30 @@ TEST_F(MenuTest, ChoosingATabFillsTheListAndPutsItsBadgeOutForGood) {
   for (const Tab4ShowRed& dot : dots->tab4ShowReds) EXPECT_EQ(dot.isShowRedDot, dot.tabId != tabs[1]->id);
 }
 
+TEST_F(MenuTest, ARowWhoseScreenIsntMadeStaysOutOfTheList) {
+  const auto types = [] {
+    std::set<DynamicItemType> shown;
+    for (const LevelRow& row : MenuScrollView::Instance()->items) shown.insert(row->dynamicItemType);
+    return shown;
+  };
+  ASSERT_TRUE(Get<IConfigModel>().OpenChristmas && Get<IConfigModel>().OpenFeedback);
+  View().SwitchTab(0);
+  EXPECT_TRUE(types().contains(DynamicItemType::SongBox)) << "the song box exists";
+  EXPECT_FALSE(types().contains(DynamicItemType::Christmas)) << "its sale opens the store, which isn't made";
+  EXPECT_FALSE(types().contains(DynamicItemType::Feedback));
+
+  Resources::AddTemplate(PrefabsPaths::FeedBackPanel, [] { return Node("FeedBackPanel").Size(100, 100); });
+  View().SwitchTab(Get<ITabConfigModel>().Tabs()[1]->id);
+  View().SwitchTab(0);
+  EXPECT_TRUE(types().contains(DynamicItemType::Feedback));
+  // Its panel is made once, on the top canvas.
+  Get<FeedbackSignal>().Dispatch();
+  Get<FeedbackSignal>().Dispatch();
+  int panels = 0;
+  for (const Ref<Object>& child : View().MenuTopCanvas->object.Children()) panels += child->name == "FeedBackPanel";
+  EXPECT_EQ(panels, 1);
+}
+
 TEST_F(MenuTest, SwipesMoveToTheNeighbouringTabsAndStopAtTheEnds) {
   const auto& tabs = Get<ITabConfigModel>().Tabs();
   TabHorizontalDragSignal& swipe = Menu().Get<TabHorizontalDragSignal>();
@@ -179,6 +207,22 @@ TEST_F(MenuTest, TheHolidayTunePlaysWithTheStoreAndGivesWayToAPopupsOwnSong) {
   // A popup that closes after the store has gone starts no tune.
   Menu().Get<ChristmasAudioPlaySignal>().Dispatch();
   EXPECT_FALSE(tune->IsPlaying());
+}
+
+TEST_F(MenuTest, InTheHolidaysTheOfferButtonsWearHatsAndSnowDriftsDown) {
+  const auto snow = [] { return Object::GetInScene<Snowfall>(); };
+  const auto hat = [] { return View().object.FindBelow("SongBoxBtn")->Find("christmasHead"); };
+  ASSERT_TRUE(snow() && hat());
+  EXPECT_TRUE(hat()->ActiveSelf());
+  const Ref<Object> flake = snow()->object.Child(0);
+  const Vec2 before = flake->Rectangle().AnchoredPosition();
+  RunFor(1);
+  EXPECT_LT(flake->Rectangle().AnchoredPosition().y, before.y) << "it falls";
+
+  View().SetChristmasActive(false);
+  RunFor(0.1);
+  EXPECT_FALSE(snow());
+  EXPECT_FALSE(hat()->ActiveSelf());
 }
 
 TEST_F(MenuTest, TwoTapsOnTheShownTabJumpByTurnsToTheTopAndToTheSongOnPreview) {

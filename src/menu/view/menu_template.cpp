@@ -1,4 +1,5 @@
 #include "catalogue/search/search_part.h"
+#include "catalogue/views/cells/song_cell_template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
@@ -15,6 +16,7 @@ namespace {
 using namespace kit;
 constexpr float kStripHeight = size::kControlS;
 constexpr float kIndicatorHeight = 6;
+constexpr float kOfferHat = 28;  // smaller than a song's, so that it stays below the tabs
 
 Node Header() {
   Node power = CurrencyPill("TiliAreaBtn", marvolune::Icon::Energy, "PowerText");
@@ -69,8 +71,10 @@ Node TabStripNode() {
 
 Node OfferButtons() {
   return Row("BtnGroup",
-             {SecondaryButton("SongBoxBtn", Term("Menu/SongBox"), {marvolune::Icon::Box, Scale::Small}),
-              SecondaryButton("DailySongsBtn", Term("Menu/DailySongs"), {marvolune::Icon::Clock, Scale::Small}),
+             {SecondaryButton("SongBoxBtn", Term("Menu/SongBox"), {marvolune::Icon::Box, Scale::Small})
+                  .Add(ChristmasHead("christmasHead", kOfferHat)),
+              SecondaryButton("DailySongsBtn", Term("Menu/DailySongs"), {marvolune::Icon::Clock, Scale::Small})
+                  .Add(ChristmasHead("christmasHead", kOfferHat)),
               Spacer(), IconButton("StatsBtn", marvolune::Icon::Stats, Tone::Secondary, Scale::Small).Inactive(),
               IconButton("SetBtn", marvolune::Icon::Settings, Tone::Secondary, Scale::Small).Inactive()},
              {.gap = space::kS, .justify = Justify::Start});

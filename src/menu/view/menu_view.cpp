@@ -115,6 +115,33 @@ void MenuView::ShowOfferButtons() {
   if (_statsBtn) _statsBtn->object.SetActive(Resources::Load<Node>(kStatsBoardPop) != nullptr);
 }
 
+void MenuView::ShowFeedBack() {
+  if (!feedBackPanel && MenuTopCanvas && Resources::Load<Node>(PrefabsPaths::FeedBackPanel)) {
+    feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &MenuTopCanvas->object);
+  }
+  if (feedBackPanel) feedBackPanel->SetActive(true);
+}
+
+void MenuView::SetChristmasActive(bool active) {
+  ActiveChristmasSnowUIBtn(active);
+  SetChristmasBGEffect(active);
+}
+
+void MenuView::ActiveChristmasSnowUIBtn(bool active) {
+  if (!_btnGroup) return;
+  for (const Ref<Object>& button : _btnGroup->Children()) {
+    if (const Ref<Object> hat = button->Find("christmasHead")) hat->SetActive(active);
+  }
+}
+
+void MenuView::SetChristmasBGEffect(bool active) {
+  const Ref<Object> background = _staticCanvas ? _staticCanvas->Find("BackgroundEffect") : nullptr;
+  if (!background) return;
+  if (_bgEffect) _bgEffect->Destroy();
+  const std::string path = std::string(PrefabsPaths::BGEffect) + (active ? "ChristmasBGEffect" : "NormalBGEffect");
+  _bgEffect = Resources::Load<Node>(path) ? Resources::Instantiate(path, background) : nullptr;
+}
+
 // The header.
 
 void MenuView::UpdatePower(int power, int maxPower) {

@@ -134,6 +134,12 @@ class MenuView : public View {
 
   // The offer buttons, each shown only if its popup exists; likewise the settings and the statistics.
   void ShowOfferButtons();
+  // The feedback panel, made on first use, if the game has one.
+  void ShowFeedBack();
+  // The holiday dress: hats on the offer buttons, and snow over the background.
+  void SetChristmasActive(bool active);
+  void ActiveChristmasSnowUIBtn(bool active);
+  void SetChristmasBGEffect(bool active);
 
  private:
   void OnDestroy() override;
@@ -175,6 +181,8 @@ class MenuView : public View {
   BIND_VIEW("NextUpdateText") Ref<Object> _nextUpdateText;
   BIND_VIEW("GuidanceMask") Ref<GuidanceMask> _guidanceMask;
 
+  Ref<Object> feedBackPanel;
+  Ref<Object> _bgEffect;  // the season's layer over the background
   Tween scrollViewPaddingTopTween;
   bool _paddingTweening = false;
   bool _updatePanelActive = false;

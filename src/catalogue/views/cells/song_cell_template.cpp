@@ -31,18 +31,7 @@ Node Stars(const char* suffix) {
 
 // Worn by a button while the holidays are on: the brim rests on its top edge a little in from the left corner, and
 // the hat leans out over that corner, clear of the button's words and of the red dot on its other corner.
-constexpr float kHat = 40;
-constexpr float kHatIn = kHat / 2 + space::kXs;  // from the corner to the middle of the brim
-constexpr float kHatDip = 6;                     // how far the brim sinks into the button's edge
-Node ChristmasHead(std::string name) {
-  return Floating(kit::Icon(std::move(name), Id::Hat, kHat, color::kMagenta))
-      .Anchors(anchor::kTopLeft, anchor::kTopLeft)
-      .Pivot(anchor::kBottom)
-      .Offset(kHatIn, -kHatDip)
-      .Rotated({0, 0, kHatTilt})
-      .Inactive();
-}
-
+constexpr float kHatDip = 6;  // how far the brim of a hat of the usual size sinks into the button's edge
 // The place of the one action on the right.
 Node Action(Node button) { return button.Width(kActionWidth).Anchor(anchor::kBottomRight, {-space::kS, space::kS}); }
 
@@ -208,6 +197,16 @@ Node SongCellTemplate(bool withGuessLike, float height) {
     container.Add(Node("GuessLike", {list}).AlongBottom(kSuggestionsHeight).Inactive());
   }
   return Node("LevelItemImg", {container}).Size(size::kPageWidth, height).With<LanguageCallBack>();
+}
+
+Node ChristmasHead(std::string name, float side) {
+  using namespace kit;
+  return Floating(kit::Icon(std::move(name), Id::Hat, side, color::kMagenta))
+      .Anchors(anchor::kTopLeft, anchor::kTopLeft)
+      .Pivot(anchor::kBottom)
+      .Offset(side / 2 + space::kXs, -kHatDip * side / kHat)
+      .Rotated({0, 0, kHatTilt})
+      .Inactive();
 }
 
 void AddSongCellTemplates() {

@@ -25,4 +25,8 @@ inline constexpr float kSuggestionsHeight = 2 * kSuggestionCellHeight + kSuggest
 Node SongCellTemplate(bool withGuessLike, float height = kSongCellHeight);
 void AddSongCellTemplates();
 
+// The holiday hat that a button wears on its top edge near the left corner. It starts hidden.
+inline constexpr float kHat = 40;
+Node ChristmasHead(std::string name, float side = kHat);
+
 }  // namespace marvolune
