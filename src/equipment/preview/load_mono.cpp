@@ -60,9 +60,9 @@ void LoadMono::OnDestroy() {
 }
 
 std::shared_ptr<RenderTexture> LoadMono::ShowItemTexture(const CameraData& data, Vec2 size) {
-  ShowCommonCamrea();
   if (curShowName == data.id) return commonShowTexture;
   curShowName = data.id;
+  ShowCommonCamrea();
   ChangeTextureScale(size);
   StartRoutine(LoadShown(data));
   return commonShowTexture;
