@@ -15,6 +15,7 @@
 #include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "level/level_signals.h"
@@ -132,6 +133,18 @@ void SettingPopView::UpdateGameSettingUi(bool receiveDot, bool showRedeem) {
   if (_inGame && _ssidText) _ssidText->object.SetActive(false);
   ShowIf(_reviceRedPoint, receiveDot);
   ShowIf(object.FindBelow("RedeemBtn"), showRedeem);
+  FitPage();
+}
+
+// The pause menu has fewer rows: its page is no taller than they are, so that no gap opens above its buttons.
+void SettingPopView::FitPage() {
+  const Ref<Object> page = object.FindBelow("Scroll View");
+  const Ref<Object> content = page ? page->Find("Viewport/Content") : nullptr;
+  if (!content) return;
+  LayOutNow();
+  RectTransform& rectangle = page->Rectangle();
+  const float height = std::min(kScrollHeight, content->Rectangle().Size().y);
+  if (height > 0 && height != rectangle.Size().y) rectangle.SetSizeDelta({rectangle.Size().x, height});
 }
 
 void SettingPopView::UpdateGraphicSet(int quality) {
