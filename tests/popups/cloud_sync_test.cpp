@@ -78,7 +78,8 @@ TEST_F(CloudSyncTest, AFileInTheCloudIsNeverReplacedUnasked) {
   Usr().GrantAutoAsync = false;
   driver->Tap("SyncBtn");
   driver->WaitReady("MergeDataPop/CloseBtn");
-  EXPECT_EQ(driver->TextOf("LastSyncTimeText"), RemoteFromJson(cloud)->syncDateTimeStr);
+  // Set apart from the words around it, so that it reads the same in a right-to-left language.
+  EXPECT_EQ(driver->TextOf("LastSyncTimeText"), "\u2066" + RemoteFromJson(cloud)->syncDateTimeStr + "\u2069");
   const std::filesystem::path file = CloudFile();
   driver->Tap("MergeDataPop/CloseBtn");
   RunFor(0.5);

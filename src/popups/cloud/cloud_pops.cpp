@@ -93,8 +93,9 @@ void MergeDataPopView::Init() {
   UpdateLastSyncTime(remote ? remote->syncDateTimeStr : "");
 }
 
+// The time keeps its own order in a right-to-left language.
 void MergeDataPopView::UpdateLastSyncTime(const std::string& text) {
-  if (_lastSyncTimeText) _lastSyncTimeText->SetText(text);
+  if (_lastSyncTimeText) _lastSyncTimeText->SetText(text.empty() ? text : "\u2066" + text + "\u2069");
 }
 
 void MergeDataPopView::Close() {

@@ -15,6 +15,7 @@
 #include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "level/level_signals.h"
@@ -65,6 +66,14 @@ Node Quality(const std::string& name, const char* term, bool markable) {
   }
   return segment;
 }
+
+// The content server's version and the build's; a game that plays offline has only the latter.
+std::string BuiltText(const std::string& hostVersion, int build) {
+  return hostVersion.empty() ? fmt::format("built {}", build) : fmt::format("built {}_{}", hostVersion, build);
+}
+
+// A date keeps its own order inside a right-to-left sentence.
+std::string Isolated(const std::string& text) { return text.empty() ? text : "\u2066" + text + "\u2069"; }
 
 Node Open(const std::string& name, const char* term) {
   return kit::SecondaryButton(name, Term(term), {.icon = marvolune::Icon::Next, .scale = kit::Scale::Small}).Width(220);
@@ -124,6 +133,18 @@ void SettingPopView::UpdateGameSettingUi(bool receiveDot, bool showRedeem) {
   if (_inGame && _ssidText) _ssidText->object.SetActive(false);
   ShowIf(_reviceRedPoint, receiveDot);
   ShowIf(object.FindBelow("RedeemBtn"), showRedeem);
+  FitPage();
+}
+
+// The pause menu has fewer rows: its page is no taller than they are, so that no gap opens above its buttons.
+void SettingPopView::FitPage() {
+  const Ref<Object> page = object.FindBelow("Scroll View");
+  const Ref<Object> content = page ? page->Find("Viewport/Content") : nullptr;
+  if (!content) return;
+  LayOutNow();
+  RectTransform& rectangle = page->Rectangle();
+  const float height = std::min(kScrollHeight, content->Rectangle().Size().y);
+  if (height > 0 && height != rectangle.Size().y) rectangle.SetSizeDelta({rectangle.Size().x, height});
 }
 
 void SettingPopView::UpdateGraphicSet(int quality) {
@@ -166,7 +187,8 @@ void SettingPopView::UpdateSyncSet(bool offered, bool backendLoggedIn, bool iden
                                    const std::string& lastSyncText, SyncSDK loginSdk) {
   ShowIf(object.FindBelow("SyncRow"), offered);
   if (_syncSubTitleText) {
-    _syncSubTitleText->SetText(backendLoggedIn ? Translate("SettingPop/SettingPop_SyncSub") + " " + lastSyncText : "");
+    _syncSubTitleText->SetText(
+        backendLoggedIn ? Translate("SettingPop/SettingPop_SyncSub") + " " + Isolated(lastSyncText) : "");
   }
   ShowIf(object.FindBelow("SyncFBImg"), loginSdk == SyncSDK::Facebook);
   ShowIf(object.FindBelow("SyncAppleImg"), loginSdk == SyncSDK::Apple);
@@ -296,9 +318,9 @@ void SettingPopMediator::RequestUi() {
   view->ToggleSpecialParkour(dataModel->IsInHalloween() && inMenu);
   const std::string release = FlavorConfig::IsPreRelease() ? "PreRelease" : "Release";
   const Inject<IABVersionModel> versions;
-  view->SetVersions(
-      fmt::format("v{}  {}", FlavorConfig::Instance().CurFlavor().product.bundleVersion, release), GetShowSyncID(),
-      fmt::format("built {}_{}", versions ? versions->HostAbVer() : "", FlavorConfig::Instance().BuildVerson));
+  view->SetVersions(fmt::format("v{}  {}", FlavorConfig::Instance().CurFlavor().product.bundleVersion, release),
+                    GetShowSyncID(),
+                    BuiltText(versions ? versions->HostAbVer() : "", FlavorConfig::Instance().BuildVerson));
   const Flavor& flavor = FlavorConfig::Instance().CurFlavor();
   const auto loginSdk = static_cast<SyncSDK>(usrDataModel->LoginSdk);
   view->UpdateSyncSet(inMenu && !view->InGame() && (flavor.facebookSync || flavor.appleSync),

@@ -71,6 +71,7 @@ class SettingPopView : public PopView {
  private:
   void PostShow() override { requestUiSignal.Dispatch(); }
   void ShowChoice(const std::string& setting, bool on);
+  void FitPage();
   void Update() override;
 
   ON_CLICK("CloseBtn", "ReturnMenuBtn") void CloseBtnClick() { Close(); }
