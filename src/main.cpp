@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include <array>
+
 #include "app/host/desktop_host.h"
 #include "app/start/game.h"
 #include "platform/log.h"
@@ -42,7 +44,18 @@ int main(int argc, char** argv) {
       ->type_name("DIR");
   app.add_option_function<std::string>("--size", setSize, "Size of the window (540x960)")->type_name("WxH");
   app.add_option("URL", options.launchUrl, "A marvolune:// link to open");
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "Shows the game's whole log, not only its warnings and errors");
   CLI11_PARSE(app, argc, argv);
+
+  // A player's terminal hears of trouble only; the running commentary is for whoever asks for it.
+  if (!verbose) {
+    platform::SetLogSink([](platform::LogLevel level, std::string_view message) {
+      if (level == platform::LogLevel::Info) return;
+      static constexpr std::array kPrefixes{"", "warning: ", "error: ", "exception: "};
+      fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<size_t>(level)], message);
+    });
+  }
 
   try {
     marvolune::Play(options);
