@@ -80,7 +80,7 @@ void Scroll(std::optional<fs::path> package, ScrollTimes& times) {
   drive::Driver& driver = game.Driver();
   const auto frame = [&] {
     times.steps.push_back(game.TimeStep());
-    times.frames.push_back(times.steps.back() + game.TimeDraw());
+    times.frames.push_back(times.steps.back() + game.TimeDraw().wall);
   };
   const auto drag = [&](float from, float to) {
     driver.PointerDown({kFingerX, from});
