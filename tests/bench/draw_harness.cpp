@@ -172,10 +172,10 @@ void DrawHarness::StartSong(int level, const std::string& title) {
   _driver->Seconds(1);
 }
 
-std::chrono::duration<double> DrawHarness::TimeStep() {
-  const Clock::time_point start = Clock::now();
+DrawHarness::Took DrawHarness::TimeStep() {
+  const Stopwatch stopwatch;
   _driver->Frames(1);
-  return Clock::now() - start;
+  return stopwatch.Stop();
 }
 
 DrawHarness::Took DrawHarness::TimeDraw() {

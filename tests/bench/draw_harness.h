@@ -37,14 +37,14 @@ class DrawHarness {
 
   drive::Driver& Driver() { return *_driver; }
 
-  // Runs one frame of the game, without drawing, and gives the time it took.
-  std::chrono::duration<double> TimeStep();
   // The time that something took, on the clock and in the processor time of all the program's threads. The second
   // barely changes with the load that others put on the machine.
   struct Took {
     std::chrono::duration<double> wall, processor;
   };
 
+  // Runs one frame of the game, without drawing, and gives the time it took.
+  Took TimeStep();
   // Draws the picture as it stands, and gives the time it took between two finishes of all drawing.
   Took TimeDraw();
   int LastDrawCalls() const;
