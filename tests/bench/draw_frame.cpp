@@ -30,19 +30,25 @@ MARVOLUNE_BENCH(DenseFrame, "a frame of the densest level at 540x960, High quali
   game.StartSong(song.level, song.title);
   drive::Play(game.Driver(), drive::PlayStyle::Perfect, kMidSongSeconds);
 
-  std::vector<std::chrono::duration<double>> frames, passes;
+  std::vector<std::chrono::duration<double>> frames, passes, frameWork, passWork;
   int mostCalls = 0;
   game.TimeDraw();  // The first picture uploads every mesh and compiles every shader.
   for (int i = 0; i < kFrames; ++i) {
     drive::Play(game.Driver(), drive::PlayStyle::Perfect, kSecondsBetweenFrames);
-    frames.push_back(game.TimeDraw());
+    const DrawHarness::Took frame = game.TimeDraw();
     mostCalls = std::max(mostCalls, game.LastDrawCalls());
-    passes.push_back(game.TimeFullScreenPass(kPassesTimed));
+    const DrawHarness::Took pass = game.TimeFullScreenPass(kPassesTimed);
+    frames.push_back(frame.wall);
+    frameWork.push_back(frame.processor);
+    passes.push_back(pass.wall);
+    passWork.push_back(pass.processor);
   }
   const double frame = MedianMilliseconds(frames), pass = MedianMilliseconds(passes);
   const double ratio = frame / pass;
-  return {fmt::format("song {} ({:.1f} objects/s): {:.1f} ms = {:.1f} passes of {:.2f} ms; {} calls on {}", song.level,
-                      song.objectsPerSecond, frame, ratio, pass, mostCalls, game.Rasteriser()),
+  const double workRatio = MedianMilliseconds(frameWork) / MedianMilliseconds(passWork);
+  return {fmt::format("song {} ({:.1f} objects/s): {:.1f} ms = {:.1f} passes of {:.2f} ms ({:.1f} in processor "
+                      "time); {} calls on {}",
+                      song.level, song.objectsPerSecond, frame, ratio, pass, workRatio, mostCalls, game.Rasteriser()),
           ratio <= kPassBudget && mostCalls <= kDrawCallBudget};
 }
 

@@ -1,6 +1,7 @@
 #include "bench/draw_harness.h"
 
 #include <GLES3/gl3.h>
+#include <time.h>
 
 #include <algorithm>
 
@@ -25,6 +26,22 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr double kNoticeSeconds = 20;
+
+std::chrono::duration<double> ProcessorTime() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Measures from its making to `Stop`.
+struct Stopwatch {
+  DrawHarness::Took Stop(int share = 1) const {
+    return {(Clock::now() - wall) / share, (ProcessorTime() - processor) / share};
+  }
+
+  Clock::time_point wall = Clock::now();
+  std::chrono::duration<double> processor = ProcessorTime();
+};
 
 // A quad over the whole screen from `gl_VertexID` alone, reading a picture as large as the screen.
 constexpr const char* kReferenceShader = R"(
@@ -155,33 +172,33 @@ void DrawHarness::StartSong(int level, const std::string& title) {
   _driver->Seconds(1);
 }
 
-std::chrono::duration<double> DrawHarness::TimeStep() {
-  const Clock::time_point start = Clock::now();
+DrawHarness::Took DrawHarness::TimeStep() {
+  const Stopwatch stopwatch;
   _driver->Frames(1);
-  return Clock::now() - start;
+  return stopwatch.Stop();
 }
 
-std::chrono::duration<double> DrawHarness::TimeDraw() {
+DrawHarness::Took DrawHarness::TimeDraw() {
   Renderer& renderer = Engine::Get<Renderer>();
   _host->Get<platform::Display>().MakeCurrent();
   glFinish();
-  const Clock::time_point start = Clock::now();
+  const Stopwatch stopwatch;
   renderer.Draw();
   glFinish();
-  return Clock::now() - start;
+  return stopwatch.Stop();
 }
 
 int DrawHarness::LastDrawCalls() const { return Engine::Get<Renderer>().DrawCalls(); }
 
-std::chrono::duration<double> DrawHarness::TimeFullScreenPass(int count) {
+DrawHarness::Took DrawHarness::TimeFullScreenPass(int count) {
   _host->Get<platform::Display>().MakeCurrent();
   if (!_reference) _reference = std::make_unique<ReferencePass>(glm::ivec2(_options.size.width, _options.size.height));
   _reference->Draw();  // The first draw may compile the program's code.
   glFinish();
-  const Clock::time_point start = Clock::now();
+  const Stopwatch stopwatch;
   for (int i = 0; i < count; ++i) _reference->Draw();
   glFinish();
-  return (Clock::now() - start) / count;
+  return stopwatch.Stop(count);
 }
 
 std::string DrawHarness::Rasteriser() {

@@ -37,14 +37,20 @@ class DrawHarness {
 
   drive::Driver& Driver() { return *_driver; }
 
+  // The time that something took, on the clock and in the processor time of all the program's threads. The second
+  // barely changes with the load that others put on the machine.
+  struct Took {
+    std::chrono::duration<double> wall, processor;
+  };
+
   // Runs one frame of the game, without drawing, and gives the time it took.
-  std::chrono::duration<double> TimeStep();
+  Took TimeStep();
   // Draws the picture as it stands, and gives the time it took between two finishes of all drawing.
-  std::chrono::duration<double> TimeDraw();
+  Took TimeDraw();
   int LastDrawCalls() const;
   // One pass over the whole screen: a textured quad blended onto what is there. Gives the time of each, as the mean
   // of `count` in a row.
-  std::chrono::duration<double> TimeFullScreenPass(int count);
+  Took TimeFullScreenPass(int count);
   // The name of the rasteriser that draws.
   std::string Rasteriser();
 

@@ -70,7 +70,9 @@ class GrownPackage {
 };
 
 struct ScrollTimes {
-  Times steps, frames;            // without drawing; and with, as the player sees it
+  // Without drawing, and with it as the player sees it; on the clock, and in processor time, which others' load on
+  // the machine barely changes.
+  Times steps, frames, stepWork, frameWork;
   float farthest = 0, range = 0;  // in units from the top of the list
 };
 
@@ -79,8 +81,11 @@ void Scroll(std::optional<fs::path> package, ScrollTimes& times) {
   game.OpenMenu(engine::Json::Parse(R"({"passBeginnerGuide": true, "passMusicStyleChoose": true})"));
   drive::Driver& driver = game.Driver();
   const auto frame = [&] {
-    times.steps.push_back(game.TimeStep());
-    times.frames.push_back(times.steps.back() + game.TimeDraw());
+    const DrawHarness::Took step = game.TimeStep(), draw = game.TimeDraw();
+    times.steps.push_back(step.wall);
+    times.frames.push_back(step.wall + draw.wall);
+    times.stepWork.push_back(step.processor);
+    times.frameWork.push_back(step.processor + draw.processor);
   };
   const auto drag = [&](float from, float to) {
     driver.PointerDown({kFingerX, from});
@@ -112,15 +117,18 @@ MARVOLUNE_BENCH(ListScroll, "a scrolling frame of the song list with 5,000 songs
     Scroll(std::nullopt, packaged);
     Scroll(grown.folder.path, large);
   }
-  const double stepRatio = MedianMilliseconds(large.steps) / MedianMilliseconds(packaged.steps);
-  const double frameRatio = MedianMilliseconds(large.frames) / MedianMilliseconds(packaged.frames);
-  return {
-      fmt::format("drawn {:.2f} / {:.2f} ms = {:.2f}x; update {:.2f} / {:.2f} ms = {:.2f}x (lists of {:.0f} and {:.0f} "
-                  "units, scrolled {:.0f} down)",
-                  MedianMilliseconds(large.frames), MedianMilliseconds(packaged.frames), frameRatio,
-                  MedianMilliseconds(large.steps), MedianMilliseconds(packaged.steps), stepRatio, large.range,
-                  packaged.range, large.farthest),
-      frameRatio <= kBudget && stepRatio <= kBudget};
+  const auto ratio = [](const Times& large, const Times& packaged) {
+    return MedianMilliseconds(large) / MedianMilliseconds(packaged);
+  };
+  const double frameRatio = ratio(large.frameWork, packaged.frameWork);
+  const double stepRatio = ratio(large.stepWork, packaged.stepWork);
+  return {fmt::format("drawn {:.2f} / {:.2f} ms of processor = {:.2f}x ({:.2f}x on the clock); update {:.2f} / {:.2f} "
+                      "ms = {:.2f}x ({:.2f}x); lists of {:.0f} and {:.0f} units, scrolled {:.0f} down",
+                      MedianMilliseconds(large.frameWork), MedianMilliseconds(packaged.frameWork), frameRatio,
+                      ratio(large.frames, packaged.frames), MedianMilliseconds(large.stepWork),
+                      MedianMilliseconds(packaged.stepWork), stepRatio, ratio(large.steps, packaged.steps), large.range,
+                      packaged.range, large.farthest),
+          frameRatio <= kBudget && stepRatio <= kBudget};
 }
 
 }  // namespace marvolune::bench

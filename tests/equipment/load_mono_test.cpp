@@ -26,7 +26,9 @@ struct LoadMonoTest : GameTest {
 };
 
 TEST_F(LoadMonoTest, TheSharedViewShowsTheLastRequestAndKeepsItsTexture) {
+  EXPECT_FALSE(previews->commonShowCamera->ActiveSelf());  // It would draw an empty picture in every frame.
   const auto texture = previews->ShowItemTexture(Item("Blade"));
+  EXPECT_TRUE(previews->commonShowCamera->ActiveSelf());
   previews->ShowItemTexture(Item("Fork"));
   Frames(3);
   ASSERT_TRUE(previews->CurrentShowObject());

@@ -1,5 +1,6 @@
 #include "engine/render/render_queue.h"
 
+#include <numeric>
 #include <tuple>
 
 namespace engine {
@@ -64,6 +65,7 @@ bool RenderQueue::DrawsBefore(const Item& a, const Item& b) {
 void RenderQueue::Sort() {
   std::sort(_items.begin(), _items.end(), DrawsBefore);
   _calls.clear();
+  _callNearness.clear();
   _quadIndices.clear();
   _sortedInstances.assign(1, {glm::mat3x4(1), kWhite});
   for (const Item& item : _items) {
@@ -81,7 +83,19 @@ void RenderQueue::Sort() {
       }
     }
     _calls.back().count = end() - _calls.back().first;
+    _callNearness.resize(_calls.size(), item.depth);
   }
+  // The solid calls go from the nearest to the farthest, within their order, so that what lies behind is hidden
+  // before it is shaded. Their parts are sorted by depth already, so a call's first part is its nearest.
+  const auto solid =
+      std::ranges::find_if(_calls, [](const Call& call) { return call.material->blend != Blend::Opaque; });
+  _order.resize(solid - _calls.begin());
+  std::iota(_order.begin(), _order.end(), 0);
+  std::ranges::sort(_order, {},
+                    [&](size_t call) { return std::tuple(_calls[call].material->order, _callNearness[call], call); });
+  _sortedCalls.clear();
+  for (size_t call : _order) _sortedCalls.push_back(_calls[call]);
+  std::copy(_sortedCalls.begin(), _sortedCalls.end(), _calls.begin());
 }
 
 }  // namespace engine

@@ -54,7 +54,9 @@ class RenderQueue {
   Mat4 _cameraToWorld{1};
   std::array<Vec4, 6> _planes;  // They face inwards.
   std::vector<Item> _items;
-  std::vector<Call> _calls;
+  std::vector<Call> _calls, _sortedCalls;
+  std::vector<float> _callNearness;  // The depth of each call's nearest part.
+  std::vector<size_t> _order;
   std::vector<Instance> _instances, _sortedInstances;
   std::vector<MeshVertex> _quadVertices;
   std::vector<uint32_t> _quadIndices;

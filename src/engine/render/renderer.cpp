@@ -99,9 +99,10 @@ class Renderer::Pipeline {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, size.x, size.y);
     }
-    const Color background =
-        cameras.empty() || cameras.front()->keepsBackground ? kClear : cameras.front()->background.WithAlpha(0);
-    gl::Clear(&background);
+    // A sky covers every pixel that nothing solid does.
+    const Camera* back = cameras.empty() ? nullptr : cameras.front();
+    const Color background = !back || back->keepsBackground ? kClear : back->background.WithAlpha(0);
+    gl::Clear(back && !back->keepsBackground && back->sky ? nullptr : &background);
 
     // Each camera has a slice of the depth range, the front one the nearest, so that what is solid in front hides
     // what lies behind in the cameras before it, as if it had been drawn over them. So the solid parts are drawn from

@@ -51,7 +51,7 @@ void LoadMono::OnAwake() {
   commonShowCamera->SetPosition(TransTool::NoRepetPos());
   commonShowTexture = MakeTexture(kShowSize, 1);
   SetUpPreviewCamera(*commonShowCamera->Add<Camera>(), commonShowTexture);
-  // It draws only while a screen shows its texture.
+  // Nothing shows its texture until the first item is asked for.
   HideCommonCamrea();
 }
 
@@ -145,8 +145,6 @@ void LoadMono::DestotyAll() {
     if (const Ref<Object> cameraObject = record->Item1()) cameraObject->DestroyNow();
   }
   gInstance->GridTupleDic.clear();
-  // The screens that showed the large view have gone with their scene.
-  gInstance->HideCommonCamrea();
 }
 
 Node LoadMonoTemplate() { return Node("LoadMono").With<LoadMono>(); }

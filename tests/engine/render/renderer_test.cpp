@@ -114,10 +114,24 @@ TEST_F(RendererTest, StacksCamerasByDepth) {
   camera->keepsBackground = true;
   AddSquare({0, 0, -5}, Material::Unlit(kRed))->layer = 1;
   AddSquare({1, 0, 5}, Material::Unlit(kGreen));
+  // The front camera's glass lies over the sky behind, and the back camera's glow under its solid square.
+  AddSquare({-3, -3, 0}, Material::Unlit(kWhite, Blend::Transparent), kWhite.WithAlpha(0.5f));
+  AddSquare({1, 0, -8}, Material::Unlit(kRed, Blend::Additive))->layer = 1;
   Draw();
   EXPECT_THAT(At(-0.5f, 0), Shows(kRed));
   EXPECT_THAT(At(0.5f, 0), Shows(kGreen));
+  EXPECT_THAT(At(1.5f, 0), Shows(kGreen));
   EXPECT_THAT(At(4, 4), Shows(kBlue));
+  EXPECT_THAT(At(-3, -3), Shows(Color{0.5f, 0.5f, 1}));
+
+  // A camera in front that doesn't keep the background covers all behind it with its own.
+  const Ref<Camera> front = AddCamera();
+  front->depth = 1;
+  front->cullingMask = LayerBit(2);
+  front->background = kRed;
+  Draw();
+  EXPECT_THAT(At(0.5f, 0), Shows(kRed));
+  EXPECT_THAT(At(4, 4), Shows(kRed));
 }
 
 TEST_F(RendererTest, ARenderTextureIsUprightAndClearAroundItsModel) {
