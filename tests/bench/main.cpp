@@ -1,9 +1,13 @@
 // Runs the benchmarks and prints each figure beside its target. A missed target is reported, not failed: these are
 // measurements, and the machine they run on decides some of them.
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +28,56 @@ bool Register(Benchmark benchmark) {
   return true;
 }
 
+namespace {
+
+Figure Measure(const Benchmark& benchmark) {
+  try {
+    return benchmark.measure();
+  } catch (const std::exception& e) {
+    return {fmt::format("failed: {}", e.what()), false};
+  }
+}
+
+// In a process of its own, so that what one benchmark drew, loaded or cached weighs on no other: memory least of all.
+Figure MeasureApart(const Benchmark& benchmark) {
+  std::array<int, 2> pipeEnds{};
+  if (pipe(pipeEnds.data()) != 0) return Measure(benchmark);
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) {
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    return Measure(benchmark);
+  }
+  if (child == 0) {
+    close(pipeEnds[0]);
+    const Figure figure = Measure(benchmark);
+    const std::string said = (figure.met ? "1" : "0") + figure.text;
+    for (size_t written = 0; written < said.size();) {
+      const ssize_t now = write(pipeEnds[1], said.data() + written, said.size() - written);
+      if (now <= 0) break;
+      written += static_cast<size_t>(now);
+    }
+    std::fflush(nullptr);
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  std::string heard;
+  std::array<char, 4096> buffer{};
+  for (ssize_t now; (now = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) heard.append(buffer.data(), now);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (heard.empty()) {
+    return {
+        WIFSIGNALED(status) ? fmt::format("failed: stopped by signal {}", WTERMSIG(status)) : "failed: said nothing",
+        false};
+  }
+  return {heard.substr(1), heard[0] == '1'};
+}
+
+}  // namespace
+
 }  // namespace marvolune::bench
 
 int main(int argc, char** argv) {
@@ -41,12 +95,7 @@ int main(int argc, char** argv) {
     if (!picked(benchmark.what)) continue;
     fmt::print("{}\n", benchmark.what);
     std::fflush(stdout);
-    Figure figure;
-    try {
-      figure = benchmark.measure();
-    } catch (const std::exception& e) {
-      figure = {fmt::format("failed: {}", e.what()), false};
-    }
+    const Figure figure = MeasureApart(benchmark);
     ++ran;
     missed += !figure.met;
     fmt::print("    {:<44} target {:<36} {}\n", figure.text, benchmark.target, figure.met ? "met" : "MISSED");
