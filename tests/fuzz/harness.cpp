@@ -1,5 +1,9 @@
 #include "harness.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "app/start/game.h"
@@ -8,6 +12,7 @@
 #include "data/splash/mapping.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/sample_reader.h"
+#include "engine/core/record.h"
 #include "platform/log.h"
 #include "platform/storage/preferences.h"
 
@@ -70,10 +75,6 @@ void RootGame::Kill() {
   _engine.reset();
   _host.reset();
 }
-
-}  // namespace fuzz
-
-namespace fuzz {
 
 bool RootGame::StoreAndReread() {
   Get<marvolune::SyncUsrDataSignal>().Dispatch();

@@ -1,6 +1,7 @@
 #include "data/cloud/discord_login.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "data/config/flavor.h"
@@ -57,13 +58,14 @@ std::optional<std::string> QueryValue(std::string_view url, std::string_view nam
   if (start == url.npos) return std::nullopt;
   std::string_view query = url.substr(start + prefix.size());
   query = query.substr(0, query.find('#'));
+  const std::string lead = std::string(name) + "=";
+  const auto isWord = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
   std::optional<std::string> found;
   while (!query.empty()) {
     const std::string_view member = query.substr(0, query.find('&'));
     query.remove_prefix(std::min(query.size(), member.size() + 1));
-    if (!member.starts_with(name) || member.substr(name.size()).substr(0, 1) != "=") continue;
-    const std::string_view value = member.substr(name.size() + 1);
-    const auto isWord = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    if (!member.starts_with(lead)) continue;
+    const std::string_view value = member.substr(lead.size());
     found = std::string(value.begin(), std::ranges::find_if_not(value, isWord));
   }
   return found;
