@@ -1,4 +1,5 @@
 option(MARVOLUNE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(MARVOLUNE_FUZZ "Instrument everything for coverage-guided fuzzing (clang only), and build the fuzz targets" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -11,8 +12,10 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 # Contraction is off so that float formulas give the same result on every processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 # g++ 12 reports these falsely from inside the standard library once it optimises.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
-                    -Wno-stringop-overread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
+                      -Wno-stringop-overread)
+endif()
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
 
@@ -20,6 +23,15 @@ if(MARVOLUNE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(MARVOLUNE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "Fuzzing needs clang and its libFuzzer (the fuzz preset)")
+  endif()
+  # Coverage feedback everywhere; only the fuzz targets link the fuzzer's own main.
+  # clang warns of these where g++ doesn't: tags that differ between declarations, and unused constants.
+  add_compile_options(-fsanitize=fuzzer-no-link -gline-tables-only -Wno-mismatched-tags -Wno-unused-const-variable)
 endif()
 
 # These settings let ccache cope with the precompiled header and share its results between checkouts.

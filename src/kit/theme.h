@@ -70,6 +70,16 @@ struct TextStyle {
   TextEffect glow, outline;
   Color footTint;
 
+ private:
+  // Ahead of its callers, so that every compiler can use it in their constant expressions.
+  template <class T>
+  constexpr TextStyle With(T TextStyle::*member, T value) const {
+    TextStyle changed = *this;
+    changed.*member = value;
+    return changed;
+  }
+
+ public:
   constexpr TextStyle Tinted(Color value) const { return With(&TextStyle::color, value); }
   constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
   constexpr TextStyle Aligned(TextAlign value) const { return With(&TextStyle::align, value); }
@@ -80,14 +90,6 @@ struct TextStyle {
   // Keeps it legible over a picture or the track.
   constexpr TextStyle Shadowed() const {
     return With(&TextStyle::outline, {color::kNight.WithAlpha(0.7f), 1, 4, {0, -size / 16}});
-  }
-
- private:
-  template <class T>
-  constexpr TextStyle With(T TextStyle::*member, T value) const {
-    TextStyle changed = *this;
-    changed.*member = value;
-    return changed;
   }
 };
 

@@ -1,6 +1,8 @@
 #include "data/cloud/discord_login.h"
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
+#include <optional>
 
 #include "data/config/flavor.h"
 #include "engine/core/engine.h"
@@ -48,6 +50,27 @@ std::string TextIn(const std::string& body, std::string_view key) {
   }
 }
 
+// A member of the return link's query, as far as its value has letters, digits and underscores; of several, the
+// last. The link comes from outside, in any length, so it is read in one pass.
+std::optional<std::string> QueryValue(std::string_view url, std::string_view name) {
+  const std::string prefix = std::string(DiscordBehaviour::kRedirectUri) + "?";
+  const size_t start = url.find(prefix);
+  if (start == url.npos) return std::nullopt;
+  std::string_view query = url.substr(start + prefix.size());
+  query = query.substr(0, query.find('#'));
+  const std::string lead = std::string(name) + "=";
+  const auto isWord = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+  std::optional<std::string> found;
+  while (!query.empty()) {
+    const std::string_view member = query.substr(0, query.find('&'));
+    query.remove_prefix(std::min(query.size(), member.size() + 1));
+    if (!member.starts_with(lead)) continue;
+    const std::string_view value = member.substr(lead.size());
+    found = std::string(value.begin(), std::ranges::find_if_not(value, isWord));
+  }
+  return found;
+}
+
 }  // namespace
 
 Ref<DiscordBehaviour> DiscordBehaviour::Instance() { return Engine::Get<TheDiscordLogin>().instance; }
@@ -82,12 +105,9 @@ std::string DiscordBehaviour::AuthorizeUrl() const {
 void DiscordBehaviour::ParseDeepLink(const std::string& url) {
   _isGettingAuthCodeFromDiscord = false;
   StopDelayFail();
-  static const std::regex kCode(R"(marvolune://discord_auth\?.*code=(\w*)\&?.*)");
-  static const std::regex kState(R"(marvolune://discord_auth\?.*state=(\w*)\&?.*)");
-  std::smatch code, state;
-  const bool matched = std::regex_search(url, code, kCode) && std::regex_search(url, state, kState);
-  if (matched && !_state.empty() && state[1].str() == _state) {
-    StartRoutine(GetTokenCoroutine(code[1].str()));
+  const std::optional<std::string> code = QueryValue(url, "code"), state = QueryValue(url, "state");
+  if (code && state && !_state.empty() && *state == _state) {
+    StartRoutine(GetTokenCoroutine(*code));
     return;
   }
   LogError("The chat service's return link doesn't belong to a login under way");

@@ -76,7 +76,7 @@ void CheckUsrDataCommand::ResetDay() {
   for (auto& [id, notice] : save.NoticePopDic) {
     if (notice.type == 0 || notice.type == 1) notice.notPop = false;
   }
-  ++save.PlayDay;
+  save.PlayDay = AddSaturated(save.PlayDay, 1);
   ReportUserPropertyHelper::UserPropertyAdd("total_play_days", 1, ReportLevel::Basic);
 }
 
@@ -104,8 +104,8 @@ void CheckUsrDataCommand::CountLaunch() {
   }
   if (usr->BpVersionInstallDateTime.IsZero()) usr->BpVersionInstallDateTime = now;
   if (usr->UsrId.empty()) usr->UsrId = Engine::Get<Random>().Guid();
-  ++usr->LaunchCount;
-  ++usr->TodayLaunchCount;
+  usr->LaunchCount = AddSaturated(usr->LaunchCount, 1);
+  usr->TodayLaunchCount = AddSaturated(usr->TodayLaunchCount, 1);
   usr->LastLaunchDate = now;
 }
 

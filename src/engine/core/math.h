@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 // Space is left-handed: +x is screen right, +y up, +z forward. Angles are degrees.
 namespace engine {
@@ -84,5 +85,13 @@ int RoundToInt(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);
 int64_t TruncateToInt64(double value);
+
+// A sum that stops at the ends of its type, for counts that come from outside and may already stand at one.
+template <class Integer>
+constexpr Integer AddSaturated(Integer value, Integer amount) {
+  Integer sum;
+  if (!__builtin_add_overflow(value, amount, &sum)) return sum;
+  return amount > 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
+}
 
 }  // namespace engine

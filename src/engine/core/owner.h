@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -44,14 +45,10 @@ class Owner : public Tracked {
   // A callback that does nothing once this owner has gone. `Bind(&Cell::OnLoaded, level)` passes `level` first.
   template <class Handler, class... Bound>
   auto Bind(Handler handler, Bound... bound) {
-    return [hold = Hold(), call = Attach(std::move(handler)), bound...](auto&&... args) {
+    return [hold = Hold(), call = Attach(std::move(handler)), bound = std::tuple(bound...)](auto&&... args) {
       const OwnerHold held = hold;  // the call may drop this very callback
       if (!held.life.Alive()) return;
-      if constexpr (std::is_invocable_v<decltype(call), const Bound&..., decltype(args)...>) {
-        call(bound..., std::forward<decltype(args)>(args)...);
-      } else {
-        call(bound...);
-      }
+      CallBound(call, bound, std::forward<decltype(args)>(args)...);
     };
   }
 
@@ -88,6 +85,21 @@ class Owner : public Tracked {
   template <class Method, class Class>
   auto Attach(Method Class::*method) {
     return std::bind_front(method, &dynamic_cast<Class&>(*this));
+  }
+
+  // The bound values first, then the arguments if the handler takes them. Every call here depends on the arguments,
+  // so that no compiler looks at the branch that isn't taken.
+  template <class Call, class Bound, class... Args>
+  static void CallBound(const Call& call, const Bound& bound, Args&&... args) {
+    std::apply(
+        [&](const auto&... values) {
+          if constexpr (std::is_invocable_v<const Call&, decltype(values)..., Args&&...>) {
+            call(values..., std::forward<Args>(args)...);
+          } else {
+            call(values...);
+          }
+        },
+        bound);
   }
 
   template <class Handler>

@@ -132,12 +132,17 @@ class Context : public Owner {
   auto Runner() {
     return [this]<class... Args>(const Args&... args) {
       const std::shared_ptr<C> command = Make<C>();
-      if constexpr (requires { command->Execute(args...); }) {
-        command->Execute(args...);
-      } else {
-        command->Execute();
-      }
+      Execute(*command, args...);
     };
+  }
+  // With the signal's arguments if the command takes them.
+  template <class C, class... Args>
+  static void Execute(C& command, const Args&... args) {
+    if constexpr (requires { command.Execute(args...); }) {
+      command.Execute(args...);
+    } else {
+      command.Execute();
+    }
   }
 
   void Start(Object& object);

@@ -108,6 +108,9 @@ TEST_F(DiscordLoginTest, EveryOtherEndingFailsOnce) {
       {"a user without an id", "marvolune://discord_auth?code=abc123&state={}", R"({"username": "runner"})"},
       {"a user answer that isn't JSON", "marvolune://discord_auth?code=abc123&state={}", "<html></html>"},
       {"no return from the browser", "", R"({"id": "123"})", true},
+      // Read by a pattern, such a link once ran the game out of stack.
+      {"a link padded far beyond what a browser sends",
+       "marvolune://discord_auth?pad=" + std::string(200'000, 'a') + "&code=abc123&state=FORGED", R"({"id": "123"})"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);

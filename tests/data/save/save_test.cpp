@@ -196,6 +196,15 @@ TEST_F(SaveTest, LaunchesAreCountedAndADayEndsAtFive) {
   EXPECT_EQ(Usr().UsrId, id);
 }
 
+TEST_F(SaveTest, CountsThatAlreadyStandAtTheirLimitStayThere) {
+  StoreSave(R"({"launchCount": 2147483647, "playDay": 99999999999})");
+  BootRoot();
+  Check();
+  EXPECT_EQ(Usr().LaunchCount, INT_MAX);
+  EXPECT_EQ(Usr().PlayDay, INT_MAX);
+  EXPECT_EQ(Json::Parse(StoredSave())["launchCount"].AsInt(), INT_MAX);
+}
+
 TEST_F(SaveTest, SharingRewardsComeBackOnThursdays) {
   const ScopedTimeZone zone("UTC");
   options.date = DateTime::Of(2027, 3, 1, 12);  // a Monday

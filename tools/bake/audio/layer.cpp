@@ -73,7 +73,7 @@ void AddVoice(Audio& audio, const Layer& layer, double pitch, double held, doubl
 
 void FillWithNoise(Audio& audio, const Layer& layer) {
   std::minstd_rand random(1 + FrameCount(layer.delay));
-  const auto next = [&] { return 2.0f * random() / std::minstd_rand::max() - 1; };
+  const auto next = [&] { return 2.0f * random() / static_cast<float>(std::minstd_rand::max()) - 1; };
   for (Frame& frame : audio) {
     const float middle = next(), side = 0.4f * next();
     frame = {middle + side, middle - side};
