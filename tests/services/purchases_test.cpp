@@ -63,6 +63,24 @@ struct PurchasesTest : PopupTest {
   }
 
   std::string Ledger() const { return platform::ReadFile(profile.path / "sandbox_store.json").value_or(""); }
+
+  // A purchase that was paid for but not granted before the game stopped is granted at the next start.
+  void ExpectPaidOnceAfterARelaunch() {
+    Relaunch();
+    EXPECT_EQ(Coins(), 0);
+    CoinShop shop;
+    ASSERT_TRUE(RunUntil([&] { return shop.granted == 1; }));
+    RunFor(0.5);
+    EXPECT_EQ(Coins(), kCoinsInPack);
+  }
+  // A purchase that was granted stays granted once, whatever the store reports again at the next start.
+  void ExpectNothingPaidAgainAfterARelaunch() {
+    Relaunch();
+    CoinShop shop;
+    RunFor(1);
+    EXPECT_EQ(shop.granted, 0);
+    EXPECT_EQ(Coins(), kCoinsInPack);
+  }
 };
 
 TEST_F(PurchasesTest, APurchaseOnTheSheetIsGrantedOnceAndAcknowledged) {
@@ -84,11 +102,7 @@ TEST_F(PurchasesTest, APurchaseOnTheSheetIsGrantedOnceAndAcknowledged) {
   EXPECT_TRUE(engine::Contains(StoredSave(), Usr().GrantedTransactions[0])) << "the id is stored with the coins";
   EXPECT_TRUE(engine::Contains(Ledger(), R"("acknowledged":true)"));
 
-  Relaunch();
-  CoinShop again;
-  RunFor(1);
-  EXPECT_EQ(again.granted, 0);
-  EXPECT_EQ(Coins(), kCoinsInPack);
+  ExpectNothingPaidAgainAfterARelaunch();
 }
 
 TEST_F(PurchasesTest, TheSandboxPricesEveryProductOfBothPlatforms) {
@@ -169,18 +183,8 @@ TEST_F(PurchasesTest, AKillBetweenPaymentAndGrantGrantsAfterTheRestart) {
     RunFor(0.5);
     EXPECT_EQ(shop.granted, 0);
   }
-  Relaunch();
-  EXPECT_EQ(Coins(), 0);
-  CoinShop shop;
-  ASSERT_TRUE(RunUntil([&] { return shop.granted == 1; }));
-  RunFor(0.5);
-  EXPECT_EQ(Coins(), kCoinsInPack);
-
-  Relaunch();
-  CoinShop again;
-  RunFor(1);
-  EXPECT_EQ(again.granted, 0);
-  EXPECT_EQ(Coins(), kCoinsInPack);
+  ExpectPaidOnceAfterARelaunch();
+  ExpectNothingPaidAgainAfterARelaunch();
 }
 
 TEST_F(PurchasesTest, AKillBetweenGrantAndAcknowledgementOnlyAcknowledgesAfterTheRestart) {
@@ -194,11 +198,7 @@ TEST_F(PurchasesTest, AKillBetweenGrantAndAcknowledgementOnlyAcknowledgesAfterTh
     RunFor(0.5);
   }
   EXPECT_FALSE(engine::Contains(Ledger(), R"("acknowledged":true)"));
-  Relaunch();
-  CoinShop shop;
-  RunFor(1);
-  EXPECT_EQ(shop.granted, 0);
-  EXPECT_EQ(Coins(), kCoinsInPack);
+  ExpectNothingPaidAgainAfterARelaunch();
   EXPECT_TRUE(engine::Contains(Ledger(), R"("acknowledged":true)"));
 }
 
@@ -213,12 +213,7 @@ TEST_F(PurchasesTest, AGrantThatCouldNotBeSavedIsNotAcknowledgedAndComesBack) {
     RunFor(0.5);
   }
   EXPECT_FALSE(engine::Contains(Ledger(), R"("acknowledged":true)"));
-  Relaunch();
-  EXPECT_EQ(Coins(), 0);
-  CoinShop shop;
-  ASSERT_TRUE(RunUntil([&] { return shop.granted == 1; }));
-  RunFor(0.5);
-  EXPECT_EQ(Coins(), kCoinsInPack);
+  ExpectPaidOnceAfterARelaunch();
   EXPECT_TRUE(engine::Contains(Ledger(), R"("acknowledged":true)"));
 }
 

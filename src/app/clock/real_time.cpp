@@ -10,8 +10,6 @@
 namespace marvolune {
 namespace {
 
-constexpr double kMaxWaitSeconds = 30;
-
 DateTime DeviceUtc() { return Engine::Current().host.UtcNow(); }
 
 // Made, and so started, by its first reading.
@@ -36,29 +34,12 @@ DateTime RealTime::GetRealDateTime() {
   return clock.startupDateTime + clock.SinceStartup();
 }
 
-DateTime RealTime::GetRealUTCDateTime() {
-  if (PlayerPrefsTool::CheckIntKeyBool("isUseLocalTime")) return DeviceUtc();
-  const Clock& clock = Engine::Get<Clock>();
-  return clock.startupUTCDateTime + clock.SinceStartup();
-}
-
 bool RealTime::IsGetServerTime() { return Engine::Get<Clock>().isGetServerTime; }
 
 void RealTime::OnTimeReceiveCallBack(Action action) {
   Clock& clock = Engine::Get<Clock>();
   if (clock.answered) return action();
   clock.waiting.push_back(std::move(action));
-}
-
-Routine RealTime::WaitForGetServerTime(std::function<void(bool)> statusDelegate) {
-  const double deadline = Time::Now() + kMaxWaitSeconds;
-  while (!IsGetServerTime() && Time::Now() < deadline) co_await NextFrame();
-  statusDelegate(IsGetServerTime());
-}
-
-int RealTime::GetTimeZoneDay(int offsetSecond) {
-  const DateTime time = GetRealDateTime().AddSeconds(-offsetSecond);
-  return time.Year() * 10000 + time.Month() * 100 + time.Day();
 }
 
 void RealTime::OnAwake() {

@@ -49,15 +49,6 @@ int InTime(Window rangeTime) {
   return rangeTime[0] <= now && now <= rangeTime[1];
 }
 
-// In floating point, since a downloaded bound may be any number at all.
-int64_t LeftTime(Window rangeTime) {
-  return rangeTime.size() < 2 ? 0 : TruncateToInt64(static_cast<double>(rangeTime[1]) - CurTotleSecond());
-}
-
-int64_t PassedTime(Window rangeTime) {
-  return rangeTime.size() < 2 ? 0 : TruncateToInt64(CurTotleSecond() - static_cast<double>(rangeTime[0]));
-}
-
 int64_t RefreshTime(int updateTime) {
   const TimeSpan left = DeviceTime().Date().AddHours(updateTime % 24) - CurTime();
   return (left.WholeSeconds() >= 0 ? left : left + TimeSpan::FromDays(1)).WholeSeconds();

@@ -24,10 +24,6 @@ using Window = std::span<const int64_t>;
 // 1 inside, 0 outside, and -1 for no window.
 int InTime(Window rangeTime);
 inline bool IsInTime(Window rangeTime) { return InTime(rangeTime) != 0; }
-// Both are 0 for no window, and may be negative.
-int64_t LeftTime(Window rangeTime);
-int64_t PassedTime(Window rangeTime);
-
 // Seconds until it is next `updateTime` o'clock.
 int64_t RefreshTime(int updateTime);
 
@@ -35,6 +31,5 @@ int64_t RefreshTime(int updateTime);
 std::string ToTimeStr(int64_t seconds);
 std::string ToTimeStr3(int64_t seconds);
 std::string ToTimeStrSimple(int64_t seconds);
-inline std::string TimeSpanToStr(TimeSpan span) { return ToTimeStr(span.WholeSeconds()); }
 
 }  // namespace marvolune::TimeTool

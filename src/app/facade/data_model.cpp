@@ -78,8 +78,6 @@ class DataModel final : public IDataModel {
 
   bool CheckOwned(PassRewardType type, const std::string& id) const override { return _grants.IsOwned(type, id); }
   bool CheckOwnedLevel(int level) const override { return usr->IsUnLockLevel(level); }
-  void AddUsrOwnedWeapon(const std::string& id) override { usr->UsrOwnedWeapon.Add(id, true); }
-  void AddUsrOwnedDecoration(const std::string& id) override { usr->UsrOwnedDecorationDic.Add(id, true); }
   bool IsVip() const override { return iapModel && iapModel->IsVip(); }
   bool IsNoAllAD() const override { return usr->IsNoAllAD; }
   void SetIsNoAllAD(bool value) override {
@@ -108,7 +106,6 @@ class DataModel final : public IDataModel {
   const BeginnerPackContent& Normal() const override { return config->beginnerPack.normal; }
   const BeginnerPackContent& Deluxe() const override { return config->beginnerPack.deluxe; }
   bool IsInHalloween() const override { return IsInSeason(Theme::Halloween) || IsInSeason(Theme::Halloween2); }
-  bool IsInSummer() const override { return IsInSeason(Theme::Summer) || IsInSeason(Theme::Summer2); }
   bool UseSpecial(int index) const override {
     const auto& looks = config->SpecialParkourList;
     return index >= 0 && index < std::ssize(looks) && looks[index].use && usr->PassBeginnerGuide &&

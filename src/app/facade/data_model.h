@@ -61,8 +61,6 @@ class IDataModel {
 
   virtual bool CheckOwned(PassRewardType type, const std::string& id) const = 0;
   virtual bool CheckOwnedLevel(int level) const = 0;
-  virtual void AddUsrOwnedWeapon(const std::string& id) = 0;
-  virtual void AddUsrOwnedDecoration(const std::string& id) = 0;
   virtual bool IsVip() const = 0;
   virtual bool IsNoAllAD() const = 0;
   // Switching it on also unlocks the songs that ads would. Saves.
@@ -82,7 +80,6 @@ class IDataModel {
   virtual const BeginnerPackContent& Normal() const = 0;
   virtual const BeginnerPackContent& Deluxe() const = 0;
   virtual bool IsInHalloween() const = 0;
-  virtual bool IsInSummer() const = 0;
   // Whether track objects of the kind with this index wear their seasonal look.
   virtual bool UseSpecial(int index) const = 0;
   virtual OrderedMap<MusicStyle, RecommendStyle> RecommendDic() const = 0;

@@ -14,7 +14,6 @@ constexpr int kSunday = 0, kSaturday = 6;
 
 }  // namespace
 
-bool hasWeapon(const GiftEntry& entry) { return !entry.weapon.empty(); }
 bool IsHasWeapon2(const GiftEntry& entry) { return !entry.weapon2.empty(); }
 bool IsWeaponGift(const GiftEntry& entry) { return entry.theme == Theme::Weapon; }
 
@@ -28,8 +27,6 @@ bool IsGiftTimeOut(const GiftEntry& entry) {
   const int64_t now = TimeTool::CurTotleSecond();
   return entry.rangeTime.size() < 2 || now <= entry.rangeTime[0] || now >= entry.rangeTime[1];
 }
-
-bool IsHalloweenWeapen(const WeaponData& data) { return IsHalloweenTheme(data.theme); }
 
 bool IsVipFreeUnlockLevel(Unlock unlock, bool isActiveGift) {
   return unlock == Unlock::Gift ? isActiveGift : unlock != Unlock::BattlePass;

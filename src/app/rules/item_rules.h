@@ -5,17 +5,13 @@ namespace marvolune {
 
 enum class Unlock;
 struct GiftEntry;
-struct WeaponData;
 
-bool hasWeapon(const GiftEntry& entry);
 bool IsHasWeapon2(const GiftEntry& entry);
 bool IsWeaponGift(const GiftEntry& entry);
 // A weekend offer, on a Saturday or Sunday of the device's calendar.
 bool IsGiftInWeekend(const GiftEntry& entry);
 // Unlike other windows, a dated offer's is open only strictly between its bounds. Without both, it never is.
 bool IsGiftTimeOut(const GiftEntry& entry);
-
-bool IsHalloweenWeapen(const WeaponData& data);
 
 bool IsVipFreeUnlockLevel(Unlock unlock, bool isActiveGift);
 bool IsVipFreeUnLockWeapon(Unlock unlock);

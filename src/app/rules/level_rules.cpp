@@ -38,10 +38,6 @@ MusicStyle LevelFtrToFavoriteStyle(int ftrStyle) {
   return EntryOr(std::array{elec, hipop, popular, rock, rock, popular, anim, kpop, Null, anim}, ftrStyle, Null);
 }
 
-int LevelConfigMusicGenre(MusicStyle musicStyle) {
-  return EntryOr(std::array{0, 1, 2, 3, 6, 7, 9}, musicStyle, kGenreWithoutStyle);
-}
-
 std::string ToDiffcultStr(Difficulty difficulty) {
   constexpr std::array kTerms{"Leveltem/EASY", "Leveltem/MEDIUM", "Leveltem/HARD", "Leveltem/EXPERT",
                               "Leveltem/INSANE"};

@@ -16,7 +16,6 @@ MusicStyle GetRedomStyle();
 
 // Between the genre values of the catalogue's file and styles. Several genres share a style.
 MusicStyle LevelFtrToFavoriteStyle(int ftrStyle);
-int LevelConfigMusicGenre(MusicStyle musicStyle);
 
 // The term of a difficulty; empty for a number that is none.
 std::string ToDiffcultStr(Difficulty difficulty);

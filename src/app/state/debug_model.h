@@ -6,12 +6,10 @@ namespace marvolune {
 
 // The developers' switches.
 struct IDebugModel {
-  bool AutoHit = false;
   bool SkipAd = false;     // every ad completes at once, unseen
   bool ForDesign = false;  // runs load `DesignLevel` from the design server
   std::string DesignServerHost;
   int DesignLevel = 0;
-  int DebugIndex = 0;
 };
 
 struct DebugModel : IDebugModel {};

@@ -5,7 +5,6 @@ namespace marvolune {
 // The judgements and earnings of the current run.
 struct IGamePerformanceModel {
   void Reset() { *this = {}; }
-  void ResetCombo() { Combo = 0; }
 
   int Perfect = 0, Great = 0, Good = 0, Oops = 0, Bad = 0, Miss = 0, Empty = 0;
   int TotalScore = 0;

@@ -52,9 +52,6 @@ inline constexpr Name EquipWeapon = "EquipWeapon";
 inline constexpr Name BuyAndEquipWeapon = "BuyAndEquipWeapon";
 
 // The result screen.
-inline constexpr Name TransitionDoubleCoinTrigger = "DoubleCoinTrigger";
-inline constexpr Name TransitionExtraDiamondTrigger = "ExtraDiamondTrigger";
-inline constexpr Name TransitionClose = "Close";
 inline constexpr Name CompleteStepTwoShow = "CompleteStepTwoShow";
 inline constexpr Name UpAnalysisPanel = "UpAnalysisPanel";
 inline constexpr Name DownAnalysisPanel = "DownAnalysisPanel";

@@ -39,8 +39,6 @@ int RunModel::SelectScene() {
   return *chosen;
 }
 
-void RunModel::SetSelectScene(int scene) { PlayerPrefs().SetString(PlayerPrefsKey::Theme, std::to_string(scene)); }
-
 int RunModel::GetAdSongTime(int levelId) { return ReadWatchedAdDic().Get(levelId); }
 
 void RunModel::AddAdSongTime(int levelId) {
@@ -55,12 +53,6 @@ void RunModel::RemovWatchAdKey(int levelId) {
 void RunModel::RemoveAllWatchAdKey() {
   _watchedAdDic.emplace();
   SavaWatchedAdDic();
-}
-
-std::vector<int> RunModel::GetWatchAdList() {
-  std::vector<int> levels;
-  for (const auto& [levelId, count] : ReadWatchedAdDic()) levels.push_back(levelId);
-  return levels;
 }
 
 RunModel::WatchAdDictionary& RunModel::ReadWatchedAdDic() {

@@ -21,7 +21,6 @@ struct Level;
 struct Tab;
 
 enum class GameScene { Splash, Menu, Game, Story, Debug };
-enum class PageState { Menu, Store };
 enum class ToPop { Null, SongBox };
 enum class RenderQuality { Low, High, Ultra };
 
@@ -49,14 +48,12 @@ class IRunModel {
   virtual void SetRunModelScene(std::string scene) = 0;
   // The player's chosen look; -1 leaves it to the song.
   virtual int SelectScene() = 0;
-  virtual void SetSelectScene(int scene) = 0;
 
   // Rewarded ads watched toward unlocking each song, kept in the preferences.
   virtual int GetAdSongTime(int levelId) = 0;
   virtual void AddAdSongTime(int levelId) = 0;
   virtual void RemovWatchAdKey(int levelId) = 0;
   virtual void RemoveAllWatchAdKey() = 0;
-  virtual std::vector<int> GetWatchAdList() = 0;
 
   // The scenes.
   GameScene PreScene = GameScene::Splash;
@@ -73,12 +70,10 @@ class IRunModel {
   float Progress = 0;  // the share of the song played
   int CubeCount = 0;
   int ShowRevivePopCount = 0;
-  bool IsVIPRevive = false;
   bool IsAdPlayOnly = false;
   bool IsGamingUnlock = false;  // started from the result screen's offer
-  bool IsClickDoubleCounBtn = false;
-  bool HaveFC = false;    // before this run
-  bool HavePass = false;  // five stars, before this run
+  bool HaveFC = false;          // before this run
+  bool HavePass = false;        // five stars, before this run
   DateTime StartGameDateTime;
   int UsrInitialCoinAmount = 0;
   int PlayLevelTime = 0;  // runs started in this launch
@@ -87,20 +82,18 @@ class IRunModel {
   ListPage MenuBackToListPage = ListPage::MainMenu;
   int MenuAutoScrollToBattlePassIdx = 0;
   std::shared_ptr<Tab> BeforeGameTab;
-  PageState pageState = PageState::Menu;
   ToPop toPop = ToPop::Null;  // opened when the menu next shows
   bool IsReStart = false;
   int ShowMenuTime = 0;  // visits in this launch
 
   // The story.
-  std::string PreStoryStage, NextStoryStage, BackStoryStage;
+  std::string NextStoryStage, BackStoryStage;
   std::optional<ExtraStoryData> extraStoryData;
 
   // The device.
   RenderQuality renderQuality = RenderQuality::Low;
   RenderQuality DefaultRenderQuality = RenderQuality::Low;
   float PerformanceRunScore = 0;
-  bool ShowFps = false;
 
  protected:
   std::shared_ptr<Level> _levelEntry;
@@ -116,12 +109,10 @@ class RunModel final : public IRunModel {
   std::string ParkourType() override;
   void SetRunModelScene(std::string scene) override { _runScene = std::move(scene); }
   int SelectScene() override;
-  void SetSelectScene(int scene) override;
   int GetAdSongTime(int levelId) override;
   void AddAdSongTime(int levelId) override;
   void RemovWatchAdKey(int levelId) override;
   void RemoveAllWatchAdKey() override;
-  std::vector<int> GetWatchAdList() override;
 
  private:
   using WatchAdDictionary = SerializeDictionary<int, int>;

@@ -19,18 +19,14 @@ class ISessionModel {
 
   int PlayCount = 0;       // runs finished
   int StartGameCount = 0;  // runs started from the menu
-  int VipPopShowCount = 0;
   int CloseInterstitialAdCount = 0;
   int TipsIndex = 0;  // the next loading tip
-  bool ReportedMenuSetting = false;
   bool ReportedInGameSetting = false;
   DateTime TouchStartGameDateTime;  // when the runner set off
   bool IsPlayInterAdAfterReward = true;
-  float LaserShakeOffset = 0.4f;   // sideways movement from which the lasers follow
-  float WeaponDragOffset = 0.05f;  // degrees that a preview turns for each unit of drag
+  float LaserShakeOffset = 0.4f;  // sideways movement from which the lasers follow
   int OpenNoADPopCount = 0;
   int ShowGameCompleteNoADPanelCount = 0;
-  bool IsAddPriceDiscount = false;
   TimeSpan LaunchDeltaTimeSpan;  // since the previous launch
 };
 

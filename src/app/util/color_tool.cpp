@@ -64,10 +64,6 @@ std::string ColorTool::GetColorStr(std::string_view str, Color color) {
   return GetColorStr(str, fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b)));
 }
 
-std::string ColorTool::GetSizeStr(std::string_view str, int size) {
-  return fmt::format("<size={1}>{0}</size>", str, size);
-}
-
 Color ColorUtility::EmissionColor2(Color color, float intensity) {
   const float factor = std::exp2(intensity - kPlainIntensity);
   return color.Scaled(factor).WithAlpha(color.a * factor);

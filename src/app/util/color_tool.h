@@ -25,12 +25,9 @@ namespace ColorTool {
 Color GetMusicStyleColor(MusicStyle style);
 // A colour of any hue whose strongest channel is `max` and whose weakest is `min`.
 Color RandomColor(float max, float min, float alpha);
-constexpr Color ChangeAlpha(Color color, float alpha) { return color.WithAlpha(alpha); }
-
 // These wrap a text in rich-text tags.
 std::string GetColorStr(std::string_view str, std::string_view hexColor);
 std::string GetColorStr(std::string_view str, Color color);
-std::string GetSizeStr(std::string_view str, int size);
 
 }  // namespace ColorTool
 
@@ -38,7 +35,6 @@ namespace ColorUtility {
 
 // A light's colour at an intensity in stops: each stop doubles all four channels.
 Color EmissionColor2(Color color, float intensity);
-inline void EmissionColor(Color& color, float intensity) { color = EmissionColor2(color, intensity); }
 
 }  // namespace ColorUtility
 

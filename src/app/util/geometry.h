@@ -36,10 +36,4 @@ class TransTool {
   int _length = 0;
 };
 
-namespace MathTool {
-
-constexpr int GetLargestCommonDivisor(int a, int b) { return std::gcd(a, b); }
-
-}  // namespace MathTool
-
 }  // namespace marvolune

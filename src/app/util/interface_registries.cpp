@@ -55,12 +55,6 @@ std::shared_ptr<SpriteUsing> BuiltInSprites() {
   });
 }
 
-std::shared_ptr<FontSetting> BuiltInFonts() {
-  const int weight = kit::font::kBold.weight;
-  return std::make_shared<FontSetting>(kit::font::kBold, Font{"Noto Sans CJK SC", weight}, kit::font::kDisplay,
-                                       Font{"Noto Sans Thai", weight});
-}
-
 std::shared_ptr<ModelImgeUsing> BuiltInPreviews() {
   auto previews = std::make_shared<ModelImgeUsing>();
   previews->defaut = IconSprite(Icon::Blade);
@@ -71,7 +65,6 @@ std::shared_ptr<ModelImgeUsing> BuiltInPreviews() {
 
 void AddInterfaceRegistries() {
   Resources::Add<SpriteUsing>(SpriteUsing::kPath, BuiltInSprites);
-  Resources::Add<FontSetting>(FontSetting::kPath, BuiltInFonts);
   Resources::Add<ModelImgeUsing>(ModelImgeUsing::kPath, BuiltInPreviews);
 }
 

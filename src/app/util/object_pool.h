@@ -4,8 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/scene/node.h"
 #include "kit/prelude.h"
 
 namespace marvolune {
@@ -39,8 +37,6 @@ class Pool {
   }
 
   int CountAll() const { return _countAll; }
-  int CountInactive() const { return static_cast<int>(_stack.size()); }
-  int CountActive() const { return _countAll - CountInactive(); }
 
  private:
   std::vector<Handle> _stack;
@@ -56,26 +52,6 @@ class ObjectPool : public Pool<std::shared_ptr<T>> {
 
   explicit ObjectPool(Callback onObtain = {}, Callback onRelease = {})
       : Pool<std::shared_ptr<T>>([] { return std::make_shared<T>(); }, std::move(onObtain), std::move(onRelease)) {}
-};
-
-class GameObjectPool : public Pool<Ref<Object>> {
- public:
-  explicit GameObjectPool(Node prefab, Callback onObtain = {}, Callback onRelease = {})
-      : Pool([prefab = std::move(prefab)] { return prefab.Instantiate(); }, std::move(onObtain), std::move(onRelease)) {
-  }
-};
-
-// One shared pool of emptied lists for each element type.
-template <class T>
-class ListPool {
- public:
-  using List = std::shared_ptr<std::vector<T>>;
-
-  static List Obtain() { return Engine::Get<ListPool>()._lists.Obtain(); }
-  static void Release(List list) { Engine::Get<ListPool>()._lists.Release(std::move(list)); }
-
- private:
-  ObjectPool<std::vector<T>> _lists{{}, [](const List& list) { list->clear(); }};
 };
 
 }  // namespace marvolune

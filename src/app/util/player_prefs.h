@@ -13,13 +13,9 @@ namespace PlayerPrefsTool {
 bool CheckIntKeyBool(std::string_view key);
 // Off unless debug mode is on.
 bool CheckDubugeIntKeyBool(std::string_view key);
-// The switches for authoring content are always off in the game.
-inline bool CheckEditorIntKeyBool(std::string_view) { return false; }
-
 inline void SetIntKeyBool(std::string_view key, bool isOn) { PlayerPrefs().SetInt(key, isOn); }
 inline void SetIntKeyNum(std::string_view key, int num) { PlayerPrefs().SetInt(key, num); }
 inline int GetIntKeyNum(std::string_view key) { return PlayerPrefs().GetInt(key); }
-inline std::string GetKeyStr(std::string_view key) { return PlayerPrefs().GetString(key); }
 
 }  // namespace PlayerPrefsTool
 }  // namespace marvolune

@@ -22,11 +22,6 @@ SpritePtr StyleSpriteUsing::GetStyleSprite(MusicStyle musicStyle, bool isForchec
   return nullptr;
 }
 
-const Font& FontSetting::GetLangFont(Lang lang) const {
-  if (lang == Lang::Chinese || lang == Lang::Chinese_TW) return SIMHEI;
-  return lang == Lang::Thai ? Itim_Regular : ExpletusSansMedium;
-}
-
 SpritePtr ModelImgeUsing::GetSprite(const std::string& id) {
   if (_spriteDic.empty()) InitDic();
   const auto found = _spriteDic.find(id);
@@ -44,7 +39,6 @@ void ModelImgeUsing::InitDic() {
 }
 
 std::shared_ptr<SpriteUsing> ResFinder::spriteUsing() { return Resources::Load<SpriteUsing>(SpriteUsing::kPath); }
-std::shared_ptr<FontSetting> ResFinder::fontSetting() { return Resources::Load<FontSetting>(FontSetting::kPath); }
 std::shared_ptr<ModelImgeUsing> ResFinder::modelImgeUsing() {
   return Resources::Load<ModelImgeUsing>(ModelImgeUsing::kPath);
 }

@@ -66,15 +66,6 @@ struct SpriteUsing {
   std::vector<SpritePtr> ForCheckSprites;  // a cover, and a song box
 };
 
-// Every font shows every language, so a text that keeps its font from the kit is right too.
-struct FontSetting {
-  static constexpr const char* kPath = "Prefabs/ResUsing/FontSetting";
-
-  Font ExpletusSansMedium, SIMHEI, ElectronicHighwaySign, Itim_Regular;
-
-  const Font& GetLangFont(Lang lang) const;
-};
-
 // The preview pictures of weapons and decorations, by their names.
 class ModelImgeUsing {
  public:
@@ -107,7 +98,6 @@ struct AmbientMatUsing {
 namespace ResFinder {
 
 std::shared_ptr<SpriteUsing> spriteUsing();
-std::shared_ptr<FontSetting> fontSetting();
 std::shared_ptr<ModelImgeUsing> modelImgeUsing();
 std::shared_ptr<AmbientMatUsing> ambientMatUsing();
 

@@ -1,11 +1,8 @@
 #include "app/util/ui_tool.h"
 
 #include "app/widgets/song_text_move.h"
-#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvases.h"
-#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "kit/motion.h"
 
@@ -65,17 +62,6 @@ Ref<Object> FindChildByName::GetGameObj(const Object& parent, std::string_view n
   Ref<Object> found = parent.Find(name);
   for (int i = 0; !found && i < parent.ChildCount(); ++i) found = GetGameObj(parent.Child(i), name);
   return found;
-}
-
-Ref<Canvas> FindTool::FindParentCanvas(const Object& child) {
-  return child.Parent() ? child.Parent()->GetAbove<Canvas>() : nullptr;
-}
-
-std::vector<Ref<Object>> FindTool::UiAtHand() {
-  std::vector<Ref<Object>> objects;
-  if (const Ref<Object> selected = Pointer::Get().Selected()) objects.push_back(selected);
-  for (const auto& graphic : Engine::Get<Canvases>().Raycast(Input::Get().position)) objects.push_back(graphic->object);
-  return objects;
 }
 
 }  // namespace marvolune

@@ -36,22 +36,4 @@ Ref<Object> GetGameObj(const Object& parent, std::string_view name);
 
 }  // namespace FindChildByName
 
-namespace FindTool {
-
-// Above the object, not on it.
-Ref<Canvas> FindParentCanvas(const Object& child);
-
-// The selected control, and then what lies under the pointer, topmost first.
-std::vector<Ref<Object>> UiAtHand();
-
-template <class T>
-Ref<T> FindUiByTag(std::string_view tag) {
-  for (const Ref<Object>& candidate : UiAtHand()) {
-    if (candidate->tag == tag && candidate->Get<T>()) return candidate->Get<T>();
-  }
-  return {};
-}
-
-}  // namespace FindTool
-
 }  // namespace marvolune

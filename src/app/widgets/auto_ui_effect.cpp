@@ -146,15 +146,6 @@ Routine AutoUIEffect::RewardFlyWithAcceleration(Ref<Object> reward, Vec3 origin,
   if (reward) reward->SetActive(false);
 }
 
-Routine AutoUIEffect::RewardFly(Ref<Object> reward, Vec3 origin, Vec3 to, float duration, float delay) {
-  co_await Seconds(delay);
-  for (float seconds = 0; reward && seconds <= duration;) {
-    seconds += Time::Delta();
-    reward->SetPosition(seconds >= duration ? to : Mix(origin, to, seconds / duration));
-    co_await NextFrame();
-  }
-}
-
 void AutoUIEffect::DestroyEffect() {
   StopAllRoutines();
   // Destruction waits for the end of the frame, so the stage has to forget the effect now.

@@ -62,7 +62,6 @@ class AutoUIEffect : public Component, public AutoUIEffectSettings {
   Ref<Camera> EffectCamera() const;
   Ref<ParticleSystem> Particles() const;
 
-  Routine RewardFly(Ref<Object> reward, Vec3 origin, Vec3 to, float duration, float delay);
   Routine RewardFlyWithAcceleration(Ref<Object> reward, Vec3 origin, Vec3 to, float delay);
   static Vec2 GetScreenPosition(const RectTransform& rectTransform) { return rectTransform.object.Position(); }
 

@@ -10,7 +10,6 @@
 namespace marvolune {
 namespace {
 
-constexpr float kCloseSeconds = 0.5f;
 constexpr float kTexturePixels = 192;
 
 // One unit from the camera, which sees a little more than one unit across.
@@ -52,11 +51,6 @@ void ClickBlingImage::PlayClickEffect(Vec2 screenPosition) {
   object.SetPosition({screenPosition, 0});
   particles->Clear();
   particles->Play();
-}
-
-Routine ClickBlingImage::CloseClickEffect() {
-  co_await Seconds(kCloseSeconds);
-  Rectangle().SetAnchoredPosition(_origin);
 }
 
 void ClickBlingImage::LateUpdate() {

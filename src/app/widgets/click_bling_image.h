@@ -13,7 +13,6 @@ class ClickBlingImage : public View {
  public:
   void Init();
   void PlayClickEffect(Vec2 screenPosition);
-  Routine CloseClickEffect();
 
  private:
   void LateUpdate() override;

@@ -25,7 +25,6 @@ class CanvasAdapter : public Component {
 
   void CheckPad(bool isOn) { SetMatch(isOn && isPad() ? ScreenMatch::Hight : ScreenMatch::Width); }
   void SetMatch(ScreenMatch match);
-  void SetHight() { SetMatch(ScreenMatch::Hight); }
   void SetWidth() { SetMatch(ScreenMatch::Width); }
 
   bool isAutoOn = true;
@@ -53,8 +52,6 @@ class Scaler : public Component {
  private:
   void OnAwake() override { SetScale(); }
 };
-
-class UIMover : public Scaler {};
 
 // Scales its object with the size of the screen in pixels.
 class ScaleWith : public Component {

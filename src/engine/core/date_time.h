@@ -25,11 +25,8 @@ struct TimeSpan {
   static TimeSpan FromHours(double hours);
   static TimeSpan FromDays(double days);
 
-  double TotalMilliseconds() const { return static_cast<double>(ticks) / kMillisecond; }
   double TotalSeconds() const { return static_cast<double>(ticks) / kSecond; }
   double TotalMinutes() const { return static_cast<double>(ticks) / kMinute; }
-  double TotalHours() const { return static_cast<double>(ticks) / kHour; }
-  double TotalDays() const { return static_cast<double>(ticks) / kDay; }
   int64_t WholeMilliseconds() const { return ticks / kMillisecond; }
   int64_t WholeSeconds() const { return ticks / kSecond; }
 

@@ -40,8 +40,6 @@ Engine& Engine::Current() {
   return *currentEngine;
 }
 
-bool Engine::Exists() { return currentEngine != nullptr; }
-
 void Engine::Step() {
   const double seconds = host.Seconds();
   const double elapsed = std::clamp(seconds - std::exchange(_lastSeconds, seconds), 0.0, Time::kLongestStep);

@@ -56,7 +56,6 @@ class Engine {
   ~Engine();
 
   static Engine& Current();
-  static bool Exists();
 
   // This engine's one `T`, made on first use: the home of systems, and of what would otherwise be a global.
   template <class T>

@@ -117,7 +117,6 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
 
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 std::optional<int64_t> ParseInt64(std::string_view text) { return ParseNumber<int64_t>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
 
 std::string_view Trim(std::string_view text) {

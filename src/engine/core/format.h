@@ -62,7 +62,6 @@ inline std::string Grouped(const FormatArg& number) { return number.ToString("N0
 // The whole text must be one finite number within range; blanks around it and a sign are allowed.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
-std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
 std::string_view Trim(std::string_view text);

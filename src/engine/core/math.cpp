@@ -20,16 +20,6 @@ Vec3 EulerAngles(Quat rotation) {
   return glm::mod(glm::degrees(angles) + 360.0f, 360.0f);
 }
 
-Quat LookRotation(Vec3 forward, Vec3 up) {
-  constexpr float kTiny = 1e-6f;
-  if (glm::length(forward) < kTiny) return kNoRotation;
-  const Vec3 z = glm::normalize(forward);
-  Vec3 x = glm::cross(up, z);
-  if (glm::length(x) < kTiny) x = glm::cross(std::abs(z.z) < 0.9f ? kForward : kUp, z);
-  x = glm::normalize(x);
-  return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
-}
-
 int TruncateToInt(double value) {
   using Limits = std::numeric_limits<int>;
   return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));

@@ -76,8 +76,6 @@ constexpr float InverseLerp(float from, float to, float value) {
 Quat Euler(Vec3 degrees);
 // The inverse of `Euler`, each angle from 0 to 360.
 Vec3 EulerAngles(Quat rotation);
-// The rotation that points +z along `forward`.
-Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 
 // These saturate at the ends of `int` and give 0 for a NaN. `RoundToInt` rounds ties to even: 2.5 gives 2.
 int TruncateToInt(double value);

@@ -35,10 +35,6 @@ class Context : public Owner {
   void BindSharedPerInjection() {
     AddBinding(TypeOf<Interface>(), &New<Interface, Class>, Reach::Shared, Count::OnePerInjection);
   }
-  template <class Interface, class Class = Interface>
-  void BindLocalPerInjection() {
-    AddBinding(TypeOf<Interface>(), &New<Interface, Class>, Reach::Local, Count::OnePerInjection);
-  }
   template <class... Signals>
   void BindSharedSignals() {
     (BindShared<Signals>(), ...);

@@ -11,8 +11,6 @@ namespace engine {
 // With no context above it, a view waits for its start, and then takes the nearest context or else the root.
 class View : public Component {
  public:
-  bool Registered() const { return _registered; }
-
  private:
   void OnReady() final;
   void BeforeStart() final;

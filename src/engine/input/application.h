@@ -11,7 +11,6 @@ class Application {
  public:
   static Application& Get();
 
-  bool HasFocus() const { return _hasFocus; }
   bool IsPaused() const { return _paused; }
   // The link that started the game, or empty.
   const std::string& LaunchUrl() const;

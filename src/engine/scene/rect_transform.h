@@ -43,7 +43,6 @@ class RectTransform final : public Component {
 
   // The lower left and upper right corners, measured from those of the anchors' box.
   Vec2 OffsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
-  Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
   void SetOffsets(Vec2 min, Vec2 max);
   // Fills the parent.
   void Stretch(Insets insets = {});

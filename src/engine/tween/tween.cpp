@@ -150,19 +150,13 @@ Tween Move(Object& object, Vec3 worldPosition, float seconds) {
   return To(object, &Object::Position, &Object::SetPosition, worldPosition, seconds);
 }
 
-Tween LocalMove(Object& object, Vec3 position, float seconds) {
-  return To(object, &Object::LocalPosition, &Object::SetLocalPosition, position, seconds);
-}
-
 Tween LocalMoveX(Object& object, float x, float seconds) { return LocalMoveAlong(0, object, x, seconds); }
-Tween LocalMoveY(Object& object, float y, float seconds) { return LocalMoveAlong(1, object, y, seconds); }
 
 Tween AnchoredMove(Object& object, Vec2 position, float seconds) {
   return OfRectangle(object, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position, seconds);
 }
 
 Tween AnchoredMoveX(Object& object, float x, float seconds) { return AnchoredMoveAlong(0, object, x, seconds); }
-Tween AnchoredMoveY(Object& object, float y, float seconds) { return AnchoredMoveAlong(1, object, y, seconds); }
 
 Tween Resize(Object& object, Vec2 sizeDelta, float seconds) {
   return OfRectangle(object, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, sizeDelta, seconds);
@@ -173,10 +167,6 @@ Tween Scale(Object& object, Vec3 scale, float seconds) {
 }
 
 Tween Scale(Object& object, float scale, float seconds) { return Scale(object, Vec3(scale), seconds); }
-
-Tween LocalRotate(Object& object, Vec3 eulerDegrees, float seconds) {
-  return To(object, &Object::LocalRotation, &Object::SetLocalRotation, Euler(eulerDegrees), seconds);
-}
 
 }  // namespace tween
 }  // namespace engine

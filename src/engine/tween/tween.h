@@ -76,17 +76,12 @@ Tween To(Target& target, T Class::*member, std::type_identity_t<T> to, float sec
 }
 
 Tween Move(Object& object, Vec3 worldPosition, float seconds);
-Tween LocalMove(Object& object, Vec3 position, float seconds);
 Tween LocalMoveX(Object& object, float x, float seconds);
-Tween LocalMoveY(Object& object, float y, float seconds);
 Tween AnchoredMove(Object& object, Vec2 position, float seconds);
 Tween AnchoredMoveX(Object& object, float x, float seconds);
-Tween AnchoredMoveY(Object& object, float y, float seconds);
 Tween Resize(Object& object, Vec2 sizeDelta, float seconds);
 Tween Scale(Object& object, Vec3 scale, float seconds);
 Tween Scale(Object& object, float scale, float seconds);
-// The short way round.
-Tween LocalRotate(Object& object, Vec3 eulerDegrees, float seconds);
 
 }  // namespace tween
 }  // namespace engine

@@ -25,11 +25,6 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
   SetValueSilently(_value);
 }
 
-void Dropdown::AddOption(std::string option) {
-  _options.push_back(std::move(option));
-  SetValueSilently(_value);
-}
-
 std::string Dropdown::ChosenText() const { return _options.empty() ? "" : _options[_value]; }
 
 void Dropdown::SetValue(int index) {

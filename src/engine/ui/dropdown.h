@@ -23,7 +23,6 @@ class Dropdown : public Selectable {
 
   const std::vector<std::string>& Options() const { return _options; }
   void SetOptions(std::vector<std::string> options);
-  void AddOption(std::string option);
 
   int Value() const { return _value; }
   // Empty without options.

@@ -26,10 +26,6 @@ Rect FilledPart(FillMethod method, float amount) {
 
 }  // namespace
 
-void Image::SetNativeSize() {
-  if (sprite) Rectangle().SetSize(sprite->Size());
-}
-
 void Image::Draw(const Surface& surface) const {
   Rect rect = Rectangle().LocalRect();
   if (!(fillAmount > 0) || rect.size.x <= 0 || rect.size.y <= 0) return;

@@ -28,7 +28,6 @@ class Image : public Graphic {
   void SetTexture(TexturePtr texture) { sprite = Sprite::Of(std::move(texture)); }
   TexturePtr GetTexture() const { return sprite ? sprite->texture : nullptr; }
   // Makes the rectangle as large as the sprite, a unit for each pixel.
-  void SetNativeSize();
 
   void Draw(const Surface& surface) const override;
   void CopyFrom(const Image& source, const CopyMap& copies);

@@ -40,11 +40,6 @@ void InputField::SetText(std::string_view text) {
   if (text != _text) Replace(0, _text.size(), std::string(text));
 }
 
-void InputField::SetTextSilently(std::string_view text) {
-  _text = text;
-  MoveCaret(_text.size());
-}
-
 void InputField::BeginEditing() {
   if (_editing || !AcceptsInput()) return;
   Pointer::Get().Select(object);

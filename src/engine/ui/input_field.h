@@ -25,12 +25,10 @@ class InputField : public Selectable {
   const std::string& GetText() const { return _text; }
   // A change raises `onValueChanged`, from code as from a key.
   void SetText(std::string_view text);
-  void SetTextSilently(std::string_view text);
   Event<std::string> onValueChanged;
   // However the player ends it; `onSubmit` follows if that was with Enter.
   Event<std::string> onEndEdit, onSubmit;
 
-  bool IsEditing() const { return _editing; }
   void BeginEditing();
   void EndEditing();
   // For whatever draws the field.

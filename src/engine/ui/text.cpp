@@ -97,20 +97,12 @@ void Text::SetFormat(const TextFormat& format) {
   if (format != std::exchange(_format, format)) Invalidate();
 }
 
-void Text::SetFont(const Font& font) {
-  if (font != std::exchange(_format.font, font)) Invalidate();
-}
-
 void Text::SetFontSize(float size) {
   if (size != std::exchange(_format.size, size)) Invalidate();
 }
 
 void Text::SetAlign(TextAlign align) {
   if (align != std::exchange(_format.align, align)) Invalidate();
-}
-
-void Text::SetWrap(bool wrap) {
-  if (wrap != std::exchange(_format.wrap, wrap)) Invalidate();
 }
 
 void Text::SetBestFit(float minSize, float maxSize) {

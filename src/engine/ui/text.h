@@ -27,10 +27,8 @@ class Text : public Graphic {
 
   const TextFormat& GetFormat() const { return _format; }
   void SetFormat(const TextFormat& format);
-  void SetFont(const Font& font);
   void SetFontSize(float size);
   void SetAlign(TextAlign align);
-  void SetWrap(bool wrap);
   void SetBestFit(float minSize, float maxSize);
   // Neither shrinks, wraps nor cuts: for a title that scrolls behind a mask.
   void SetOverflowing(float size);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/animation/animator_controller.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
+#include "level/player/runner_clips.h"
 
 namespace marvolune {
 
@@ -16,9 +14,5 @@ Node RunnerAvatar();
 // Gives a bare "Player" object all of the above, unless it has it.
 void DressRunner(Object& player);
 inline constexpr const char* kRunnerAvatarPath = "Prefabs/game/Player";
-
-// Its states: the fall onto the track, the weapon preview, the turn, the run, the deaths, the revive and the eight
-// victory poses on the first layer; the cuts on the upper-body layer.
-std::shared_ptr<const AnimatorController> RunnerController();
 
 }  // namespace marvolune

@@ -11,6 +11,7 @@ inline constexpr float kComeInSpeed = 4;                    // of the fall onto 
 inline constexpr float kMinZoom = 0.1f;
 inline constexpr float kStandardScreenWidth = 750;  // pixels, for which a drag moves the runner as far as the finger
 inline constexpr float kSteerLimit = track::kOuterLaneX;
+inline constexpr float kHipHeight = 0.92f;  // of the runner's figure, above its feet
 
 // Camera poses: local places and angles of the main camera, and horizontal fields of view.
 inline constexpr Vec3 kBornCamPos{0, 1.7f, 6.19f}, kBornCamRotation{15.58f, 0, 0};

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
+#include "engine/scene/node.h"
 #include "level/run_level_resources_model.h"
 #include "level/track/rise_views.h"
 

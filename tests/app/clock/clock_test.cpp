@@ -78,7 +78,6 @@ TEST_F(ClockTest, CountsDownToTheHourAndKnowsItsWindows) {
   const std::pair<std::vector<int64_t>, int> windows[] = {
       {{now, now + 1}, 1}, {{now - 1, now}, 1}, {{now + 1, now + 2}, 0}, {{0, now - 1}, 0}, {{now}, -1}, {{}, -1}};
   for (const auto& [window, verdict] : windows) EXPECT_EQ(TimeTool::InTime(window), verdict);
-  EXPECT_EQ(TimeTool::LeftTime(std::vector{now - 9, now - 4}), -4);
 
   for (const int left : {1, 0, 86399}) {
     EXPECT_EQ(TimeTool::RefreshTime(5), left);

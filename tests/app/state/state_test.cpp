@@ -50,12 +50,5 @@ TEST_F(StateTest, ScenePiecesStayInTheirFolder) {
   EXPECT_EQ(PlatformSetting::GetParkourPath("3", "Cube"), "Prefabs/game/Parkour/iOS/3/Cube");
 }
 
-TEST_F(StateTest, VersionsCompareByNumberAndOursIsPastTheOneOffGrants) {
-  BootRoot();
-  EXPECT_GT(Version::Parse("3.10").value(), Version::Parse("3.9.9").value());
-  for (const char* text : {"3", "3.x", "3.-1", "1.2.3.4.5"}) EXPECT_FALSE(Version::Parse(text)) << text;
-  EXPECT_TRUE(GameSetting::CompareVersion(GameSetting::CurVersion(), Version::Parse("3.7.0").value()));
-}
-
 }  // namespace
 }  // namespace marvolune

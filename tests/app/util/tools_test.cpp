@@ -2,12 +2,10 @@
 
 #include <set>
 
-#include "app/util/byte_manager.h"
 #include "app/util/color_tool.h"
 #include "app/util/geometry.h"
 #include "app/util/res_finder.h"
 #include "app/util/shuffle.h"
-#include "app/util/translation_util.h"
 #include "app/util/ui_tool.h"
 #include "engine/locale/locale.h"
 #include "engine/ui/button.h"
@@ -51,11 +49,6 @@ TEST_F(Tools, HandOutSpotsThatNeverMeet) {
   EXPECT_EQ(TransTool::NoRepetPos(), Vec3(1049));
 }
 
-TEST_F(Tools, BytesComeBackAsTheyWent) {
-  const std::vector<std::string> list = {"a", "", "\"é\""};
-  EXPECT_EQ(ByteManager::BytesToObject<std::vector<std::string>>(ByteManager::ObjectToBytes(list)), list);
-}
-
 TEST_F(Tools, ARedPointCountsAndThenGreysItsButton) {
   const Ref<Object> screen =
       kit::Screen("Screen", {Node("Btn", {kit::Badge("RedPoint")}).With<Button>()}).Instantiate();
@@ -71,25 +64,6 @@ TEST_F(Tools, ARedPointCountsAndThenGreysItsButton) {
   EXPECT_FALSE(button.Interactable());
   EXPECT_FALSE(count->object.ActiveInHierarchy());
   EXPECT_EQ(count->GetText(), "2");
-}
-
-TEST_F(Tools, TranslationsSurviveMissingTermsAndArguments) {
-  Locale::Get().SetTranslation("Test/Coins", Lang::English, "{0} coins");
-  Locale::Get().SetTranslation("Test/Braces", Lang::English, "{{x}}");
-  const std::array<const char*, 3> cases[] = {
-      {"Test/Coins", "5", "5 coins!"}, {"Test/Coins", "", "{0} coins!"},
-      {"Test/Braces", "", "{x}!"},     {"Test/Nothing", "", "ERROR:KeyNotFound: Test/Nothing!"},
-      {"", "", "as authored"},
-  };
-  for (const auto& [key, parameter, shown] : cases) {
-    const Ref<Object> label = kit::Label("Label", "as authored").With<TranslateTextComp>().Instantiate();
-    TranslateTextComp& translated = *label->Get<TranslateTextComp>();
-    translated.translateKey = key;
-    translated.param = parameter;
-    translated.appendString = "!";
-    Frames(1);
-    EXPECT_EQ(label->Get<Text>()->GetText(), shown);
-  }
 }
 
 TEST_F(Tools, RegistriesAreFilledAndFallBack) {

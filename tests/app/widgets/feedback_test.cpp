@@ -5,7 +5,6 @@
 #include "app/widgets/audio_clip_button.h"
 #include "app/widgets/auto_ui_effect.h"
 #include "app/widgets/click_bling_image.h"
-#include "app/widgets/time_count_down.h"
 #include "app/widgets/toast_pop.h"
 #include "drive/driver.h"
 #include "engine/locale/locale.h"
@@ -59,21 +58,6 @@ TEST_F(Feedback, ATapSparklesUnlessThatIsSwitchedOff) {
   Get<ClickBlingEnableSignal>().Dispatch(false);
   driver.TapAt({200, 300});
   EXPECT_FALSE(effect.Particles()->IsPlaying());
-}
-
-TEST_F(Feedback, ACountdownWaitsToBeShownAndStopsAtZero) {
-  BootRoot();
-  Locale::Get().SetTranslation("Test/EndsIn", Lang::English, "Ends in");
-  Text& text = *kit::Label("Time", Term("Test/EndsIn")).Inactive().Instantiate()->Get<Text>();
-  TimeTool::AddTimeCountDown(text, 3);
-  RunFor(2);
-  EXPECT_EQ(text.GetText(), "Ends in");
-
-  text.SetActive(true);
-  for (const char* shown : {"Ends in 02s", "Ends in 01s", "Ends in 00s", "Ends in 00s"}) {
-    EXPECT_EQ(text.GetText(), shown);
-    RunFor(1.1);
-  }
 }
 
 }  // namespace

@@ -2,11 +2,9 @@
 
 #include "app/util/ui_tool.h"
 #include "app/widgets/auto_ui_effect.h"
-#include "app/widgets/drag_area.h"
-#include "app/widgets/play_frame_anim.h"
 #include "app/widgets/screen_adapters.h"
-#include "app/widgets/scroll_widgets.h"
 #include "app/widgets/toast_pop.h"
+#include "engine/core/time.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -84,22 +82,6 @@ TEST_F(Widgets, OnlyATitleThatIsTooWideScrolls) {
   EXPECT_EQ(title.Rectangle().WorldRect(), atRest);
 }
 
-TEST_F(Widgets, AFrameAnimationStopsOnItsLastSpriteUnlessItLoops) {
-  const Ref<Object> object = Node("Anim").With<Image>().With<PlayFrameAnim>().Instantiate();
-  PlayFrameAnim& anim = *object->Get<PlayFrameAnim>();
-  anim.animRenderer = object->Get<Image>();
-  anim.SpriteArray = {std::make_shared<Sprite>(), std::make_shared<Sprite>(), std::make_shared<Sprite>()};
-
-  Frames(1, 0.3);
-  EXPECT_EQ(anim.animRenderer->sprite, anim.SpriteArray[1]);
-  RunFor(1);
-  EXPECT_EQ(anim.animRenderer->sprite, anim.SpriteArray[2]);
-  anim.isLoop = true;
-  anim.ResetData();
-  RunFor(0.45);
-  EXPECT_EQ(anim.animRenderer->sprite, anim.SpriteArray[1]);
-}
-
 TEST_F(Widgets, TheViewFollowsTheShapeOfTheScreen) {
   struct Case {
     int width, height;
@@ -173,50 +155,6 @@ TEST_F(Widgets, RewardsStartOnRingsAndFlyToTheirTarget) {
   EXPECT_TRUE(coin.ActiveSelf());
   RunFor(1);
   EXPECT_FALSE(coin.ActiveSelf());
-}
-
-TEST_F(Widgets, ADragAreaReportsOnlyQuickReleases) {
-  DragArea& area = *Show({Node("Area").Stretch().With<Image>().With<DragArea>()})->GetBelow<DragArea>();
-  std::vector<Vec2> flicks;
-  area.pointUp = [&](Vec2 direction) { flicks.push_back(direction); };
-  IPressHandler& press = area;
-  IDragHandler& drag = area;
-  for (double seconds : {0.1, 1.0}) {
-    press.OnPointerDown({.position = {100, 100}});
-    drag.OnDrag({.position = {100, 40}});
-    RunFor(seconds);
-    press.OnPointerUp({});
-  }
-  EXPECT_THAT(flicks, testing::ElementsAre(Vec2(0, -60)));
-  EXPECT_FLOAT_EQ(area.Angle(), -90);
-}
-
-TEST_F(Widgets, TheScrollBarHidesAfterTheLastSlide) {
-  const Ref<Object> list =
-      Show({Node("List", {Node("ScrollbarVertical").With<Image>().With<Scrollbar>()}).With<AdapterContext>()});
-  Scrollbar& bar = *list->GetBelow<Scrollbar>();
-  Frames(1);
-  for (float value : {0.1f, 0.2f, 0.3f}) {
-    bar.SetValue(value);
-    RunFor(0.8);
-    EXPECT_TRUE(bar.Interactable());
-  }
-  RunFor(0.3);
-  EXPECT_FALSE(bar.Interactable());
-}
-
-TEST_F(Widgets, AStripOfButtonsStaysOnTheScreen) {
-  Node content("Content");
-  for (float width : {400, 500, 600}) content.Add(Node("Tab").Size(width, 50).Offset(-width, 0).With<Button>());
-  scrollBarClick& strip =
-      *Show({Node("Strip", {Node("Viewport", {content})}).With<scrollBarClick>()})->GetBelow<scrollBarClick>();
-  Frames(1);
-  EXPECT_THAT(strip.lengthPos, testing::ElementsAre(0, 420, 940));
-  EXPECT_EQ(strip.length, 1540);
-
-  strip.buttons[2]->onClick.Dispatch();
-  RunFor(1);
-  EXPECT_NEAR(strip.content->Position().x, 1080 - 1540, 0.01);
 }
 
 }  // namespace

@@ -109,9 +109,9 @@ TEST(Format, FillsPlaceholdersAndRefusesBrokenPatterns) {
 
 TEST(Format, ParsesStrictly) {
   EXPECT_EQ(ParseInt(" +57 "), 57);
-  EXPECT_EQ(ParseFloat("-1.5e2"), -150);
+  EXPECT_EQ(ParseDouble("-1.5e2"), -150);
   for (auto text : {"", "5x", "5.0", "+-5", "2147483648", "0x10"}) EXPECT_FALSE(ParseInt(text)) << text;
-  for (auto text : {"nan", "inf", "1,5", "1e99"}) EXPECT_FALSE(ParseFloat(text)) << text;
+  for (auto text : {"nan", "inf", "1,5", "1e999"}) EXPECT_FALSE(ParseDouble(text)) << text;
   EXPECT_THAT(Split(",a,", ','), ElementsAre("", "a", ""));
 }
 

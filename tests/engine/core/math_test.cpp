@@ -10,9 +10,6 @@ namespace {
 TEST(Math, RotationsAreLeftHandedAndAnglesComeBack) {
   EXPECT_LT(glm::distance(Euler({0, 90, 0}) * kForward, kRight), 1e-5f);
   EXPECT_LT(glm::distance(Euler({90, 0, 0}) * kForward, -kUp), 1e-5f);
-  for (const Vec3 direction : {kRight, kUp, -kForward}) {
-    EXPECT_LT(glm::distance(LookRotation(direction) * kForward, direction), 1e-5f);
-  }
   for (const Vec3 angles : {Vec3(10, 20, 30), Vec3(340, 200, 95)}) {
     EXPECT_LT(glm::distance(EulerAngles(Euler(angles)), angles), 1e-2f);
   }

@@ -69,7 +69,7 @@ TEST_F(ObjectTest, OnlyActiveObjectsWakeAndOnlyTheyAreFoundSceneWide) {
   EXPECT_EQ(Diary::Take(), "c:awake ");
   EXPECT_EQ(Object::FindWithTag("T"), hidden);
   EXPECT_EQ(Object::FindInScene("a/c"), hidden);
-  hidden->SetAsFirstSibling();
+  hidden->SetSiblingIndex(0);
   EXPECT_EQ(root->Find("b")->SiblingIndex(), 1);
 }
 
