@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "data/save/usr_data.h"
+#include "engine/core/json.h"
 #include "engine/core/record.h"
 #include "platform/log.h"
 #include "platform/storage/files.h"
@@ -32,7 +33,8 @@ constexpr char kPastTheStart[] =
     "\nwait-scene MenuScene\n";
 
 // What a player does in a few seconds: leaves and comes back, changes settings, finishes a run and collects its
-// rewards. Each of these stores the save.
+// rewards. Each of these stores the save. No two stores of a life are alike (the run lies between the settings that
+// would undo each other), so that a save found after a kill tells which store it was.
 constexpr char kSavingLife[] = R"(wait-scene MenuScene 30
 back-to-menu 60
 focus off
@@ -41,13 +43,6 @@ tap SetBtn
 wait-ready SettingPop/CloseBtn
 tap LowGrayBtn
 tap VibrationOffGrayBtn
-focus off
-focus on
-tap UltraGrayBtn
-tap VibrationOnGrayBtn
-focus off
-focus on
-tap HighGrayBtn
 tap SettingPop/CloseBtn
 back-to-menu 60
 tap LevelListScrollView/PlayBtn
@@ -58,6 +53,12 @@ wait-ready NxtStepBtn 60
 focus off
 focus on
 tap NxtStepBtn
+back-to-menu 60
+tap SetBtn
+wait-ready SettingPop/CloseBtn
+tap UltraGrayBtn
+tap VibrationOnGrayBtn
+tap SettingPop/CloseBtn
 back-to-menu 60
 focus off
 focus on
@@ -102,6 +103,18 @@ std::vector<std::string> ReportedStores(const fs::path& report) {
     lines.push_back(text.substr(0, end));
   }
   return lines;
+}
+
+// The names of the members that two saves hold differently.
+std::string Differences(const std::string& one, const std::string& other) {
+  const engine::Json a = engine::Json::Parse(one), b = engine::Json::Parse(other);
+  std::vector<std::string> names;
+  for (const std::string& key : a.Keys()) {
+    if (!b.Find(key) || *b.Find(key) != a[key])
+      names.push_back(
+          fmt::format("{} ({} against {})", key, a[key].Dump(), b.Find(key) ? b.Find(key)->Dump() : "none"));
+  }
+  return fmt::format("{}", fmt::join(names, ", "));
 }
 
 void ExpectNothingDamaged(const fs::path& profile) {
@@ -165,8 +178,13 @@ void Kills(const fs::path& drive, int count, uint64_t seed) {
       // Killed between the write and its report: newer than what was reported, and from this very life.
       const bool unreported = std::ranges::find(stores, found) == stores.end();
       const auto launches = [](const std::string& text) { return engine::TryFromJson<UsrData>(text)->LaunchCount; };
-      if (!unreported || save->LaunchCount < launches(expected))
-        throw Fault(fmt::format("after kill {} the save is older than the last one reported as stored", i));
+      if (!unreported || save->LaunchCount < launches(expected)) {
+        const auto place = std::ranges::find(stores, found) - stores.begin();
+        throw Fault(fmt::format(
+            "after kill {} the save is older than the last one reported as stored: it is store {} "
+            "of {} in this life, from launch {} against {}; they differ in {}",
+            i, place + 1, stores.size(), save->LaunchCount, launches(expected), Differences(found, expected)));
+      }
       ++whileStoring;
     }
     last = found;
