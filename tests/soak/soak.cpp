@@ -225,13 +225,16 @@ void Fill(const fs::path& file) {
 }
 
 // The profile on a small disk that fills up while the game plays: what was stored stays whole, the game goes on, and
-// once there is room again it stores without being asked twice.
+// once there is room again it stores without being asked twice. Where no disk can be mounted (no mount namespace for
+// this user), the preferences refuse their writes instead, as a full disk would make them.
 void FullDisk(const fs::path& drive) {
   const TempFolder work;
-  if (!EnterOwnMounts()) throw std::runtime_error("can't make a mount namespace for a small disk");
   const fs::path disk = work.path / "disk", profile = disk / "profile", report = work.path / "stores.txt";
   fs::create_directories(disk);
-  if (mount("soak", disk.c_str(), "tmpfs", 0, "size=8m") != 0) throw std::runtime_error("can't mount a small disk");
+  const bool mounted = EnterOwnMounts() && mount("soak", disk.c_str(), "tmpfs", 0, "size=8m") == 0;
+  if (!mounted) fmt::print("No small disk can be mounted here: the preferences refuse their writes instead.\n");
+  const auto fill = [&] { return mounted ? (Fill(disk / "filler"), "") : "service preferences fail\n"; };
+  const auto free = [&] { return mounted ? (fs::remove(disk / "filler"), "") : "service preferences ok\n"; };
 
   GameProcess game(drive, DriveArguments(profile, 3));
   const auto sync = [&] {
@@ -244,7 +247,7 @@ void FullDisk(const fs::path& drive) {
   if (before == 0 || StoredSave(profile) != ReportedStores(report).back())
     throw Fault("the save on disk is not the one reported");
 
-  Fill(disk / "filler");
+  game.Send(fill());
   game.Send(
       "focus off\nfocus on\ntap SetBtn\nwait-ready SettingPop/CloseBtn\ntap LowGrayBtn\ntap VibrationOffGrayBtn\n"
       "tap SettingPop/CloseBtn\nback-to-menu 60\ntap LevelListScrollView/PlayBtn\nwait-scene GameScene\n"
@@ -257,7 +260,7 @@ void FullDisk(const fs::path& drive) {
   if (StoredSave(profile) != full.back()) throw Fault("with the disk full, the stored save is not the last reported");
   if (full.back() == wanted) throw Fault("with the disk full, every store succeeded, so this proves nothing");
 
-  fs::remove(disk / "filler");
+  game.Send(free());
   game.Send("seconds 20\n");
   const std::string after = sync();
   const std::vector<std::string> freed = ReportedStores(report);
