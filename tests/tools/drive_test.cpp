@@ -151,5 +151,18 @@ TEST_F(DriveTest, TheMonkeyRepeatsItselfForASeed) {
   EXPECT_NE(play(8), first);
 }
 
+TEST_F(DriveTest, TheMonkeyBreaksServicesOnTheWayAndLeavesThemWorking) {
+  auto& preferences = host.Emplace<platform::Preferences>();
+  int presses = 0, refused = 0;
+  Show({Node("Store").Size(540, 960).With<Image>().With<Button>([&](Button& button) {
+    button.Listen(button.onClick, [&] { refused += preferences.SetInt("presses", ++presses) ? 0 : 1; });
+  })});
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    driver.Monkey(1000, seed);
+    EXPECT_TRUE(preferences.SetInt("a", 1)) << seed;
+  }
+  EXPECT_GT(refused, 0) << presses;
+}
+
 }  // namespace
 }  // namespace drive

@@ -1,5 +1,6 @@
 #include "drive/autoplay.h"
 #include "drive/script.h"
+#include "drive/store_report.h"
 
 namespace drive {
 namespace {
@@ -36,6 +37,11 @@ PlayStyle PlayStyleNamed(std::string_view name) {
   throw DriveError(fmt::format("there is no way to play called {}", name));
 }
 
+std::optional<uint64_t> MonkeySeed(Args args) {
+  if (args.Number(1, -1) < 0) return std::nullopt;
+  return static_cast<uint64_t>(args.Number(1));
+}
+
 // clang-format off
 constexpr ScriptCommand kCommands[] = {
     {"wait", "NAME [SECONDS]", "until it is visible",
@@ -63,8 +69,10 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args a) { s.driver.Type(a[0]); }},
     {"key", "KEY", "backspace, delete, enter, escape, tab, left, right, up, down, home, end or paste",
      [](Session& s, Args a) { s.driver.Press(KeyNamed(a[0])); }},
-    {"monkey", "COUNT", "random taps and drags",
-     [](Session& s, Args a) { s.driver.Monkey(engine::TruncateToInt(a.Number(0))); }},
+    {"monkey", "COUNT [SEED]", "random presses, drags, wheel turns, keys, focus changes and failing services",
+     [](Session& s, Args a) { s.driver.Monkey(engine::TruncateToInt(a.Number(0)), MonkeySeed(a)); }},
+    {"back-to-menu", "[SECONDS]", "closes what is open and leaves a run until the menu can be played from",
+     [](Session& s, Args a) { s.driver.ReturnToMenu(a.Seconds(0, Driver::kPatienceSeconds)); }},
 
     {"focus", "on|off", "gives the window the focus, or takes it",
      [](Session& s, Args a) { s.driver.Focus(a.Switch(0)); }},
@@ -93,6 +101,8 @@ constexpr ScriptCommand kCommands[] = {
      }},
     {"expect-sound", "CLIP VOLUME", "a clip whose name holds this word plays at that volume (0: none is heard); needs --sound",
      [](Session& s, Args a) { s.driver.ExpectSound(a[0], static_cast<float>(a.Number(1))); }},
+    {"stores", "FILE", "from now on appends the record to the file, one a line, each time it is stored",
+     [](Session& s, Args a) { s.storeReport = ReportStores(s.driver.host, a[0]); }},
     {"save", "", "prints the stored record as one line of JSON",
      [](Session& s, Args) { s.output += s.driver.Save().Dump() + '\n'; }},
     {"tree", "", "prints what is visible, with [x,y widthxheight] and texts",

@@ -7,13 +7,10 @@
 #include "drive/screen.h"
 #include "drive/virtual_host.h"
 #include "engine/core/format.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/canvases.h"
-#include "engine/ui/graphic.h"
 #include "platform/storage/preferences.h"
 #include "platform/window/offscreen_display.h"
 
@@ -200,32 +197,6 @@ void Driver::Link(std::string url) { Deliver({.type = InputEvent::Type::Link, .t
 void Driver::Minimise(bool on) {
   Input::Send({on ? FocusLost : Restored});
   Deliver({on ? Minimised : FocusGained});
-}
-
-void Driver::Monkey(int count) {
-  constexpr float kDragShare = 0.2f, kAimedShare = 0.8f, kLongestPauseSeconds = 0.6f;
-  Random random(host.seed + Time::Frame());  // not the game's own, whose draws must stay as they are
-  const auto anywhere = [&] { return Vec2{random.Value(), random.Value()} * ScreenSize(); };
-  // Blind taps would seldom find a small close button.
-  const auto somethingToPress = [&] {
-    std::vector<Vec2> centres;
-    for (const Canvases::Shown& shown : Engine::Get<Canvases>().Collect()) {
-      const Vec2 centre = Screen::CentreOf(shown.graphic->object);
-      if (shown.graphic->raycastTarget && shown.scope.clip.Contains(centre)) centres.push_back(Flipped(centre));
-    }
-    return centres.empty() ? anywhere() : random.Pick(centres);
-  };
-
-  for (int i = 0; i < count; ++i) {
-    const Vec2 point = random.Value() < kAimedShare ? somethingToPress() : anywhere();
-    if (random.Value() < kDragShare) {
-      const Vec2 end = anywhere();
-      Drag(point, end, random.Range(0.0f, kLongestPauseSeconds));
-    } else {
-      TapAt(point);
-    }
-    Seconds(random.Range(0.0f, kLongestPauseSeconds));
-  }
 }
 
 bool Driver::IsVisible(std::string_view name) const { return !Screen().Find(name).empty(); }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,8 +61,11 @@ class Driver {
   void Focus(bool on);
   void Minimise(bool on);
   void Link(std::string url);
-  // Random taps and drags, the same ones for the same seed.
-  void Monkey(int count);
+  // Random presses, drags, wheel turns, keys, focus changes, clock jumps and misbehaving services, the same ones for
+  // the same seed (without one, from the host's seed and the frame). The services behave again at the end.
+  void Monkey(int count, std::optional<uint64_t> seed = std::nullopt);
+  // Closes what is open and leaves a run, as a player would, until a play button of the menu can be tapped.
+  void ReturnToMenu(double patience = kPatienceSeconds);
 
   bool IsVisible(std::string_view name) const;
   // The first text at or below the element.
@@ -98,6 +102,7 @@ class Driver {
   void Frame(double seconds);
   void Deliver(platform::InputEvent event);
   void Release(engine::Vec2 point);
+  void Heal(platform::Service& service);
 
   double _frameSeconds;
   platform::LogSink _earlierSink;

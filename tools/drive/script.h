@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "drive/driver.h"
+#include "engine/core/owner.h"
 
 namespace drive {
 
@@ -21,6 +23,7 @@ struct Session {
   Driver& driver;
   std::string output;
   std::optional<Restart> restart;
+  std::unique_ptr<engine::Owner> storeReport;
 };
 
 // A line's words after the command, already counted against its parameters.

@@ -87,11 +87,21 @@ void InjectUsrDataService::LoadUnlockADCountABTestCallBack(const std::string& un
 
 void SyncUsrDataService::AsyncUsrData() {
   if (store->Store(usr->Clone())) {
+    _retry.Stop();
     success->Dispatch();
   } else {
+    if (!_retry.Running()) _retry = StartRoutine(RetryUntilStored());
     error->Dispatch();
   }
   complete->Dispatch();
+}
+
+// A store that succeeds stops this routine.
+Routine SyncUsrDataService::RetryUntilStored() {
+  while (true) {
+    co_await RealSeconds(kRetrySeconds);
+    AsyncUsrData();
+  }
 }
 
 }  // namespace marvolune

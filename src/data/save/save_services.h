@@ -52,11 +52,18 @@ class InjectUsrDataService final : public IInjectUsrDataService, public Owner {
   Inject<InjectUsrDataCompleteSignal> complete;
 };
 
-class SyncUsrDataService final : public ISyncUsrDataService {
+// A store that fails (a full disk, a folder gone read-only) is tried again every few seconds until one succeeds, so
+// that what changed reaches the disk once there is room, even if the player changes nothing more.
+class SyncUsrDataService final : public ISyncUsrDataService, public Owner {
  public:
+  static constexpr double kRetrySeconds = 5;  // of real time: a paused run must not hold the retry back
+
   void AsyncUsrData() override;
 
  private:
+  Routine RetryUntilStored();
+
+  RoutineHandle _retry;
   Inject<IUsrDataModel> usr;
   Inject<SaveStore> store;
   Inject<SyncUsrDataSuccessSignal> success;

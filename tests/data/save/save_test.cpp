@@ -7,6 +7,7 @@
 #include "app/util/player_prefs.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/calendar.h"
+#include "data/save/save_services.h"
 #include "data/save/save_signals.h"
 #include "data/save/stored_members.h"
 #include "data/save/usr_data_model.h"
@@ -116,6 +117,27 @@ TEST_F(SaveTest, AFailedWriteIsReportedAndTheNextOneMendsIt) {
   PlayerPrefs().SetMode("ok");
   EXPECT_EQ(Store()["coin"], Json(7));
   EXPECT_EQ(successes.Count(), 1);
+}
+
+TEST_F(SaveTest, AFailedStoreIsTriedAgainUntilItSucceeds) {
+  BootRoot();
+  Store();
+  const Heard errors(Get<SyncUsrDataErrorSignal>());
+  const Heard successes(Get<SyncUsrDataSuccessSignal>());
+  constexpr double kRetry = SyncUsrDataService::kRetrySeconds;
+  PlayerPrefs().SetMode("fail");
+  Usr().Coin = 7;
+  Store();
+  Store();  // a second failure doesn't start a second round of retries
+  RunFor(2 * kRetry + 1);
+  EXPECT_EQ(errors.Count(), 4);
+
+  PlayerPrefs().SetMode("ok");
+  RunFor(kRetry);
+  EXPECT_EQ(Json::Parse(StoredSave())["coin"], Json(7));
+  RunFor(3 * kRetry);
+  EXPECT_EQ(successes.Count(), 1);
+  EXPECT_EQ(errors.Count(), 4);
 }
 
 TEST_F(SaveTest, LevelActionsAreKeptPerLevelAndEnding) {

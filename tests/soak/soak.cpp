@@ -1,0 +1,325 @@
+// Plays the real game in processes of their own and does to them what players' machines do: kills it while it
+// saves, fills its disk, and lets a monkey loose on it. Each run prints what it did and fails on the first fault.
+#include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "data/save/usr_data.h"
+#include "engine/core/json.h"
+#include "engine/core/record.h"
+#include "platform/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "soak/game_process.h"
+
+namespace soak {
+namespace {
+
+namespace fs = std::filesystem;
+using marvolune::UsrData;
+
+constexpr char kSaveKey[] = "_usr_data";
+// A player who has finished the first song and chosen a style, so that the menu is the first screen.
+constexpr char kPastTheStart[] =
+    "seconds 3\n"
+    R"(restart-with {"passBeginnerGuide": true, "passMusicStyleChoose": true, "power": 100000})"
+    "\nwait-scene MenuScene\n";
+
+// What a player does in a few seconds: leaves and comes back, changes settings, finishes a run and collects its
+// rewards. Each of these stores the save. No two stores of a life are alike (the run lies between the settings that
+// would undo each other), so that a save found after a kill tells which store it was.
+constexpr char kSavingLife[] = R"(wait-scene MenuScene 30
+back-to-menu 60
+focus off
+focus on
+tap SetBtn
+wait-ready SettingPop/CloseBtn
+tap LowGrayBtn
+tap VibrationOffGrayBtn
+tap SettingPop/CloseBtn
+back-to-menu 60
+tap LevelListScrollView/PlayBtn
+wait-scene GameScene
+wait-gone GameLoding 120
+play perfect
+wait-ready NxtStepBtn 60
+focus off
+focus on
+tap NxtStepBtn
+back-to-menu 60
+tap SetBtn
+wait-ready SettingPop/CloseBtn
+tap UltraGrayBtn
+tap VibrationOnGrayBtn
+tap SettingPop/CloseBtn
+back-to-menu 60
+focus off
+focus on
+)";
+
+struct Fault : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = fs::temp_directory_path() / "marvolune-soak-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("can't make a temporary folder");
+    path = pattern;
+  }
+  TempFolder(const TempFolder&) = delete;
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+
+  fs::path path;
+};
+
+// The save as the next start will find it. A copy is read, so that nothing here mends or changes the profile's files.
+std::string StoredSave(const fs::path& profile) {
+  const TempFolder copy;
+  std::error_code ignored;
+  for (const char* suffix : {"", "-wal"}) {
+    fs::copy_file(profile / fmt::format("preferences.db{}", suffix),
+                  copy.path / fmt::format("preferences.db{}", suffix), ignored);
+  }
+  return platform::Preferences(copy.path).GetString(kSaveKey);
+}
+
+// The lines of the report that were written whole.
+std::vector<std::string> ReportedStores(const fs::path& report) {
+  std::vector<std::string> lines;
+  std::string text = platform::ReadFile(report).value_or("");
+  for (size_t end; (end = text.find('\n')) != std::string::npos; text.erase(0, end + 1)) {
+    lines.push_back(text.substr(0, end));
+  }
+  return lines;
+}
+
+// The names of the members that two saves hold differently.
+std::string Differences(const std::string& one, const std::string& other) {
+  const engine::Json a = engine::Json::Parse(one), b = engine::Json::Parse(other);
+  std::vector<std::string> names;
+  for (const std::string& key : a.Keys()) {
+    if (!b.Find(key) || *b.Find(key) != a[key])
+      names.push_back(
+          fmt::format("{} ({} against {})", key, a[key].Dump(), b.Find(key) ? b.Find(key)->Dump() : "none"));
+  }
+  return fmt::format("{}", fmt::join(names, ", "));
+}
+
+void ExpectNothingDamaged(const fs::path& profile) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(profile)) {
+    if (entry.path().string().find(".damaged") != std::string::npos)
+      throw Fault(fmt::format("the game found a damaged file and kept it as {}", entry.path().string()));
+  }
+}
+
+std::vector<std::string> DriveArguments(const fs::path& profile, uint64_t seed) {
+  return {"--profile=" + profile.string(), fmt::format("--seed={}", seed)};
+}
+
+void Play(const fs::path& drive, const fs::path& profile, std::string_view script) {
+  GameProcess game(drive, DriveArguments(profile, 1));
+  game.Send(script);
+  if (const int status = game.Finish(); status != 0)
+    throw Fault(fmt::format("the game {}:\n{}", DescribeStatus(status), game.Errors()));
+}
+
+// Kills the game at a random moment of a life spent saving, again and again on one profile. After each kill the save
+// must load, and be the last one that the game reported as stored or one that it was storing when it died.
+void Kills(const fs::path& drive, int count, uint64_t seed) {
+  const TempFolder work;
+  const fs::path profile = work.path / "profile", report = work.path / "stores.txt";
+  const std::string life = fmt::format("stores {}\n{}", report.string(), kSavingLife);
+  Play(drive, profile, kPastTheStart);
+
+  // One life to its end tells how long a life lasts.
+  const auto start = std::chrono::steady_clock::now();
+  Play(drive, profile, life);
+  const std::chrono::duration<double> lifetime = std::chrono::steady_clock::now() - start;
+  std::string last = StoredSave(profile);
+  if (last != ReportedStores(report).back()) throw Fault("a life that ended well did not leave its last store");
+
+  std::mt19937_64 random(seed);
+  std::uniform_real_distribution<double> moment(0, lifetime.count());
+  int killed = 0, whileStoring = 0, reports = 0;
+  for (int i = 0; i < count; ++i) {
+    fs::remove(report);
+    {
+      GameProcess game(drive, DriveArguments(profile, seed + i));
+      game.Send(life);
+      std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
+      const int status = game.Kill();
+      if (WIFSIGNALED(status)) {
+        ++killed;
+      } else if (status != 0) {
+        throw Fault(fmt::format("life {}: the game {}:\n{}", i, DescribeStatus(status), game.Errors()));
+      }
+    }
+
+    const std::vector<std::string> stores = ReportedStores(report);
+    reports += static_cast<int>(stores.size());
+    const std::string& expected = stores.empty() ? last : stores.back();
+    const std::string found = StoredSave(profile);
+    const std::optional<UsrData> save = engine::TryFromJson<UsrData>(found);
+    if (!save) throw Fault(fmt::format("after kill {} the save doesn't load: {:.200}", i, found));
+    ExpectNothingDamaged(profile);
+    if (found != expected) {
+      // Killed between the write and its report: newer than what was reported, and from this very life.
+      const bool unreported = std::ranges::find(stores, found) == stores.end();
+      const auto launches = [](const std::string& text) { return engine::TryFromJson<UsrData>(text)->LaunchCount; };
+      if (!unreported || save->LaunchCount < launches(expected)) {
+        const auto place = std::ranges::find(stores, found) - stores.begin();
+        throw Fault(fmt::format(
+            "after kill {} the save is older than the last one reported as stored: it is store {} "
+            "of {} in this life, from launch {} against {}; they differ in {}",
+            i, place + 1, stores.size(), save->LaunchCount, launches(expected), Differences(found, expected)));
+      }
+      ++whileStoring;
+    }
+    last = found;
+  }
+
+  // And the game still starts as a player would find it.
+  Play(drive, profile, "wait-scene MenuScene 30\nback-to-menu 60\n");
+  ExpectNothingDamaged(profile);
+  fmt::print(
+      "{} lives, {} killed ({} between a store and its report), {} stores reported, a life lasting {:.2f} s: "
+      "every save loaded and none was older than reported\n",
+      count, killed, whileStoring, reports, lifetime.count());
+}
+
+// A mount namespace of our own, where a small disk can be mounted without touching the machine's.
+bool EnterOwnMounts() {
+  if (unshare(CLONE_NEWNS) != 0) {
+    const uid_t user = getuid();
+    const gid_t group = getgid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    const auto write = [](const char* file, const std::string& text) { std::ofstream(file) << text; };
+    write("/proc/self/setgroups", "deny");
+    write("/proc/self/uid_map", fmt::format("0 {} 1", user));
+    write("/proc/self/gid_map", fmt::format("0 {} 1", group));
+  }
+  return mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// Fills the disk to its last byte.
+void Fill(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const std::string block(65536, 'x');
+  for (size_t size = block.size(); size > 0; size /= 2) {
+    while (write(descriptor, block.data(), size) == static_cast<ssize_t>(size)) {
+    }
+  }
+  close(descriptor);
+}
+
+// The profile on a small disk that fills up while the game plays: what was stored stays whole, the game goes on, and
+// once there is room again it stores without being asked twice. Where no disk can be mounted (no mount namespace for
+// this user), the preferences refuse their writes instead, as a full disk would make them.
+void FullDisk(const fs::path& drive) {
+  const TempFolder work;
+  const fs::path disk = work.path / "disk", profile = disk / "profile", report = work.path / "stores.txt";
+  fs::create_directories(disk);
+  const bool mounted = EnterOwnMounts() && mount("soak", disk.c_str(), "tmpfs", 0, "size=8m") == 0;
+  if (!mounted) fmt::print("No small disk can be mounted here: the preferences refuse their writes instead.\n");
+  const auto fill = [&] { return mounted ? (Fill(disk / "filler"), "") : "service preferences fail\n"; };
+  const auto free = [&] { return mounted ? (fs::remove(disk / "filler"), "") : "service preferences ok\n"; };
+
+  GameProcess game(drive, DriveArguments(profile, 3));
+  const auto sync = [&] {
+    game.Send("save\n");
+    return game.ReadLine();
+  };
+  game.Send(fmt::format("{}stores {}\nback-to-menu 60\nfocus off\nfocus on\n", kPastTheStart, report.string()));
+  sync();
+  const size_t before = ReportedStores(report).size();
+  if (before == 0 || StoredSave(profile) != ReportedStores(report).back())
+    throw Fault("the save on disk is not the one reported");
+
+  game.Send(fill());
+  game.Send(
+      "focus off\nfocus on\ntap SetBtn\nwait-ready SettingPop/CloseBtn\ntap LowGrayBtn\ntap VibrationOffGrayBtn\n"
+      "tap SettingPop/CloseBtn\nback-to-menu 60\ntap LevelListScrollView/PlayBtn\nwait-scene GameScene\n"
+      "wait-gone GameLoding 120\nplay perfect\nwait-ready NxtStepBtn 60\ntap NxtStepBtn\nback-to-menu 60\n"
+      "focus off\nfocus on\nseconds 10\n");
+  const std::string wanted = sync();
+  if (game.Errors().find("Can't write the preferences") == std::string::npos)
+    throw Fault("the full disk refused no store, so this proves nothing");
+  const std::vector<std::string> full = ReportedStores(report);
+  if (StoredSave(profile) != full.back()) throw Fault("with the disk full, the stored save is not the last reported");
+  if (full.back() == wanted) throw Fault("with the disk full, every store succeeded, so this proves nothing");
+
+  game.Send(free());
+  game.Send("seconds 20\n");
+  const std::string after = sync();
+  const std::vector<std::string> freed = ReportedStores(report);
+  if (freed.size() == full.size()) throw Fault("once there was room again, the game did not store the save");
+  if (StoredSave(profile) != after) throw Fault("once there was room again, the stored save is not the game's");
+  if (const int status = game.Finish(); status != 0)
+    throw Fault(fmt::format("the game {}:\n{}", DescribeStatus(status), game.Errors()));
+  ExpectNothingDamaged(profile);
+  fmt::print("a full disk: {} stores before it filled, {} while full, {} once freed; nothing stored was lost\n", before,
+             full.size() - before, freed.size() - full.size());
+}
+
+// Random presses, drags, wheel turns, keys, focus changes and failing services from a menu; then the way back to
+// the menu must work from wherever the monkey stopped, and a song must start.
+void Monkey(const fs::path& drive, uint64_t seed, int events) {
+  const TempFolder home;
+  // A shared picture or a downloaded file lands in a home of its own.
+  setenv("HOME", home.path.c_str(), 1);
+  setenv("XDG_PICTURES_DIR", (home.path / "Pictures").c_str(), 1);
+  constexpr int kEventsAtATime = 500;  // so that a failure names where it happened
+  GameProcess game(drive, DriveArguments(home.path / "profile", seed));
+  std::string script = kPastTheStart;
+  for (int done = 0; done < events; done += kEventsAtATime) {
+    script += fmt::format("monkey {} {}\n", std::min(kEventsAtATime, events - done), seed * 1'000'003 + done);
+  }
+  script += "back-to-menu 120\ntap LevelListScrollView/PlayBtn\nwait-scene GameScene 60\nwait-gone GameLoding 120\n";
+  game.Send(script);
+  if (const int status = game.Finish(); status != 0)
+    throw Fault(fmt::format("seed {}: the game {}:\n{}", seed, DescribeStatus(status), game.Errors()));
+  fmt::print("seed {}: {} monkey events, then back to the menu and into a song\n", seed, events);
+}
+
+}  // namespace
+}  // namespace soak
+
+int main(int argc, char** argv) {
+  std::filesystem::path drive = std::filesystem::path(argv[0]).parent_path() / "marvolune-drive";
+  int count = 30;
+  uint64_t seed = 1;
+
+  CLI::App app("Kills the game while it saves, fills its disk, and lets a monkey loose on it.", "marvolune-soak");
+  app.add_option("--drive", drive, "The driver to play the game with (the one beside this program)");
+  app.require_subcommand(1);
+  auto* kills = app.add_subcommand("kills", "Kills the game at random moments while it saves");
+  kills->add_option("COUNT", count, "How many times (30)");
+  kills->add_option("--seed", seed, "Seed of the moments (1)");
+  auto* fullDisk = app.add_subcommand("full-disk", "Fills the profile's disk while the game plays");
+  auto* monkey = app.add_subcommand("monkey", "Random events from the menu, then back to it");
+  monkey->add_option("SEED", seed)->required();
+  monkey->add_option("COUNT", count, "How many events")->required();
+  CLI11_PARSE(app, argc, argv);
+
+  platform::SetLogSink([](platform::LogLevel, std::string_view) {});
+  try {
+    if (*kills) soak::Kills(drive, count, seed);
+    if (*fullDisk) soak::FullDisk(drive);
+    if (*monkey) soak::Monkey(drive, seed, count);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "FAULT: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

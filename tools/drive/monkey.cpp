@@ -1,0 +1,132 @@
+#include <array>
+#include <set>
+
+#include "drive/driver.h"
+#include "drive/screen.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/graphic.h"
+
+namespace drive {
+
+using namespace engine;
+using platform::Key;
+
+namespace {
+
+// The buttons that lead back towards the menu, in the order in which a player would look for them: a run's way home
+// (before the close of the pause that shows it), a popup's own close, a page's back, a result's next step, and last
+// the button that pauses a run.
+constexpr std::string_view kWaysBack[] = {
+    "HomeBtn",       "LoadingCloseBtn", "CloseBtn", "CloseButton",      "closeBtn", "ShowCloseBtn", "TipsClose",
+    "Close",         "CancelBtn",       "BackBtn",  "BackRowBtn",       "SkipBtn",  "NxtStepBtn",   "JumpToStoreNoBtn",
+    "GuiderExitBtn", "ConfirmBtn",      "PauseBtn", "GameCanvas/SetBtn"};
+
+// A button that a tap would reach now.
+std::optional<Vec2> Reachable(const Screen& screen, std::string_view name) {
+  for (Object* element : screen.Find(name)) {
+    if (screen.Obstacle(*element).empty()) return Flipped(Screen::CentreOf(*element));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void Driver::Monkey(int count, std::optional<uint64_t> seed) {
+  constexpr float kAimedShare = 0.8f, kLongestPauseSeconds = 0.6f;
+  constexpr std::array kBadModes{"fail", "cancel", "hang", "fail-files", "offline"};
+  constexpr std::array kKeys{Key::Escape, Key::Enter, Key::Backspace, Key::Tab, Key::Left, Key::Paste};
+  Random random(seed.value_or(host.seed + Time::Frame()));  // not the game's own, whose draws must stay as they are
+  const auto anywhere = [&] { return Vec2{random.Value(), random.Value()} * ScreenSize(); };
+  // Blind taps would seldom find a small close button.
+  const auto somethingToPress = [&] {
+    std::vector<Vec2> centres;
+    for (const Canvases::Shown& shown : Engine::Get<Canvases>().Collect()) {
+      const Vec2 centre = Screen::CentreOf(shown.graphic->object);
+      if (shown.graphic->raycastTarget && shown.scope.clip.Contains(centre)) centres.push_back(Flipped(centre));
+    }
+    return centres.empty() ? anywhere() : random.Pick(centres);
+  };
+  const auto point = [&] { return random.Value() < kAimedShare ? somethingToPress() : anywhere(); };
+  const auto pause = [&](float longest) { Seconds(random.Range(0.0f, longest)); };
+  std::set<platform::Service*> misbehaving;
+
+  for (int i = 0; i < count; ++i) {
+    const float kind = random.Value();
+    if (kind < 0.55f) {
+      TapAt(point(), random.Value() < 0.1f ? random.Range(0.2f, 1.5f) : 0);
+    } else if (kind < 0.70f) {
+      Drag(point(), anywhere(), random.Range(0.0f, kLongestPauseSeconds));
+    } else if (kind < 0.74f) {
+      // A finger that goes down and comes up somewhere else, with frames between and no move.
+      PointerDown(point());
+      pause(kLongestPauseSeconds);
+      Release(anywhere());
+    } else if (kind < 0.80f) {
+      Wheel(point(), static_cast<float>(random.Range(-5, 6)));
+    } else if (kind < 0.85f) {
+      Focus(false);
+      pause(3);
+      Focus(true);
+    } else if (kind < 0.87f) {
+      Minimise(true);
+      pause(3);
+      Minimise(false);
+    } else if (kind < 0.92f) {
+      const auto& services = host.Services();
+      platform::Service& service = *services.at(random.Range(0, std::ssize(services))).service;
+      if (random.Value() < 0.3f) {
+        if (misbehaving.erase(&service) > 0) Heal(service);
+      } else if (service.SetMode(random.Pick(kBadModes))) {
+        misbehaving.insert(&service);
+      }
+    } else if (kind < 0.95f) {
+      Press(random.Pick(kKeys));
+    } else if (kind < 0.97f) {
+      Type(random.Value() < 0.5f ? "mon" : "\xD9\x85\xE2\x9C\x93 42");
+    } else if (kind < 0.98f) {
+      Skip(random.Range(1.0f, 600.0f));
+    } else {
+      pause(3);
+    }
+    pause(kLongestPauseSeconds);
+  }
+  // Whatever broke comes back, as a network does, so that what follows plays against working services.
+  for (platform::Service* service : misbehaving) Heal(*service);
+}
+
+// The virtual host keeps the web online, whatever the machine's own network does.
+void Driver::Heal(platform::Service& service) { service.SetMode("online") || service.SetMode("ok"); }
+
+void Driver::ReturnToMenu(double patience) {
+  constexpr double kSettleSeconds = 0.5;
+  constexpr float kToTheTop = 200;  // notches
+  for (int frames = FramesIn(patience);; frames -= FramesIn(kSettleSeconds)) {
+    if (frames <= 0) throw DriveError(fmt::format("found no way back to the menu after {} s:\n{}", patience, Tree()));
+    const Screen screen;
+    if (Scenes::ActiveName() == "MenuScene" && Reachable(screen, "SetBtn")) {
+      if (Reachable(screen, "LevelListScrollView/PlayBtn")) return;
+      // Nothing covers the menu, but its list shows no song to play: the first tab has one at its top.
+      if (const auto tab = Reachable(screen, "TabButton[0]")) {
+        TapAt(*tab);
+      } else if (const auto strip = Reachable(screen, "TabScrollView")) {
+        Drag(*strip, *strip + Vec2{ScreenSize().x, 0}, kSettleSeconds);
+      }
+      if (const auto list = Reachable(screen, "LevelListScrollView")) Wheel(*list, kToTheTop);
+    } else {
+      for (const std::string_view name : kWaysBack) {
+        if (const auto centre = Reachable(screen, name)) {
+          TapAt(*centre);
+          break;
+        }
+      }
+    }
+    Seconds(kSettleSeconds);
+  }
+}
+
+}  // namespace drive
