@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/storage/files.h"
@@ -152,9 +153,14 @@ bool Preferences::Run(const char* sql, std::initializer_list<Value> parameters) 
     for (const Value& parameter : parameters) {
       std::visit([&](const auto& value) { Bind(statement.get(), ++place, value); }, parameter);
     }
-    if (sqlite3_step(statement.get()) == SQLITE_DONE) return true;
+    if (sqlite3_step(statement.get()) == SQLITE_DONE) {
+      if (std::exchange(_failing, false)) Log("The preferences can be written again");
+      return true;
+    }
   }
-  if (_database) LogError("Can't write the preferences: {}", sqlite3_errmsg(_database));
+  if (_database && !std::exchange(_failing, true)) {
+    LogError("Can't write the preferences: {}", sqlite3_errmsg(_database));
+  }
   return false;
 }
 

@@ -55,6 +55,8 @@ class Preferences : public Service {
 
   sqlite3* _database = nullptr;
   std::map<std::string, Entry, std::less<>> _entries;
+  // While writes keep failing (a full disk), the log hears of it once, and again when they work.
+  bool _failing = false;
 };
 
 }  // namespace platform

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <string>
+#include <vector>
 
+#include "platform/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/key_store.h"
 #include "platform/storage/preferences.h"
@@ -83,6 +86,27 @@ TEST(Preferences, AFullDiskIsReportedAndTheOldValueStays) {
     }))) << fullFromTheStart;
     EXPECT_EQ(Preferences(folder.path).GetString("save"), "old");
   }
+}
+
+// A long spell of refused writes says so once, and once more when writing works again.
+TEST(Preferences, ASpellOfFailedWritesIsLoggedOnce) {
+  const TempFolder folder;
+  Preferences prefs(folder.path);
+  std::vector<std::string> said;
+  const LogSink earlier = SetLogSink([&](LogLevel, std::string_view line) { said.emplace_back(line); });
+  ASSERT_TRUE(prefs.SetMode("fail"));
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(prefs.SetInt("coins", i));
+  ASSERT_TRUE(prefs.SetMode("ok"));
+  EXPECT_TRUE(prefs.SetInt("coins", 7));
+  ASSERT_TRUE(prefs.SetMode("fail"));
+  EXPECT_FALSE(prefs.SetInt("coins", 8));
+  SetLogSink(earlier);
+
+  ASSERT_EQ(said.size(), 3u);
+  EXPECT_TRUE(said[0].starts_with("Can't write the preferences"));
+  EXPECT_EQ(said[1], "The preferences can be written again");
+  EXPECT_TRUE(said[2].starts_with("Can't write the preferences"));
+  EXPECT_EQ(Preferences(folder.path).GetInt("coins"), 7);
 }
 
 TEST(Preferences, EveryUnreadableFileIsKeptAside) {
