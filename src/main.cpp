@@ -1,7 +1,5 @@
 #include <CLI/CLI.hpp>
 
-#include <array>
-
 #include "app/host/desktop_host.h"
 #include "app/start/game.h"
 #include "platform/log.h"
@@ -49,13 +47,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   // A player's terminal hears of trouble only; the running commentary is for whoever asks for it.
-  if (!verbose) {
-    platform::SetLogSink([](platform::LogLevel level, std::string_view message) {
-      if (level == platform::LogLevel::Info) return;
-      static constexpr std::array kPrefixes{"", "warning: ", "error: ", "exception: "};
-      fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<size_t>(level)], message);
-    });
-  }
+  if (!verbose) platform::SetTerminalLevel(platform::LogLevel::Warning);
 
   try {
     marvolune::Play(options);

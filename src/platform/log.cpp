@@ -10,6 +10,7 @@ namespace {
 std::recursive_mutex logMutex;
 LogSink logSink;
 bool logEnabled = true;
+LogLevel terminalLevel = LogLevel::Info;
 
 }  // namespace
 
@@ -19,7 +20,7 @@ void WriteLog(LogLevel level, std::string_view message) {
   if (!logEnabled && level < LogLevel::Error) return;
   if (logSink) {
     logSink(level, message);
-  } else {
+  } else if (level >= terminalLevel) {
     std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<size_t>(level)], message).c_str(), stderr);
   }
 }
@@ -32,6 +33,11 @@ LogSink SetLogSink(LogSink sink) {
 void SetLogEnabled(bool enabled) {
   const std::scoped_lock lock(logMutex);
   logEnabled = enabled;
+}
+
+void SetTerminalLevel(LogLevel lowest) {
+  const std::scoped_lock lock(logMutex);
+  terminalLevel = lowest;
 }
 
 }  // namespace platform

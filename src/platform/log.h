@@ -21,6 +21,9 @@ LogSink SetLogSink(LogSink sink);
 // While off, only errors and exceptions are written.
 void SetLogEnabled(bool enabled);
 
+// Standard error, when no other sink is set, leaves out the lines below this level (none, to begin with).
+void SetTerminalLevel(LogLevel lowest);
+
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {
   WriteLog(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
