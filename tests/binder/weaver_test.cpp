@@ -107,17 +107,13 @@ TEST_F(Weaver, MarksOnlyEligibleTypes) {
   }
 }
 
-TEST_F(Weaver, ReadsOnlyItsOwnAttributesAndTheirPositionalValues) {
+TEST_F(Weaver, ReadsOnlyItsOwnAttributes) {
   ModuleDefinition module =
       Scanned(R"(class V { BINDER_INJECT void Init(); BIND_VIEW("a") A _a; BIND_VIEW("b") B _b; };)");
   module.types[0].fields[0].attributes[0].fullName = "other.BindViewAttribute";
-  module.types[0].fields[1].attributes[0].namedValues["Name"] = "named";
 
   TypeDefinition type = Woven(module).types[0];
   EXPECT_EQ(Lookups(type.methods[0]), "b body");
-  std::string name;
-  ILUtil::AnalyzeAttr(type.fields[1].attributes[0], "Name", name);
-  EXPECT_EQ(name, "named");
 }
 
 TEST_F(Weaver, ReportsAMissingOrDamagedModule) {

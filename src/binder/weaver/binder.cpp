@@ -17,23 +17,21 @@ bool IsSkipped(const TypeDefinition& type) {
 
 void InjectBindFlagMethod(TypeDefinition& type) { type.methods.push_back({std::string(Binder::InjectFlagMethod)}); }
 
-const MethodDefinition& InjectBindViewMethod(TypeDefinition& type) {
+void InjectBindViewMethod(TypeDefinition& type) {
   type.methods.push_back({.name = std::string(Binder::BindViewMethod), .body = {{Op::Search}}});
-  return type.methods.back();
 }
 
 // Both invokers name their weavers in the reverse of the order in which the woven code runs.
-void LoadInvoker(ModuleDefinition& module, MethodDefinition& method, const TypeDefinition& type) {
-  auto run = [&](IWeaver&& weaver) { weaver.ResourceBinding(module, method, type.fields, type.methods); };
+void LoadInvoker(MethodDefinition& method, const TypeDefinition& type) {
+  auto run = [&](IWeaver&& weaver) { weaver.Weave(method, type.fields, type.methods); };
   run(BindAllResourceWeaver());
   run(BindResourceAsyncWeaver());
   run(BindResourceWeaver());
   run(BindResourcesWeaver());
 }
 
-void InjectInvoker(ModuleDefinition& module, MethodDefinition& method, const MethodDefinition& bindViewMethod,
-                   const TypeDefinition& type) {
-  auto run = [&](IWeaver&& weaver) { weaver.ViewBinding(module, method, bindViewMethod, type.fields, type.methods); };
+void InjectInvoker(MethodDefinition& method, const TypeDefinition& type) {
+  auto run = [&](IWeaver&& weaver) { weaver.Weave(method, type.fields, type.methods); };
   run(OnValueChangedWeaver("Toggle", OnToggleAttribute, "bool"));
   run(OnValueChangedWeaver("Slider", OnSlideAttribute, "float"));
   run(OnValueChangedWeaver("Dropdown", OnDropdownAttribute, "int"));
@@ -42,20 +40,20 @@ void InjectInvoker(ModuleDefinition& module, MethodDefinition& method, const Met
   run(BindViewWeaver());
 }
 
-void LoadAttributeCheck(ModuleDefinition& module, TypeDefinition& type) {
+void LoadAttributeCheck(TypeDefinition& type) {
   for (MethodDefinition& method : type.methods) {
-    if (ILUtil::CheckMethodAttributeExist(LoadAttribute, method)) LoadInvoker(module, method, type);
+    if (ILUtil::CheckMethodAttributeExist(LoadAttribute, method)) LoadInvoker(method, type);
   }
 }
 
-void InjectAttributeCheck(ModuleDefinition& module, TypeDefinition& type) {
+void InjectAttributeCheck(TypeDefinition& type) {
   auto injects = [](const MethodDefinition& method) {
     return ILUtil::CheckMethodAttributeExist(InjectAttribute, method);
   };
   if (std::ranges::none_of(type.methods, injects)) return;
-  const MethodDefinition& bindViewMethod = InjectBindViewMethod(type);
+  InjectBindViewMethod(type);
   for (MethodDefinition& method : type.methods) {
-    if (injects(method)) InjectInvoker(module, method, bindViewMethod, type);
+    if (injects(method)) InjectInvoker(method, type);
   }
 }
 
@@ -82,8 +80,8 @@ void Binder::Inject(const std::filesystem::path& assemblyPath, const InjectCallb
   for (TypeDefinition& type : module->types) {
     if (IsSkipped(type)) continue;
     InjectBindFlagMethod(type);
-    LoadAttributeCheck(*module, type);
-    InjectAttributeCheck(*module, type);
+    LoadAttributeCheck(type);
+    InjectAttributeCheck(type);
   }
 
   injectCallback(0.9f, "Write assembly...");

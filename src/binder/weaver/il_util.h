@@ -34,11 +34,4 @@ const T& ValueAt(const Attribute& attribute, size_t position) {
   return *value;
 }
 
-// Reads a value that was given by name; leaves `t` alone if there is none.
-template <class T>
-void AnalyzeAttr(const Attribute& attribute, const std::string& argName, T& t) {
-  auto found = attribute.namedValues.find(argName);
-  if (found != attribute.namedValues.end()) t = std::get<T>(found->second);
-}
-
 }  // namespace binder::ILUtil

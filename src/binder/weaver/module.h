@@ -24,7 +24,6 @@ using AttributeValue = std::variant<std::string, std::vector<std::string>, TypeR
 struct Attribute {
   std::string fullName;
   std::vector<AttributeValue> values;
-  std::map<std::string, AttributeValue> namedValues;
   bool operator==(const Attribute&) const = default;
 };
 

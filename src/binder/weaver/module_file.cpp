@@ -25,11 +25,10 @@ void Put(std::ostream& out, int depth, const Record& record) {
   out << '\n';
 }
 
-// An empty name stands for a positional value.
-void PutValue(std::ostream& out, const std::string& name, const AttributeValue& value) {
-  if (auto* text = std::get_if<std::string>(&value)) return Put(out, 3, {"value", name, "text", *text});
-  if (auto* type = std::get_if<TypeReference>(&value)) return Put(out, 3, {"value", name, "type", type->name});
-  Record record = {"value", name, "list"};
+void PutValue(std::ostream& out, const AttributeValue& value) {
+  if (auto* text = std::get_if<std::string>(&value)) return Put(out, 3, {"value", "text", *text});
+  if (auto* type = std::get_if<TypeReference>(&value)) return Put(out, 3, {"value", "type", type->name});
+  Record record = {"value", "list"};
   for (const std::string& text : std::get<std::vector<std::string>>(value)) record.push_back(text);
   Put(out, 3, record);
 }
@@ -37,8 +36,7 @@ void PutValue(std::ostream& out, const std::string& name, const AttributeValue& 
 void PutAttributes(std::ostream& out, const std::vector<Attribute>& attributes) {
   for (const Attribute& attribute : attributes) {
     Put(out, 2, {"attribute", attribute.fullName});
-    for (const AttributeValue& value : attribute.values) PutValue(out, "", value);
-    for (const auto& [name, value] : attribute.namedValues) PutValue(out, name, value);
+    for (const AttributeValue& value : attribute.values) PutValue(out, value);
   }
 }
 
@@ -114,14 +112,14 @@ class ModuleReader {
 
   void ReadValue(const Record& record) {
     Attribute& attribute = Last(Attributes());
-    const std::string& kind = record.at(2);
-    AttributeValue& value = record[1].empty() ? attribute.values.emplace_back() : attribute.namedValues[record[1]];
+    const std::string& kind = record.at(1);
+    AttributeValue& value = attribute.values.emplace_back();
     if (kind == "list") {
-      value = Record(record.begin() + 3, record.end());
+      value = Record(record.begin() + 2, record.end());
     } else if (kind == "type") {
-      value = TypeReference{record.at(3)};
+      value = TypeReference{record.at(2)};
     } else {
-      value = record.at(3);
+      value = record.at(2);
     }
   }
 

@@ -17,22 +17,20 @@ Instruction Fill(Op op, const FieldDefinition& field, const std::string& type, c
 
 }  // namespace
 
-void IWeaver::Remember(ModuleDefinition& module, MethodDefinition& injectMethod, const FieldDefinitions& fields,
-                       const MethodDefinitions& methods) {
-  moduleDefinition = &module;
-  injectMethodDefinition = &injectMethod;
-  fieldDefinitions = &fields;
-  methodDefinitions = &methods;
+void IWeaver::Weave(MethodDefinition& target, const FieldDefinitions& fields, const MethodDefinitions& methods) {
+  _target = &target;
+  for (auto field = fields.rbegin(); field != fields.rend(); ++field) Bind(*field);
+  for (auto method = methods.rbegin(); method != methods.rend(); ++method) Bind(*method);
 }
 
 void IWeaver::Prepend(const std::vector<Instruction>& block) {
-  std::vector<Instruction>& body = injectMethodDefinition->body;
+  std::vector<Instruction>& body = _target->body;
   body.insert(body.begin(), block.begin(), block.end());
 }
 
 int IWeaver::AddLocal(const std::string& type) {
-  injectMethodDefinition->locals.push_back(type);
-  return static_cast<int>(injectMethodDefinition->locals.size()) - 1;
+  _target->locals.push_back(type);
+  return static_cast<int>(_target->locals.size()) - 1;
 }
 
 void IWeaver::PrependList(const FieldDefinition& field, Op fetch, const Texts& texts) {
@@ -46,15 +44,6 @@ void IWeaver::PrependList(const FieldDefinition& field, Op fetch, const Texts& t
     block.push_back({Op::Append, field.name, local});
   }
   Prepend(block);
-}
-
-void BindViewWeaverImpl::ViewBinding(ModuleDefinition& module, MethodDefinition& injectMethod,
-                                     const MethodDefinition& bindViewMethod, const FieldDefinitions& fields,
-                                     const MethodDefinitions& methods) {
-  Remember(module, injectMethod, fields, methods);
-  bindViewMethodDefinition = &bindViewMethod;
-  for (auto field = fields.rbegin(); field != fields.rend(); ++field) Bind(*field);
-  for (auto method = methods.rbegin(); method != methods.rend(); ++method) Bind(*method);
 }
 
 void BindViewWeaver::Bind(const FieldDefinition& field) {
@@ -72,20 +61,12 @@ void BindViewsWeaver::Bind(const FieldDefinition& field) {
 OnValueChangedWeaver::OnValueChangedWeaver(std::string component, std::string_view attribute, std::string param)
     : _component(std::move(component)), _attribute(attribute), _param(std::move(param)) {}
 
-bool OnValueChangedWeaver::BindSet(const MethodDefinition& method, std::string_view attrType, Texts& names) {
-  const Attribute* attribute = FindAttribute(attrType, method.attributes);
-  names = attribute ? ValueAt<Texts>(*attribute, 0) : Texts();
-  return attribute != nullptr;
-}
-
 void OnValueChangedWeaver::Bind(const MethodDefinition& method) {
-  if (Texts names; BindSet(method, _attribute, names)) Inject(method, names);
-}
-
-void OnValueChangedWeaver::Inject(const MethodDefinition& method, const Texts& names) {
+  const Attribute* attribute = FindAttribute(_attribute, method.attributes);
+  if (!attribute) return;
   std::string control = "engine::Ref<engine::" + _component + ">";
   int local = AddLocal(control);
-  for (const std::string& name : names) {
+  for (const std::string& name : ValueAt<Texts>(*attribute, 0)) {
     Prepend({{Op::Clear, method.name, local},
              {Op::BindView, method.name, local, control, name},
              {Op::Listen, method.name, local, _param, name}});
@@ -93,12 +74,6 @@ void OnValueChangedWeaver::Inject(const MethodDefinition& method, const Texts& n
 }
 
 OnClickWeaver::OnClickWeaver() : OnValueChangedWeaver("Button", OnClickAttribute, "") {}
-
-void BindResourceWeaverImpl::ResourceBinding(ModuleDefinition& module, MethodDefinition& injectMethod,
-                                             const FieldDefinitions& fields, const MethodDefinitions& methods) {
-  Remember(module, injectMethod, fields, methods);
-  for (auto field = fields.rbegin(); field != fields.rend(); ++field) Bind(*field);
-}
 
 void BindResourceWeaver::Bind(const FieldDefinition& field) {
   if (const Attribute* attribute = FindAttribute(BindResourceAttribute, field.attributes)) {

@@ -12,59 +12,39 @@ class IWeaver {
  public:
   virtual ~IWeaver() = default;
 
-  virtual void ViewBinding(ModuleDefinition& module, MethodDefinition& injectMethod,
-                           const MethodDefinition& bindViewMethod, const FieldDefinitions& fields,
-                           const MethodDefinitions& methods) = 0;
-  virtual void ResourceBinding(ModuleDefinition& module, MethodDefinition& injectMethod, const FieldDefinitions& fields,
-                               const MethodDefinitions& methods) = 0;
-
-  // What the weaver is working on; valid during the call that set it.
-  ModuleDefinition* moduleDefinition = nullptr;
-  MethodDefinition* injectMethodDefinition = nullptr;
-  const MethodDefinition* bindViewMethodDefinition = nullptr;
-  const FieldDefinitions* fieldDefinitions = nullptr;
-  const MethodDefinitions* methodDefinitions = nullptr;
+  // Puts this weaver's instructions in front of the body of `target`, for the members of its type.
+  void Weave(MethodDefinition& target, const FieldDefinitions& fields, const MethodDefinitions& methods);
 
  protected:
-  void Remember(ModuleDefinition& module, MethodDefinition& injectMethod, const FieldDefinitions& fields,
-                const MethodDefinitions& methods);
   void Prepend(const std::vector<Instruction>& block);
   int AddLocal(const std::string& type);
 
   // Prepends a block that makes the field a new list with one entry for each text, fetched by the `fetch` operation.
   // Does nothing for a field that is no list.
   void PrependList(const FieldDefinition& field, Op fetch, const std::vector<std::string>& texts);
-};
-
-class BindViewWeaverImpl : public IWeaver {
- public:
-  void ViewBinding(ModuleDefinition& module, MethodDefinition& injectMethod, const MethodDefinition& bindViewMethod,
-                   const FieldDefinitions& fields, const MethodDefinitions& methods) override;
-  void ResourceBinding(ModuleDefinition&, MethodDefinition&, const FieldDefinitions&, const MethodDefinitions&) final {}
 
  private:
   virtual void Bind(const FieldDefinition&) {}
   virtual void Bind(const MethodDefinition&) {}
+
+  MethodDefinition* _target = nullptr;  // valid during `Weave`
 };
 
-class BindViewWeaver : public BindViewWeaverImpl {
+class BindViewWeaver : public IWeaver {
   void Bind(const FieldDefinition& field) override;
 };
 
-class BindViewsWeaver : public BindViewWeaverImpl {
+class BindViewsWeaver : public IWeaver {
   void Bind(const FieldDefinition& field) override;
 };
 
 // Hooks a method to the controls that its attribute names.
-class OnValueChangedWeaver : public BindViewWeaverImpl {
+class OnValueChangedWeaver : public IWeaver {
  public:
   OnValueChangedWeaver(std::string component, std::string_view attribute, std::string param);
 
-  static bool BindSet(const MethodDefinition& method, std::string_view attrType, std::vector<std::string>& names);
-
  private:
   void Bind(const MethodDefinition& method) override;
-  void Inject(const MethodDefinition& method, const std::vector<std::string>& names);
 
   std::string _component;
   std::string_view _attribute;
@@ -77,30 +57,19 @@ class OnClickWeaver : public OnValueChangedWeaver {
   OnClickWeaver();
 };
 
-class BindResourceWeaverImpl : public IWeaver {
- public:
-  void ViewBinding(ModuleDefinition&, MethodDefinition&, const MethodDefinition&, const FieldDefinitions&,
-                   const MethodDefinitions&) final {}
-  void ResourceBinding(ModuleDefinition& module, MethodDefinition& injectMethod, const FieldDefinitions& fields,
-                       const MethodDefinitions& methods) override;
-
- private:
-  virtual void Bind(const FieldDefinition& field) = 0;
-};
-
-class BindResourceWeaver : public BindResourceWeaverImpl {
+class BindResourceWeaver : public IWeaver {
   void Bind(const FieldDefinition& field) override;
 };
 
-class BindResourcesWeaver : public BindResourceWeaverImpl {
+class BindResourcesWeaver : public IWeaver {
   void Bind(const FieldDefinition& field) override;
 };
 
-class BindAllResourceWeaver : public BindResourceWeaverImpl {
+class BindAllResourceWeaver : public IWeaver {
   void Bind(const FieldDefinition& field) override;
 };
 
-class BindResourceAsyncWeaver : public BindResourceWeaverImpl {
+class BindResourceAsyncWeaver : public IWeaver {
   void Bind(const FieldDefinition& field) override;
 };
 
