@@ -7,7 +7,6 @@ namespace marvolune::kit {
 
 struct PopupLook {
   std::string closeName = "CloseBtn";  // empty for no close button
-  std::string titleName = "TitleText";
   float width = size::kPopupWidth;
 };
 

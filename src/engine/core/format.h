@@ -54,8 +54,6 @@ std::string Format(std::string_view pattern, const Args&... args) {
   return FormatList(pattern, {list.begin(), list.size()});
 }
 
-// FormatNumber(2.25f, "0.0") is "2.3".
-inline std::string FormatNumber(const FormatArg& number, std::string_view style = {}) { return number.ToString(style); }
 // Grouped(1234567) is "1,234,567".
 inline std::string Grouped(const FormatArg& number) { return number.ToString("N0"); }
 

@@ -284,8 +284,6 @@ void Object::SetSiblingIndex(int index) {
   if (_parent) _parent->Tell(&Component::OnChildrenChanged);
 }
 
-void Object::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
-
 bool Object::IsBelow(const Object& ancestor) const {
   return this == &ancestor || (_parent && _parent->IsBelow(ancestor));
 }

@@ -51,7 +51,6 @@ class Object final : public Tracked {
   std::vector<Ref<Object>> Children() const;
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling();
   // True for `ancestor` itself too.
   bool IsBelow(const Object& ancestor) const;
   // "Canvas/Panel/Title", from the top level.

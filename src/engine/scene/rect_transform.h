@@ -42,7 +42,6 @@ class RectTransform final : public Component {
   void SetSizeDelta(Vec2 sizeDelta);
 
   // The lower left and upper right corners, measured from those of the anchors' box.
-  Vec2 OffsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
   void SetOffsets(Vec2 min, Vec2 max);
   // Fills the parent.
   void Stretch(Insets insets = {});

@@ -202,7 +202,7 @@ class Typesetter {
     if (line.end == static_cast<int>(all.size())) addStop(paragraph.endOffset, rightToLeft ? topLeft.x : pen.x);
   }
 
-  float Pitch(const Line& line) const { return line.size * kLineHeight * _format.lineSpacing; }
+  float Pitch(const Line& line) const { return line.size * kLineHeight; }
   float SizeOf(const Paragraph& paragraph, const ShapedGlyph& glyph) const {
     const float tagged = paragraph.characters[glyph.character].emphasis.size;
     return tagged > 0 && _format.size > 0 ? tagged * _size / _format.size : _size;

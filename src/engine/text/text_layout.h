@@ -26,7 +26,6 @@ struct TextFormat {
   // What still doesn't fit is cut and ends in an ellipsis; otherwise it spills out of the box.
   bool ellipsis = false;
   bool richText = true;
-  float lineSpacing = 1;  // times the normal distance between lines
 
   bool operator==(const TextFormat&) const = default;
 };

@@ -158,10 +158,6 @@ Tween AnchoredMove(Object& object, Vec2 position, float seconds) {
 
 Tween AnchoredMoveX(Object& object, float x, float seconds) { return AnchoredMoveAlong(0, object, x, seconds); }
 
-Tween Resize(Object& object, Vec2 sizeDelta, float seconds) {
-  return OfRectangle(object, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, sizeDelta, seconds);
-}
-
 Tween Scale(Object& object, Vec3 scale, float seconds) {
   return To(object, &Object::LocalScale, &Object::SetLocalScale, scale, seconds);
 }

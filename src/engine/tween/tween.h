@@ -79,7 +79,6 @@ Tween Move(Object& object, Vec3 worldPosition, float seconds);
 Tween LocalMoveX(Object& object, float x, float seconds);
 Tween AnchoredMove(Object& object, Vec2 position, float seconds);
 Tween AnchoredMoveX(Object& object, float x, float seconds);
-Tween Resize(Object& object, Vec2 sizeDelta, float seconds);
 Tween Scale(Object& object, Vec3 scale, float seconds);
 Tween Scale(Object& object, float scale, float seconds);
 

@@ -6,25 +6,21 @@
 // The pointer's events as signals, for a listener that is not a component of the object itself.
 namespace engine {
 
-class EventTrigger : public Component, public IPressHandler, public IHoverHandler {
+class EventTrigger : public Component, public IPressHandler {
  public:
-  Event<PointerEvent> onDown, onUp, onClick, onEnter, onExit;
+  Event<PointerEvent> onDown, onUp;
 
  private:
   void OnPointerDown(const PointerEvent& event) override { onDown.Dispatch(event); }
   void OnPointerUp(const PointerEvent& event) override { onUp.Dispatch(event); }
-  void OnClick(const PointerEvent& event) override { onClick.Dispatch(event); }
-  void OnPointerEnter(const PointerEvent& event) override { onEnter.Dispatch(event); }
-  void OnPointerExit(const PointerEvent& event) override { onExit.Dispatch(event); }
 };
 
 // Apart from the other, since it takes drags away from a scroll view above it.
 class DragTrigger : public Component, public IDragHandler {
  public:
-  Event<PointerEvent> onBeginDrag, onDrag, onEndDrag;
+  Event<PointerEvent> onDrag, onEndDrag;
 
  private:
-  void OnBeginDrag(const PointerEvent& event) override { onBeginDrag.Dispatch(event); }
   void OnDrag(const PointerEvent& event) override { onDrag.Dispatch(event); }
   void OnEndDrag(const PointerEvent& event) override { onEndDrag.Dispatch(event); }
 };

@@ -19,7 +19,6 @@ struct Term {
 // Words that code writes into that text end this, until the next `SetTerm`.
 class LocalizedText : public Component {
  public:
-  const std::string& GetTerm() const { return _term; }
   void SetTerm(std::string term);
 
   void CopyFrom(const LocalizedText& source, const CopyMap& copies);

@@ -101,10 +101,6 @@ void Text::SetFontSize(float size) {
   if (size != std::exchange(_format.size, size)) Invalidate();
 }
 
-void Text::SetAlign(TextAlign align) {
-  if (align != std::exchange(_format.align, align)) Invalidate();
-}
-
 void Text::SetBestFit(float minSize, float maxSize) {
   if (minSize != std::exchange(_format.minSize, minSize)) Invalidate();
   SetFontSize(maxSize);

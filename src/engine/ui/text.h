@@ -28,7 +28,6 @@ class Text : public Graphic {
   const TextFormat& GetFormat() const { return _format; }
   void SetFormat(const TextFormat& format);
   void SetFontSize(float size);
-  void SetAlign(TextAlign align);
   void SetBestFit(float minSize, float maxSize);
   // Neither shrinks, wraps nor cuts: for a title that scrolls behind a mask.
   void SetOverflowing(float size);

@@ -26,7 +26,6 @@ struct StoreProduct {
   std::string id;
   ProductType type{};
   ProductMetadata metadata;
-  bool availableToPurchase = true;
   std::string transactionId;  // empty unless the player holds a receipt for it
   bool finished = false;      // that transaction was acknowledged
 };

@@ -131,17 +131,6 @@ bool Preferences::Set(std::string_view key, Value value) {
   return entry.stored;
 }
 
-bool Preferences::DeleteKey(std::string_view key) {
-  const std::string name(key);
-  _entries.erase(name);
-  return Run("DELETE FROM preferences WHERE key = ?", {name});
-}
-
-bool Preferences::DeleteAll() {
-  _entries.clear();
-  return Run("DELETE FROM preferences");
-}
-
 bool Preferences::SetMode(std::string_view mode) {
   if (mode == "fail") return Run("PRAGMA query_only = ON");
   return mode == "ok" && Run("PRAGMA query_only = OFF");

@@ -98,7 +98,7 @@ TEST(Format, StylesNumbers) {
                                                                    {0.1f, "", "0.1"},
                                                                    {100.0f, "", "100"},
                                                                    {123456, "N3", "123,456.000"}};
-  for (const auto& [number, style, text] : cases) EXPECT_EQ(FormatNumber(number, style), text);
+  for (const auto& [number, style, text] : cases) EXPECT_EQ(number.ToString(style), text);
 }
 
 TEST(Format, FillsPlaceholdersAndRefusesBrokenPatterns) {

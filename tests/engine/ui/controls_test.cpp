@@ -146,8 +146,11 @@ TEST_F(ControlsTest, ADropdownOpensOnScreenAboveEverythingAndReportsOnlyAChange)
 class InputFieldTest : public ControlsTest {
  protected:
   static Node Field() {
-    const Node label =
-        Node("Label", {Node("Caret")}).Stretch().With<Text>([](Text& text) { text.SetAlign(TextAlign::Left); });
+    const Node label = Node("Label", {Node("Caret")}).Stretch().With<Text>([](Text& text) {
+      TextFormat format = text.GetFormat();
+      format.align = TextAlign::Left;
+      text.SetFormat(format);
+    });
     return Box("Field", {label, Node("Hint")}).Size(200, 50).With<InputField>([](InputField& own) {
       own.label = own.object.Find<Text>("Label");
       own.caret = own.object.Find("Label/Caret");

@@ -32,7 +32,7 @@ TEST_F(LayoutTest, ARowSharesWhatIsLeftAndFollowsItsChildren) {
   EXPECT_EQ(RectOf("Two"), (Rect{{330, 10}, {100, 40}})) << "a share shrinks again";
 
   row.Find("One")->SetActive(false);
-  row.Find("Fixed")->SetAsLastSibling();
+  row.Find("Fixed")->SetSiblingIndex(row.ChildCount());
   Frames(1);
   EXPECT_EQ(RectOf("Two"), (Rect{{10, 10}, {160, 40}}));
 }
