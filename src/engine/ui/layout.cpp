@@ -23,11 +23,6 @@ bool IsPlacedByParent(const Object& object) {
 
 Object& LayoutRoot(Object& object) { return IsPlacedByParent(object) ? LayoutRoot(*object.Parent()) : object; }
 
-bool FitterFits(const Object& object, Axis axis) {
-  SizeFitter* fitter = Running<SizeFitter>(object);
-  return fitter && fitter->Fits(axis);
-}
-
 float ContentSize(Object& object, Axis axis) {
   if (const Ref<LayoutGroup> group = object.Get<LayoutGroup>(); group && group->Enabled())
     return group->Preferred(axis);
@@ -67,7 +62,7 @@ class LayoutQueue : public System {
   static void LayOut(Object& root) {
     LayoutGroup* group = Running<LayoutGroup>(root);
     for (const Axis axis : {kHorizontal, kVertical}) {
-      if (FitterFits(root, axis) || (group && group->Fits(axis))) {
+      if (group && group->Fits(axis)) {
         LayoutElement& element = *root.GetOrAdd<LayoutElement>();
         element.Drive(axis, element.Preferred(axis));
       }
@@ -84,14 +79,14 @@ class LayoutQueue : public System {
 void MarkLayoutDirty(Object& object) {
   if (!object.ActiveInHierarchy()) return;
   Object& root = LayoutRoot(object);
-  if (root.Get<LayoutController>()) Engine::Get<LayoutQueue>().Add(root);
+  if (root.Get<LayoutGroup>()) Engine::Get<LayoutQueue>().Add(root);
 }
 
 void LayOutNow() { Engine::Get<LayoutQueue>().Step(Phase::Layout); }
 
 bool LayoutElement::IsFixed(Axis axis) {
   NoteGivenSize(axis);
-  return _given[axis] > 0 && !FitterFits(object, axis);
+  return _given[axis] > 0;
 }
 
 float LayoutElement::Preferred(Axis axis) {
@@ -122,11 +117,6 @@ void LayoutElement::CopyFrom(const LayoutElement& source, const CopyMap&) {
   ignoreLayout = source.ignoreLayout;
   _given = source._given;
   _driven = source._driven;
-}
-
-void SizeFitter::CopyFrom(const SizeFitter& source, const CopyMap&) {
-  fitWidth = source.fitWidth;
-  fitHeight = source.fitHeight;
 }
 
 }  // namespace engine

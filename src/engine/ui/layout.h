@@ -42,28 +42,4 @@ class LayoutElement : public Component {
   Vec2 _given{0}, _driven{0};
 };
 
-// The base of the components that set rectangles.
-class LayoutController : public Component {
- public:
-  // Whether the object takes the size of its content when no group above it decides.
-  virtual bool Fits(Axis axis) = 0;
-  // Places the children along one axis.
-  virtual void Arrange(Axis) {}
-
- protected:
-  void OnEnable() override { MarkLayoutDirty(object); }
-  void OnDisable() override { MarkLayoutDirty(object); }
-  void OnRectChanged() override { MarkLayoutDirty(object); }
-  void OnParentChanged() override { MarkLayoutDirty(object); }
-};
-
-// Gives the rectangle the size of its content, whatever size it was given. It grows away from its pivot.
-class SizeFitter : public LayoutController {
- public:
-  bool fitWidth = false, fitHeight = true;
-
-  bool Fits(Axis axis) override { return axis == kHorizontal ? fitWidth : fitHeight; }
-  void CopyFrom(const SizeFitter& source, const CopyMap& copies);
-};
-
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 // Places its active children. After changing a setting of a live group, call `MarkLayoutDirty`.
-class LayoutGroup : public LayoutController {
+class LayoutGroup : public Component {
  public:
   Insets padding;
   // Where the children gather when there is room to spare: one of `anchor`.
@@ -16,7 +16,10 @@ class LayoutGroup : public LayoutController {
 
   // Of the children and the padding; a height is that at the present width.
   float Preferred(Axis axis) { return Measure(axis) + Padding(axis); }
-  bool Fits(Axis axis) override;
+  // Whether the object takes the size of its content when no group above it decides.
+  bool Fits(Axis axis);
+  // Places the children along one axis.
+  virtual void Arrange(Axis axis) = 0;
 
  protected:
   using Elements = std::vector<LayoutElement*>;
@@ -33,6 +36,10 @@ class LayoutGroup : public LayoutController {
   void Place(LayoutElement& child, Axis axis, float start, float size) const;
 
  private:
+  void OnEnable() override { MarkLayoutDirty(object); }
+  void OnDisable() override { MarkLayoutDirty(object); }
+  void OnRectChanged() override { MarkLayoutDirty(object); }
+  void OnParentChanged() override { MarkLayoutDirty(object); }
   void OnChildrenChanged() override { MarkLayoutDirty(object); }
 };
 
