@@ -50,7 +50,6 @@ void InputField::BeginEditing() {
 void InputField::EndEditing() {
   if (!_editing) return;
   SetEditing(false);
-  onEndEdit.Dispatch(_text);
 }
 
 void InputField::CopyFrom(const InputField& source, const CopyMap& copies) {
@@ -116,7 +115,7 @@ void InputField::Apply(const Keystroke& stroke) {
     case Key::Down:
     case Key::End: return MoveCaret(_text.size());
     case Key::Paste: return Insert(GetService<platform::Desktop>().Clipboard());
-    case Key::Enter: EndEditing(); return onSubmit.Dispatch(_text);
+    case Key::Enter:
     case Key::Escape:
     case Key::Tab: return EndEditing();
   }

@@ -26,12 +26,10 @@ class InputField : public Selectable {
   // A change raises `onValueChanged`, from code as from a key.
   void SetText(std::string_view text);
   Event<std::string> onValueChanged;
-  // However the player ends it; `onSubmit` follows if that was with Enter.
-  Event<std::string> onEndEdit, onSubmit;
 
   void BeginEditing();
   void EndEditing();
-  // For whatever draws the field.
+  // For whatever draws the field. Enter, Escape, Tab and a press elsewhere end the editing.
   Signal<bool> editingChanged;
 
   void CopyFrom(const InputField& source, const CopyMap& copies);

@@ -162,8 +162,7 @@ class InputFieldTest : public ControlsTest {
 };
 
 TEST_F(InputFieldTest, EditsWholeCharactersWhileItIsSelected) {
-  Note(field.onEndEdit, "end");
-  Note(field.onSubmit, "submit");
+  listener.Listen(field.editingChanged, [this](bool editing) { heard += editing ? "begin" : "end"; });
   Type("ignored");
   EXPECT_TRUE(field.placeholder->ActiveSelf());
 
@@ -177,11 +176,11 @@ TEST_F(InputFieldTest, EditsWholeCharactersWhileItIsSelected) {
   EXPECT_FALSE(field.placeholder->ActiveSelf());
 
   Press(Key::Enter);
-  EXPECT_EQ(Heard(), "endsubmit");
+  EXPECT_EQ(Heard(), "beginend");
   Tap("Field");
   Tap(Vec2(5, 5));
   Press(Key::Backspace);
-  EXPECT_EQ(Heard(), "end");
+  EXPECT_EQ(Heard(), "beginend");
   EXPECT_EQ(field.GetText(), "a12歌b");
 }
 
