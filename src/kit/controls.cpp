@@ -16,7 +16,7 @@ namespace {
 using Id = marvolune::Icon;
 
 constexpr BoxStyle kTrack = surface::Rounded(surface::kWell, radius::kRound);
-constexpr Vec2 kSwitchSize{104, 56};
+constexpr float kToggleHeight = 56;  // a checkbox, and the slider's touch area
 constexpr float kKnobSide = 44;
 constexpr float kScrollbarWidth = 6;
 
@@ -39,14 +39,7 @@ Node LitFace(Corners corners) {
 
 void ShowLitFace(Object& toggle, float on) { toggle.GetBelow<CanvasGroup>("Lit")->alpha = on; }
 
-void ShowSwitch(Object& toggle, float on) {
-  ShowLitFace(toggle, on);
-  Image& knob = *toggle.Find<Image>("Knob");
-  knob.Rectangle().SetAnchoredPosition({(on - 0.5f) * (kSwitchSize.x - kSwitchSize.y), 0});
-  knob.color = Mix(color::kMuted, kWhite, on);
-}
-
-void ShowTab(Object& toggle, float on) {
+void ShowItem(Object& toggle, float on) {
   ShowLitFace(toggle, on);
   toggle.Find<Text>("Text")->color = Mix(color::kMuted, color::kInk, on);
 }
@@ -92,7 +85,7 @@ Insets EndPadding(Axis axis) { return axis == kVertical ? Insets::Sides(0, space
 Node ChoiceList() {
   Node item = Row("Item", {LitFace(radius::kM), Grow(Label("Text", {}, type::kLabel.Left()))},
                   {.padding = Insets::Sides(space::kS, 0)});
-  Node items = Column({AsToggle(item.Height(size::kControlS), false, ShowTab).Inactive()},
+  Node items = Column({AsToggle(item.Height(size::kControlS), false, ShowItem).Inactive()},
                       {.gap = 0, .padding = Insets::Sides(space::kXs, 0)});
   BoxStyle sheet = surface::kSecondary;
   sheet.fill = color::kRaised;
@@ -103,18 +96,12 @@ Node ChoiceList() {
 
 }  // namespace
 
-Node Switch(std::string name, bool on) {
-  Node knob = Shape("Knob", surface::kKnob).Size(kKnobSide, kKnobSide);
-  Node track = Surface(std::move(name), kTrack, {LitFace(radius::kRound), knob});
-  return AsToggle(track.Size(kSwitchSize.x, kSwitchSize.y), on, ShowSwitch);
-}
-
 Node Checkbox(std::string name, const Words& words, bool on) {
   Node box = Shape("Box", {radius::kS, surface::kWell.fill, color::kFaint, size::kHairline})
                  .Add(LitFace(radius::kS).Add(Icon(Id::Check, size::kIconS, color::kInk)))
                  .Size(kKnobSide, kKnobSide);
   Node row = Row(std::move(name), {box, Label("Text", words, type::kLabel.Left())}, {.justify = Justify::Start});
-  return AsToggle(row.Height(kSwitchSize.y), on, ShowLitFace);
+  return AsToggle(row.Height(kToggleHeight), on, ShowLitFace);
 }
 
 Node Chip(std::string name, const Words& words, bool on) {
@@ -126,26 +113,12 @@ Node Chip(std::string name, const Words& words, bool on) {
   return AsToggle(Grow(On(surface::kWell, chip).Height(size::kControlS)), on, ShowChip);
 }
 
-Node Tab(std::string name, const Words& words, bool on) {
-  Node tab = Row(std::move(name), {LitFace(radius::kM), Label("Text", words, type::kLabel.Sized(26))},
-                 {.padding = Insets::Sides(space::kXs, 0)});
-  return AsToggle(Grow(GrowDown(tab)), on, ShowTab);
-}
-
-Node Tabs(std::string name, std::vector<Node> tabs) {
-  constexpr float kHeight = 72, kRim = 6;
-  return On(surface::Rounded(surface::kWell, radius::kM + kRim),
-            Row(std::move(name), std::move(tabs), {.gap = 0, .padding = Insets::All(kRim)}))
-      .Height(kHeight)
-      .With<ToggleGroup>();
-}
-
 Node SliderBar(std::string name, float value) {
-  constexpr float kRim = (kSwitchSize.y - space::kS) / 2;
+  constexpr float kRim = (kToggleHeight - space::kS) / 2;
   Node track = Shape("Track", kTrack).Add(Shape("Fill", surface::kProgress).Stretch()).Stretch(Insets::Sides(0, kRim));
   Node travel = Node("Travel", {Shape("Handle", surface::kKnob).Size(kKnobSide, kKnobSide)})
                     .Stretch(Insets::Sides(kKnobSide / 2, 0));
-  Node slider = Node(std::move(name), {track, travel}).Height(kSwitchSize.y).With<Slider>([value](Slider& control) {
+  Node slider = Node(std::move(name), {track, travel}).Height(kToggleHeight).With<Slider>([value](Slider& control) {
     control.fill = control.object.Find<RectTransform>("Track/Fill");
     control.handle = control.object.Find<RectTransform>("Travel/Handle");
     control.SetValueSilently(value);

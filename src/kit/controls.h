@@ -7,17 +7,11 @@
 // The wide ones fill their column; elsewhere give them a `.Width`, or let them `Grow`.
 namespace marvolune::kit {
 
-// Both are a `Toggle`.
-Node Switch(std::string name, bool on = false);
+// A `Toggle`.
 Node Checkbox(std::string name, const Words& words, bool on = false);
 
 // A `Toggle` for a row of filters, of which any number may be on. It shares the row equally with its neighbours.
 Node Chip(std::string name, const Words& words, bool on = false);
-
-// One `Toggle` of `Tabs`, with the child "Text".
-Node Tab(std::string name, const Words& words, bool on = false);
-// A strip of equal tabs, of which one is on.
-Node Tabs(std::string name, std::vector<Node> tabs);
 
 // A `Slider`, from 0 to 1 until it is set up otherwise.
 Node SliderBar(std::string name, float value = 0);

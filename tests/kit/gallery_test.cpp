@@ -72,8 +72,8 @@ Node MenuPage() {
                 Song("Полночный экспресс", "Đêm Trăng Vàng", color::kGold, 0,
                      kit::SecondaryButton("Story", "Story", {Icon::Lock, Scale::Small}))});
   Node page = kit::Column({Header(), kit::On(kit::surface::kFeatured, offer).Add(kit::Badge("Badge", "3")),
-                           kit::Tabs("Tabs", {kit::Tab("All", "All", true), kit::Tab("Hot", "热门"),
-                                              kit::Tab("New", "جديد"), kit::Tab("Liked", "ที่ชอบ")}),
+                           kit::Row({kit::Chip("All", "All", true), kit::Chip("Hot", "热门"), kit::Chip("New", "جديد"),
+                                     kit::Chip("Liked", "ที่ชอบ")}),
                            kit::GrowDown(songs)},
                           {.padding = {space::kMargin, space::kMargin, space::kMargin, kit::kNavBarHeight}});
   return kit::Screen("menu",
@@ -105,15 +105,14 @@ Node SettingsPage() {
   Node popup = kit::Popup(
       "Settings", "Settings",
       {kit::Column({kit::SettingRow(Icon::Music, "Music", kit::SliderBar("Music", 0.7f).Width(300)),
-                    kit::SettingRow(Icon::Vibrate, "การสั่น", kit::Switch("Vibration", true)),
-                    kit::SettingRow(Icon::Sparkle, "Wechselnde Umgebungsfarben", kit::Switch("Ambient")),
+                    kit::Checkbox("Vibration", "การสั่น", true), kit::Checkbox("Ambient", "Wechselnde Umgebungsfarben"),
                     kit::SettingRow(Icon::Language, "Language",
                                     kit::Chooser("Language").Width(300).With<Dropdown>([](Dropdown& list) {
                                       list.SetOptions({"日本語", "English", "Español"});
                                     }))},
                    {.gap = space::kXs}),
        kit::Section("Quality", "Graphics"),
-       kit::Tabs("Tabs", {kit::Tab("Low", "Low"), kit::Tab("High", "High", true), kit::Tab("Ultra", "Ultra")}),
+       kit::Row({kit::Chip("Low", "Low"), kit::Chip("High", "High", true), kit::Chip("Ultra", "Ultra")}),
        kit::TextField("Search", "Search songs", Icon::Search),
        kit::Row({kit::Checkbox("Owned", "Owned", true), kit::Spacer(), kit::Checkbox("Locked", "잠김"), kit::Spacer(),
                  kit::Spinner("Busy", 48)}),

@@ -45,7 +45,7 @@ TEST_F(KitTest, EveryIconHasItsPicture) {
 }
 
 TEST_F(KitTest, AButtonDipsUnderAPressAndAnnouncesOnlyThePlayersClicks) {
-  ShowPopup({kit::PrimaryButton("Go", "Go"), kit::Switch("Switch")});
+  ShowPopup({kit::PrimaryButton("Go", "Go"), kit::Checkbox("Box", "Box")});
   Owner listener;
   std::vector<std::string> clicks;
   listener.Listen(Engine::Get<kit::ControlClicked>(), [&](Ref<Object> control) { clicks.push_back(control->name); });
@@ -60,9 +60,9 @@ TEST_F(KitTest, AButtonDipsUnderAPressAndAnnouncesOnlyThePlayersClicks) {
   Part<Button>("Go").SetInteractable(false);
   EXPECT_LT(ScopeOf("Go").tint.a, 1);
   driver.TapAt(PointOn("Go"));
-  Part<Toggle>("Switch").SetOn(true);
-  driver.Tap("Switch");
-  EXPECT_EQ(clicks, (std::vector<std::string>{"Go", "Switch"}));
+  Part<Toggle>("Box").SetOn(true);
+  driver.Tap("Box");
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Go", "Box"}));
 }
 
 TEST_F(KitTest, APopupEasesInEachTimeItIsShown) {
@@ -78,12 +78,13 @@ TEST_F(KitTest, APopupEasesInEachTimeItIsShown) {
 TEST_F(KitTest, ControlsAreWiredToTheirParts) {
   ShowPopup(
       {kit::Chooser("Chooser"), kit::SliderBar("Slider"), kit::TextField("Field", "Search", Icon::Search),
-       kit::Tabs("Tabs", {kit::Tab("A", "A", true), kit::Tab("B", "B")}),
+       kit::Row({kit::Chip("A", "A", true), kit::Chip("B", "B")}),
        kit::ScrollColumn("Scroll", {kit::ListCell("One", {}), kit::ListCell("Two", {}), kit::ListCell("Three", {})})
            .Height(240)});
   driver.TapAt(PointOn("Travel", 0.75f));
   EXPECT_NEAR(Part<Slider>("Slider").Value(), 0.75f, 0.01f);
 
+  driver.Tap("A");
   driver.Tap("B");
   RunFor(0.3);
   EXPECT_EQ(root->FindBelow("A")->Find<CanvasGroup>("Lit")->alpha, 0);
