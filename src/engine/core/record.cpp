@@ -48,20 +48,6 @@ Json detail::ParseObject(std::string_view text) {
   return json;
 }
 
-std::vector<Field> FieldsOf(Vec2& vector) { return {Named("x", vector.x), Named("y", vector.y)}; }
-
 std::vector<Field> FieldsOf(Vec3& vector) { return {Named("x", vector.x), Named("y", vector.y), Named("z", vector.z)}; }
-
-std::vector<Field> FieldsOf(Vec4& vector) {
-  return {Named("x", vector.x), Named("y", vector.y), Named("z", vector.z), Named("w", vector.w)};
-}
-
-std::vector<Field> FieldsOf(Quat& rotation) {
-  return {Named("x", rotation.x), Named("y", rotation.y), Named("z", rotation.z), Named("w", rotation.w)};
-}
-
-std::vector<Field> FieldsOf(Color& color) {
-  return {Named("r", color.r), Named("g", color.g), Named("b", color.b), Named("a", color.a)};
-}
 
 }  // namespace engine

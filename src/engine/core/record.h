@@ -19,7 +19,7 @@
 //
 //   Gift gift = FromJson<Gift>(text);   FromJsonOverwrite(text, gift);   std::string text = ToJson(gift);
 //
-// A field is a bool, number, enum (as its number), string, Vec, Quat, Color, Json, record, or a vector, string-keyed
+// A field is a bool, number, enum (as its number), string, Vec3, Json, record, or a vector, string-keyed
 // map, optional or shared_ptr of these. An empty optional or pointer stands for an absent member. A type with a form
 // of its own has the members `Json WriteJson() const` and `void ReadJson(const Json&)` in place of `FIELDS`.
 //
@@ -87,11 +87,7 @@ template <class Record>
 auto FieldsOf(Record& record) -> decltype(record.ListFields(detail::FieldLister{})) {
   return record.ListFields(detail::FieldLister{});
 }
-std::vector<Field> FieldsOf(Vec2& vector);
 std::vector<Field> FieldsOf(Vec3& vector);
-std::vector<Field> FieldsOf(Vec4& vector);
-std::vector<Field> FieldsOf(Quat& rotation);
-std::vector<Field> FieldsOf(Color& color);
 
 template <class T>
 void ReadValue(const Json& json, T& value) {

@@ -27,7 +27,7 @@ struct Track {
   float speed = 0.1f;
   bool isDefault = false;
   std::string name;
-  Vec2 size{0};
+  Vec3 size{0};
   Piece first;
   std::vector<std::shared_ptr<Piece>> pieces;
   std::optional<std::vector<bool>> flags;
@@ -37,7 +37,7 @@ struct Track {
 
 TEST(Record, RoundTripsEveryKindOfFieldInOrder) {
   const std::string text =
-      R"({"id":9007199254740993,"speed":0.3,"default, (really":true,"name":"夜\"\n","size":{"x":1.5,"y":2.0},)"
+      R"({"id":9007199254740993,"speed":0.3,"default, (really":true,"name":"夜\"\n","size":{"x":1.5,"y":2.0,"z":-4.0},)"
       R"("first":{"lane":2,"shape":1},"pieces":[{"lane":4,"shape":0}],"flags":[true],"counts":{"z":4000000000,"a":2}})";
   EXPECT_EQ(ToJson(FromJson<Track>("\xEF\xBB\xBF" + text)), text);
 }
