@@ -6,8 +6,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/date_time.h"
-
 namespace engine {
 namespace {
 
@@ -84,13 +82,11 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 }  // namespace
 
-FormatArg::FormatArg(float value) : _kind(Kind::Number), _text(PlainText(value)) {}
-FormatArg::FormatArg(double value) : _kind(Kind::Number), _text(PlainText(value)) {}
-FormatArg::FormatArg(const DateTime& time) : _kind(Kind::Date), _text(time.ToString()), _ticks(time.ticks) {}
+FormatArg::FormatArg(float value) : _isNumber(true), _text(PlainText(value)) {}
+FormatArg::FormatArg(double value) : _isNumber(true), _text(PlainText(value)) {}
 
 std::string FormatArg::ToString(std::string_view style) const {
-  if (style.empty() || _kind == Kind::Text) return _text;
-  return _kind == Kind::Date ? DateTime{_ticks}.ToString(style) : Styled(_text, ParseStyle(style));
+  return style.empty() || !_isNumber ? _text : Styled(_text, ParseStyle(style));
 }
 
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {

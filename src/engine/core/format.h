@@ -14,8 +14,6 @@
 // its number styles; a fixed pattern is better served by fmt.
 namespace engine {
 
-struct DateTime;
-
 struct FormatError : std::runtime_error {
   using runtime_error::runtime_error;
 };
@@ -28,21 +26,17 @@ class FormatArg {
   FormatArg(const char* text) : _text(text) {}
   FormatArg(bool value) : _text(value ? "True" : "False") {}
   template <std::integral Integer>
-  FormatArg(Integer value) : _kind(Kind::Number), _text(std::to_string(value)) {}
+  FormatArg(Integer value) : _isNumber(true), _text(std::to_string(value)) {}
   FormatArg(float value);
   FormatArg(double value);
-  FormatArg(const DateTime& time);
 
   // Number styles: "D2" pads, "N0" groups thousands, "F2" fixes the decimals ("N" and "F" mean two), and "0.0", "00"
-  // or "0.##" show the digits by example. Ties round away from zero. A date takes a `DateTime::ToString` pattern.
+  // or "0.##" show the digits by example. Ties round away from zero.
   std::string ToString(std::string_view style = {}) const;
 
  private:
-  enum class Kind { Text, Number, Date };
-
-  Kind _kind = Kind::Text;
+  bool _isNumber = false;
   std::string _text;
-  int64_t _ticks = 0;
 };
 
 // Fills "{0}" and "{1:D2}"; "{{" and "}}" are braces. Throws `FormatError` for a stray brace or a missing argument.

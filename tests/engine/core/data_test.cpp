@@ -102,7 +102,7 @@ TEST(Format, StylesNumbers) {
 }
 
 TEST(Format, FillsPlaceholdersAndRefusesBrokenPatterns) {
-  EXPECT_EQ(Format("{1:D2}{0} {{{1}}} {2:h:mm}", "m", 7, DateTime::Of(2027, 1, 1, 0, 5)), "07m {7} 12:05");
+  EXPECT_EQ(Format("{1:D2}{0} {{{1}}} {2:0.0}", "m", 7, 0.25f), "07m {7} 0.3");
   for (auto pattern : {"{1}", "{", "a}", "{}", "{-1}", "{0:Q}", "{0:D-1}"})
     EXPECT_THROW(Format(pattern, 1), FormatError);
 }
