@@ -16,7 +16,6 @@ class Words {
   Words(const char* plain) : _text(plain) {}
   Words(std::string plain) : _text(std::move(plain)) {}
 
-  bool Empty() const { return _text.empty(); }
   // Gives a node's `Text` these words.
   void WriteOn(Node& node) const;
 

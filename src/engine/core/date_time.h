@@ -35,7 +35,6 @@ struct TimeSpan {
   int Hours() const { return ticks / kHour % 24; }
   int Minutes() const { return ticks / kMinute % 60; }
   int Seconds() const { return ticks / kSecond % 60; }
-  int Milliseconds() const { return ticks / kMillisecond % 1000; }
 
   TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
   TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }

@@ -21,7 +21,6 @@ class Dropdown : public Selectable {
   // option, as "Option0" and so on; a toggle is on for the chosen one.
   Ref<Object> item;
 
-  const std::vector<std::string>& Options() const { return _options; }
   void SetOptions(std::vector<std::string> options);
 
   int Value() const { return _value; }

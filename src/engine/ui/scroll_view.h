@@ -34,7 +34,6 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
   void Centre(const RectTransform& target, float seconds = 0);
   void StopMovement();
 
-  bool IsDragging() const { return _dragging; }
   // Dragged, or moving by itself.
   bool IsScrolling() const;
   // With the new position, once in each frame in which that has changed.
