@@ -31,10 +31,10 @@ void BindLevelSignals(Context& context) {
       StartRunSingle, PlayerMoveSignal, InputHitRankSignal, PlayerCutStingSignal, LaserShakeLeftSignal,
       LaserShakeRightSignal, PlayerShakeCameraSignal, PlayerDeadSignal, FinishReviveAnimSignal, EndEntitySignal,
       SkyCamPhysicalSignal, UpdateRhythmBarSignal, PlayGetStingCrushFXSignal, PlayGlowEffectFXSignal, ShowMemeSignal,
-      FellowHeadTFSignal, InitLivePanelSignal, WatchingNumsUpdateSignal, StoryLevelPlayEndSignal,
-      InputPointerDownSignal, InputPointerUpSignal, InputPointerEnterSignal, InputPointerExitSignal,
-      DispatchPointerEnterToDownSignal, OutputPointerDownSignal, OutputPointerHoldingDownSignal,
-      OutputPointerHoldingReleaseSignal, PlayerEndEntitySignal, ChangeChrismasSceneColorSignal>();
+      InitLivePanelSignal, WatchingNumsUpdateSignal, StoryLevelPlayEndSignal, InputPointerDownSignal,
+      InputPointerUpSignal, InputPointerEnterSignal, InputPointerExitSignal, DispatchPointerEnterToDownSignal,
+      OutputPointerDownSignal, OutputPointerHoldingDownSignal, OutputPointerHoldingReleaseSignal, PlayerEndEntitySignal,
+      ChangeChrismasSceneColorSignal>();
 }
 
 void BindTrack(Context& context) {

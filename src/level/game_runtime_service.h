@@ -58,7 +58,6 @@ class GameRuntimeService final : public IGameRuntimeService, public Owner {
   void ReadDescription(std::shared_ptr<TextAsset> description);
   void LoadDesign();
   void ReadDesign(std::string text);
-  void PlayDesign(std::shared_ptr<AudioClip> music);
   void SetGame(const LevelJsonModel& level, std::shared_ptr<AudioClip> music);
   void SetScene();
   void OnScenePieces();

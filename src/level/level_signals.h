@@ -16,7 +16,6 @@ class Object;
 // What the parts of a level's scene tell each other. Each scene has its own set. Positions are in the world.
 namespace marvolune {
 
-class FellowHead;
 enum class MemeType : uint32_t;
 
 // A cut cube is `Perfect`, a cut target of the second kind `Oops`, and a cube that got by a `Miss`.
@@ -63,7 +62,6 @@ struct PlayGlowEffectFXSignal : Signal<bool> {};
 
 // The emote over the runner's head.
 struct ShowMemeSignal : Signal<bool, MemeType> {};
-struct FellowHeadTFSignal : Signal<Ref<FellowHead>> {};
 
 // The live stream of a story level. The numbers are viewers.
 struct InitLivePanelSignal : Signal<> {};

@@ -63,11 +63,6 @@ class GameRuntimeCommand : public Command {
 
 Ref<GameMediator> GameMediator::Instance() { return Object::GetInScene<GameMediator>(); }
 
-bool GameMediator::PassedLevel() const {
-  const UsrLevelData* saved = usrDataModel->usrLevelData.Find(runModel->level);
-  return saved && saved->star == 5;
-}
-
 void GameMediator::OnRegister() {
   IRunModel& run = *runModel;
   IUsrDataModel& usr = *usrDataModel;
@@ -110,7 +105,7 @@ void GameMediator::OnRegister() {
 
 void GameMediator::ListenToLevel() {
   Listen(context->Get<UsrPowerUpdateSignal>(), [this] { _results.UpdatePowerCount(); });
-  Listen(context->Get<GameOverPowerAnimSignal>(), [this] { view->PowerFlyAnim(); });
+  Listen(context->Get<GameOverPowerAnimSignal>(), [this] { _screen->PowerFlyAnim(); });
   Listen(context->Get<GameOverRewardExpSignal>(), [this](int exp) { _settlement.AddBpExpWithAnim(exp); });
   Listen(context->Get<CheckEngouhDiamondSignal>(), [this] { _results.CheckEngouhDiamond(); });
   Listen(context->Get<ResultDiamondAdSignal>(), [this] { _results.ExtraDiamondRecieved(); });
@@ -151,9 +146,9 @@ void GameMediator::ListenToLevel() {
   Listen(context->Get<PlayerCutStingSignal>(), [this] { _scoring.CutStingTrigger(); });
   Listen(context->Get<PlayGlowEffectFXSignal>(), [this](bool active) { _shops.PlayGlowEffect(active); });
   Listen(context->Get<StorePopCloseSignal>(), [this] { _shops.InitPropsUi(); });
-  Listen(context->Get<ShowMemeSignal>(), [this](bool show, MemeType type) { _reactions.SetShowMeme(show, type); });
+  Listen(context->Get<ShowMemeSignal>(), [this](bool show, MemeType type) { _meme.SetShowMeme(show, type); });
   Listen(context->Get<StoryLevelPlayEndSignal>(), [this](int views) { _results.SetStoryCompletePanel(views); });
-  Listen(context->Get<MemeSwithSignal>(), [this](bool allow) { _reactions.SwitchAllowMeme(allow); });
+  Listen(context->Get<MemeSwithSignal>(), [this](bool allow) { _meme.SwitchAllowMeme(allow); });
   Listen(context->Get<WeaponChristmasViewSignal>(), [this] { _results.ChristmasSound(); });
   Listen(context->Get<RollingDeepLinkSignal>(), [this] { _exit.AfterBackToHome(); });
   Listen(context->Get<JumpToLevelSignal>(), [this](int level) { _exit.JumpToPlayLevel(level); });
@@ -190,7 +185,7 @@ void GameMediator::ListenToScreen() {
   Listen(screen.IsFirstTipsSignal, [this] { _shops.IsFirstPopTips(); });
   Listen(screen.IsPopFirstGetPropSignal, [this] { _shops.IsPopFirstGetProp(); });
   Listen(screen.StepTwoSignal, [this] { _results.CompleteEnterStepTwo(); });
-  Listen(screen.ShowSettingMemeSignal, [this] { _reactions.ShowMemeSetting(); });
+  Listen(screen.ShowSettingMemeSignal, [this] { _meme.ShowMemeSetting(); });
   Listen(screen.ShowDecorationPopSignal, [this] { _shops.ShowDecorationPop(); });
   Listen(screen.setClickSignal, [this] { _reactions.SetClick(); });
 }
@@ -201,7 +196,6 @@ void GameMediator::Update() {
     if (Input::Get().Released()) _revive.Tap();
     _revive.ReviveCountDown(Time::Delta());
   }
-  if (_reactions.isShowMeme()) context->Get<FellowHeadTFSignal>().Dispatch(_screen->MemePanel());
 }
 
 void BindRunController(Context& context) {

@@ -10,6 +10,7 @@
 #include "run/revive_flow.h"
 #include "run/run_exit.h"
 #include "run/run_loading.h"
+#include "run/run_meme.h"
 #include "run/run_reactions.h"
 #include "run/run_record.h"
 #include "run/run_scoring.h"
@@ -32,8 +33,6 @@ class GameMediator : public Mediator<GameView> {
   // The scene's controller, if there is one.
   static Ref<GameMediator> Instance();
 
-  // Whether the level had five stars.
-  bool PassedLevel() const;
   bool showStoryUi() const { return _results.showStoryUi(); }
   Ref<GameView> View() const { return view; }
 
@@ -51,6 +50,7 @@ class GameMediator : public Mediator<GameView> {
   ReviveFlow _revive{*this, _run, *_screen, _scoring, _gate};
   RunExit _exit{*this, _run, *_screen, _gate, _settlement};
   RunReactions _reactions{*this, object, _run, *_screen, _scoring, _revive, _gate, _settlement};
+  RunMeme _meme{*this, *_screen};
   InRunShops _shops{*this, _run, *_screen, _revive, _exit, _settlement};
   ResultOffers _results{*this, _run, *_screen, _settlement, _exit};
   RunLoading _loading{*this, *_screen, _exit};

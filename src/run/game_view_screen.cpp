@@ -11,7 +11,6 @@ class GameViewScreen final : public RunScreen {
   explicit GameViewScreen(Ref<GameView> view) : _view(std::move(view)) {}
 
   Ref<Canvas> GetCanvas() const override { return _view->GetCanvas(); }
-  Ref<FellowHead> MemePanel() const override { return _view->memePanel; }
   Ref<EnoughDiamondUI> EnoughDiamond() const override { return _view->EnoughDiamond; }
   bool IsOnOpenPop() const override { return _view->isOnOpenPop; }
   void UpdateGameLoadingPanelActive(bool active) override { _view->UpdateGameLoadingPanelActive(active); }

@@ -5,7 +5,6 @@
 #include "app/state/game_performance_model.h"
 #include "app/state/run_model.h"
 #include "data/config/prefabs_paths.h"
-#include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -22,13 +21,6 @@
 #include "services/analytics/analytics_helper.h"
 
 namespace marvolune {
-namespace {
-
-constexpr char kMemePopPath[] = "Prefabs/pop/MemePop";
-constexpr int kMemeFromGameScene = 1;
-
-}  // namespace
-
 RunReactions::RunReactions(Owner& parent, Object& host, RunRecord& run, RunScreen& screen, RunScoring& scoring,
                            ReviveFlow& revive, InterstitialGate& gate, Settlement& settlement)
     : Owner(parent),
@@ -153,46 +145,6 @@ void RunReactions::ApplicationToBackground(bool background) {
   if (!target) return;
   gameStateModel->SetState(*target);
   if (*target == GameState::SysRResume) gameStateModel->SetState(GameState::Dead);
-}
-
-void RunReactions::SetShowMeme(bool flag, MemeType type) {
-  if (flag && _isAllowShow) {
-    _isShowMeme = true;
-    CheckNewMeme();
-    _screen.SetMemeImage(GetMemeName(type));
-    _screen.PlayMemeAnim();
-  } else {
-    _isShowMeme = false;
-    _screen.HideMeme();
-  }
-}
-
-void RunReactions::CheckNewMeme() {
-  IUsrDataModel& usr = *usrDataModel;
-  if (usr.PassBeginnerGuide && usr.UsrMemeOwned.empty()) usr.CurrentMeme.StartMeme = MemeNameStr::DefaultMemeList[0];
-}
-
-std::string RunReactions::GetMemeName(MemeType type) const {
-  const MemeEquipData& meme = usrDataModel->CurrentMeme;
-  switch (type) {
-    case MemeType::START: return meme.StartMeme;
-    case MemeType::COMPLETE: return meme.CompleteMeme;
-    case MemeType::FULLCOMBO: return meme.FullComboMeme;
-  }
-  return {};
-}
-
-void RunReactions::ShowMemeSetting() {
-  IsFirstMemePop();
-  showMeme->Dispatch(false, MemeType::START);
-  if (PopupExists(kMemePopPath)) popSignal->Dispatch({kMemePopPath, _screen.GetCanvas(), kMemeFromGameScene, false});
-}
-
-void RunReactions::IsFirstMemePop() {
-  if (usrDataModel->PassedMemeGuide) return;
-  usrDataModel->PassedMemeGuide = true;
-  _screen.LoopMemeBreathEffect(false);
-  syncUsrData->Dispatch();
 }
 
 }  // namespace marvolune

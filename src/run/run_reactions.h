@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/owner.h"
 #include "engine/inject/inject.h"
 #include "kit/prelude.h"
@@ -24,13 +22,10 @@ struct MemeSwithSignal;
 struct PopSignal;
 struct RunRecord;
 struct ShowMemeSignal;
-struct SyncUsrDataSignal;
 
-// What the screen does in each state of the run; the two ways to pause; and the emote over the runner's head.
+// What the screen does in each state of the run, and the two ways to pause.
 class RunReactions : public Owner {
  public:
-  // Past the end marker the runner strikes its pose alone: the numbers of the run step aside.
-  void ClearHudForEndPose();
   RunReactions(Owner& parent, Object& host, RunRecord& run, RunScreen& screen, RunScoring& scoring, ReviveFlow& revive,
                InterstitialGate& gate, Settlement& settlement);
 
@@ -39,17 +34,11 @@ class RunReactions : public Owner {
   void SetClick();
   void UpdateGameUiState(bool uiPause);
   void ApplicationToBackground(bool background);
-
-  void SwitchAllowMeme(bool flag) { _isAllowShow = flag; }
-  void SetShowMeme(bool flag, MemeType type);
-  void ShowMemeSetting();
-  std::string GetMemeName(MemeType type) const;
-  bool isShowMeme() const { return _isShowMeme; }
+  // Past the end marker the runner strikes its pose alone: the numbers of the run step aside.
+  void ClearHudForEndPose();
 
  private:
   void OnComplete();
-  void CheckNewMeme();
-  void IsFirstMemePop();
 
   Object& _host;
   RunRecord& _run;
@@ -58,8 +47,6 @@ class RunReactions : public Owner {
   ReviveFlow& _revive;
   InterstitialGate& _gate;
   Settlement& _settlement;
-  bool _isAllowShow = true;
-  bool _isShowMeme = false;
   bool _countdownWasRunning = false;  // when the game went to the background during a revive offer
 
   Inject<IDataModel> dataModel;
@@ -71,7 +58,6 @@ class RunReactions : public Owner {
   Inject<MemeSwithSignal> memeSwitch;
   Inject<PopSignal> popSignal;
   Inject<ShowMemeSignal> showMeme;
-  Inject<SyncUsrDataSignal> syncUsrData;
 };
 
 }  // namespace marvolune

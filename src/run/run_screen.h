@@ -20,7 +20,6 @@ struct Sprite;
 namespace marvolune {
 
 class EnoughDiamondUI;
-class FellowHead;
 class GameView;
 
 // The run's screen, as the rules of a run use it. `GameViewScreen` shows it on the run's `GameView`; the tests
@@ -30,7 +29,6 @@ class RunScreen {
   virtual ~RunScreen() = default;
 
   virtual Ref<Canvas> GetCanvas() const = 0;
-  virtual Ref<FellowHead> MemePanel() const = 0;
   virtual Ref<EnoughDiamondUI> EnoughDiamond() const = 0;
   // The controls have made way for a popup that is opening.
   virtual bool IsOnOpenPop() const = 0;

@@ -15,7 +15,6 @@ namespace marvolune {
 class FakeRunScreen final : public RunScreen {
  public:
   Ref<Canvas> GetCanvas() const override { return canvas; }
-  Ref<FellowHead> MemePanel() const override { return {}; }
   Ref<EnoughDiamondUI> EnoughDiamond() const override { return enoughDiamond; }
   bool IsOnOpenPop() const override { return onOpenPop; }
   void UpdateGameLoadingPanelActive(bool active) override { Note("UpdateGameLoadingPanelActive", active); }

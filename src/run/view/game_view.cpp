@@ -3,7 +3,6 @@
 #include "catalogue/level.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
-#include "equipment/emotes/fellow_head.h"
 #include "kit/kit.h"
 #include "platform/window/device.h"
 #include "run/view/hud_panel.h"
@@ -48,7 +47,6 @@ struct GameView::Panels {
   ResultStepTwo stepTwo;
   StoryResult story;
   Ref<Canvas> canvas;
-  std::string memeId;
   bool leftForHome = false;
 };
 
@@ -116,16 +114,11 @@ void GameView::LoopMemeBreathEffect(bool active) { _panels->ready.LoopMemeBreath
 
 // The bubble over the runner's head is the emotes' own display, which follows the head; until it is there, the
 // screen shows no emote.
-void GameView::SetMemeImage(const std::string& currentMeme) { _panels->memeId = currentMeme; }
-void GameView::PlayMemeAnim() {
-  if (memePanel) memePanel->object.SetActive(true);
-}
-void GameView::HideMeme() {
-  if (memePanel) memePanel->object.SetActive(false);
-}
+void GameView::SetMemeImage(const std::string&) {}
+void GameView::PlayMemeAnim() {}
+void GameView::HideMeme() {}
 
 void GameView::SetCutStingItemNums(int num) { _panels->props.SetItemNums(num); }
-void GameView::UpdateUsingCutStingBtn() { _panels->props.UpdateUsingButton(); }
 void GameView::SwitchCSSwitchActive(bool active) { _panels->props.SwitchActive(active); }
 void GameView::SetCutStingStateItemNums(int num) { _panels->props.SetStateNums(num); }
 void GameView::SetUseCSState(bool active) { _panels->props.SetUseState(active); }

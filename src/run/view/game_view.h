@@ -17,7 +17,6 @@ struct Sprite;
 namespace marvolune {
 
 class EnoughDiamondUI;
-class FellowHead;
 enum class InputHitRank;
 
 enum class NoADFrom { Revive, GameComplete };
@@ -60,7 +59,6 @@ class GameView : public View {
   void LoopMemeBreathEffect(bool active);
 
   // The emote over the runner's head.
-  Ref<FellowHead> memePanel;
   void SetMemeImage(const std::string& currentMeme);
   void PlayMemeAnim();
   void HideMeme();
@@ -69,7 +67,6 @@ class GameView : public View {
   Signal<> openCutStingStoreSignal, closeCutStingStoreSignal, CutStingAdGetSignal, CutStingCoinGetSignal;
   Signal<> IsFirstTipsSignal, IsPopFirstGetPropSignal;
   void SetCutStingItemNums(int num);
-  void UpdateUsingCutStingBtn();
   void SwitchCSSwitchActive(bool active);
   void SetCutStingStateItemNums(int num);
   void SetUseCSState(bool active);
