@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "equipment/preview/load_mono.h"
 #include "kit/kit.h"
-#include "popups/small/hint_pop.h"
+#include "run/run_record.h"
 #include "run/run_signals.h"
 #include "run/take_out_burst.h"
 #include "services/ads/ad_model.h"
@@ -232,12 +232,7 @@ std::string AdRecommendMediator::ItemText(const AdRecommendExtra& offer) const {
 void AdRecommendMediator::WachAd() {
   const AdRecommendExtra* offer = view->Offer();
   if (!offer || _rewarded) return;
-  const bool ready = adModel->IsRewardReady();
-  AnalyticsHelper::ReportAdRewardBtnClick(ReportId(offer->rewardType), ready);
-  if (!ready) {
-    ShowNoAdHint(view->popCache->PopCanvas);
-    return;
-  }
+  if (!RewardAdReady(*adModel, ReportId(offer->rewardType), view->popCache->PopCanvas)) return;
   playAd->Dispatch(RewardAdPlayModel{
       .RewardDidCloseCallback = [](const std::string&, const platform::AdInfo*) { Log("qwv  RewardDidCloseCallback"); },
       .RewardDidGivenCallback = Bind(&AdRecommendMediator::Rewarded),

@@ -10,7 +10,6 @@
 #include "engine/core/log.h"
 #include "level/level_signals.h"
 #include "popups/framework/pop_model.h"
-#include "popups/small/hint_pop.h"
 #include "run/interstitial_gate.h"
 #include "run/revive_flow.h"
 #include "run/run_exit.h"
@@ -89,12 +88,7 @@ void InRunShops::GainedProps() {
 }
 
 void InRunShops::AdRewardCutStingItem() {
-  const bool ready = adModel->IsRewardReady();
-  AnalyticsHelper::ReportAdRewardBtnClick("get_sting", ready);
-  if (!ready) {
-    ShowNoAdHint(_screen.GetCanvas());
-    return;
-  }
+  if (!RewardAdReady(*adModel, "get_sting", _screen.GetCanvas())) return;
   playAd->Dispatch(RewardAdPlayModel{.PlacementId = "prop", .RewardDidGivenCallback = Bind([this] {
                                                               PlayerPrefs().SetString(RewardCauseKey::ScProp,
                                                                                       "level_ad");

@@ -30,7 +30,6 @@
 #include "level/level_signals.h"
 #include "level/run_level_resources_model.h"
 #include "popups/framework/pop_model.h"
-#include "popups/small/hint_pop.h"
 #include "run/reward_formulas.h"
 #include "run/run_exit.h"
 #include "run/run_record.h"
@@ -147,12 +146,7 @@ void ResultOffers::ShowSongsToPlayNext(bool showNoAdPanel) {
 }
 
 void ResultOffers::DoubleCoinAd() {
-  const bool ready = adModel->IsRewardReady();
-  AnalyticsHelper::ReportAdRewardBtnClick("get_coin", ready);
-  if (!ready) {
-    ShowNoAdHint(_screen.GetCanvas());
-    return;
-  }
+  if (!RewardAdReady(*adModel, "get_coin", _screen.GetCanvas())) return;
   const bool offers300 =
       reward::Offers300Coins(usrDataModel->DailyAdd300CoinTimes, configModel->DailyAdd300CoinCount, performance->Coin);
   usrDataModel->IsTripleCoin = true;
@@ -193,12 +187,7 @@ Routine ResultOffers::VIPDoubleCoin() {
 }
 
 void ResultOffers::ExtraDiamondAd() {
-  const bool ready = adModel->IsRewardReady();
-  AnalyticsHelper::ReportAdRewardBtnClick("get_diamond", ready);
-  if (!ready) {
-    ShowNoAdHint(_screen.GetCanvas());
-    return;
-  }
+  if (!RewardAdReady(*adModel, "get_diamond", _screen.GetCanvas())) return;
   playAd->Dispatch(RewardAdPlayModel{
       .PlacementId = "reward_result_diamond",
       .RewardDidGivenCallback = Bind([this] {

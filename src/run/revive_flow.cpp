@@ -11,7 +11,6 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 #include "level/game_state.h"
-#include "popups/small/hint_pop.h"
 #include "run/interstitial_gate.h"
 #include "run/reward_formulas.h"
 #include "run/run_record.h"
@@ -120,13 +119,8 @@ void ReviveFlow::ReviveAd() {
     PressReviveBtn();
     return;
   }
-  const bool ready = adModel->IsRewardReady();
-  AnalyticsHelper::ReportAdRewardBtnClick("revive", ready);
-  if (!ready) {
-    // The offer stays up and goes on counting down.
-    ShowNoAdHint(_screen.GetCanvas());
-    return;
-  }
+  // Without an ad the offer stays up and goes on counting down.
+  if (!RewardAdReady(*adModel, "revive", _screen.GetCanvas())) return;
   _run.reviveCountDown = false;
   PlayReviveAd(
       [this] {

@@ -4,6 +4,10 @@
 #include "data/loading/asset_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/canvas.h"
+#include "popups/small/hint_pop.h"
+#include "services/ads/ad_model.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace marvolune {
 
@@ -13,6 +17,13 @@ void PlayRunSound(AudioInjectSignal& audioInject, const RunRecord& run, const st
   audioInject.Dispatch({.Path = AssetBundleModel::AbResPrefix + ("Audio/sound/" + name),
                         .audioSource = run.audioSource,
                         .OneShot = true});
+}
+
+bool RewardAdReady(IAdModel& ads, const std::string& button, Ref<Canvas> canvas) {
+  const bool ready = ads.IsRewardReady();
+  AnalyticsHelper::ReportAdRewardBtnClick(button, ready);
+  if (!ready) ShowNoAdHint(std::move(canvas));
+  return ready;
 }
 
 }  // namespace marvolune

@@ -11,10 +11,12 @@
 
 namespace engine {
 class AudioSource;
-}
+class Canvas;
+}  // namespace engine
 
 namespace marvolune {
 
+class IAdModel;
 struct AudioInjectSignal;
 
 // What the parts of one run hand each other. It lives as long as the run's scene.
@@ -43,5 +45,9 @@ bool PopupExists(const std::string& path);
 
 // Plays a sound of "Audio/sound/" once on the run's source.
 void PlayRunSound(AudioInjectSignal& audioInject, const RunRecord& run, const std::string& name);
+
+// A press on a button that a rewarded ad pays for, counted under `button` whether an ad is ready or not. Without
+// one, the player is told so on `canvas` and the answer is false.
+bool RewardAdReady(IAdModel& ads, const std::string& button, Ref<Canvas> canvas);
 
 }  // namespace marvolune
