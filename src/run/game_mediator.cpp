@@ -108,7 +108,7 @@ void GameMediator::ListenToLevel() {
   Listen(context->Get<GameOverPowerAnimSignal>(), [this] { _screen->PowerFlyAnim(); });
   Listen(context->Get<GameOverRewardExpSignal>(), [this](int exp) { _settlement.AddBpExpWithAnim(exp); });
   Listen(context->Get<CheckEngouhDiamondSignal>(), [this] { _results.CheckEngouhDiamond(); });
-  Listen(context->Get<ResultDiamondAdSignal>(), [this] { _results.ExtraDiamondRecieved(); });
+  Listen(context->Get<ResultDiamondAdSignal>(), [this] { _rewards.ExtraDiamondRecieved(); });
   Listen(context->Get<GameLoadSignal>(), [this](float progress) { _loading.GameLoadProgress(progress); });
   Listen(context->Get<GameStartLoadSignal>(), [this] { _loading.StartLoadGame(); });
   Listen(context->Get<GameLoadErrorSignal>(), [this] { _loading.ErrorLoadGame(); });
@@ -161,8 +161,8 @@ void GameMediator::ListenToScreen() {
   Listen(screen.backToMenuSignal, [this] { _exit.BackToMenu(); });
   Listen(screen.restartSignal, [this] { _exit.GameRestart(); });
   Listen(screen.pressReviveBtnSignal, [this] { _revive.ReviveAd(); });
-  Listen(screen.doubleCoinSignal, [this] { _results.DoubleCoinAd(); });
-  Listen(screen.extraDiamondSignal, [this] { _results.ExtraDiamondAd(); });
+  Listen(screen.doubleCoinSignal, [this] { _rewards.DoubleCoinAd(); });
+  Listen(screen.extraDiamondSignal, [this] { _rewards.ExtraDiamondAd(); });
   Listen(screen.claimBpRewardSignal, [this](int level) { _exit.ClaimBpRewardContinue(level); });
   Listen(screen.pressGetBipBtn, [this](const std::string& product, VipExtraDataModel::VipPopTypes type) {
     _shops.PressVipPanel(product, type);

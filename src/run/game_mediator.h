@@ -4,8 +4,10 @@
 
 #include "catalogue/preview/song_preview.h"
 #include "engine/inject/view.h"
+#include "run/ad_recommend.h"
 #include "run/in_run_shops.h"
 #include "run/interstitial_gate.h"
+#include "run/result_ad_rewards.h"
 #include "run/result_offers.h"
 #include "run/revive_flow.h"
 #include "run/run_exit.h"
@@ -52,7 +54,9 @@ class GameMediator : public Mediator<GameView> {
   RunReactions _reactions{*this, object, _run, *_screen, _scoring, _revive, _gate, _settlement};
   RunMeme _meme{*this, *_screen};
   InRunShops _shops{*this, _run, *_screen, _revive, _exit, _settlement};
-  ResultOffers _results{*this, _run, *_screen, _settlement, _exit};
+  ResultAdRewards _rewards{*this, _run, *_screen};
+  AdRecommend _adRecommend{*this, *_screen};
+  ResultOffers _results{*this, _run, *_screen, _settlement, _exit, _rewards, _adRecommend};
   RunLoading _loading{*this, *_screen, _exit};
   SongPreview _preview{*this};
 

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <climits>
-
 #include "app/facade/data_model.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/game_performance_model.h"
@@ -11,7 +9,6 @@
 #include "app/state/session_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/shuffle.h"
-#include "battlepass/bp_model.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/views/cells/song_cell_template.h"
 #include "catalogue/views/song_box/diamond_panels.h"
@@ -30,15 +27,13 @@
 #include "level/level_signals.h"
 #include "level/run_level_resources_model.h"
 #include "popups/framework/pop_model.h"
+#include "run/ad_recommend.h"
+#include "run/result_ad_rewards.h"
 #include "run/reward_formulas.h"
 #include "run/run_exit.h"
 #include "run/run_record.h"
 #include "run/run_screen.h"
 #include "run/settlement.h"
-#include "services/ads/ad_model.h"
-#include "services/analytics/analytics_helper.h"
-#include "store/assembly_model.h"
-#include "store/gift_model.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
 #include "story/story_data.h"
@@ -49,8 +44,6 @@ namespace {
 
 constexpr char kPowerPopPath[] = "Prefabs/pop/PowerPop";
 constexpr char kTopDonatorPath[] = "Text/topDonator.txt";
-constexpr double kVipDoubleDelay = 1;                                   // seconds into the second step
-constexpr double kAdOfferDelay = 0.5;                                   // seconds
 constexpr float kStepTwoBarDelay = 1;                                   // seconds before the battle-pass bar fills
 constexpr float kHideRunDelay = 0.75f;                                  // seconds before the track goes
 constexpr float kFollowerShareLeast = 0.2f, kFollowerShareMost = 0.4f;  // of the stream's viewers who follow
@@ -71,8 +64,15 @@ std::vector<std::string> Lines(const std::string& text) {
 
 }  // namespace
 
-ResultOffers::ResultOffers(Owner& parent, RunRecord& run, RunScreen& screen, Settlement& settlement, RunExit& exit)
-    : Owner(parent), _run(run), _screen(screen), _settlement(settlement), _exit(exit) {}
+ResultOffers::ResultOffers(Owner& parent, RunRecord& run, RunScreen& screen, Settlement& settlement, RunExit& exit,
+                           ResultAdRewards& rewards, AdRecommend& adRecommend)
+    : Owner(parent),
+      _run(run),
+      _screen(screen),
+      _settlement(settlement),
+      _exit(exit),
+      _rewards(rewards),
+      _adRecommend(adRecommend) {}
 
 bool ResultOffers::showStoryUi() const {
   const auto& story = usrDataModel->CurStory;
@@ -101,7 +101,7 @@ void ResultOffers::CompleteEnterStepTwo() {
     _settlement.PassLevelAction(level);
   }
   if (live) return;
-  if (_run.levelActionPaid || !CheckAdRecommend()) CheckEngouhDiamond();
+  if (_run.levelActionPaid || !_adRecommend.CheckAdRecommend()) CheckEngouhDiamond();
 }
 
 void ResultOffers::GameOverStepTwo() {
@@ -116,7 +116,7 @@ void ResultOffers::GameOverStepTwo() {
   _screen.UpdateDoubleCoinText(offers300 ? "+300" : "x3");
   _screen.UpdateExtraDiamondText("+" + std::to_string(configModel->GameOverAdsDiamondCount));
   _screen.UpdateVipPanel(false);
-  if (dataModel->IsVip() && coins > 0) StartRoutine(VIPDoubleCoin());
+  if (dataModel->IsVip() && coins > 0) _rewards.StartVIPDoubleCoin();
   _screen.UpdateStepTwoBattlePassData(_run.battlePass, kStepTwoBarDelay);
   if (runModel->PreScene == GameScene::Story) return;
   Log("qwv  StepTwo");
@@ -143,71 +143,6 @@ void ResultOffers::ShowSongsToPlayNext(bool showNoAdPanel) {
   const auto cell = Resources::Load<Node>(SongCellPaths::kPlain);
   if (!cell) return;
   _screen.UpdateCompleteLevels(rows, showNoAdPanel, *cell);
-}
-
-void ResultOffers::DoubleCoinAd() {
-  if (!RewardAdReady(*adModel, "get_coin", _screen.GetCanvas())) return;
-  const bool offers300 =
-      reward::Offers300Coins(usrDataModel->DailyAdd300CoinTimes, configModel->DailyAdd300CoinCount, performance->Coin);
-  usrDataModel->IsTripleCoin = true;
-  playAd->Dispatch(RewardAdPlayModel{
-      .PlacementId = offers300 ? "reward_300_coin" : "reward_tripple_coin",
-      .RewardDidGivenCallback = Bind([this, offers300] {
-        DoubleCoin(offers300);
-        AnalyticsHelper::ReportAdRewardSuccess("get_coin");
-      }),
-  });
-}
-
-void ResultOffers::DoubleCoin(bool is300Coin) {
-  // One payout for each result screen.
-  if (_run.clickDoubleCoin) return;
-  _run.clickDoubleCoin = true;
-  PlayRunSound(*audioInject, _run, "sfx_coin_double.mp3");
-  Log("qwv  DoubleCoin ");
-  usrDataModel->IsTripleCoin = true;
-  const int coins = performance->Coin;
-  const int extra = is300Coin ? reward::kAdCoinBonus : coins * (reward::kCoinOfferTimes - 1);
-  _screen.UpdateDoubleCoinButtonDisable(coins, coins + extra);
-  if (is300Coin) ++usrDataModel->DailyAdd300CoinTimes;
-  dataModel->GetCoin(CoinReceive::passLevelExtraCoin, extra, "WathcAd");
-  coinReport->Dispatch("GameComplete", extra);
-  syncUsrData->Dispatch();
-  _screen.UpdateGameOverCoin(dataModel->UsrCoin());
-}
-
-Routine ResultOffers::VIPDoubleCoin() {
-  co_await Seconds(kVipDoubleDelay);
-  PlayRunSound(*audioInject, _run, "sfx_coin_double.mp3");
-  const int coins = performance->Coin;
-  _screen.UpdateDoubleCoinButtonDisable(coins, coins * 2);
-  dataModel->GetCoin(CoinReceive::passLevelExtraCoin, coins, "Vip");
-  syncUsrData->Dispatch();
-  coinReport->Dispatch("GameComplete", coins * 2);
-}
-
-void ResultOffers::ExtraDiamondAd() {
-  if (!RewardAdReady(*adModel, "get_diamond", _screen.GetCanvas())) return;
-  playAd->Dispatch(RewardAdPlayModel{
-      .PlacementId = "reward_result_diamond",
-      .RewardDidGivenCallback = Bind([this] {
-        ExtraDiamondRecieved();
-        AnalyticsHelper::ReportAdRewardSuccess("get_diamond");
-      }),
-  });
-}
-
-void ResultOffers::ExtraDiamondRecieved() {
-  // One payout for each result screen, whichever offer brought it.
-  if (std::exchange(_diamondAdPaid, true)) return;
-  PlayRunSound(*audioInject, _run, "sfx_coin_double.mp3");
-  const int diamonds = performance->Diamond, extra = configModel->GameOverAdsDiamondCount;
-  _screen.UpdateExtraDiamondButtonDisable(diamonds, diamonds + extra);
-  ++usrDataModel->DailyGameOverAdsDiamondTimes;
-  _screen.SetRestExtraDiamondTimes(configModel->DailyGameOverAdsDiamondLimit -
-                                   usrDataModel->DailyGameOverAdsDiamondTimes);
-  dataModel->GetDiamond(DiamondReceive::passLevelExtraDiamond, extra, "WathcAd");
-  _screen.UpdateGameOverDiamond(dataModel->UsrDiamond());
 }
 
 void ResultOffers::RecommendUnlockPlay(int level) {
@@ -283,64 +218,6 @@ void ResultOffers::ChristmasSound() {
   audioInject->Dispatch({.Path = AssetBundleModel::AbResPrefix + fmt::format("Audio/christmas/Christmas{}.mp3", jingle),
                          .audioSource = _run.audioSource,
                          .OneShot = true});
-}
-
-AdOffer ResultOffers::GetAdRecommendType() {
-  IUsrDataModel& usr = *usrDataModel;
-  const IConfigModel& config = *configModel;
-  AdOfferFacts facts{
-      .offeredToday = [&usr](AdRecommendType kind) { return usr.GetAdRecommendTime(static_cast<int>(kind)); },
-      .power = powerModel->CurPower(),
-      .levelPower = config.LevelPower,
-      .powerAdsToday = usr.PowerRewardCountDaily,
-      .powerAdsDaily = config.MaxPopPowerCountDaily,
-      .powerPerAd = config.RewardPowerCountOnce,
-      .diamondAdsToday = usr.DailyGameOverAdsDiamondTimes,
-      .diamondAdsDaily = config.DailyGameOverAdsDiamondLimit,
-      .diamondsPerAd = config.GameOverAdsDiamondCount,
-      .seasonActive = bpModel->SeasonActive(),
-      .passAdsToday = usr.DailyAdGetBpExpTimes,
-      .passAdsDaily = config.AdGetBpExpTimes,
-      .passExpPerAd = config.EachAdGetExp,
-  };
-  if (facts.seasonActive) facts.atLastPassLevel = bpModel->GetExpData(bpModel->CurSeason.id).nxtLevelExp == INT_MAX;
-  for (const WeaponPtr& weapon : storeModel->GetNotOwnedWeaponList()) {
-    if (weapon->adTimes == 1) {
-      facts.weaponForOneAd = weapon->id;
-      break;
-    }
-  }
-  for (const DecorationPtr& decoration : assemblyModel->GetNotOwnedDecList()) {
-    if (decoration->adTimes == 1) {
-      facts.decorationForOneAd = decoration->id;
-      break;
-    }
-  }
-  return ChooseAdOffer(facts);
-}
-
-bool ResultOffers::CheckAdRecommend() {
-  if (!adModel->IsRewardReady()) {
-    Log("ad IsRewardReady false");
-    return false;
-  }
-  const AdOffer offer = GetAdRecommendType();
-  if (offer.rewardType == PassRewardType::Null) return false;
-  StartRoutine(IEShowAdRecommendPop(offer));
-  return true;
-}
-
-Routine ResultOffers::IEShowAdRecommendPop(AdOffer offer) {
-  co_await Seconds(kAdOfferDelay);
-  ShowAdRecommendPop(offer);
-}
-
-void ResultOffers::ShowAdRecommendPop(const AdOffer& offer) {
-  Log("qwv ShowAdRecommendPop {} {} {}", static_cast<int>(offer.rewardType), static_cast<int>(offer.kind), offer.value);
-  usrDataModel->AddAdRecommendTime(static_cast<int>(offer.kind));
-  if (!PopupExists(PrefabsPaths::AdRecommendPop)) return;
-  popSignal->Dispatch({PrefabsPaths::AdRecommendPop, _screen.GetCanvas(),
-                       AdRecommendExtra{offer.rewardType, offer.kind, offer.value}, true});
 }
 
 }  // namespace marvolune

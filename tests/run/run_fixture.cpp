@@ -39,7 +39,9 @@ RunParts::RunParts(Owner& owner, Object& stage, RunRecord& run, RunScreen& scree
       exit(owner, run, screen, gate, settlement),
       reactions(owner, stage, run, screen, scoring, revive, gate, settlement),
       shops(owner, run, screen, revive, exit, settlement),
-      results(owner, run, screen, settlement, exit),
+      rewards(owner, run, screen),
+      adRecommend(owner, screen),
+      results(owner, run, screen, settlement, exit, rewards, adRecommend),
       loading(owner, screen, exit) {}
 
 void RunTest::SetUp() {

@@ -10,9 +10,11 @@
 #include "level/game_runtime_service.h"
 #include "level/game_state.h"
 #include "popups/framework/pop_model.h"
+#include "run/ad_recommend.h"
 #include "run/fake_run_screen.h"
 #include "run/in_run_shops.h"
 #include "run/interstitial_gate.h"
+#include "run/result_ad_rewards.h"
 #include "run/result_offers.h"
 #include "run/revive_flow.h"
 #include "run/run_exit.h"
@@ -60,6 +62,8 @@ struct RunParts {
   RunExit exit;
   RunReactions reactions;
   InRunShops shops;
+  ResultAdRewards rewards;
+  AdRecommend adRecommend;
   ResultOffers results;
   RunLoading loading;
 };

@@ -354,7 +354,7 @@ TEST_F(RunFlowTest, TheSecondStepOpensOnceAndItsCoinAdPaysOnce) {
 
   Get<IConfigModel>().DailyAdd300CoinCount = 1;
   const int coins = facade().UsrCoin();
-  parts->results.DoubleCoinAd();
+  parts->rewards.DoubleCoinAd();
   ASSERT_EQ(RewardAds().back().PlacementId, "reward_300_coin");
   PayLastRewardAd();
   PayLastRewardAd();
@@ -363,7 +363,7 @@ TEST_F(RunFlowTest, TheSecondStepOpensOnceAndItsCoinAdPaysOnce) {
   // The diamond ad too, reported twice by its service.
   Get<IConfigModel>().GameOverAdsDiamondCount = 15;
   const int diamonds = facade().UsrDiamond();
-  parts->results.ExtraDiamondAd();
+  parts->rewards.ExtraDiamondAd();
   ASSERT_EQ(RewardAds().back().PlacementId, "reward_result_diamond");
   PayLastRewardAd();
   PayLastRewardAd();
@@ -483,7 +483,7 @@ TEST_F(RunFlowTest, TheEndOfALevelOffersEnergyForAnAdOnceADay) {
 
   // The same kind isn't offered again today: the diamonds are next.
   config.DailyGameOverAdsDiamondLimit = 2;
-  EXPECT_EQ(parts->results.GetAdRecommendType().kind, AdRecommendType::Diamond);
+  EXPECT_EQ(parts->adRecommend.GetAdRecommendType().kind, AdRecommendType::Diamond);
 }
 
 TEST_F(RunFlowTest, EachRunsLoadingShowsTheNextTipAndTheMenuTheCurrentOne) {
