@@ -7,6 +7,7 @@
 #include "run/ad_recommend.h"
 #include "run/in_run_shops.h"
 #include "run/interstitial_gate.h"
+#include "run/level_rewards.h"
 #include "run/result_ad_rewards.h"
 #include "run/result_offers.h"
 #include "run/revive_flow.h"
@@ -47,16 +48,17 @@ class GameMediator : public Mediator<GameView> {
   RunRecord _run;
   const std::unique_ptr<RunScreen> _screen = MakeGameViewScreen(view);
   RunScoring _scoring{*this, _run, *_screen};
-  Settlement _settlement{*this, _run, *_screen, _scoring};
+  LevelRewards _levelRewards{*this, _run, *_screen};
+  Settlement _settlement{*this, _run, *_screen, _scoring, _levelRewards};
   InterstitialGate _gate{*this, _run, *_screen};
   ReviveFlow _revive{*this, _run, *_screen, _scoring, _gate};
   RunExit _exit{*this, _run, *_screen, _gate, _settlement};
   RunReactions _reactions{*this, object, _run, *_screen, _scoring, _revive, _gate, _settlement};
   RunMeme _meme{*this, *_screen};
-  InRunShops _shops{*this, _run, *_screen, _revive, _exit, _settlement};
+  InRunShops _shops{*this, _run, *_screen, _revive, _exit, _levelRewards};
   ResultAdRewards _rewards{*this, _run, *_screen};
   AdRecommend _adRecommend{*this, *_screen};
-  ResultOffers _results{*this, _run, *_screen, _settlement, _exit, _rewards, _adRecommend};
+  ResultOffers _results{*this, _run, *_screen, _levelRewards, _exit, _rewards, _adRecommend};
   RunLoading _loading{*this, *_screen, _exit};
   SongPreview _preview{*this};
 

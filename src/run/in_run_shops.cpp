@@ -11,11 +11,11 @@
 #include "level/level_signals.h"
 #include "popups/framework/pop_model.h"
 #include "run/interstitial_gate.h"
+#include "run/level_rewards.h"
 #include "run/revive_flow.h"
 #include "run/run_exit.h"
 #include "run/run_record.h"
 #include "run/run_screen.h"
-#include "run/settlement.h"
 #include "run/view/game_view.h"
 #include "services/ads/ad_model.h"
 #include "services/analytics/analytics_helper.h"
@@ -33,8 +33,8 @@ constexpr char kVipPopPath[] = "Prefabs/pop/VipPop";
 }  // namespace
 
 InRunShops::InRunShops(Owner& parent, RunRecord& run, RunScreen& screen, ReviveFlow& revive, RunExit& exit,
-                       Settlement& settlement)
-    : Owner(parent), _run(run), _screen(screen), _revive(revive), _exit(exit), _settlement(settlement) {}
+                       LevelRewards& levelRewards)
+    : Owner(parent), _run(run), _screen(screen), _revive(revive), _exit(exit), _levelRewards(levelRewards) {}
 
 void InRunShops::InitPropsUi() {
   IUsrDataModel& usr = *usrDataModel;
@@ -93,7 +93,7 @@ void InRunShops::AdRewardCutStingItem() {
                                                               PlayerPrefs().SetString(RewardCauseKey::ScProp,
                                                                                       "level_ad");
                                                               dataModel->GetReward(PassRewardType::ScProp, 1, true);
-                                                              _settlement.PopScProp(1);
+                                                              _levelRewards.PopScProp(1);
                                                               ++usrDataModel->DailyAdsGetCSTimes;
                                                               GainedProps();
                                                               AnalyticsHelper::ReportAdRewardSuccess("get_sting");

@@ -15,10 +15,10 @@ class IConfigModel;
 class IDataModel;
 class ISessionModel;
 class IUsrDataModel;
+class LevelRewards;
 class ReviveFlow;
 class RunExit;
 class RunScreen;
-class Settlement;
 enum class NoADFrom;
 struct AudioInjectSignal;
 struct PlayAdSignal;
@@ -33,7 +33,7 @@ struct SyncUsrDataSignal;
 class InRunShops : public Owner {
  public:
   InRunShops(Owner& parent, RunRecord& run, RunScreen& screen, ReviveFlow& revive, RunExit& exit,
-             Settlement& settlement);
+             LevelRewards& levelRewards);
 
   // The sting-prop controls, from the save.
   void InitPropsUi();
@@ -62,7 +62,7 @@ class InRunShops : public Owner {
   RunScreen& _screen;
   ReviveFlow& _revive;
   RunExit& _exit;
-  Settlement& _settlement;
+  LevelRewards& _levelRewards;
 
   Inject<IAdModel> adModel;
   Inject<IConfigModel> configModel;

@@ -28,12 +28,12 @@
 #include "level/run_level_resources_model.h"
 #include "popups/framework/pop_model.h"
 #include "run/ad_recommend.h"
+#include "run/level_rewards.h"
 #include "run/result_ad_rewards.h"
 #include "run/reward_formulas.h"
 #include "run/run_exit.h"
 #include "run/run_record.h"
 #include "run/run_screen.h"
-#include "run/settlement.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
 #include "story/story_data.h"
@@ -64,12 +64,12 @@ std::vector<std::string> Lines(const std::string& text) {
 
 }  // namespace
 
-ResultOffers::ResultOffers(Owner& parent, RunRecord& run, RunScreen& screen, Settlement& settlement, RunExit& exit,
+ResultOffers::ResultOffers(Owner& parent, RunRecord& run, RunScreen& screen, LevelRewards& levelRewards, RunExit& exit,
                            ResultAdRewards& rewards, AdRecommend& adRecommend)
     : Owner(parent),
       _run(run),
       _screen(screen),
-      _settlement(settlement),
+      _levelRewards(levelRewards),
       _exit(exit),
       _rewards(rewards),
       _adRecommend(adRecommend) {}
@@ -96,9 +96,9 @@ void ResultOffers::CompleteEnterStepTwo() {
   _run.levelActionPaid = false;
   const int level = runModel->level;
   if (runLevelResources->IsFullCombo || PlayerPrefsTool::CheckDubugeIntKeyBool(EditorDebugKey::TestFC)) {
-    _settlement.FullCombolAction(level);
+    _levelRewards.FullCombolAction(level);
   } else if (performance->Star == reward::kMaxStars) {
-    _settlement.PassLevelAction(level);
+    _levelRewards.PassLevelAction(level);
   }
   if (live) return;
   if (_run.levelActionPaid || !_adRecommend.CheckAdRecommend()) CheckEngouhDiamond();

@@ -16,10 +16,10 @@ class ISessionModel;
 class IStoreModel;
 class IStoryModel;
 class IUsrDataModel;
+class LevelRewards;
 class ResultAdRewards;
 class RunExit;
 class RunScreen;
-class Settlement;
 struct AudioInjectSignal;
 struct IGamePerformanceModel;
 class IRunLevelResourcesModel;
@@ -36,7 +36,7 @@ class ResultOffers : public Owner {
  public:
   static constexpr int GameCompleteNoAdPanelShowCount = 3;  // results of a launch that show the no-ads and gift panels
 
-  ResultOffers(Owner& parent, RunRecord& run, RunScreen& screen, Settlement& settlement, RunExit& exit,
+  ResultOffers(Owner& parent, RunRecord& run, RunScreen& screen, LevelRewards& levelRewards, RunExit& exit,
                ResultAdRewards& rewards, AdRecommend& adRecommend);
 
   // The player leaves the first step. Only the first call does anything.
@@ -57,7 +57,7 @@ class ResultOffers : public Owner {
 
   RunRecord& _run;
   RunScreen& _screen;
-  Settlement& _settlement;
+  LevelRewards& _levelRewards;
   RunExit& _exit;
   ResultAdRewards& _rewards;
   AdRecommend& _adRecommend;

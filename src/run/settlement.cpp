@@ -4,7 +4,6 @@
 
 #include "app/clock/time_tool.h"
 #include "app/facade/data_model.h"
-#include "app/rules/reward_rules.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/debug_model.h"
 #include "app/state/game_performance_model.h"
@@ -13,13 +12,13 @@
 #include "app/util/player_prefs.h"
 #include "battlepass/bp_model.h"
 #include "data/config/config_model.h"
-#include "data/config/prefabs_paths.h"
 #include "data/config/prefs_keys.h"
 #include "data/loading/thumb_cache_model.h"
 #include "data/save/save_signals.h"
 #include "engine/core/log.h"
 #include "level/run_level_resources_model.h"
 #include "popups/settings/pause_signals.h"
+#include "run/level_rewards.h"
 #include "run/reward_formulas.h"
 #include "run/run_record.h"
 #include "run/run_scoring.h"
@@ -37,10 +36,25 @@ constexpr int kBpGamesBefore = 2;        // games a player finishes before the b
 
 bool TestFullCombo() { return PlayerPrefsTool::CheckDubugeIntKeyBool(EditorDebugKey::TestFC); }
 
+// Adds `exp` to the running season, and notes where its bar stood before and where it stands now.
+void AddSeasonExp(IBpModel& bp, int exp, BattlePassResult& result) {
+  const int season = bp.CurSeason.id;
+  const IBpModel::ExpData before = bp.GetExpData(season);
+  bp.SetSeasonData(season, exp);
+  const IBpModel::ExpData after = bp.GetExpData(season);
+  result.seasonActive = true;
+  result.rewardExp = exp;
+  result.curExp = after.curExp, result.nxtLevelExp = after.nxtLevelExp, result.nxtLevel = after.nxtLevel;
+  result.curExpBefore = before.curExp, result.nxtLevelExpBefore = before.nxtLevelExp;
+  result.nxtLevelBefore = before.nxtLevel;
+  result.availablePassRewardsCount = static_cast<int>(bp.AvailablePassRewards(season).size());
+}
+
 }  // namespace
 
-Settlement::Settlement(Owner& parent, RunRecord& run, RunScreen& screen, RunScoring& scoring)
-    : Owner(parent), _run(run), _screen(screen), _scoring(scoring) {}
+Settlement::Settlement(Owner& parent, RunRecord& run, RunScreen& screen, RunScoring& scoring,
+                       LevelRewards& levelRewards)
+    : Owner(parent), _run(run), _screen(screen), _scoring(scoring), _levelRewards(levelRewards) {}
 
 void Settlement::AfterSettled(Action then) {
   if (_settled) {
@@ -78,12 +92,12 @@ void Settlement::GameOver() {
   const bool fullCombo = record.Combo >= runLevelResources->BeatModelsCount || TestFullCombo();
   runLevelResources->IsFullCombo = fullCombo;
   if (fullCombo) {
-    FullCombolAction(level);
-    PassLevelAction(level);
+    _levelRewards.FullCombolAction(level);
+    _levelRewards.PassLevelAction(level);
   } else if (record.Star == reward::kMaxStars) {
-    PassLevelAction(level);
+    _levelRewards.PassLevelAction(level);
   }
-  AddRunBpExp(fullCombo);
+  AddRunBpExp();
 
   _scoring.UpdateComboandCSNumPanel(false);
   _screen.UpdateProgressSliderActive(false);
@@ -178,27 +192,18 @@ void Settlement::AddDiamond() {
   _screen.SetDiamondCompleteTimeOutActivate(limitReached);
 }
 
-void Settlement::AddRunBpExp(bool fullCombo) {
+void Settlement::AddRunBpExp() {
+  // The pass pays by stars alone.
   IBpModel& bp = *bpModel;
   BattlePassResult result;
   if (bp.SeasonActive()) {
-    const int season = bp.CurSeason.id;
-    const IBpModel::ExpData before = bp.GetExpData(season);
     result.idxLeftExp = bp.IdxLeftExp();
     const IBpModel::RunExp gained = bp.AddExp(performance->Star, usrDataModel->GamesCount > kBpGamesBefore);
     result.idxLeftExpAfter = bp.IdxLeftExp();
-    bp.SetSeasonData(season, gained.exp);
-    const IBpModel::ExpData after = bp.GetExpData(season);
-    result.seasonActive = true;
-    result.rewardExp = gained.exp;
     result.gotExpFromBp = gained.addLeftExp;
-    result.curExp = after.curExp, result.nxtLevelExp = after.nxtLevelExp, result.nxtLevel = after.nxtLevel;
-    result.curExpBefore = before.curExp, result.nxtLevelExpBefore = before.nxtLevelExp;
-    result.nxtLevelBefore = before.nxtLevel;
-    result.availablePassRewardsCount = static_cast<int>(bp.AvailablePassRewards(season).size());
+    AddSeasonExp(bp, gained.exp, result);
   }
-  (void)fullCombo;  // the pass pays by stars alone
-  result.dailyLimitReached = configModel->DailyExpLimit - usrDataModel->DailyGetExp < 1;
+  result.dailyLimitReached = DailyExpLimitReached();
   _run.battlePass = result;
 }
 
@@ -206,23 +211,16 @@ void Settlement::AddBpExpWithAnim(int rewardExp) {
   Log("qwv  AddBpExpWithAnim {}", rewardExp);
   IBpModel& bp = *bpModel;
   if (!bp.SeasonActive()) return;
-  const int season = bp.CurSeason.id;
-  const IBpModel::ExpData before = bp.GetExpData(season);
   BattlePassResult result;
   result.idxLeftExp = result.idxLeftExpAfter = bp.IdxLeftExp();
-  bp.SetSeasonData(season, rewardExp);
-  const IBpModel::ExpData after = bp.GetExpData(season);
-  result.seasonActive = true;
-  result.rewardExp = rewardExp;
-  result.curExp = after.curExp, result.nxtLevelExp = after.nxtLevelExp, result.nxtLevel = after.nxtLevel;
-  result.curExpBefore = before.curExp, result.nxtLevelExpBefore = before.nxtLevelExp;
-  result.nxtLevelBefore = before.nxtLevel;
-  result.availablePassRewardsCount = static_cast<int>(bp.AvailablePassRewards(season).size());
-  result.dailyLimitReached = configModel->DailyExpLimit - usrDataModel->DailyGetExp <= 0;
+  AddSeasonExp(bp, rewardExp, result);
+  result.dailyLimitReached = DailyExpLimitReached();
   _run.battlePass = result;
   constexpr float kBarDelay = 0.3f;
   _screen.UpdateStepTwoBattlePassData(result, kBarDelay);
 }
+
+bool Settlement::DailyExpLimitReached() const { return configModel->DailyExpLimit - usrDataModel->DailyGetExp <= 0; }
 
 void Settlement::ReportLevelOver(bool fullCombo) {
   const IGamePerformanceModel& record = *performance;
@@ -239,46 +237,6 @@ void Settlement::ReportLevelOver(bool fullCombo) {
                                    PlayerPrefs().GetInt(kLevelRevive), saved.star == reward::kMaxStars, fullCombo,
                                    duration, reward::ReportedProgress(runModel->Progress), cubeProp, stingsUsed,
                                    runModel->HavePass, runModel->HaveFC);
-}
-
-void Settlement::FullCombolAction(int level) {
-  Log("qwv  fullcombol {}", level);
-  DellLevelAction(configModel->levelActionConfig.FCLevelActions, level, EndLevelState::FullCombol);
-}
-
-void Settlement::PassLevelAction(int level) {
-  Log("qwv  PassLevel {}", level);
-  DellLevelAction(configModel->levelActionConfig.PassLevelActions, level, EndLevelState::PassLevel);
-}
-
-void Settlement::DellLevelAction(const std::vector<LevelAction>& actions, int level, EndLevelState state) {
-  const auto action = std::ranges::find(actions, level, &LevelAction::Level);
-  if (action == actions.end()) return;
-  if (usrDataModel->HasDoLevelAction(level, state)) {
-    Log("qwv  Has Do {}", level);
-    return;
-  }
-  // Queued before the grant, so that what the player already owns is left out.
-  PopReward(action->storyRewardList);
-  for (const StoryRewardData& reward : action->storyRewardList) {
-    for (const std::string& id : reward.rewardList) dataModel->GetReward(reward.rewardType, id, false, true);
-  }
-  usrDataModel->SetDoLevelAction(level, state);
-  syncUsrData->Dispatch();
-  _run.levelActionPaid = true;
-}
-
-void Settlement::PopReward(const std::vector<StoryRewardData>& rewards) {
-  RewardQueue queue;
-  for (const StoryRewardData& reward : rewards) {
-    for (auto& cell : ToRewardDataList(reward)) queue.push_back(std::move(cell));
-  }
-  if (PopupExists(PrefabsPaths::RewardCellPop)) dataModel->PopRewardPop(queue, _screen.GetCanvas());
-}
-
-void Settlement::PopScProp(int count) {
-  if (!PopupExists(PrefabsPaths::RewardCellPop)) return;
-  dataModel->PopRewardPop(RewardQueue{RewardCellExtraDataModel(PassRewardType::ScProp, count)}, _screen.GetCanvas());
 }
 
 void Settlement::GameOverCountBar() {

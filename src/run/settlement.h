@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "data/save/usr_data_model.h"
 #include "engine/core/owner.h"
 #include "engine/inject/inject.h"
 #include "kit/prelude.h"
@@ -15,35 +14,31 @@ class IConfigModel;
 class IDataModel;
 class IRunLevelResourcesModel;
 class IRunModel;
+class LevelRewards;
 class ISessionModel;
+class IUsrDataModel;
 class RunScreen;
 class RunScoring;
 class ThumbCacheModel;
 struct AudioInjectSignal;
 struct IDebugModel;
 struct IGamePerformanceModel;
-struct LevelAction;
 struct RunRecord;
-struct StoryRewardData;
 struct SyncUsrDataSignal;
 struct UsrGetCoinReportSignal;
 
 // Closes a run: counts the game, keeps the level's bests, pays experience, coins, diamonds and battle-pass experience,
-// grants the level's one-time rewards, and fills the result's first step. It pays once for each run, however often
-// the run is ended.
+// grants the level's one-time rewards (through `LevelRewards`), and fills the result's first step. It pays once for
+// each run, however often the run is ended.
 class Settlement : public Owner {
  public:
-  Settlement(Owner& parent, RunRecord& run, RunScreen& screen, RunScoring& scoring);
+  Settlement(Owner& parent, RunRecord& run, RunScreen& screen, RunScoring& scoring, LevelRewards& levelRewards);
 
   void GameOver();
   bool Settled() const { return _settled; }
   // Runs `then` once the run is settled: at once if it is.
   void AfterSettled(Action then);
 
-  // The level's one-time rewards for a full combo, or for five stars. Each is granted once for good.
-  void FullCombolAction(int level);
-  void PassLevelAction(int level);
-  void PopScProp(int count);
   // Battle-pass experience from an ad, with the bar's animation.
   void AddBpExpWithAnim(int rewardExp);
 
@@ -60,14 +55,14 @@ class Settlement : public Owner {
   void AddExp();
   void AddCoin();
   void AddDiamond();
-  void AddRunBpExp(bool fullCombo);
+  void AddRunBpExp();
+  bool DailyExpLimitReached() const;
   void ReportLevelOver(bool fullCombo);
-  void DellLevelAction(const std::vector<LevelAction>& actions, int level, EndLevelState state);
-  void PopReward(const std::vector<StoryRewardData>& rewards);
 
   RunRecord& _run;
   RunScreen& _screen;
   RunScoring& _scoring;
+  LevelRewards& _levelRewards;
   bool _settled = false;
   std::vector<Action> _afterSettled;
 

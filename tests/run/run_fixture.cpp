@@ -33,15 +33,16 @@ class RunTestBootstrap : public ContextView {
 
 RunParts::RunParts(Owner& owner, Object& stage, RunRecord& run, RunScreen& screen)
     : scoring(owner, run, screen),
-      settlement(owner, run, screen, scoring),
+      levelRewards(owner, run, screen),
+      settlement(owner, run, screen, scoring, levelRewards),
       gate(owner, run, screen),
       revive(owner, run, screen, scoring, gate),
       exit(owner, run, screen, gate, settlement),
       reactions(owner, stage, run, screen, scoring, revive, gate, settlement),
-      shops(owner, run, screen, revive, exit, settlement),
+      shops(owner, run, screen, revive, exit, levelRewards),
       rewards(owner, run, screen),
       adRecommend(owner, screen),
-      results(owner, run, screen, settlement, exit, rewards, adRecommend),
+      results(owner, run, screen, levelRewards, exit, rewards, adRecommend),
       loading(owner, screen, exit) {}
 
 void RunTest::SetUp() {

@@ -14,6 +14,7 @@
 #include "run/fake_run_screen.h"
 #include "run/in_run_shops.h"
 #include "run/interstitial_gate.h"
+#include "run/level_rewards.h"
 #include "run/result_ad_rewards.h"
 #include "run/result_offers.h"
 #include "run/revive_flow.h"
@@ -56,6 +57,7 @@ struct RunParts {
   RunParts(Owner& owner, Object& stage, RunRecord& run, RunScreen& screen);
 
   RunScoring scoring;
+  LevelRewards levelRewards;
   Settlement settlement;
   InterstitialGate gate;
   ReviveFlow revive;
