@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "app/state/settings.h"
 #include "app/util/res_finder.h"
@@ -257,114 +258,129 @@ Node Scene(const std::string& key, const Look& look, const MaterialPtr& sky, std
 
 MaterialPtr NamedSky(const std::string& name);
 
+Look MoonlightLook() {
+  return Look{.zenith = kInkBlue,
+              .horizon = Color::Hex(0xC02FB4),
+              .groundSky = kInkBlue,
+              .nebula = Color::Hex(0x3B1C9A),
+              .floor = Color::Hex(0x0C0826),
+              .grid = kMagenta.Scaled(1.1f),
+              .neon = kCyan.Scaled(2.2f),
+              .trackLaser = kCyan.Scaled(2.4f),
+              .beam = kCyan.WithAlpha(0.5f),
+              .skyline = kCyan.Scaled(1.6f),
+              .bars = Color::Hex(0x8A6BFF),
+              .lights = kMagenta.Scaled(2),
+              .haze = kViolet.Scaled(0.45f),
+              .stage = kMagenta.Scaled(2.2f),
+              .cellSize = 4,
+              .lighting = MoodLight(Color::Hex(0x8E7BD6), Color::Hex(0x3A2E7A), Color::Hex(0x2A0E3A)),
+              .fog = {Color::Hex(0x3A1466), 60, 300}};
+}
+
 Node Moonlight() {
-  const Look look{.zenith = kInkBlue,
-                  .horizon = Color::Hex(0xC02FB4),
-                  .groundSky = kInkBlue,
-                  .nebula = Color::Hex(0x3B1C9A),
-                  .floor = Color::Hex(0x0C0826),
-                  .grid = kMagenta.Scaled(1.1f),
-                  .neon = kCyan.Scaled(2.2f),
-                  .trackLaser = kCyan.Scaled(2.4f),
-                  .beam = kCyan.WithAlpha(0.5f),
-                  .skyline = kCyan.Scaled(1.6f),
-                  .bars = Color::Hex(0x8A6BFF),
-                  .lights = kMagenta.Scaled(2),
-                  .haze = kViolet.Scaled(0.45f),
-                  .stage = kMagenta.Scaled(2.2f),
-                  .cellSize = 4,
-                  .lighting = MoodLight(Color::Hex(0x8E7BD6), Color::Hex(0x3A2E7A), Color::Hex(0x2A0E3A)),
-                  .fog = {Color::Hex(0x3A1466), 60, 300}};
-  return Scene("-1", look, NamedSky("Moonlight"), {Moon()},
+  return Scene("-1", MoonlightLook(), NamedSky("Moonlight"), {Moon()},
                {Skyline("Skyline"), RhythmThing(34, 80), Motes(kCyan.Scaled(0.9f))});
 }
 
+Look ClassicLook() {
+  return Look{.zenith = Color::Hex(0x020414),
+              .horizon = Color::Hex(0x123A8C),
+              .groundSky = Color::Hex(0x020414),
+              .nebula = Color::Hex(0x1C3FA0),
+              .floor = Color::Hex(0x050A1E),
+              .grid = kCyan.Scaled(0.9f),
+              .neon = kMagenta.Scaled(2.2f),
+              .trackLaser = kCyan.Scaled(2.4f),
+              .beam = kViolet.WithAlpha(0.5f),
+              .skyline = kMagenta.Scaled(1.2f),
+              .bars = kCyan,
+              .lights = kCyan.Scaled(2),
+              .haze = Color::Hex(0x1E5BFF).Scaled(0.4f),
+              .stage = kCyan.Scaled(2),
+              .cellSize = 6,
+              .lighting = MoodLight(Color::Hex(0x7FA8E8), Color::Hex(0x24407A), Color::Hex(0x140C30)),
+              .fog = {Color::Hex(0x0E2A66), 60, 300}};
+}
+
 Node Classic() {
-  const Look look{.zenith = Color::Hex(0x020414),
-                  .horizon = Color::Hex(0x123A8C),
-                  .groundSky = Color::Hex(0x020414),
-                  .nebula = Color::Hex(0x1C3FA0),
-                  .floor = Color::Hex(0x050A1E),
-                  .grid = kCyan.Scaled(0.9f),
-                  .neon = kMagenta.Scaled(2.2f),
-                  .trackLaser = kCyan.Scaled(2.4f),
-                  .beam = kViolet.WithAlpha(0.5f),
-                  .skyline = kMagenta.Scaled(1.2f),
-                  .bars = kCyan,
-                  .lights = kCyan.Scaled(2),
-                  .haze = Color::Hex(0x1E5BFF).Scaled(0.4f),
-                  .stage = kCyan.Scaled(2),
-                  .cellSize = 6,
-                  .lighting = MoodLight(Color::Hex(0x7FA8E8), Color::Hex(0x24407A), Color::Hex(0x140C30)),
-                  .fog = {Color::Hex(0x0E2A66), 60, 300}};
-  return Scene("-2", look, NamedSky("Classic"), {Planet()},
+  return Scene("-2", ClassicLook(), NamedSky("Classic"), {Planet()},
                {Gates("Gate", 6, 50, 6, 7.5f), Crystals("Crystal"), Motes(Color::Hex(0x7FD8FF).Scaled(0.8f))});
 }
 
+Look MonochromeLook() {
+  return Look{.zenith = Color::Hex(0x050505),
+              .horizon = Color::Hex(0x5A5A62),
+              .groundSky = Color::Hex(0x050505),
+              .nebula = Color::Hex(0x202024),
+              .stars = 0.6f,
+              .floor = Color::Hex(0x0A0A0C),
+              .grid = kWhite.Scaled(0.7f),
+              .neon = kWhite.Scaled(2),
+              .trackLaser = kWhite.Scaled(2.2f),
+              .beam = kWhite.WithAlpha(0.35f),
+              .skyline = kWhite.Scaled(1.4f),
+              .bars = kWhite,
+              .lights = kWhite.Scaled(2),
+              .haze = kWhite.Scaled(0.25f),
+              .stage = kWhite.Scaled(2),
+              .cellSize = 5,
+              .lighting = MoodLight(Color::Hex(0xC8C8D0), Color::Hex(0x55555C), Color::Hex(0x18181C)),
+              .fog = {Color::Hex(0x2E2E34), 60, 300}};
+}
+
 Node Monochrome() {
-  const Look look{.zenith = Color::Hex(0x050505),
-                  .horizon = Color::Hex(0x5A5A62),
-                  .groundSky = Color::Hex(0x050505),
-                  .nebula = Color::Hex(0x202024),
-                  .stars = 0.6f,
-                  .floor = Color::Hex(0x0A0A0C),
-                  .grid = kWhite.Scaled(0.7f),
-                  .neon = kWhite.Scaled(2),
-                  .trackLaser = kWhite.Scaled(2.2f),
-                  .beam = kWhite.WithAlpha(0.35f),
-                  .skyline = kWhite.Scaled(1.4f),
-                  .bars = kWhite,
-                  .lights = kWhite.Scaled(2),
-                  .haze = kWhite.Scaled(0.25f),
-                  .stage = kWhite.Scaled(2),
-                  .cellSize = 5,
-                  .lighting = MoodLight(Color::Hex(0xC8C8D0), Color::Hex(0x55555C), Color::Hex(0x18181C)),
-                  .fog = {Color::Hex(0x2E2E34), 60, 300}};
-  return Scene("-3", look, NamedSky("Monochrome"), {WhiteSun()}, {Pillars("Pillar"), Motes(kWhite.Scaled(0.6f), 30000)},
-               true);
+  return Scene("-3", MonochromeLook(), NamedSky("Monochrome"), {WhiteSun()},
+               {Pillars("Pillar"), Motes(kWhite.Scaled(0.6f), 30000)}, true);
+}
+
+Look SummerLook() {
+  return Look{.zenith = Color::Hex(0x1A0B3D),
+              .horizon = Color::Hex(0xFF6A5C),
+              .groundSky = Color::Hex(0x1A0B3D),
+              .nebula = Color::Hex(0x6B1F7A),
+              .stars = 0.4f,
+              .floor = Color::Hex(0x140A2A),
+              .grid = Color::Hex(0xFF4FA0).Scaled(1.1f),
+              .neon = kGold.Scaled(2),
+              .trackLaser = Color::Hex(0xFF7A45).Scaled(2.3f),
+              .beam = Color::Hex(0xFFB25C).WithAlpha(0.45f),
+              .skyline = Color::Hex(0xFF4FA0).Scaled(1.8f),
+              .bars = Color::Hex(0xFF9A5C),
+              .lights = kGold.Scaled(2),
+              .haze = Color::Hex(0xFF5C8A).Scaled(0.35f),
+              .stage = Color::Hex(0xFF7A45).Scaled(2),
+              .cellSize = 4,
+              .lighting = MoodLight(Color::Hex(0xFFB08A), Color::Hex(0x5A2A6A), Color::Hex(0x3A1030)),
+              .fog = {Color::Hex(0x7A2A5C), 60, 300}};
 }
 
 Node Summer() {
-  const Look look{.zenith = Color::Hex(0x1A0B3D),
-                  .horizon = Color::Hex(0xFF6A5C),
-                  .groundSky = Color::Hex(0x1A0B3D),
-                  .nebula = Color::Hex(0x6B1F7A),
-                  .stars = 0.4f,
-                  .floor = Color::Hex(0x140A2A),
-                  .grid = Color::Hex(0xFF4FA0).Scaled(1.1f),
-                  .neon = kGold.Scaled(2),
-                  .trackLaser = Color::Hex(0xFF7A45).Scaled(2.3f),
-                  .beam = Color::Hex(0xFFB25C).WithAlpha(0.45f),
-                  .skyline = Color::Hex(0xFF4FA0).Scaled(1.8f),
-                  .bars = Color::Hex(0xFF9A5C),
-                  .lights = kGold.Scaled(2),
-                  .haze = Color::Hex(0xFF5C8A).Scaled(0.35f),
-                  .stage = Color::Hex(0xFF7A45).Scaled(2),
-                  .cellSize = 4,
-                  .lighting = MoodLight(Color::Hex(0xFFB08A), Color::Hex(0x5A2A6A), Color::Hex(0x3A1030)),
-                  .fog = {Color::Hex(0x7A2A5C), 60, 300}};
-  return Scene("1", look, NamedSky("Summer"), {StripedSun()},
+  return Scene("1", SummerLook(), NamedSky("Summer"), {StripedSun()},
                {Palms("Palm"), RhythmThing(36, 70), Motes(kGold.Scaled(0.7f))});
 }
 
+Look ChristmasLook() {
+  return Look{.zenith = Color::Hex(0x02040F),
+              .horizon = Color::Hex(0x1B3A6B),
+              .groundSky = Color::Hex(0x02040F),
+              .nebula = Color::Hex(0x14305A),
+              .floor = Color::Hex(0x0C1424),
+              .grid = Color::Hex(0x9CD8FF).Scaled(0.8f),
+              .neon = Color::Hex(0xFF4B5C).Scaled(2),
+              .trackLaser = Color::Hex(0x9CE8FF).Scaled(2.4f),
+              .beam = Color::Hex(0xBFE8FF).WithAlpha(0.4f),
+              .skyline = kGold.Scaled(2.2f),
+              .bars = kWhite,
+              .lights = kGold.Scaled(2),
+              .haze = Color::Hex(0x6FA8FF).Scaled(0.35f),
+              .stage = kGold.Scaled(2),
+              .cellSize = 5,
+              .lighting = MoodLight(Color::Hex(0xB8D4FF), Color::Hex(0x2A4A7A), Color::Hex(0x101A30)),
+              .fog = {Color::Hex(0x16305A), 60, 300}};
+}
+
 Node Christmas() {
-  const Look look{.zenith = Color::Hex(0x02040F),
-                  .horizon = Color::Hex(0x1B3A6B),
-                  .groundSky = Color::Hex(0x02040F),
-                  .nebula = Color::Hex(0x14305A),
-                  .floor = Color::Hex(0x0C1424),
-                  .grid = Color::Hex(0x9CD8FF).Scaled(0.8f),
-                  .neon = Color::Hex(0xFF4B5C).Scaled(2),
-                  .trackLaser = Color::Hex(0x9CE8FF).Scaled(2.4f),
-                  .beam = Color::Hex(0xBFE8FF).WithAlpha(0.4f),
-                  .skyline = kGold.Scaled(2.2f),
-                  .bars = kWhite,
-                  .lights = kGold.Scaled(2),
-                  .haze = Color::Hex(0x6FA8FF).Scaled(0.35f),
-                  .stage = kGold.Scaled(2),
-                  .cellSize = 5,
-                  .lighting = MoodLight(Color::Hex(0xB8D4FF), Color::Hex(0x2A4A7A), Color::Hex(0x101A30)),
-                  .fog = {Color::Hex(0x16305A), 60, 300}};
   Node snow = ParticleNode("Snow", {.material = ParticleMaterial(ParticleShape::Glow),
                                     .rate = 220,
                                     .prewarm = true,
@@ -378,34 +394,36 @@ Node Christmas() {
                                     .startColor = kWhite.Scaled(1.4f),
                                     .fadeIn = 0.15f})
                   .At({0, 14, 50});
-  return Scene("8", look, SixSidedSky(), {PaleMoon()},
+  return Scene("8", ChristmasLook(), SixSidedSky(), {PaleMoon()},
                {Pines("Pine"), Motes(kWhite.Scaled(0.7f), 40000), Node("Dress").With<ChrismasSceneView>()}, false,
                {snow});
 }
 
+MaterialPtr SkyOf(const Look& look) {
+  return Material::Sky(look.zenith, look.horizon, look.groundSky, look.nebula, look.stars);
+}
+
+// The sky of a scene's look, shared by every instance of the scene. Christmas tints its own, so each gets a new one.
 MaterialPtr NamedSky(const std::string& name) {
+  if (name == "Christmas") return SixSidedSky();
   static std::map<std::string, MaterialPtr> skies;
   if (const auto found = skies.find(name); found != skies.end()) return found->second;
-  MaterialPtr sky;
+  std::optional<Look> look;
   if (name == "Moonlight")
-    sky = Material::Sky(kInkBlue, Color::Hex(0xC02FB4), kInkBlue, Color::Hex(0x3B1C9A), 1);
+    look = MoonlightLook();
   else if (name == "Classic")
-    sky = Material::Sky(Color::Hex(0x020414), Color::Hex(0x123A8C), Color::Hex(0x020414), Color::Hex(0x1C3FA0), 1);
+    look = ClassicLook();
   else if (name == "Monochrome")
-    sky = Material::Sky(Color::Hex(0x050505), Color::Hex(0x5A5A62), Color::Hex(0x050505), Color::Hex(0x202024), 0.6f);
+    look = MonochromeLook();
   else if (name == "Summer")
-    sky = Material::Sky(Color::Hex(0x1A0B3D), Color::Hex(0xFF6A5C), Color::Hex(0x1A0B3D), Color::Hex(0x6B1F7A), 0.4f);
-  else if (name == "Christmas")
-    return SixSidedSky();
-  if (sky) skies[name] = sky;
-  return sky;
+    look = SummerLook();
+  if (!look) return nullptr;
+  return skies[name] = SkyOf(*look);
 }
 
 }  // namespace
 
-MaterialPtr SixSidedSky() {
-  return Material::Sky(Color::Hex(0x02040F), Color::Hex(0x1B3A6B), Color::Hex(0x02040F), Color::Hex(0x14305A), 1);
-}
+MaterialPtr SixSidedSky() { return SkyOf(ChristmasLook()); }
 
 Node ChrismasPicture() {
   // A tree of light with its star, drawn as neon tubes; about one unit wide, hung low in front of its pivot.
