@@ -13,12 +13,9 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/resources.h"
 #include "level/level_signals.h"
-#include "level/scenery/audio_visualization.h"
 #include "level/scenery/fog.h"
-#include "level/scenery/light_move.h"
 #include "level/scenery/scenery_measures.h"
 #include "level/track/track_measures.h"
 #include "popups/framework/pop_signals.h"
@@ -149,56 +146,12 @@ void SaberSceneView::CheckBackground(Vec3 position) {
     std::ranges::rotate(fogItemQueue, fogItemQueue.begin() + 1);
   }
   if (_laser) MoveAlongZ(*_laser, Time::Delta() * track::kSpeed);
-  if (hadRhythmTing && rhythmThing) {
-    rhythmThing->SetPosition({rhythmOriPos.x, rhythmOriPos.y, position.z + scenery::kRhythmAhead});
-    StageSizeChange(position);
-    if (const Ref<LightMove> lights = LightMove::Instance()) lights->SetPos(position);
-  }
-}
-
-void SaberSceneView::StageSizeChange(Vec3 position) {
-  if (!firstSetPlayerPos) {
-    firstSetPlayerPos = true;
-    playerStartPos = position;
-  }
-  if (!stage) return;
-  const float grown = (position.z - playerStartPos.z) / 2000 + 1;
-  stage->SetLocalScale(
-      {std::min(stageMaxSize.x, stageMinSize.x * grown), std::min(stageMaxSize.y, stageMinSize.y * grown), 1});
+  rhythm.Follow(position);
 }
 
 void SaberSceneView::CloseFog() {
   for (const FogItem& item : fogItemQueue) {
     if (item.FogObj) item.FogObj->SetActive(false);
-  }
-}
-
-void SaberSceneView::SetRhythm(const Ref<Object>& sceneObject) {
-  if (!sceneObject) return;
-  const Ref<Object> found = sceneObject->FindBelow("RhythmThing");
-  if (!found) return;
-  rhythmThing = found;
-  stage = found->Find("Stage");
-  if (stage) {
-    partical1 = stage->Find<ParticleSystem>("partical1");
-    partical2 = stage->Find<ParticleSystem>("partical1/partical2");
-  }
-  rhythmBar = found->Find("RhythmBar");
-  triangle = found->Find("Triangle");
-  rhythmOriPos = found->Position();
-  if (triangle) triangle->SetLocalScale({0.7f, 0.92f, 0.92f});
-  if (const Ref<AudioVisualization> bars = found->GetBelow<AudioVisualization>()) bars->Play(parkourAudioSource);
-  hadRhythmTing = true;
-}
-
-void SaberSceneView::UpdateRhythmBarActive(bool on) {
-  if (!hadRhythmTing) return;
-  if (rhythmBar) rhythmBar->SetActive(on);
-  if (on) {
-    if (triangle) triangle->SetLocalScale(Vec3(1));
-  } else {
-    if (stage) stage->SetLocalScale({1, 1.3f, 1});
-    if (triangle) triangle->SetLocalScale({0.7f, 0.92f, 0.92f});
   }
 }
 
@@ -243,7 +196,7 @@ void SaberSceneView::SetAmbient(const AmbientSlots& ambient) {
     }
   }
   constexpr size_t kParticleSlot = 4;
-  if (hadRhythmTing && ambient.Ambient.size() > kParticleSlot) InitParticalColor(ambient.Ambient[kParticleSlot]);
+  if (ambient.Ambient.size() > kParticleSlot) rhythm.InitParticalColor(ambient.Ambient[kParticleSlot]);
   CheckLaserSwitch(ambient);
 }
 
@@ -267,11 +220,6 @@ void SaberSceneView::CheckLaserSwitch(const AmbientSlots& ambient) {
   }
 }
 
-void SaberSceneView::SetLightMove(bool on) {
-  if (!hadRhythmTing) return;
-  if (const Ref<LightMove> lights = LightMove::Instance()) lights->isMove = on;
-}
-
 void SaberSceneView::SetSkyRotation(const std::vector<float>& euler) {
   if (_skyBoxCamera && euler.size() > 2) _skyBoxCamera->object.SetLocalRotation(Euler({euler[0], euler[1], euler[2]}));
 }
@@ -283,13 +231,6 @@ void SaberSceneView::SetPhysicalCamera(float value) {
   } else {
     _skyBoxCamera->focalLength = 0;
     _skyBoxCamera->fieldOfView = -value;
-  }
-}
-
-void SaberSceneView::InitParticalColor(Color color) {
-  if (!hadRhythmTing) return;
-  for (const Ref<ParticleSystem>& particles : {partical1, partical2}) {
-    if (particles) particles->startColor = color.Scaled(2).WithAlpha(color.a);
   }
 }
 
@@ -314,12 +255,13 @@ void SaberSceneMediator::OnRegister() {
   Listen(*playerEndEntitySignal, [this] { view->CloseFog(); });
   Listen(*updateRenderQualitySignal, &SaberSceneMediator::UpdateRenderQuality);
   Listen(*gameStateUpdateSignal, &SaberSceneMediator::GameStateUpdate);
-  Listen(*sceneLoadCompleteSignal, [this](const Ref<Object>& scene) { view->SetRhythm(scene); });
+  Listen(*sceneLoadCompleteSignal,
+         [this](const Ref<Object>& scene) { view->rhythm.SetRhythm(scene, view->parkourAudioSource); });
   Listen(*musicAudioSoruceSignal, [this](const Ref<AudioSource>& source) { view->parkourAudioSource = source; });
   Listen(*endEntitySignal, [this] { view->SetSkyRotation(Entry().sbCameraRotationIdle); });
   Listen(*skyCamPhysicalSignal, [this](float value) { view->SetPhysicalCamera(value); });
-  Listen(*updateRhythmBarSignal, [this](bool on) { view->UpdateRhythmBarActive(on); });
-  Listen(*initParticalColorSignal, [this](Color color) { view->InitParticalColor(color); });
+  Listen(*updateRhythmBarSignal, [this](bool on) { view->rhythm.UpdateRhythmBarActive(on); });
+  Listen(*initParticalColorSignal, [this](Color color) { view->rhythm.InitParticalColor(color); });
   view->mediator = this;
   view->InitBackgroundQueue(Entry(), IsSpecialScene());
   UpdateRenderQuality();
@@ -351,20 +293,20 @@ void SaberSceneMediator::GameStateUpdate(GameState state) {
   switch (state) {
     case GameState::InEquipment:
     case GameState::Dead:
-    case GameState::WaitingRevive: view->SetLightMove(false); break;
+    case GameState::WaitingRevive: view->rhythm.SetLightMove(false); break;
     case GameState::LReady:
-      view->SetLightMove(true);
+      view->rhythm.SetLightMove(true);
       view->ToggleEffectLayer();
       break;
     case GameState::Running:
-      view->SetLightMove(true);
+      view->rhythm.SetLightMove(true);
       view->SetSkyRotation(Entry().sbCameraRotationRun);
       break;
     case GameState::Complete:
-      view->SetLightMove(false);
-      view->UpdateRhythmBarActive(false);
+      view->rhythm.SetLightMove(false);
+      view->rhythm.UpdateRhythmBarActive(false);
       break;
-    case GameState::LoadingFinish: view->UpdateRhythmBarActive(false); break;
+    case GameState::LoadingFinish: view->rhythm.UpdateRhythmBarActive(false); break;
     default: break;
   }
 }

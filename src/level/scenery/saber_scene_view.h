@@ -11,11 +11,11 @@
 #include "kit/prelude.h"
 #include "level/beat_model.h"
 #include "level/game_state.h"
+#include "level/scenery/rhythm_thing.h"
 
 namespace engine {
 class AudioSource;
 class Camera;
-class ParticleSystem;
 }  // namespace engine
 
 namespace marvolune {
@@ -53,7 +53,8 @@ struct FogItem {
   Ref<Object> overTF;
 };
 
-// The scenery around the track: what leapfrogs ahead of the runner, the lasers, the sky and the level's lighting.
+// The scenery around the track: what leapfrogs ahead of the runner, the lasers, the sky, the stage ahead and the
+// level's lighting.
 class SaberSceneView : public View {
  public:
   static constexpr int FixedLaserCount = 7;
@@ -65,14 +66,10 @@ class SaberSceneView : public View {
   void UpdateRenderQuality(RenderQuality quality);
   void CheckBackground(Vec3 position);
   void CloseFog();
-  void SetRhythm(const Ref<Object>& sceneObject);
-  void UpdateRhythmBarActive(bool on);
   void SetAmbient(const AmbientSlots& ambient);
   void SetAmbientForOtherScene(const AmbientSlots& ambient);
-  void SetLightMove(bool on);
   void SetSkyRotation(const std::vector<float>& euler);
   void SetPhysicalCamera(float value);
-  void InitParticalColor(Color color);
   void ToggleEffectLayer();
 
   std::map<std::string, std::pair<float, std::deque<Ref<Object>>>> _sceneObjDic;
@@ -86,20 +83,13 @@ class SaberSceneView : public View {
   std::array<Ref<Object>, FixedLaserCount> _fixedLaserGoArr;
   Ref<Camera> _skyBoxCamera;
   MaterialPtr _skyBox;
-  Ref<Object> rhythmThing, stage, rhythmBar, triangle;
-  Ref<ParticleSystem> partical1, partical2;
-  Vec3 rhythmOriPos{0};
+  RhythmThing rhythm;
   Ref<AudioSource> parkourAudioSource;
-  bool hadRhythmTing = false;
-  bool firstSetPlayerPos = false;
-  Vec3 playerStartPos{0};
-  Vec2 stageMinSize{1, 1}, stageMaxSize{1.5f, 1.5f};
   float sceneObjShowOffset = kDefaultShowOffset;
   std::array<Color, 9> colorAche{};
   Ref<SaberSceneMediator> mediator;
 
  private:
-  void StageSizeChange(Vec3 position);
   void SetEmission(int material, const AmbientSlots& ambient, int index);
   void SetColor(int material, const AmbientSlots& ambient, int index);
   void CheckLaserSwitch(const AmbientSlots& ambient);

@@ -233,10 +233,10 @@ TEST_F(SceneryTest, BackgroundAndFogLeapfrogAheadOfTheRunner) {
   EXPECT_EQ(view->fogItemQueue.back().FogObj, firstFog.FogObj);
   EXPECT_GT(view->_laser->Position().z, laserAt.z);
   // The stage keeps its distance, and grows from one to one and a half over the first thousand units.
-  EXPECT_FLOAT_EQ(view->rhythmThing->Position().z, runner.z + scenery::kRhythmAhead);
+  EXPECT_FLOAT_EQ(view->rhythm.rhythmThing->Position().z, runner.z + scenery::kRhythmAhead);
   runner.z = 5000;
   Signals<PlayerMoveSignal>().Dispatch(runner);
-  EXPECT_FLOAT_EQ(view->stage->LocalScale().x, 1.5f);
+  EXPECT_FLOAT_EQ(view->rhythm.stage->LocalScale().x, 1.5f);
   // At the end marker the fog goes.
   Signals<PlayerEndEntitySignal>().Dispatch();
   EXPECT_FALSE(view->fogItemQueue.front().FogObj->ActiveSelf());
