@@ -36,6 +36,7 @@ constexpr const char* kScenePrefix = "Theme/Scene/";
 constexpr size_t kPlayerGlowMaterial = 2;
 // Stands in for a scene key that the themes don't know.
 constexpr const char* kFallbackScene = "-1";
+constexpr int kMaxStars = 5;
 // The folders of the cube, the second-kind target and the sting may be special ones, by these indices.
 enum SpecialParkour { kSpecialCube, kSpecialJiucai, kSpecialSting };
 
@@ -80,14 +81,12 @@ void GameRuntimeService::LoadFromServer(std::string name) {
     resources->ResetAb();
     LoadFromPackage(name);
   };
-  assetLoader->LoadAssetBundle(*_host, url, abVersionModel->AbVersion(name),
-                               Bind([this](float share) { gameLoad->Dispatch(share); }),
+  assetLoader->LoadAssetBundle(*_host, url, abVersionModel->AbVersion(name), LoadProgress(),
                                Step(&GameRuntimeService::SetGameNormally), Bind(failed));
 }
 
 void GameRuntimeService::LoadFromPackage(std::string name) {
-  assetLoader->LoadAssetBundleFile(*_host, configModel->LocalAssetBundlePath + "/" + name,
-                                   Bind([this](float share) { gameLoad->Dispatch(share); }),
+  assetLoader->LoadAssetBundleFile(*_host, configModel->LocalAssetBundlePath + "/" + name, LoadProgress(),
                                    Step(&GameRuntimeService::SetGameNormally));
 }
 
@@ -129,7 +128,7 @@ void GameRuntimeService::ReadDescription(std::shared_ptr<TextAsset> description)
 }
 
 void GameRuntimeService::LoadDesign() {
-  const std::string prefix = debugModel->DesignServerHost + "/level" + std::to_string(debugModel->DesignLevel);
+  const std::string prefix = DesignPath();
   assetLoader->LoadText(*_host, prefix + ".json", {}, Step(&GameRuntimeService::ReadDesign),
                         Step(+[](GameRuntimeService& self) { self.Fail("the design's description didn't come"); }),
                         true);
@@ -138,8 +137,8 @@ void GameRuntimeService::LoadDesign() {
 void GameRuntimeService::ReadDesign(std::string text) {
   const std::optional<LevelJsonModel> level = LevelDescription::Read(text);
   if (!level) return Fail("the design's description is no JSON object");
-  const std::string prefix = debugModel->DesignServerHost + "/level" + std::to_string(debugModel->DesignLevel);
-  assetLoader->LoadAudioClip(*_host, prefix + ".mp3", Bind([this](float share) { gameLoad->Dispatch(share); }),
+  const std::string prefix = DesignPath();
+  assetLoader->LoadAudioClip(*_host, prefix + ".mp3", LoadProgress(),
                              Bind([this, load = _load, level = *level](std::shared_ptr<AudioClip> music) {
                                if (load == _load) SetGame(level, std::move(music));
                              }),
@@ -236,7 +235,7 @@ void GameRuntimeService::OnScenePieces() {
   runModel->UsrInitialCoinAmount = dataModel->UsrCoin();
   const UsrLevelData* record = usrDataModel->usrLevelData.Find(runModel->level);
   runModel->HaveFC = record && record->isFullCombo;
-  runModel->HavePass = record && record->star == 5;
+  runModel->HavePass = record && record->star == kMaxStars;
   gameStateModel->SetState(GameState::LoadingFinish);
 }
 
@@ -268,6 +267,14 @@ void GameRuntimeService::ReportAbandoned() {
   if (!std::exchange(_pending, false)) return;
   AnalyticsHelper::ReportLevelLoadFail(SecondsSinceStart(), runModel->level, PlayerPrefs().GetInt(kRetryTimesKey, 0));
   PlayerPrefs().SetInt(kRetryTimesKey, 0);
+}
+
+std::function<void(float)> GameRuntimeService::LoadProgress() {
+  return Bind([this](float share) { gameLoad->Dispatch(share); });
+}
+
+std::string GameRuntimeService::DesignPath() const {
+  return debugModel->DesignServerHost + "/level" + std::to_string(debugModel->DesignLevel);
 }
 
 double GameRuntimeService::SecondsSinceStart() const { return (TimeTool::CurTime() - _startTime).TotalSeconds(); }

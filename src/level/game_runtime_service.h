@@ -67,6 +67,10 @@ class GameRuntimeService final : public IGameRuntimeService, public Owner {
   void CleanUp(GameState state);
   void CountRetry();
   void ReportAbandoned();
+  // The bundle's or the music's share loaded, for the loading bar.
+  ProgressAction LoadProgress();
+  // Where a level in the making is served, without the file's ending.
+  std::string DesignPath() const;
   double SecondsSinceStart() const;
 
   Inject<IRunModel> runModel;
