@@ -151,7 +151,6 @@ void GameView::UpdateAdPlayOnlyUi(bool active) { _panels->pause.ShowAdPlayOnly(a
 void GameView::UpdateAdWatchLaterUI(bool active) { _panels->pause.ShowAdWatchLater(active); }
 void GameView::UpdateResumeBtnActive(bool active) { _panels->pause.ShowResume(active); }
 void GameView::UpdateResumeCountdown(int seconds) { _panels->pause.SetResumeCountdown(seconds); }
-void GameView::OverGameUi() { _panels->pause.ShowBack(); }
 
 void GameView::UpdateRevivePanelActive(bool active) {
   if (active) _panels->revive.SetScore(_panels->hud.Score());

@@ -104,10 +104,9 @@ class GameView : public View {
   void SetSettingBtnEnable(bool active);
   void UpdateAdPlayOnlyUi(bool active);
   void UpdateAdWatchLaterUI(bool active);
-  // The countdown back into a paused run, which the mediator runs, and the way home once the run is over.
+  // The countdown back into a paused run.
   void UpdateResumeBtnActive(bool active);
   void UpdateResumeCountdown(int seconds);
-  void OverGameUi();
 
   // The offer to revive. A press leaves it up: it goes with `UpdateRevivePanelActive(false)`.
   Signal<> pressReviveBtnSignal;
