@@ -75,7 +75,7 @@ void GameMediator::OnRegister() {
   ListenToLevel();
   ListenToScreen();
   view->Init();
-  _screen->UpdateAdPlayOnlyUi(run.IsAdPlayOnly);
+  _screen.UpdateAdPlayOnlyUi(run.IsAdPlayOnly);
   Object::Create("StingDestoryPool")->Add<DestoryParticalPool>();
   _shops.InitPropsUi();
   StartRoutine(_loading.InitCloseButton(RunLoading::kCloseButtonSeconds));
@@ -105,7 +105,7 @@ void GameMediator::OnRegister() {
 
 void GameMediator::ListenToLevel() {
   Listen(context->Get<UsrPowerUpdateSignal>(), [this] { _results.UpdatePowerCount(); });
-  Listen(context->Get<GameOverPowerAnimSignal>(), [this] { _screen->PowerFlyAnim(); });
+  Listen(context->Get<GameOverPowerAnimSignal>(), [this] { _screen.PowerFlyAnim(); });
   Listen(context->Get<GameOverRewardExpSignal>(), [this](int exp) { _settlement.AddBpExpWithAnim(exp); });
   Listen(context->Get<CheckEngouhDiamondSignal>(), [this] { _results.CheckEngouhDiamond(); });
   Listen(context->Get<ResultDiamondAdSignal>(), [this] { _rewards.ExtraDiamondRecieved(); });
@@ -117,7 +117,7 @@ void GameMediator::ListenToLevel() {
     _run.songSecond = seconds;
     _run.progress = seconds / context->Get<IRunLevelResourcesModel>().AudioClipLength;
     runModel->Progress = _run.progress;
-    _screen->UpdateGameRuntimeProgress(_run.progress);
+    _screen.UpdateGameRuntimeProgress(_run.progress);
     _scoring.SyncGameStat(_run.progress);
   });
   Listen(context->Get<FinishReviveAnimSignal>(), [this] { _revive.ReviveActiveReadyPanel(); });
@@ -153,7 +153,7 @@ void GameMediator::ListenToLevel() {
   Listen(context->Get<RollingDeepLinkSignal>(), [this] { _exit.AfterBackToHome(); });
   Listen(context->Get<JumpToLevelSignal>(), [this](int level) { _exit.JumpToPlayLevel(level); });
   Listen(context->Get<SwitchToListPageSignal>(), [this](ListPage page) { _exit.SwitchToMenuPage(page); });
-  Listen(context->Get<CompleteSetNoAdsPurchasedSignal>(), [this] { _screen->SetPurchasedVip(); });
+  Listen(context->Get<CompleteSetNoAdsPurchasedSignal>(), [this] { _screen.SetPurchasedVip(); });
 }
 
 void GameMediator::ListenToScreen() {

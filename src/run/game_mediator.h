@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "catalogue/preview/song_preview.h"
 #include "engine/inject/view.h"
 #include "run/ad_recommend.h"
@@ -19,10 +17,10 @@
 #include "run/run_scoring.h"
 #include "run/run_screen.h"
 #include "run/settlement.h"
+#include "run/view/game_view.h"
 
 namespace marvolune {
 
-class GameView;
 class IConfigModel;
 class ILevelConfigModel;
 class IUsrDataModel;
@@ -46,20 +44,20 @@ class GameMediator : public Mediator<GameView> {
   void ListenToScreen();
 
   RunRecord _run;
-  const std::unique_ptr<RunScreen> _screen = MakeGameViewScreen(view);
-  RunScoring _scoring{*this, _run, *_screen};
-  LevelRewards _levelRewards{*this, _run, *_screen};
-  Settlement _settlement{*this, _run, *_screen, _scoring, _levelRewards};
-  InterstitialGate _gate{*this, _run, *_screen};
-  ReviveFlow _revive{*this, _run, *_screen, _scoring, _gate};
-  RunExit _exit{*this, _run, *_screen, _gate, _settlement};
-  RunReactions _reactions{*this, object, _run, *_screen, _scoring, _revive, _gate, _settlement};
-  RunMeme _meme{*this, *_screen};
-  InRunShops _shops{*this, _run, *_screen, _revive, _exit, _levelRewards};
-  ResultAdRewards _rewards{*this, _run, *_screen};
-  AdRecommend _adRecommend{*this, *_screen};
-  ResultOffers _results{*this, _run, *_screen, _levelRewards, _exit, _rewards, _adRecommend};
-  RunLoading _loading{*this, *_screen, _exit};
+  RunScreen& _screen = *view;
+  RunScoring _scoring{*this, _run, _screen};
+  LevelRewards _levelRewards{*this, _run, _screen};
+  Settlement _settlement{*this, _run, _screen, _scoring, _levelRewards};
+  InterstitialGate _gate{*this, _run, _screen};
+  ReviveFlow _revive{*this, _run, _screen, _scoring, _gate};
+  RunExit _exit{*this, _run, _screen, _gate, _settlement};
+  RunReactions _reactions{*this, object, _run, _screen, _scoring, _revive, _gate, _settlement};
+  RunMeme _meme{*this, _screen};
+  InRunShops _shops{*this, _run, _screen, _revive, _exit, _levelRewards};
+  ResultAdRewards _rewards{*this, _run, _screen};
+  AdRecommend _adRecommend{*this, _screen};
+  ResultOffers _results{*this, _run, _screen, _levelRewards, _exit, _rewards, _adRecommend};
+  RunLoading _loading{*this, _screen, _exit};
   SongPreview _preview{*this};
 
   Inject<IConfigModel> configModel;

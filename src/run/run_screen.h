@@ -20,10 +20,9 @@ struct Sprite;
 namespace marvolune {
 
 class EnoughDiamondUI;
-class GameView;
 
-// The run's screen, as the rules of a run use it. `GameViewScreen` shows it on the run's `GameView`; the tests
-// watch it. See `GameView` for what each call shows.
+// The run's screen, as the rules of a run use it. The run's `GameView` shows it; the tests watch it. See `GameView`
+// for what each call shows.
 class RunScreen {
  public:
   virtual ~RunScreen() = default;
@@ -129,8 +128,5 @@ class RunScreen {
   virtual void SetStoryCompletePanelView(const std::string& playerName, const std::string& topDonator,
                                          const std::string& sponsor, int followerNum, int newSubscriber) = 0;
 };
-
-// Shows the rules' calls on the run's own screen.
-std::unique_ptr<RunScreen> MakeGameViewScreen(Ref<GameView> view);
 
 }  // namespace marvolune

@@ -81,7 +81,7 @@ void GameView::Init() {
   panels.stepTwo.Init();
   panels.story.Init();
   panels.hud.Init();
-  EnoughDiamond = panels.stepTwo.enoughDiamond;
+  enoughDiamond = panels.stepTwo.enoughDiamond;
   panels.stepTwo.onCoinCount = [this](const std::string& count) { _panels->story.SetCoinCount(count); };
 }
 
