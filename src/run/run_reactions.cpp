@@ -4,10 +4,12 @@
 #include "app/lifecycle/app_signals.h"
 #include "app/state/game_performance_model.h"
 #include "app/state/run_model.h"
+#include "app/util/color_tool.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/locale/locale.h"
 #include "level/level_signals.h"
 #include "platform/analytics/rating_prompt.h"
 #include "popups/framework/pop_model.h"
@@ -38,8 +40,8 @@ void RunReactions::GameStateUpdate(GameState state) {
   switch (state) {
     case LoadingFinish:
       if (!usrDataModel->PassBeginnerGuide) AnalyticsHelper::ReportGuidanceTrigger("load_level_finish");
-      _scoring.ShowBeginnerLevelInfo();
-      _scoring.ShowLevelInfo();
+      ShowBeginnerLevelInfo();
+      ShowLevelInfo();
       _screen.UpdateGameLoadingPanelActive(false);
       break;
     case InEquipment:
@@ -145,6 +147,21 @@ void RunReactions::ApplicationToBackground(bool background) {
   if (!target) return;
   gameStateModel->SetState(*target);
   if (*target == GameState::SysRResume) gameStateModel->SetState(GameState::Dead);
+}
+
+void RunReactions::ShowBeginnerLevelInfo() {
+  if (usrDataModel->PassBeginnerGuide) return;
+  _screen.ActiveStoreBtn(false);
+  _screen.UpdateBeginnerLevelInfo(_run.level->title, _run.level->artist);
+}
+
+void RunReactions::ShowLevelInfo() {
+  if (!usrDataModel->PassBeginnerGuide) return;
+  _screen.ActiveStoreBtn(usrDataModel->GamesCount > 1);
+  const int difficulty = static_cast<int>(_run.level->difficulty);
+  const bool known = difficulty >= 0 && difficulty < kDifficultyCount;
+  const std::string label = known ? Translate(DifficaltTool::DifTerm(difficulty)) : std::string();
+  _screen.UpdateLevelInfo(_run.level->title, label, known ? DifficaltTool::DifColor(difficulty) : kWhite);
 }
 
 }  // namespace marvolune

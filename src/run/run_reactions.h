@@ -39,6 +39,9 @@ class RunReactions : public Owner {
 
  private:
   void OnComplete();
+  // The song's title on the ready screen.
+  void ShowBeginnerLevelInfo();
+  void ShowLevelInfo();
 
   Object& _host;
   RunRecord& _run;

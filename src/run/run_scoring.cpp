@@ -6,13 +6,11 @@
 #include "app/sound/audio_inject.h"
 #include "app/state/game_performance_model.h"
 #include "app/state/run_model.h"
-#include "app/util/color_tool.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
-#include "engine/locale/locale.h"
 #include "engine/scene/node.h"
 #include "engine/scene/object.h"
 #include "level/run_level_resources_model.h"
@@ -146,21 +144,6 @@ void RunScoring::UpdateComboandCSNumPanel(bool active) {
 // The pause button opens the settings: without them there is no pause.
 void RunScoring::ActiveInGameSetUi(bool active) {
   _screen.UpdateSetUi(active && usrDataModel->PassBeginnerGuide && PopupExists(PrefabsPaths::SettingPop));
-}
-
-void RunScoring::ShowBeginnerLevelInfo() {
-  if (usrDataModel->PassBeginnerGuide) return;
-  _screen.ActiveStoreBtn(false);
-  _screen.UpdateBeginnerLevelInfo(_run.level->title, _run.level->artist);
-}
-
-void RunScoring::ShowLevelInfo() {
-  if (!usrDataModel->PassBeginnerGuide) return;
-  _screen.ActiveStoreBtn(usrDataModel->GamesCount > 1);
-  const int difficulty = static_cast<int>(_run.level->difficulty);
-  const bool known = difficulty >= 0 && difficulty < kDifficultyCount;
-  const std::string label = known ? Translate(DifficaltTool::DifTerm(difficulty)) : std::string();
-  _screen.UpdateLevelInfo(_run.level->title, label, known ? DifficaltTool::DifColor(difficulty) : kWhite);
 }
 
 }  // namespace marvolune

@@ -45,9 +45,6 @@ class RunScoring : public Owner {
 
   void UpdateComboandCSNumPanel(bool active);
   void ActiveInGameSetUi(bool active);
-  // The song's title on the ready screen.
-  void ShowBeginnerLevelInfo();
-  void ShowLevelInfo();
 
   int checkCount() const { return _checkCount; }
   int comboNum() const { return _comboNum; }
