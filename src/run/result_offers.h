@@ -11,6 +11,7 @@ class IConfigModel;
 class IDataModel;
 class ILevelConfigModel;
 class IPowerModel;
+class IRunLevelResourcesModel;
 class IRunModel;
 class ISessionModel;
 class IStoreModel;
@@ -22,13 +23,10 @@ class RunExit;
 class RunScreen;
 struct AudioInjectSignal;
 struct IGamePerformanceModel;
-class IRunLevelResourcesModel;
-struct PlayAdSignal;
 struct PopSignal;
 struct RunRecord;
 struct ShowMemeSignal;
 struct SyncUsrDataSignal;
-struct UsrGetCoinReportSignal;
 
 // The result's second step: the way into it, the songs to play next, the story's end panel and the song-box tip. What
 // it pays for an ad is `ResultAdRewards`'s, and the one reward it offers for an ad `AdRecommend`'s.

@@ -13,14 +13,10 @@
 #include "run/run_record.h"
 #include "run/run_screen.h"
 #include "run/settlement.h"
+#include "store/power/power_pop.h"
 #include "store/power_model.h"
 
 namespace marvolune {
-namespace {
-
-constexpr char kPowerPopPath[] = "Prefabs/pop/PowerPop";
-
-}  // namespace
 
 RunExit::RunExit(Owner& parent, RunRecord& run, RunScreen& screen, InterstitialGate& gate, Settlement& settlement)
     : Owner(parent), _run(run), _screen(screen), _gate(gate), _settlement(settlement) {}
@@ -81,7 +77,7 @@ void RunExit::GameRestart() {
     return;
   }
   PlayRunSound(*audioInject, _run, "sfx_window.mp3");
-  if (PopupExists(kPowerPopPath)) popSignal->Dispatch({kPowerPopPath, _screen.GetCanvas()});
+  if (PopupExists(PowerPopView::kPath)) popSignal->Dispatch({PowerPopView::kPath, _screen.GetCanvas()});
 }
 
 void RunExit::AfterRestart() {

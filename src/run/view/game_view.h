@@ -22,8 +22,8 @@ enum class InputHitRank;
 
 enum class NoADFrom { Revive, GameComplete };
 
-// The screen of a run: add it to an instance of the template at `kPath`. It knows no rules, and hands each call to
-// one of its panels, whose headers say what the calls do.
+// The screen of a run: add it to an instance of the template at `kPath`. It knows no rules: it is the `RunScreen`
+// that the run's rules call, and hands each call to one of its panels, whose headers say what the calls do.
 class GameView : public View, public RunScreen {
  public:
   static constexpr const char* kPath = "Prefabs/game/GameCanvas";

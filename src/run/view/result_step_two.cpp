@@ -22,6 +22,7 @@
 #include "run/view/game_view.h"
 #include "run/view/revive_panel.h"
 #include "run/view/view_parts.h"
+#include "store/power/power_pop.h"
 
 namespace marvolune {
 namespace {
@@ -34,7 +35,6 @@ constexpr Color kGreyed{0.7f, 0.7f, 0.7f, 1};
 constexpr const char* kVipProduct = "com.brimsolarte.marvolune.vipweekly.799";
 
 // Screens that these buttons open; each button shows once its screen exists.
-constexpr const char* kPowerPopPath = "Prefabs/pop/PowerPop";
 constexpr const char* kStorePopPath = "Prefabs/pop/StorePop";
 constexpr const char* kVipPopPath = "Prefabs/pop/VipPop";
 constexpr const char* kNoAdPopPath = "Prefabs/pop/NoAdPop";
@@ -65,8 +65,8 @@ void ResultStepTwo::Init() {
   }
   if (const Ref<Object> panel = object->Find("SongBoxEnoughDiamond")) enoughDiamond = panel->Get<EnoughDiamondUI>();
   // A balance whose screen isn't there is only a balance.
-  for (const auto& [jump, path] : {std::pair(_powerJumpBtn, kPowerPopPath), std::pair(_coinJumpBtn, kStorePopPath),
-                                   std::pair(_diamondJumpBtn, kStorePopPath)}) {
+  for (const auto& [jump, path] : {std::pair(_powerJumpBtn, PowerPopView::kPath),
+                                   std::pair(_coinJumpBtn, kStorePopPath), std::pair(_diamondJumpBtn, kStorePopPath)}) {
     if (!jump || TemplateExists(path)) continue;
     jump->Get<Button>()->SetEnabled(false);
     ShowIf(jump->Find("PlusIcon"), false);
@@ -267,7 +267,7 @@ void ResultStepTwo::SetCoinCount(int coin) { _coinText->SetText(std::to_string(c
 
 void ResultStepTwo::SetDiamondCount(int diamond) { _diamondText->SetText(std::to_string(diamond)); }
 
-void ResultStepTwo::PowerPop() { popSignal->Dispatch({kPowerPopPath, _view.GetCanvas()}); }
+void ResultStepTwo::PowerPop() { popSignal->Dispatch({PowerPopView::kPath, _view.GetCanvas()}); }
 
 void ResultStepTwo::JumpCoinStore() {
   popSignal->Dispatch({kStorePopPath, _view.GetCanvas(), OpenStoreExtraDataModel{OpenStoreFor::coin}, true});
