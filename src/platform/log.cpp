@@ -12,6 +12,12 @@ LogSink logSink;
 bool logEnabled = true;
 LogLevel terminalLevel = LogLevel::Info;
 
+bool ReachesTerminal(LogLevel level, std::string_view message) {
+  if (level < terminalLevel) return false;
+  const bool commentary = level == LogLevel::Warning && message.starts_with(kDeveloperTag);
+  return !commentary || terminalLevel == LogLevel::Info;
+}
+
 }  // namespace
 
 void WriteLog(LogLevel level, std::string_view message) {
@@ -20,7 +26,7 @@ void WriteLog(LogLevel level, std::string_view message) {
   if (!logEnabled && level < LogLevel::Error) return;
   if (logSink) {
     logSink(level, message);
-  } else if (level >= terminalLevel) {
+  } else if (ReachesTerminal(level, message)) {
     std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<size_t>(level)], message).c_str(), stderr);
   }
 }

@@ -21,8 +21,11 @@ LogSink SetLogSink(LogSink sink);
 // While off, only errors and exceptions are written.
 void SetLogEnabled(bool enabled);
 
-// Standard error, when no other sink is set, leaves out the lines below this level (none, to begin with).
+// Standard error, when no other sink is set, leaves out the lines below this level (none, to begin with). Above
+// `Info`, it also leaves out the warnings of the developers' running commentary, the lines tagged `kDeveloperTag`.
 void SetTerminalLevel(LogLevel lowest);
+
+inline constexpr std::string_view kDeveloperTag = "qwv";
 
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {
