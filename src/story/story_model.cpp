@@ -43,6 +43,9 @@ class StoryModel final : public IStoryModel {
     }
   }
 
+  int CurChapter() const override { return usrDataModel->CurStory ? usrDataModel->CurStory->chapter : 0; }
+  int CurSection() const override { return usrDataModel->CurStory ? usrDataModel->CurStory->section : 0; }
+
   StoryPtr NextStory() override {
     if (StoryDataList.empty()) return nullptr;
     StoryPtr& current = usrDataModel->CurStory;

@@ -29,7 +29,10 @@ class IStoryModel {
   // Takes over the summaries of a save from the cloud.
   virtual void RemoteData() = 0;
 
-  // The chapter after the one last entered, and the first that is not passed. None at the end.
+  // Of the chapter last entered; 0 before the first.
+  virtual int CurChapter() const = 0;
+  virtual int CurSection() const = 0;
+  // The chapter after that one, and the first that is not passed. None at the end.
   virtual StoryPtr NextStory() = 0;
   virtual StoryPtr NextProgressLevel() const = 0;
   bool HadNextStory() { return NextStory() != nullptr; }

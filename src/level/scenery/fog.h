@@ -11,6 +11,8 @@ namespace marvolune {
 // draw call; its shader moves every quad by the time, so the processor does nothing for it after the first frame.
 class Fog : public Component {
  public:
+  static constexpr int BLOCK_SIZE = 16;
+
   void CopyFrom(const Fog& source, const CopyMap&);
 
   MaterialPtr material;

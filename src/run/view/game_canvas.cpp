@@ -43,6 +43,7 @@ Node GameCanvasTemplate() {
   children.push_back(CoinAreaTemplate());
   children.push_back(SetButtonTemplate());
   children.push_back(AdWatchLaterTemplate());
+  children.push_back(BackButtonTemplate());
   children.push_back(ResumeTemplate());
   children.push_back(FogButtonTemplate());
   children.push_back(MemePanelBubble());

@@ -69,6 +69,7 @@ class GameView : public View, public RunScreen {
   Signal<> openCutStingStoreSignal, closeCutStingStoreSignal, CutStingAdGetSignal, CutStingCoinGetSignal;
   Signal<> IsFirstTipsSignal, IsPopFirstGetPropSignal;
   void SetCutStingItemNums(int num) override;
+  void UpdateUsingCutStingBtn();
   void SwitchCSSwitchActive(bool active) override;
   void SetCutStingStateItemNums(int num) override;
   void SetUseCSState(bool active) override;
@@ -106,9 +107,10 @@ class GameView : public View, public RunScreen {
   void SetSettingBtnEnable(bool active) override;
   void UpdateAdPlayOnlyUi(bool active) override;
   void UpdateAdWatchLaterUI(bool active) override;
-  // The countdown back into a paused run.
+  // The countdown back into a paused run, and the way home once the run is over.
   void UpdateResumeBtnActive(bool active);
   void UpdateResumeCountdown(int seconds);
+  void OverGameUi();
 
   // The offer to revive. A press leaves it up: it goes with `UpdateRevivePanelActive(false)`.
   Signal<> pressReviveBtnSignal;

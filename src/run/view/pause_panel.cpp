@@ -33,6 +33,8 @@ void PausePanel::SetResumeCountdown(int seconds) { _coolTimeText->SetText(std::t
 
 void PausePanel::OpenSettings() { _view.setClickSignal.Dispatch(); }
 
+void PausePanel::BackToMenu() { _view.GoHome(); }
+
 void PausePanel::FlipFog() {
   const Ref<Object> background = Object::FindWithTag(track::kBackgroundTag);
   if (const Ref<Object> fog = background ? background->Find("fog") : nullptr) fog->SetActive(!fog->ActiveSelf());
@@ -56,6 +58,13 @@ Node AdWatchLaterTemplate() {
                                   Label("Text", Term("GameCanvas/AdWatchLater"), type::kNote.Tinted(color::kText))},
                                  {.gap = space::kXs, .padding = Insets::Sides(space::kS, space::kXs)}))
       .Anchor(anchor::kTopRight, {-space::kMargin, -(space::kMargin + size::kControlM + space::kS)})
+      .Inactive();
+}
+
+Node BackButtonTemplate() {
+  using namespace kit;
+  return IconButton("BackBtn", marvolune::Icon::Home, Tone::Glass, Scale::Small)
+      .Anchor(anchor::kTopRight, {-space::kMargin, -space::kMargin})
       .Inactive();
 }
 

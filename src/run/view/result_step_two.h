@@ -32,6 +32,7 @@ class ResultStepTwo : public Owner {
  public:
   static constexpr float kExpBarWidth = 420;  // of the battle pass's fill, when full
   static constexpr float kCellGap = 19;
+  static constexpr float kOfferHeight = 200;  // of the no-ads offer in the list
 
   ResultStepTwo(GameView& view, Ref<Object> root);
   BINDER_INJECT void Init();
