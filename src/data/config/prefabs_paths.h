@@ -18,6 +18,9 @@ inline constexpr const char* EquipmentPop = "Prefabs/pop/EquipmentPop";
 inline constexpr const char* SettingPop = "Prefabs/pop/SettingPop";
 inline constexpr const char* RewardCellPop = "Prefabs/pop/RewardCellPop";
 inline constexpr const char* SongBoxPop = "Prefabs/pop/SongBoxPop";
+// The store and the energy popup belong to screens of their own; a caller checks that they exist before it opens one.
+inline constexpr const char* StorePop = "Prefabs/pop/StorePop";
+inline constexpr const char* PowerPop = "Prefabs/pop/PowerPop";
 inline constexpr const char* FeedBackPanel = "Prefabs/pop/FeedBackPanel";
 inline constexpr const char* LoadTreasure = "Prefabs/zygote/LoadTreasure";
 inline constexpr const char* AdRecommendPop = "Prefabs/pop/AdRecommendPop";

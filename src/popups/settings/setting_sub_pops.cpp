@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/state/run_model.h"
+#include "app/util/ui_tool.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
@@ -20,12 +21,10 @@
 namespace marvolune {
 namespace {
 
+using UiTool::ShowIf;
+
 // Settings are reported as whole hundredths.
 int Hundredths(float value) { return static_cast<int>(value * 100); }
-
-void ShowIf(const Ref<Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 // A button whose lit frame, `litName`, marks the choice in use.
 Node Preset(const std::string& name, const std::string& litName, const kit::Words& words) {

@@ -16,6 +16,7 @@
 #include "catalogue/views/song_box/song_box_paths.h"
 #include "data/config/config_model.h"
 #include "data/config/data_assets.h"
+#include "data/config/prefabs_paths.h"
 #include "data/config/version_flags.h"
 #include "data/loading/asset_loader.h"
 #include "data/save/save_signals.h"
@@ -44,7 +45,6 @@ namespace {
 
 // An ad that was closed after this long without its reward still counts as watched.
 constexpr double kAdCountsAfterSeconds = 31.0;
-constexpr const char* kStorePop = "Prefabs/pop/StorePop";
 constexpr const char* kAdUnlockId = "main_list_level_unlock";
 
 int EntryOf(const std::map<int, int>& positions, int level) {
@@ -247,8 +247,8 @@ void BaseLevelMediator::OnAdReward(int level) {
 
 void BaseLevelMediator::BuyPlayGame(const OrderModel& order, const LevelRow&) {
   if (dataModel->UsrCoin() < order.Cost) {
-    if (Resources::Load<Node>(kStorePop)) {
-      return popSignal->Dispatch({kStorePop, canvas, OpenStoreExtraDataModel{OpenStoreFor::coin}, true});
+    if (Resources::Load<Node>(PrefabsPaths::StorePop)) {
+      return popSignal->Dispatch({PrefabsPaths::StorePop, canvas, OpenStoreExtraDataModel{OpenStoreFor::coin}, true});
     }
     return ToastPop::Instance()->PopToast(Translate("Leveltem/NotEnoughCoins"));
   }

@@ -5,6 +5,7 @@
 #include "binder/runtime/binder.h"
 #include "catalogue/music_style.h"
 #include "catalogue/views/song_box/song_box_paths.h"
+#include "catalogue/views/song_box/song_box_show_panel.h"
 #include "engine/core/routine.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
@@ -12,8 +13,6 @@
 
 namespace engine {
 class Button;
-class Image;
-class ScrollView;
 class Text;
 }  // namespace engine
 
@@ -23,72 +22,13 @@ class HeadUI;
 class IConfigModel;
 class IDataModel;
 class IIAPModel;
-class MusicCell;
-class NoEnoughDiamondUI;
+class SongBoxItem;
 class SongBoxPopMediator;
 class IUsrDataModel;
 struct PopSignal;
 struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct UsrDiamondUpdateSignal;
-
-// One box on the overview: its style's banner, a few of its songs and its price.
-class SongBoxItem : public Component {
- public:
-  static constexpr int maxImgCount = 3;
-
-  void Init(MusicStyle boxStyle, SongBoxPopMediator& mediator);
-  int Price() const { return styleData ? styleData->price : 0; }
-  MusicStyle style = MusicStyle::Null;
-
- private:
-  BINDER_INJECT void OnAwake() override;
-  void UpdateLevelItems();
-  void UpdateStyleUI();
-
-  BIND_VIEW("BoxImg") Ref<Image> boxImage;
-  BIND_VIEW("BorderImg") Ref<Image> borderImage;
-  BIND_VIEW("NoSongMask") Ref<Object> noSongMask;
-  BIND_VIEW("BuyBtnText") Ref<Text> BuyBtnText;
-  BIND_VIEW("BuyBtn") Ref<Button> buyBtn;
-  BIND_VIEW("ShowBtn") Ref<Button> showBtn2;
-  BIND_VIEW("BoxTitleText") Ref<Text> BoxTitleText;
-  BIND_VIEW("Discs") Ref<Object> contentTF;
-
-  const SongBoxStyleData* styleData = nullptr;
-  std::vector<LevelState> levelStateList;
-  SongBoxPopMediator* _mediator = nullptr;
-  bool isInited = false;
-};
-
-// The detail of one box: every song it holds, those owned marked, and the way to draw one.
-class SongBoxShowPanel : public Component {
- public:
-  void Show(MusicStyle musicStyle);
-  void Hide();
-  bool Shown() const { return object.ActiveSelf(); }
-
-  Ref<NoEnoughDiamondUI> p2;
-  SongBoxPopMediator* mediator = nullptr;
-  MusicStyle Style = MusicStyle::Null;
-
- private:
-  BINDER_INJECT void OnAwake() override;
-  void UpdateLevelItems();
-  void OnBuyBtn();
-  void OnAdBtn();
-
-  BIND_VIEW("TopImg") Ref<Image> topImage;
-  BIND_VIEW("ShowBorderImg") Ref<Image> borderImage;
-  BIND_VIEW("ShowBuyBtn") Ref<Button> buyBtn;
-  BIND_VIEW("ShowAdBtn") Ref<Button> adBtn;
-  BIND_VIEW("ShowCloseBtn") Ref<Button> closeBtn;
-  BIND_VIEW("ShowBuyBtnText") Ref<Text> buyBtnText;
-  BIND_VIEW("ShowTitleText") Ref<Text> titleText;
-  BIND_VIEW("Rows") Ref<Object> contentTF;
-  BIND_VIEW("List") Ref<ScrollView> rowList;
-  bool isInited = false;
-};
 
 // The overlay that walks a newcomer through the song box, and the diamonds that fly when it is dismissed.
 struct SongBoxGuiderUI {
