@@ -78,7 +78,6 @@ class NoticePopView : public PopView {
   void CloseAll();
   void Close() override;
 
-  int CurrentIndex() const { return _curPageIndex; }
   int PageCount() const { return static_cast<int>(_pageList.size()); }
   const Page* CurrentPage() const { return _pageList.empty() ? nullptr : &_pageList[_curPageIndex]; }
   // Drags the row by so many canvas units, and lets go.

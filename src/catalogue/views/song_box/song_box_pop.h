@@ -92,7 +92,6 @@ class SongBoxPopMediator : public Mediator<SongBoxPopView> {
   void JumpToStore();
   // Buys the 300-diamond pack straight from the store.
   void BuyDiamond();
-  bool CanBuy(MusicStyle style) const { return storeModel->IsCanBuySongBox(style); }
 
   Inject<IStoreModel> storeModel;
   Inject<IConfigModel> configModel;
