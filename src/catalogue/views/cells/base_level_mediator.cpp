@@ -13,6 +13,7 @@
 #include "catalogue/level_mgr_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
+#include "catalogue/views/cells/cell_reports.h"
 #include "catalogue/views/song_box/song_box_paths.h"
 #include "data/config/config_model.h"
 #include "data/config/data_assets.h"
@@ -46,11 +47,6 @@ namespace {
 // An ad that was closed after this long without its reward still counts as watched.
 constexpr double kAdCountsAfterSeconds = 31.0;
 constexpr const char* kAdUnlockId = "main_list_level_unlock";
-
-int EntryOf(const std::map<int, int>& positions, int level) {
-  const auto found = positions.find(level);
-  return found == positions.end() ? -1 : found->second;
-}
 
 }  // namespace
 
@@ -170,9 +166,8 @@ void BaseLevelMediator::StartGame(int level) {
     PlayerPrefs().SetString("level_path", "recommender");
   } else {
     PlayerPrefs().SetString("level_path", "main_list");
-    const auto tab = runModel->BeforeGameTab;
-    AnalyticsHelper::ReportClickMainSongListPlay(level, tab ? tab->name : "",
-                                                 EntryOf(levelConfigModel->CurLevelListMap, level));
+    AnalyticsHelper::ReportClickMainSongListPlay(level, CellReport::TabName(*runModel),
+                                                 CellReport::ListPosition(*levelConfigModel, level, false));
   }
   if (runModel->CurScene() == GameScene::Menu) runModel->IsPressPlayed = true;
   if (runModel->CurScene() == GameScene::Story) PlayerPrefs().SetString("level_path", "story");
@@ -195,14 +190,13 @@ void BaseLevelMediator::StartGame(int level) {
 }
 
 void BaseLevelMediator::ReportUnlockClick(int level) {
-  const auto tab = runModel->BeforeGameTab;
-  const std::string tabName = tab ? tab->name : "";
-  if (CellView().IsRecommendView()) {
-    const int related = PlayerPrefs().HasKey(RecommendKey::Level) ? PlayerPrefs().GetInt(RecommendKey::Level) : -1;
-    AnalyticsHelper::ReportClickRecSongListUnlock(level, tabName,
-                                                  EntryOf(levelConfigModel->RecommendLevelListMap, level), related);
+  const bool recommended = CellView().IsRecommendView();
+  const std::string tabName = CellReport::TabName(*runModel);
+  const int position = CellReport::ListPosition(*levelConfigModel, level, recommended);
+  if (recommended) {
+    AnalyticsHelper::ReportClickRecSongListUnlock(level, tabName, position, CellReport::RelatedLevel());
   } else {
-    AnalyticsHelper::ReportClickMainSongListUnlock(level, tabName, EntryOf(levelConfigModel->CurLevelListMap, level));
+    AnalyticsHelper::ReportClickMainSongListUnlock(level, tabName, position);
   }
 }
 

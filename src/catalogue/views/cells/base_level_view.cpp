@@ -12,6 +12,7 @@
 #include "catalogue/level_config_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/views/cells/base_level_mediator.h"
+#include "catalogue/views/cells/cell_reports.h"
 #include "catalogue/views/cells/recommend_scroll_view.h"
 #include "data/config/config_model.h"
 #include "data/config/data_assets.h"
@@ -31,11 +32,6 @@ using UiTool::ShowIf;
 // The cover of a song whose preview isn't idle: the play button over it reads better.
 constexpr Color CoverColor{0.26f, 0.24f, 0.24f, 1.0f};
 constexpr float kTitleSize = 30, kTitleMovingSize = 26, kTitleMinSize = 22;
-
-int EntryOf(const std::map<int, int>& positions, int level) {
-  const auto found = positions.find(level);
-  return found == positions.end() ? -1 : found->second;
-}
 
 }  // namespace
 
@@ -345,24 +341,17 @@ void BaseLevelView::RefreshCellView() {
   if (_recommendScrollView && _guessLike && _guessLike->ActiveSelf()) _recommendScrollView->RefreshCells();
 }
 
-std::string BaseLevelView::TabName() const {
-  const auto tab = Inject<IRunModel>()->BeforeGameTab;
-  return tab ? tab->name : "";
-}
+std::string BaseLevelView::TabName() const { return CellReport::TabName(*Inject<IRunModel>()); }
 
 int BaseLevelView::ListPosition() const {
-  const ILevelConfigModel& catalogue = *levelConfigModel;
-  return EntryOf(IsRecommendView() ? catalogue.RecommendLevelListMap : catalogue.CurLevelListMap, Level);
-}
-
-int BaseLevelView::RelatedLevel() const {
-  return PlayerPrefs().HasKey(RecommendKey::Level) ? PlayerPrefs().GetInt(RecommendKey::Level) : -1;
+  return CellReport::ListPosition(*levelConfigModel, Level, IsRecommendView());
 }
 
 void BaseLevelView::OnPlay() {
   playSignal.Dispatch(Level);
   PlayerPrefs().SetString("level_path", LevelPath());
-  if (IsRecommendView()) AnalyticsHelper::ReportClickRecSongListPlay(Level, TabName(), ListPosition(), RelatedLevel());
+  if (IsRecommendView())
+    AnalyticsHelper::ReportClickRecSongListPlay(Level, TabName(), ListPosition(), CellReport::RelatedLevel());
 }
 
 void BaseLevelView::OnAdPlay() { adPlaySignal.Dispatch(lastItem); }
@@ -380,7 +369,8 @@ void BaseLevelView::OnFavorite() {
   AnalyticsHelper::ReportLevelFavourite(Level, LevelPath(), !wasFavorite);
   if (IsRecommendView()) {
     (wasFavorite ? AnalyticsHelper::ReportClickRecSongListNoFavourite
-                 : AnalyticsHelper::ReportClickRecSongListFavourite)(Level, TabName(), ListPosition(), RelatedLevel());
+                 : AnalyticsHelper::ReportClickRecSongListFavourite)(Level, TabName(), ListPosition(),
+                                                                     CellReport::RelatedLevel());
   } else {
     (wasFavorite ? AnalyticsHelper::ReportClickMainSongListNoFavourite
                  : AnalyticsHelper::ReportClickMainSongListFavourite)(Level, TabName(), ListPosition());
@@ -397,7 +387,7 @@ void BaseLevelView::OnPreview() {
   previewAudioSignal1.Dispatch(lastItem);
   AnalyticsHelper::ReportLevelPreview(Level, LevelPath());
   if (IsRecommendView()) {
-    AnalyticsHelper::ReportClickRecSongListPreview(Level, TabName(), ListPosition(), RelatedLevel());
+    AnalyticsHelper::ReportClickRecSongListPreview(Level, TabName(), ListPosition(), CellReport::RelatedLevel());
   } else {
     AnalyticsHelper::ReportPreviewMainSongList(Level, TabName(), ListPosition());
   }
