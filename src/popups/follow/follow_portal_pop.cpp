@@ -35,14 +35,6 @@ constexpr Color kDefaultRedeemContentColor = Color::Hex(0xA3A1A1);
 constexpr Color kFailedRedeemContentColor = Color::Hex(0xC80000);
 constexpr const char* kRedeemDefaultContentTerm = "FollowPortalPop/RedeemContent";
 
-const char* RefusalTerm(IRedeemModel::State state) {
-  switch (state) {
-    case IRedeemModel::State::CodeOffline: return "RedeemPop/RedeemNetErr";
-    case IRedeemModel::State::HasReward: return "RedeemPop/RedeemUsed";
-    default: return "RedeemPop/RedeemCodeInvalid";
-  }
-}
-
 }  // namespace
 
 FollowShowLink RedeemSetting::GetFollowType(const std::string& id) {
@@ -219,10 +211,7 @@ void FollowPortalPopMediator::RedeemHeadDec(const std::string& id) {
 
 // Owned and equipped; the portal's own preview plays the take-out.
 void FollowPortalPopMediator::RedeemWeapon(const std::string& id) {
-  IUsrDataModel& usr = *usrDataModel;
-  usr.UsrOwnedWeapon.Add(id, true);
-  usr.UsrOwnedWeapon.at(id) = true;
-  usr.CurrentWeapon = id;
+  OwnAndEquipWeapon(*usrDataModel, id);
   syncUsrData->Dispatch();
   view->TakeOut();
   redeemReward->Dispatch(id, PassRewardType::Weapon);
