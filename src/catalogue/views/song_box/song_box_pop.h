@@ -6,7 +6,6 @@
 #include "catalogue/music_style.h"
 #include "catalogue/views/song_box/song_box_paths.h"
 #include "catalogue/views/song_box/song_box_show_panel.h"
-#include "engine/core/routine.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 #include "store/store_model.h"
@@ -30,28 +29,11 @@ struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct UsrDiamondUpdateSignal;
 
-// The overlay that walks a newcomer through the song box, and the diamonds that fly when it is dismissed.
-struct SongBoxGuiderUI {
-  Ref<Object> overlay;
-  Ref<Object> diamondflyUiEffect;
-  Ref<Text> NumText;
-  Ref<Button> ExitBtn;
-  Ref<Object> maskGameObj;
-};
-
 class SongBoxPopView : public PopView {
  public:
-  static constexpr double kDiamondflyDelay = 0.1, kDiamondflySeconds = 1;  // seconds
-  static constexpr float kGuiderGrowSeconds = 0.3f;
-
   BINDER_INJECT void Init() override;
   void Close() override;
   void ReFreshUI();
-  void CheckGuiderUI();
-  void ExitGuiderUI();
-  void ShowDiamondfly();
-  void DisableDiamondEffect();
-  void SongBoxGuiderUIAnim();
 
   Ref<HeadUI> headPanel;
   Ref<SongBoxShowPanel> showPanel;
@@ -70,16 +52,9 @@ class SongBoxPopView : public PopView {
   BIND_VIEW("DisableAdBtn") Ref<Button> disableAdBtn;
   // The popup's own discs: they show the free box's songs while the store reviews the game.
   BIND_VIEW("AdDiscs") Ref<Object> musicCells;
-  BIND_VIEW("GuiderUI") Ref<Object> guiderOverlay;
-  BIND_VIEW("DiamondFly") Ref<Object> guiderDiamondfly;
-  BIND_VIEW("GuiderNumText") Ref<Text> guiderNumText;
-  BIND_VIEW("GuiderExitBtn") Ref<Button> guiderExitBtn;
-  BIND_VIEW("GuiderMask") Ref<Object> guiderMask;
-  SongBoxGuiderUI songBoxGuiderUI;
-  RoutineHandle _diamondfly;
 
   std::map<MusicStyle, Ref<SongBoxItem>> songBoxItemDic;
-  bool isInited = false, ishasShow = false, _guiderWired = false;
+  bool isInited = false, ishasShow = false;
 };
 
 class SongBoxPopMediator : public Mediator<SongBoxPopView> {
