@@ -27,7 +27,6 @@ class CheckIfDragging : public Component {
 class MenuScrollView : public View, public IListSource, public IDragHandler {
  public:
   static constexpr const char* kCellTemplate = "Prefabs/menu/LevelItemImgForMenu";
-  static constexpr const char* kRecommendCellTemplate = "Prefabs/menu/LevelItemImgForRecommend";
 
   static Ref<MenuScrollView> Instance();
 
