@@ -19,7 +19,6 @@ namespace marvolune {
 
 class HeadUI;
 class IConfigModel;
-class IDataModel;
 class IIAPModel;
 class SongBoxItem;
 class SongBoxPopMediator;
@@ -29,6 +28,8 @@ struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct UsrDiamondUpdateSignal;
 
+// The song box: a card for each style's box, the free box that an ad opens, and the balances above them. A card opens
+// its box's detail, from which a song is drawn.
 class SongBoxPopView : public PopView {
  public:
   BINDER_INJECT void Init() override;
@@ -71,7 +72,6 @@ class SongBoxPopMediator : public Mediator<SongBoxPopView> {
   Inject<IStoreModel> storeModel;
   Inject<IConfigModel> configModel;
   Inject<IUsrDataModel> usrDataModel;
-  Inject<IDataModel> dataModel;
   using Mediator::view;
 
  private:
