@@ -15,9 +15,8 @@ namespace PrefabsPaths {
 inline constexpr const char* ChrismasSprite = "Prefabs/game/Chrismas";
 inline constexpr const char* SettingPop = "Prefabs/pop/SettingPop";
 inline constexpr const char* RewardCellPop = "Prefabs/pop/RewardCellPop";
-// The store and the energy popup belong to screens of their own; a caller checks that they exist before it opens one.
+// The store comes later: a caller checks that it exists before it opens it.
 inline constexpr const char* StorePop = "Prefabs/pop/StorePop";
-inline constexpr const char* PowerPop = "Prefabs/pop/PowerPop";
 inline constexpr const char* FeedBackPanel = "Prefabs/pop/FeedBackPanel";
 inline constexpr const char* AdRecommendPop = "Prefabs/pop/AdRecommendPop";
 inline constexpr const char* BGEffect = "Prefabs/menu/Effect/";  // a folder

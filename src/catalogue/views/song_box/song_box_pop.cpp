@@ -25,6 +25,7 @@
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
 #include "services/purchases/product_config.h"
+#include "store/power/power_pop.h"
 
 namespace marvolune {
 
@@ -60,7 +61,7 @@ void SongBoxPopView::Init() {
     if (disableAdBtn) Listen(disableAdBtn->onClick, [this] { mediator->OnAdBtn(); });
     if (headPanel && headPanel->powerBtn) {
       // The energy popup is another screen's; without it the balance is only shown.
-      if (Resources::Load<Node>(PrefabsPaths::PowerPop)) {
+      if (Resources::Load<Node>(PowerPopView::kPath)) {
         Listen(headPanel->powerBtn->onClick, &SongBoxPopView::OnPowerBtn);
       } else {
         headPanel->powerBtn->SetEnabled(false);
@@ -121,7 +122,7 @@ void SongBoxPopView::CheckAdbtn() {
   UiTool::ShowIf(disableAdBtn, !canAd);
 }
 
-void SongBoxPopView::OnPowerBtn() { Inject<PopSignal>()->Dispatch({PrefabsPaths::PowerPop, popCache->PopCanvas}); }
+void SongBoxPopView::OnPowerBtn() { Inject<PopSignal>()->Dispatch({PowerPopView::kPath, popCache->PopCanvas}); }
 
 void SongBoxPopView::Close() {
   PopView::Close();
