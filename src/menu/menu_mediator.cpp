@@ -27,6 +27,7 @@
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/analytics_helper.h"
+#include "services/analytics/vip_times.h"
 #include "services/purchases/iap_model.h"
 
 namespace marvolune {

@@ -17,6 +17,7 @@
 #include "menu/view/menu_view.h"
 #include "popups/framework/pop_model.h"
 #include "services/purchases/iap_model.h"
+#include "store/power/power_pop.h"
 #include "store/power_model.h"
 
 namespace marvolune {
@@ -43,7 +44,7 @@ void RunStarter::CheckPower(int level) {
 
 void RunStarter::PowerClick() {
   if ((iapModel && iapModel->IsVip()) || !_view) return;
-  if (Resources::Load<Node>(kPowerPop)) popSignal->Dispatch({kPowerPop, _view->MenuTopCanvas});
+  if (Resources::Load<Node>(PowerPopView::kPath)) popSignal->Dispatch({PowerPopView::kPath, _view->MenuTopCanvas});
 }
 
 Routine RunStarter::PlayStartGameSound(int level) {

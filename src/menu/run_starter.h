@@ -26,7 +26,6 @@ struct SyncUsrDataSignal;
 // Leaves the menu for a run of the chosen song, once the player has the energy for it.
 class RunStarter : public Owner {
  public:
-  static constexpr const char* kPowerPop = "Prefabs/pop/PowerPop";
   static constexpr double kStartSoundSeconds = 0.3;
 
   RunStarter(Owner& parent, SongPreview& preview) : Owner(parent), _preview(preview) {}

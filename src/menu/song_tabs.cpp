@@ -22,12 +22,11 @@ namespace marvolune {
 namespace {
 
 constexpr float kJumpSeconds = 0.2f;
-constexpr const char* kStorePop = "Prefabs/pop/StorePop";
 
 // A special row whose screen the game hasn't made yet would lead nowhere: the holiday sale opens the store, the
 // feedback row its panel. Such rows stay out of the list until then.
 void DropRowsThatLeadNowhere(LevelRows& rows) {
-  const bool store = Resources::Load<Node>(kStorePop) != nullptr;
+  const bool store = Resources::Load<Node>(PrefabsPaths::StorePop) != nullptr;
   const bool feedback = Resources::Load<Node>(PrefabsPaths::FeedBackPanel) != nullptr;
   std::erase_if(rows, [&](const LevelRow& row) {
     return row && ((row->dynamicItemType == DynamicItemType::Christmas && !store) ||

@@ -11,8 +11,12 @@
 #include "popups/framework/extra_data.h"
 #include "popups/reward/reward_cell_pop.h"
 #include "popups/settings/delay_set_pop.h"
+#include "popups/settings/language_set_pop.h"
+#include "popups/settings/quality_set_pop.h"
+#include "popups/settings/sensitivity_set_pop.h"
+#include "popups/settings/setting_parts.h"
 #include "popups/settings/setting_pop.h"
-#include "popups/settings/setting_sub_pops.h"
+#include "popups/settings/volume_set_pop.h"
 #include "store/gift_model.h"
 #include "support/popup_test.h"
 

@@ -10,6 +10,7 @@
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/remote_config_helper.h"
 #include "services/analytics/user_properties.h"
+#include "services/analytics/vip_times.h"
 #include "services/local/local_services.h"
 #include "support/game_test.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,15 @@ class Text;
 namespace marvolune {
 
 namespace UiTool {
+
+// Shows or hides a part that a template may leave out.
+inline void ShowIf(const Ref<Object>& object, bool on) {
+  if (object) object->SetActive(on);
+}
+template <class T>
+requires(!std::same_as<T, Object>) inline void ShowIf(const Ref<T>& component, bool on) {
+  if (component) component->object.SetActive(on);
+}
 
 // A grey button takes no taps. It gets its own colours back afterwards.
 void BeGray(Button& btn, bool isGray);

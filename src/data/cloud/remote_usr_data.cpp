@@ -11,87 +11,62 @@ namespace {
 
 constexpr int kPastSongBoxGuide = 2;
 
+// The fields that the cloud carries, each as a pair of the save's and the cloud's; `copy` takes one side into the
+// other. The power, the report level and the stamp of the sync are read and written apart.
+template <class Usr, class Remote, class Copy>
+void EachCarriedField(Usr& usr, Remote& remote, Copy copy) {
+  copy(usr.Coin, remote.coin);
+  copy(usr.Diamond, remote.diamond);
+  copy(usr.UseSlotFreeChance, remote.useSlotFreeChance);
+  copy(usr.IsNewAdsFeatureUser, remote.isNewAdsFeatureUser);
+  copy(usr.usrLevelData, remote.usrLevelData);
+  copy(usr.AveHitRate, remote.aveHitRate);
+  copy(usr.TotalBestScore, remote.totalBestScore);
+  copy(usr.CutCubeNums, remote.cutCubeNums);
+  copy(usr.PassedCubeNums, remote.passedCubeNums);
+  copy(usr.CutJiuCaiNums, remote.cutJiuCaiNums);
+  copy(usr.CutStingNums, remote.cutStingNums);
+  copy(usr.PropSCNum, remote.propSCNum);
+  copy(usr.IsPurchasedCoin, remote.isPurchasedCoin);
+  copy(usr.IsPurchasedDiamond, remote.isPurchasedDiamond);
+  copy(usr.UsrOwnedWeapon, remote.usrOwnedWeaponDictionary);
+  copy(usr.UsrShopBuyCount, remote.usrShopBuyCountDict);
+  copy(usr.UsrGiftPurchasedDict, remote.usrGiftPurchasedDict);
+  copy(usr.UsrPassRewardDic, remote.usrPassRewardDic);
+  copy(usr.UsrSeasonDataDic, remote.usrSeasonDataDic);
+  copy(usr.UsrOwnedDecorationDic, remote.usrOwnedDecorationDic);
+  copy(usr.DifDataDictionary, remote.diffcultDataDictionary);
+  copy(usr.SaveStrDictionary, remote.usrStoryStrSaveDictionary);
+  copy(usr.UsrStoryDataDictionary, remote.usrStoryDataDictionary);
+  copy(usr.BpCash, remote.bpCash);
+  copy(usr.UsrMemeOwned, remote.usrMemeOwnedDictionary);
+  copy(usr.PlayDay, remote.playDay);
+  copy(usr.PlaySeconds, remote.playSeconds);
+  copy(usr.IsPurchasedBeginner, remote.isPurchasedBeginner);
+  copy(usr.RedeemDataDic, remote.redeemDataDic);
+  copy(usr.ReportLevelUserProperty, remote.reportLevelUserProperty);
+  copy(usr.IsReportLevelSet, remote.isReportLevelSet);
+  copy(usr.NonConsumableList, remote.nonConsumableList);
+  copy(usr.Christmas2023PowerGainTimes, remote.christmas2023PowerGainTimes);
+}
+
 }  // namespace
 
 RemoteUsrData CloneRemote(const IUsrDataModel& usr) {
   RemoteUsrData remote;
-  remote.coin = usr.Coin;
-  remote.diamond = usr.Diamond;
-  remote.useSlotFreeChance = usr.UseSlotFreeChance;
-  remote.isNewAdsFeatureUser = usr.IsNewAdsFeatureUser;
-  remote.usrLevelData = usr.usrLevelData;
+  EachCarriedField(usr, remote, [](const auto& local, auto& cloud) { cloud = local; });
   remote.power = usr.Power;
-  remote.aveHitRate = usr.AveHitRate;
-  remote.totalBestScore = usr.TotalBestScore;
-  remote.cutCubeNums = usr.CutCubeNums;
-  remote.passedCubeNums = usr.PassedCubeNums;
-  remote.cutJiuCaiNums = usr.CutJiuCaiNums;
-  remote.cutStingNums = usr.CutStingNums;
-  remote.propSCNum = usr.PropSCNum;
   remote.syncDate = TimeTool::CurTime();
   remote.syncDateTimeStr = TimeTool::CurTime().ToString();
-  remote.isPurchasedCoin = usr.IsPurchasedCoin;
-  remote.isPurchasedDiamond = usr.IsPurchasedDiamond;
-  remote.usrOwnedWeaponDictionary = usr.UsrOwnedWeapon;
-  remote.usrShopBuyCountDict = usr.UsrShopBuyCount;
-  remote.usrGiftPurchasedDict = usr.UsrGiftPurchasedDict;
-  remote.usrPassRewardDic = usr.UsrPassRewardDic;
-  remote.usrSeasonDataDic = usr.UsrSeasonDataDic;
-  remote.usrOwnedDecorationDic = usr.UsrOwnedDecorationDic;
-  remote.diffcultDataDictionary = usr.DifDataDictionary;
-  remote.usrStoryStrSaveDictionary = usr.SaveStrDictionary;
-  remote.usrStoryDataDictionary = usr.UsrStoryDataDictionary;
-  remote.bpCash = usr.BpCash;
-  remote.usrMemeOwnedDictionary = usr.UsrMemeOwned;
-  remote.playDay = usr.PlayDay;
-  remote.playSeconds = usr.PlaySeconds;
-  remote.isPurchasedBeginner = usr.IsPurchasedBeginner;
-  remote.redeemDataDic = usr.RedeemDataDic;
   remote.reportLevel = static_cast<int>(usr.reportLevel);
-  remote.reportLevelUserProperty = usr.ReportLevelUserProperty;
-  remote.isReportLevelSet = usr.IsReportLevelSet;
-  remote.nonConsumableList = usr.NonConsumableList;
-  remote.christmas2023PowerGainTimes = usr.Christmas2023PowerGainTimes;
   return remote;
 }
 
 void MappingRemote(IUsrDataModel& usr, const RemoteUsrData& remote) {
   Log("MappingRemote!!");
-  usr.Coin = remote.coin;
-  usr.Diamond = remote.diamond;
-  usr.UseSlotFreeChance = remote.useSlotFreeChance;
-  usr.IsNewAdsFeatureUser = remote.isNewAdsFeatureUser;
-  usr.usrLevelData = remote.usrLevelData;
+  EachCarriedField(usr, remote, [](auto& local, const auto& cloud) { local = cloud; });
   usr.Power = std::max(remote.power, 0);
-  usr.AveHitRate = remote.aveHitRate;
-  usr.TotalBestScore = remote.totalBestScore;
-  usr.CutCubeNums = remote.cutCubeNums;
-  usr.PassedCubeNums = remote.passedCubeNums;
-  usr.CutJiuCaiNums = remote.cutJiuCaiNums;
-  usr.CutStingNums = remote.cutStingNums;
-  usr.PropSCNum = remote.propSCNum;
-  usr.IsPurchasedCoin = remote.isPurchasedCoin;
-  usr.IsPurchasedDiamond = remote.isPurchasedDiamond;
-  usr.UsrOwnedWeapon = remote.usrOwnedWeaponDictionary;
-  usr.UsrShopBuyCount = remote.usrShopBuyCountDict;
-  usr.UsrGiftPurchasedDict = remote.usrGiftPurchasedDict;
-  usr.UsrPassRewardDic = remote.usrPassRewardDic;
-  usr.UsrSeasonDataDic = remote.usrSeasonDataDic;
-  usr.UsrOwnedDecorationDic = remote.usrOwnedDecorationDic;
-  usr.DifDataDictionary = remote.diffcultDataDictionary;
-  usr.SaveStrDictionary = remote.usrStoryStrSaveDictionary;
-  usr.UsrStoryDataDictionary = remote.usrStoryDataDictionary;
-  usr.BpCash = remote.bpCash;
-  usr.UsrMemeOwned = remote.usrMemeOwnedDictionary;
-  usr.PlayDay = remote.playDay;
-  usr.PlaySeconds = remote.playSeconds;
-  usr.IsPurchasedBeginner = remote.isPurchasedBeginner;
-  usr.RedeemDataDic = remote.redeemDataDic;
   usr.reportLevel = static_cast<ReportLevel>(remote.reportLevel);
-  usr.ReportLevelUserProperty = remote.reportLevelUserProperty;
-  usr.IsReportLevelSet = remote.isReportLevelSet;
-  usr.NonConsumableList = remote.nonConsumableList;
-  usr.Christmas2023PowerGainTimes = remote.christmas2023PowerGainTimes;
   usr.SongBoxGuiderStep = kPastSongBoxGuide;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "platform/window/device.h"
-#include "popups/settings/setting_sub_pops.h"
+#include "popups/settings/volume_set_pop.h"
 
 namespace marvolune {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/clock/time_tool.h"
 #include "app/facade/data_model.h"
+#include "app/util/ui_tool.h"
 #include "catalogue/level_mgr_model.h"
 #include "data/cloud/apple_sign_in.h"
 #include "data/cloud/discord_login.h"
@@ -24,9 +25,7 @@
 namespace marvolune {
 namespace {
 
-void ShowIf(const Ref<Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
+using UiTool::ShowIf;
 
 void OpenFaq(PopSignal& popSignal, const PopView& view) {
   if (!Resources::Load<Node>(FaqPopView::kPath)) return;

@@ -1,6 +1,7 @@
 #include "popups/follow/follow_portal_pop.h"
 
 #include "app/facade/data_model.h"
+#include "app/util/ui_tool.h"
 #include "data/config/config_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
@@ -26,23 +27,13 @@
 namespace marvolune {
 namespace {
 
+using UiTool::ShowIf;
+
 // Where the chat service's community is, when the configuration names no app link for it.
 constexpr const char* kDiscordInvite = "https://marvolune.example/community";
 constexpr Color kDefaultRedeemContentColor = Color::Hex(0xA3A1A1);
 constexpr Color kFailedRedeemContentColor = Color::Hex(0xC80000);
 constexpr const char* kRedeemDefaultContentTerm = "FollowPortalPop/RedeemContent";
-
-void ShowIf(const Ref<Object>& object, bool show) {
-  if (object) object->SetActive(show);
-}
-
-const char* RefusalTerm(IRedeemModel::State state) {
-  switch (state) {
-    case IRedeemModel::State::CodeOffline: return "RedeemPop/RedeemNetErr";
-    case IRedeemModel::State::HasReward: return "RedeemPop/RedeemUsed";
-    default: return "RedeemPop/RedeemCodeInvalid";
-  }
-}
 
 }  // namespace
 
@@ -220,10 +211,7 @@ void FollowPortalPopMediator::RedeemHeadDec(const std::string& id) {
 
 // Owned and equipped; the portal's own preview plays the take-out.
 void FollowPortalPopMediator::RedeemWeapon(const std::string& id) {
-  IUsrDataModel& usr = *usrDataModel;
-  usr.UsrOwnedWeapon.Add(id, true);
-  usr.UsrOwnedWeapon.at(id) = true;
-  usr.CurrentWeapon = id;
+  OwnAndEquipWeapon(*usrDataModel, id);
   syncUsrData->Dispatch();
   view->TakeOut();
   redeemReward->Dispatch(id, PassRewardType::Weapon);

@@ -25,13 +25,12 @@
 #include "kit/kit.h"
 #include "menu/menu_signals.h"
 #include "platform/window/desktop.h"
+#include "popups/notice/notice_page_row.h"
 #include "popups/redeem/redeem_model.h"
 
 namespace marvolune {
 namespace {
 
-constexpr float kStepSeconds = 0.02f;
-constexpr int kSteps = 10;  // a settle or a slide takes 0.2 s
 constexpr const char* kContentPath = "AdapterContext/Viewport/Content";
 constexpr Color kLitBulb{1, 1, 1, 1}, kDarkBulb{0.5f, 0.5f, 0.5f, 1};
 
@@ -57,22 +56,9 @@ void FitToContent(Object& card) {
   rectangle.SetSizeDelta({kit::kReferenceSize.x, std::max(kMinCardHeight, kit::kReferenceSize.y - spare)});
 }
 
-float ScaleOfSlot(int i) { return std::clamp(NoticePopView::kPageMaxScale - 0.1f * std::abs(i), 0.0f, 0.8f); }
-float XOf(Object& object) { return object.Rectangle().AnchoredPosition().x; }
-void SetX(Object& object, float x) {
-  object.Rectangle().SetAnchoredPosition({x, object.Rectangle().AnchoredPosition().y});
-}
-
 }  // namespace
 
 bool NoticePopView::isDraging = false;
-
-void NoticePopView::Page::SetSize(float parentPos) {
-  const float rowX = XOf(*object->Parent()) + XOf(*object);
-  float s = kPageMaxScale - 0.1f * std::abs(parentPos - rowX) / kPageDistance;
-  if (s < kPageMinScale) s = kPageMinScale;
-  object->SetLocalScale({s, s, 0});
-}
 
 void NoticePopView::Page::SetLoadComplete() {
   loaded = true;
@@ -93,7 +79,9 @@ void NoticePopView::Init() {
   PopView::Init();
   _pageList.clear();
   _bulbList.clear();
-  allRectDic.clear();
+  _row = PageParent->Get<NoticePageRow>();
+  _row->Clear();
+  Listen(_row->settledSignal, &NoticePopView::SwitchPageThing);
   if (_toggle) Listen(_toggle->onValueChanged, &NoticePopView::ToggleSet);
   if (CloseBtn) Listen(CloseBtn->Get<Button>()->onClick, [this] { Close(); });
   if (const auto drag = object.Get<DragTrigger>()) {
@@ -103,23 +91,12 @@ void NoticePopView::Init() {
 }
 
 void NoticePopView::InitPage(const std::vector<std::shared_ptr<NoticeData>>& notices) {
-  for (const auto& notice : notices) {
-    BuildPage(notice, static_cast<int>(_pageList.size()));
-  }
-  const int n = PageCount();
-  for (int k = 1 - n; k <= n - 1; ++k) {
-    const Page& page = _pageList[std::abs(k)];
-    allRectDic[k] = {k < 0 ? -XOf(*page.object) : XOf(*page.object), page.oriSize.x};
-  }
-  settlePosList.clear();
-  const float x0 = XOf(*PageParent);
-  for (const Page& page : _pageList) settlePosList.push_back(2 * x0 - (x0 + XOf(*page.object)));
-  ReSetMaxMin();
-  _curPageIndex = 0;
-  if (n > 0) SwitchPageThing();
+  for (const auto& notice : notices) BuildPage(notice);
+  _row->Arrange();
+  if (PageCount() > 0) SwitchPageThing();
 }
 
-void NoticePopView::BuildPage(const std::shared_ptr<NoticeData>& notice, int i) {
+void NoticePopView::BuildPage(const std::shared_ptr<NoticeData>& notice) {
   Ref<Object> pageObject;
   switch (notice->type) {
     case NoticeType::normal: pageObject = normalPageObj->Clone(PageParent); break;
@@ -141,17 +118,13 @@ void NoticePopView::BuildPage(const std::shared_ptr<NoticeData>& notice, int i) 
   bulbCopy->SetActive(true);
   _bulbList.push_back(bulbCopy);
 
-  const float s = ScaleOfSlot(i);
   Page page{.object = pageObject,
             .titleText = pageObject->GetBelow<LocalizedText>("TitleText"),
             .contentImg = pageObject->Find<Image>("Content"),
             .loadingObj = pageObject->Find("Loading"),
-            .noticeData = notice,
-            .index = i,
-            .oriSize = {s, s, 0}};
+            .noticeData = notice};
   pageObject->Rectangle().SetSizeDelta({kit::kReferenceSize.x, kit::kReferenceSize.y});
-  pageObject->SetLocalScale(page.oriSize);
-  pageObject->Rectangle().SetAnchoredPosition({i * kPageDistance, 0});
+  _row->AddPage(pageObject);
   if (notice->type == NoticeType::image && page.contentImg) {
     const auto button = page.contentImg->object.Get<Button>();
     button->onClick.RemoveAllListeners();
@@ -228,7 +201,7 @@ void NoticePopView::SwitchPageThing() {
   if (const auto label = CloseBtn->GetBelow<LocalizedText>()) label->SetTerm(page->noticeData->closeTerm);
   if (_toggle) _toggle->object.SetActive(page->noticeData->popTimesType == PopTimesType::intoPage);
   for (int i = 0; i < static_cast<int>(_bulbList.size()); ++i) {
-    if (const auto image = _bulbList[i]->Get<Image>()) image->color = i == _curPageIndex ? kLitBulb : kDarkBulb;
+    if (const auto image = _bulbList[i]->Get<Image>()) image->color = i == _row->Current() ? kLitBulb : kDarkBulb;
   }
 }
 
@@ -239,98 +212,26 @@ void NoticePopView::OnDrag(const PointerEvent& event) {
   OnDragPage(event.delta.x / scale);
 }
 
-void NoticePopView::OnDragPage(float deltaX) {
-  if (_settling || _pageList.empty()) return;
-  SetX(*PageParent, XOf(*PageParent) + deltaX);
-  ResizeAll();
-}
-
-void NoticePopView::ResizeAll() {
-  for (Page& page : _pageList) page.SetSize(maxX);
-}
+void NoticePopView::OnDragPage(float deltaX) { _row->OnDragPage(deltaX); }
 
 void NoticePopView::OnDragEnd() {
   isDraging = false;
-  if (_settling || _pageList.empty()) return;
-  const int last = PageCount() - 1;
-  const float current = settlePosList[_curPageIndex];
-  const float d = std::clamp(XOf(*PageParent), minX, maxX) - current;
-  const int next = std::min(_curPageIndex + 1, last), previous = std::max(_curPageIndex - 1, 0);
-  if (d < 0 && d < (settlePosList[next] - current) * kSwitchFactor) {
-    _curPageIndex = next;
-  } else if (d > 0 && d > (settlePosList[previous] - current) * kSwitchFactor) {
-    _curPageIndex = previous;
-  }
-  StartRoutine(AutoSize(settlePosList[_curPageIndex]));
-}
-
-Routine NoticePopView::AutoSize(float target) {
-  _settling = true;
-  for (int step = 0; step < kSteps; ++step) {
-    SetX(*PageParent, XOf(*PageParent) + (target - XOf(*PageParent)) / 10);
-    ResizeAll();
-    co_await Seconds(kStepSeconds);
-  }
-  SetX(*PageParent, target);
-  ResizeAll();
-  _settling = false;
-  SwitchPageThing();
+  _row->OnDragEnd();
 }
 
 void NoticePopView::Close() {
-  if (_pageList.empty() || _settling) return;
-  const int closed = _curPageIndex;
+  if (_pageList.empty() || _row->Settling()) return;
+  const int closed = _row->Current();
   const Page page = _pageList[closed];
-  RemovePage();
+  _bulbList[closed]->SetActive(false);
+  _bulbList.erase(_bulbList.begin() + closed);
+  _row->RemovePage();
   closePageSignal.Dispatch(page.noticeData->id);
   page.object->SetActive(false);
   _pageList.erase(_pageList.begin() + closed);
   if (_pageList.empty()) return CloseAll();
-  setNextPageSignal.Dispatch(_pageList[_curPageIndex].noticeData->id);
+  setNextPageSignal.Dispatch(_pageList[_row->Current()].noticeData->id);
   SwitchPageThing();
-}
-
-void NoticePopView::RemovePage() {
-  const int c = _curPageIndex, last = PageCount() - 1;
-  _bulbList[c]->SetActive(false);
-  _bulbList.erase(_bulbList.begin() + c);
-  if (settlePosList.size() > 1) settlePosList.erase(c == last ? settlePosList.begin() : settlePosList.end() - 1);
-  ReSetMaxMin();
-  const auto slide = [this](Page& page, int slot) {
-    page.index = slot;
-    const auto found = allRectDic.find(slot);
-    if (found != allRectDic.end()) StartRoutine(RectMoveToTargetPos(page.object, found->second));
-  };
-  if (c == last) {
-    // The pages on the left move one slot to the right, and the left neighbour comes into the middle.
-    _curPageIndex = c - 1;
-    for (int i = 0; i < c; ++i) slide(_pageList[i], _pageList[i].index + 1);
-  } else {
-    for (int i = last; i > c; --i) slide(_pageList[i], _pageList[i - 1].index);
-  }
-}
-
-void NoticePopView::ReSetMaxMin() {
-  if (settlePosList.empty()) return;
-  minX = settlePosList.back();
-  maxX = settlePosList.front();
-}
-
-Routine NoticePopView::RectMoveToTargetPos(Ref<Object> page, Rect target) {
-  const Vec2 from = page->Rectangle().AnchoredPosition();
-  const float fromScale = page->LocalScale().x;
-  for (int step = 1; step < kSteps; ++step) {
-    co_await Seconds(kStepSeconds);
-    if (!page) co_return;
-    const float t = static_cast<float>(step) / kSteps;
-    page->Rectangle().SetAnchoredPosition({std::lerp(from.x, target.posx, t), from.y});
-    const float s = std::lerp(fromScale, target.size, t);
-    page->SetLocalScale({s, s, 0});
-  }
-  co_await Seconds(kStepSeconds);
-  if (!page) co_return;
-  page->Rectangle().SetAnchoredPosition({target.posx, from.y});
-  page->SetLocalScale({target.size, target.size, 0});
 }
 
 void NoticePopView::ToggleSet(bool on) {
@@ -345,6 +246,10 @@ void NoticePopView::OnImageTap(const NoticeData& notice) {
 void NoticePopView::CloseAll() {
   closeAllSignal.Dispatch();
   PopView::Close();
+}
+
+const NoticePopView::Page* NoticePopView::CurrentPage() const {
+  return _pageList.empty() ? nullptr : &_pageList[_row->Current()];
 }
 
 NoticePopView::Page* NoticePopView::FindPage(int id) {
@@ -485,7 +390,8 @@ Node NoticePopTemplate() {
                          {.gap = space::kS})
                       .Anchor(anchor::kBottom, {0, space::kL});
   return Scrim("NoticePop",
-               {templates, Layer("PageParent").Size(0, 0).Anchor(anchor::kCentre, {0, 90}), Floating(controls)})
+               {templates, Layer("PageParent").Size(0, 0).Anchor(anchor::kCentre, {0, 90}).With<NoticePageRow>(),
+                Floating(controls)})
       .With<DragTrigger>()
       .With<NoticePopView>();
 }

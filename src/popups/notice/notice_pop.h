@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@ struct PointerEvent;
 namespace marvolune {
 
 class IAssetLoader;
+class NoticePageRow;
 class IConfigModel;
 class IDataModel;
 class ILevelConfigModel;
@@ -34,17 +34,7 @@ struct UsrPopShow;
 class NoticePopView : public PopView {
  public:
   static constexpr const char* kPath = "Prefabs/pop/NoticePop";
-  static constexpr float kPageDistance = 590;  // between the middles of neighbouring pages
-  static constexpr float kPageMaxScale = 0.8f;
-  static constexpr float kPageMinScale = 0.7f;
   static constexpr float kDragThreshold = 4;  // pixels: a press that moved further is no tap
-  static constexpr float kSwitchFactor = 0.5f;
-
-  // Where a page stands in a slot, and how large it is there.
-  struct Rect {
-    float posx = 0;
-    float size = 0;
-  };
 
   struct Page {
     Ref<Object> object;
@@ -54,11 +44,8 @@ class NoticePopView : public PopView {
     // The content child of each entry, by the entry's position; null for an entry that adds nothing.
     std::vector<Ref<Object>> entrySlots;
     std::shared_ptr<NoticeData> noticeData;
-    int index = 0;  // the slot
-    Vec3 oriSize{kPageMaxScale};
     bool loaded = false;
 
-    void SetSize(float parentPos);
     void SetLoadComplete();
     void SetText();
   };
@@ -78,9 +65,8 @@ class NoticePopView : public PopView {
   void CloseAll();
   void Close() override;
 
-  int CurrentIndex() const { return _curPageIndex; }
   int PageCount() const { return static_cast<int>(_pageList.size()); }
-  const Page* CurrentPage() const { return _pageList.empty() ? nullptr : &_pageList[_curPageIndex]; }
+  const Page* CurrentPage() const;
   // Drags the row by so many canvas units, and lets go.
   void OnDragPage(float deltaX);
   void OnDragEnd();
@@ -88,18 +74,13 @@ class NoticePopView : public PopView {
   static bool isDraging;
 
  private:
-  void BuildPage(const std::shared_ptr<NoticeData>& notice, int i);
+  void BuildPage(const std::shared_ptr<NoticeData>& notice);
   void SetNormalPage(Page& page);
   void SwitchPageThing();
-  void RemovePage();
-  void ReSetMaxMin();
-  void ResizeAll();
   void ToggleSet(bool on);
   void OnImageTap(const NoticeData& notice);
   void OnDrag(const PointerEvent& event);
   Page* FindPage(int id);
-  Routine AutoSize(float target);
-  Routine RectMoveToTargetPos(Ref<Object> page, Rect target);
 
   BIND_VIEW("normalPageObj") Ref<Object> normalPageObj;
   BIND_VIEW("imagePageObj") Ref<Object> imagePageObj;
@@ -114,13 +95,9 @@ class NoticePopView : public PopView {
   BIND_VIEW("Toggle") Ref<engine::Toggle> _toggle;
   BIND_VIEW("CloseBtn") Ref<Object> CloseBtn;
 
+  Ref<NoticePageRow> _row;  // on PageParent
   std::vector<Page> _pageList;
   std::vector<Ref<Object>> _bulbList;
-  std::map<int, Rect> allRectDic;
-  std::vector<float> settlePosList;
-  float minX = 0, maxX = 0;
-  int _curPageIndex = 0;
-  bool _settling = false;
 };
 
 class NoticePopMediator : public Mediator<NoticePopView> {

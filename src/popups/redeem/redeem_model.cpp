@@ -59,6 +59,21 @@ void RedeemModel::SetHasRecive(const std::vector<Redeem>& redeemList) {
   for (const Redeem& entry : redeemList) SetRewarded(entry.code, true);
 }
 
+const char* RefusalTerm(IRedeemModel::State state) {
+  switch (state) {
+    case IRedeemModel::State::HasReward: return "RedeemPop/RedeemUsed";
+    case IRedeemModel::State::CodeOffline: return "RedeemPop/RedeemNetErr";
+    default: return "RedeemPop/RedeemCodeInvalid";
+  }
+}
+
+void OwnAndEquipWeapon(IUsrDataModel& usr, const std::string& id) {
+  // `Add` keeps an entry that is there already, such as one marked as not owned.
+  usr.UsrOwnedWeapon.Add(id, true);
+  usr.UsrOwnedWeapon.at(id) = true;
+  usr.CurrentWeapon = id;
+}
+
 void RedeemModel::SetRewarded(const std::string& code, bool isRewarded) {
   if (isRewarded) {
     usrDataModel->RedeemDataDic.Add(code, true);

@@ -61,6 +61,11 @@ class IRedeemModel {
   OrderedMap<std::string, Redeem> RedeemDic;
 };
 
+// The words that tell the player why a code was refused.
+const char* RefusalTerm(IRedeemModel::State state);
+// Gives the player a weapon that a code or a follow unlocked, and equips it; the caller saves.
+void OwnAndEquipWeapon(IUsrDataModel& usr, const std::string& id);
+
 class RedeemModel final : public IRedeemModel {
  public:
   void Init(const std::string& config) override;

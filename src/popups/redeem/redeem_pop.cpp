@@ -31,14 +31,6 @@ namespace {
 constexpr float kPreviewSide = 420;
 constexpr float kTakeOutSeconds = 0.4f;
 
-const char* RefusalTerm(IRedeemModel::State state) {
-  switch (state) {
-    case IRedeemModel::State::HasReward: return "RedeemPop/RedeemUsed";
-    case IRedeemModel::State::CodeOffline: return "RedeemPop/RedeemNetErr";
-    default: return "RedeemPop/RedeemCodeInvalid";
-  }
-}
-
 }  // namespace
 
 void RedeemPopView::Init() {
@@ -177,10 +169,7 @@ void RedeemWeaponPopMediator::RenderWeapon(const std::string& id) {
 
 // Owned, equipped and the code spent, in one save.
 void RedeemWeaponPopMediator::ReceiveWeapon(const std::string& id) {
-  IUsrDataModel& usr = *usrDataModel;
-  usr.UsrOwnedWeapon.Add(id, true);
-  usr.UsrOwnedWeapon.at(id) = true;
-  usr.CurrentWeapon = id;
+  OwnAndEquipWeapon(*usrDataModel, id);
   if (const auto* data = view->ExtraData<RedeemWeaponExtraData>()) redeemModel->SetRewarded(data->code, true);
   syncUsrData->Dispatch();
   view->Recv();

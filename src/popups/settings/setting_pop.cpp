@@ -3,6 +3,7 @@
 #include "app/facade/data_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
+#include "app/util/ui_tool.h"
 #include "data/cloud/sync_model.h"
 #include "data/config/ab_version_model.h"
 #include "data/config/config_model.h"
@@ -32,15 +33,13 @@
 namespace marvolune {
 namespace {
 
+using UiTool::ShowIf;
+
 constexpr float kSsidClickInterval = 0.5f;  // seconds between taps that count as one series
 constexpr int kShowSsidClickCount = 1;
 constexpr std::string_view kUserIdPrefix = "User ID: ";
 constexpr float kScrollHeight = 760;
 constexpr float kChoiceWidth = 132;
-
-void ShowIf(const Ref<Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 // A value that is chosen from a few: its unlit face can be pressed, its lit face shows the choice.
 Node Segment(const std::string& name, const kit::Words& words) {

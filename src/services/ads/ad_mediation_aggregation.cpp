@@ -1,7 +1,5 @@
 #include "services/ads/ad_mediation_aggregation.h"
 
-#include <cmath>
-
 #include "data/config/flavor.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -15,7 +13,6 @@ using platform::AdEvent;
 using platform::AdFormat;
 using platform::AdInfo;
 
-constexpr int kLongestRetryExponent = 6;
 constexpr std::array kFormatNames{"REWARDED", "INTER", "BANNER", "MREC"};
 
 platform::AdMediation& Service() { return GetService<platform::AdMediation>(); }
@@ -29,26 +26,12 @@ void Call(const AdCallback& callback, const AdInfo& info) {
 
 }  // namespace
 
-double RetryDelaySeconds(int failures) { return std::pow(2.0, std::min(kLongestRetryExponent, failures)); }
-
 void AdMediationAggregation::Init(Owner& context, IAdModel& adModel, AdStateAction adState,
                                   RewardStateAction rewardState, InterstitialAdStateAction interstitialState) {
-  _context = &context;
-  _adModel = &adModel;
-  _adState = std::move(adState);
-  _rewardState = std::move(rewardState);
-  _interstitialState = std::move(interstitialState);
+  Keep(context, adModel, std::move(adState), std::move(rewardState), std::move(interstitialState));
   Log("RevenueAnalyticsSet");
   Service().Initialise(Settings().mediationSdkKey, Bind(&AdMediationAggregation::InitSuccess),
                        Bind(&AdMediationAggregation::OnEvent));
-}
-
-void AdMediationAggregation::InitSuccess() {
-  _adState(AdState::InitSuccess);
-  _rewardState(RewardAdState::ReadyLoading);
-  _interstitialState(InterstitialAdState::ReadyLoading);
-  LoadRewardAD();
-  LoadInterstitial();
 }
 
 void AdMediationAggregation::InitFail(const std::string&) { _adState(AdState::InitFail); }
@@ -124,17 +107,11 @@ void AdMediationAggregation::OnLoadFailed(bool rewarded) {
     _interstitialState(InterstitialAdState::InterstitialLoadFail);
     ++interRetryAttempt;
   }
-  if (_context) StartRoutineOn(*_context, LoadDelayed(rewarded));
+  RetryLater(rewarded);
 }
 
-Routine AdMediationAggregation::LoadDelayed(bool rewarded) {
-  bool& pending = rewarded ? IsRequestingRewardDelayed : IsRequestingInterstitialDelayed;
-  if (pending) co_return;
-  pending = true;
-  const double delay = RetryDelaySeconds(rewarded ? rewardRetryAttempt : interRetryAttempt);
-  co_await RealSeconds(delay);
-  pending = false;
-  rewarded ? LoadRewardAD() : LoadInterstitial();
+double AdMediationAggregation::NextRetryDelay(bool rewarded) {
+  return RetryDelaySeconds(rewarded ? rewardRetryAttempt : interRetryAttempt);
 }
 
 void AdMediationAggregation::OnAdRevenuePaidEvent(const AdInfo& info) {

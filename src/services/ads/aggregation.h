@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/owner.h"
+#include "engine/core/routine.h"
 #include "services/ads/ad_model.h"
 
 namespace marvolune {
@@ -32,6 +33,33 @@ class IAggregation {
   virtual void ShowRewardDebugView() = 0;
   virtual void ShowInterstitialDebugView() = 0;
   virtual std::string AdNetworkName() = 0;
+};
+
+// What the wrappers of the services share: the handlers they report to, the start that asks for one ad of each kind,
+// and the timed second try of a failed load, one at a time for each kind.
+class AggregationBase : public IAggregation, public Owner {
+ public:
+  void InitSuccess() override;
+
+  bool IsRequestingRewardDelayed = false;
+  bool IsRequestingInterstitialDelayed = false;
+
+ protected:
+  void Keep(Owner& context, IAdModel& adModel, AdStateAction adState, RewardStateAction rewardState,
+            InterstitialAdStateAction interstitialState);
+  // Loads that kind again after `NextRetryDelay` seconds, unless a try is already waiting.
+  void RetryLater(bool rewarded);
+  // Asked only when a try is about to wait.
+  virtual double NextRetryDelay(bool rewarded) = 0;
+
+  Ref<Owner> _context;
+  IAdModel* _adModel = nullptr;  // it owns this wrapper
+  AdStateAction _adState;
+  RewardStateAction _rewardState;
+  InterstitialAdStateAction _interstitialState;
+
+ private:
+  Routine LoadDelayed(bool rewarded);
 };
 
 // The wait before the next try, after `failures` failed loads in a row: 2, 4, 8 ... and at most 64 seconds.

@@ -24,11 +24,7 @@ void Call(const AdCallback& callback, const std::string& unit) {
 
 void AltAdMediationAggregation::Init(Owner& context, IAdModel& adModel, AdStateAction adState,
                                      RewardStateAction rewardState, InterstitialAdStateAction interstitialState) {
-  _context = &context;
-  _adModel = &adModel;
-  _adState = std::move(adState);
-  _rewardState = std::move(rewardState);
-  _interstitialState = std::move(interstitialState);
+  Keep(context, adModel, std::move(adState), std::move(rewardState), std::move(interstitialState));
   StartRoutineOn(context, NativeUpdate());
   const AltAdMediationSettings& settings = Settings();
   platform::AltAdMediation* sdk = &Service();
@@ -41,11 +37,7 @@ void AltAdMediationAggregation::Init(Owner& context, IAdModel& adModel, AdStateA
 
 void AltAdMediationAggregation::InitSuccess() {
   Service().SetListener([bits = _bits](AdEvent event, const platform::AdInfo& info) { *bits |= BitOf(event, info); });
-  _adState(AdState::InitSuccess);
-  _rewardState(RewardAdState::ReadyLoading);
-  _interstitialState(InterstitialAdState::ReadyLoading);
-  LoadRewardAD();
-  LoadInterstitial();
+  AggregationBase::InitSuccess();
 }
 
 void AltAdMediationAggregation::InitFail(const std::string& message) {
@@ -116,12 +108,12 @@ void AltAdMediationAggregation::HandleOneBit() {
   }
   if (Take(RewardLoadFailBit)) {
     _rewardState(RewardAdState::RewardLoadFail);
-    if (_context) StartRoutineOn(*_context, LoadDelayed(true));
+    RetryLater(true);
     return;
   }
   if (Take(InterstitialLoadFailBit)) {
     _interstitialState(InterstitialAdState::InterstitialLoadFail);
-    if (_context) StartRoutineOn(*_context, LoadDelayed(false));
+    RetryLater(false);
     return;
   }
   if (Take(OnRewardedVideoAdPlayStartBit)) return Call(reward.RewardDidOpenCallback, RewardUnit());
@@ -137,16 +129,10 @@ void AltAdMediationAggregation::HandleOneBit() {
   if (Take(OnInterstitialAdClickBit)) return Call(interstitial.InterstitialDidClickCallback, InterstitialUnit());
 }
 
-Routine AltAdMediationAggregation::LoadDelayed(bool rewarded) {
-  bool& pending = rewarded ? IsRequestingRewardDelayed : IsRequestingInterstitialDelayed;
-  if (pending) co_return;
-  pending = true;
+double AltAdMediationAggregation::NextRetryDelay(bool rewarded) {
   float& delay = rewarded ? _rewardRequestDelay : _interstitialRequestDelay;
   delay *= 2;
-  const double wait = delay;
-  co_await RealSeconds(wait);
-  pending = false;
-  rewarded ? LoadRewardAD() : LoadInterstitial();
+  return delay;
 }
 
 }  // namespace marvolune

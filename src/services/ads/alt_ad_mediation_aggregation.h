@@ -29,7 +29,7 @@ inline constexpr int InitFailBit = 8192;
 
 // The wrapper of a second mediation service, which calls back on threads of its own. Nothing creates it today: the
 // flavour names only the first. Its listeners only set bits; a routine on the main thread acts on one bit a frame.
-class AltAdMediationAggregation final : public IAggregation, public Owner {
+class AltAdMediationAggregation final : public AggregationBase {
  public:
   void Init(Owner& context, IAdModel& adModel, AdStateAction adState, RewardStateAction rewardState,
             InterstitialAdStateAction interstitialState) override;
@@ -47,25 +47,19 @@ class AltAdMediationAggregation final : public IAggregation, public Owner {
 
   // What waits to be handled.
   int AggregationBit() const { return _bits->load(); }
-  bool IsRequestingRewardDelayed = false;
-  bool IsRequestingInterstitialDelayed = false;
 
  private:
   static int BitOf(platform::AdEvent event, const platform::AdInfo& info);
   Routine NativeUpdate();
-  // Acts on the first pending bit; false if it must wait.
+  // Acts on the first pending bit that may be handled now; a reward waits for its close.
   void HandleOneBit();
   bool Take(int bit);
-  Routine LoadDelayed(bool rewarded);
+  // Twice the last wait, from 2 seconds; a load that succeeds starts again from there.
+  double NextRetryDelay(bool rewarded) override;
 
   // The service's threads may set bits at any time, even after this wrapper has gone; only the main thread clears
   // them.
   std::shared_ptr<std::atomic<int>> _bits = std::make_shared<std::atomic<int>>(0);
-  Ref<Owner> _context;
-  IAdModel* _adModel = nullptr;  // it owns this wrapper
-  AdStateAction _adState;
-  RewardStateAction _rewardState;
-  InterstitialAdStateAction _interstitialState;
   float _interstitialRequestDelay = 1, _rewardRequestDelay = 1;
 };
 

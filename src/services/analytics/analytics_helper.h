@@ -107,7 +107,4 @@ void ReportSettingGraphic(const std::string& settingGraphic);
 void ReportSettingColor(bool settingColor);
 void ReportSettingSting(bool settingSting);
 
-// Counts the player's VIP periods and saves. The menu calls it whenever it opens.
-void AddVipTimes(bool lastState, bool curState);
-
 }  // namespace marvolune::AnalyticsHelper

@@ -23,7 +23,6 @@ class PlaceholderAdCard : public Component {
   std::function<void(bool watched)> closed;
 
   void Close() { Finish(false); }
-  double SecondsLeft() const { return _secondsLeft; }
 
  private:
   void OnAwake() override;

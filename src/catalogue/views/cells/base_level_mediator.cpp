@@ -13,9 +13,11 @@
 #include "catalogue/level_mgr_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
+#include "catalogue/views/cells/cell_reports.h"
 #include "catalogue/views/song_box/song_box_paths.h"
 #include "data/config/config_model.h"
 #include "data/config/data_assets.h"
+#include "data/config/prefabs_paths.h"
 #include "data/config/version_flags.h"
 #include "data/loading/asset_loader.h"
 #include "data/save/save_signals.h"
@@ -44,13 +46,7 @@ namespace {
 
 // An ad that was closed after this long without its reward still counts as watched.
 constexpr double kAdCountsAfterSeconds = 31.0;
-constexpr const char* kStorePop = "Prefabs/pop/StorePop";
 constexpr const char* kAdUnlockId = "main_list_level_unlock";
-
-int EntryOf(const std::map<int, int>& positions, int level) {
-  const auto found = positions.find(level);
-  return found == positions.end() ? -1 : found->second;
-}
 
 }  // namespace
 
@@ -170,9 +166,8 @@ void BaseLevelMediator::StartGame(int level) {
     PlayerPrefs().SetString("level_path", "recommender");
   } else {
     PlayerPrefs().SetString("level_path", "main_list");
-    const auto tab = runModel->BeforeGameTab;
-    AnalyticsHelper::ReportClickMainSongListPlay(level, tab ? tab->name : "",
-                                                 EntryOf(levelConfigModel->CurLevelListMap, level));
+    AnalyticsHelper::ReportClickMainSongListPlay(level, CellReport::TabName(*runModel),
+                                                 CellReport::ListPosition(*levelConfigModel, level, false));
   }
   if (runModel->CurScene() == GameScene::Menu) runModel->IsPressPlayed = true;
   if (runModel->CurScene() == GameScene::Story) PlayerPrefs().SetString("level_path", "story");
@@ -195,14 +190,13 @@ void BaseLevelMediator::StartGame(int level) {
 }
 
 void BaseLevelMediator::ReportUnlockClick(int level) {
-  const auto tab = runModel->BeforeGameTab;
-  const std::string tabName = tab ? tab->name : "";
-  if (CellView().IsRecommendView()) {
-    const int related = PlayerPrefs().HasKey(RecommendKey::Level) ? PlayerPrefs().GetInt(RecommendKey::Level) : -1;
-    AnalyticsHelper::ReportClickRecSongListUnlock(level, tabName,
-                                                  EntryOf(levelConfigModel->RecommendLevelListMap, level), related);
+  const bool recommended = CellView().IsRecommendView();
+  const std::string tabName = CellReport::TabName(*runModel);
+  const int position = CellReport::ListPosition(*levelConfigModel, level, recommended);
+  if (recommended) {
+    AnalyticsHelper::ReportClickRecSongListUnlock(level, tabName, position, CellReport::RelatedLevel());
   } else {
-    AnalyticsHelper::ReportClickMainSongListUnlock(level, tabName, EntryOf(levelConfigModel->CurLevelListMap, level));
+    AnalyticsHelper::ReportClickMainSongListUnlock(level, tabName, position);
   }
 }
 
@@ -247,8 +241,8 @@ void BaseLevelMediator::OnAdReward(int level) {
 
 void BaseLevelMediator::BuyPlayGame(const OrderModel& order, const LevelRow&) {
   if (dataModel->UsrCoin() < order.Cost) {
-    if (Resources::Load<Node>(kStorePop)) {
-      return popSignal->Dispatch({kStorePop, canvas, OpenStoreExtraDataModel{OpenStoreFor::coin}, true});
+    if (Resources::Load<Node>(PrefabsPaths::StorePop)) {
+      return popSignal->Dispatch({PrefabsPaths::StorePop, canvas, OpenStoreExtraDataModel{OpenStoreFor::coin}, true});
     }
     return ToastPop::Instance()->PopToast(Translate("Leveltem/NotEnoughCoins"));
   }
@@ -353,11 +347,6 @@ void LevelDynamicMediator::OnRegister() {
 }
 
 void LevelItemView::UpdateContent(const LevelRow& itemModel, RecyclingList* list) {
-  BaseLevelView::UpdateContent(itemModel, list);
-  SetPreviewState(PreviewState::Preview);
-}
-
-void BattlePassLevelItemView::UpdateContent(const LevelRow& itemModel, RecyclingList* list) {
   BaseLevelView::UpdateContent(itemModel, list);
   SetPreviewState(PreviewState::Preview);
 }

@@ -7,10 +7,12 @@
 #include "app/util/color_tool.h"
 #include "app/util/player_prefs.h"
 #include "app/util/res_finder.h"
+#include "app/util/ui_tool.h"
 #include "app/widgets/song_text_move.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/views/cells/base_level_mediator.h"
+#include "catalogue/views/cells/cell_reports.h"
 #include "catalogue/views/cells/recommend_scroll_view.h"
 #include "data/config/config_model.h"
 #include "data/config/data_assets.h"
@@ -25,22 +27,11 @@
 namespace marvolune {
 namespace {
 
+using UiTool::ShowIf;
+
 // The cover of a song whose preview isn't idle: the play button over it reads better.
 constexpr Color CoverColor{0.26f, 0.24f, 0.24f, 1.0f};
 constexpr float kTitleSize = 30, kTitleMovingSize = 26, kTitleMinSize = 22;
-
-void ActiveUi(const Ref<Object>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-template <class T>
-void ActiveUi(const Ref<T>& component, bool active) {
-  if (component) component->object.SetActive(active);
-}
-
-int EntryOf(const std::map<int, int>& positions, int level) {
-  const auto found = positions.find(level);
-  return found == positions.end() ? -1 : found->second;
-}
 
 }  // namespace
 
@@ -73,7 +64,7 @@ void BaseLevelView::UpdateContent(const LevelRow& itemModel, RecyclingList* list
     return ActiveDynamicItemUI(itemModel->dynamicItemType);
   }
   lastItem = itemModel;
-  ActiveUi(_guessLike, false);
+  ShowIf(_guessLike, false);
   switch (itemModel->dynamicItemType) {
     case DynamicItemType::Christmas:
       if (_christmasCount) _christmasCount->SetText("50%");
@@ -104,19 +95,19 @@ void BaseLevelView::FillSong(const marvolune::Level& level, bool wasSongRow) {
   lastLevel = Level;
   if (_titleText) _titleText->SetText(level.title);
 
-  ActiveUi(_fullVersion, level.edition == Edition::FullVer);
-  ActiveUi(_practiceVersion, level.edition == Edition::PracticeVer);
+  ShowIf(_fullVersion, level.edition == Edition::FullVer);
+  ShowIf(_practiceVersion, level.edition == Edition::PracticeVer);
   SetTopAndBorder(level);
 
-  ActiveUi(_giftFlag, static_cast<int>(level.scene) != -1 && level.corner > 0);
-  ActiveUi(_themeTitleText, false);
-  for (size_t i = 0; i < _cornerFlags.size(); ++i) ActiveUi(_cornerFlags[i], level.corner == static_cast<int>(i) + 1);
+  ShowIf(_giftFlag, static_cast<int>(level.scene) != -1 && level.corner > 0);
+  ShowIf(_themeTitleText, false);
+  for (size_t i = 0; i < _cornerFlags.size(); ++i) ShowIf(_cornerFlags[i], level.corner == static_cast<int>(i) + 1);
 
   const bool noTags = IsLimitedTheme(level.scene) || level.scene == Theme::Weapon;
-  ActiveUi(_hotImg, !noTags && level.tag == Tag::Hot);
-  ActiveUi(_newImg, !noTags && level.tag == Tag::New);
-  ActiveUi(_updatedImg, level.tag == Tag::Updated);
-  ActiveUi(_expImg, false);
+  ShowIf(_hotImg, !noTags && level.tag == Tag::Hot);
+  ShowIf(_newImg, !noTags && level.tag == Tag::New);
+  ShowIf(_updatedImg, level.tag == Tag::Updated);
+  ShowIf(_expImg, false);
 
   _difficultyTerm = ToDiffcultStr(level.difficulty);
   const int difficulty = static_cast<int>(level.difficulty);
@@ -132,7 +123,7 @@ void BaseLevelView::FillSong(const marvolune::Level& level, bool wasSongRow) {
   HideLockDisplay();
   if (_buyPriceText) _buyPriceText->SetText(Grouped(level.unlockCoin));
   if (_coaPriceText) _coaPriceText->SetText(Grouped(level.unlockCoin));
-  ActiveUi(_vipImg, level.unlock == Unlock::Vip);
+  ShowIf(_vipImg, level.unlock == Unlock::Vip);
   SetPreviewState(PreviewState::None);
   SetTitleLayout(Level);
 
@@ -179,10 +170,10 @@ void BaseLevelView::SetTopAndBorder(const marvolune::Level& level) {
 void BaseLevelView::HideLockDisplay() {
   for (const Ref<Object>& each : {_playBtn, _lockAreaImg, _adPlayBtn, _buyPlayBtn, _coaBuyPlayBtn, _coaAdPlayBtn,
                                   _levelStepArea, _bpThemeTitleText, _treasurePlayBtn, _adCounter}) {
-    ActiveUi(each, false);
+    ShowIf(each, false);
   }
-  ActiveUi(_themeTitleText, false);
-  ActiveUi(_wonElsewhereText, false);
+  ShowIf(_themeTitleText, false);
+  ShowIf(_wonElsewhereText, false);
 }
 
 void BaseLevelView::SetLockState(bool dataLocked, bool subscribeVip) {
@@ -205,24 +196,24 @@ void BaseLevelView::SetLockState(bool dataLocked, bool subscribeVip) {
 void BaseLevelView::ShowLockDisplay() {
   HideLockDisplay();
   const LockDisplay& shown = lockDisplay;
-  ActiveUi(_playBtn, shown.playable);
-  ActiveUi(_levelStepArea, shown.playable);
-  ActiveUi(_lockAreaImg, !shown.playable);
-  ActiveUi(_themeTitleText, shown.giftOver);
-  ActiveUi(_adPlayBtn, shown.ad);
-  ActiveUi(_buyPlayBtn, shown.buy);
-  ActiveUi(_coaBuyPlayBtn, shown.coaBuy);
-  ActiveUi(_coaAdPlayBtn, shown.coaAd);
-  ActiveUi(_bpThemeTitleText, shown.seasonOver);
-  ActiveUi(_treasurePlayBtn, shown.treasure);
+  ShowIf(_playBtn, shown.playable);
+  ShowIf(_levelStepArea, shown.playable);
+  ShowIf(_lockAreaImg, !shown.playable);
+  ShowIf(_themeTitleText, shown.giftOver);
+  ShowIf(_adPlayBtn, shown.ad);
+  ShowIf(_buyPlayBtn, shown.buy);
+  ShowIf(_coaBuyPlayBtn, shown.coaBuy);
+  ShowIf(_coaAdPlayBtn, shown.coaAd);
+  ShowIf(_bpThemeTitleText, shown.seasonOver);
+  ShowIf(_treasurePlayBtn, shown.treasure);
   // A way whose screen the game doesn't have yet leaves no button: the cell says where the song is won instead.
   const auto entry = lastItem ? lastItem->Content : nullptr;
   const char* elsewhere = entry ? WonElsewhereTerm(entry->unlock) : nullptr;
   if (!shown.playable && !shown.giftOver && !shown.seasonOver && elsewhere && _wonElsewhereText) {
     _wonElsewhereText->SetText(Translate(elsewhere));
-    ActiveUi(_wonElsewhereText, true);
+    ShowIf(_wonElsewhereText, true);
   }
-  if (shown.counter) ActiveUi(_adCounter, true);
+  if (shown.counter) ShowIf(_adCounter, true);
   if (shown.coaAd) SetNewCALockUI();
   ActiveChristmasEffectBtn(_christmas);
 }
@@ -239,8 +230,8 @@ void BaseLevelView::ActiveChristmasEffectBtn(bool active) {
   if (_christmasHeadCommon && wearer && _christmasHeadCommon->Parent() != wearer) {
     _christmasHeadCommon->SetParent(wearer);
   }
-  ActiveUi(_christmasHeadCommon, active && anyWayIn);
-  ActiveUi(_christmasHead, active && anyWayIn && _coaBuyPlayBtn && _coaBuyPlayBtn->ActiveSelf());
+  ShowIf(_christmasHeadCommon, active && anyWayIn);
+  ShowIf(_christmasHead, active && anyWayIn && _coaBuyPlayBtn && _coaBuyPlayBtn->ActiveSelf());
 }
 
 void BaseLevelView::SetCoverLit() {
@@ -266,10 +257,10 @@ void BaseLevelView::SetThumb(const SpritePtr& sprite) {
 }
 
 void BaseLevelView::SetPreviewState(PreviewState state) {
-  ActiveUi(_previewBtn, state == PreviewState::Preview);
-  ActiveUi(_pauseBtn, state == PreviewState::Previewing);
-  ActiveUi(_loadingBtn, state == PreviewState::Loading);
-  ActiveUi(_loadingText, state == PreviewState::Loading);
+  ShowIf(_previewBtn, state == PreviewState::Preview);
+  ShowIf(_pauseBtn, state == PreviewState::Previewing);
+  ShowIf(_loadingBtn, state == PreviewState::Loading);
+  ShowIf(_loadingText, state == PreviewState::Loading);
   if (state == PreviewState::Loading && _loadingText) _loadingText->SetText("0%");
   if (_coverImg) _coverImg->color = state == PreviewState::Preview ? kWhite : CoverColor;
 }
@@ -279,22 +270,22 @@ void BaseLevelView::SetLoadingProgress(float progress) {
 }
 
 void BaseLevelView::SetLevelStar(int starCount) {
-  for (size_t i = 0; i < _stars.size(); ++i) ActiveUi(_stars[i], static_cast<int>(i) < starCount);
+  for (size_t i = 0; i < _stars.size(); ++i) ShowIf(_stars[i], static_cast<int>(i) < starCount);
 }
 
 void BaseLevelView::SetLevelStarCombo(int starCount) {
-  for (size_t i = 0; i < _comboStars.size(); ++i) ActiveUi(_comboStars[i], static_cast<int>(i) < starCount);
+  for (size_t i = 0; i < _comboStars.size(); ++i) ShowIf(_comboStars[i], static_cast<int>(i) < starCount);
 }
 
-void BaseLevelView::UpdateComboPanel(bool active) { ActiveUi(_borderComboImg, active); }
+void BaseLevelView::UpdateComboPanel(bool active) { ShowIf(_borderComboImg, active); }
 
 void BaseLevelView::SetFavoriteImg(bool favorite) {
-  ActiveUi(_heartImg, favorite);
-  ActiveUi(_darkHeartImg, !favorite);
+  ShowIf(_heartImg, favorite);
+  ShowIf(_darkHeartImg, !favorite);
 }
 
 void BaseLevelView::SetUpdatePanelRedDot(bool isActive) {
-  for (const Ref<Object>& dot : redDotList) ActiveUi(dot, isActive);
+  for (const Ref<Object>& dot : redDotList) ShowIf(dot, isActive);
 }
 
 void BaseLevelView::SetGiftUi(int giftTheme) {
@@ -311,10 +302,10 @@ void BaseLevelView::SetGiftUi(int giftTheme) {
 
 void BaseLevelView::SetBattlePassExp(bool active) {
   // A recycled cell may have shown another day's song: the mark is set afresh at each fill.
-  ActiveUi(_expImg, active);
+  ShowIf(_expImg, active);
   if (active) {
-    ActiveUi(_hotImg, false);
-    ActiveUi(_newImg, false);
+    ShowIf(_hotImg, false);
+    ShowIf(_newImg, false);
   }
 }
 
@@ -334,12 +325,12 @@ void BaseLevelView::ClearLastLevel() {
 }
 
 void BaseLevelView::ActiveDynamicItemUI(DynamicItemType type) {
-  ActiveUi(_normalItem, type == DynamicItemType::Level);
-  ActiveUi(_feedbackItem, type == DynamicItemType::Feedback);
-  ActiveUi(_recommendItem, type == DynamicItemType::Recommend);
-  ActiveUi(_searchNoneItem, type == DynamicItemType::SearchNone);
-  ActiveUi(_christmasItem, type == DynamicItemType::Christmas);
-  ActiveUi(_songBoxItem, type == DynamicItemType::SongBox);
+  ShowIf(_normalItem, type == DynamicItemType::Level);
+  ShowIf(_feedbackItem, type == DynamicItemType::Feedback);
+  ShowIf(_recommendItem, type == DynamicItemType::Recommend);
+  ShowIf(_searchNoneItem, type == DynamicItemType::SearchNone);
+  ShowIf(_christmasItem, type == DynamicItemType::Christmas);
+  ShowIf(_songBoxItem, type == DynamicItemType::SongBox);
 }
 
 void BaseLevelView::RefreshCellView() {
@@ -350,24 +341,17 @@ void BaseLevelView::RefreshCellView() {
   if (_recommendScrollView && _guessLike && _guessLike->ActiveSelf()) _recommendScrollView->RefreshCells();
 }
 
-std::string BaseLevelView::TabName() const {
-  const auto tab = Inject<IRunModel>()->BeforeGameTab;
-  return tab ? tab->name : "";
-}
+std::string BaseLevelView::TabName() const { return CellReport::TabName(*Inject<IRunModel>()); }
 
 int BaseLevelView::ListPosition() const {
-  const ILevelConfigModel& catalogue = *levelConfigModel;
-  return EntryOf(IsRecommendView() ? catalogue.RecommendLevelListMap : catalogue.CurLevelListMap, Level);
-}
-
-int BaseLevelView::RelatedLevel() const {
-  return PlayerPrefs().HasKey(RecommendKey::Level) ? PlayerPrefs().GetInt(RecommendKey::Level) : -1;
+  return CellReport::ListPosition(*levelConfigModel, Level, IsRecommendView());
 }
 
 void BaseLevelView::OnPlay() {
   playSignal.Dispatch(Level);
   PlayerPrefs().SetString("level_path", LevelPath());
-  if (IsRecommendView()) AnalyticsHelper::ReportClickRecSongListPlay(Level, TabName(), ListPosition(), RelatedLevel());
+  if (IsRecommendView())
+    AnalyticsHelper::ReportClickRecSongListPlay(Level, TabName(), ListPosition(), CellReport::RelatedLevel());
 }
 
 void BaseLevelView::OnAdPlay() { adPlaySignal.Dispatch(lastItem); }
@@ -385,7 +369,8 @@ void BaseLevelView::OnFavorite() {
   AnalyticsHelper::ReportLevelFavourite(Level, LevelPath(), !wasFavorite);
   if (IsRecommendView()) {
     (wasFavorite ? AnalyticsHelper::ReportClickRecSongListNoFavourite
-                 : AnalyticsHelper::ReportClickRecSongListFavourite)(Level, TabName(), ListPosition(), RelatedLevel());
+                 : AnalyticsHelper::ReportClickRecSongListFavourite)(Level, TabName(), ListPosition(),
+                                                                     CellReport::RelatedLevel());
   } else {
     (wasFavorite ? AnalyticsHelper::ReportClickMainSongListNoFavourite
                  : AnalyticsHelper::ReportClickMainSongListFavourite)(Level, TabName(), ListPosition());
@@ -402,7 +387,7 @@ void BaseLevelView::OnPreview() {
   previewAudioSignal1.Dispatch(lastItem);
   AnalyticsHelper::ReportLevelPreview(Level, LevelPath());
   if (IsRecommendView()) {
-    AnalyticsHelper::ReportClickRecSongListPreview(Level, TabName(), ListPosition(), RelatedLevel());
+    AnalyticsHelper::ReportClickRecSongListPreview(Level, TabName(), ListPosition(), CellReport::RelatedLevel());
   } else {
     AnalyticsHelper::ReportPreviewMainSongList(Level, TabName(), ListPosition());
   }

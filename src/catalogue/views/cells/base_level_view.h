@@ -103,7 +103,6 @@ class BaseLevelView : public View, public IListCell {
   std::string LevelPath() const { return IsRecommendView() ? "recommender" : "main_list"; }
   std::string TabName() const;
   int ListPosition() const;
-  int RelatedLevel() const;
 
   ON_CLICK("PlayBtn") void OnPlay();
   ON_CLICK("AdPlayBtn", "COAAdPlayBtn") void OnAdPlay();

@@ -279,8 +279,6 @@ Node ItemParts(std::vector<Node> coverExtras, std::vector<Node> wordExtras = {})
 
 }  // namespace
 
-Node SongItemTemplate() { return ItemParts({}); }
-
 Node BeginnerLevelItemTemplate() {
   const auto frame = [](const char* name, Color light) { return Shape(name, surface::Neon(light)).Stretch(); };
   return ItemParts({Shape("BlackCover", surface::Flat(color::kNight.WithAlpha(0.6f), radius::kM)).Stretch(),

@@ -158,7 +158,6 @@ class NoticeLevelItemMediator : public BaseSongItemMediator {
 
 // An item: cover, words and buttons. The beginner pack's has the frames of its choice, the notice board's the
 // difficulty that was.
-Node SongItemTemplate();
 Node BeginnerLevelItemTemplate();
 Node NoticeLevelItemTemplate();
 

@@ -137,6 +137,15 @@ void MusicCell_SongBox::SetState(bool enable) {
   }
 }
 
+std::vector<Ref<MusicCell>> ChildCells(const Ref<Object>& content) {
+  std::vector<Ref<MusicCell>> cells;
+  if (!content) return cells;
+  for (const Ref<Object>& child : content->Children()) {
+    if (const auto cell = child->Get<MusicCell>()) cells.push_back(cell);
+  }
+  return cells;
+}
+
 namespace {
 using namespace kit;
 using Id = marvolune::Icon;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "binder/runtime/binder.h"
 #include "engine/render/texture.h"
@@ -74,6 +75,9 @@ class MusicCell_SongBox : public MusicCell {
   BIND_VIEWS("NewMark") std::vector<Ref<Object>> ActiveObjs;
   BIND_VIEWS("OwnedMark") std::vector<Ref<Object>> DisActiveObjs;
 };
+
+// The cells among the children of `content`, in order; none if it is missing.
+std::vector<Ref<MusicCell>> ChildCells(const Ref<Object>& content);
 
 // A disc alone, of `side` units.
 Node MusicDiscTemplate(float side);

@@ -5,15 +5,13 @@
 #include "binder/runtime/binder.h"
 #include "catalogue/music_style.h"
 #include "catalogue/views/song_box/song_box_paths.h"
-#include "engine/core/routine.h"
+#include "catalogue/views/song_box/song_box_show_panel.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 #include "store/store_model.h"
 
 namespace engine {
 class Button;
-class Image;
-class ScrollView;
 class Text;
 }  // namespace engine
 
@@ -21,10 +19,8 @@ namespace marvolune {
 
 class HeadUI;
 class IConfigModel;
-class IDataModel;
 class IIAPModel;
-class MusicCell;
-class NoEnoughDiamondUI;
+class SongBoxItem;
 class SongBoxPopMediator;
 class IUsrDataModel;
 struct PopSignal;
@@ -32,86 +28,13 @@ struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct UsrDiamondUpdateSignal;
 
-// One box on the overview: its style's banner, a few of its songs and its price.
-class SongBoxItem : public Component {
- public:
-  static constexpr int maxImgCount = 3;
-
-  void Init(MusicStyle boxStyle, SongBoxPopMediator& mediator);
-  int Price() const { return styleData ? styleData->price : 0; }
-  MusicStyle style = MusicStyle::Null;
-
- private:
-  BINDER_INJECT void OnAwake() override;
-  void UpdateLevelItems();
-  void UpdateStyleUI();
-
-  BIND_VIEW("BoxImg") Ref<Image> boxImage;
-  BIND_VIEW("BorderImg") Ref<Image> borderImage;
-  BIND_VIEW("NoSongMask") Ref<Object> noSongMask;
-  BIND_VIEW("BuyBtnText") Ref<Text> BuyBtnText;
-  BIND_VIEW("BuyBtn") Ref<Button> buyBtn;
-  BIND_VIEW("ShowBtn") Ref<Button> showBtn2;
-  BIND_VIEW("BoxTitleText") Ref<Text> BoxTitleText;
-  BIND_VIEW("Discs") Ref<Object> contentTF;
-
-  const SongBoxStyleData* styleData = nullptr;
-  std::vector<LevelState> levelStateList;
-  SongBoxPopMediator* _mediator = nullptr;
-  bool isInited = false;
-};
-
-// The detail of one box: every song it holds, those owned marked, and the way to draw one.
-class SongBoxShowPanel : public Component {
- public:
-  void Show(MusicStyle musicStyle);
-  void Hide();
-  bool Shown() const { return object.ActiveSelf(); }
-
-  Ref<NoEnoughDiamondUI> p2;
-  SongBoxPopMediator* mediator = nullptr;
-  MusicStyle Style = MusicStyle::Null;
-
- private:
-  BINDER_INJECT void OnAwake() override;
-  void UpdateLevelItems();
-  void OnBuyBtn();
-  void OnAdBtn();
-
-  BIND_VIEW("TopImg") Ref<Image> topImage;
-  BIND_VIEW("ShowBorderImg") Ref<Image> borderImage;
-  BIND_VIEW("ShowBuyBtn") Ref<Button> buyBtn;
-  BIND_VIEW("ShowAdBtn") Ref<Button> adBtn;
-  BIND_VIEW("ShowCloseBtn") Ref<Button> closeBtn;
-  BIND_VIEW("ShowBuyBtnText") Ref<Text> buyBtnText;
-  BIND_VIEW("ShowTitleText") Ref<Text> titleText;
-  BIND_VIEW("Rows") Ref<Object> contentTF;
-  BIND_VIEW("List") Ref<ScrollView> rowList;
-  bool isInited = false;
-};
-
-// The overlay that walks a newcomer through the song box, and the diamonds that fly when it is dismissed.
-struct SongBoxGuiderUI {
-  Ref<Object> overlay;
-  Ref<Object> diamondflyUiEffect;
-  Ref<Text> NumText;
-  Ref<Button> ExitBtn;
-  Ref<Object> maskGameObj;
-};
-
+// The song box: a card for each style's box, the free box that an ad opens, and the balances above them. A card opens
+// its box's detail, from which a song is drawn.
 class SongBoxPopView : public PopView {
  public:
-  static constexpr double kDiamondflyDelay = 0.1, kDiamondflySeconds = 1;  // seconds
-  static constexpr float kGuiderGrowSeconds = 0.3f;
-
   BINDER_INJECT void Init() override;
   void Close() override;
   void ReFreshUI();
-  void CheckGuiderUI();
-  void ExitGuiderUI();
-  void ShowDiamondfly();
-  void DisableDiamondEffect();
-  void SongBoxGuiderUIAnim();
 
   Ref<HeadUI> headPanel;
   Ref<SongBoxShowPanel> showPanel;
@@ -130,16 +53,9 @@ class SongBoxPopView : public PopView {
   BIND_VIEW("DisableAdBtn") Ref<Button> disableAdBtn;
   // The popup's own discs: they show the free box's songs while the store reviews the game.
   BIND_VIEW("AdDiscs") Ref<Object> musicCells;
-  BIND_VIEW("GuiderUI") Ref<Object> guiderOverlay;
-  BIND_VIEW("DiamondFly") Ref<Object> guiderDiamondfly;
-  BIND_VIEW("GuiderNumText") Ref<Text> guiderNumText;
-  BIND_VIEW("GuiderExitBtn") Ref<Button> guiderExitBtn;
-  BIND_VIEW("GuiderMask") Ref<Object> guiderMask;
-  SongBoxGuiderUI songBoxGuiderUI;
-  RoutineHandle _diamondfly;
 
   std::map<MusicStyle, Ref<SongBoxItem>> songBoxItemDic;
-  bool isInited = false, ishasShow = false, _guiderWired = false;
+  bool isInited = false, ishasShow = false;
 };
 
 class SongBoxPopMediator : public Mediator<SongBoxPopView> {
@@ -152,12 +68,10 @@ class SongBoxPopMediator : public Mediator<SongBoxPopView> {
   void JumpToStore();
   // Buys the 300-diamond pack straight from the store.
   void BuyDiamond();
-  bool CanBuy(MusicStyle style) const { return storeModel->IsCanBuySongBox(style); }
 
   Inject<IStoreModel> storeModel;
   Inject<IConfigModel> configModel;
   Inject<IUsrDataModel> usrDataModel;
-  Inject<IDataModel> dataModel;
   using Mediator::view;
 
  private:

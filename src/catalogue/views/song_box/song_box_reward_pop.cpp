@@ -3,6 +3,7 @@
 #include "app/facade/data_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/res_finder.h"
+#include "app/util/ui_tool.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/preview/preview_signals.h"
 #include "catalogue/views/song_box/diamond_panels.h"
@@ -37,7 +38,8 @@
 namespace marvolune {
 namespace {
 
-constexpr const char* kStorePop = "Prefabs/pop/StorePop";
+using UiTool::ShowIf;
+
 // The purchase's loading panel comes down after this long, whatever the store says.
 constexpr double kTimeOutSeconds = 30;
 constexpr std::array kDiamondKeys{"DIAMONDS_50_Android",   "DIAMONDS_300_Android",  "DIAMONDS_700_Android",
@@ -48,10 +50,6 @@ constexpr std::array kDiamondKeys{"DIAMONDS_50_Android",   "DIAMONDS_300_Android
 constexpr float kNextStep = 0.8f, kNextSeconds = 0.1f;
 // Over the song box and its panels, which it opens from.
 constexpr int kRewardOrder = kit::order::kPopup + 10;
-
-void ActiveUi(const Ref<Object>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 // Keeps a short row of songs in the middle of its list, and shows the next button only while there is more ahead.
 class CentredSongRow : public Component {
@@ -75,19 +73,14 @@ class CentredSongRow : public Component {
     if (next) next->SetActive(scroll->Range() > 0 && scroll->Position() < scroll->Range() - kEndSlack);
   }
 };
-template <class T>
-void ActiveUi(const Ref<T>& component, bool active) {
-  if (component) component->object.SetActive(active);
-}
-
 }  // namespace
 
 void SongBoxRewardPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
   p2 = object.GetBelow<NoEnoughDiamondUI>();
-  ActiveUi(p1, false);
-  ActiveUi(CDUIEffect, false);
+  ShowIf(p1, false);
+  ShowIf(CDUIEffect, false);
   if (!std::exchange(isInited, true)) {
     Listen(closeBtn->onClick, &SongBoxRewardPopView::OnCloseBtn);
     Listen(aganBtn->onClick, &SongBoxRewardPopView::OnAganBtn);
@@ -174,14 +167,14 @@ void SongBoxRewardPopView::SetBoxSprite(const std::shared_ptr<Sprite>& sprite, i
 }
 
 void SongBoxRewardPopView::HideUIAnim() {
-  ActiveUi(CDUIEffect, false);
-  ActiveUi(p1, false);
+  ShowIf(CDUIEffect, false);
+  ShowIf(p1, false);
 }
 
 void SongBoxRewardPopView::ShowUIAnim() {
-  ActiveUi(CDUIEffect, true);
-  ActiveUi(skipBtn, false);
-  ActiveUi(p1, true);
+  ShowIf(CDUIEffect, true);
+  ShowIf(skipBtn, false);
+  ShowIf(p1, true);
 }
 
 void SongBoxRewardPopView::OnSkip() {
@@ -193,7 +186,7 @@ void SongBoxRewardPopView::UpdateDiamond() {
 }
 
 void SongBoxRewardPopView::ReFreshUI() {
-  ActiveUi(skipBtn, true);
+  ShowIf(skipBtn, true);
   UpdateDiamond();
   if (const LevelPtr song = levelConfigModel->Find(getLevel)) {
     if (songNameText) songNameText->SetText(song->title);
@@ -221,9 +214,9 @@ void SongBoxRewardPopView::ReFreshUI() {
   for (size_t i = 0; i < cells.size(); ++i)
     cells[i]->Init(i < remaining.size() ? remaining[i].level : 0, false, false, true);
   if (!remaining.empty()) SetMove();
-  ActiveUi(DownObj, !remaining.empty());
-  ActiveUi(aganBtn, left > 0);
-  ActiveUi(takeAllSongText, left == 0);
+  ShowIf(DownObj, !remaining.empty());
+  ShowIf(aganBtn, left > 0);
+  ShowIf(takeAllSongText, left == 0);
   if (aganPriceText) {
     const SongBoxStyleData* data = storeModel->GetStyleData(style);
     aganPriceText->SetText(std::to_string(data ? data->price : 0));
@@ -267,7 +260,7 @@ void SongBoxRewardPopView::ShowNoDiamond() {
   if (offer) p2->SetPrice(mediator->PackPrice());
   p2->Show(!offer);
   // The store, which the other view leads to, comes later.
-  if (p2->jumpToStoreYesBtn) p2->jumpToStoreYesBtn->SetActive(offer || Resources::Load<Node>(kStorePop));
+  if (p2->jumpToStoreYesBtn) p2->jumpToStoreYesBtn->SetActive(offer || Resources::Load<Node>(PrefabsPaths::StorePop));
 }
 
 void SongBoxRewardPopView::HideNoDiamond() {
@@ -277,11 +270,11 @@ void SongBoxRewardPopView::HideNoDiamond() {
 void SongBoxRewardPopView::OnJumpToStoreYesBtn() {
   if (PlayerPrefsTool::CheckIntKeyBool(NoEnoughDiamondUI::kIsHasViewBuyDiamondKey) || !mediator->CanBuyHere()) {
     HideNoDiamond();
-    if (!Resources::Load<Node>(kStorePop)) return;
+    if (!Resources::Load<Node>(PrefabsPaths::StorePop)) return;
     Close();
     Log("qwv  jump");
     Inject<PopSignal>()->Dispatch(
-        {kStorePop, popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond}, true});
+        {PrefabsPaths::StorePop, popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond}, true});
     return;
   }
   mediator->BuyDiamond();

@@ -1,0 +1,93 @@
+#include "popups/settings/language_set_pop.h"
+
+#include <fmt/format.h>
+
+#include "app/util/ui_tool.h"
+#include "data/save/usr_data_model.h"
+#include "engine/locale/locale.h"
+#include "engine/ui/button.h"
+#include "kit/kit.h"
+#include "menu/language/language_string.h"
+
+namespace marvolune {
+namespace {
+
+using UiTool::ShowIf;
+
+}  // namespace
+
+void LanguageSetPopView::Init() {
+  BINDER_PROLOGUE();
+  PopView::Init();
+  LanguageContent.clear();
+  for (int entry = 1; entry <= kLangCount; ++entry) {
+    const Ref<Object> content = object.FindBelow(fmt::format("LanguageContent{}", entry));
+    if (!content) continue;
+    LanguageContent[entry] = content;
+    if (const auto button = content->GetBelow<Button>("Button")) {
+      Listen(button->onClick, [this, entry] { LanguageSetSignal.Dispatch(entry); });
+    }
+  }
+  SetCheck();
+}
+
+void LanguageSetPopView::SetCheck() {
+  const std::string_view current = Locale::Get().Current().name;
+  for (const auto& [entry, content] : LanguageContent) {
+    const bool chosen = kLanguages[entry - 1].name == current;
+    ShowIf(content->FindBelow("Check"), chosen);
+    ShowIf(content->FindBelow("RawImage"), chosen);
+  }
+}
+
+// Built afresh at each opening: its cache entry is never handed out again.
+void LanguageSetPopView::Close() {
+  popCache->DontCache = true;
+  PopView::Close();
+}
+
+void LanguageSetPopMediator::OnRegister() {
+  view->Init();
+  Listen(view->resetSignal, &LanguageSetPopMediator::ReSetLanguage);
+  Listen(view->LanguageSetSignal, &LanguageSetPopMediator::SetLanguage);
+}
+
+void LanguageSetPopMediator::SetLanguage(int entry) {
+  if (entry < 1 || entry > kLangCount) return;
+  Choose(std::string(kLanguages[entry - 1].name));
+}
+
+void LanguageSetPopMediator::ReSetLanguage() { Choose(std::string(LanguageOf(Locale::DeviceLanguage()).name)); }
+
+// Choosing the device's language again finishes as any choice does, so the save and the menu follow.
+void LanguageSetPopMediator::Choose(const std::string& name) {
+  Locale::Get().SetLanguage(LanguageNamed(name).lang);
+  view->SetCheck();
+  usrDataModel->ChooseLanguage(name);
+  if (switchLang) switchLang->Dispatch(usrDataModel->SetLangStr());
+}
+
+Node LanguageSetPopTemplate() {
+  using namespace kit;
+  constexpr Vec2 kCell{288, size::kControlM};
+  std::vector<Node> entries;
+  for (int entry = 1; entry <= kLangCount; ++entry) {
+    const Language& language = kLanguages[entry - 1];
+    Node face = Row("Face",
+                    {Grow(Label("Name", std::string(language.displayName), type::kLabel.Left())),
+                     kit::Icon("Check", marvolune::Icon::Check, size::kIconS, color::kCyan).Inactive()},
+                    {.padding = Insets::Sides(space::kM, 0)});
+    entries.push_back(Node(fmt::format("LanguageContent{}", entry),
+                           {Pressable(On(surface::kCard, face)).Named("Button").Stretch(),
+                            Floating(Shape("RawImage", surface::Neon(color::kCyan))).Stretch().Inactive()})
+                          .Size(kCell.x, kCell.y));
+  }
+  constexpr float kListHeight = 640;
+  return Popup("LanguageSetPop", Term("SettingPop/Language"),
+               {ScrollColumn("Scroll View", {Grid("Languages", 2, kCell, entries)}).Height(kListHeight),
+                SecondaryButton("SubmitBtn", Term("SettingPop/DeviceLanguage"), {.icon = marvolune::Icon::Restart})},
+               {.closeName = "CloseButton"})
+      .With<LanguageSetPopView>();
+}
+
+}  // namespace marvolune

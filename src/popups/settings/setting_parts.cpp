@@ -1,0 +1,31 @@
+#include "popups/settings/setting_parts.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace marvolune {
+
+std::string PercentText(float value) { return fmt::format("{}%", static_cast<int>(std::nearbyint(value * 100))); }
+
+float RoundSetting(float value) { return static_cast<float>(std::nearbyint(value * 100) / 100); }
+
+int Hundredths(float value) { return static_cast<int>(value * 100); }
+
+Node Preset(const std::string& name, const std::string& litName, const kit::Words& words) {
+  return kit::SecondaryButton(name, words, {.scale = kit::Scale::Small})
+      .Add(kit::Floating(kit::Shape(litName, kit::surface::Neon(kit::color::kCyan, kit::radius::kM)))
+               .Stretch()
+               .Inactive());
+}
+
+Node PercentSlider(const std::string& name, const std::string& textName, marvolune::Icon icon,
+                   const kit::Words& words) {
+  return kit::Column({kit::Row({kit::Icon(icon, kit::size::kIconS, kit::color::kCyan),
+                                kit::Grow(kit::Label("Label", words, kit::type::kLabel.Left())),
+                                kit::Label(textName, "50%", kit::type::kNumber.Right()).Width(120)}),
+                      kit::SliderBar(name, 0.5f)},
+                     {.gap = kit::space::kXs});
+}
+
+}  // namespace marvolune

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+#include "kit/kit.h"
+
+// The pieces that the settings' popups share.
+namespace marvolune {
+
+// A share as a percent: 0.625 reads "62%", with ties to the even neighbour.
+std::string PercentText(float value);
+// Two decimals, with ties to the even neighbour: 0.735 gives 0.74, 0.125 gives 0.12.
+float RoundSetting(float value);
+// Settings are reported as whole hundredths.
+int Hundredths(float value);
+
+// A button whose lit frame, `litName`, marks the choice in use.
+Node Preset(const std::string& name, const std::string& litName, const kit::Words& words);
+// A slider from 0 to 1 under its icon, its label and its value in percent, which is the text `textName`.
+Node PercentSlider(const std::string& name, const std::string& textName, marvolune::Icon icon, const kit::Words& words);
+
+}  // namespace marvolune
