@@ -60,6 +60,27 @@ std::string ByteConfigPath::GetJsonPath(const std::string& name) { return LocalC
 std::string ByteConfigPath::ThumbDir() { return InProfile("Thumb"); }
 std::string ByteConfigPath::GetThumbPath(int level) { return fmt::format("{}/level{}_thumb.jpg", ThumbDir(), level); }
 
+std::string JsonPaths::manifestPersistentPath() { return InProfile("Manifest"); }
+std::string JsonPaths::GetPersistentJsonPath(const std::string& name) { return manifestPersistentPath() + "/" + name; }
+
+std::string SceneConfig::GetSceneNameKey(int index) {
+  switch (const auto theme = static_cast<Theme>(index)) {
+    case Theme::Classic: return "Gift/Classic";
+    case Theme::Normal: return "SettingPop/SettingPop_Default";
+    case Theme::Summer: return "Gift/GiftName_Summer Edition";
+    case Theme::Halloween: return "Gift/GiftName_Halloween Pack";
+    case Theme::Summer2: return "Gift/GiftName_Sunset Lover";
+    case Theme::Halloween2: return "Gift/GiftName_Halloween Pack 2021";
+    case Theme::Chrismas: return "Gift/GiftName_Christmas_2021";
+    case Theme::WorldCup: return "Gift/GiftName_WorldCup Pack 2022";
+    case Theme::Weapon:
+    case Theme::BattlePass:
+    case Theme::BattlePassFree:
+    case Theme::XiangSu: return {};
+    default: LogError("qwv no theme {}", NameOf(theme)); return {};
+  }
+}
+
 std::string LocalizedStrs::GetStyleBoxName(MusicStyle style) {
   switch (style) {
     case MusicStyle::elec: return "SongBox/ElecrBox";

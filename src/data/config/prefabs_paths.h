@@ -12,30 +12,51 @@
 namespace marvolune {
 
 namespace PrefabsPaths {
+inline constexpr const char* SceneSwitchCell = "Prefabs/menu/SceneSwitchCell";
 inline constexpr const char* ChrismasSprite = "Prefabs/game/Chrismas";
+inline constexpr const char* EquipmentPop = "Prefabs/pop/EquipmentPop";
 inline constexpr const char* SettingPop = "Prefabs/pop/SettingPop";
 inline constexpr const char* RewardCellPop = "Prefabs/pop/RewardCellPop";
+inline constexpr const char* SongBoxPop = "Prefabs/pop/SongBoxPop";
 // The store comes later: a caller checks that it exists before it opens it.
 inline constexpr const char* StorePop = "Prefabs/pop/StorePop";
 inline constexpr const char* FeedBackPanel = "Prefabs/pop/FeedBackPanel";
+inline constexpr const char* LoadTreasure = "Prefabs/zygote/LoadTreasure";
 inline constexpr const char* AdRecommendPop = "Prefabs/pop/AdRecommendPop";
 inline constexpr const char* BGEffect = "Prefabs/menu/Effect/";  // a folder
 }  // namespace PrefabsPaths
 
 // The templates of a theme's gift offer.
 namespace GiftPaths {
+inline std::string GetInStore(Theme theme) { return "Prefabs/menu/" + NameOf(theme) + "_InStore"; }
+inline std::string GetInGamePath(Theme theme) { return "Prefabs/menu/" + NameOf(theme) + "_InGame"; }
 inline std::string GetPopPath(Theme theme) { return "Prefabs/pop/" + NameOf(theme) + "_GiftPop"; }
 }  // namespace GiftPaths
 
-// Terms.
+namespace SceneConfig {
+inline std::string GetSceneImagePath(int index) { return "Sprite/ScenePreview/" + std::to_string(index); }
+// The term of a scene's name; empty if it has none.
+std::string GetSceneNameKey(int index);
+}  // namespace SceneConfig
+
+// Terms, except for the share text.
 namespace LocalizedStrs {
+inline constexpr const char* Diamond = "StorePop/Diamond";
+inline constexpr const char* Power = "StorePop/Power";
 inline constexpr const char* WatchToGet = "AdRecommend/WatchToGet";
 inline constexpr const char* UpLoadSuccess = "SettingPop/UpLoadSuccess";
+inline constexpr const char* NetworkError = "SplashCanvas/Network error";
 inline constexpr const char* OtherBoxSong = "SongBox/OtherBoxSong";
 inline constexpr const char* RemainSong = "SongBox/RemainSong";
 inline constexpr const char* HadGotAll = "SongBox/HadGotAll";
 inline constexpr const char* IsCostBuy = "SongBox/IsCostBuy";
 inline constexpr const char* ToStoreForBuy = "SongBox/ToStoreForBuy";
+inline constexpr const char* ShareMsg1 =
+    "Check out my scores in this trending music game!🎵\n"
+    "Addictive, exciting and challenging.🔥\n"
+    "Download now and play with me!\n"
+    "👉Marvolune: Quiltrove👈\n"
+    "#marvolune #marvolunequiltrove #musicgame #rhythmgame";
 // Empty for a style without a song box.
 std::string GetStyleBoxName(MusicStyle style);
 }  // namespace LocalizedStrs
@@ -43,7 +64,16 @@ std::string GetStyleBoxName(MusicStyle style);
 // Emotes.
 namespace MemeNameStr {
 inline constexpr std::array DefaultMemeList = {"meme_default_1", "meme_default_2", "meme_default_3"};
+inline constexpr std::array StoryMemeList = {"meme_liang_daqiang",    "meme_liang_dianzan",
+                                             "meme_liang_shuashuai",  "meme_xiaojiejie_feiwen",
+                                             "meme_xiaojiejie_weiqu", "meme_xiaojiejie_yihuo"};
 }  // namespace MemeNameStr
+
+namespace AudioPath {
+inline std::string GetWeaponEquipAudio(std::string_view /*id*/) {
+  return "Assets/Resources/Audio/sound/sfx_weapon.mp3";
+}
+}  // namespace AudioPath
 
 // The picture of the Christmas scene, and the background camera.
 namespace SettingDatas {

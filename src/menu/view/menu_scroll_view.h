@@ -27,6 +27,7 @@ class CheckIfDragging : public Component {
 class MenuScrollView : public View, public IListSource, public IDragHandler {
  public:
   static constexpr const char* kCellTemplate = "Prefabs/menu/LevelItemImgForMenu";
+  static constexpr const char* kRecommendCellTemplate = "Prefabs/menu/LevelItemImgForRecommend";
 
   static Ref<MenuScrollView> Instance();
 
@@ -40,6 +41,8 @@ class MenuScrollView : public View, public IListSource, public IDragHandler {
   void SetPaddingBottom(float padding);
   void DoRefresh();
   void UpdateData(LevelRows rows);
+  // Redraws the cells in view.
+  void RefreshUI();
   // Place 0 is the list's top, and place i + 1 its row i; a place past the end is the last row.
   void ScrollTo(int index, float seconds, Ease ease, ListAlignment alignment);
   void JumpTo(int index, ListAlignment alignment);

@@ -62,7 +62,10 @@ class MenuView : public View {
   static Ref<MenuView> Instance();
 
   Signal<> powerClickSignal;
+  Signal<> coinClickSignal;
   Signal<> setClickSignal;
+  Signal<> storeBtnClickSignal;
+  Signal<> weaponStoreSignal;
   Signal<> ShowStatsBoardSignal;
   Signal<std::shared_ptr<Tab>> switchTabSignal;
   Signal<std::string> searchLevelSignal;

@@ -71,4 +71,18 @@ struct OpenStoreExtraDataModel {
   OpenStoreFor openFor = OpenStoreFor::none;
 };
 
+// One cell of the store's grids.
+struct StoreCellModel {
+  std::string ItemID;  // the product's key
+  std::string Price;
+  int Num = 0, RewardNum = 0;  // the amount, and the bonus on top
+  bool IsBestValue = false, IsFirstPurchase = false, IsHot = false;
+  int Logo = 0;
+};
+struct StoreCoinModel : StoreCellModel {};
+struct StoreDiamondModel : StoreCellModel {};
+struct StorePropModel : StoreCellModel {
+  int PropType = 0;
+};
+
 }  // namespace marvolune

@@ -27,6 +27,7 @@ std::string NumFtr(int64_t n);
 class StatsBoardPopView : public PopView {
  public:
   static constexpr const char* kPath = "Prefabs/pop/StatsBoardPop";
+  static constexpr const char* kShareFile = "Marvolune_Share.png";
 
   Signal<int> SwitchDifBoardSignal;  // a difficulty
 

@@ -26,6 +26,7 @@ class IIAPModel {
   virtual ~IIAPModel() = default;
 
   virtual bool IsVip() = 0;
+  bool CheckIsVip() { return IsVip(); }
   // Screens buy through a `Checkout`. False if the purchase was refused: no signal follows then.
   virtual bool Purchase(const std::string& productId) = 0;
   // Answers with `IAPRestoreSignal`.

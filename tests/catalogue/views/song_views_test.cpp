@@ -555,6 +555,7 @@ TEST_F(SongBoxTest, ALongListOfRemainingSongsStepsOnByItsNextButtonAndStartsOver
 TEST_F(SongBoxTest, ThePopupsOwnDiscsStayHiddenOutsideAStoreReviewAndItsPackPurchaseIsCounted) {
   Open();
   EXPECT_FALSE(driver->IsVisible("SongBoxPop/AdDiscs"));
+  EXPECT_FALSE(driver->IsVisible("GuiderUI"));
   Usr().UsrShopBuyCount = {};
   Object::FindInScene("SongBoxPop")->Get<SongBoxPopView>()->mediator->BuyDiamond();
   EXPECT_EQ(Usr().UsrShopBuyCount.Get("DIAMONDS_300_Android"), 1);

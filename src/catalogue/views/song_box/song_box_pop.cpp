@@ -1,5 +1,6 @@
 #include "catalogue/views/song_box/song_box_pop.h"
 
+#include "app/facade/data_model.h"
 #include "app/util/ui_tool.h"
 #include "app/widgets/toast_pop.h"
 #include "catalogue/list_signals.h"
@@ -10,9 +11,11 @@
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
@@ -76,6 +79,11 @@ void SongBoxPopView::Init() {
       pill->SetEnabled(false);
     }
   }
+  songBoxGuiderUI = {guiderOverlay, guiderDiamondfly, guiderNumText, guiderExitBtn, guiderMask};
+  if (!std::exchange(_guiderWired, true) && songBoxGuiderUI.ExitBtn) {
+    Listen(songBoxGuiderUI.ExitBtn->onClick, &SongBoxPopView::ExitGuiderUI);
+  }
+  UiTool::ShowIf(songBoxGuiderUI.diamondflyUiEffect, false);
   InitMusicCells();
   mediator->usrDataModel->SongBoxGuiderStep = 2;
   ReFreshUI();
@@ -94,11 +102,34 @@ void SongBoxPopView::InitMusicCells() {
   UiTool::ShowIf(musicCells, review);
 }
 
+void SongBoxPopView::CheckGuiderUI() { UiTool::ShowIf(songBoxGuiderUI.overlay, false); }
+
+void SongBoxPopView::ExitGuiderUI() {
+  UiTool::ShowIf(songBoxGuiderUI.overlay, false);
+  _diamondfly.Stop();
+  _diamondfly = CallAfter(kDiamondflyDelay, &SongBoxPopView::ShowDiamondfly);
+}
+
+void SongBoxPopView::ShowDiamondfly() {
+  UiTool::ShowIf(songBoxGuiderUI.diamondflyUiEffect, true);
+  _diamondfly = CallAfter(kDiamondflySeconds, &SongBoxPopView::DisableDiamondEffect);
+}
+
+void SongBoxPopView::DisableDiamondEffect() { UiTool::ShowIf(songBoxGuiderUI.diamondflyUiEffect, false); }
+
+void SongBoxPopView::SongBoxGuiderUIAnim() {
+  if (!songBoxGuiderUI.overlay) return;
+  if (songBoxGuiderUI.NumText) songBoxGuiderUI.NumText->SetText(Grouped(mediator->dataModel->UsrDiamond()));
+  songBoxGuiderUI.overlay->SetLocalScale(Vec3(0));
+  tween::Scale(*songBoxGuiderUI.overlay, 1.0f, kGuiderGrowSeconds);
+}
+
 void SongBoxPopView::PostShow() {
   if (std::exchange(ishasShow, true)) ReFreshUI();
 }
 
 void SongBoxPopView::ReFreshUI() {
+  CheckGuiderUI();
   for (const auto& [style, item] : songBoxItemDic) item->Init(style, *mediator);
   if (headPanel) headPanel->UpdateUI();
   if (!mediator->storeModel->IsCanAdSongBox()) Log("qwv  no ad song ");
@@ -176,6 +207,18 @@ namespace {
 using namespace kit;
 using Id = marvolune::Icon;
 
+// Tells a newcomer that their diamonds buy a box; on dismissal, diamonds fly.
+Node GuiderTemplate() {
+  Node card = Panel("GuiderCard",
+                    {Label("GuiderText", Term("SongBox/EnoughDiamonds"), type::kHeading.Wrapped()),
+                     Row({kit::Icon(Id::Diamond, size::kIconM), Number("GuiderNumText")}, {.gap = space::kXs}),
+                     PrimaryButton("GuiderExitBtn", Term("Common/OK"))},
+                    surface::kPopup)
+                  .Width(size::kPopupWidth);
+  Node fly = kit::Icon("DiamondFly", Id::Diamond, size::kIconL).Inactive();
+  return Screen("GuiderUI", {Scrim("GuiderMask", {EaseIn(card)}), fly}, order::kPopup + 2).Inactive();
+}
+
 }  // namespace
 
 Node SongBoxPopTemplate() {
@@ -195,7 +238,7 @@ Node SongBoxPopTemplate() {
                    .Height(SongBoxItem::kDiscSide)
                    .Inactive();
   Node popup = Popup("SongBoxPop", Term("SongBox/Title"), {HeadTemplate(), boxes, discs, ad});
-  return popup.Add({SongBoxShowPanelTemplate(), NoEnoughDiamondTemplate()}).With<SongBoxPopView>();
+  return popup.Add({SongBoxShowPanelTemplate(), NoEnoughDiamondTemplate(), GuiderTemplate()}).With<SongBoxPopView>();
 }
 
 }  // namespace marvolune

@@ -6,6 +6,7 @@
 #include "catalogue/music_style.h"
 #include "catalogue/views/song_box/song_box_paths.h"
 #include "catalogue/views/song_box/song_box_show_panel.h"
+#include "engine/core/routine.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 #include "store/store_model.h"
@@ -19,6 +20,7 @@ namespace marvolune {
 
 class HeadUI;
 class IConfigModel;
+class IDataModel;
 class IIAPModel;
 class SongBoxItem;
 class SongBoxPopMediator;
@@ -28,13 +30,30 @@ struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct UsrDiamondUpdateSignal;
 
+// The overlay that walks a newcomer through the song box, and the diamonds that fly when it is dismissed.
+struct SongBoxGuiderUI {
+  Ref<Object> overlay;
+  Ref<Object> diamondflyUiEffect;
+  Ref<Text> NumText;
+  Ref<Button> ExitBtn;
+  Ref<Object> maskGameObj;
+};
+
 // The song box: a card for each style's box, the free box that an ad opens, and the balances above them. A card opens
 // its box's detail, from which a song is drawn.
 class SongBoxPopView : public PopView {
  public:
+  static constexpr double kDiamondflyDelay = 0.1, kDiamondflySeconds = 1;  // seconds
+  static constexpr float kGuiderGrowSeconds = 0.3f;
+
   BINDER_INJECT void Init() override;
   void Close() override;
   void ReFreshUI();
+  void CheckGuiderUI();
+  void ExitGuiderUI();
+  void ShowDiamondfly();
+  void DisableDiamondEffect();
+  void SongBoxGuiderUIAnim();
 
   Ref<HeadUI> headPanel;
   Ref<SongBoxShowPanel> showPanel;
@@ -53,9 +72,16 @@ class SongBoxPopView : public PopView {
   BIND_VIEW("DisableAdBtn") Ref<Button> disableAdBtn;
   // The popup's own discs: they show the free box's songs while the store reviews the game.
   BIND_VIEW("AdDiscs") Ref<Object> musicCells;
+  BIND_VIEW("GuiderUI") Ref<Object> guiderOverlay;
+  BIND_VIEW("DiamondFly") Ref<Object> guiderDiamondfly;
+  BIND_VIEW("GuiderNumText") Ref<Text> guiderNumText;
+  BIND_VIEW("GuiderExitBtn") Ref<Button> guiderExitBtn;
+  BIND_VIEW("GuiderMask") Ref<Object> guiderMask;
+  SongBoxGuiderUI songBoxGuiderUI;
+  RoutineHandle _diamondfly;
 
   std::map<MusicStyle, Ref<SongBoxItem>> songBoxItemDic;
-  bool isInited = false, ishasShow = false;
+  bool isInited = false, ishasShow = false, _guiderWired = false;
 };
 
 class SongBoxPopMediator : public Mediator<SongBoxPopView> {
@@ -69,6 +95,7 @@ class SongBoxPopMediator : public Mediator<SongBoxPopView> {
   // Buys the 300-diamond pack straight from the store.
   void BuyDiamond();
 
+  Inject<IDataModel> dataModel;
   Inject<IStoreModel> storeModel;
   Inject<IConfigModel> configModel;
   Inject<IUsrDataModel> usrDataModel;
