@@ -30,7 +30,7 @@ MARVOLUNE_BENCH(DenseFrame, "a frame of the densest level at 540x960, High quali
   game.StartSong(song.level, song.title);
   drive::Play(game.Driver(), drive::PlayStyle::Perfect, kMidSongSeconds);
 
-  std::vector<std::chrono::duration<double>> frames, passes, frameWork, passWork;
+  std::vector<std::chrono::duration<double>> frames, passes, frameWork, passWork, frameOwnThread;
   int mostCalls = 0;
   game.TimeDraw();  // The first picture uploads every mesh and compiles every shader.
   for (int i = 0; i < kFrames; ++i) {
@@ -40,6 +40,7 @@ MARVOLUNE_BENCH(DenseFrame, "a frame of the densest level at 540x960, High quali
     const DrawHarness::Took pass = game.TimeFullScreenPass(kPassesTimed);
     frames.push_back(frame.wall);
     frameWork.push_back(frame.processor);
+    frameOwnThread.push_back(frame.ownThread);
     passes.push_back(pass.wall);
     passWork.push_back(pass.processor);
   }
@@ -47,8 +48,9 @@ MARVOLUNE_BENCH(DenseFrame, "a frame of the densest level at 540x960, High quali
   const double ratio = frame / pass;
   const double workRatio = MedianMilliseconds(frameWork) / MedianMilliseconds(passWork);
   return {fmt::format("song {} ({:.1f} objects/s): {:.1f} ms = {:.1f} passes of {:.2f} ms ({:.1f} in processor "
-                      "time); {} calls on {}",
-                      song.level, song.objectsPerSecond, frame, ratio, pass, workRatio, mostCalls, game.Rasteriser()),
+                      "time, {:.1f} ms of it on the game's thread); {} calls on {}",
+                      song.level, song.objectsPerSecond, frame, ratio, pass, workRatio,
+                      MedianMilliseconds(frameOwnThread), mostCalls, game.Rasteriser()),
           ratio <= kPassBudget && mostCalls <= kDrawCallBudget};
 }
 

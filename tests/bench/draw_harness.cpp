@@ -27,20 +27,21 @@ namespace {
 
 constexpr double kNoticeSeconds = 20;
 
-std::chrono::duration<double> ProcessorTime() {
+std::chrono::duration<double> ProcessorTime(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 // Measures from its making to `Stop`.
 struct Stopwatch {
   DrawHarness::Took Stop(int share = 1) const {
-    return {(Clock::now() - wall) / share, (ProcessorTime() - processor) / share};
+    return {(Clock::now() - wall) / share, (ProcessorTime() - processor) / share,
+            (ProcessorTime(CLOCK_THREAD_CPUTIME_ID) - ownThread) / share};
   }
 
   Clock::time_point wall = Clock::now();
-  std::chrono::duration<double> processor = ProcessorTime();
+  std::chrono::duration<double> processor = ProcessorTime(), ownThread = ProcessorTime(CLOCK_THREAD_CPUTIME_ID);
 };
 
 // A quad over the whole screen from `gl_VertexID` alone, reading a picture as large as the screen.

@@ -38,9 +38,10 @@ class DrawHarness {
   drive::Driver& Driver() { return *_driver; }
 
   // The time that something took, on the clock and in the processor time of all the program's threads. The second
-  // barely changes with the load that others put on the machine.
+  // barely changes with the load that others put on the machine. The third is the share of the thread that asked,
+  // which the rasteriser's own threads wait for while it prepares their work.
   struct Took {
-    std::chrono::duration<double> wall, processor;
+    std::chrono::duration<double> wall, processor, ownThread;
   };
 
   // Runs one frame of the game, without drawing, and gives the time it took.
