@@ -22,9 +22,18 @@ struct DistanceFog {
   float start = 20, end = 120;
 };
 
+// How the stairs along the edges of shapes are smoothed away.
+enum class EdgeSmoothing : uint8_t {
+  None,
+  // In the finished picture: where it changes sharply, it is averaged along the edge. Costs one pass over the screen.
+  Blended,
+  // Four samples to a pixel. Finer on thin lines, but each pixel of an edge is blended four times over.
+  Multisampled,
+};
+
 // What is done to the screen once all cameras have drawn.
 struct ScreenEffects {
-  bool smoothEdges = false;
+  EdgeSmoothing smoothEdges = EdgeSmoothing::None;
   float glow = 0;         // The strength of the bloom around colours brighter than 1; 1 is usual.
   bool wideGlow = false;  // Adds a far-reaching haze to it.
   float colorFringe = 0;  // Pulls red and blue apart towards the corners, by this share of the screen; 0.003 is usual.
@@ -35,9 +44,9 @@ struct ScreenEffects {
 
 // The three render qualities.
 inline constexpr ScreenEffects kLowEffects{};
-inline constexpr ScreenEffects kHighEffects{.smoothEdges = true, .glow = 1};
+inline constexpr ScreenEffects kHighEffects{.smoothEdges = EdgeSmoothing::Blended, .glow = 1};
 inline constexpr ScreenEffects kUltraEffects{
-    .smoothEdges = true, .glow = 1.15f, .wideGlow = true, .colorFringe = 0.003f};
+    .smoothEdges = EdgeSmoothing::Multisampled, .glow = 1.15f, .wideGlow = true, .colorFringe = 0.003f};
 
 struct PointLight {
   Vec3 position{0};

@@ -50,6 +50,7 @@ class RendererTest : public DrawingTest {
   // From the lower left.
   Color Pixel(int x, int y) const { return _picture.At(x, _picture.height - 1 - y); }
   Color At(float x, float y) const { return Pixel(50 + x * 10, 50 + y * 10); }
+  const Bitmap& Picture() const { return _picture; }
 
   const Ref<Camera> camera = AddCamera();
 
@@ -160,6 +161,45 @@ TEST_F(RendererTest, OnlyWhatIsBrighterThanWhiteBloomsAndOnlyWithGlow) {
     Draw();
     EXPECT_GT(At(-1.6f, 3).r, 0.15f);
     EXPECT_LT(At(1.6f, -3).g, 0.04f);
+  }
+}
+
+// Pixels that are neither the shape's grey nor the black behind it.
+int Blended(const Bitmap& picture) {
+  int count = 0;
+  for (size_t i = 0; i < picture.bytes.size(); i += 4) count += picture.bytes[i] > 25 && picture.bytes[i] < 180;
+  return count;
+}
+
+TEST_F(RendererTest, SmoothsTheStairsOfSlantingEdgesAboveLowQuality) {
+  const Color grey{0.8f, 0.8f, 0.8f};
+  const Ref<Object> square = AddSquare({0, 0, 0}, Material::Unlit(grey));
+  square->SetLocalScale(Vec3(3));
+  square->SetLocalRotation(Euler({0, 0, 20}));
+  for (const auto& [effects, fewest, most] :
+       {std::tuple{kLowEffects, 0, 10}, {kHighEffects, 80, 400}, {kUltraEffects, 80, 400}}) {
+    camera->effects = effects;
+    Draw();
+    EXPECT_GE(Blended(Picture()), fewest);
+    EXPECT_LE(Blended(Picture()), most);
+    // Away from the edges, nothing changes.
+    EXPECT_THAT(At(0, 0), Shows(grey));
+    EXPECT_THAT(At(1.5f, -1.5f), Shows(grey));
+    EXPECT_THAT(At(4.5f, 4.5f), Shows(kBlack));
+  }
+}
+
+TEST_F(RendererTest, AThinSlantingLineStaysWholeWhenItsEdgesAreSmoothed) {
+  // One pixel wide, leaning a little from upright, as the lines of a track do.
+  const Ref<Object> line = AddSquare({0, 0, 0}, Material::Unlit({0.2f, 0.9f, 1}));
+  line->SetLocalScale({0.05f, 4, 1});
+  line->SetLocalRotation(Euler({0, 0, 12}));
+  camera->effects = kHighEffects;
+  Draw();
+  for (int y = 20; y < 80; ++y) {
+    int brightest = 0;
+    for (int x = 30; x < 70; ++x) brightest = std::max<int>(brightest, Picture().bytes[Picture().Offset(x, y) + 2]);
+    EXPECT_GT(brightest, 100) << "row " << y;
   }
 }
 

@@ -24,7 +24,8 @@ void EffectsPass::Filter::Run(const gl::Target& source, Vec4 values) const {
 
 const gl::Target& EffectsPass::Begin(glm::ivec2 size, const ScreenEffects& effects) {
   _effects = effects;
-  const auto kind = effects.smoothEdges ? gl::Target::Kind::Multisampled : gl::Target::Kind::WithDepth;
+  const auto kind =
+      effects.smoothEdges == EdgeSmoothing::Multisampled ? gl::Target::Kind::Multisampled : gl::Target::Kind::WithDepth;
   if (!_scene || _scene->size != size || _scene->kind != kind) {
     _scene.emplace(size, kind);
     _levels.clear();
@@ -38,13 +39,17 @@ const gl::Target& EffectsPass::Begin(glm::ivec2 size, const ScreenEffects& effec
 void EffectsPass::Finish() {
   _scene->Resolve();
   for (GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(feature);
-  const bool glows = _effects.glow > 0, splits = _effects.colorFringe != 0 || _effects.colorShift != 0;
+  const bool glows = _effects.glow > 0, splits = _effects.colorFringe != 0 || _effects.colorShift != 0,
+             blends = _effects.smoothEdges == EdgeSmoothing::Blended;
   if (glows) Bloom();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, _scene->size.x, _scene->size.y);
-  std::optional<Filter>& composite = _composites[glows][splits];
-  if (!composite) composite.emplace(std::string(glows ? "#define GLOW\n" : "") + (splits ? "#define SPLIT\n" : ""));
+  std::optional<Filter>& composite = _composites[glows][splits][blends];
+  if (!composite) {
+    composite.emplace(std::string(glows ? "#define GLOW\n" : "") + (splits ? "#define SPLIT\n" : "") +
+                      (blends ? "#define SMOOTH\n" : ""));
+  }
   gl::BindImage(1, _levels[0]->image);
   composite->Run(*_scene, {_effects.glow * kGlowGain, _effects.colorFringe, _effects.colorShift, 0});
 }

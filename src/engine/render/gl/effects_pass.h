@@ -33,7 +33,8 @@ class EffectsPass {
   std::optional<gl::Target> _scene;
   std::vector<std::unique_ptr<gl::Target>> _levels;  // A quarter of the screen's width, an eighth, and so on.
   Filter _gather{"#define GATHER\n"}, _blur{"#define BLUR\n"};
-  std::optional<Filter> _composites[2][2];  // By whether there is glow, and whether colours are split.
+  // By whether there is glow, whether colours are split, and whether edges are blended.
+  std::optional<Filter> _composites[2][2][2];
 };
 
 }  // namespace engine

@@ -55,6 +55,10 @@ class WorldPass {
   bool Apply(const Material& material, Use use);
   std::unique_ptr<Shader> Compile(const Material& material, Use use) const;
 
+  // A rasteriser that works in tiles starts on what it has been given only once that is flushed, and while it works
+  // this thread can prepare the next batch. Counts the triangles since the last flush.
+  size_t _unflushedTriangles = 0;
+
   GpuResources& _resources;
   gl::Buffer _viewpoint, _instances;
   gl::Geometry _quads;

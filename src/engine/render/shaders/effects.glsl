@@ -23,11 +23,37 @@ vec3 Tap(vec2 offset) {
 #endif
 }
 
+#ifdef SMOOTH
+float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
+
+// Where the picture steps sharply, averages it along the edge, which turns the stairs of a slanting edge into ramps
+// and leaves the edge itself as sharp as it was. The edge runs along a row where the brightness bends more from row
+// to row than from column to column; so a thin line counts as an edge too, and stays whole. Smooth parts are left
+// as they are. The rasteriser runs every branch, so this takes as few samples as it can.
+vec3 Smoothed(vec3 centre) {
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  vec3 north = texelFetch(_MainTex, at + ivec2(0, 1), 0).rgb, south = texelFetch(_MainTex, at - ivec2(0, 1), 0).rgb;
+  vec3 east = texelFetch(_MainTex, at + ivec2(1, 0), 0).rgb, west = texelFetch(_MainTex, at - ivec2(1, 0), 0).rgb;
+  float n = Brightness(north), s = Brightness(south), e = Brightness(east), w = Brightness(west);
+  float middle = Brightness(centre);
+  float darkest = min(middle, min(min(n, s), min(e, w)));
+  float brightest = max(middle, max(max(n, s), max(e, w)));
+  bool alongRow = abs(n + s - 2.0 * middle) >= abs(e + w - 2.0 * middle);
+  ivec2 step = alongRow ? ivec2(1, 0) : ivec2(0, 1);
+  vec3 farther = texelFetch(_MainTex, at - 2 * step, 0).rgb + texelFetch(_MainTex, at + 2 * step, 0).rgb;
+  vec3 averaged = (farther + 2.0 * (alongRow ? east + west : north + south) + 3.0 * centre) / 9.0;
+  return brightest - darkest >= max(0.06, brightest * 0.15) ? averaged : centre;
+}
+#endif
+
 void main() {
 #if defined(GATHER) || defined(BLUR)
   result = vec4((Tap(vec2(-1, -1)) + Tap(vec2(1, -1)) + Tap(vec2(-1, 1)) + Tap(vec2(1, 1))) * 0.25, 1.0);
 #else
   vec3 color = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb;
+#ifdef SMOOTH
+  color = Smoothed(color);
+#endif
 #ifdef SPLIT
   vec2 outwards = uv * 2.0 - 1.0;
   vec2 split = outwards * dot(outwards, outwards) * 0.5 * amounts.y + vec2(amounts.z, 0.0);
