@@ -25,7 +25,7 @@ struct DistanceFog {
 // How the stairs along the edges of shapes are smoothed away.
 enum class EdgeSmoothing : uint8_t {
   None,
-  // In the finished picture: where it changes sharply, it is averaged along the edge. Costs one pass over the screen.
+  // In the finished picture, on its way to the screen: where it changes sharply, it is averaged along the edge.
   Blended,
   // Four samples to a pixel. Finer on thin lines, but each pixel of an edge is blended four times over.
   Multisampled,
