@@ -57,10 +57,13 @@ class Renderer::Pipeline {
     const auto firstOnScreen = std::partition_point(_cameras.begin(), _cameras.end(),
                                                     [](const Camera* camera) { return camera->target != nullptr; });
     for (const Camera* camera : std::span(_cameras.begin(), firstOnScreen)) DrawIntoTexture(*camera);
-    DrawOntoScreen({firstOnScreen, _cameras.end()}, size);
+    const bool hasEffects = DrawOntoScreen({firstOnScreen, _cameras.end()}, size);
 
+    // The rasteriser finishes what the cameras see while the interface is painted.
+    glFlush();
     _overlay.Reset(size);
     if (overlay) overlay(_overlay);
+    if (hasEffects) _effects.Finish();
     _flat.Draw(_overlay);
   }
 
@@ -86,8 +89,8 @@ class Renderer::Pipeline {
   }
 
   // A camera that keeps the background draws over the one before it. Those before the last one that doesn't are
-  // covered by its background, and are left out.
-  void DrawOntoScreen(std::span<const Camera*> cameras, glm::ivec2 size) {
+  // covered by its background, and are left out. True if the screen's effects are still to be laid on.
+  bool DrawOntoScreen(std::span<const Camera*> cameras, glm::ivec2 size) {
     const auto firstShown =
         std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) { return !camera->keepsBackground; });
     if (firstShown != cameras.rend()) cameras = cameras.subspan(cameras.rend() - firstShown - 1);
@@ -123,7 +126,7 @@ class Renderer::Pipeline {
       _world.DrawRest(_screenQueues[i], _viewpoints[i], AlphaUse::Glow);
     }
     glDepthRangef(0, 1);
-    if (hasEffects) _effects.Finish();
+    return hasEffects;
   }
 
   void DrawCamera(const Camera& camera, AlphaUse alpha) {
