@@ -2,6 +2,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <cmath>
 #include <numeric>
 
 namespace engine::shapes {
@@ -107,11 +108,19 @@ MeshBuilder BoxFrame(Vec3 size, float thickness) {
   for (int axis = 0; axis < 3; ++axis) {
     Vec3 bar(thickness);
     bar[axis] += size[axis];
+    // Each end of a bar lies in the side of the bars it meets at a corner, so only its four sides are built.
+    MeshBuilder sides;
+    const MeshBuilder box = Box(bar);
+    for (auto face = box.vertices.begin(); face != box.vertices.end(); face += 4) {
+      if (std::abs(face->normal[axis]) > 0.5f) continue;
+      sides.vertices.insert(sides.vertices.end(), face, face + 4);
+      sides.Sheet(2, 2);
+    }
     for (Vec2 side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
       Vec3 offset(0);
       offset[(axis + 1) % 3] = side.x;
       offset[(axis + 2) % 3] = side.y;
-      builder.Add(Box(bar).Move(offset * size / 2.0f));
+      builder.Add(MeshBuilder(sides).Move(offset * size / 2.0f));
     }
   }
   return builder;

@@ -181,11 +181,11 @@ Node Motes(Color color, unsigned count = 60000) {
 // The stage far ahead: a ring, a bar and a triangle, with particles, the spectrum bars and the streaming lights.
 Node RhythmThing(float ringY, float barWidth) {
   const MaterialPtr& stageMat = Mat(kStageMat);
-  static const MeshPtr ring = Torus(26, 0.55f, 64, 8)
+  static const MeshPtr ring = Torus(26, 0.55f, 64, 6)
                                   .Tint(kWhite)
                                   .Emission(1)
                                   .Turn({90, 0, 0})
-                                  .Add(Torus(21, 0.25f, 64, 6).Tint(kWhite).Emission(0.7f).Turn({90, 0, 0}))
+                                  .Add(Torus(21, 0.25f, 64, 4).Tint(kWhite).Emission(0.7f).Turn({90, 0, 0}))
                                   .Build();
   std::vector<Vec3> corners;
   for (Vec2 corner : Polygon(3, 9)) corners.push_back({corner.x, corner.y, 0});

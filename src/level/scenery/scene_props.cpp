@@ -198,9 +198,10 @@ Node Moon() {
   moon.Add(Cylinder(0.86f, 0.02f, 48).Turn({90, 0, 0}).Tint(Color::Hex(0x1A1045)).Move({0.3f, 0.26f, -0.05f}));
   for (int tick = 0; tick < 72; ++tick) {
     const float length = 0.08f + 0.1f * std::abs(std::sin(tick * 0.7f)) + (tick % 9 == 0 ? 0.12f : 0);
-    moon.Add(Box({0.025f, length, 0.01f})
+    // The moon hangs far off and always faces the track, so a tick is only its face.
+    moon.Add(Quad({0.025f, length})
                  .Tint(Color::Hex(0xB9F6FF).Scaled(1.2f))
-                 .Move({0, 1.25f + length / 2, 0})
+                 .Move({0, 1.25f + length / 2, -0.005f})
                  .Turn({0, 0, tick * 5.0f}));
   }
   static const MeshPtr mesh = moon.Build();

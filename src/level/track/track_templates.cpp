@@ -89,7 +89,7 @@ Node EndGate() {
 }
 
 MeshBuilder CubeBody(float width) {
-  MeshBuilder body = shapes::Box({width, kCubeSize, kCubeSize}, 0.06f, 2).Gradient(Color::Hex(0x0E5C8F), color::kCyan);
+  MeshBuilder body = shapes::Box({width, kCubeSize, kCubeSize}, 0.06f, 1).Gradient(Color::Hex(0x0E5C8F), color::kCyan);
   body.Add(shapes::BoxFrame({width + 0.02f, kCubeSize + 0.02f, kCubeSize + 0.02f}, 0.035f).Glow(color::kCyan, 2.6f));
   return body;
 }
@@ -111,7 +111,7 @@ MeshBuilder Gem() {
 
 MeshPtr GemModel() {
   MeshBuilder gem = Gem();
-  gem.Add(shapes::Torus(0.6f, 0.03f, 24, 6).Turn({90, 0, 0}).Glow(color::kMagenta, 2.4f));
+  gem.Add(shapes::Torus(0.6f, 0.03f, 24, 4).Turn({90, 0, 0}).Glow(color::kMagenta, 2.4f));
   return gem.Move(kHover).Build();
 }
 
