@@ -17,6 +17,10 @@ class MeshRenderer : public Visual {
   MaterialPtr material;
   // Multiplies the mesh's colours for this object alone, and costs no draw call of its own.
   Color tint;
+  // Shown in place of `mesh` while the camera is more than `farFrom` away: a simpler model for when the object is only
+  // a few pixels wide. All the objects that show it share a draw call.
+  MeshPtr farMesh;
+  float farFrom = 0;
 };
 
 // The template of an object that shows a mesh.

@@ -194,11 +194,11 @@ Node RhythmThing(float ringY, float barWidth) {
   const MeshPtr bar = Box({barWidth, 0.35f, 0.35f}).Tint(kWhite).Emission(1).Build();
   static const MeshPtr column =
       Box({2.6f, 80, 1.2f}).Gradient(kWhite.Scaled(0.55f), kWhite.Scaled(2.6f)).Move({0, 40, 0}).Build();
-  static const MeshPtr lamp = Cylinder(0.25f, 18, 8)
+  static const MeshPtr lamp = Cylinder(0.25f, 18, 6)
                                   .Tint(Color::Hex(0x141033))
                                   .Emission(0)
                                   .Move({0, -9, 0})
-                                  .Add(Capsule(0.7f, 5, 10).Tint(kWhite).Emission(1).Move({0, 2.5f, 0}))
+                                  .Add(Capsule(0.7f, 5, 6).Tint(kWhite).Emission(1).Move({0, 2.5f, 0}))
                                   .Build();
 
   const ParticleSettings sparks{.material = ParticleMaterial(ParticleShape::Sparkle),

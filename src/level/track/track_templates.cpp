@@ -26,6 +26,8 @@ constexpr const char* kMissIconPath = "Prefabs/game/Parkour/MissIcon";
 
 constexpr float kRoadLength = 60;  // each of the five pieces
 constexpr float kCubeSize = 0.8f;  // most of a lane
+// Further off than this a cube is too few pixels wide for its rounded edges to show.
+constexpr float kCubeFarFrom = 25;
 // Targets hover at the height of the runner's blade.
 constexpr Vec3 kHover{0, 0.2f, 0};
 
@@ -88,14 +90,16 @@ Node EndGate() {
                   track::kEndBox);
 }
 
-MeshBuilder CubeBody(float width) {
-  MeshBuilder body = shapes::Box({width, kCubeSize, kCubeSize}, 0.06f, 1).Gradient(Color::Hex(0x0E5C8F), color::kCyan);
+// With no `roundingSteps` its edges are sharp.
+MeshBuilder CubeBody(float width, int roundingSteps = 1) {
+  MeshBuilder body = shapes::Box({width, kCubeSize, kCubeSize}, roundingSteps > 0 ? 0.06f : 0, roundingSteps)
+                         .Gradient(Color::Hex(0x0E5C8F), color::kCyan);
   body.Add(shapes::BoxFrame({width + 0.02f, kCubeSize + 0.02f, kCubeSize + 0.02f}, 0.035f).Glow(color::kCyan, 2.6f));
   return body;
 }
 
-MeshPtr CubeModel() {
-  MeshBuilder cube = CubeBody(kCubeSize);
+MeshPtr CubeModel(int roundingSteps) {
+  MeshBuilder cube = CubeBody(kCubeSize, roundingSteps);
   // A chevron on the face that meets the runner: cut here.
   const std::vector<Vec2> chevron{{-0.24f, 0.1f}, {0, -0.12f}, {0.24f, 0.1f},
                                   {0.24f, 0.2f},  {0, -0.02f}, {-0.24f, 0.2f}};
@@ -130,9 +134,18 @@ Node Half(std::string name, MeshPtr mesh) {
   return MeshNode(std::move(name), std::move(mesh), Neon()).With<RigidBody>();
 }
 
-Node Target(std::string name, MeshPtr whole, MeshPtr left, MeshPtr right) {
-  return Collider(Node(std::move(name), {MeshNode("box", std::move(whole), Neon()), Half("box_left", std::move(left)),
-                                         Half("box_right", std::move(right))}),
+Node Whole(MeshPtr mesh) { return MeshNode("box", std::move(mesh), Neon()); }
+
+Node CubeWhole() {
+  return Whole(CubeModel(1)).With<MeshRenderer>([far = CubeModel(0)](MeshRenderer& renderer) {
+    renderer.farMesh = far;
+    renderer.farFrom = kCubeFarFrom;
+  });
+}
+
+Node Target(std::string name, Node whole, MeshPtr left, MeshPtr right) {
+  return Collider(Node(std::move(name),
+                       {std::move(whole), Half("box_left", std::move(left)), Half("box_right", std::move(right))}),
                   track::kCubeBox)
       .Tag(std::string(GameBeatLabel::Enemy));
 }
@@ -178,9 +191,9 @@ Node TrackTemplate() {
   return root;
 }
 
-Node CubeTemplate() { return Target("Cube", CubeModel(), CubeHalf(-1), CubeHalf(1)); }
+Node CubeTemplate() { return Target("Cube", CubeWhole(), CubeHalf(-1), CubeHalf(1)); }
 
-Node JiucaiTemplate() { return Target("Jiucai", GemModel(), GemHalf(), GemHalf()); }
+Node JiucaiTemplate() { return Target("Jiucai", Whole(GemModel()), GemHalf(), GemHalf()); }
 
 Node StingTemplate() {
   const track::ColliderBox box = track::kStingBox;
@@ -188,7 +201,7 @@ Node StingTemplate() {
               {StingMeshes().With<MeshDestroy>(), Collider(Node("Cube"), box).Tag(std::string(GameBeatLabel::Wall))});
 }
 
-Node FakeCubeTemplate() { return Fake(MeshNode("box", CubeModel(), Neon())); }
+Node FakeCubeTemplate() { return Fake(CubeWhole()); }
 
 Node FakeStingTemplate() { return Fake(StingMeshes()); }
 

@@ -106,6 +106,21 @@ TEST_F(RendererTest, SharesCallsAndSkipsWhatIsUnseen) {
   EXPECT_THAT(At(0, -3), Shows(kBlack));
 }
 
+TEST_F(RendererTest, AFarObjectShowsItsFarMesh) {
+  const Ref<Object> near = MeshNode("Square", shapes::Quad({2, 2}).Tint(kRed).Build(), Material::Unlit())
+                               .With<MeshRenderer>([](MeshRenderer& renderer) {
+                                 renderer.farMesh = shapes::Quad({2, 2}).Tint(kGreen).Build();
+                                 renderer.farFrom = 15;
+                               })
+                               .At({-3, 0, 0})
+                               .Instantiate();
+  near->Clone()->SetLocalPosition({3, 0, 20});  // 30 from the camera
+  Draw();
+  EXPECT_THAT(At(-3, 0), Shows(kRed));
+  EXPECT_THAT(At(3, 0), Shows(kGreen));
+  EXPECT_EQ(DrawCalls(), 2);
+}
+
 TEST_F(RendererTest, StacksCamerasByDepth) {
   const Ref<Camera> behind = AddCamera();
   behind->depth = -1;
