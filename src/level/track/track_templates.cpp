@@ -26,7 +26,7 @@ constexpr const char* kMissIconPath = "Prefabs/game/Parkour/MissIcon";
 
 constexpr float kRoadLength = 60;  // each of the five pieces
 constexpr float kCubeSize = 0.8f;  // most of a lane
-// Further off than this a cube is too few pixels wide for its rounded edges to show.
+// Further off than this a cube is too few pixels wide for its rounded edges to show, and a gem for its round ring.
 constexpr float kCubeFarFrom = 25;
 // Targets hover at the height of the runner's blade.
 constexpr Vec3 kHover{0, 0.2f, 0};
@@ -113,9 +113,10 @@ MeshBuilder Gem() {
       .Facet();
 }
 
-MeshPtr GemModel() {
+// Far off its ring needs fewer `ringSides` to look round.
+MeshPtr GemModel(int ringSides) {
   MeshBuilder gem = Gem();
-  gem.Add(shapes::Torus(0.6f, 0.03f, 24, 4).Turn({90, 0, 0}).Glow(color::kMagenta, 2.4f));
+  gem.Add(shapes::Torus(0.6f, 0.03f, ringSides, 4).Turn({90, 0, 0}).Glow(color::kMagenta, 2.4f));
   return gem.Move(kHover).Build();
 }
 
@@ -136,12 +137,14 @@ Node Half(std::string name, MeshPtr mesh) {
 
 Node Whole(MeshPtr mesh) { return MeshNode("box", std::move(mesh), Neon()); }
 
-Node CubeWhole() {
-  return Whole(CubeModel(1)).With<MeshRenderer>([far = CubeModel(0)](MeshRenderer& renderer) {
+Node WithFar(Node whole, MeshPtr far) {
+  return std::move(whole).With<MeshRenderer>([far = std::move(far)](MeshRenderer& renderer) {
     renderer.farMesh = far;
     renderer.farFrom = kCubeFarFrom;
   });
 }
+
+Node CubeWhole() { return WithFar(Whole(CubeModel(1)), CubeModel(0)); }
 
 Node Target(std::string name, Node whole, MeshPtr left, MeshPtr right) {
   return Collider(Node(std::move(name),
@@ -193,7 +196,7 @@ Node TrackTemplate() {
 
 Node CubeTemplate() { return Target("Cube", CubeWhole(), CubeHalf(-1), CubeHalf(1)); }
 
-Node JiucaiTemplate() { return Target("Jiucai", Whole(GemModel()), GemHalf(), GemHalf()); }
+Node JiucaiTemplate() { return Target("Jiucai", WithFar(Whole(GemModel(24)), GemModel(12)), GemHalf(), GemHalf()); }
 
 Node StingTemplate() {
   const track::ColliderBox box = track::kStingBox;
