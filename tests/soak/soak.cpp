@@ -18,6 +18,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "soak/game_process.h"
+#include "support/temp_folder.h"
 
 namespace soak {
 namespace {
@@ -66,22 +67,6 @@ focus on
 
 struct Fault : std::runtime_error {
   using runtime_error::runtime_error;
-};
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = fs::temp_directory_path() / "marvolune-soak-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("can't make a temporary folder");
-    path = pattern;
-  }
-  TempFolder(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-
-  fs::path path;
 };
 
 // The save as the next start will find it. A copy is read, so that nothing here mends or changes the profile's files.
