@@ -7,14 +7,13 @@
 
 #include "app/start/game.h"
 #include "app/state/run_model.h"
+#include "bench/harness.h"
 #include "drive/screen.h"
-#include "engine/assets/bundle.h"
 #include "engine/assets/package.h"
 #include "engine/inject/context.h"
 #include "engine/input/application.h"
 #include "engine/render/gl/objects.h"
 #include "engine/render/renderer.h"
-#include "level/level_description.h"
 #include "platform/storage/preferences.h"
 #include "platform/window/display.h"
 
@@ -208,23 +207,13 @@ std::string DrawHarness::Rasteriser() {
 }
 
 DensestSong FindDensestSong() {
-  const Package package;
-  const Json catalogue = Json::Parse(package.Read("config/level_conf_android_a.json").value_or("{}"));
-  DensestSong densest;
+  const DensestLevel densest = FindDensestLevel();
+  const Json catalogue = Json::Parse(Package().Read("config/level_conf_android_a.json").value_or("{}"));
   for (const Json& song : catalogue["entities"].Items()) {
-    const int level = song["level"].AsInt();
-    const auto archive = package.Read(fmt::format("bundles/level{}", level));
-    const auto bundle = archive ? Bundle::Open(*archive) : nullptr;
-    const std::string* text = bundle ? bundle->Find(LevelDescription::JsonName(level), ".json") : nullptr;
-    const auto description = text ? LevelDescription::Read(*text) : std::nullopt;
-    if (!description || description->entities.empty() || description->musicData.bpm <= 0) continue;
-    const float lastBeat = std::ranges::max(description->entities, {}, &BeatEntity::beat).beat;
-    const double seconds = lastBeat * 60 / description->musicData.bpm;
-    const double density = description->entities.size() / std::max(seconds, 1.0);
-    if (density > densest.objectsPerSecond) densest = {level, song["title"].AsString(), density};
+    if (song["level"].AsInt() == densest.level)
+      return {densest.level, song["title"].AsString(), densest.objects / densest.seconds};
   }
-  if (densest.level == 0) throw std::runtime_error("no packaged song has a readable level");
-  return densest;
+  throw std::runtime_error(fmt::format("the catalogue has no song {}", densest.level));
 }
 
 double MedianMilliseconds(std::vector<std::chrono::duration<double>> times) {

@@ -69,7 +69,7 @@ class DrawHarness {
   std::unique_ptr<ReferencePass> _reference;
 };
 
-// The packaged song with the most objects on its track for each second it runs.
+// The densest level, with the title that its play button shows beside it.
 struct DensestSong {
   int level = 0;
   std::string title;

@@ -18,6 +18,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "soak/game_process.h"
+#include "support/temp_folder.h"
 
 namespace soak {
 namespace {
@@ -66,22 +67,6 @@ focus on
 
 struct Fault : std::runtime_error {
   using runtime_error::runtime_error;
-};
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = fs::temp_directory_path() / "marvolune-soak-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("can't make a temporary folder");
-    path = pattern;
-  }
-  TempFolder(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-
-  fs::path path;
 };
 
 // The save as the next start will find it. A copy is read, so that nothing here mends or changes the profile's files.
@@ -273,8 +258,8 @@ void FullDisk(const fs::path& drive) {
              full.size() - before, freed.size() - full.size());
 }
 
-// Random presses, drags, wheel turns, keys, focus changes and failing services from a menu; then the way back to
-// the menu must work from wherever the monkey stopped, and a song must start.
+// Random presses, drags, wheel turns, keys, focus changes and failing services from a menu. After every few hundred
+// events the way back to the menu must work from wherever the monkey stopped, and at the end a song must start.
 void Monkey(const fs::path& drive, uint64_t seed, int events) {
   const TempFolder home;
   // A shared picture or a downloaded file lands in a home of its own.
@@ -284,13 +269,15 @@ void Monkey(const fs::path& drive, uint64_t seed, int events) {
   GameProcess game(drive, DriveArguments(home.path / "profile", seed));
   std::string script = kPastTheStart;
   for (int done = 0; done < events; done += kEventsAtATime) {
-    script += fmt::format("monkey {} {}\n", std::min(kEventsAtATime, events - done), seed * 1'000'003 + done);
+    script += fmt::format("monkey {} {}\nback-to-menu 120\n", std::min(kEventsAtATime, events - done),
+                          seed * 1'000'003 + done);
   }
-  script += "back-to-menu 120\ntap LevelListScrollView/PlayBtn\nwait-scene GameScene 60\nwait-gone GameLoding 120\n";
+  script += "tap LevelListScrollView/PlayBtn\nwait-scene GameScene 60\nwait-gone GameLoding 120\n";
   game.Send(script);
   if (const int status = game.Finish(); status != 0)
     throw Fault(fmt::format("seed {}: the game {}:\n{}", seed, DescribeStatus(status), game.Errors()));
-  fmt::print("seed {}: {} monkey events, then back to the menu and into a song\n", seed, events);
+  fmt::print("seed {}: {} monkey events, back to the menu after every {}, then into a song\n", seed, events,
+             kEventsAtATime);
 }
 
 }  // namespace

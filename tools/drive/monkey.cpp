@@ -19,12 +19,14 @@ using platform::Key;
 namespace {
 
 // The buttons that lead back towards the menu, in the order in which a player would look for them: a run's way home
-// (before the close of the pause that shows it), a popup's own close, a page's back, a result's next step, and last
-// the button that pauses a run.
-constexpr std::string_view kWaysBack[] = {
-    "HomeBtn",       "LoadingCloseBtn", "CloseBtn", "CloseButton",      "closeBtn", "ShowCloseBtn", "TipsClose",
-    "Close",         "CancelBtn",       "BackBtn",  "BackRowBtn",       "SkipBtn",  "NxtStepBtn",   "JumpToStoreNoBtn",
-    "GuiderExitBtn", "ConfirmBtn",      "PauseBtn", "GameCanvas/SetBtn"};
+// (before the close of the pause that shows it), a popup's own close, a page's back, a result's next step, the button
+// that pauses a run, the only button of a hint, and last the menu's first song tab, which leaves the search that hides
+// the menu's buttons.
+constexpr std::string_view kWaysBack[] = {"HomeBtn",    "LoadingCloseBtn",   "CloseBtn",          "CloseButton",
+                                          "closeBtn",   "ShowCloseBtn",      "TipsClose",         "Close",
+                                          "CancelBtn",  "BackBtn",           "BackRowBtn",        "SkipBtn",
+                                          "NxtStepBtn", "JumpToStoreNoBtn",  "GuiderExitBtn",     "ConfirmBtn",
+                                          "PauseBtn",   "GameCanvas/SetBtn", "HintPop/SubmitBtn", "TabButton[0]"};
 
 // A button that a tap would reach now.
 std::optional<Vec2> Reachable(const Screen& screen, std::string_view name) {
