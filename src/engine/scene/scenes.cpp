@@ -1,10 +1,26 @@
 #include "engine/scene/scenes.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <stdexcept>
 
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+// The scene just left freed most of what it held, but the allocator keeps those pages, in holes between what lives
+// on, and the next scene's differently sized blocks rarely fit them. Giving them back keeps the footprint from
+// creeping up over the first few switches.
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 Scenes::Scenes() : System({Phase::Loading}) {}
 
@@ -20,6 +36,7 @@ void Scenes::LoadNow(const std::string& name) {
   Engine::Get<World>().UnloadScene();
   scenes._activeName = name;
   Node::InstantiateTogether(nodes);
+  ReturnFreeMemory();
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(const std::string& name) {
