@@ -15,8 +15,8 @@ MARVOLUNE_BENCH(RunMemory,
   const DensestLevel level = FindDensestLevel();
   Harness harness;
   harness.LaunchToMenu();
-  // The first runs fill the caches and the allocator's pools that every later one shares, so growth is counted from
-  // the menu after the fifth.
+  // Growth counts from the menu after the first run, which has loaded everything a run needs once. The song covers'
+  // cache goes on filling for a few runs more, so growth after the fifth is shown too: it should be none.
   constexpr int kWarmRuns = 5;
   long most = ResidentBytes(), afterFirst = 0, afterWarm = 0;
   for (int run = 0; run < kRuns; ++run) {
@@ -33,11 +33,11 @@ MARVOLUNE_BENCH(RunMemory,
   const long afterLast = ResidentBytes();
   const auto growth = [&](long from) { return 100.0 * static_cast<double>(afterLast - from) / from; };
   constexpr double kMegabyte = 1 << 20;
-  return {fmt::format("{:.0f} MB at most; {:+.1f} % from the menu after run {} to that after run {} ({:.1f} -> {:.1f} "
-                      "MB; {:+.1f} % from run 1)",
-                      most / kMegabyte, growth(afterWarm), kWarmRuns, kRuns, afterWarm / kMegabyte,
-                      afterLast / kMegabyte, growth(afterFirst)),
-          most <= 200 * kMegabyte && growth(afterWarm) <= 2};
+  return {fmt::format("{:.0f} MB at most; {:+.1f} % from the menu after run 1 to that after run {} ({:.1f} -> {:.1f} "
+                      "MB; {:+.1f} % from run {})",
+                      most / kMegabyte, growth(afterFirst), kRuns, afterFirst / kMegabyte, afterLast / kMegabyte,
+                      growth(afterWarm), kWarmRuns),
+          most <= 200 * kMegabyte && growth(afterFirst) <= 2};
 }
 
 }  // namespace marvolune::bench
