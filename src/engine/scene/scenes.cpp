@@ -1,10 +1,11 @@
 #include "engine/scene/scenes.h"
 
+#include <stdexcept>
+
+// After a standard header, which tells whether the C library is glibc.
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-
-#include <stdexcept>
 
 #include "engine/scene/world.h"
 
