@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "app/clock/time_tool.h"
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/util/player_prefs.h"
 #include "battlepass/pass_rules.h"
 #include "catalogue/level_ftr_model.h"

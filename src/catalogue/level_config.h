@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/level.h"
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level.h"
+#include "catalogue/records/level_rows.h"
 #include "engine/locale/lang.h"
 
 // The catalogue's two configuration files. Field names are their format.

@@ -1,9 +1,9 @@
 #include "catalogue/level_ftr_model.h"
 
 #include "app/clock/time_tool.h"
-#include "app/facade/data_model.h"
 #include "app/rules/item_rules.h"
 #include "app/rules/level_rules.h"
+#include "app/state/data_model.h"
 #include "app/util/player_prefs.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/views/cells/lock_display.h"

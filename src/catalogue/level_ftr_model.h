@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level_rows.h"
 #include "engine/inject/inject.h"
 #include "kit/prelude.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level_rows.h"
 #include "engine/core/signal.h"
 #include "engine/inject/inject.h"
 #include "kit/prelude.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level_rows.h"
 
 namespace marvolune {
 

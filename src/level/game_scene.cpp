@@ -1,10 +1,10 @@
 #include "level/game_scene.h"
 
 #include "app/lifecycle/global_canvas_painter.h"
+#include "app/start/game_context.h"
 #include "app/widgets/click_bling_image.h"
 #include "engine/render/camera.h"
 #include "kit/layout.h"
-#include "level/bindings.h"
 #include "level/track/track_measures.h"
 
 namespace marvolune {

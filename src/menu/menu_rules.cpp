@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "engine/core/lists.h"
 
 namespace marvolune::menu_rules {

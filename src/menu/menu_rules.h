@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level_rows.h"
 #include "catalogue/views/cells/song_cell_template.h"
 #include "engine/core/math.h"
 #include "kit/prelude.h"

@@ -6,7 +6,7 @@
 #include "data/config/data_assets.h"
 #include "engine/core/signal.h"
 #include "kit/prelude.h"
-#include "menu/list_page.h"
+#include "menu/tabs/list_page.h"
 #include "services/purchases/iap_model.h"
 #include "store/item_data.h"
 

@@ -1,6 +1,6 @@
 #include "menu/menu_wallet.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "data/save/save_signals.h"
 #include "menu/view/menu_view.h"
 #include "services/purchases/iap_model.h"

@@ -1,8 +1,8 @@
 #include "menu/run_starter.h"
 
-#include "app/facade/data_model.h"
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "app/sound/audio_inject.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"
 #include "catalogue/level_config_model.h"

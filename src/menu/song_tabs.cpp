@@ -2,9 +2,9 @@
 
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
-#include "catalogue/level.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/level_ftr_model.h"
+#include "catalogue/records/level.h"
 #include "catalogue/search/search_part.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"

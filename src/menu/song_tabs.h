@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level_rows.h"
 #include "engine/core/owner.h"
 #include "engine/inject/inject.h"
 #include "kit/prelude.h"

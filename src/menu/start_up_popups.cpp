@@ -1,6 +1,6 @@
 #include "menu/start_up_popups.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"

@@ -1,7 +1,7 @@
 #include "run/game_mediator.h"
 
-#include "app/facade/data_model.h"
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "battlepass/bp_model.h"
 #include "catalogue/level_config_model.h"

@@ -1,7 +1,7 @@
 #include "run/in_run_shops.h"
 
-#include "app/facade/data_model.h"
 #include "app/sound/audio_inject.h"
+#include "app/state/data_model.h"
 #include "app/state/session_model.h"
 #include "app/util/player_prefs.h"
 #include "data/config/config_model.h"

@@ -1,6 +1,6 @@
 #include "run/interstitial_gate.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "data/config/config_model.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/facade/data_model.h"
 #include "app/rules/reward_rules.h"
+#include "app/state/data_model.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"

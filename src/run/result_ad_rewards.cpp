@@ -1,7 +1,7 @@
 #include "run/result_ad_rewards.h"
 
-#include "app/facade/data_model.h"
 #include "app/sound/audio_inject.h"
+#include "app/state/data_model.h"
 #include "app/state/game_performance_model.h"
 #include "data/config/config_model.h"
 #include "data/save/save_signals.h"

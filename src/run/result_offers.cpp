@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/facade/data_model.h"
 #include "app/sound/audio_inject.h"
+#include "app/state/data_model.h"
 #include "app/state/game_performance_model.h"
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"

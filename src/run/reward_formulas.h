@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 
 // The sums of a run's rewards. All are pure: the settlement reads the save and the configuration, and hands in numbers.
 namespace marvolune::reward {

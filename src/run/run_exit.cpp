@@ -1,6 +1,6 @@
 #include "run/run_exit.h"
 
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/game_performance_model.h"
 #include "app/state/run_model.h"

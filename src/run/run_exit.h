@@ -3,7 +3,7 @@
 #include "engine/core/owner.h"
 #include "engine/inject/inject.h"
 #include "kit/prelude.h"
-#include "menu/list_page.h"
+#include "menu/tabs/list_page.h"
 
 namespace marvolune {
 

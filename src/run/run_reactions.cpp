@@ -1,7 +1,7 @@
 #include "run/run_reactions.h"
 
-#include "app/facade/data_model.h"
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
+#include "app/state/data_model.h"
 #include "app/state/game_performance_model.h"
 #include "app/state/run_model.h"
 #include "app/util/color_tool.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
-#include "popups/small/hint_pop.h"
+#include "popups/framework/hint_pop.h"
 #include "services/ads/ad_model.h"
 #include "services/analytics/analytics_helper.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/level.h"
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level.h"
+#include "catalogue/records/level_rows.h"
 #include "engine/core/ref.h"
 #include "kit/prelude.h"
 #include "run/view/battle_pass_result.h"

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "catalogue/music_style.h"
+#include "catalogue/records/music_style.h"
 #include "engine/core/owner.h"
 #include "engine/inject/inject.h"
 #include "kit/prelude.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level_rows.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "kit/prelude.h"

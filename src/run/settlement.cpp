@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/clock/time_tool.h"
-#include "app/facade/data_model.h"
 #include "app/sound/audio_inject.h"
+#include "app/state/data_model.h"
 #include "app/state/debug_model.h"
 #include "app/state/game_performance_model.h"
 #include "app/state/run_model.h"

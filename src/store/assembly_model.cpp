@@ -1,7 +1,7 @@
 #include "store/assembly_model.h"
 
-#include "app/facade/data_model.h"
 #include "app/rules/item_rules.h"
+#include "app/state/data_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/inject/context.h"

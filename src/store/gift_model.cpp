@@ -2,8 +2,8 @@
 
 #include "app/clock/time_model.h"
 #include "app/clock/time_tool.h"
-#include "app/facade/data_model.h"
 #include "app/rules/item_rules.h"
+#include "app/state/data_model.h"
 #include "app/util/player_prefs.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"

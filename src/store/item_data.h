@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "data/config/config_records.h"
 
 // What the runner can hold and wear. The records are shared: the gift model links them to its offers.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "data/config/config_records.h"
 
 // The records inside store.json. Their field names, odd spellings too, are the file's format.

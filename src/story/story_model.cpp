@@ -1,6 +1,6 @@
 #include "story/story_model.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "data/config/config_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"

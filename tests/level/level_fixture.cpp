@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "app/facade/data_model.h"
-#include "app/lifecycle/app_signals.h"
 #include "app/lifecycle/process_model.h"
+#include "app/signals/app_signals.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "bake/files.h"
 #include "data/config/config_model.h"

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "app/state/run_model.h"
-#include "catalogue/level.h"
 #include "catalogue/play_signal.h"
+#include "catalogue/records/level.h"
 #include "catalogue/views/cells/base_level_view.h"
 #include "data/save/usr_data_model.h"
 #include "drive/driver.h"

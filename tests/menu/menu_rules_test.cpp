@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 
 namespace marvolune::menu_rules {
 namespace {

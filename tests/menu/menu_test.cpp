@@ -2,14 +2,14 @@
 
 #include <set>
 
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "battlepass/bp_model.h"
-#include "catalogue/level.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"
+#include "catalogue/records/level.h"
 #include "data/cloud/remote_usr_data.h"
 #include "data/cloud/sync_model.h"
 #include "data/config/config_model.h"

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/locale/locale.h"

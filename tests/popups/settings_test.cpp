@@ -2,7 +2,7 @@
 
 #include "app/state/run_model.h"
 #include "app/widgets/song_text_move.h"
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"

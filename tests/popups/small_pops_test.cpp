@@ -1,5 +1,5 @@
 #include "popups/framework/extra_data.h"
-#include "popups/small/hint_pop.h"
+#include "popups/framework/hint_pop.h"
 #include "popups/small/loading_panel_pop.h"
 #include "popups/small/message_pops.h"
 #include "popups/small/rate_pop.h"

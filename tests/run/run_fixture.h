@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/lifecycle/app_signals.h"
-#include "catalogue/level.h"
+#include "app/signals/app_signals.h"
+#include "catalogue/records/level.h"
 #include "drive/driver.h"
 #include "engine/inject/context.h"
 #include "level/game_runtime_service.h"

@@ -1,5 +1,5 @@
-#include "app/facade/data_model.h"
 #include "app/sound/audio_inject.h"
+#include "app/state/data_model.h"
 #include "app/state/game_performance_model.h"
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"

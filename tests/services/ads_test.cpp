@@ -1,4 +1,4 @@
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "app/state/debug_model.h"
 #include "app/state/reasons.h"
 #include "app/state/run_model.h"

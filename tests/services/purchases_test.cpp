@@ -1,4 +1,4 @@
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "app/util/player_prefs.h"
 #include "battlepass/bp_model.h"
 #include "data/save/usr_data_model.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "catalogue/level.h"
 #include "catalogue/level_config_model.h"
+#include "catalogue/records/level.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "story/story_model.h"

@@ -1,6 +1,6 @@
 #include "app/facade/bindings.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "engine/inject/context.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "popups/redeem/redeem_model.h"

@@ -1,4 +1,4 @@
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 
 #include "app/clock/time_tool.h"
 #include "app/facade/level_previews.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "engine/inject/inject.h"
 
 namespace marvolune {

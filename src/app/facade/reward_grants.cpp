@@ -1,6 +1,6 @@
 #include "app/facade/reward_grants.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
 #include "battlepass/bp_model.h"

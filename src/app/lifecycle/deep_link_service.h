@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "engine/core/owner.h"
 #include "engine/inject/inject.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "engine/locale/locale.h"
 #include "engine/ui/text.h"
 

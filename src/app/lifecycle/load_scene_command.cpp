@@ -1,6 +1,6 @@
 #include "app/lifecycle/load_scene_command.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"

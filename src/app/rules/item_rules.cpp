@@ -2,7 +2,7 @@
 
 #include "app/clock/time_tool.h"
 #include "app/rules/theme_rules.h"
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "data/config/config_records.h"
 #include "engine/core/lists.h"
 #include "store/item_data.h"

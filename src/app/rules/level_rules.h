@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/music_style.h"
+#include "catalogue/records/music_style.h"
 
 // Questions about a song, for filters, search and suggestions.
 namespace marvolune {

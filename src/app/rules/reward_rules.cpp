@@ -1,6 +1,6 @@
 #include "app/rules/reward_rules.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "catalogue/level_config_model.h"
 #include "data/config/enum_names.h"
 #include "engine/core/format.h"

@@ -2,7 +2,7 @@
 
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "data/config/prefs_keys.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"

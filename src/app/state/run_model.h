@@ -7,7 +7,7 @@
 
 #include "app/util/serialize.h"
 #include "engine/core/ref.h"
-#include "menu/list_page.h"
+#include "menu/tabs/list_page.h"
 
 namespace engine {
 class Canvas;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/music_style.h"
+#include "catalogue/records/music_style.h"
 #include "engine/core/math.h"
 #include "kit/prelude.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/music_style.h"
+#include "catalogue/records/music_style.h"
 #include "data/config/theme.h"
 #include "engine/locale/lang.h"
 #include "engine/render/material.h"

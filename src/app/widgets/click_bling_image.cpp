@@ -1,6 +1,6 @@
 #include "app/widgets/click_bling_image.h"
 
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "app/widgets/auto_ui_effect.h"
 #include "engine/input/input.h"
 #include "engine/render/particle_system.h"

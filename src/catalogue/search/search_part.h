@@ -4,8 +4,8 @@
 #include <string>
 
 #include "binder/runtime/binder.h"
-#include "catalogue/level_rows.h"
-#include "catalogue/music_style.h"
+#include "catalogue/records/level_rows.h"
+#include "catalogue/records/music_style.h"
 #include "engine/inject/inject.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"

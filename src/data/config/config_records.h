@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/music_style.h"
+#include "catalogue/records/music_style.h"
 #include "data/config/pass_reward_type.h"
 #include "data/config/theme.h"
 #include "engine/core/record.h"

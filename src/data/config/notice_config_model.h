@@ -4,7 +4,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/inject/inject.h"
 #include "engine/locale/lang.h"
-#include "menu/list_page.h"
+#include "menu/tabs/list_page.h"
 
 namespace marvolune {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "catalogue/music_style.h"
+#include "catalogue/records/music_style.h"
 #include "data/config/theme.h"
 #include "engine/core/math.h"
 #include "kit/prelude.h"

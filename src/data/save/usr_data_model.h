@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/music_style.h"
+#include "catalogue/records/music_style.h"
 #include "data/save/usr_data.h"
 #include "engine/core/ref.h"
 #include "engine/locale/lang.h"

@@ -1,6 +1,6 @@
 #include "data/splash/performance_run_score.h"
 
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "app/state/run_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"

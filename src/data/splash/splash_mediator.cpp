@@ -1,9 +1,9 @@
 #include "data/splash/splash_mediator.h"
 
 #include "app/clock/real_time.h"
-#include "app/facade/data_model.h"
-#include "app/lifecycle/app_signals.h"
-#include "app/lifecycle/log_signal.h"
+#include "app/signals/app_signals.h"
+#include "app/signals/log_signal.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "data/config/config_cache.h"
 #include "data/config/config_model.h"

@@ -1,7 +1,7 @@
 #include "level/player/death_and_revive.h"
 
-#include "app/facade/data_model.h"
 #include "app/sound/audio_inject.h"
+#include "app/state/data_model.h"
 #include "app/state/in_game_hash.h"
 #include "app/state/run_model.h"
 #include "app/util/res_finder.h"

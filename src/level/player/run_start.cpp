@@ -1,7 +1,7 @@
 #include "level/player/run_start.h"
 
 #include "app/clock/time_tool.h"
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/state/in_game_hash.h"
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/facade/data_model.h"
 #include "app/sound/audio_inject.h"
 #include "app/sound/taptic_manager.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "data/loading/asset_loader.h"
 #include "data/save/usr_data_model.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level_rows.h"
 #include "engine/inject/view.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/recycling_list.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "binder/runtime/binder.h"
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level_rows.h"
 #include "engine/inject/view.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"

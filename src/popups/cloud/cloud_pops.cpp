@@ -1,7 +1,7 @@
 #include "popups/cloud/cloud_pops.h"
 
 #include "app/clock/time_tool.h"
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/util/ui_tool.h"
 #include "catalogue/level_mgr_model.h"
 #include "data/cloud/apple_sign_in.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/views/items/song_items.h"
 #include "data/config/config_model.h"

@@ -1,6 +1,6 @@
 #include "popups/red_dots/red_dot_model.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/state/session_model.h"
 #include "data/config/config_model.h"
 #include "data/save/save_signals.h"

@@ -7,7 +7,7 @@
 #include "app/rules/level_rules.h"
 #include "app/util/res_finder.h"
 #include "app/util/ui_tool.h"
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "data/loading/thumb_cache_model.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "app/widgets/pointer_down_button.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"

@@ -1,6 +1,6 @@
 #include "popups/settings/setting_pop.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/ui_tool.h"

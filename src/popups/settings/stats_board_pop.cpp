@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/player_prefs.h"
 #include "catalogue/level_config_model.h"

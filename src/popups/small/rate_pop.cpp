@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/lifecycle/log_signal.h"
+#include "app/signals/log_signal.h"
 #include "engine/ui/button.h"
 #include "kit/kit.h"
 

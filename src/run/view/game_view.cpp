@@ -1,6 +1,6 @@
 #include "run/view/game_view.h"
 
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "kit/kit.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level_rows.h"
 #include "engine/inject/view.h"
 #include "popups/framework/extra_data.h"
 #include "run/run_screen.h"

@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "app/clock/time_tool.h"
-#include "app/facade/data_model.h"
 #include "app/rules/reward_rules.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "data/config/config_model.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/usr_data_model.h"

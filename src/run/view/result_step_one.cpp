@@ -6,7 +6,7 @@
 
 #include "app/rules/level_rules.h"
 #include "app/state/run_model.h"
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"

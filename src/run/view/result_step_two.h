@@ -3,7 +3,7 @@
 #include <string>
 
 #include "binder/runtime/binder.h"
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level_rows.h"
 #include "engine/inject/inject.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"

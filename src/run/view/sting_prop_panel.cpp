@@ -1,6 +1,6 @@
 #include "run/view/sting_prop_panel.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"

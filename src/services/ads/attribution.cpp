@@ -1,6 +1,6 @@
 #include "services/ads/attribution.h"
 
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "data/config/flavor.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

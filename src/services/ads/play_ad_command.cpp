@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/clock/time_tool.h"
-#include "app/facade/data_model.h"
 #include "app/sound/resident_sounds.h"
+#include "app/state/data_model.h"
 #include "app/state/debug_model.h"
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"
@@ -12,7 +12,7 @@
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
-#include "popups/small/hint_pop.h"
+#include "popups/framework/hint_pop.h"
 #include "services/ads/ad_context.h"
 #include "services/ads/interstitial_gate.h"
 #include "services/analytics/analytics_helper.h"

@@ -1,7 +1,7 @@
 #include "services/purchases/iap_context.h"
 
 #include "app/clock/time_tool.h"
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
 #include "battlepass/bp_model.h"

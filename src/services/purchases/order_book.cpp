@@ -1,6 +1,6 @@
 #include "services/purchases/order_book.h"
 
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "app/util/player_prefs.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"

@@ -1,7 +1,7 @@
 #include "store/power/power_pop.h"
 
-#include "app/facade/data_model.h"
 #include "app/sound/audio_inject.h"
+#include "app/state/data_model.h"
 #include "app/state/reasons.h"
 #include "data/config/config_model.h"
 #include "data/loading/asset_loader.h"
@@ -13,7 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
-#include "popups/small/hint_pop.h"
+#include "popups/framework/hint_pop.h"
 #include "services/ads/ad_model.h"
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"

@@ -1,4 +1,4 @@
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "app/lifecycle/app_signals.h"
 #include "app/lifecycle/global_canvas_painter.h"
-#include "app/lifecycle/log_signal.h"
+#include "app/signals/app_signals.h"
+#include "app/signals/log_signal.h"
 #include "app/start/start_up.h"
 #include "app/state/run_model.h"
 #include "data/save/usr_data_model.h"

@@ -1,7 +1,7 @@
 #include "app/state/run_model.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "data/config/prefs_keys.h"
 #include "support/game_test.h"
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/lifecycle/app_signals.h"
+#include "app/signals/app_signals.h"
 #include "app/sound/audio_inject.h"
 #include "app/widgets/audio_clip_button.h"
 #include "app/widgets/auto_ui_effect.h"

@@ -2,7 +2,8 @@
 #include <map>
 #include <set>
 
-#include "app/facade/data_model.h"
+#include "app/start/menu_context.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/widgets/song_text_move.h"
 #include "app/widgets/toast_pop.h"
@@ -30,7 +31,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
-#include "menu/bindings.h"
 #include "menu/menu_signals.h"
 #include "popups/bindings.h"
 #include "popups/framework/pop_model.h"

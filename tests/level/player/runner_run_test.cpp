@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "drive/autoplay.h"

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/start/game_context.h"
 #include "app/state/run_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/res_finder.h"
@@ -21,7 +22,6 @@
 #include "engine/render/shapes.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
-#include "level/bindings.h"
 #include "level/level_signals.h"
 #include "level/scenery/camera_view.h"
 #include "level/scenery/chrismas_scene_view.h"

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/text.h"

@@ -1,6 +1,6 @@
 #include "run/view/game_view_fixture.h"
 
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "engine/scene/resources.h"
 #include "menu/language/global_parameters_model.h"
 #include "support/neon_backdrop.h"

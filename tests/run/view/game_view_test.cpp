@@ -1,7 +1,7 @@
 #include <filesystem>
 
-#include "app/facade/data_model.h"
-#include "catalogue/level.h"
+#include "app/state/data_model.h"
+#include "catalogue/records/level.h"
 #include "data/config/config_model.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/usr_data_model.h"

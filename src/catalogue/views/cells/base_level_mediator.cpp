@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "app/facade/data_model.h"
 #include "app/sound/audio_inject.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/res_finder.h"
@@ -33,8 +33,8 @@
 #include "menu/tabs/tab_config_model.h"
 #include "platform/window/desktop.h"
 #include "popups/framework/extra_data.h"
+#include "popups/framework/hint_pop.h"
 #include "popups/framework/pop_model.h"
-#include "popups/small/hint_pop.h"
 #include "services/ads/ad_model.h"
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"

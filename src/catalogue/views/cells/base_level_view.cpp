@@ -1,8 +1,8 @@
 #include "catalogue/views/cells/base_level_view.h"
 
-#include "app/facade/data_model.h"
 #include "app/rules/level_rules.h"
 #include "app/rules/theme_rules.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/player_prefs.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
-#include "catalogue/level.h"
-#include "catalogue/level_rows.h"
 #include "catalogue/preview/preview_signals.h"
+#include "catalogue/records/level.h"
+#include "catalogue/records/level_rows.h"
 #include "catalogue/views/cells/lock_display.h"
 #include "engine/inject/view.h"
 #include "engine/render/texture.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 
 namespace marvolune {
 

@@ -1,6 +1,6 @@
 #include "catalogue/views/cells/recommend_scroll_view.h"
 
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "catalogue/views/cells/base_level_view.h"
 #include "catalogue/views/cells/song_cell_template.h"
 #include "data/save/usr_data_model.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level_rows.h"
 #include "catalogue/views/cells/song_cell_template.h"
 #include "engine/scene/component.h"
 #include "engine/ui/recycling_list.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level_rows.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 

@@ -1,6 +1,6 @@
 #include "catalogue/views/items/song_items.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/ui_tool.h"
 #include "catalogue/level_config_model.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
-#include "catalogue/level.h"
+#include "catalogue/records/level.h"
 #include "engine/inject/view.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"

@@ -1,6 +1,6 @@
 #include "catalogue/views/song_box/diamond_panels.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/util/player_prefs.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"

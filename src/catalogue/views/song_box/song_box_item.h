@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
-#include "catalogue/music_style.h"
+#include "catalogue/records/music_style.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"

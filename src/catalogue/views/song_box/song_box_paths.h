@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/music_style.h"
+#include "catalogue/records/music_style.h"
 
 namespace marvolune {
 

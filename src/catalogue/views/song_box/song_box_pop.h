@@ -3,7 +3,7 @@
 #include <map>
 
 #include "binder/runtime/binder.h"
-#include "catalogue/music_style.h"
+#include "catalogue/records/music_style.h"
 #include "catalogue/views/song_box/song_box_paths.h"
 #include "catalogue/views/song_box/song_box_show_panel.h"
 #include "engine/core/routine.h"

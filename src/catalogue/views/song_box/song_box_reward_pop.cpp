@@ -1,6 +1,6 @@
 #include "catalogue/views/song_box/song_box_reward_pop.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/res_finder.h"
 #include "app/util/ui_tool.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
-#include "catalogue/music_style.h"
+#include "catalogue/records/music_style.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"

@@ -1,6 +1,6 @@
 #include "catalogue/views/style/recommend_pop.h"
 
-#include "app/facade/data_model.h"
+#include "app/state/data_model.h"
 #include "app/util/color_tool.h"
 #include "app/widgets/toast_pop.h"
 #include "data/config/config_model.h"

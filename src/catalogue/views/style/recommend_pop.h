@@ -3,8 +3,8 @@
 #include <map>
 
 #include "binder/runtime/binder.h"
-#include "catalogue/music_style.h"
 #include "catalogue/preview/song_preview.h"
+#include "catalogue/records/music_style.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"

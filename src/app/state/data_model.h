@@ -5,11 +5,11 @@
 
 #include "app/rules/reward_rules.h"
 #include "app/state/reasons.h"
-#include "catalogue/level_rows.h"
+#include "catalogue/records/level_rows.h"
 #include "data/config/config_records.h"
 #include "engine/core/ordered_map.h"
 #include "engine/locale/lang.h"
-#include "menu/list_page.h"
+#include "menu/tabs/list_page.h"
 
 namespace engine {
 class Canvas;

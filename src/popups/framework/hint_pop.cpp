@@ -1,4 +1,4 @@
-#include "popups/small/hint_pop.h"
+#include "popups/framework/hint_pop.h"
 
 #include "engine/locale/locale.h"
 #include "kit/kit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/music_style.h"
+#include "catalogue/records/music_style.h"
 #include "data/config/theme.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/record.h"

@@ -1,6 +1,7 @@
-#include "level/bindings.h"
+#include "app/start/game_context.h"
 
 #include "app/lifecycle/global_canvas_painter.h"
+#include "app/start/menu_context.h"
 #include "app/widgets/bindings.h"
 #include "catalogue/views/bindings.h"
 #include "engine/scene/scenes.h"
@@ -13,7 +14,6 @@
 #include "level/track/parkour_view.h"
 #include "level/track/rise_views.h"
 #include "level/track/track_templates.h"
-#include "menu/bindings.h"
 #include "popups/bindings.h"
 #include "run/bindings.h"
 #include "run/view/bindings.h"

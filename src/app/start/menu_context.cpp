@@ -1,4 +1,4 @@
-#include "menu/bindings.h"
+#include "app/start/menu_context.h"
 
 #include "app/lifecycle/global_canvas_painter.h"
 #include "app/widgets/bindings.h"

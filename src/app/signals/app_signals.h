@@ -4,7 +4,7 @@
 
 #include "engine/core/signal.h"
 #include "kit/prelude.h"
-#include "menu/list_page.h"
+#include "menu/tabs/list_page.h"
 
 namespace marvolune {
 
