@@ -75,7 +75,5 @@ class PowerPopMediator : public Mediator<PowerPopView> {
 };
 
 Node PowerPopTemplate();
-// The energy popup, for the menu's context and the level's.
-void BindPowerPop(Context& context);
 
 }  // namespace marvolune
