@@ -3,6 +3,7 @@
 #include <string>
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "popups/framework/extra_data.h"
@@ -32,7 +33,7 @@ struct ResultDiamondAdSignal;
 // The one reward that the end of a level offers for an ad: its argument is an `AdRecommendExtra`.
 class AdRecommendView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/AdRecommendPop";
+  static constexpr auto kPath = PrefabsPaths::AdRecommendPop;
   static constexpr float HandMoveSpeed = 0.1f;  // seconds for each move of the hand and of the weapon
 
   Signal<> watchSignal, rewardSignal;

@@ -1,6 +1,7 @@
 #include <concepts>
 #include <string>
 
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/resources.h"
 #include "popups/framework/pop_context.h"
 #include "popups/framework/pop_model.h"
@@ -28,6 +29,13 @@ static_assert(!Requestable<PopPath<std::string>, bool>);
 static_assert(!Requestable<PopPath<>, std::string>);
 static_assert(!Requestable<PopPath<>, bool>);
 static_assert(!Requestable<PopPath<>, const int*>, "a pointer doesn't pass for the caching either");
+// The game's own: a record that once read as none on the wrong path.
+static_assert(Requestable<decltype(PrefabsPaths::StorePop), OpenStoreExtraDataModel>);
+static_assert(!Requestable<decltype(PrefabsPaths::StorePop), SettingPopExtraDataModel>);
+static_assert(!Requestable<decltype(PrefabsPaths::SettingPop), OpenStoreExtraDataModel>);
+static_assert(!Requestable<decltype(PrefabsPaths::NoAdPop), VipExtraDataModel>);
+static_assert(!Requestable<decltype(PrefabsPaths::PowerPop), OpenStoreExtraDataModel>);
+static_assert(!Requestable<decltype(GiftPaths::GetPopPath(Theme{})), OpenStoreExtraDataModel>);
 // Nor does a bare text pass for a path.
 static_assert(!Requestable<const char*>);
 static_assert(!Requestable<std::string, std::string>);
@@ -35,6 +43,7 @@ static_assert(!Requestable<std::string, std::string>);
 // The view reads the record as the same path names it.
 static_assert(requires(const PopView& view) {
   { view.ExtraData(kCard) } -> std::same_as<std::string*>;
+  { view.ExtraData(PrefabsPaths::SettingPop) } -> std::same_as<SettingPopExtraDataModel*>;
 });
 
 struct CardView : PopView {

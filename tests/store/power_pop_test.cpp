@@ -64,7 +64,7 @@ struct PowerPopTest : PopupTest {
   }
   void OpenOn(Ref<Canvas> on) {
     canvas = on;
-    Open(PowerPopView::kPath, {}, false);
+    Open(PowerPopView::kPath, PopCaching::Cache);
   }
 };
 

@@ -29,7 +29,7 @@ using UiTool::ShowIf;
 
 void OpenFaq(PopSignal& popSignal, const PopView& view) {
   if (!Resources::Load<Node>(FaqPopView::kPath)) return;
-  popSignal.Dispatch({FaqPopView::kPath, view.popCache->PopCanvas, {}, true});
+  popSignal.Open(FaqPopView::kPath, view.popCache->PopCanvas, PopCaching::DontCache);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ Node HintPopTemplate() {
 }
 
 void ShowNoAdHint(Ref<Canvas> canvas) {
-  Inject<PopSignal>()->Dispatch({HintPopView::kPath, canvas, HintExtraDataModel{.Content = "HintPOp/HintPop_text1"}});
+  Inject<PopSignal>()->Open(HintPopView::kPath, canvas, HintExtraDataModel{.Content = "HintPOp/HintPop_text1"});
 }
 
 }  // namespace marvolune

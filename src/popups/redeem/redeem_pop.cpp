@@ -97,13 +97,14 @@ void RedeemPopMediator::RedeemHeadDec(const Redeem& entry) {
 
 // The weapon, and the spending of its code, wait for the reveal's receive button.
 void RedeemPopMediator::RedeemWeapon(const Redeem& entry) {
-  popSignal->Dispatch(
-      {RedeemWeaponPopView::kPath, view->popCache->PopCanvas, RedeemWeaponExtraData{entry.giftId, entry.code}, true});
+  popSignal->Open(RedeemWeaponPopView::kPath, view->popCache->PopCanvas,
+                  RedeemWeaponExtraData{entry.giftId, entry.code}, PopCaching::DontCache);
   view->Close();
 }
 
 void RedeemPopMediator::RedeemGeneral(const std::string& id, PassRewardType type) {
-  popSignal->Dispatch({RewardCellPopView::kPath, view->popCache->PopCanvas, RewardCellExtraDataModel(type, id), true});
+  popSignal->Open(RewardCellPopView::kPath, view->popCache->PopCanvas, RewardCellExtraDataModel(type, id),
+                  PopCaching::DontCache);
 }
 
 // The weapon reveal.

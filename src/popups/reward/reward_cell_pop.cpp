@@ -105,7 +105,7 @@ void RewardCellPopView::ChooseCell() {
 }
 
 void RewardCellPopView::OpenNext() {
-  Inject<PopSignal>()->Dispatch({kPath, CanvasAbove(object), RewardCellExtraDataModel(_queue), /*DontCache=*/true});
+  Inject<PopSignal>()->Open(kPath, CanvasAbove(object), RewardCellExtraDataModel(_queue), PopCaching::DontCache);
 }
 
 void RewardCellPopView::FillSong() {

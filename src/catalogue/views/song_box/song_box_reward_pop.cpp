@@ -273,8 +273,8 @@ void SongBoxRewardPopView::OnJumpToStoreYesBtn() {
     if (!Resources::Load<Node>(PrefabsPaths::StorePop)) return;
     Close();
     Log("qwv  jump");
-    Inject<PopSignal>()->Dispatch(
-        {PrefabsPaths::StorePop, popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond}, true});
+    Inject<PopSignal>()->Open(PrefabsPaths::StorePop, popCache->PopCanvas,
+                              OpenStoreExtraDataModel{OpenStoreFor::diamond}, PopCaching::DontCache);
     return;
   }
   mediator->BuyDiamond();
@@ -283,7 +283,8 @@ void SongBoxRewardPopView::OnJumpToStoreYesBtn() {
 
 void SongBoxRewardPopView::OnCloseBtn() {
   PopView::Close();
-  Inject<PopSignal>()->Dispatch({SongBoxPaths::kSongBoxPop, popCache->PopCanvas, SongBoxExtendDataModel{style}, true});
+  Inject<PopSignal>()->Open(PrefabsPaths::SongBoxPop, popCache->PopCanvas, SongBoxExtendDataModel{style},
+                            PopCaching::DontCache);
 }
 
 void SongBoxRewardPopView::Close() {
