@@ -43,7 +43,7 @@ class AdRecommendView : public PopView {
   void SetUI(const AdRecommendExtra& offer, const std::string& itemText);
   // The ad has paid: the reward button takes the place of the others.
   void ShowRewardUI(const AdRecommendExtra& offer, const std::string& itemText);
-  const AdRecommendExtra* Offer() const { return ExtraData<AdRecommendExtra>(); }
+  const AdRecommendExtra* Offer() const { return ExtraData(kPath); }
 
   // A won weapon is taken out of the picture: a hand reaches for it, a spark flies where it takes hold, the weapon is
   // pulled away and drops back into place.

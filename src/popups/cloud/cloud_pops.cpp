@@ -88,7 +88,7 @@ void SyncLoginPopMediator::Close() { loginCancel->Dispatch(); }
 void MergeDataPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  const RemoteUsrData* remote = ExtraData<RemoteUsrData>();
+  const RemoteUsrData* remote = ExtraData(kPath);
   UpdateLastSyncTime(remote ? remote->syncDateTimeStr : "");
 }
 

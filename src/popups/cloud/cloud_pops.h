@@ -72,7 +72,7 @@ class MergeDataPopView : public PopView {
 
  private:
   ON_CLICK("CloseBtn") void NoAutoSync() { closePopSignal.Dispatch(); }
-  ON_CLICK("CloudBtn") void UseRemoteData() { useRemoteSignal.Dispatch(ExtraData<RemoteUsrData>()); }
+  ON_CLICK("CloudBtn") void UseRemoteData() { useRemoteSignal.Dispatch(ExtraData(kPath)); }
   ON_CLICK("LocalBtn") void UseLocalData() { useLocalSignal.Dispatch(); }
   ON_CLICK("FaqBtn") void FaqPop() { faqPopSignal.Dispatch(); }
 

@@ -77,7 +77,7 @@ void FollowPortalPopView::Init() {
 }
 
 void FollowPortalPopView::SetExrtaData() {
-  const FollowPortalExtraData* data = ExtraData<FollowPortalExtraData>();
+  const FollowPortalExtraData* data = ExtraData(kPath);
   if (!data) return;
   targetId = data->id;
   ShowIf(container, true);

@@ -32,11 +32,6 @@ class PopView : public View {
   virtual void Show();
   virtual void Close() { Recycle(); }
 
-  // The request's argument, if it has one of this type.
-  template <class T>
-  T* ExtraData() const {
-    return std::any_cast<T>(&popCache->ExtraData);
-  }
   // The record of the request that the instance serves, read as the popup's path names it; none if it has none.
   template <class Extra>
   Extra* ExtraData(const PopPath<Extra>& /*path*/) const {

@@ -71,7 +71,7 @@ void RewardCellPopView::Init() {
 }
 
 void RewardCellPopView::ChooseCell() {
-  const auto* argument = ExtraData<RewardCellExtraDataModel>();
+  const auto* argument = ExtraData(kPath);
   if (!argument) return;
   _dataModel = *argument;
   if (const Ref<Object> cells = object.FindBelow("CellPop")) {

@@ -104,7 +104,7 @@ Node SyncRow() {
 void SettingPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  if (const auto* settings = ExtraData<SettingPopExtraDataModel>()) _settings = *settings;
+  if (const auto* settings = ExtraData(kPath)) _settings = *settings;
   _inGame = _settings && _settings->InGame;
   requestUiSignal.Dispatch();
 }

@@ -138,7 +138,7 @@ void SongBoxPopView::ReFreshUI() {
 
 void SongBoxPopView::CheckOpenPanel() {
   if (!showPanel) return;
-  if (const SongBoxExtendDataModel* argument = ExtraData<SongBoxExtendDataModel>()) {
+  if (const SongBoxExtendDataModel* argument = ExtraData(PrefabsPaths::SongBoxPop)) {
     const MusicStyle style = argument->musicStyle;
     popCache->ExtraData.reset();
     return showPanel->Show(style);

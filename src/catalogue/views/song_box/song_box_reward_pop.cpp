@@ -101,7 +101,7 @@ void SongBoxRewardPopView::PostShow() {
 
 void SongBoxRewardPopView::SetData() {
   if (p2) p2->Hide();
-  const SongBoxExtendDataModel* argument = ExtraData<SongBoxExtendDataModel>();
+  const SongBoxExtendDataModel* argument = ExtraData(SongBoxPaths::kSongBoxRewardPop);
   style = argument ? argument->musicStyle : storeModel->CurSongBoxStyle;
   if (style == MusicStyle::Null) return OnAdTakeSongBox();
   OnTakeSongBox(style);
