@@ -13,6 +13,7 @@
 #include "catalogue/views/cells/song_cell_template.h"
 #include "catalogue/views/song_box/diamond_panels.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/config/prefs_keys.h"
 #include "data/loading/asset_loader.h"
 #include "data/save/save_signals.h"
@@ -33,7 +34,6 @@
 #include "run/run_exit.h"
 #include "run/run_record.h"
 #include "run/run_screen.h"
-#include "store/power/power_pop.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
 #include "story/story_data.h"
@@ -148,7 +148,7 @@ void ResultOffers::RecommendUnlockPlay(int level) {
   Log("qwv play unlocked level {}", level);
   IRunModel& run = *runModel;
   if (powerModel->CurPower() <= 0 && usrDataModel->PassBeginnerGuide) {
-    if (PopupExists(PowerPopView::kPath)) popSignal->Dispatch({PowerPopView::kPath, _screen.GetCanvas()});
+    if (PopupExists(PrefabsPaths::PowerPop)) popSignal->Open(PrefabsPaths::PowerPop, _screen.GetCanvas());
     run.IsPressPlayed = false;
     return;
   }

@@ -384,7 +384,7 @@ TEST_F(MenuStartUpTest, TheFeaturedGiftPackOpensOnceForEachRaiseOfItsVersion) {
   IGiftModel& gifts = Get<IGiftModel>();
   const int featured = gifts.FindMaxGifts();
   ASSERT_GE(featured, 0) << "the packaged configuration offers a gift pack";
-  const std::string path = GiftPaths::GetPopPath(gifts.Gifts[featured]->theme);
+  const std::string path(GiftPaths::GetPopPath(gifts.Gifts[featured]->theme).Name());
   IUsrDataModel& save = Get<IUsrDataModel>();
   save.HasShowNewGift = true;
   Get<IConfigModel>().ShowGiftPower = save.ShowGiftPower + 1;

@@ -5,7 +5,6 @@
 #include "kit/kit.h"
 #include "menu/menu_signals.h"
 #include "popups/bindings.h"
-#include "popups/framework/pop_model.h"
 
 namespace marvolune {
 namespace {
@@ -27,11 +26,6 @@ void PopupTest::OpenStage() {
   driver.reset();
   driver.emplace(*host);
   canvas = kit::Screen("Stage", {kit::Backdrop()}).With<StageBootstrap>().Instantiate()->Get<Canvas>();
-}
-
-void PopupTest::Open(std::string path, std::any extraData, bool dontCache) {
-  Get<PopSignal>().Dispatch({std::move(path), canvas, std::move(extraData), dontCache});
-  RunFor(0.5);
 }
 
 void PopupTest::Picture(const std::string& name) {

@@ -68,7 +68,7 @@ class DataModel final : public IDataModel {
   void PopRewardPop(const RewardQueue& rewardQueue, Ref<Canvas> popCam) override {
     if (rewardQueue.empty()) return;
     const RewardCellExtraDataModel pages(std::make_shared<RewardQueue>(rewardQueue));
-    popSignal->Dispatch({PrefabsPaths::RewardCellPop, popCam ? popCam : GetPopCanvas(), pages, true});
+    popSignal->Open(PrefabsPaths::RewardCellPop, popCam ? popCam : GetPopCanvas(), pages, PopCaching::DontCache);
   }
   Ref<Canvas> GetPopCanvas() const override {
     if (runModel->CurScene() == GameScene::Menu || runModel->CurScene() == GameScene::Game) return runModel->PopCanvas;

@@ -17,6 +17,7 @@
 #include "popups/bindings.h"
 #include "run/bindings.h"
 #include "run/view/bindings.h"
+#include "store/bindings.h"
 #include "store/store_signals.h"
 
 namespace marvolune {
@@ -63,6 +64,7 @@ void GameContext::MapBindings() {
   BindScenery(*this);
   BindRun(*this);
   BindRunView(*this);
+  BindPowerPop(*this);
 }
 
 void GameContext::Launch() { Get<GameStartSignal>().Dispatch(); }

@@ -16,7 +16,7 @@
 #include "menu/view/snowfall.h"
 #include "menu/view/tab_scroll_view.h"
 #include "popups/bindings.h"
-#include "store/power/power_pop.h"
+#include "store/bindings.h"
 #include "store/store_signals.h"
 
 namespace marvolune {

@@ -7,6 +7,7 @@
 #include "app/state/run_model.h"
 #include "data/config/config_cache.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "data/splash/performance_run_score.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kStartsWithWarning = 5;
 constexpr size_t kMaxBeginnerCandidates = 99;
-constexpr const char* kStylePopup = "Prefabs/pop/RecommendPop";
 
 }  // namespace
 
@@ -70,11 +70,12 @@ void SplashMediator::RequestProgress(float done, RequestCategory category) {
 void SplashMediator::ExtractSuccess() {
   SettleAdsGroup();
   // Without the style choice in this build, the player goes on as one who has made it.
-  if (usrDataModel->PassMusicStyleChoose || configModel->ForCheck() || !Resources::Load<Node>(kStylePopup)) {
+  if (usrDataModel->PassMusicStyleChoose || configModel->ForCheck() ||
+      !Resources::Load<Node>(PrefabsPaths::RecommendPop)) {
     CheckNextStep();
   } else {
     view->HideProgress();
-    popSignal->Dispatch({kStylePopup, object.Get<Canvas>()});
+    popSignal->Open(PrefabsPaths::RecommendPop, object.Get<Canvas>());
   }
   ReportLoadFinished();
 }

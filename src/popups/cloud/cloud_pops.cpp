@@ -29,7 +29,7 @@ using UiTool::ShowIf;
 
 void OpenFaq(PopSignal& popSignal, const PopView& view) {
   if (!Resources::Load<Node>(FaqPopView::kPath)) return;
-  popSignal.Dispatch({FaqPopView::kPath, view.popCache->PopCanvas, {}, true});
+  popSignal.Open(FaqPopView::kPath, view.popCache->PopCanvas, PopCaching::DontCache);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void SyncLoginPopMediator::Close() { loginCancel->Dispatch(); }
 void MergeDataPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  const RemoteUsrData* remote = ExtraData<RemoteUsrData>();
+  const RemoteUsrData* remote = ExtraData(kPath);
   UpdateLastSyncTime(remote ? remote->syncDateTimeStr : "");
 }
 

@@ -77,7 +77,7 @@ void FollowPortalPopView::Init() {
 }
 
 void FollowPortalPopView::SetExrtaData() {
-  const FollowPortalExtraData* data = ExtraData<FollowPortalExtraData>();
+  const FollowPortalExtraData* data = ExtraData(kPath);
   if (!data) return;
   targetId = data->id;
   ShowIf(container, true);
@@ -205,8 +205,8 @@ void FollowPortalPopMediator::Validate(const std::string& code) {
 void FollowPortalPopMediator::RedeemHeadDec(const std::string& id) {
   dataModel->GetReward(PassRewardType::Decoration, id, true, true);
   redeemReward->Dispatch(id, PassRewardType::Decoration);
-  popSignal->Dispatch({RewardCellPopView::kPath, view->popCache->PopCanvas,
-                       RewardCellExtraDataModel(PassRewardType::Decoration, id), true});
+  popSignal->Open(RewardCellPopView::kPath, view->popCache->PopCanvas,
+                  RewardCellExtraDataModel(PassRewardType::Decoration, id), PopCaching::DontCache);
 }
 
 // Owned and equipped; the portal's own preview plays the take-out.

@@ -97,13 +97,14 @@ void RedeemPopMediator::RedeemHeadDec(const Redeem& entry) {
 
 // The weapon, and the spending of its code, wait for the reveal's receive button.
 void RedeemPopMediator::RedeemWeapon(const Redeem& entry) {
-  popSignal->Dispatch(
-      {RedeemWeaponPopView::kPath, view->popCache->PopCanvas, RedeemWeaponExtraData{entry.giftId, entry.code}, true});
+  popSignal->Open(RedeemWeaponPopView::kPath, view->popCache->PopCanvas,
+                  RedeemWeaponExtraData{entry.giftId, entry.code}, PopCaching::DontCache);
   view->Close();
 }
 
 void RedeemPopMediator::RedeemGeneral(const std::string& id, PassRewardType type) {
-  popSignal->Dispatch({RewardCellPopView::kPath, view->popCache->PopCanvas, RewardCellExtraDataModel(type, id), true});
+  popSignal->Open(RewardCellPopView::kPath, view->popCache->PopCanvas, RewardCellExtraDataModel(type, id),
+                  PopCaching::DontCache);
 }
 
 // The weapon reveal.
@@ -111,12 +112,12 @@ void RedeemPopMediator::RedeemGeneral(const std::string& id, PassRewardType type
 void RedeemWeaponPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  if (const auto* data = ExtraData<RedeemWeaponExtraData>()) requestRenderSignal.Dispatch(data->weaponId);
+  if (const auto* data = ExtraData(kPath)) requestRenderSignal.Dispatch(data->weaponId);
 }
 
 void RedeemWeaponPopView::OnReceive() {
   if (!_submitBtn || !_submitBtn->Interactable()) return;
-  if (const auto* data = ExtraData<RedeemWeaponExtraData>()) receiveSignal.Dispatch(data->weaponId);
+  if (const auto* data = ExtraData(kPath)) receiveSignal.Dispatch(data->weaponId);
 }
 
 void RedeemWeaponPopView::Close() {
@@ -170,7 +171,7 @@ void RedeemWeaponPopMediator::RenderWeapon(const std::string& id) {
 // Owned, equipped and the code spent, in one save.
 void RedeemWeaponPopMediator::ReceiveWeapon(const std::string& id) {
   OwnAndEquipWeapon(*usrDataModel, id);
-  if (const auto* data = view->ExtraData<RedeemWeaponExtraData>()) redeemModel->SetRewarded(data->code, true);
+  if (const auto* data = view->ExtraData(RedeemWeaponPopView::kPath)) redeemModel->SetRewarded(data->code, true);
   syncUsrData->Dispatch();
   view->Recv();
 }

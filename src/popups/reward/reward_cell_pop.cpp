@@ -71,7 +71,7 @@ void RewardCellPopView::Init() {
 }
 
 void RewardCellPopView::ChooseCell() {
-  const auto* argument = ExtraData<RewardCellExtraDataModel>();
+  const auto* argument = ExtraData(kPath);
   if (!argument) return;
   _dataModel = *argument;
   if (const Ref<Object> cells = object.FindBelow("CellPop")) {
@@ -105,7 +105,7 @@ void RewardCellPopView::ChooseCell() {
 }
 
 void RewardCellPopView::OpenNext() {
-  Inject<PopSignal>()->Dispatch({kPath, CanvasAbove(object), RewardCellExtraDataModel(_queue), /*DontCache=*/true});
+  Inject<PopSignal>()->Open(kPath, CanvasAbove(object), RewardCellExtraDataModel(_queue), PopCaching::DontCache);
 }
 
 void RewardCellPopView::FillSong() {

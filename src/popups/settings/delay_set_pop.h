@@ -27,7 +27,7 @@ struct SyncUsrDataSignal;
 // bar in step with it, a tap shows where it lands, and the offset marker is moved until it sits there.
 class DelaySetPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/DelaySetPop";
+  static constexpr PopPath<> kPath{"Prefabs/pop/DelaySetPop"};
   static constexpr float kHoldRepeatSeconds = 0.2f;  // a held button steps this often
 
   Signal<> plusOffsetSignal, minusOffsetSignal, resetOffsetSignal, requestUiSignal, closeSignal;

@@ -104,7 +104,7 @@ Node SyncRow() {
 void SettingPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  if (const auto* settings = ExtraData<SettingPopExtraDataModel>()) _settings = *settings;
+  if (const auto* settings = ExtraData(kPath)) _settings = *settings;
   _inGame = _settings && _settings->InGame;
   requestUiSignal.Dispatch();
 }
@@ -274,11 +274,11 @@ void SettingPopMediator::OnRegister() {
   Listen(view->ambientcolorChangeSignal, &SettingPopMediator::AmbientColorChangeableSet);
   Listen(view->useItemSignal, &SettingPopMediator::UseItemSet);
   Listen(view->useSpecialParkourSignal, &SettingPopMediator::UseSpecialParkourSet);
-  Listen(view->sensitivitySignal, [this] { OpenSub(SettingPaths::SensitivitySetPop, false); });
-  Listen(view->volumeSignal, [this] { OpenSub(SettingPaths::VolumeSetPop, false); });
-  Listen(view->languageBtnSignal, [this] { OpenSub(SettingPaths::LanguageSetPop, false); });
-  Listen(view->faqBtnSignal, [this] { OpenSub(SettingPaths::FaqPop, true); });
-  Listen(view->redeemSignal, [this] { OpenSub(SettingPaths::RedeemPop, true); });
+  Listen(view->sensitivitySignal, [this] { OpenSub(SettingPaths::SensitivitySetPop, PopCaching::Cache); });
+  Listen(view->volumeSignal, [this] { OpenSub(SettingPaths::VolumeSetPop, PopCaching::Cache); });
+  Listen(view->languageBtnSignal, [this] { OpenSub(SettingPaths::LanguageSetPop, PopCaching::Cache); });
+  Listen(view->faqBtnSignal, [this] { OpenSub(SettingPaths::FaqPop, PopCaching::DontCache); });
+  Listen(view->redeemSignal, [this] { OpenSub(SettingPaths::RedeemPop, PopCaching::DontCache); });
   Listen(view->offsetSignal, &SettingPopMediator::OffsetSet);
   Listen(view->restoreSignal, &SettingPopMediator::Restore);
   Listen(view->ssidSignal, [this] { view->SetSsid(usrDataModel->UsrId); });
@@ -366,14 +366,14 @@ void SettingPopMediator::UseSpecialParkourSet(bool on) {
   RequestUi();
 }
 
-void SettingPopMediator::OpenSub(const char* path, bool dontCache) {
+void SettingPopMediator::OpenSub(const PopPath<>& path, PopCaching caching) {
   if (!Resources::Load<Node>(path) || !view->popCache->PopCanvas) return;
-  popSignal->Dispatch({path, view->popCache->PopCanvas, {}, dontCache});
+  popSignal->Open(path, view->popCache->PopCanvas, caching);
 }
 
 void SettingPopMediator::OffsetSet() {
   delaySetPopOpen->Dispatch();
-  OpenSub(SettingPaths::DelaySetPop, true);
+  OpenSub(SettingPaths::DelaySetPop, PopCaching::DontCache);
 }
 
 void SettingPopMediator::Restore() {

@@ -242,7 +242,8 @@ void BaseLevelMediator::OnAdReward(int level) {
 void BaseLevelMediator::BuyPlayGame(const OrderModel& order, const LevelRow&) {
   if (dataModel->UsrCoin() < order.Cost) {
     if (Resources::Load<Node>(PrefabsPaths::StorePop)) {
-      return popSignal->Dispatch({PrefabsPaths::StorePop, canvas, OpenStoreExtraDataModel{OpenStoreFor::coin}, true});
+      return popSignal->Open(PrefabsPaths::StorePop, canvas, OpenStoreExtraDataModel{OpenStoreFor::coin},
+                             PopCaching::DontCache);
     }
     return ToastPop::Instance()->PopToast(Translate("Leveltem/NotEnoughCoins"));
   }
@@ -272,7 +273,7 @@ void BaseLevelMediator::TreasureBtnClick(int level) {
 
 void BaseLevelMediator::OpenSongBoxPop(MusicStyle style) {
   if (!usrDataModel->IsPassSongBoxGuider()) usrDataModel->SongBoxGuiderStep = 2;
-  popSignal->Dispatch({SongBoxPaths::kSongBoxPop, canvas, SongBoxExtendDataModel{style}, true});
+  popSignal->Open(PrefabsPaths::SongBoxPop, canvas, SongBoxExtendDataModel{style}, PopCaching::DontCache);
 }
 
 void BaseLevelMediator::FavoriteBtnClick(int level) {

@@ -28,7 +28,6 @@
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
 #include "services/purchases/product_config.h"
-#include "store/power/power_pop.h"
 
 namespace marvolune {
 
@@ -64,7 +63,7 @@ void SongBoxPopView::Init() {
     if (disableAdBtn) Listen(disableAdBtn->onClick, [this] { mediator->OnAdBtn(); });
     if (headPanel && headPanel->powerBtn) {
       // The energy popup is another screen's; without it the balance is only shown.
-      if (Resources::Load<Node>(PowerPopView::kPath)) {
+      if (Resources::Load<Node>(PrefabsPaths::PowerPop)) {
         Listen(headPanel->powerBtn->onClick, &SongBoxPopView::OnPowerBtn);
       } else {
         headPanel->powerBtn->SetEnabled(false);
@@ -139,7 +138,7 @@ void SongBoxPopView::ReFreshUI() {
 
 void SongBoxPopView::CheckOpenPanel() {
   if (!showPanel) return;
-  if (const SongBoxExtendDataModel* argument = ExtraData<SongBoxExtendDataModel>()) {
+  if (const SongBoxExtendDataModel* argument = ExtraData(PrefabsPaths::SongBoxPop)) {
     const MusicStyle style = argument->musicStyle;
     popCache->ExtraData.reset();
     return showPanel->Show(style);
@@ -153,7 +152,7 @@ void SongBoxPopView::CheckAdbtn() {
   UiTool::ShowIf(disableAdBtn, !canAd);
 }
 
-void SongBoxPopView::OnPowerBtn() { Inject<PopSignal>()->Dispatch({PowerPopView::kPath, popCache->PopCanvas}); }
+void SongBoxPopView::OnPowerBtn() { Inject<PopSignal>()->Open(PrefabsPaths::PowerPop, popCache->PopCanvas); }
 
 void SongBoxPopView::Close() {
   PopView::Close();
@@ -186,8 +185,8 @@ void SongBoxPopMediator::OnAdBuy() {
 }
 
 void SongBoxPopMediator::JumpToStore() {
-  popSignal->Dispatch(
-      {PrefabsPaths::StorePop, view->popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond}, true});
+  popSignal->Open(PrefabsPaths::StorePop, view->popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond},
+                  PopCaching::DontCache);
 }
 
 void SongBoxPopMediator::BuyDiamond() {
@@ -199,8 +198,8 @@ void SongBoxPopMediator::BuyDiamond() {
 
 void SongBoxPopMediator::ShowRewardPop() {
   MusicCell::CheckPause();
-  popSignal->Dispatch({SongBoxPaths::kSongBoxRewardPop, view->popCache->PopCanvas,
-                       SongBoxExtendDataModel{storeModel->CurSongBoxStyle}, true});
+  popSignal->Open(SongBoxPaths::kSongBoxRewardPop, view->popCache->PopCanvas,
+                  SongBoxExtendDataModel{storeModel->CurSongBoxStyle}, PopCaching::DontCache);
 }
 
 namespace {

@@ -101,7 +101,7 @@ void SongBoxRewardPopView::PostShow() {
 
 void SongBoxRewardPopView::SetData() {
   if (p2) p2->Hide();
-  const SongBoxExtendDataModel* argument = ExtraData<SongBoxExtendDataModel>();
+  const SongBoxExtendDataModel* argument = ExtraData(SongBoxPaths::kSongBoxRewardPop);
   style = argument ? argument->musicStyle : storeModel->CurSongBoxStyle;
   if (style == MusicStyle::Null) return OnAdTakeSongBox();
   OnTakeSongBox(style);
@@ -273,8 +273,8 @@ void SongBoxRewardPopView::OnJumpToStoreYesBtn() {
     if (!Resources::Load<Node>(PrefabsPaths::StorePop)) return;
     Close();
     Log("qwv  jump");
-    Inject<PopSignal>()->Dispatch(
-        {PrefabsPaths::StorePop, popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond}, true});
+    Inject<PopSignal>()->Open(PrefabsPaths::StorePop, popCache->PopCanvas,
+                              OpenStoreExtraDataModel{OpenStoreFor::diamond}, PopCaching::DontCache);
     return;
   }
   mediator->BuyDiamond();
@@ -283,7 +283,8 @@ void SongBoxRewardPopView::OnJumpToStoreYesBtn() {
 
 void SongBoxRewardPopView::OnCloseBtn() {
   PopView::Close();
-  Inject<PopSignal>()->Dispatch({SongBoxPaths::kSongBoxPop, popCache->PopCanvas, SongBoxExtendDataModel{style}, true});
+  Inject<PopSignal>()->Open(PrefabsPaths::SongBoxPop, popCache->PopCanvas, SongBoxExtendDataModel{style},
+                            PopCaching::DontCache);
 }
 
 void SongBoxRewardPopView::Close() {
