@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/signals/app_signals.h"
+#include "app/sound/audio_inject.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "battlepass/bp_model.h"
