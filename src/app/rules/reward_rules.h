@@ -12,8 +12,6 @@ struct Redeem;
 struct StoryReward;
 struct StoryRewardData;
 
-using RewardQueue = RewardCellExtraDataModel::Queue;
-
 // Whether a reward's value is a count, and whether it is the id of something to own.
 bool IsNumsResRewardType(PassRewardType type);
 bool IsOnlyResRewardType(PassRewardType type);
