@@ -11,11 +11,6 @@ namespace marvolune {
 
 using StoryPtr = std::shared_ptr<StoryData>;
 
-struct StoryReward {
-  PassRewardType type{};
-  std::vector<std::string> valueList;
-};
-
 // "2-1" for chapter 2, section 1.
 std::string ChapterKey(int chapter, int section);
 

@@ -2,12 +2,11 @@
 
 #include "app/state/data_model.h"
 #include "catalogue/level_config_model.h"
+#include "data/config/data_assets.h"
 #include "data/config/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
-#include "popups/redeem/redeem_model.h"
-#include "story/story_model.h"
 
 namespace marvolune {
 namespace {
