@@ -16,6 +16,7 @@
 #include "data/config/prefs_keys.h"
 #include "data/loading/asset_loader.h"
 #include "data/save/save_signals.h"
+#include "data/save/story_data.h"
 #include "data/save/usr_data_model.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/engine.h"
@@ -36,7 +37,6 @@
 #include "store/power/power_pop.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
-#include "story/story_data.h"
 #include "story/story_model.h"
 
 namespace marvolune {

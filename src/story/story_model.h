@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/rules/reward_rules.h"
-#include "story/story_data.h"
+#include "data/save/story_data.h"
 
 namespace engine {
 class Context;
