@@ -1,4 +1,4 @@
-#include "battlepass/bp_model.h"
+#include "app/state/bp_model.h"
 
 #include <climits>
 

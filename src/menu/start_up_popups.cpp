@@ -1,10 +1,10 @@
 #include "menu/start_up_popups.h"
 
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
-#include "battlepass/bp_model.h"
 #include "data/config/config_model.h"
 #include "data/config/notice_config_model.h"
 #include "data/config/prefabs_paths.h"

@@ -4,9 +4,9 @@
 
 #include "app/signals/app_signals.h"
 #include "app/sound/audio_inject.h"
+#include "app/state/bp_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
-#include "battlepass/bp_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"

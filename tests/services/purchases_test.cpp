@@ -1,6 +1,6 @@
 #include "app/signals/app_signals.h"
+#include "app/state/bp_model.h"
 #include "app/util/player_prefs.h"
-#include "battlepass/bp_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/clock/time_tool.h"
-#include "battlepass/bp_model.h"
+#include "app/state/bp_model.h"
 #include "battlepass/slot_gift_model.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"

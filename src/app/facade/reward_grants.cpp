@@ -1,9 +1,9 @@
 #include "app/facade/reward_grants.h"
 
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
-#include "battlepass/bp_model.h"
 #include "catalogue/level_config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"

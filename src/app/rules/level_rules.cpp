@@ -1,6 +1,6 @@
 #include "app/rules/level_rules.h"
 
-#include "battlepass/bp_model.h"
+#include "app/state/bp_model.h"
 #include "catalogue/level_config_model.h"
 #include "data/config/data_assets.h"
 #include "data/save/usr_data_model.h"

@@ -1,7 +1,7 @@
 #include "data/splash/mapping.h"
 
 #include "app/lifecycle/process_model.h"
-#include "battlepass/bp_model.h"
+#include "app/state/bp_model.h"
 #include "battlepass/slot_gift_model.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/level_mgr_model.h"

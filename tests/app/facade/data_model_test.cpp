@@ -6,8 +6,8 @@
 
 #include "app/clock/time_tool.h"
 #include "app/rules/item_rules.h"
+#include "app/state/bp_model.h"
 #include "app/state/run_model.h"
-#include "battlepass/bp_model.h"
 #include "catalogue/level_config_model.h"
 #include "data/config/config_records.h"
 #include "data/config/data_assets.h"

@@ -3,12 +3,12 @@
 #include <charconv>
 
 #include "app/sound/audio_inject.h"
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/res_finder.h"
 #include "app/widgets/toast_pop.h"
-#include "battlepass/bp_model.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/level_mgr_model.h"
 #include "catalogue/list_signals.h"
