@@ -2,6 +2,7 @@
 
 #include "app/state/bp_model.h"
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
 #include "catalogue/level_config_model.h"
@@ -11,7 +12,6 @@
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
 #include "store/assembly_model.h"
-#include "store/gift_model.h"
 #include "store/store_model.h"
 
 namespace marvolune {

@@ -2,6 +2,7 @@
 
 #include "app/lifecycle/process_model.h"
 #include "app/state/bp_model.h"
+#include "app/state/gift_model.h"
 #include "battlepass/slot_gift_model.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/level_mgr_model.h"
@@ -17,7 +18,6 @@
 #include "menu/tabs/tab_config_model.h"
 #include "popups/redeem/redeem_model.h"
 #include "store/assembly_model.h"
-#include "store/gift_model.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
 #include "story/story_model.h"
