@@ -1,10 +1,11 @@
 #include "menu/start_up_popups.h"
 
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
 #include "app/state/run_model.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
-#include "battlepass/bp_model.h"
 #include "data/config/config_model.h"
 #include "data/config/notice_config_model.h"
 #include "data/config/prefabs_paths.h"
@@ -23,7 +24,6 @@
 #include "popups/red_dots/red_dot_model.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
-#include "store/gift_model.h"
 #include "story/story_model.h"
 
 namespace marvolune {

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "battlepass/bp_model.h"
+#include "app/state/bp_model.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"

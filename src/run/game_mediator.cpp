@@ -1,10 +1,10 @@
 #include "run/game_mediator.h"
 
 #include "app/signals/app_signals.h"
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
-#include "battlepass/bp_model.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"
 #include "data/config/config_model.h"

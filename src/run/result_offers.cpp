@@ -5,11 +5,11 @@
 #include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
 #include "app/state/game_performance_model.h"
+#include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/shuffle.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/views/cells/song_cell_template.h"
 #include "catalogue/views/song_box/diamond_panels.h"
 #include "data/config/config_model.h"
@@ -17,6 +17,7 @@
 #include "data/config/prefs_keys.h"
 #include "data/loading/asset_loader.h"
 #include "data/save/save_signals.h"
+#include "data/save/story_data.h"
 #include "data/save/usr_data_model.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/engine.h"
@@ -36,7 +37,6 @@
 #include "run/run_screen.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
-#include "story/story_data.h"
 #include "story/story_model.h"
 
 namespace marvolune {

@@ -1,8 +1,8 @@
 #include "store/bindings.h"
 
+#include "app/state/gift_model.h"
 #include "engine/scene/resources.h"
 #include "store/assembly_model.h"
-#include "store/gift_model.h"
 #include "store/item_models.h"
 #include "store/power/power_pop.h"
 #include "store/power_model.h"

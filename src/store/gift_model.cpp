@@ -1,4 +1,4 @@
-#include "store/gift_model.h"
+#include "app/state/gift_model.h"
 
 #include "app/clock/time_model.h"
 #include "app/clock/time_tool.h"

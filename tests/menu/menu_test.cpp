@@ -3,9 +3,11 @@
 #include <set>
 
 #include "app/signals/app_signals.h"
+#include "app/sound/audio_inject.h"
+#include "app/state/bp_model.h"
+#include "app/state/gift_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
-#include "battlepass/bp_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"
@@ -34,7 +36,6 @@
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/framework/pop_view.h"
-#include "store/gift_model.h"
 #include "store/power_model.h"
 #include "support/game_test.h"
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/state/gift_model.h"
 #include "app/state/run_model.h"
 #include "app/widgets/song_text_move.h"
 #include "catalogue/records/level.h"
@@ -17,7 +18,6 @@
 #include "popups/settings/setting_parts.h"
 #include "popups/settings/setting_pop.h"
 #include "popups/settings/volume_set_pop.h"
-#include "store/gift_model.h"
 #include "support/popup_test.h"
 
 namespace marvolune {

@@ -2,6 +2,7 @@
 
 #include "app/clock/time_tool.h"
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
 #include "app/util/ui_tool.h"
 #include "catalogue/level_mgr_model.h"
 #include "data/cloud/apple_sign_in.h"
@@ -19,7 +20,6 @@
 #include "popups/framework/pop_signals.h"
 #include "popups/small/message_pops.h"
 #include "services/analytics/analytics.h"
-#include "store/gift_model.h"
 #include "store/power_model.h"
 
 namespace marvolune {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/state/data_model.h"
-#include "catalogue/level_config_model.h"
+#include "app/state/level_config_model.h"
 #include "catalogue/views/items/song_items.h"
 #include "data/config/config_model.h"
 #include "data/loading/asset_loader.h"

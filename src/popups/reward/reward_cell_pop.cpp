@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "app/rules/level_rules.h"
+#include "app/state/gift_model.h"
 #include "app/util/res_finder.h"
 #include "app/util/ui_tool.h"
 #include "catalogue/records/level.h"
@@ -24,7 +25,6 @@
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
 #include "store/assembly_model.h"
-#include "store/gift_model.h"
 #include "store/store_model.h"
 
 namespace marvolune {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/player_prefs.h"
-#include "catalogue/level_config_model.h"
 #include "data/config/config_model.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/save_signals.h"

@@ -4,10 +4,10 @@
 
 #include "app/start/menu_context.h"
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/widgets/song_text_move.h"
 #include "app/widgets/toast_pop.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/level_ftr_model.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/views/bindings.h"

@@ -8,6 +8,7 @@
 #include "engine/inject/view.h"
 #include "engine/render/texture.h"
 #include "engine/ui/recycling_list.h"
+#include "menu/language/language_call_back.h"
 
 namespace engine {
 class Button;
@@ -34,7 +35,7 @@ struct OrderModel {
 
 // The cell of one row of a song list: a song, or one of the special rows. It only shows and forwards; its mediator
 // decides. A recycling list fills it again and again, and the same view and mediator stay with it.
-class BaseLevelView : public View, public IListCell {
+class BaseLevelView : public View, public IListCell, public ILevelCellTerms {
  public:
   // Wider than this, a title scrolls while its song plays.
   static constexpr float TextMoveWidth = 310;
@@ -78,8 +79,7 @@ class BaseLevelView : public View, public IListCell {
   bool IsRecommendView() const { return !_guessLike; }
   bool IsNewPlayer() const;
   void SetMediator(Ref<BaseLevelMediator> mediator);
-  // The term of the shown song's difficulty, empty for none.
-  const std::string& DifficultyTerm() const { return _difficultyTerm; }
+  const std::string& DifficultyTerm() const override { return _difficultyTerm; }
 
   int Level = 0;
   LevelRow lastItem;

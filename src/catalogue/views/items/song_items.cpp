@@ -1,9 +1,9 @@
 #include "catalogue/views/items/song_items.h"
 
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/ui_tool.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/preview/preview_signals.h"
 #include "data/config/config_model.h"

@@ -1,10 +1,10 @@
 #include "catalogue/views/song_box/song_box_reward_pop.h"
 
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/res_finder.h"
 #include "app/util/ui_tool.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/preview/preview_signals.h"
 #include "catalogue/views/song_box/diamond_panels.h"
 #include "catalogue/views/song_box/load_treasure.h"
