@@ -75,12 +75,10 @@ Node SongBoxItemTemplate() {
                       {Label("NoSongText", Term("SongBox/HadGotAll"), type::kLabel.Tinted(color::kGold))})
                   .Stretch()
                   .Inactive();
-  return Pressable(Surface("SongBoxItem", surface::kCard,
-                           {banner, Shape("BorderImg", surface::Neon(kWhite)).Stretch(), row.Stretch(), mask})
-                       .Height(168)
-                       .Named("ShowBtn"))
-      .Named("SongBoxItem")
-      .With<SongBoxItem>();
+  // The whole card is a button that shows the box's songs, as its price does.
+  Node card = Pressable(Surface("ShowBtn", surface::kCard,
+                                {banner, Shape("BorderImg", surface::Neon(kWhite)).Stretch(), row.Stretch(), mask}));
+  return Node("SongBoxItem", {card.Stretch()}).Height(168).With<SongBoxItem>();
 }
 
 }  // namespace marvolune
