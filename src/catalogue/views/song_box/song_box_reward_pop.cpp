@@ -368,15 +368,15 @@ Node SongBoxRewardPopTemplate() {
       IconButton("NextBtn", Id::Next, Tone::Glass, Scale::Small).Anchor(anchor::kRight, {space::kXs, 0}).Inactive();
   Node songs = Node("Songs", {list.Stretch(), next}).Height(128);
   Node down = Column("DownObj", {Label("ListTitleText", {}, type::kNote), songs}, {.gap = space::kXs});
-  Node panel =
-      Panel("ResultPanel",
-            {Label("SongNameText", {}, type::kTitle), Label("SingerNameText", {}, type::kNote.Sized(28)), down,
-             Label("TakeAllSongText", Term("SongBox/TakeAll"), type::kLabel.Tinted(color::kGold)),
-             Row({Grow(SecondaryButton("CloseBtn", Term("Common/Close"))),
-                  Grow(TextButton("AganBtn", Term("SongBox/Again"), Tone::Reward, {Id::Diamond, Scale::Medium}))})},
-            surface::kPopup)
-          .Width(size::kPopupWidth)
-          .Anchor(anchor::kBottom, {0, space::kXxl});
+  Node again =
+      TextButton("AganBtn", Term("SongBox/Again"), Tone::Reward, {.icon = Id::Diamond, .priceName = "AganPriceText"});
+  Node panel = Panel("ResultPanel",
+                     {Label("SongNameText", {}, type::kTitle), Label("SingerNameText", {}, type::kNote.Sized(28)), down,
+                      Label("TakeAllSongText", Term("SongBox/TakeAll"), type::kLabel.Tinted(color::kGold)),
+                      Row({Grow(SecondaryButton("CloseBtn", Term("Common/Close"))), Grow(again)})},
+                     surface::kPopup)
+                   .Width(size::kPopupWidth)
+                   .Anchor(anchor::kBottom, {0, space::kXxl});
   Node p1 = Node("P1", {EaseIn(panel)}).Stretch();
   Node p2 = NoEnoughDiamondTemplate().With<Canvas>([](Canvas& canvas) { canvas.sortingOrder = kRewardOrder + 1; });
   return Screen("SongBoxRewardPop", {Backdrop(), Scrim("Scrim"), effect, display, diamonds, skip, p1, p2}, kRewardOrder)
