@@ -55,8 +55,11 @@ Node TextButton(std::string name, const Words& words, Tone tone, const ButtonLoo
   const Finish& finish = kFinishes[static_cast<int>(tone)];
   const Measures& measures = kMeasures[static_cast<int>(look.scale)];
   Node button = Row(std::move(name), {}, {measures.gap, measures.padding}).Height(measures.height);
-  if (look.icon) button.Add(Icon(*look.icon, measures.iconSide, finish.ink));
+  const bool priced = !look.priceName.empty();
+  if (look.icon && !priced) button.Add(Icon(*look.icon, measures.iconSide, finish.ink));
   button.Add(Label(look.textName, words, type::kHeading.Sized(measures.textSize).Tinted(finish.ink).Wrapped()));
+  if (look.icon && priced) button.Add(Icon(*look.icon, measures.iconSide, finish.ink));
+  if (priced) button.Add(Label(look.priceName, "0", type::kNumber.Sized(measures.textSize).Tinted(finish.ink)));
   return Pressable(EasyToHit(On(surface::Rounded(finish.surface, measures.radius), button), measures.height));
 }
 

@@ -18,6 +18,8 @@ struct ButtonLook {
   std::optional<marvolune::Icon> icon;
   Scale scale = Scale::Medium;
   std::string textName = "Text";
+  // If named, the words are followed by the icon, as a currency, and a price that code writes into this child.
+  std::string priceName;
 };
 
 Node TextButton(std::string name, const Words& words, Tone tone, const ButtonLook& look = {});

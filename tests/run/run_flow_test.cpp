@@ -400,7 +400,7 @@ TEST_F(RunFlowTest, StingPropsForCoinsCostMoreEachTimeUntilTheDaysAreBought) {
 TEST_F(RunFlowTest, StepTwoAsksNothingOfAStoreOrAStoryThatLacksIt) {
   // No song box of the style that the tip names, and every chapter of the story passed.
   Get<IStoreModel>().SongBoxDataDic = {};
-  screen.enoughDiamond = Object::Create("SongBoxEnoughDiamond", *stage)->Add<EnoughDiamondUI>();
+  screen.enoughDiamond = EnoughDiamondTemplate().Instantiate(stage)->Get<EnoughDiamondUI>();
   screen.enoughDiamond->Hide();
   IStoryModel& story = Get<IStoryModel>();
   constexpr int kChapterSong = 3;

@@ -94,7 +94,7 @@ void MergeDataPopView::Init() {
 
 // The time keeps its own order in a right-to-left language.
 void MergeDataPopView::UpdateLastSyncTime(const std::string& text) {
-  if (_lastSyncTimeText) _lastSyncTimeText->SetText(text.empty() ? text : "\u2066" + text + "\u2069");
+  _lastSyncTimeText->SetText(text.empty() ? text : "\u2066" + text + "\u2069");
 }
 
 void MergeDataPopView::Close() {

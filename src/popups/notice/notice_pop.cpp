@@ -82,8 +82,8 @@ void NoticePopView::Init() {
   _row = PageParent->Get<NoticePageRow>();
   _row->Clear();
   Listen(_row->settledSignal, &NoticePopView::SwitchPageThing);
-  if (_toggle) Listen(_toggle->onValueChanged, &NoticePopView::ToggleSet);
-  if (CloseBtn) Listen(CloseBtn->Get<Button>()->onClick, [this] { Close(); });
+  Listen(_toggle->onValueChanged, &NoticePopView::ToggleSet);
+  Listen(CloseBtn->Get<Button>()->onClick, [this] { Close(); });
   if (const auto drag = object.Get<DragTrigger>()) {
     Listen(drag->onDrag, &NoticePopView::OnDrag);
     Listen(drag->onEndDrag, [this](const PointerEvent&) { OnDragEnd(); });
@@ -191,15 +191,13 @@ void NoticePopView::SetPageContent(int id, int index, SpritePtr sprite) {
   page->SetLoadComplete();
 }
 
-void NoticePopView::SetToggle(bool on) {
-  if (_toggle) _toggle->SetOnSilently(on);
-}
+void NoticePopView::SetToggle(bool on) { _toggle->SetOnSilently(on); }
 
 void NoticePopView::SwitchPageThing() {
   const Page* page = CurrentPage();
   if (!page) return;
   if (const auto label = CloseBtn->GetBelow<LocalizedText>()) label->SetTerm(page->noticeData->closeTerm);
-  if (_toggle) _toggle->object.SetActive(page->noticeData->popTimesType == PopTimesType::intoPage);
+  _toggle->object.SetActive(page->noticeData->popTimesType == PopTimesType::intoPage);
   for (int i = 0; i < static_cast<int>(_bulbList.size()); ++i) {
     if (const auto image = _bulbList[i]->Get<Image>()) image->color = i == _row->Current() ? kLitBulb : kDarkBulb;
   }

@@ -67,7 +67,7 @@ void RewardCellPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
   ChooseCell();
-  if (_close) Listen(_close->onClick, [this] { Close(); });
+  Listen(_close->onClick, [this] { Close(); });
 }
 
 void RewardCellPopView::ChooseCell() {
@@ -82,10 +82,8 @@ void RewardCellPopView::ChooseCell() {
     _dataModel = _queue->front();
     _queue->pop_front();
     if (!_queue->empty()) {
-      if (_close) {
-        if (const auto text = _close->object.GetBelow<Text>("Text")) text->SetText(Translate(kNextTerm));
-        Listen(_close->onClick, &RewardCellPopView::OpenNext);
-      }
+      if (const auto text = _close->object.GetBelow<Text>("Text")) text->SetText(Translate(kNextTerm));
+      Listen(_close->onClick, &RewardCellPopView::OpenNext);
     }
   }
   const std::string name = CellName(_dataModel->type);
@@ -129,7 +127,7 @@ void RewardCellPopView::FillSong() {
 }
 
 void RewardCellPopView::Update() {
-  if (!_songImg || !_songImg->object.ActiveInHierarchy()) return;
+  if (!_songImg->object.ActiveInHierarchy()) return;
   const float turn = -360.0f / kDiscTurnSeconds * static_cast<float>(Time::Now());
   _songImg->object.SetLocalRotation(Euler({0, 0, turn}));
 }

@@ -45,7 +45,7 @@ class DelaySetPopView : public PopView {
   void PostShow() override { requestUiSignal.Dispatch(); }
   void Update() override;
   void TouchHit();
-  static void MoveTo(const Ref<Object>& marker, float x);
+  static void MoveTo(Object& marker, float x);
 
   ON_CLICK("CloseBtn") void OnClose() { Close(); }
   ON_CLICK("MinusBtn") void MinusOffset() { minusOffsetSignal.Dispatch(); }

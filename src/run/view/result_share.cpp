@@ -122,9 +122,8 @@ void ResultShare::SetButtonState(int edition) {
   RectTransform& button = _shareBtn->Rectangle();
   const bool hasEdition = edition != static_cast<int>(Edition::None);
   button.SetAnchoredPosition({hasEdition ? kEditionButtonX : kPlainButtonX, button.AnchoredPosition().y});
-  if (const Ref<Image> face = _shareBtn->Get<Image>()) {
-    const Ref<Image>& from = hasEdition ? _difficultImg : _editionImg;
-    if (from && from->sprite) face->sprite = from->sprite;
+  if (const Ref<Image> face = _shareBtn->Get<Image>(); face && hasEdition && _difficultImg->sprite) {
+    face->sprite = _difficultImg->sprite;
   }
   ShowIf(_shareDiamondIcon, false);
   ShowIf(_sharePowerIcon, false);

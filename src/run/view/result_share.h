@@ -78,7 +78,6 @@ class ResultShare : public Owner {
   BIND_VIEW("ShareBtn") Ref<Object> _shareBtn;
   BIND_VIEW("ShareTextBg") Ref<Object> _shareTextBg;
   BIND_VIEW("ShareDecTextBg") Ref<Object> _shareRewardText;
-  BIND_VIEW("StepOneEditionImg") Ref<Image> _editionImg;
   BIND_VIEW("StepOneDiffucultImg") Ref<Image> _difficultImg;
   Ref<Text> _shareNumText;
   Ref<Object> _shareDiamondIcon, _sharePowerIcon;

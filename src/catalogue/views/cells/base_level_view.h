@@ -128,8 +128,10 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms {
   BIND_VIEW("SearchNoResultItem") Ref<Object> _searchNoneItem;
   BIND_VIEW("ChrismasSaleItem") Ref<Object> _christmasItem;
   BIND_VIEW("SongBoxItem") Ref<Object> _songBoxItem;
-  BIND_VIEW("GuessLike") Ref<Object> _guessLike;
-  BIND_VIEW("Scroller") Ref<RecommendScrollView> _recommendScrollView;
+  // Only the menu's list cell has suggestions: the cells of SongCellTemplate(false), a suggestion's among them,
+  // leave these out.
+  BIND_OPTIONAL_VIEW("GuessLike") Ref<Object> _guessLike;
+  BIND_OPTIONAL_VIEW("Scroller") Ref<RecommendScrollView> _recommendScrollView;
 
   BIND_VIEW("CoverImg") Ref<Image> _coverImg;
   BIND_VIEW("TopImg") Ref<Image> _topImg;

@@ -59,7 +59,7 @@ void MusicCell::LoadLevelImage() {
 
 void MusicCell::SetImage(const std::shared_ptr<Sprite>& sprite, int shownLevel) {
   // The answer for a song that the cell no longer shows, or one that brings nothing, changes nothing.
-  if (shownLevel != level || !sprite || !songImage) return;
+  if (shownLevel != level || !sprite) return;
   songImage->sprite = sprite;
 }
 
@@ -130,12 +130,8 @@ void MusicCell_SongBox::OnAwake() {
 
 void MusicCell_SongBox::SetState(bool enable) {
   MusicCell::SetState(enable);
-  for (const Ref<Object>& each : ActiveObjs) {
-    if (each) each->SetActive(enable);
-  }
-  for (const Ref<Object>& each : DisActiveObjs) {
-    if (each) each->SetActive(!enable);
-  }
+  for (const Ref<Object>& each : ActiveObjs) each->SetActive(enable);
+  for (const Ref<Object>& each : DisActiveObjs) each->SetActive(!enable);
 }
 
 std::vector<Ref<MusicCell>> ChildCells(const Ref<Object>& content) {

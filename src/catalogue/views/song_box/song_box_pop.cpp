@@ -59,9 +59,9 @@ void SongBoxPopView::Init() {
     }
     for (; i < std::ssize(items); ++i) items[i]->object.SetActive(false);
     Listen(closeBtn->onClick, &SongBoxPopView::Close);
-    if (adBtn) Listen(adBtn->onClick, [this] { mediator->OnAdBtn(); });
-    if (disableAdBtn) Listen(disableAdBtn->onClick, [this] { mediator->OnAdBtn(); });
-    if (headPanel && headPanel->powerBtn) {
+    Listen(adBtn->onClick, [this] { mediator->OnAdBtn(); });
+    Listen(disableAdBtn->onClick, [this] { mediator->OnAdBtn(); });
+    if (headPanel) {
       // The energy popup is another screen's; without it the balance is only shown.
       if (Resources::Load<Node>(PrefabsPaths::PowerPop)) {
         Listen(headPanel->powerBtn->onClick, &SongBoxPopView::OnPowerBtn);
@@ -79,10 +79,8 @@ void SongBoxPopView::Init() {
     }
   }
   songBoxGuiderUI = {guiderOverlay, guiderDiamondfly, guiderNumText, guiderExitBtn, guiderMask};
-  if (!std::exchange(_guiderWired, true) && songBoxGuiderUI.ExitBtn) {
-    Listen(songBoxGuiderUI.ExitBtn->onClick, &SongBoxPopView::ExitGuiderUI);
-  }
-  UiTool::ShowIf(songBoxGuiderUI.diamondflyUiEffect, false);
+  if (!std::exchange(_guiderWired, true)) Listen(songBoxGuiderUI.ExitBtn->onClick, &SongBoxPopView::ExitGuiderUI);
+  songBoxGuiderUI.diamondflyUiEffect->SetActive(false);
   InitMusicCells();
   mediator->usrDataModel->SongBoxGuiderStep = 2;
   ReFreshUI();
@@ -98,27 +96,26 @@ void SongBoxPopView::InitMusicCells() {
     if (level == 0) Log("qwv  hide cd ");
     discs[i]->Init(level, false, false, true);
   }
-  UiTool::ShowIf(musicCells, review);
+  musicCells->SetActive(review);
 }
 
-void SongBoxPopView::CheckGuiderUI() { UiTool::ShowIf(songBoxGuiderUI.overlay, false); }
+void SongBoxPopView::CheckGuiderUI() { songBoxGuiderUI.overlay->SetActive(false); }
 
 void SongBoxPopView::ExitGuiderUI() {
-  UiTool::ShowIf(songBoxGuiderUI.overlay, false);
+  songBoxGuiderUI.overlay->SetActive(false);
   _diamondfly.Stop();
   _diamondfly = CallAfter(kDiamondflyDelay, &SongBoxPopView::ShowDiamondfly);
 }
 
 void SongBoxPopView::ShowDiamondfly() {
-  UiTool::ShowIf(songBoxGuiderUI.diamondflyUiEffect, true);
+  songBoxGuiderUI.diamondflyUiEffect->SetActive(true);
   _diamondfly = CallAfter(kDiamondflySeconds, &SongBoxPopView::DisableDiamondEffect);
 }
 
-void SongBoxPopView::DisableDiamondEffect() { UiTool::ShowIf(songBoxGuiderUI.diamondflyUiEffect, false); }
+void SongBoxPopView::DisableDiamondEffect() { songBoxGuiderUI.diamondflyUiEffect->SetActive(false); }
 
 void SongBoxPopView::SongBoxGuiderUIAnim() {
-  if (!songBoxGuiderUI.overlay) return;
-  if (songBoxGuiderUI.NumText) songBoxGuiderUI.NumText->SetText(Grouped(mediator->dataModel->UsrDiamond()));
+  songBoxGuiderUI.NumText->SetText(Grouped(mediator->dataModel->UsrDiamond()));
   songBoxGuiderUI.overlay->SetLocalScale(Vec3(0));
   tween::Scale(*songBoxGuiderUI.overlay, 1.0f, kGuiderGrowSeconds);
 }
@@ -148,8 +145,8 @@ void SongBoxPopView::CheckOpenPanel() {
 
 void SongBoxPopView::CheckAdbtn() {
   const bool canAd = mediator->storeModel->IsCanAdSongBox();
-  UiTool::ShowIf(adBtn, canAd);
-  UiTool::ShowIf(disableAdBtn, !canAd);
+  adBtn->SetActive(canAd);
+  disableAdBtn->SetActive(!canAd);
 }
 
 void SongBoxPopView::OnPowerBtn() { Inject<PopSignal>()->Open(PrefabsPaths::PowerPop, popCache->PopCanvas); }
