@@ -17,7 +17,7 @@ struct PerformanceRunScoreSignal;
 struct PopSignal;
 struct SyncUsrDataSignal;
 
-// The start-up sequence: the clock, the machine's class, the configuration, the player's styles, the first scene.
+// The start-up sequence, from the clock to the first scene; `OnRegister` orders its steps and says why.
 class SplashMediator : public Mediator<SplashView> {
   void OnRegister() override;
 
