@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 
+#include "catalogue/item_signals.h"
+#include "catalogue/views/bindings.h"
 #include "kit/kit.h"
-#include "menu/menu_signals.h"
 #include "popups/bindings.h"
 #include "popups/framework/pop_model.h"
 
@@ -13,6 +14,7 @@ namespace {
 class StageContext : public Context {
   void MapBindings() override {
     BindMenuPopups(*this);
+    BindCatalogueViews(*this);              // the song items that popups show
     BindLocalSignals<NoticeCLoseSignal>();  // the menu's own, which a song of the notice board raises
   }
 };

@@ -18,6 +18,8 @@ inline constexpr const char* EquipmentPop = "Prefabs/pop/EquipmentPop";
 inline constexpr const char* SettingPop = "Prefabs/pop/SettingPop";
 inline constexpr const char* RewardCellPop = "Prefabs/pop/RewardCellPop";
 inline constexpr const char* SongBoxPop = "Prefabs/pop/SongBoxPop";
+// A song of the notice board, the catalogue's.
+inline constexpr const char* NoticeLevelItem = "Prefabs/pop/NoticeLevelItem";
 // The store comes later: a caller checks that it exists before it opens it.
 inline constexpr const char* StorePop = "Prefabs/pop/StorePop";
 inline constexpr const char* FeedBackPanel = "Prefabs/pop/FeedBackPanel";
