@@ -5,6 +5,7 @@
 #include "app/widgets/click_bling_image.h"
 #include "engine/render/camera.h"
 #include "kit/layout.h"
+#include "level/scenery/camera_view.h"
 #include "level/track/track_measures.h"
 
 namespace marvolune {
@@ -21,7 +22,8 @@ Node MainCamera() {
         camera.fieldOfView = HorizontalToVerticalFov(kCloseUpFov, camera.Aspect());
         camera.cullingMask = kAllLayers & ~LayerBit(track::kEffectHideLayer);
         camera.farClip = 900;  // short of the parked objects, whichever way it looks
-      });
+      })
+      .With<CameraView>();
 }
 
 }  // namespace
