@@ -1,10 +1,6 @@
 #include "level/game_scene.h"
 
-#include "app/lifecycle/global_canvas_painter.h"
-#include "app/start/game_context.h"
-#include "app/widgets/click_bling_image.h"
 #include "engine/render/camera.h"
-#include "kit/layout.h"
 #include "level/scenery/camera_view.h"
 #include "level/track/track_measures.h"
 
@@ -34,9 +30,7 @@ Node GameSceneTemplate() {
   scene.Add(Node("Background").Tag(track::kBackgroundTag));
   scene.Add(Node("PlayerFollower").Tag(track::kFollowerTag).At(track::kStart));
   scene.Add(Node("CanvasGroup"));
-  scene.Add(kit::Screen("GlobalCanvas", {}, kit::order::kFade).With<GlobalCanvasPainterView>());
-  scene.Add(ClickBlingTemplate());
-  return scene.With<GameBootstrap>();
+  return scene;
 }
 
 }  // namespace marvolune

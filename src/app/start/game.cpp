@@ -9,6 +9,7 @@
 #include "catalogue/views/bindings.h"
 #include "data/splash/splash_context.h"
 #include "engine/scene/scenes.h"
+#include "level/bindings.h"
 #include "level/player/bindings.h"
 #include "level/scenery/bindings.h"
 #include "popups/bindings.h"
@@ -29,6 +30,7 @@ void AddTemplatesAndScenes() {
   AddStoreTemplates();
   AddBattlePassTemplates();
   AddLevelTemplates();
+  AddGameScene();
   AddPlayerTemplates();
   AddSceneryTemplates();
   AddRunTemplates();
