@@ -12,6 +12,7 @@
 #include "level/bindings.h"
 #include "level/player/bindings.h"
 #include "level/scenery/bindings.h"
+#include "menu/bindings.h"
 #include "popups/bindings.h"
 #include "run/bindings.h"
 #include "run/view/bindings.h"
@@ -36,6 +37,7 @@ void AddTemplatesAndScenes() {
   AddRunTemplates();
   AddRunViewTemplates();
   AddMenuTemplates();
+  AddMenuScene();
   AddCatalogueViewTemplates();
   AddServiceTemplates();
 }

@@ -1,7 +1,6 @@
 #include "app/start/game_context.h"
 
 #include "app/lifecycle/global_canvas_painter.h"
-#include "app/start/menu_context.h"
 #include "app/widgets/bindings.h"
 #include "app/widgets/click_bling_image.h"
 #include "catalogue/views/bindings.h"
@@ -11,6 +10,7 @@
 #include "level/level_signals.h"
 #include "level/player/bindings.h"
 #include "level/scenery/bindings.h"
+#include "menu/bindings.h"
 #include "popups/bindings.h"
 #include "run/bindings.h"
 #include "run/view/bindings.h"
