@@ -10,8 +10,7 @@
 #include "app/state/session_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/shuffle.h"
-#include "catalogue/views/cells/song_cell_template.h"
-#include "catalogue/views/song_box/diamond_panels.h"
+#include "catalogue/song_cell.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/config/prefs_keys.h"
@@ -35,6 +34,7 @@
 #include "run/run_exit.h"
 #include "run/run_record.h"
 #include "run/run_screen.h"
+#include "run/view/enough_diamond_ui.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
 #include "story/story_model.h"
@@ -139,7 +139,7 @@ void ResultOffers::ShowSongsToPlayNext(bool showNoAdPanel) {
   }
   for (const LevelRow& row : rows) row->Offset = row->Content->edition == Edition::FullVer ? 2 : 1;
   // Without the cell's template there is no list to show.
-  const auto cell = Resources::Load<Node>(SongCellPaths::kPlain);
+  const auto cell = Resources::Load<Node>(SongCellPaths::kForResult);
   if (!cell) return;
   _screen.UpdateCompleteLevels(rows, showNoAdPanel, *cell);
 }

@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 
+#include "catalogue/item_signals.h"
+#include "catalogue/views/bindings.h"
 #include "kit/kit.h"
-#include "menu/menu_signals.h"
 #include "popups/bindings.h"
 
 namespace marvolune {
@@ -12,6 +13,7 @@ namespace {
 class StageContext : public Context {
   void MapBindings() override {
     BindMenuPopups(*this);
+    BindCatalogueViews(*this);              // the song items that popups show
     BindLocalSignals<NoticeCLoseSignal>();  // the menu's own, which a song of the notice board raises
   }
 };

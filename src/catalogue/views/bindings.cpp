@@ -35,6 +35,7 @@ void AddCatalogueViewTemplates() {
   Resources::AddTemplate("Prefabs/MusicCell", [] { return MusicDiscTemplate(120); });
   Resources::AddTemplate(LoadTreasure::kTemplatePath, LoadTreasureTemplate);
   Resources::AddTemplate(DailySongsPopView::kPath, DailySongsPopTemplate);
+  Resources::AddTemplate(PrefabsPaths::NoticeLevelItem, NoticeLevelItemTemplate);
 }
 
 }  // namespace marvolune

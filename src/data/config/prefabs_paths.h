@@ -20,6 +20,8 @@ namespace PrefabsPaths {
 inline constexpr const char* SceneSwitchCell = "Prefabs/menu/SceneSwitchCell";
 inline constexpr const char* ChrismasSprite = "Prefabs/game/Chrismas";
 inline constexpr const char* EquipmentPop = "Prefabs/pop/EquipmentPop";
+// A song of the notice board, the catalogue's.
+inline constexpr const char* NoticeLevelItem = "Prefabs/pop/NoticeLevelItem";
 inline constexpr const char* FeedBackPanel = "Prefabs/pop/FeedBackPanel";
 inline constexpr const char* LoadTreasure = "Prefabs/zygote/LoadTreasure";
 

@@ -56,7 +56,14 @@ void CompleteCatalogue() {
 
 }  // namespace
 
-// The order matters: each model may read all that come before it.
+// The order matters, since a model may read any that comes before it:
+// - the configuration first: the test groups copy their table from it, the save's daily check reads the pass's start
+//   from it, and every model after reads it;
+// - the save's daily check before the notice board, which skips the notices that the player put away for the day;
+// - the song tabs before the catalogue, which gives them the newest songs;
+// - the store and the decorations before the gift offers, which drop an offer of an unknown weapon or decoration;
+// - the battle pass before the catalogue is completed, which prices the songs of the seasons that have ended;
+// - the catalogue before the notice board, which shows the news of songs only when there is some.
 void MapConfiguration() {
   const ConfigUsing& assets = ConfigUsing::Instance();
 

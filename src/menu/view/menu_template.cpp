@@ -1,5 +1,5 @@
+#include "app/widgets/christmas_head.h"
 #include "catalogue/search/search_part.h"
-#include "catalogue/views/cells/song_cell_template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"

@@ -8,6 +8,7 @@
 #include "app/state/level_config_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/player_prefs.h"
+#include "app/util/screen_picture.h"
 #include "data/config/config_model.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/save_signals.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
-#include "run/view/result_share.h"
 
 namespace marvolune {
 namespace {

@@ -1,20 +1,16 @@
 #include "run/view/result_share.h"
 
-#include <cstdlib>
-#include <fstream>
-
 #include "app/clock/time_tool.h"
 #include "app/rules/reward_rules.h"
 #include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
+#include "app/util/screen_picture.h"
 #include "catalogue/records/level.h"
 #include "data/config/config_model.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
-#include "engine/render/bitmap.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
@@ -80,28 +76,6 @@ ShareReward ChooseShareReward(const Config& config, int level, const OwnsItem& o
     if (Lists(season.levels, level) && !owns(season.type, season.id))
       return item(season.type, season.id, season.amount);
   return weekly;
-}
-
-std::filesystem::path SharedPicturePath() {
-  std::filesystem::path folder;
-  if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) {
-    folder = pictures;
-  } else if (const char* home = std::getenv("HOME")) {
-    folder = std::filesystem::path(home) / "Pictures";
-  } else {
-    folder = std::filesystem::temp_directory_path();
-  }
-  return folder / ResultShare::kFileName;
-}
-
-bool KeepScreenPicture(const std::filesystem::path& path) {
-  const Bitmap shot = CaptureScreen();
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << shot.EncodePng();
-  file.close();
-  return file.good() && std::filesystem::exists(path, error);
 }
 
 ResultShare::ResultShare(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}

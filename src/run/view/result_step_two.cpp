@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "app/state/run_model.h"
-#include "catalogue/views/cells/base_level_mediator.h"
-#include "catalogue/views/song_box/diamond_panels.h"
+#include "catalogue/song_cell.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -20,6 +19,7 @@
 #include "platform/window/device.h"
 #include "popups/framework/extra_data.h"
 #include "popups/framework/pop_model.h"
+#include "run/view/enough_diamond_ui.h"
 #include "run/view/game_view.h"
 #include "run/view/revive_panel.h"
 #include "run/view/view_parts.h"
@@ -251,10 +251,7 @@ void ResultStepTwo::SetSongs(const LevelRows& levelModels, bool showNoAdPanel, c
   ShowIf(_gameCompleteSVContent->object.Find("MoreSongs"), !levelModels.empty());
   for (const LevelRow& row : levelModels) {
     const Ref<Object> cell = levelOriginGo.Instantiate(_gameCompleteSVContent->object);
-    LevelItemView& song = cell->AddAsleep<LevelItemView>();
-    song.ceilGenerateFrom = CeilGenerateFrom::GameComplete;
-    cell->Wake();
-    song.UpdateContent(row, nullptr);
+    cell->Get<ISongCell>()->UpdateContent(row, nullptr);
   }
 }
 

@@ -2,7 +2,6 @@
 #include <map>
 #include <set>
 
-#include "app/start/menu_context.h"
 #include "app/state/data_model.h"
 #include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
@@ -32,6 +31,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
+#include "menu/bindings.h"
 #include "menu/menu_signals.h"
 #include "popups/bindings.h"
 #include "popups/framework/pop_model.h"

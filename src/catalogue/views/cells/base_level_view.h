@@ -4,6 +4,7 @@
 #include "catalogue/preview/preview_signals.h"
 #include "catalogue/records/level.h"
 #include "catalogue/records/level_rows.h"
+#include "catalogue/song_cell.h"
 #include "catalogue/views/cells/lock_display.h"
 #include "engine/inject/view.h"
 #include "engine/render/texture.h"
@@ -35,7 +36,7 @@ struct OrderModel {
 
 // The cell of one row of a song list: a song, or one of the special rows. It only shows and forwards; its mediator
 // decides. A recycling list fills it again and again, and the same view and mediator stay with it.
-class BaseLevelView : public View, public IListCell, public ILevelCellTerms {
+class BaseLevelView : public View, public IListCell, public ILevelCellTerms, public ISongCell {
  public:
   // Wider than this, a title scrolls while its song plays.
   static constexpr float TextMoveWidth = 310;
@@ -53,7 +54,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms {
   Signal<> recommendSubmitSignal;
   Signal<> christmasSignal;
 
-  virtual void UpdateContent(const LevelRow& itemModel, RecyclingList* scroller);
+  void UpdateContent(const LevelRow& itemModel, RecyclingList* scroller) override;
   void RefreshCellView() override;
 
   void SetLockState(bool dataLocked, bool subscribeVip);

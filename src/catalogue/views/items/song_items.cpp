@@ -4,6 +4,7 @@
 #include "app/state/level_config_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/ui_tool.h"
+#include "catalogue/item_signals.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/preview/preview_signals.h"
 #include "data/config/config_model.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
-#include "menu/menu_signals.h"
 
 namespace marvolune {
 

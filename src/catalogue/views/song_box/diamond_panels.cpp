@@ -31,8 +31,6 @@ void HeadUI::UpdatePower(int power, int maxPower) { powerText->SetText(Format("{
 
 void NoEnoughDiamondUI::OnAwake() { BINDER_PROLOGUE(); }
 
-void EnoughDiamondUI::OnAwake() { BINDER_PROLOGUE(); }
-
 void NoEnoughDiamondUI::Show(bool forceHasView) {
   const bool seen = forceHasView || PlayerPrefsTool::CheckIntKeyBool(kIsHasViewBuyDiamondKey);
   NorView->SetActive(seen);
@@ -76,18 +74,6 @@ Node NoEnoughDiamondTemplate() {
                      surface::kToast)
                    .Width(size::kPopupWidth - 2 * space::kL);
   return Screen("P2", {Scrim("P2Scrim", {EaseIn(panel)})}, order::kPopup + 2).With<NoEnoughDiamondUI>();
-}
-
-Node EnoughDiamondTemplate() {
-  using namespace kit;
-  using Id = marvolune::Icon;
-  return Panel("SongBoxEnoughDiamond",
-               {Row({kit::Icon(Id::Diamond, size::kIconM), kit::Icon(Id::Box, size::kIconM, color::kGold)}),
-                Body("EnoughText", Term("SongBox/EnoughDiamonds")),
-                Row({Grow(SecondaryButton("JumpToStoreNoBtn", Term("Common/Close"))),
-                     Grow(RewardButton("JumpToStoreYesBtn", Term("SongBox/Open")))})},
-               surface::kFeatured)
-      .With<EnoughDiamondUI>();
 }
 
 }  // namespace marvolune
