@@ -4,8 +4,8 @@
 
 #include "app/state/data_model.h"
 #include "app/state/run_model.h"
-#include "catalogue/level_config.h"
 #include "catalogue/level_config_model.h"
+#include "catalogue/records/level_config.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/locale/locale.h"
