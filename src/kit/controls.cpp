@@ -74,6 +74,7 @@ Node Scrolling(std::string name, Axis axis, Node content) {
   return view.Setup([axis](Object& object) {
     ScrollView& scroller = *object.Get<ScrollView>();
     scroller.axis = axis;
+    if (axis == kHorizontal) scroller.fadeEdges = size::kEdgeFade;
     scroller.content = object.Find<RectTransform>("Viewport/Content");
     scroller.scrollbar = object.Find<Scrollbar>("Scrollbar Vertical");
   });

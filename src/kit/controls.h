@@ -21,7 +21,8 @@ Node TextField(std::string name, const Words& placeholder = {}, std::optional<ma
 Node Chooser(std::string name);
 
 // These have no size of their own: give them a `.Height`, `.Stretch` them or let them `GrowDown`.
-// A `ScrollView` over "Viewport/Content", which is a column of the children, or a row.
+// A `ScrollView` over "Viewport/Content", which is a column of the children, or a row. A row fades out at an end that
+// its content runs past.
 Node ScrollColumn(std::string name, std::vector<Node> children = {}, float gap = space::kS);
 Node ScrollRow(std::string name, std::vector<Node> children = {}, float gap = space::kS);
 // A `RecyclingList` over "Viewport/Content", for rows that are too many to exist all at once.
