@@ -20,7 +20,7 @@ struct Paragraph {
   std::span<const MarkedCharacter> characters;
   int endOffset;
   ShapedParagraph shaped;
-  std::vector<bool> breaks;  // found only once the paragraph proves too long for a line
+  std::vector<LineStart> starts;  // found only once the paragraph proves too long for a line
 };
 
 struct Line {
@@ -67,12 +67,14 @@ class Typesetter {
     _splitWord = false;
     for (Paragraph& paragraph : _paragraphs) {
       const int count = static_cast<int>(paragraph.shaped.glyphs.size());
+      const size_t firstLine = _lines.size();
       int begin = 0;
       do {
         const int end = _format.wrap ? EndOfLine(paragraph, begin) : count;
         _lines.push_back(Measure(paragraph, begin, end, end < count));
         begin = end;
       } while (begin < count);
+      if (_lines.size() - firstLine > 1) KeepLastCharacterCompany(paragraph);
     }
     return !_splitWord && InsideBox();
   }
@@ -98,17 +100,55 @@ class Typesetter {
     }
     if (beyond == count) return count;
 
-    if (paragraph.breaks.empty()) paragraph.breaks = LineBreaks(paragraph.characters);
     for (int end = beyond; end > begin; --end) {
-      if (StartsCluster(paragraph, end) && paragraph.breaks[glyphs[end].character]) return end;
+      if (MayStartLine(paragraph, end, LineStart::kWord)) return end;
     }
+    // No word fits: the line is split between characters if its script allows, or else holds a whole word and is
+    // too long.
     _splitWord = true;
-    int end = beyond;
-    while (end > begin && !StartsCluster(paragraph, end)) --end;
-    if (end > begin) return end;
-    do ++end;
-    while (!StartsCluster(paragraph, end));
+    for (int end = beyond; end > begin; --end) {
+      if (MayStartLine(paragraph, end, LineStart::kLastResort)) return end;
+    }
+    int end = beyond + 1;
+    while (!MayStartLine(paragraph, end, LineStart::kLastResort)) ++end;
     return end;
+  }
+
+  // A Chinese or Japanese paragraph doesn't end in a line of a single character: the line before it gives up one of its
+  // own, or as many as it takes.
+  void KeepLastCharacterCompany(Paragraph& paragraph) {
+    const int count = static_cast<int>(paragraph.shaped.glyphs.size());
+    Line &before = _lines[_lines.size() - 2], &last = _lines.back();
+    if (IsSpace(paragraph, last.begin - 1) || CharactersOfWords(paragraph, last.begin, IsHanOrKana) != 1) return;
+    for (int begin = last.begin - 1; begin > before.begin; --begin) {
+      if (!MayStartLine(paragraph, begin, LineStart::kWord)) continue;
+      if (CharactersOfWords(paragraph, begin, [](char32_t) { return true; }) < 2) continue;
+      const Line company = Measure(paragraph, begin, count, false);
+      if (company.width > _box.x + kSlack) return;
+      before = Measure(paragraph, before.begin, begin, true);
+      last = company;
+      return;
+    }
+  }
+
+  // Of those from the glyph's character to the end of the paragraph, that are not punctuation or spaces: 0 if one of
+  // them fails `test`.
+  template <class Test>
+  static int CharactersOfWords(const Paragraph& paragraph, int glyph, Test test) {
+    int characters = 0;
+    for (const MarkedCharacter& character : paragraph.characters.subspan(paragraph.shaped.glyphs[glyph].character)) {
+      if (IsPunctuationOrSpace(character.code)) continue;
+      if (!test(character.code)) return 0;
+      ++characters;
+    }
+    return characters;
+  }
+
+  bool MayStartLine(Paragraph& paragraph, int glyph, LineStart least) const {
+    if (glyph >= static_cast<int>(paragraph.shaped.glyphs.size())) return true;
+    if (!StartsCluster(paragraph, glyph)) return false;
+    if (paragraph.starts.empty()) paragraph.starts = LineStarts(paragraph.characters);
+    return paragraph.starts[paragraph.shaped.glyphs[glyph].character] >= least;
   }
 
   Line Measure(const Paragraph& paragraph, int begin, int end, bool trim) const {
