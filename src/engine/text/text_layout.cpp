@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/text/face.h"
 #include "engine/text/shaping.h"
 
 namespace engine {
@@ -79,9 +80,11 @@ class Typesetter {
     return !_splitWord && InsideBox();
   }
 
+  float LeastSize() const { return std::min(std::max(_format.minSize, _format.size * kLeastFit), _format.size); }
+
   // Tries whole sizes only, which keeps the number of rasterised glyphs down.
   void ShrinkToFit() {
-    float fitting = std::min(_format.minSize, _format.size), tooLarge = _format.size;
+    float fitting = LeastSize(), tooLarge = _format.size;
     while (tooLarge - fitting > 1) {
       const float middle = std::ceil((fitting + tooLarge - 1) / 2);
       const float tried = std::max(middle, std::floor(fitting) + 1);
@@ -290,6 +293,17 @@ int TextLayout::OffsetAt(Vec2 point) const {
   auto nearest = std::min_element(stops.begin(), stops.end(),
                                   [&](const Stop& a, const Stop& b) { return distance(a) < distance(b); });
   return nearest == stops.end() ? 0 : nearest->offset;
+}
+
+Rect TextLayout::Ink() const {
+  Vec2 min(kUnbounded), max(-kUnbounded);
+  for (const PlacedGlyph& glyph : glyphs) {
+    const Rect ink = glyph.face->Ink(glyph.id);
+    if (ink.size.x <= 0 || ink.size.y <= 0) continue;
+    min = glm::min(min, glyph.position + ink.min * glyph.size);
+    max = glm::max(max, glyph.position + ink.Max() * glyph.size);
+  }
+  return min.x > max.x ? Rect{} : Rect{min, max - min};
 }
 
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language) {

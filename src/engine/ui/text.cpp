@@ -142,6 +142,24 @@ const TextLayout& Text::Layout() const {
   return *_layout;
 }
 
+TextFit Text::Fit() const {
+  const TextLayout& layout = Layout();
+  TextFit fit{layout.fontSize, _format.size, {}, layout.lineCount, layout.overflows};
+  const Rect ink = layout.Ink();
+  if (ink.size.x <= 0) return fit;
+  const Rect rect = Rectangle().LocalRect();
+  const Vec2 topLeft(rect.min.x, rect.Max().y);
+  const Mat4& world = object.WorldMatrix();
+  Vec2 min(kUnbounded), max(-kUnbounded);
+  for (const Vec2 corner : {ink.min, ink.Max(), Vec2(ink.min.x, ink.Max().y), Vec2(ink.Max().x, ink.min.y)}) {
+    const Vec2 at(world * Vec4(topLeft + corner, 0, 1));
+    min = glm::min(min, at);
+    max = glm::max(max, at);
+  }
+  fit.ink = {min, max - min};
+  return fit;
+}
+
 void Text::Invalidate() {
   _layout.reset();
   _unwrapped = _wrapped = std::nullopt;

@@ -16,6 +16,16 @@ struct TextEffect {
   Vec2 offset{0};
 };
 
+// What a text came to, for a check of the screen: words cut short, shrunk too far, or spilling out of their place.
+struct TextFit {
+  float size;       // that it is set at, after best fit
+  float styleSize;  // that it asks for
+  // Around its letters, in world units (on a canvas, the screen's pixels); of no size if there are none.
+  Rect ink;
+  int lineCount;
+  bool cut;  // it didn't fit its rectangle even at its least size: it ends in an ellipsis, or spills out
+};
+
 // Words in a rectangle, in any language, with <color>, <size>, <b> and <i> tags. It lets presses through.
 // It is set again only when its words, format or size change, and measuring it draws nothing.
 class Text : public Graphic {
@@ -42,6 +52,7 @@ class Text : public Graphic {
   float PreferredHeight(float width) const override;
   // As it is set now, measured from the top left corner of the rectangle.
   const TextLayout& Layout() const;
+  TextFit Fit() const;
 
   void Draw(const Surface& surface) const override;
   void CopyFrom(const Text& source, const CopyMap& copies);

@@ -113,17 +113,46 @@ TEST(TextLayout, LinesThatReadFromTheRightAreBrokenFirstAndThenEachIsTurned) {
   EXPECT_LT(x(number), x(number + 1));
 }
 
-TEST(TextLayout, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
-  TextFormat format{.size = 40, .minSize = 10};
+TEST(TextLayout, BestFitShrinksToFourFifthsAndThenWrapsOrCuts) {
+  const TextFormat format{.size = 40, .minSize = 10};
   EXPECT_EQ(LayOutText("Einstellungen", format, {1000, 40}).fontSize, 40);
-  EXPECT_EQ(LayOutText("Einstellungen", format, {1000, 25}).fontSize, 25);
-  TextLayout narrow = LayOutText("Einstellungen", format, {Width("Einstellungen", 23.5f), 500});
-  EXPECT_EQ(narrow.fontSize, 23);
+  EXPECT_EQ(LayOutText("Einstellungen", format, {1000, 34}).fontSize, 34);
+  TextLayout narrow = LayOutText("Einstellungen", format, {Width("Einstellungen", 35.5f), 500});
+  EXPECT_EQ(narrow.fontSize, 35);
   EXPECT_EQ(narrow.lineCount, 1);
   EXPECT_FALSE(narrow.overflows);
-  TextLayout hopeless = LayOutText("Einstellungen", format, {20, 12});
-  EXPECT_EQ(hopeless.fontSize, 10);
-  EXPECT_TRUE(hopeless.overflows);
+
+  // Below four fifths of its size a text no longer shrinks, whatever its own least size.
+  for (Vec2 box : {Vec2(1000, 25), Vec2(Width("Einstellungen", 20), 500)}) {
+    TextLayout hopeless = LayOutText("Einstellungen", format, box);
+    EXPECT_EQ(hopeless.fontSize, 32);
+    EXPECT_TRUE(hopeless.overflows);
+  }
+  EXPECT_EQ(LayOutText("Einstellungen", {.size = 40, .minSize = 36}, {20, 500}).fontSize, 36);
+
+  // At its least size a wrapped text takes a second line, if its box has room for one.
+  TextFormat wrapped = format;
+  wrapped.wrap = wrapped.ellipsis = true;
+  TextLayout twoLines = LayOutText("Volle Kombo", wrapped, {Width("Volle Kombo", 30), 2.3f * 32});
+  EXPECT_EQ(twoLines.fontSize, 32);
+  EXPECT_EQ(twoLines.lineCount, 2);
+  EXPECT_FALSE(twoLines.overflows);
+  TextLayout cut = LayOutText("Volle Kombo", wrapped, {Width("Volle Kombo", 30), 2.2f * 32});
+  EXPECT_EQ(cut.fontSize, 32);
+  EXPECT_EQ(cut.lineCount, 1);
+  EXPECT_TRUE(cut.overflows);
+
+}
+
+TEST(TextLayout, InkLiesAroundTheLetters) {
+  const TextLayout layout = LayOutText("Hg", kFormat, {200, 100});
+  const Rect ink = layout.Ink();
+  EXPECT_GT(ink.size.x, 0.5f * Width("Hg"));
+  EXPECT_LE(ink.size.x, Width("Hg"));
+  EXPECT_GT(ink.size.y, 0.9f * kFormat.size) << "from the top of the H to the foot of the g";
+  EXPECT_LT(ink.Max().y, 0);
+  EXPECT_GT(ink.min.y, -layout.size.y);
+  EXPECT_EQ(LayOutText("  ", kFormat, kOpen).Ink().size, Vec2(0));
 }
 
 TEST(TextLayout, CutsWhatDoesNotFitWithAnEllipsis) {
