@@ -58,6 +58,8 @@ Node TextButton(std::string name, const Words& words, Tone tone, const ButtonLoo
   Node button = Row(std::move(name), {}, {measures.gap, measures.padding}).Height(measures.height);
   if (look.icon) button.Add(Icon(*look.icon, measures.iconSide, finish.ink));
   button.Add(Label(look.textName, words, type::kHeading.Sized(measures.textSize).Tinted(finish.ink).Wrapped()));
+  // Growing in a row, it still keeps its words whole; beside other buttons, its words shrink with theirs.
+  button.With<LayoutElement>([](LayoutElement& element) { element.atLeastContent = true; }).With<ShrinkTogether>();
   return Pressable(EasyToHit(On(surface::Rounded(finish.surface, measures.radius), button), measures.height));
 }
 

@@ -111,7 +111,9 @@ Node Chip(std::string name, const Words& words, bool on) {
       Row(std::move(name),
           {Floating(Shape("Lit", lit)).Stretch().With<CanvasGroup>(), Label("Text", words, type::kLabel.Sized(24))},
           {.padding = Insets::Sides(space::kXs, 0)});
-  return AsToggle(Grow(On(surface::kWell, chip).Height(size::kControlS)), on, ShowChip);
+  return AsToggle(Grow(On(surface::kWell, chip).Height(size::kControlS)), on, ShowChip)
+      .With<LayoutElement>([](LayoutElement& element) { element.atLeastContent = true; })
+      .With<ShrinkTogether>();
 }
 
 Node SliderBar(std::string name, float value) {

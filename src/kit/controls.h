@@ -10,7 +10,8 @@ namespace marvolune::kit {
 // A `Toggle`.
 Node Checkbox(std::string name, const Words& words, bool on = false);
 
-// A `Toggle` for a row of filters, of which any number may be on. It shares the row equally with its neighbours.
+// A `Toggle` for a row of filters, of which any number may be on. It shares the row equally with its neighbours, but is
+// never narrower than its words while the row has room; short of room, all the row's chips shrink together.
 Node Chip(std::string name, const Words& words, bool on = false);
 
 // A `Slider`, from 0 to 1 until it is set up otherwise.

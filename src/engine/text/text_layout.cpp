@@ -35,8 +35,9 @@ struct Line {
 // Shapes a text once, and then sets it at as many sizes as best fit needs.
 class Typesetter {
  public:
-  Typesetter(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language)
+  Typesetter(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language, float largest)
       : _format(format),
+        _largest(std::clamp(largest, LeastSize(), format.size)),
         _box(glm::mix(box, Vec2(kUnbounded), glm::equal(box, Vec2(0)))),
         _frame(box),
         _characters(ParseMarkup(text, format.richText)) {
@@ -52,7 +53,8 @@ class Typesetter {
   }
 
   TextLayout Set() {
-    if (!FitsAt(_format.size) && _format.minSize > 0) ShrinkToFit();
+    const bool bestFit = _format.minSize > 0;
+    if (!FitsAt(bestFit ? _largest : _format.size) && bestFit) ShrinkToFit();
     const bool overflows = !InsideBox();
     if (overflows && _format.ellipsis) Cut();
     TextLayout layout = Place();
@@ -84,7 +86,7 @@ class Typesetter {
 
   // Tries whole sizes only, which keeps the number of rasterised glyphs down.
   void ShrinkToFit() {
-    float fitting = LeastSize(), tooLarge = _format.size;
+    float fitting = LeastSize(), tooLarge = _largest;
     while (tooLarge - fitting > 1) {
       const float middle = std::ceil((fitting + tooLarge - 1) / 2);
       const float tried = std::max(middle, std::floor(fitting) + 1);
@@ -264,8 +266,9 @@ class Typesetter {
   }
 
   const TextFormat& _format;
-  const Vec2 _box;    // what the text must fit
-  const Vec2 _frame;  // what it is aligned in
+  const float _largest;  // that best fit starts from
+  const Vec2 _box;       // what the text must fit
+  const Vec2 _frame;     // what it is aligned in
   const std::vector<MarkedCharacter> _characters;
   std::vector<Paragraph> _paragraphs;
   std::vector<Line> _lines;
@@ -306,8 +309,9 @@ Rect TextLayout::Ink() const {
   return min.x > max.x ? Rect{} : Rect{min, max - min};
 }
 
-TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language) {
-  return Typesetter(text, format, box, language).Set();
+TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language,
+                      float largest) {
+  return Typesetter(text, format, box, language, largest).Set();
 }
 
 float TextAdvance(std::string_view text, const Font& font, float size) {

@@ -66,7 +66,9 @@ struct TextLayout {
 };
 
 // A side of `box` that is `kUnbounded` or 0 sets no limit; the text is still aligned on a side of 0. A line fits a box
-// that is as high as its letters. `language` is a tag such as "ja" or "zh-TW".
-TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language = "en");
+// that is as high as its letters. `language` is a tag such as "ja" or "zh-TW". With best fit, `largest` caps the
+// size: that of a text that shrinks together with its neighbours.
+TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language = "en",
+                      float largest = kUnbounded);
 
 }  // namespace engine

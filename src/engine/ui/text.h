@@ -63,13 +63,25 @@ class Text : public Graphic {
     Vec2 size;
   };
   Vec2 Measure(float width, std::optional<Measured>& cache) const;
+  TextLayout LayOut(float largest) const;
+  // The share of its size that best fit comes to for this text alone, and for its neighbours.
+  float OwnFit() const;
+  float FitOfNeighbours() const;
   void Invalidate();
 
   std::string _text;
   TextFormat _format;
   mutable std::optional<TextLayout> _layout;
   mutable Vec2 _layoutBox{0}, _layoutPivot{0};
+  mutable float _layoutShare = 1;
+  mutable std::optional<float> _ownFit;
+  mutable Vec2 _ownFitBox{0};
   mutable std::optional<Measured> _unwrapped, _wrapped;
 };
+
+// On a control that has its label as a child, or on a label: the best fits of the labels of all such siblings shrink
+// them together, each to the same share of its own size, so that none of a row of buttons or chips comes out smaller
+// than its neighbours.
+class ShrinkTogether : public Component {};
 
 }  // namespace engine

@@ -142,6 +142,10 @@ TEST(TextLayout, BestFitShrinksToFourFifthsAndThenWrapsOrCuts) {
   EXPECT_EQ(cut.lineCount, 1);
   EXPECT_TRUE(cut.overflows);
 
+  // A text that shrinks with its neighbours starts lower, but not below its own least size.
+  EXPECT_EQ(LayOutText("Einstellungen", format, {1000, 40}, "de", 36).fontSize, 36);
+  EXPECT_EQ(LayOutText("Einstellungen", format, {1000, 40}, "de", 20).fontSize, 32);
+  EXPECT_EQ(LayOutText("Einstellungen", {.size = 40}, {1000, 40}, "de", 20).fontSize, 40);
 }
 
 TEST(TextLayout, InkLiesAroundTheLetters) {
