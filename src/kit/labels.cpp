@@ -1,13 +1,6 @@
 #include "kit/labels.h"
 
 namespace marvolune::kit {
-namespace {
-
-// A label shrinks to this part of its size, but never below what can be read.
-constexpr float kMostShrinking = 0.55f;
-constexpr float kSmallestLegible = 16;
-
-}  // namespace
 
 void Words::WriteOn(Node& node) const {
   if (_isTerm) {
@@ -22,7 +15,7 @@ Node Label(std::string name, const Words& words, const TextStyle& style) {
   label.With<Text>([style](Text& text) {
     text.SetFormat({.font = style.font,
                     .size = style.size,
-                    .minSize = std::max(std::round(style.size * kMostShrinking), kSmallestLegible),
+                    .minSize = style.size * kLeastFit,
                     .align = style.align,
                     .wrap = style.wrap,
                     .ellipsis = true});

@@ -118,4 +118,12 @@ bool Face::Has(char32_t character) const {
 
 float Face::UnitsPerEm() const { return _outlines->units_per_EM; }
 
+Rect Face::Ink(uint32_t glyph) const {
+  hb_glyph_extents_t extents;
+  if (!hb_font_get_glyph_extents(_shaper, glyph, &extents)) return {};
+  // The height runs down from the top.
+  const Vec2 topLeft(extents.x_bearing, extents.y_bearing), size(extents.width, -extents.height);
+  return {Vec2(topLeft.x, topLeft.y - size.y) / UnitsPerEm(), size / UnitsPerEm()};
+}
+
 }  // namespace engine

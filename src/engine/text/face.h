@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/text/font.h"
 
 struct FT_FaceRec_;
@@ -24,6 +25,8 @@ class Face {
   // Shapes in font units.
   hb_font_t* Shaper() const { return _shaper; }
   float UnitsPerEm() const;
+  // Around the outline of a glyph, in ems from its origin, y up; of no size for a blank.
+  Rect Ink(uint32_t glyph) const;
   FT_FaceRec_* Outlines() const { return _outlines; }
 
  private:

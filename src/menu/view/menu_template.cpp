@@ -64,6 +64,7 @@ Node TabStripNode() {
       .Height(kStripHeight)
       .With<ScrollView>([](ScrollView& strip) {
         strip.axis = kHorizontal;
+        strip.fadeEdges = size::kEdgeFade;
         strip.content = strip.object.Find<RectTransform>("Viewport/Content");
       })
       .With<TabScrollView>();

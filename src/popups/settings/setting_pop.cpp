@@ -92,7 +92,6 @@ Node SyncRow() {
           {.gap = space::kXs});
   Node texts = Column({title, Label("SyncSubTitleText", {}, type::kNote.Left())}, {.gap = space::kXs});
   Node button = SecondaryButton("SyncBtn", Term("SettingPop/SyncNow"), {.scale = Scale::Small})
-                    .Width(150)
                     .Add(Floating(Spinner("LoadingPanel", size::kIconS)).Anchor({1, 0.5f}, {-20, 0}).Inactive());
   return On(surface::kWell, Row({kit::Icon(marvolune::Icon::Cloud, size::kIconM, color::kCyan), Grow(texts), button},
                                 {.gap = space::kS, .padding = Insets::All(space::kS)}))
