@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layer check refuses what it promises to: an include that points up the game's order, another feature's view,
-# and a folder that has no place in the order. It runs on a copy of the sources with one line planted at a time.
+# popup, mediator or bindings, and a folder that has no place in the order. It runs on a copy of the sources with one
+# line planted at a time.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 copy=$(mktemp -d)
@@ -34,6 +35,7 @@ plant store/store_model.cpp '#include "battlepass/pass_rules.h"' "the include po
 plant app/util/ui_tool.cpp '#include "app/start/game.h"' "the include points up"
 plant level/player/run_start.cpp '#include "catalogue/views/cells/base_level_view.h"' "not its views"
 plant run/settlement.cpp '#include "store/power/power_pop.h"' "not its views"
+plant run/settlement.cpp '#include "menu/menu_mediator.h"' "not its views"
 plant run/settlement.cpp '#include "catalogue/bindings.h"' "bindings"
 plant store/fresh/offer.cpp '#include "store/store_model.h"' "has no row in the game order"
 
