@@ -125,7 +125,8 @@ std::vector<Mixer::Heard> Mixer::Playing() {
   const std::scoped_lock lock(_mutex);
   std::vector<Heard> playing;
   for (const auto& voice : _voices) {
-    if (!voice->stopping && !voice->HasEnded()) playing.push_back({voice->clip, voice->controls.volume});
+    if (!voice->stopping && !voice->HasEnded())
+      playing.push_back({voice->clip, voice->controls.volume, voice->Seconds()});
   }
   return playing;
 }

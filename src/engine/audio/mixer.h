@@ -22,10 +22,11 @@ class Mixer final : public platform::AudioFeed {
     bool loop = false;
   };
 
-  // A voice that is sounding, by the name of its clip.
+  // A voice that is sounding, by the name of its clip, and how far into the clip it has been mixed.
   struct Heard {
     std::string clip;
     float volume = 0;
+    double seconds = 0;
   };
 
   Mixer();
