@@ -165,7 +165,7 @@ class Renderer::Pipeline {
   DrawList _overlay;
 };
 
-Renderer::Renderer() : System({Phase::Draw}) {}
+Renderer::Renderer() : System({Phase::Draw}) { WorldPass::StartClouds(); }
 
 Renderer::~Renderer() = default;
 
