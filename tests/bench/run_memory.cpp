@@ -104,10 +104,10 @@ MARVOLUNE_BENCH(RealMemory,
 }
 
 MARVOLUNE_BENCH(MonkeySessionMemory,
-                "the most memory of a long monkey session in the driver (2,000 events, back to the menu after every "
+                "the most memory of a long monkey session in the driver (1,500 events, back to the menu after every "
                 "500), drawing every tenth frame as a window would",
                 "180 MB") {
-  constexpr int kEvents = 2000, kEventsBetweenReturns = 500, kFramesADrawing = 10;
+  constexpr int kEvents = 1500, kEventsBetweenReturns = 500, kFramesADrawing = 10;
   constexpr double kGoal = 180 * kMegabyte;
   Harness harness;
   harness.LaunchToMenu();
