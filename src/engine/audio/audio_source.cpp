@@ -74,7 +74,8 @@ void AudioSource::GetSpectrum(std::span<float> bands) {
     return;
   }
   if (!_analyser || _analyser->BandCount() != bands.size()) {
-    _analyser = std::make_unique<SpectrumAnalyser>(_playback->Clip()->OpenReader(), bands.size());
+    // The spectrum is of the left side alone.
+    _analyser = std::make_unique<SpectrumAnalyser>(_playback->Clip()->OpenReader(Sides::LeftOnly), bands.size());
   }
   _analyser->Measure(Seconds(), bands);
 }

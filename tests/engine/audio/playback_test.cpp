@@ -21,19 +21,22 @@ Waveform Tone(double hertz, double level) {
 
 TEST(SampleReader, Mp3KeepsTheTimingOfItsSourceWhereverItIsRead) {
   const Waveform sweep = [](double t) { return 0.5 * std::sin(2 * std::numbers::pi * (300 + 400 * t) * t); };
-  const auto reader = AudioClip::Decode("sweep", Mp3File(sweep, 2))->OpenReader();
-  ASSERT_EQ(reader->frameCount, 88200);
+  const auto clip = AudioClip::Decode("sweep", Mp3File(sweep, 2));
+  for (const Sides sides : {Sides::Both, Sides::LeftOnly}) {
+    const auto reader = clip->OpenReader(sides);
+    ASSERT_EQ(reader->frameCount, 88200);
 
-  std::array<StereoFrame, 200> frames;
-  for (const int first : {1000, 1200, 3000, 70001, 20003}) {  // on, a little ahead, far ahead, back
-    reader->Read(first, frames);
-    for (size_t i = 0; i < frames.size(); ++i) {
-      ASSERT_NEAR(frames[i].left, sweep((first + i) / 44100.0), 0.035) << first;
-      ASSERT_EQ(frames[i].left, frames[i].right);
+    std::array<StereoFrame, 200> frames;
+    for (const int first : {1000, 1200, 3000, 70001, 20003}) {  // on, a little ahead, far ahead, back
+      reader->Read(first, frames);
+      for (size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_NEAR(frames[i].left, sweep((first + i) / 44100.0), 0.035) << first;
+        ASSERT_EQ(frames[i].left, frames[i].right);
+      }
     }
+    reader->Read(88100, frames);
+    EXPECT_EQ(frames[100].left, 0);
   }
-  reader->Read(88100, frames);
-  EXPECT_EQ(frames[100].left, 0);
 }
 
 TEST(SampleReader, SurvivesDamagedFiles) {
