@@ -240,7 +240,9 @@ MARVOLUNE_BENCH(MusicAgainstTheRunClock,
   MakeReturningProfile(screen, profile.path);
   setenv("DISPLAY", screen.display.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
-  platform::SetTerminalLevel(platform::LogLevel::Warning);
+  // The host opens the library's stand-in card, which the paced one replaces.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  platform::SetTerminalLevel(platform::LogLevel::Error);
 
   Trip trip{.level = FindDensestLevel().level};
   std::vector<PacedCard::Heard> heard;
