@@ -17,7 +17,8 @@ class Speakers {
  public:
   Speakers() {
     if (!_output) return;
-    mixer = std::make_shared<Mixer>();
+    // The host's clock, which the playbacks follow: the music is heard where they say it is.
+    mixer = std::make_shared<Mixer>([&host = Engine::Current().host] { return host.Seconds(); });
     _output->SetFeed(mixer.get());
   }
   ~Speakers() {
