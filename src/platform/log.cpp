@@ -18,17 +18,26 @@ bool ReachesTerminal(LogLevel level, std::string_view message) {
   return !commentary || terminalLevel == LogLevel::Info;
 }
 
-}  // namespace
-
-void WriteLog(LogLevel level, std::string_view message) {
+void Write(LogLevel level, std::string_view message) {
   static constexpr std::array kPrefixes{"", "warning: ", "error: ", "exception: "};
-  const std::scoped_lock lock(logMutex);
-  if (!logEnabled && level < LogLevel::Error) return;
   if (logSink) {
     logSink(level, message);
   } else if (ReachesTerminal(level, message)) {
     std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<size_t>(level)], message).c_str(), stderr);
   }
+}
+
+}  // namespace
+
+void WriteLog(LogLevel level, std::string_view message) {
+  const std::scoped_lock lock(logMutex);
+  if (!logEnabled && level < LogLevel::Error) return;
+  Write(level, message);
+}
+
+void WriteMoment(std::string_view message) {
+  const std::scoped_lock lock(logMutex);
+  Write(LogLevel::Info, message);
 }
 
 LogSink SetLogSink(LogSink sink) {

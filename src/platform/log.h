@@ -19,8 +19,12 @@ void WriteLog(LogLevel level, std::string_view message);
 // Sends the log somewhere else than standard error, and returns the sink that it replaces.
 LogSink SetLogSink(LogSink sink);
 
-// While off, only errors and exceptions are written.
+// While off, only errors and exceptions are written, and moments.
 void SetLogEnabled(bool enabled);
+
+// A moment that a launch is timed by, such as the first frame on the screen: an `Info` line that is written even
+// while the log is off, so that a program asked for its whole log always tells it.
+void WriteMoment(std::string_view message);
 
 // Standard error, when no other sink is set, leaves out the lines below this level (none, to begin with). Above
 // `Info`, it also leaves out the warnings of the developers' running commentary, the lines tagged `kDeveloperTag`.
@@ -31,6 +35,11 @@ inline constexpr std::string_view kDeveloperTag = "qwv";
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {
   WriteLog(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogMoment(fmt::format_string<Args...> format, Args&&... args) {
+  WriteMoment(fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>

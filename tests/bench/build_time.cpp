@@ -105,9 +105,13 @@ MARVOLUNE_BENCH(BuildTime, "clean build on 8 cores; one changed source file", "1
   const Seconds oneFile =
       Run(fmt::format("{} {} ninja -C '{}' -j {} marvolune", environment, cores, build.string(), kCores), oneFileLog);
 
-  return {fmt::format("{:.1f} min (configure {:.0f} s); {:.1f} s: {}", clean.count(), configure.count(),
-                      oneFile.count(), StepsIn(oneFileLog)),
-          clean <= kCleanBudget && oneFile <= kOneFileBudget};
+  return {
+      fmt::format("{:.1f} min (configure {:.0f} s); {:.1f} s: {}", clean.count(), configure.count(), oneFile.count(),
+                  StepsIn(oneFileLog)),
+      clean <= kCleanBudget && oneFile <= kOneFileBudget,
+      fmt::format("CMake, then ninja and the compilers on cores 0-{}, on a copy of the sources without the compiler "
+                  "cache",
+                  kCores - 1)};
 }
 
 }  // namespace marvolune::bench

@@ -1,14 +1,18 @@
-// How long the software rasteriser takes over a frame of the busiest run, against a yardstick drawn in the same run.
+// How long the software rasteriser takes over a frame of the busiest run, against a yardstick drawn in the same run
+// with as many threads: a textured quad blended over the whole screen.
 #include <fmt/format.h>
+
+#include <cstdlib>
 
 #include "bench/bench.h"
 #include "bench/draw_harness.h"
+#include "bench/harness.h"
 #include "drive/autoplay.h"
 
 namespace marvolune::bench {
 namespace {
 
-constexpr int kPassBudget = 20;
+constexpr int kPassGoal = 10;
 constexpr int kDrawCallBudget = 80;
 constexpr double kMidSongSeconds = 40;
 constexpr int kFrames = 40;
@@ -18,8 +22,10 @@ constexpr int kHighQuality = 1;
 
 }  // namespace
 
-MARVOLUNE_BENCH(DenseFrame, "a frame of the densest level at 540x960, High quality, on the software rasteriser",
-                "<= 20 full-screen passes, <= 80 calls") {
+MARVOLUNE_BENCH(DenseFrame,
+                "a drawn frame of the densest level at 540x960, High quality, in blended full-screen passes at the "
+                "same rasteriser thread count",
+                "<= 10 passes, <= 80 calls") {
   const DensestSong song = FindDensestSong();
   DrawHarness game({.size = {540, 960}});
   game.OpenMenu(engine::Json::Parse(fmt::format(
@@ -51,7 +57,10 @@ MARVOLUNE_BENCH(DenseFrame, "a frame of the densest level at 540x960, High quali
                       "time, {:.1f} ms of it on the game's thread); {} calls on {}",
                       song.level, song.objectsPerSecond, frame, ratio, pass, workRatio,
                       MedianMilliseconds(frameOwnThread), mostCalls, game.Rasteriser()),
-          ratio <= kPassBudget && mostCalls <= kDrawCallBudget};
+          ratio <= kPassGoal && mostCalls <= kDrawCallBudget,
+          fmt::format("the driver's game in virtual time, drawing offscreen (threads: {}; the rasteriser's "
+                      "LP_NUM_THREADS={})",
+                      ThreadCount(), std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "unset")};
 }
 
 }  // namespace marvolune::bench

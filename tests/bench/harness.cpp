@@ -27,14 +27,31 @@ double ThreadCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-long ResidentBytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) * 1024;
-  }
-  throw std::runtime_error("no VmRSS in /proc/self/status");
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+namespace {
+
+// A line of /proc/PID/status, as "VmRSS:", without its name.
+std::string StatusLine(int pid, std::string_view name) {
+  const std::string file = pid ? fmt::format("/proc/{}/status", pid) : "/proc/self/status";
+  std::ifstream status(file);
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(name)) return line.substr(name.size());
+  }
+  throw std::runtime_error(fmt::format("no {} in {}", name, file));
+}
+
+}  // namespace
+
+long ResidentBytes(int pid) { return std::stol(StatusLine(pid, "VmRSS:")) * 1024; }
+
+int ThreadCount(int pid) { return std::stoi(StatusLine(pid, "Threads:")); }
+
+std::string ThisProcess(std::string_view what) { return fmt::format("{} (threads: {})", what, ThreadCount()); }
 
 DensestLevel FindDensestLevel() {
   const engine::Package package;
@@ -70,16 +87,14 @@ void Harness::Launch() {
   driver.emplace(*host);
   driver->beforeStep = [this] {
     if (beforeStep) beforeStep();
-    _stepStarted = ThreadCpuSeconds();
+    _stepStarted = ProcessCpuSeconds();
   };
   driver->afterStep = [this] {
-    const double seconds = ThreadCpuSeconds() - _stepStarted;
+    const double seconds = ProcessCpuSeconds() - _stepStarted;
     if (afterStep) afterStep();
     _frames.push_back(seconds);
   };
-  const double started = ThreadCpuSeconds();
   StartGame();
-  startSeconds = ThreadCpuSeconds() - started;
 }
 
 void Harness::Quit() {

@@ -15,10 +15,15 @@
 
 namespace marvolune::bench {
 
-// Seconds of CPU time that this thread has used.
+// Seconds of CPU time that this thread, or all the threads of this process, have used.
 double ThreadCpuSeconds();
-// The resident size of this process, in bytes, as the kernel reports it.
-long ResidentBytes();
+double ProcessCpuSeconds();
+// The resident size of a process, in bytes, as the kernel reports it (this one's by default).
+long ResidentBytes(int pid = 0);
+// How many threads a process has (this one by default).
+int ThreadCount(int pid = 0);
+// A `Figure::process` for this process: what it is, and its threads.
+std::string ThisProcess(std::string_view what);
 
 // The packaged level with the most objects for each second of its song.
 struct DensestLevel {
@@ -29,7 +34,8 @@ struct DensestLevel {
 DensestLevel FindDensestLevel();
 
 // The real game on a temporary profile, in virtual time at 60 frames a second, and without drawing. It times the
-// CPU that each frame's step takes on this thread; the driver's own work between the steps is left out.
+// processor time that each frame's step takes, on all the program's threads; the driver's own work between the
+// steps (its steering, its looking for buttons) is left out.
 class Harness {
  public:
   Harness();
@@ -52,13 +58,11 @@ class Harness {
   // The level scene's own context, or null.
   static Ref<Context> LevelContext();
 
-  // The CPU seconds of each step since the last `ClearFrames`.
+  // The processor seconds of each step since the last `ClearFrames`.
   const std::vector<double>& FrameSeconds() const { return _frames; }
   double CpuSeconds() const;
   void ClearFrames() { _frames.clear(); }
 
-  // The CPU seconds of the last launch before its first frame.
-  double startSeconds = 0;
   // Called just before and just after each step, outside its timing.
   std::function<void()> beforeStep, afterStep;
 

@@ -6,6 +6,7 @@
 
 #include "bench/bench.h"
 #include "bench/draw_harness.h"
+#include "bench/harness.h"
 #include "engine/assets/package.h"
 #include "engine/core/json.h"
 #include "menu/view/menu_scroll_view.h"
@@ -128,7 +129,8 @@ MARVOLUNE_BENCH(ListScroll, "a scrolling frame of the song list with 5,000 songs
                       ratio(large.frames, packaged.frames), MedianMilliseconds(large.stepWork),
                       MedianMilliseconds(packaged.stepWork), stepRatio, ratio(large.steps, packaged.steps), large.range,
                       packaged.range, large.farthest),
-          frameRatio <= kBudget && stepRatio <= kBudget};
+          frameRatio <= kBudget && stepRatio <= kBudget,
+          ThisProcess("the driver's game in virtual time, drawing offscreen")};
 }
 
 }  // namespace marvolune::bench

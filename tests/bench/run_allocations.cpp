@@ -246,7 +246,7 @@ MARVOLUNE_BENCH(
   return {
       fmt::format("{:.2f} a frame (at most {}; {} steady of {} running frames, which made {:.1f} a frame)", perFrame,
                   mostInAFrame, steadyFrames, runningFrames, static_cast<double>(runningAllocations) / runningFrames),
-      steadyAllocations == 0};
+      steadyAllocations == 0, ThisProcess("the driver's game in virtual time, without drawing")};
 }
 
 }  // namespace marvolune::bench

@@ -1,16 +1,136 @@
-// The resident size of the game without drawing, and how it grows over many runs.
+// The resident size of the game: its own program in a window, at the menu and in a run; the driver's game over a long
+// monkey session with pictures drawn; and how the driver's game grows over many runs.
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
+#include "app/start/game.h"
 #include "bench/bench.h"
 #include "bench/harness.h"
+#include "bench/real_game.h"
+#include "drive/screen.h"
+#include "engine/core/date_time.h"
+#include "engine/input/application.h"
+#include "engine/scene/scenes.h"
+#include "platform/window/offscreen_display.h"
 
 namespace marvolune::bench {
+namespace {
 
-MARVOLUNE_BENCH(RunMemory,
-                "memory without drawing, and its growth over 50 runs of the densest level (menu, run, result, menu)",
-                "200 MB; 2 %") {
+namespace fs = std::filesystem;
+constexpr double kMegabyte = 1 << 20;
+constexpr double kPatience = 60;
+constexpr int kMostNoticePresses = 10;
+constexpr double kPressSeconds = 1;  // between presses, for what they open or close to come to rest
+
+// The presses, in pixels from the top left, that close the notices of a start and then press the menu's first play
+// button, once the menu is at rest: the driver plays a copy of the profile at the window's size and date, and finds
+// them where the game lays them out alike in both.
+std::vector<engine::Vec2> WayToPlay(const fs::path& profile) {
+  const TempFolder copy;
+  for (const fs::directory_entry& entry : fs::directory_iterator(profile)) {
+    if (entry.is_regular_file()) fs::copy(entry.path(), copy / entry.path().filename());
+  }
+  const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  drive::VirtualHost host(
+      {.profile = copy.path, .size = {540, 960}, .date = engine::DateTime::FromUnixSeconds(now).ToLocal()});
+  engine::Engine engine(host);
+  drive::Driver driver(host);
+  StartGame();
+  driver.WaitUntil([&] { return engine::Scenes::ActiveName() == "MenuScene" && driver.IsVisible("LevelItemImg"); },
+                   "the menu's songs");
+  driver.Seconds(kCoversQuietSeconds);
+  std::vector<engine::Vec2> presses;
+  const auto centreOf = [](std::string_view name) {
+    return drive::Flipped(drive::Screen::CentreOf(*drive::Screen().Find(name).front()));
+  };
+  for (int notices = 0; driver.IsVisible("NoticePop"); ++notices) {
+    if (notices == kMostNoticePresses) throw std::runtime_error("the notices don't close");
+    driver.WaitReady("NoticePop/CloseBtn");
+    presses.push_back(centreOf("NoticePop/CloseBtn"));
+    driver.Tap("NoticePop/CloseBtn");
+    driver.Seconds(kPressSeconds);
+  }
+  driver.WaitReady("PlayBtn");
+  presses.push_back(centreOf("PlayBtn"));
+  engine::Application::Get().End();
+  driver.Frames(1);
+  return presses;
+}
+
+// The driver's display, watched in some frames as a window is in all of them: the pictures that those frames draw
+// need what the screens that the monkey reaches need, at a tenth of the time.
+class SometimesWatched : public platform::OffscreenDisplay {
+ public:
+  using OffscreenDisplay::OffscreenDisplay;
+  bool IsWatched() const override { return watched; }
+  bool watched = false;
+};
+
+}  // namespace
+
+MARVOLUNE_BENCH(RealMemory,
+                "memory of the game's program in a window: at a menu left alone for 10 s after its covers are in; "
+                "the most in the first 15 s of a run of the menu's first song",
+                "120 MB; 150 MB") {
+  constexpr double kMenuSeconds = 10, kRunSeconds = 15, kLoadSeconds = 3, kSampleSeconds = 0.1;
+  constexpr double kMenuGoal = 120 * kMegabyte, kRunGoal = 150 * kMegabyte;
+  const VirtualScreen screen;
+  const TempFolder profile;
+  MakeReturningProfile(screen, profile.path);
+  const std::vector<engine::Vec2> presses = WayToPlay(profile.path);
+
+  GameProcess game(screen, profile.path);
+  game.LastBeforeQuiet(kCoverShown, kCoversQuietSeconds, kPatience);
+  GameProcess::Sleep(kMenuSeconds);
+  const long menu = game.ResidentBytes();
+  for (const engine::Vec2 press : presses) {
+    game.Xdotool(fmt::format("mousemove --window %1 {:.0f} {:.0f} click 1", press.x, press.y));
+    GameProcess::Sleep(kPressSeconds);
+  }
+  game.WaitFor(kRunFrame, game.Seconds() + kPatience);
+  GameProcess::Sleep(kLoadSeconds);
+  // The ready screen waits for a press; the finger then stays down, and the runner runs straight on.
+  game.Xdotool("mousemove --window %1 270 595 mousedown 1");
+  long run = 0;
+  for (const double end = game.Seconds() + kRunSeconds; game.Seconds() < end; GameProcess::Sleep(kSampleSeconds))
+    run = std::max(run, game.ResidentBytes());
+  game.Xdotool("mouseup 1");
+  return {fmt::format("{:.0f} MB; {:.0f} MB", menu / kMegabyte, run / kMegabyte), menu <= kMenuGoal && run <= kRunGoal,
+          fmt::format("marvolune, the game's program, in a 540x960 window under Xvfb (threads: {})", game.Threads())};
+}
+
+MARVOLUNE_BENCH(MonkeySessionMemory,
+                "the most memory of a long monkey session in the driver (1,500 events, back to the menu after every "
+                "500), drawing every tenth frame as a window would",
+                "180 MB") {
+  constexpr int kEvents = 1500, kEventsBetweenReturns = 500, kFramesADrawing = 10;
+  constexpr double kGoal = 180 * kMegabyte;
+  Harness harness;
+  harness.LaunchToMenu();
+  auto& display = harness.host->Emplace<platform::Display, SometimesWatched>(platform::PixelSize{540, 960});
+  int frame = 0;
+  harness.beforeStep = [&] { display.watched = ++frame % kFramesADrawing == 0; };
+  for (int done = 0, seed = 1; done < kEvents; done += kEventsBetweenReturns, ++seed) {
+    harness.driver->Monkey(kEventsBetweenReturns, seed);
+    harness.driver->ReturnToMenu();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double most = static_cast<double>(usage.ru_maxrss) * 1024;
+  return {fmt::format("{:.0f} MB at most; {:.0f} MB at its end", most / kMegabyte, ResidentBytes() / kMegabyte),
+          most <= kGoal,
+          ThisProcess(fmt::format("the driver's game in virtual time, drawing offscreen (LP_NUM_THREADS={})",
+                                  std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "unset"))};
+}
+
+MARVOLUNE_BENCH(RunMemoryGrowth,
+                "memory growth of the driver's game, without drawing, over 50 runs of the densest level (menu, run, "
+                "result, menu)",
+                "2 %") {
   constexpr int kRuns = 50;
   const DensestLevel level = FindDensestLevel();
   Harness harness;
@@ -32,12 +152,11 @@ MARVOLUNE_BENCH(RunMemory,
   }
   const long afterLast = ResidentBytes();
   const auto growth = [&](long from) { return 100.0 * static_cast<double>(afterLast - from) / from; };
-  constexpr double kMegabyte = 1 << 20;
-  return {fmt::format("{:.0f} MB at most; {:+.1f} % from the menu after run 1 to that after run {} ({:.1f} -> {:.1f} "
-                      "MB; {:+.1f} % from run {})",
-                      most / kMegabyte, growth(afterFirst), kRuns, afterFirst / kMegabyte, afterLast / kMegabyte,
-                      growth(afterWarm), kWarmRuns),
-          most <= 200 * kMegabyte && growth(afterFirst) <= 2};
+  return {fmt::format("{:+.1f} % from the menu after run 1 to that after run {} ({:.1f} -> {:.1f} MB; {:+.1f} % from "
+                      "run {}; {:.0f} MB at most)",
+                      growth(afterFirst), kRuns, afterFirst / kMegabyte, afterLast / kMegabyte, growth(afterWarm),
+                      kWarmRuns, most / kMegabyte),
+          growth(afterFirst) <= 2, ThisProcess("the driver's game in virtual time, without drawing")};
 }
 
 }  // namespace marvolune::bench

@@ -1,8 +1,10 @@
-// How fast the run goes without drawing: the densest level from its ready screen to its end.
+// How fast the game's own steps run a level without drawing: the densest level from its ready screen to its end, in
+// the processor time of the steps alone. The driver's steering between the steps is timed apart, for comparison.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 
 #include "bench/bench.h"
 #include "bench/harness.h"
@@ -10,11 +12,17 @@
 namespace marvolune::bench {
 namespace {
 
+constexpr double kSpeedGoal = 500;
+constexpr double kSlowestFrameGoalSeconds = 2e-3;
+constexpr const char* kProcess = "the driver's game in virtual time at 60 frames a second, without drawing";
+
 struct PlayedRun {
   DensestLevel level;
   double gameSeconds = 0;
-  double wallSeconds = 0;
-  std::vector<double> frames;  // the CPU seconds of each step
+  double wallSeconds = 0;       // of the whole run as the driver plays it, steering and all
+  double processorSeconds = 0;  // of the whole run, likewise
+  std::vector<double> frames;   // the processor seconds of each step
+  int threads = 0;
 };
 
 PlayedRun PlayDensestLevel() {
@@ -23,36 +31,42 @@ PlayedRun PlayDensestLevel() {
   harness.LaunchToMenu();
   harness.PressPlay(run.level.level);
   harness.ClearFrames();
-  const double gameStart = harness.host->Seconds();
+  const double gameStart = harness.host->Seconds(), processorStart = ProcessCpuSeconds();
   const auto wallStart = std::chrono::steady_clock::now();
   harness.PlayPerfectly();
   run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  run.processorSeconds = ProcessCpuSeconds() - processorStart;
   run.gameSeconds = harness.host->Seconds() - gameStart;
   run.frames = harness.FrameSeconds();
+  run.threads = ThreadCount();
   return run;
 }
 
 }  // namespace
 
-MARVOLUNE_BENCH(DensestLevelSpeed, "the densest level, played perfectly without drawing at 60 frames a second",
-                "100 times faster than real time") {
+MARVOLUNE_BENCH(DensestLevelSpeed,
+                "the densest level, the game's steps without drawing (their processor time, against the song's)",
+                "500 times real time") {
   const PlayedRun run = PlayDensestLevel();
-  const double factor = run.gameSeconds / run.wallSeconds;
-  return {fmt::format("{:.0f} times (level {}, {:.0f} s in {:.2f} s)", factor, run.level.level, run.gameSeconds,
-                      run.wallSeconds),
-          factor >= 100};
+  const double steps = std::accumulate(run.frames.begin(), run.frames.end(), 0.0);
+  const double factor = run.gameSeconds / steps;
+  return {fmt::format("{:.0f} times real time (level {}: {:.0f} s of song in {:.2f} s of steps; with the driver's "
+                      "steering {:.0f} times in processor time, {:.0f} on the clock)",
+                      factor, run.level.level, run.gameSeconds, steps, run.gameSeconds / run.processorSeconds,
+                      run.gameSeconds / run.wallSeconds),
+          factor >= kSpeedGoal, fmt::format("{} (threads: {})", kProcess, run.threads)};
 }
 
-MARVOLUNE_BENCH(SlowestRunFrame, "the slowest frame of that run, without drawing (CPU time of the thread)",
+MARVOLUNE_BENCH(SlowestRunFrame, "the slowest step of that run, without drawing (processor time of all threads)",
                 "under 2 ms") {
   const PlayedRun run = PlayDensestLevel();
   std::vector<double> frames = run.frames;
   std::ranges::sort(frames);
   const double slowest = frames.back(), median = frames[frames.size() / 2];
   const double p99 = frames[frames.size() * 99 / 100];
-  return {fmt::format("{:.2f} ms (99th {:.2f}, median {:.3f}, {} frames)", slowest * 1e3, p99 * 1e3, median * 1e3,
+  return {fmt::format("{:.2f} ms (99th {:.2f}, median {:.3f}, {} steps)", slowest * 1e3, p99 * 1e3, median * 1e3,
                       frames.size()),
-          slowest < 2e-3};
+          slowest < kSlowestFrameGoalSeconds, fmt::format("{} (threads: {})", kProcess, run.threads)};
 }
 
 }  // namespace marvolune::bench

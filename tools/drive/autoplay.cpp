@@ -84,20 +84,9 @@ Ref<Context> GameContext() {
   return holder ? holder->GetContext() : nullptr;
 }
 
-}  // namespace
-
-std::optional<GameState> RunState() {
-  const Ref<Context> context = GameContext();
-  if (!context) return std::nullopt;
-  return context->Get<marvolune::IGameStateModel>().State();
-}
-
-// They all stand on the track's root.
-void LookAhead(float z, std::vector<TrackObject>& cubes, std::vector<TrackObject>& stings) {
+void LookAlong(const Ref<Object>& track, float z, std::vector<TrackObject>& cubes, std::vector<TrackObject>& stings) {
   cubes.clear();
   stings.clear();
-  const Ref<Context> root = Context::Root();
-  const Ref<Object> track = root ? root->Get<marvolune::IRunLevelResourcesModel>().GameRunningView : nullptr;
   if (!track) return;
   constexpr float kBehind = 1.5f;
   namespace label = marvolune::GameBeatLabel;
@@ -113,6 +102,49 @@ void LookAhead(float z, std::vector<TrackObject>& cubes, std::vector<TrackObject
         stings.push_back({part->Position().x, part->Position().z});
     }
   }
+}
+
+Ref<Object> TrackRoot() {
+  const Ref<Context> root = Context::Root();
+  return root ? root->Get<marvolune::IRunLevelResourcesModel>().GameRunningView : nullptr;
+}
+
+// What the steering looks at in every frame, found once and looked for again only once it has gone, so that a run
+// played by the driver costs little more than the game's own steps.
+class RunSight {
+ public:
+  std::optional<GameState> State() {
+    if (!_context) _context = GameContext();
+    if (!_context) return std::nullopt;
+    return _context->Get<marvolune::IGameStateModel>().State();
+  }
+  Ref<marvolune::PlayerView> Runner() {
+    if (!_runner) _runner = Object::GetInScene<marvolune::PlayerView>();
+    return _runner;
+  }
+  Ref<Camera> Eye() {
+    if (!_camera || !_camera->IsActiveAndEnabled()) _camera = Camera::Main();
+    return _camera;
+  }
+  Ref<Object> Track() {
+    if (!_track) _track = TrackRoot();
+    return _track;
+  }
+
+ private:
+  Ref<Context> _context;
+  Ref<marvolune::PlayerView> _runner;
+  Ref<Camera> _camera;
+  Ref<Object> _track;
+};
+
+}  // namespace
+
+std::optional<GameState> RunState() { return RunSight().State(); }
+
+// They all stand on the track's root.
+void LookAhead(float z, std::vector<TrackObject>& cubes, std::vector<TrackObject>& stings) {
+  LookAlong(TrackRoot(), z, cubes, stings);
 }
 
 // The runner follows the finger at this rate at the default sensitivity; an error shows and is mended next frame.
@@ -164,8 +196,9 @@ class Finger {
 }  // namespace
 
 void Play(Driver& driver, PlayStyle style, std::optional<double> seconds) {
-  const auto started = [] {
-    const std::optional<GameState> state = RunState();
+  RunSight sight;
+  const auto started = [&] {
+    const std::optional<GameState> state = sight.State();
     return state && *state != GameState::Loading && *state != GameState::LoadingFinish && *state != GameState::Born;
   };
   driver.WaitUntil(started, "the ready screen");
@@ -173,7 +206,7 @@ void Play(Driver& driver, PlayStyle style, std::optional<double> seconds) {
   // Below the runner and above the buttons of the run's screen.
   const Vec2 start{screen.x / 2, screen.y * 0.62f};
   Finger finger(driver);
-  if (RunState() == GameState::InEquipment || style == PlayStyle::Perfect) {
+  if (sight.State() == GameState::InEquipment || style == PlayStyle::Perfect) {
     finger.Press(start);
     driver.Frames(1);
   }
@@ -182,12 +215,12 @@ void Play(Driver& driver, PlayStyle style, std::optional<double> seconds) {
   const double frameSeconds = 1.0 / 60;
   std::vector<TrackObject> cubes, stings;
   const double limit = Time::Now() + seconds.value_or(Driver::kPatienceSeconds);
-  while (RunState() && RunState() != GameState::Complete) {
+  for (std::optional<GameState> now; (now = sight.State()) && *now != GameState::Complete;) {
     if (Time::Now() > limit) {
       if (seconds) break;
       throw DriveError("gave up waiting for the run's end");
     }
-    const GameState state = *RunState();
+    const GameState state = *now;
     if (style == PlayStyle::Perfect && (state == GameState::Dead || state == GameState::WaitingRevive)) {
       finger.Lift();
       throw DriveError("the runner met a sting");
@@ -199,11 +232,11 @@ void Play(Driver& driver, PlayStyle style, std::optional<double> seconds) {
       driver.Frames(1);
       finger.Press(start);
     }
-    const Ref<marvolune::PlayerView> runner = Object::GetInScene<marvolune::PlayerView>();
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<marvolune::PlayerView> runner = sight.Runner();
+    const Ref<Camera> camera = sight.Eye();
     if (style == PlayStyle::Perfect && state == GameState::Running && runner && camera && finger.Down()) {
       const Vec3 at = runner->object.Position();
-      LookAhead(at.z, cubes, stings);
+      LookAlong(sight.Track(), at.z, cubes, stings);
       const float step = track::kSpeed * static_cast<float>(frameSeconds) * 2;
       finger.Steer(*camera, at, PlanSteer(at.x, at.z, step, cubes, stings) - at.x);
     }

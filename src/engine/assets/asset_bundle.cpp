@@ -37,7 +37,11 @@ std::shared_ptr<Sprite> AssetBundle::LoadAsset(const std::string& name) {
   const std::string* file = Find(name, {".jpg", ".png"});
   if (!file) return nullptr;
   SpritePtr& sprite = _sprites[name];
-  if (!sprite) sprite = Sprite::Of(Texture::FromFile(*file));
+  if (!sprite) {
+    TexturePtr texture = Texture::FromFile(*file);
+    if (texture) texture->name = name;
+    sprite = Sprite::Of(std::move(texture));
+  }
   return sprite;
 }
 

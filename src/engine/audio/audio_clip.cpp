@@ -28,6 +28,6 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   return nullptr;
 }
 
-std::unique_ptr<SampleReader> AudioClip::OpenReader() const { return SampleReader::Open(_file); }
+std::unique_ptr<SampleReader> AudioClip::OpenReader(Sides sides) const { return SampleReader::Open(_file, sides); }
 
 }  // namespace engine

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/audio/sample_reader.h"
 
-class SampleReader;
+namespace engine {
 
 // A sound or a song. It keeps its file as it is and is decoded while it plays, so loading one takes no time.
 class AudioClip {
@@ -22,7 +22,7 @@ class AudioClip {
   bool IsLoaded() const { return _file != nullptr; }
 
   // Only while it is loaded.
-  std::unique_ptr<SampleReader> OpenReader() const;
+  std::unique_ptr<SampleReader> OpenReader(Sides sides = Sides::Both) const;
 
   std::string name;
   float length = 0;  // seconds

@@ -17,7 +17,8 @@ class Speakers {
  public:
   Speakers() {
     if (!_output) return;
-    mixer = std::make_shared<Mixer>();
+    // The host's clock, which the playbacks follow: the music is heard where they say it is.
+    mixer = std::make_shared<Mixer>([&host = Engine::Current().host] { return host.Seconds(); });
     _output->SetFeed(mixer.get());
   }
   ~Speakers() {
@@ -74,7 +75,8 @@ void AudioSource::GetSpectrum(std::span<float> bands) {
     return;
   }
   if (!_analyser || _analyser->BandCount() != bands.size()) {
-    _analyser = std::make_unique<SpectrumAnalyser>(_playback->Clip()->OpenReader(), bands.size());
+    // The spectrum is of the left side alone.
+    _analyser = std::make_unique<SpectrumAnalyser>(_playback->Clip()->OpenReader(Sides::LeftOnly), bands.size());
   }
   _analyser->Measure(Seconds(), bands);
 }

@@ -13,6 +13,8 @@ using platform::kOutputSampleRate;
 constexpr float kGainStep = 1 / (0.005f * kOutputSampleRate);        // a frame; from full to silent in 5 ms
 constexpr float kLimiterRecovery = 1 / (0.25f * kOutputSampleRate);  // a frame
 constexpr size_t kMostVoices = 48;
+// A voice that waited longer than this for its first buffer (the device stalled) starts where it was started.
+constexpr double kLongestCatchUpSeconds = 0.1;
 
 }  // namespace
 
@@ -33,7 +35,15 @@ class Mixer::Voice {
     _to = Take();
   }
 
-  bool HasEnded() const { return _framesPastEnd >= 2 || (stopping && _gain == 0); }
+  bool HasEnded() const { return _framesPastEnd >= 2 || (stopping && (_gain == 0 || parked)); }
+
+  // Moves a voice taken up in the middle on by the time between its start and its first buffer.
+  void CatchUp(double now) {
+    if (std::exchange(_caughtUp, true) || !(startedAt >= 0) || _next <= 2) return;
+    const double late = now - startedAt;
+    if (!(late > 0 && late <= kLongestCatchUpSeconds)) return;
+    for (_between += late * _reader->sampleRate; _between >= 1; _between -= 1) _from = std::exchange(_to, Take());
+  }
   double Seconds() const { return (_next - 2 + _between) / _reader->sampleRate; }
 
   void AddTo(std::span<float> samples) {
@@ -51,6 +61,8 @@ class Mixer::Voice {
   const std::string clip;
   Controls controls;
   bool stopping = false;
+  bool parked = false;
+  double startedAt = -1;  // by the mixer's clock, if it has one
 
  private:
   StereoFrame Take() {
@@ -79,18 +91,41 @@ class Mixer::Voice {
   StereoFrame _from, _to;  // the output stands `_between` of the way from one to the other
   double _between = 0;
   int _framesPastEnd = 0;
+  bool _caughtUp = false;
 };
 
-Mixer::Mixer() = default;
+Mixer::Mixer(std::function<double()> clock) : _clock(std::move(clock)) {}
 Mixer::~Mixer() = default;
 
 Mixer::VoiceId Mixer::Start(std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls,
                             std::string clip) {
   auto voice = std::make_unique<Voice>(++_lastId, std::move(reader), fromSeconds, controls, std::move(clip));
+  if (_clock) voice->startedAt = _clock();
+  return Add(std::move(voice));
+}
+
+Mixer::VoiceId Mixer::Park(std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls,
+                           std::string clip) {
+  auto voice = std::make_unique<Voice>(++_lastId, std::move(reader), fromSeconds, controls, std::move(clip));
+  voice->parked = true;
+  return Add(std::move(voice));
+}
+
+Mixer::VoiceId Mixer::Add(std::unique_ptr<Voice> voice) {
+  const VoiceId id = voice->id;
   const std::scoped_lock lock(_mutex);
   std::erase_if(_voices, [](const auto& other) { return other->HasEnded(); });
   if (_voices.size() < kMostVoices) _voices.push_back(std::move(voice));
-  return _lastId;
+  return id;
+}
+
+void Mixer::Unpark(VoiceId id) {
+  const double now = _clock ? _clock() : -1;
+  const std::scoped_lock lock(_mutex);
+  if (Voice* voice = Find(id)) {
+    voice->parked = false;
+    voice->startedAt = now;
+  }
 }
 
 void Mixer::Adjust(VoiceId id, Controls controls) {
@@ -116,8 +151,13 @@ Mixer::Voice* Mixer::Find(VoiceId id) {
 
 void Mixer::Fill(std::span<float> samples) {
   std::ranges::fill(samples, 0.0f);
+  const double now = _clock ? _clock() : 0;
   const std::scoped_lock lock(_mutex);
-  for (const auto& voice : _voices) voice->AddTo(samples);
+  for (const auto& voice : _voices) {
+    if (voice->parked) continue;
+    if (_clock) voice->CatchUp(now);
+    voice->AddTo(samples);
+  }
   Limit(samples);
 }
 
@@ -125,7 +165,8 @@ std::vector<Mixer::Heard> Mixer::Playing() {
   const std::scoped_lock lock(_mutex);
   std::vector<Heard> playing;
   for (const auto& voice : _voices) {
-    if (!voice->stopping && !voice->HasEnded()) playing.push_back({voice->clip, voice->controls.volume});
+    if (!voice->stopping && !voice->parked && !voice->HasEnded())
+      playing.push_back({voice->clip, voice->controls.volume, voice->Seconds()});
   }
   return playing;
 }

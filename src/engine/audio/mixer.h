@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,16 +23,25 @@ class Mixer final : public platform::AudioFeed {
     bool loop = false;
   };
 
-  // A voice that is sounding, by the name of its clip.
+  // A voice that is sounding, by the name of its clip, and how far into the clip it has been mixed.
   struct Heard {
     std::string clip;
     float volume = 0;
+    double seconds = 0;
   };
 
-  Mixer();
+  // Without a clock a voice sounds from the next `Fill` on, up to a buffer later than it was started. With one (in
+  // seconds, and safe to read on the device's thread), a voice taken up in the middle of its clip is moved on at its
+  // first `Fill` by the time since its `Start`, so that it is heard where the clock says that it is; one from its start
+  // keeps its attack.
+  explicit Mixer(std::function<double()> clock = nullptr);
   ~Mixer();
 
   VoiceId Start(std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls, std::string clip = {});
+  // A voice made ready, with its file opened and read at its place, that sounds only once `Unpark` is called: that
+  // call costs nothing, so a clock started right after it keeps step with the voice.
+  VoiceId Park(std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls, std::string clip = {});
+  void Unpark(VoiceId id);
   // These three accept a voice that has ended.
   void Adjust(VoiceId id, Controls controls);
   void Stop(VoiceId id);
@@ -45,9 +55,11 @@ class Mixer final : public platform::AudioFeed {
  private:
   class Voice;
 
+  VoiceId Add(std::unique_ptr<Voice> voice);
   Voice* Find(VoiceId id);
   void Limit(std::span<float> samples);
 
+  const std::function<double()> _clock;
   std::mutex _mutex;
   std::vector<std::unique_ptr<Voice>> _voices;
   VoiceId _lastId = 0;

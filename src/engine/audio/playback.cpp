@@ -1,6 +1,7 @@
 #include "engine/audio/playback.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -23,17 +24,31 @@ double Playback::Seconds(double now) const {
 
 bool Playback::IsOver(double now) const { return !_clip->IsLoaded() || Seconds(now) >= _clip->length; }
 
+// The voice that goes on after a pause is opened and read up to its place during the pause, so that going on costs
+// no time: a clock that the game starts right after `Resume` would otherwise fall behind the music at each pause.
 void Playback::Pause(double now) {
   if (_pausedAt) return;
   _pausedAt = now;
   Silence();
+  Park();
 }
 
 void Playback::Resume(double now) {
   if (!_pausedAt) return;
   _origin += now - *_pausedAt;
   _pausedAt.reset();
-  Sound(now);
+  if (!_parked || IsOver(now)) {
+    Silence();
+    return Sound(now);
+  }
+  _voice = std::exchange(_parked, 0);
+  _mixer->Unpark(_voice);
+  _lastInStep = now;
+}
+
+void Playback::Park() {
+  if (_mixer && !IsOver(*_pausedAt) && _clip->IsLoaded())
+    _parked = _mixer->Park(_clip->OpenReader(), Seconds(*_pausedAt), _controls, _clip->name);
 }
 
 void Playback::Follow(Mixer::Controls controls, double now) {
@@ -57,8 +72,10 @@ void Playback::Sound(double now) {
 }
 
 void Playback::Silence() {
-  if (_voice) _mixer->Stop(_voice);
-  _voice = 0;
+  for (Mixer::VoiceId* voice : {&_voice, &_parked}) {
+    if (*voice) _mixer->Stop(*voice);
+    *voice = 0;
+  }
 }
 
 void Playback::CorrectDrift(double now) {

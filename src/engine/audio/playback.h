@@ -31,13 +31,16 @@ class Playback {
  private:
   void Sound(double now);
   void Silence();
+  // Makes the voice that `Resume` will sound, while nobody waits for it.
+  void Park();
   void CorrectDrift(double now);
 
   std::shared_ptr<AudioClip> _clip;
   std::shared_ptr<Mixer> _mixer;
   Mixer::Controls _controls;
   Mixer::VoiceId _voice = 0;
-  double _origin;  // the clock's reading at position 0
+  Mixer::VoiceId _parked = 0;  // ready to go on from the pause
+  double _origin;              // the clock's reading at position 0
   std::optional<double> _pausedAt;
   double _lastInStep = 0;
 };

@@ -65,12 +65,13 @@ class WavReader : public SampleReader {
 
 class Mp3Reader : public SampleReader {
  public:
-  explicit Mp3Reader(File file) : _file(std::move(file)) {
+  Mp3Reader(File file, Sides sides) : _file(std::move(file)), _leftOnly(sides == Sides::LeftOnly) {
     mpg123_handle* decoder = _decoder.get();
     if (!decoder) return;
-    mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_SKIP_ID3V2, 0);
+    const long leftOnly = _leftOnly ? MPG123_MONO_LEFT : 0;
+    mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_SKIP_ID3V2 | leftOnly, 0);
     mpg123_format_none(decoder);
-    mpg123_format2(decoder, 0, MPG123_STEREO, MPG123_ENC_FLOAT_32);
+    mpg123_format2(decoder, 0, _leftOnly ? MPG123_MONO : MPG123_STEREO, MPG123_ENC_FLOAT_32);
     mpg123_replace_reader_handle(decoder, ReadBytes, SeekBytes, nullptr);
     long rate = 0;
     if (mpg123_open_handle(decoder, this) != MPG123_OK) return;
@@ -100,10 +101,20 @@ class Mp3Reader : public SampleReader {
   }
 
   size_t Decode(std::span<StereoFrame> frames) {
+    const size_t frameBytes = _leftOnly ? sizeof(float) : sizeof(StereoFrame);
     size_t bytes = 0;
-    mpg123_read(_decoder.get(), frames.data(), frames.size_bytes(), &bytes);
-    _next += bytes / sizeof(StereoFrame);
-    return bytes / sizeof(StereoFrame);
+    mpg123_read(_decoder.get(), frames.data(), frames.size() * frameBytes, &bytes);
+    const size_t decoded = bytes / frameBytes;
+    if (_leftOnly) {
+      // One float for each frame, at the front: spread from the back, so that none is overwritten before it is read.
+      const auto* left = reinterpret_cast<const float*>(frames.data());
+      for (size_t i = decoded; i-- > 0;) {
+        const float value = left[i];
+        frames[i] = {value, value};
+      }
+    }
+    _next += static_cast<int64_t>(decoded);
+    return decoded;
   }
 
   static ssize_t ReadBytes(void* handle, void* buffer, size_t size) {
@@ -121,6 +132,7 @@ class Mp3Reader : public SampleReader {
   }
 
   File _file;
+  bool _leftOnly;
   off_t _offset = 0;
   int64_t _next = 0;  // the frame that the decoder gives next
   std::array<StereoFrame, 256> _skipped;
@@ -129,12 +141,12 @@ class Mp3Reader : public SampleReader {
 
 }  // namespace
 
-std::unique_ptr<SampleReader> SampleReader::Open(File file) {
+std::unique_ptr<SampleReader> SampleReader::Open(File file, Sides sides) {
   std::unique_ptr<SampleReader> reader;
   if (file->starts_with("RIFF")) {
     reader = std::make_unique<WavReader>(std::move(file));
   } else {
-    reader = std::make_unique<Mp3Reader>(std::move(file));
+    reader = std::make_unique<Mp3Reader>(std::move(file), sides);
   }
   const bool playable =
       reader->frameCount > 0 && reader->sampleRate >= kLowestSampleRate && reader->sampleRate <= kHighestSampleRate;

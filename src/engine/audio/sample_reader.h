@@ -12,12 +12,16 @@ struct StereoFrame {
   float left = 0, right = 0;
 };
 
+// What a reader gives: both sides as they are, or the left one on both, which an MP3 decodes in little more than
+// half the time.
+enum class Sides { Both, LeftOnly };
+
 // Decodes a sound file piece by piece, so that nobody waits for a whole song. Frame 0 is the first frame that the
 // encoder was given: the delay and padding noted in an MP3's gapless header are cut off.
 class SampleReader {
  public:
   // Null unless the bytes are an MP3 or a 16-bit PCM WAV file with some sound in it.
-  static std::unique_ptr<SampleReader> Open(std::shared_ptr<const std::string> file);
+  static std::unique_ptr<SampleReader> Open(std::shared_ptr<const std::string> file, Sides sides = Sides::Both);
 
   virtual ~SampleReader() = default;
 

@@ -8,6 +8,7 @@
 #include "engine/render/gl/world_pass.h"
 #include "engine/render/visual.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
 #include "platform/window/display.h"
 
 namespace engine {
@@ -66,6 +67,8 @@ class Renderer::Pipeline {
     if (hasEffects) _effects.Finish();
     _flat.Draw(_overlay);
   }
+
+  std::vector<std::string> TakeNewPictures() { return _resources.TakeNewPictures(); }
 
  private:
   // By insertion, which keeps equals in the order of their coming and allocates nothing.
@@ -162,7 +165,7 @@ class Renderer::Pipeline {
   DrawList _overlay;
 };
 
-Renderer::Renderer() : System({Phase::Draw}) {}
+Renderer::Renderer() : System({Phase::Draw}) { WorldPass::StartClouds(); }
 
 Renderer::~Renderer() = default;
 
@@ -179,6 +182,19 @@ void Renderer::Step(Phase) {
   if (!display || !display->IsWatched()) return;
   Contain([&] { Draw(); });
   display->Present();
+  ReportShown();
+}
+
+// The moments that a launch is timed by, for whoever reads the verbose log.
+void Renderer::ReportShown() {
+  if (!_pipeline) return;
+  if (!std::exchange(_presented, true)) platform::LogMoment("The first frame is on the screen");
+  if (const std::string& scene = Scenes::ActiveName(); scene != _presentedScene) {
+    _presentedScene = scene;
+    if (!scene.empty()) platform::LogMoment("The first frame of the scene {} is on the screen", scene);
+  }
+  for (const std::string& picture : _pipeline->TakeNewPictures())
+    platform::LogMoment("The picture {} is on the screen", picture);
 }
 
 void Renderer::Shutdown() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/render/texture.h"
@@ -31,8 +32,12 @@ class Renderer : public System {
  private:
   class Pipeline;
 
+  void ReportShown();
+
   std::unique_ptr<Pipeline> _pipeline;
   int _drawCalls = 0;
+  bool _presented = false;
+  std::string _presentedScene;
 };
 
 // Draws things as they are now and reads the screen back; no time passes.

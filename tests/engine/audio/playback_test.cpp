@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 #include "engine/audio/spectrum.h"
@@ -21,19 +22,22 @@ Waveform Tone(double hertz, double level) {
 
 TEST(SampleReader, Mp3KeepsTheTimingOfItsSourceWhereverItIsRead) {
   const Waveform sweep = [](double t) { return 0.5 * std::sin(2 * std::numbers::pi * (300 + 400 * t) * t); };
-  const auto reader = AudioClip::Decode("sweep", Mp3File(sweep, 2))->OpenReader();
-  ASSERT_EQ(reader->frameCount, 88200);
+  const auto clip = AudioClip::Decode("sweep", Mp3File(sweep, 2));
+  for (const Sides sides : {Sides::Both, Sides::LeftOnly}) {
+    const auto reader = clip->OpenReader(sides);
+    ASSERT_EQ(reader->frameCount, 88200);
 
-  std::array<StereoFrame, 200> frames;
-  for (const int first : {1000, 1200, 3000, 70001, 20003}) {  // on, a little ahead, far ahead, back
-    reader->Read(first, frames);
-    for (size_t i = 0; i < frames.size(); ++i) {
-      ASSERT_NEAR(frames[i].left, sweep((first + i) / 44100.0), 0.035) << first;
-      ASSERT_EQ(frames[i].left, frames[i].right);
+    std::array<StereoFrame, 200> frames;
+    for (const int first : {1000, 1200, 3000, 70001, 20003}) {  // on, a little ahead, far ahead, back
+      reader->Read(first, frames);
+      for (size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_NEAR(frames[i].left, sweep((first + i) / 44100.0), 0.035) << first;
+        ASSERT_EQ(frames[i].left, frames[i].right);
+      }
     }
+    reader->Read(88100, frames);
+    EXPECT_EQ(frames[100].left, 0);
   }
-  reader->Read(88100, frames);
-  EXPECT_EQ(frames[100].left, 0);
 }
 
 TEST(SampleReader, SurvivesDamagedFiles) {
@@ -101,6 +105,47 @@ TEST_F(PlaybackTest, StaysWithinABufferOfTheClockThroughManyPauses) {
     ASSERT_EQ(output.back(), 0);
     playback.Resume(now);
   }
+}
+
+// The clock moves on between a voice's start and the device's next buffer; one taken up in the middle is heard where
+// the clock says, and one from its start keeps its attack, as does any voice without a clock or after a stall.
+TEST(Mixer, AVoiceTakenUpInTheMiddleIsHeardWhereTheClockSays) {
+  constexpr double kRampSeconds = 10;
+  const auto ramp = AudioClip::Decode("ramp", WavFile([](double t) { return t / kRampSeconds; }, kRampSeconds, 8000));
+  constexpr size_t kAfterTheFade = 300;  // frames: a voice taken up in the middle fades in over 5 ms
+  struct Case {
+    bool clock;
+    double from, late, heard;  // seconds, at the buffer's first frame
+  };
+  for (const Case& c : std::initializer_list<Case>{{true, 4, 0.010, 4.010},
+                                                   {true, 4, 0.003, 4.003},
+                                                   {false, 4, 0.010, 4},
+                                                   {true, 0, 0.010, 0},
+                                                   {true, 4, 0.5, 4}}) {
+    double now = 100;
+    Mixer mixer(c.clock ? std::function<double()>([&] { return now; }) : nullptr);
+    mixer.Start(ramp->OpenReader(), c.from, {}, "ramp");
+    now += c.late;
+    std::array<float, 2 * kOutputBufferFrames> output{};
+    mixer.Fill(output);
+    const double expected = (c.heard + double(kAfterTheFade) / kOutputSampleRate) / kRampSeconds;
+    EXPECT_NEAR(output[2 * kAfterTheFade], expected, 0.0001) << c.clock << " " << c.from << " " << c.late;
+  }
+}
+
+// A pause makes ready the voice that goes on after it, so that going on costs no time.
+TEST(Mixer, AParkedVoiceIsSilentUntilUnparked) {
+  const auto level = AudioClip::Decode("level", WavFile([](double) { return 0.5; }, 1));
+  Mixer mixer;
+  std::array<float, 2 * kOutputBufferFrames> output{};
+  const Mixer::VoiceId parked = mixer.Park(level->OpenReader(), 0, {}, "level");
+  mixer.Fill(output);
+  EXPECT_EQ(output.back(), 0);
+  EXPECT_TRUE(mixer.Playing().empty());
+  mixer.Unpark(parked);
+  mixer.Fill(output);
+  EXPECT_NEAR(output.back(), 0.5, 0.01);
+  EXPECT_EQ(mixer.Playing().size(), 1u);
 }
 
 TEST_F(PlaybackTest, CatchesUpAfterTheDeviceStalls) {

@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/shapes.h"
 #include "engine/render/trail.h"
+#include "platform/window/offscreen_display.h"
 #include "support/drawing_test.h"
 #include "support/neon_backdrop.h"
 #include "support/temp_folder.h"
@@ -300,6 +301,36 @@ TEST_F(RendererTest, ShowsAPictureFileAndSurvivesADamagedOne) {
   Draw();
   EXPECT_THAT(Pixel(10, 90), Shows(kRed));
   EXPECT_THAT(Pixel(10, 10), Shows(kBlack));
+}
+
+// A launch is timed by these lines: whoever watches says when the first frame, a scene's first frame and each picture
+// from a file first reach the screen, once each, and even while the log is off.
+TEST_F(RendererTest, AWatchedScreenTellsWhenFramesAndPicturesFirstReachIt) {
+  struct Watched : platform::OffscreenDisplay {
+    using OffscreenDisplay::OffscreenDisplay;
+    bool IsWatched() const override { return true; }
+  };
+  host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{100, 100}));
+  std::vector<std::string> said;
+  const platform::LogSink earlier = platform::SetLogSink([&](LogLevel, std::string_view line) {
+    if (line.find("on the screen") != std::string_view::npos) said.emplace_back(line);
+  });
+  platform::SetLogEnabled(false);
+  const TexturePtr cover = Texture::FromFile(Bitmap::Blank(2, 2).EncodePng());
+  cover->name = "level7_thumb.jpg";
+  const TexturePtr drawn = std::make_shared<Texture>(Bitmap::Blank(2, 2));
+  bool showCover = false;
+  Overlay([&](DrawList& list) {
+    list.Quad({{0, 0}, {50, 50}}, kWhite, drawn.get());
+    if (showCover) list.Quad({{50, 50}, {50, 50}}, kWhite, cover.get());
+  });
+  Frames(2);
+  showCover = true;
+  Frames(2);
+  platform::SetLogEnabled(true);
+  platform::SetLogSink(earlier);
+  EXPECT_THAT(
+      said, testing::ElementsAre("The first frame is on the screen", "The picture level7_thumb.jpg is on the screen"));
 }
 
 TEST_F(RendererTest, BurstsFlyOnWhereTheyWerePlayedAndEnd) {

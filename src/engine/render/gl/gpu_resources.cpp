@@ -46,6 +46,7 @@ void GpuResources::Bind(const Texture& texture) {
     if (texture._dirtyTop == texture._dirtyBottom) return;
     UploadRows(texture._pixels, texture._dirtyTop, texture._dirtyBottom);
   } else {
+    if (!texture._file.empty()) _newPictures.push_back(texture.name);
     const Bitmap pixels = texture.Pixels();
     Allocate(_images.Add(texture._key, {}), texture, pixels.format);
     UploadRows(pixels, 0, pixels.height);

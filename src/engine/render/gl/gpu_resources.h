@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/render/gl/objects.h"
 #include "engine/render/mesh.h"
@@ -18,6 +21,8 @@ class GpuResources {
   const gl::Target& TargetOf(const RenderTexture& texture);
 
   void DropOrphans();
+  // The names of the pictures from files that were uploaded since the last call, each once in its life.
+  std::vector<std::string> TakeNewPictures() { return std::exchange(_newPictures, {}); }
 
   static void Upload(gl::Geometry& geometry, std::span<const MeshVertex> vertices, std::span<const uint32_t> indices,
                      GLenum usage);
@@ -47,6 +52,7 @@ class GpuResources {
   Cache<gl::Image> _images;
   Cache<gl::Geometry> _geometries;
   Cache<std::unique_ptr<gl::Target>> _targets;
+  std::vector<std::string> _newPictures;
 };
 
 }  // namespace engine

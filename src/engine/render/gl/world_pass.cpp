@@ -2,6 +2,8 @@
 
 #include <glm/gtc/noise.hpp>
 
+#include <future>
+
 #include "engine/assets/package.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -28,12 +30,15 @@ struct ViewpointBlock {
   Color lightColors[Viewpoint::kMaxLights];
 };
 
+constexpr int kCloudSide = 128;
+
 // Four unrelated kinds of cloud that tile, one in each channel: a look-up is far cheaper than noise for each pixel.
-void FillWithClouds(GLuint image) {
-  constexpr int kSide = 128, kOctaves = 3;
+std::vector<uint8_t> MakeClouds() {
+  constexpr int kOctaves = 3;
   std::vector<uint8_t> bytes;
-  for (int i = 0; i < kSide * kSide * 4; ++i) {
-    const Vec2 at = Vec2(i / 4 % kSide, i / 4 / kSide) / static_cast<float>(kSide);
+  bytes.reserve(kCloudSide * kCloudSide * 4);
+  for (int i = 0; i < kCloudSide * kCloudSide * 4; ++i) {
+    const Vec2 at = Vec2(i / 4 % kCloudSide, i / 4 / kCloudSide) / static_cast<float>(kCloudSide);
     float value = 0.5f;
     for (int octave = 0; octave < kOctaves; ++octave) {
       const float cells = (3 + i % 4) << octave;
@@ -41,9 +46,22 @@ void FillWithClouds(GLuint image) {
     }
     bytes.push_back(static_cast<uint8_t>(Clamp01(value) * 255));
   }
-  gl::AllocateImage(image, {kSide, kSide}, GL_RGBA8);
+  return bytes;
+}
+
+// The clouds take tens of milliseconds to work out: they are worked out on a thread of their own from the moment the
+// renderer is made, while the first frame is still being prepared, and each pass takes the ones that are ready.
+std::future<std::vector<uint8_t>>& CloudsOnTheWay() {
+  static std::future<std::vector<uint8_t>> clouds;
+  return clouds;
+}
+
+void FillWithClouds(GLuint image) {
+  WorldPass::StartClouds();
+  const std::vector<uint8_t> bytes = CloudsOnTheWay().get();
+  gl::AllocateImage(image, {kCloudSide, kCloudSide}, GL_RGBA8);
   for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kCloudSide, kCloudSide, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
 }
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
@@ -61,6 +79,10 @@ WorldPass::Shader::Shader(std::string_view name, const std::string& source) : pr
     if (uniform[0] == '_')
       properties.push_back({ShaderName(std::string_view(uniform)), program.Uniform(uniform), type});
   }
+}
+
+void WorldPass::StartClouds() {
+  if (!CloudsOnTheWay().valid()) CloudsOnTheWay() = std::async(std::launch::async, MakeClouds);
 }
 
 WorldPass::WorldPass(GpuResources& resources) : _resources(resources) { FillWithClouds(_noise); }

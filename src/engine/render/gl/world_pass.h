@@ -20,6 +20,10 @@ class WorldPass {
  public:
   explicit WorldPass(GpuResources& resources);
 
+  // Begins to work out the clouds that the shaders' `Clouds` reads, on another thread, for the next pass that is made.
+  // Only the main thread calls it.
+  static void StartClouds();
+
   void Draw(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha) {
     DrawSolid(queue, viewpoint, alpha);
     DrawRest(queue, viewpoint, alpha);

@@ -1,0 +1,220 @@
+#include "bench/real_game.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "drive/driver.h"
+#include "engine/core/json.h"
+#include "platform/storage/preferences.h"
+
+namespace marvolune::bench {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr double kQuitSeconds = 20;
+
+fs::path BesideThisProgram(const std::string& name) { return fs::read_symlink("/proc/self/exe").parent_path() / name; }
+
+// Waits for a child for up to `seconds`; true if it has ended.
+bool Reap(pid_t pid, double seconds) {
+  for (const auto end = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < end;) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return true;
+    usleep(10'000);
+  }
+  return false;
+}
+
+// The fields of /proc/PID/stat after the program's name, which may hold spaces.
+std::vector<std::string> StatFields(pid_t pid) {
+  std::ifstream file(fmt::format("/proc/{}/stat", pid));
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::istringstream rest(text.substr(text.rfind(')') + 2));
+  std::vector<std::string> fields;
+  for (std::string field; rest >> field;) fields.push_back(field);
+  return fields;
+}
+
+}  // namespace
+
+VirtualScreen::VirtualScreen() {
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe for the X server");
+  _server = fork();
+  if (_server == 0) {
+    close(ends[0]);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    const std::string fd = std::to_string(ends[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp", nullptr);
+    _exit(127);
+  }
+  close(ends[1]);
+  std::string number;
+  char c = 0;
+  while (read(ends[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ends[0]);
+  if (number.empty()) throw std::runtime_error("Xvfb didn't start");
+  display = ":" + number;
+}
+
+VirtualScreen::~VirtualScreen() {
+  kill(_server, SIGTERM);
+  if (!Reap(_server, 5)) {
+    kill(_server, SIGKILL);
+    waitpid(_server, nullptr, 0);
+  }
+}
+
+GameProcess::GameProcess(const VirtualScreen& screen, const fs::path& profile) : _display(screen.display) {
+  const std::string program = BesideThisProgram("marvolune");
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe for the game's log");
+  _started = Clock::now();
+  _pid = fork();
+  if (_pid == 0) {
+    close(ends[0]);
+    dup2(ends[1], STDOUT_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    setenv("DISPLAY", _display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    // A player has a sound card; this one takes the sound at the pace of the clock.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execl(program.c_str(), program.c_str(), "--profile", profile.c_str(), "--size", "540x960", "--verbose", nullptr);
+    _exit(127);
+  }
+  close(ends[1]);
+  _reader = std::thread([this, from = ends[0]] { Read(from); });
+}
+
+GameProcess::~GameProcess() {
+  try {
+    Quit();
+  } catch (...) {
+  }
+}
+
+void GameProcess::Read(int from) {
+  std::string pending;
+  std::array<char, 4096> buffer{};
+  for (ssize_t got; (got = read(from, buffer.data(), buffer.size())) > 0;) {
+    const double now = std::chrono::duration<double>(Clock::now() - _started).count();
+    pending.append(buffer.data(), got);
+    const std::scoped_lock lock(_mutex);
+    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+      _lines.push_back({now, pending.substr(0, end)});
+    _heard.notify_all();
+  }
+  close(from);
+  const std::scoped_lock lock(_mutex);
+  _ended = true;
+  _heard.notify_all();
+}
+
+double GameProcess::Seconds() const { return std::chrono::duration<double>(Clock::now() - _started).count(); }
+
+double GameProcess::WaitFor(std::string_view text, double patience) {
+  std::unique_lock lock(_mutex);
+  for (size_t seen = 0;; ++seen) {
+    while (seen == _lines.size()) {
+      if (_ended) throw std::runtime_error(fmt::format("the game ended before saying \"{}\"", text));
+      if (_heard.wait_until(lock, _started + std::chrono::duration<double>(patience)) == std::cv_status::timeout)
+        throw std::runtime_error(fmt::format("the game didn't say \"{}\" in {} s", text, patience));
+    }
+    if (_lines[seen].text.find(text) != std::string::npos) return _lines[seen].seconds;
+  }
+}
+
+double GameProcess::LastBeforeQuiet(std::string_view text, double quietSeconds, double patience) {
+  while (true) {
+    std::optional<double> last;
+    {
+      const std::scoped_lock lock(_mutex);
+      for (const Line& line : _lines) {
+        if (line.text.find(text) != std::string::npos) last = line.seconds;
+      }
+      if (_ended) throw std::runtime_error(fmt::format("the game ended while it said \"{}\"", text));
+    }
+    if (last && Seconds() - *last >= quietSeconds) return *last;
+    if (Seconds() > patience)
+      throw std::runtime_error(fmt::format("the game said \"{}\" on and on, or never, for {} s", text, patience));
+    Sleep(0.05);
+  }
+}
+
+void GameProcess::Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+double GameProcess::ProcessorSeconds() const {
+  const std::vector<std::string> fields = StatFields(_pid);
+  // utime and stime, the 14th and 15th fields, the 12th and 13th after the name and the state.
+  if (fields.size() < 13) throw std::runtime_error("the game's /proc/PID/stat is short");
+  return static_cast<double>(std::stoll(fields[11]) + std::stoll(fields[12])) /
+         static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long GameProcess::ResidentBytes() const {
+  std::ifstream status(fmt::format("/proc/{}/status", _pid));
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) * 1024;
+  throw std::runtime_error("the game has no VmRSS");
+}
+
+int GameProcess::Threads() const {
+  std::ifstream status(fmt::format("/proc/{}/status", _pid));
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+  throw std::runtime_error("the game has no thread count");
+}
+
+void GameProcess::Xdotool(std::string_view actions) const {
+  const std::string command =
+      fmt::format("DISPLAY={} xdotool search --sync --onlyvisible --name '^Marvolune$' {}", _display, actions);
+  if (std::system(command.c_str()) != 0) throw std::runtime_error(fmt::format("xdotool failed: {}", actions));
+}
+
+void GameProcess::Quit() {
+  if (_pid > 0) {
+    kill(_pid, SIGTERM);  // as the window manager's close
+    if (!Reap(_pid, kQuitSeconds)) {
+      kill(_pid, SIGKILL);
+      waitpid(_pid, nullptr, 0);
+    }
+    _pid = 0;
+  }
+  if (_reader.joinable()) _reader.join();
+}
+
+void MakeReturningProfile(const VirtualScreen& screen, const fs::path& profile) {
+  constexpr double kPatience = 60;
+  {
+    GameProcess game(screen, profile);
+    game.WaitFor(kFirstFrame, kPatience);
+    // The first start makes the save and shows the choice of styles.
+    while (platform::Preferences(profile).GetString(drive::kSaveKey).empty()) {
+      if (game.Seconds() > kPatience) throw std::runtime_error("the first start made no save");
+      GameProcess::Sleep(0.2);
+    }
+    GameProcess::Sleep(1);
+  }
+  platform::Preferences preferences(profile);
+  engine::Json save = engine::Json::Parse(preferences.GetString(drive::kSaveKey));
+  save.Set("passBeginnerGuide", engine::Json(true));
+  save.Set("passMusicStyleChoose", engine::Json(true));
+  if (!preferences.SetString(drive::kSaveKey, save.Dump())) throw std::runtime_error("can't store the save");
+  // Its second start, on the menu, is a returning player's.
+  GameProcess game(screen, profile);
+  game.LastBeforeQuiet(kCoverShown, kCoversQuietSeconds, kPatience);
+}
+
+}  // namespace marvolune::bench

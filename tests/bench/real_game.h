@@ -1,0 +1,90 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace marvolune::bench {
+
+// An X server of its own on a free display number, for a real window; gone with it.
+class VirtualScreen {
+ public:
+  VirtualScreen();
+  ~VirtualScreen();
+  VirtualScreen(const VirtualScreen&) = delete;
+  VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+  std::string display;  // ":7"
+
+ private:
+  pid_t _server = 0;
+};
+
+// The game's own program, started as a player starts it, in a window of 540x960 on `screen`, with a sound card that
+// takes its sound in real time and its verbose log read as it comes. It quits as a closed window does.
+class GameProcess {
+ public:
+  GameProcess(const VirtualScreen& screen, const std::filesystem::path& profile);
+  ~GameProcess();
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+
+  // Seconds since the program was started.
+  double Seconds() const;
+  // Waits for a line of the log that holds `text`, and gives its time. Throws once `patience` seconds have gone by
+  // since the start, or if the game has ended.
+  double WaitFor(std::string_view text, double patience);
+  // The time of the last line holding `text` that came before a quiet stretch of `quietSeconds` without another one
+  // (after at least one). Throws as `WaitFor` does.
+  double LastBeforeQuiet(std::string_view text, double quietSeconds, double patience);
+  // Lets `seconds` go by.
+  static void Sleep(double seconds);
+
+  // Of the whole program, all its threads.
+  double ProcessorSeconds() const;
+  long ResidentBytes() const;
+  int Threads() const;
+  // Runs xdotool's commands on the game's window, which they name "%1": "mousemove --window %1 20 20 click 1".
+  void Xdotool(std::string_view actions) const;
+
+  // Closes the window and waits until the program has ended.
+  void Quit();
+
+ private:
+  struct Line {
+    double seconds;
+    std::string text;
+  };
+
+  void Read(int from);
+
+  std::string _display;
+  pid_t _pid = 0;
+  std::chrono::steady_clock::time_point _started;
+  mutable std::mutex _mutex;
+  std::condition_variable _heard;
+  std::vector<Line> _lines;
+  bool _ended = false;
+  std::thread _reader;
+};
+
+// What a player's profile holds after a first start, with the welcome and the choice of styles behind them:
+// the real program starts once on it and is closed on its menu.
+void MakeReturningProfile(const VirtualScreen& screen, const std::filesystem::path& profile);
+
+// The moments of a launch, in seconds from its start, as the game's log tells them.
+inline constexpr std::string_view kFirstFrame = "The first frame is on the screen";
+inline constexpr std::string_view kMenuFrame = "The first frame of the scene MenuScene is on the screen";
+inline constexpr std::string_view kRunFrame = "The first frame of the scene GameScene is on the screen";
+// A song's cover, as its picture's name ends.
+inline constexpr std::string_view kCoverShown = "_thumb.jpg is on the screen";
+// With no new cover for this long, the menu has all that it shows.
+inline constexpr double kCoversQuietSeconds = 3;
+
+}  // namespace marvolune::bench
