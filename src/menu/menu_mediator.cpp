@@ -6,7 +6,6 @@
 #include "app/util/player_prefs.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
-#include "catalogue/records/level.h"
 #include "catalogue/search/search_part.h"
 #include "data/cloud/sync_model.h"
 #include "data/config/config_model.h"

@@ -2,7 +2,6 @@
 
 #include "app/clock/time_tool.h"
 #include "app/state/run_model.h"
-#include "catalogue/records/level.h"
 #include "catalogue/search/search_part.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"

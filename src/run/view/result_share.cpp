@@ -1,7 +1,6 @@
 #include "run/view/result_share.h"
 
 #include "app/clock/time_tool.h"
-#include "app/rules/reward_rules.h"
 #include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
