@@ -182,7 +182,7 @@ void MenuMediator::ShowPop(const std::string& path, PopCaching caching) {
   if (!Resources::Load<Node>(path)) return;
   // The offer buttons name their popups as text, and give them no record.
   popSignal->Open(PopPath<>(path), view->MenuTopCanvas, caching);
-  if (path != kSongBoxPop) return;
+  if (path != PrefabsPaths::SongBoxPop.Name()) return;
   PlayerPrefsTool::SetIntKeyBool(kHasPopSongBoxKey, true);
   if (songBoxPopOpen) songBoxPopOpen->Dispatch();
 }
