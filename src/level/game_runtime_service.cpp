@@ -30,7 +30,6 @@
 namespace marvolune {
 namespace {
 
-constexpr const char* kTrackPath = "Prefabs/game/ParkourView";
 constexpr const char* kMissIconPath = "Prefabs/game/Parkour/MissIcon";
 constexpr const char* kScenePrefix = "Theme/Scene/";
 constexpr size_t kPlayerGlowMaterial = 2;
@@ -201,7 +200,7 @@ void GameRuntimeService::SetScene() {
     }
   }
   const auto taskError = [](std::string what) { return [what] { LogError("qwv  InjectTaskError: {}", what); }; };
-  loader.InjectTask<Node>(kTrackPath, Bind([this](std::shared_ptr<Node> track) {
+  loader.InjectTask<Node>(ParkourView::kTemplatePath, Bind([this](std::shared_ptr<Node> track) {
                             resources->GameRunningView = track->Instantiate(_context->contextView);
                           }));
   loader.InjectTask<Node>(kScenePrefix + runModel->ParkourType(), Bind([this](std::shared_ptr<Node> scene) {

@@ -6,7 +6,6 @@
 #include "app/util/player_prefs.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
-#include "catalogue/records/level.h"
 #include "catalogue/search/search_part.h"
 #include "data/cloud/sync_model.h"
 #include "data/config/config_model.h"
@@ -183,7 +182,7 @@ void MenuMediator::ShowPop(const std::string& path, PopCaching caching) {
   if (!Resources::Load<Node>(path)) return;
   // The offer buttons name their popups as text, and give them no record.
   popSignal->Open(PopPath<>(path), view->MenuTopCanvas, caching);
-  if (path != kSongBoxPop) return;
+  if (path != PrefabsPaths::SongBoxPop.Name()) return;
   PlayerPrefsTool::SetIntKeyBool(kHasPopSongBoxKey, true);
   if (songBoxPopOpen) songBoxPopOpen->Dispatch();
 }

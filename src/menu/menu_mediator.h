@@ -44,7 +44,6 @@ enum class PopCaching;
 class MenuMediator : public Mediator<MenuView> {
  public:
   static constexpr const char* kTabTemplate = "Prefabs/menu/TabButton";
-  static constexpr const char* kSongBoxPop = "Prefabs/pop/SongBoxPop";
 
   // A popup from the menu's buttons or from the start-up chain, if someone has made it.
   void ShowPop(const std::string& path, PopCaching caching);

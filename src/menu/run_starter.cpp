@@ -2,7 +2,6 @@
 
 #include "app/signals/app_signals.h"
 #include "app/sound/audio_inject.h"
-#include "app/state/data_model.h"
 #include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"

@@ -4,7 +4,6 @@
 #include "app/util/player_prefs.h"
 #include "catalogue/level_config_model.h"
 #include "catalogue/level_ftr_model.h"
-#include "catalogue/records/level.h"
 #include "catalogue/search/search_part.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"

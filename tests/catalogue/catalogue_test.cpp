@@ -13,7 +13,6 @@
 #include "catalogue/style_choice.h"
 #include "data/config/config_model.h"
 #include "data/config/config_records.h"
-#include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "drive/driver.h"
 #include "engine/ui/toggle.h"

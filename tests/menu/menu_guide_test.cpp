@@ -3,7 +3,6 @@
 #include <set>
 
 #include "app/signals/app_signals.h"
-#include "app/state/run_model.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/records/level.h"
 #include "catalogue/views/cells/base_level_view.h"

@@ -1,10 +1,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/util/player_prefs.h"
 #include "app/util/screen_picture.h"
 #include "data/config/config_model.h"
-#include "data/config/prefs_keys.h"
 #include "data/save/usr_data_model.h"
 #include "popups/settings/stats_board_pop.h"
 #include "support/popup_test.h"

@@ -9,7 +9,6 @@
 #include "menu/menu_signals.h"
 #include "popups/bindings.h"
 #include "store/bindings.h"
-#include "store/store_signals.h"
 
 namespace marvolune {
 

@@ -34,6 +34,7 @@ inline constexpr PopPath<> PowerPop{"Prefabs/pop/PowerPop"};
 inline constexpr PopPath<> StatsBoardPop{"Prefabs/pop/StatsBoardPop"};
 inline constexpr PopPath<> NoticePop{"Prefabs/pop/NoticePop"};
 inline constexpr PopPath<> RecommendPop{"Prefabs/pop/RecommendPop"};  // the choice of music styles
+inline constexpr PopPath<> DailySongsPop{"Prefabs/pop/DailySongsPop"};
 // These come later: a caller checks that one exists before it opens it.
 inline constexpr PopPath<OpenStoreExtraDataModel> StorePop{"Prefabs/pop/StorePop"};
 inline constexpr PopPath<VipExtraDataModel> VipPop{"Prefabs/pop/VipPop"};

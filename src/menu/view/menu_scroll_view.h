@@ -28,7 +28,6 @@ class CheckIfDragging : public Component {
 class MenuScrollView : public View, public IListSource, public IDragHandler {
  public:
   static constexpr const char* kCellTemplate = SongCellPaths::kForMenu;
-  static constexpr const char* kRecommendCellTemplate = "Prefabs/menu/LevelItemImgForRecommend";
 
   static Ref<MenuScrollView> Instance();
 

@@ -2,7 +2,6 @@
 
 #include "app/clock/time_tool.h"
 #include "app/state/run_model.h"
-#include "catalogue/records/level.h"
 #include "catalogue/search/search_part.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
@@ -49,11 +48,11 @@ Ref<MenuView>& TheView() {
 // The offer buttons and the popups they open. A button whose popup nobody has made stays hidden.
 struct OfferButton {
   const char* name;
-  const char* popup;
+  std::string_view popup;
 };
 constexpr OfferButton kOfferButtons[] = {
-    {"SongBoxBtn", "Prefabs/pop/SongBoxPop"},
-    {"DailySongsBtn", "Prefabs/pop/DailySongsPop"},
+    {"SongBoxBtn", PrefabsPaths::SongBoxPop.Name()},
+    {"DailySongsBtn", PrefabsPaths::DailySongsPop.Name()},
 };
 
 }  // namespace
@@ -98,7 +97,7 @@ void MenuView::ShowOfferButtons() {
     const bool made = Resources::Load<Node>(offer.popup) != nullptr;
     button->SetActive(made);
     if (!made) continue;
-    const std::string popup = offer.popup;
+    const std::string popup(offer.popup);
     if (const auto press = button->Get<Button>()) {
       Unlisten(press->onClick);
       Listen(press->onClick, [this, popup] { openPopSignal.Dispatch(popup); });
@@ -108,7 +107,7 @@ void MenuView::ShowOfferButtons() {
   for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
   _btnGroup->SetActive(any);
   _setBtn->object.SetActive(Resources::Load<Node>(PrefabsPaths::SettingPop) != nullptr);
-  _statsBtn->object.SetActive(Resources::Load<Node>(kStatsBoardPop) != nullptr);
+  _statsBtn->object.SetActive(Resources::Load<Node>(PrefabsPaths::StatsBoardPop) != nullptr);
 }
 
 void MenuView::ShowFeedBack() {

@@ -57,8 +57,6 @@ class MenuPages : public Owner {
 // bar, and the canvases on which the menu's popups open. It shows what the mediator hands it and reports taps.
 class MenuView : public View {
  public:
-  static constexpr const char* kStatsBoardPop = "Prefabs/pop/StatsBoardPop";
-
   static Ref<MenuView> Instance();
 
   Signal<> powerClickSignal;

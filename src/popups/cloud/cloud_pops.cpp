@@ -17,7 +17,6 @@
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
-#include "popups/framework/pop_signals.h"
 #include "popups/small/message_pops.h"
 #include "services/analytics/analytics.h"
 #include "store/power_model.h"

@@ -10,7 +10,6 @@
 #include "engine/locale/locale.h"
 #include "popups/cloud/cloud_paths.h"
 #include "popups/framework/pop_model.h"
-#include "popups/framework/pop_signals.h"
 
 namespace marvolune {
 

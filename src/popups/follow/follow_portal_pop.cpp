@@ -1,7 +1,6 @@
 #include "popups/follow/follow_portal_pop.h"
 
 #include "app/state/data_model.h"
-#include "app/util/ui_tool.h"
 #include "data/config/config_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"

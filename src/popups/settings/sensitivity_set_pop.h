@@ -3,6 +3,7 @@
 #include "binder/runtime/binder.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
+#include "popups/settings/setting_paths.h"
 
 namespace engine {
 class Slider;
@@ -18,7 +19,7 @@ struct SyncUsrDataSignal;
 // How far a drag steers the runner: three presets or a value of the slider, saved when the popup closes.
 class SensitityPopView : public PopView {
  public:
-  static constexpr PopPath<> kPath{"Prefabs/pop/SensitivitySetPop"};
+  static constexpr auto kPath = SettingPaths::SensitivitySetPop;
   static constexpr float SensitiveLow = 0.25f, SensitiveMedium = 0.5f, SensitiveHigh = 0.75f;
 
   Signal<float> SetSensititiveSignal;  // to the mediator, on closing

@@ -4,7 +4,8 @@
 #include "kit/prelude.h"
 #include "popups/framework/pop_path.h"
 
-// The popups that the settings open.
+// The settings' own popups. The questions and the redeem codes, which others open too, keep their paths beside their
+// views.
 namespace marvolune::SettingPaths {
 
 inline constexpr PopPath<> SensitivitySetPop{"Prefabs/pop/SensitivitySetPop"};
@@ -13,7 +14,5 @@ inline constexpr PopPath<> LanguageSetPop{"Prefabs/pop/LanguageSetPop"};
 // Its record, if any, is called once as it closes.
 inline constexpr PopPath<Action> QualitySetPop{"Prefabs/pop/QualitySetPop"};
 inline constexpr PopPath<> DelaySetPop{"Prefabs/pop/DelaySetPop"};
-inline constexpr PopPath<> FaqPop{"Prefabs/pop/FaqPop"};
-inline constexpr PopPath<> RedeemPop{"Prefabs/pop/RedeemPop"};
 
 }  // namespace marvolune::SettingPaths

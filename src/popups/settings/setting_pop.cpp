@@ -25,8 +25,10 @@
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/redeem/redeem_model.h"
+#include "popups/redeem/redeem_pop.h"
 #include "popups/settings/pause_signals.h"
 #include "popups/settings/setting_paths.h"
+#include "popups/small/message_pops.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
 
@@ -270,8 +272,8 @@ void SettingPopMediator::OnRegister() {
   Listen(view->sensitivitySignal, [this] { OpenSub(SettingPaths::SensitivitySetPop, PopCaching::Cache); });
   Listen(view->volumeSignal, [this] { OpenSub(SettingPaths::VolumeSetPop, PopCaching::Cache); });
   Listen(view->languageBtnSignal, [this] { OpenSub(SettingPaths::LanguageSetPop, PopCaching::Cache); });
-  Listen(view->faqBtnSignal, [this] { OpenSub(SettingPaths::FaqPop, PopCaching::DontCache); });
-  Listen(view->redeemSignal, [this] { OpenSub(SettingPaths::RedeemPop, PopCaching::DontCache); });
+  Listen(view->faqBtnSignal, [this] { OpenSub(FaqPopView::kPath, PopCaching::DontCache); });
+  Listen(view->redeemSignal, [this] { OpenSub(RedeemPopView::kPath, PopCaching::DontCache); });
   Listen(view->offsetSignal, &SettingPopMediator::OffsetSet);
   Listen(view->restoreSignal, &SettingPopMediator::Restore);
   Listen(view->ssidSignal, [this] { view->SetSsid(usrDataModel->UsrId); });
@@ -298,7 +300,7 @@ Ref<Canvas> SettingPopMediator::SyncCanvas() const {
 
 void SettingPopMediator::RequestUi() {
   const bool inMenu = runModel->CurScene() == GameScene::Menu;
-  const bool showRedeem = !configModel->ForCheck() && inMenu && Resources::Load<Node>(SettingPaths::RedeemPop);
+  const bool showRedeem = !configModel->ForCheck() && inMenu && Resources::Load<Node>(RedeemPopView::kPath);
   view->UpdateGameSettingUi(redeemModel->IsReciveReward(), showRedeem);
   const UsrSettingModel& settings = usrDataModel->usrSettingModel;
   view->UpdateGraphicSet(settings.renderQuality);

@@ -3,6 +3,7 @@
 #include "binder/runtime/binder.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
+#include "popups/settings/setting_paths.h"
 
 namespace engine {
 class Slider;
@@ -18,7 +19,7 @@ struct SyncUsrDataSignal;
 // The volumes of music and sounds, taken and saved when the popup closes; its button puts both back to half.
 class VolumeSetPopView : public PopView {
  public:
-  static constexpr PopPath<> kPath{"Prefabs/pop/VolumeSetPop"};
+  static constexpr auto kPath = SettingPaths::VolumeSetPop;
   static constexpr float kDefaultVolume = 0.5f;
 
   Signal<float, float> SaveVolSet;  // music, sound

@@ -1,13 +1,13 @@
 #include "run/view/result_share.h"
 
 #include "app/clock/time_tool.h"
-#include "app/rules/reward_rules.h"
 #include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/screen_picture.h"
 #include "catalogue/records/level.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
@@ -42,7 +42,7 @@ bool Open(const std::vector<int64_t>& window) { return TimeTool::InTime(window) 
 
 // The reveal opens once its popup exists; the reward is paid either way.
 void PopReward(const RewardCellExtraDataModel::Queue& rewards, Ref<Canvas> canvas) {
-  if (TemplateExists("Prefabs/pop/RewardCellPop")) Inject<IDataModel>()->PopRewardPop(rewards, std::move(canvas));
+  if (TemplateExists(PrefabsPaths::RewardCellPop)) Inject<IDataModel>()->PopRewardPop(rewards, std::move(canvas));
 }
 
 bool WeeklyTaken() { return PlayerPrefsTool::CheckIntKeyBool(PlayerPrefsKey::IsWeekShareReward_GameOver); }

@@ -34,9 +34,7 @@ constexpr double kFlyInDelay = 0.2, kFlyInSeconds = 1.2;
 constexpr Color kGreyed{0.7f, 0.7f, 0.7f, 1};
 constexpr const char* kVipProduct = "com.brimsolarte.marvolune.vipweekly.799";
 
-// Screens that these buttons open; each button shows once its screen exists.
-constexpr const char* kVipPopPath = "Prefabs/pop/VipPop";
-constexpr const char* kNoAdPopPath = "Prefabs/pop/NoAdPop";
+// The screen that the claim button opens; the button shows once that exists, as the VIP and no-ads offers do.
 constexpr const char* kClaimPopPath = "Prefabs/pop/BpReceiveRewardPop";
 
 }  // namespace
@@ -146,11 +144,11 @@ void ResultStepTwo::SetRestExtraDiamondTimes(int times) {
 
 void ResultStepTwo::ShowVip(bool active) {
   const bool tablet = GetService<platform::Device>().model.find("iPad") != std::string::npos;
-  _vipPanel->SetActive(active && !tablet && TemplateExists(kVipPopPath));
+  _vipPanel->SetActive(active && !tablet && TemplateExists(PrefabsPaths::VipPop));
 }
 
 void ResultStepTwo::ShowNoAdOffer(bool active) {
-  _gameCompleteNoADPanel->SetActive(active && TemplateExists(kNoAdPopPath));
+  _gameCompleteNoADPanel->SetActive(active && TemplateExists(PrefabsPaths::NoAdPop));
 }
 
 void ResultStepTwo::SetPurchased() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/config/prefabs_paths.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -13,7 +14,6 @@
 namespace marvolune {
 namespace {
 
-constexpr const char* kNoAdOfferPath = "Prefabs/pop/NoAdPop";
 constexpr float kRingSide = 150;
 
 }  // namespace
@@ -46,7 +46,9 @@ void RevivePanel::SetProgress(int star, float progress) {
 }
 
 // The offer opens a screen of its own, and shows only once that exists.
-void RevivePanel::ShowNoAdOffer(bool active) { _reviveNoADPanel->SetActive(active && TemplateExists(kNoAdOfferPath)); }
+void RevivePanel::ShowNoAdOffer(bool active) {
+  _reviveNoADPanel->SetActive(active && TemplateExists(PrefabsPaths::NoAdPop));
+}
 
 void RevivePanel::SetPurchased() {
   _reviveNoAdPanelBtn->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "app/state/data_model.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/ui/button.h"
@@ -20,8 +21,6 @@ constexpr float kCounterSlide = 600;  // the counter comes in from the left as t
 constexpr float kStoreSlide = 1200;   // the store comes in from the right
 constexpr Vec2 kFirstPropTipsImage{0, 50};
 constexpr float kGlowSeconds = 0.9f;
-// Where a player short of coins would buy more; without it the coin price only shows.
-constexpr const char* kStorePopPath = "Prefabs/pop/StorePop";
 
 // One bounce: up to `peak` in 0.2 s, a rest of 0.4 s, and down in 0.3 s.
 void Bounce(Object& target, float peak) {
@@ -101,7 +100,8 @@ void StingPropPanel::SetCoinAreaNums(int coin) {
   const int bought = usrData->DailyCoinGetCSTimes;
   const int price = ValueCalculater::GetCSCoinPrice(bought, configModel->CSPriceUpTime);
   _coinPriceText->SetText(Grouped(price));
-  const bool affordable = coin >= price || TemplateExists(kStorePopPath);
+  // A player short of coins may buy more in the store; without it the coin price only shows.
+  const bool affordable = coin >= price || TemplateExists(PrefabsPaths::StorePop);
   _cutStingCoinGetBtn->SetInteractable(bought < configModel->DailyCoinGetCSCount && affordable);
 }
 

@@ -1,5 +1,6 @@
 #include "run/view/story_result.h"
 
+#include "data/config/prefabs_paths.h"
 #include "engine/core/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -13,7 +14,7 @@ StoryResult::StoryResult(GameView& view, Ref<Object> root) : Owner(view), object
 
 void StoryResult::Init() {
   BINDER_PROLOGUE();
-  _getNoAdBtn->SetActive(TemplateExists("Prefabs/pop/NoAdPop"));
+  _getNoAdBtn->SetActive(TemplateExists(PrefabsPaths::NoAdPop));
   // The balance is only a balance here.
   if (const Ref<Object> balance = object->FindBelow("CoinAreaBtn")) {
     balance->Get<Button>()->SetEnabled(false);

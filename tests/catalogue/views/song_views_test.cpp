@@ -36,7 +36,6 @@
 #include "popups/bindings.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
-#include "services/ads/ad_model.h"
 #include "store/store_model.h"
 #include "support/game_test.h"
 

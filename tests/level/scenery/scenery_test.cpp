@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/start/game_context.h"
 #include "app/state/run_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/res_finder.h"

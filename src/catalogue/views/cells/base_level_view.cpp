@@ -2,7 +2,6 @@
 
 #include "app/rules/level_rules.h"
 #include "app/rules/theme_rules.h"
-#include "app/state/data_model.h"
 #include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/util/color_tool.h"

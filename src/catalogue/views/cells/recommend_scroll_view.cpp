@@ -1,8 +1,7 @@
 #include "catalogue/views/cells/recommend_scroll_view.h"
 
-#include "catalogue/records/level.h"
+#include "catalogue/song_cell.h"
 #include "catalogue/views/cells/base_level_view.h"
-#include "catalogue/views/cells/song_cell_template.h"
 #include "data/save/usr_data_model.h"
 #include "engine/inject/inject.h"
 

@@ -2,6 +2,7 @@
 
 #include "binder/runtime/binder.h"
 #include "catalogue/records/level_rows.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 
@@ -20,7 +21,7 @@ struct DismissDailySongsPopSignal;
 // Today's five songs, as full song cells, and a limited number of redraws: the first of the day free, then by ad.
 class DailySongsPopView : public PopView {
  public:
-  static constexpr PopPath<> kPath{"Prefabs/pop/DailySongsPop"};
+  static constexpr auto kPath = PrefabsPaths::DailySongsPop;
   // The share of a song list's width that a cell takes here.
   static constexpr float kCellScale = 0.835f;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/prefabs_paths.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -34,7 +35,7 @@ class TreasureTimeline : public Component {
 // changes, and goes when the popup leaves through the store.
 class LoadTreasure : public Component {
  public:
-  static constexpr const char* kTemplatePath = "Prefabs/zygote/LoadTreasure";
+  static constexpr const char* kTemplatePath = PrefabsPaths::LoadTreasure;
 
   static Ref<LoadTreasure> Instance();
   static void Close();

@@ -2,7 +2,6 @@
 
 #include "app/util/color_tool.h"
 #include "app/util/res_finder.h"
-#include "app/util/ui_tool.h"
 #include "catalogue/views/song_box/music_cell.h"
 #include "catalogue/views/song_box/song_box_pop.h"
 #include "catalogue/views/song_box/song_box_show_panel.h"

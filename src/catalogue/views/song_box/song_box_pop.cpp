@@ -1,9 +1,6 @@
 #include "catalogue/views/song_box/song_box_pop.h"
 
 #include "app/state/data_model.h"
-#include "app/util/ui_tool.h"
-#include "app/widgets/toast_pop.h"
-#include "catalogue/list_signals.h"
 #include "catalogue/views/song_box/diamond_panels.h"
 #include "catalogue/views/song_box/music_cell.h"
 #include "catalogue/views/song_box/song_box_item.h"

@@ -4,7 +4,6 @@
 #include "app/state/level_config_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/res_finder.h"
-#include "app/util/ui_tool.h"
 #include "catalogue/preview/preview_signals.h"
 #include "catalogue/views/song_box/diamond_panels.h"
 #include "catalogue/views/song_box/load_treasure.h"

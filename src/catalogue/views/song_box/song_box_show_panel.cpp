@@ -2,7 +2,6 @@
 
 #include "app/util/color_tool.h"
 #include "app/util/res_finder.h"
-#include "app/util/ui_tool.h"
 #include "app/widgets/toast_pop.h"
 #include "catalogue/views/song_box/diamond_panels.h"
 #include "catalogue/views/song_box/music_cell.h"
