@@ -234,7 +234,9 @@ void FullDisk(const fs::path& drive) {
 
   game.Send(fill());
   game.Send(
-      "focus off\nfocus on\ntap SetBtn\nwait-ready SettingPop/CloseBtn\ntap LowGrayBtn\ntap VibrationOffGrayBtn\n"
+      "focus off\nfocus on\ntap SetBtn\nwait-ready SettingPop/CloseBtn\ntap LowGrayBtn\n"
+      // The player hears that progress isn't being saved.
+      "wait-ready HintPop/SubmitBtn 30\ntap HintPop/SubmitBtn\ntap VibrationOffGrayBtn\n"
       "tap SettingPop/CloseBtn\nback-to-menu 60\ntap LevelListScrollView/PlayBtn\nwait-scene GameScene\n"
       "wait-gone GameLoding 120\nplay perfect\nwait-ready NxtStepBtn 60\ntap NxtStepBtn\nback-to-menu 60\n"
       "focus off\nfocus on\nseconds 10\n");
@@ -256,6 +258,73 @@ void FullDisk(const fs::path& drive) {
   ExpectNothingDamaged(profile);
   fmt::print("a full disk: {} stores before it filled, {} while full, {} once freed; nothing stored was lost\n", before,
              full.size() - before, freed.size() - full.size());
+}
+
+// A profile on a disk that lets the game read but not write, as a folder gone read-only does. The game plays on,
+// tells the player once, in their language, that progress isn't being saved, and keeps trying: once the disk takes
+// writes again, the save that the next start finds holds what was earned meanwhile. Where no disk can be mounted, the
+// profile's folder is made read-only instead, which stops all but the machine's administrator.
+void ReadOnly(const fs::path& drive) {
+  constexpr char kNotSaved[] =
+      "Dein Fortschritt wird nicht gespeichert: Das Spiel kann auf diesem Gerät nicht schreiben. Es versucht es "
+      "weiter, aber wenn du es vorher schließt, verlierst du, was du verdienst.";
+  const TempFolder work;
+  const fs::path disk = work.path / "disk", profile = disk / "profile";
+  fs::create_directories(disk);
+  const bool mounted = EnterOwnMounts() && mount("soak", disk.c_str(), "tmpfs", 0, "size=64m") == 0;
+  if (!mounted) fmt::print("No disk can be mounted here: the profile's folder is made read-only instead.\n");
+  const auto writable = [&](bool yes) {
+    if (!mounted) {
+      const fs::perms readable = fs::perms::owner_read | fs::perms::owner_exec;
+      return fs::permissions(profile, yes ? readable | fs::perms::owner_write : readable);
+    }
+    if (mount("soak", disk.c_str(), nullptr, MS_REMOUNT | (yes ? 0 : MS_RDONLY), nullptr) != 0)
+      throw Fault(fmt::format("can't make the disk {}", yes ? "writable" : "read-only"));
+  };
+  const std::vector<std::string> arguments{"--profile=" + profile.string(), "--seed=4", "--language=de"};
+  const auto coins = [](const std::string& save) {
+    return engine::TryFromJson<UsrData>(save).value_or(UsrData{}).Coin;
+  };
+
+  {
+    GameProcess game(drive, arguments);
+    game.Send(kPastTheStart);
+    if (const int status = game.Finish(); status != 0)
+      throw Fault(fmt::format("the game {}:\n{}", DescribeStatus(status), game.Errors()));
+  }
+  const std::string before = StoredSave(profile);
+  writable(false);
+
+  GameProcess game(drive, arguments);
+  const auto sync = [&] {
+    game.Send("save\n");
+    return game.ReadLine();
+  };
+  // Told on the way to the menu; a run and its result, which store again, say nothing more.
+  game.Send(fmt::format(
+      "wait-scene MenuScene 30\nwait HintPop 30\nexpect-text HintPop/ContentText \"{}\"\nback-to-menu 60\n"
+      "wait-gone HintPop 0\ntap LevelListScrollView/PlayBtn\nwait-scene GameScene\nwait-gone GameLoding 120\n"
+      "play perfect\nwait-ready NxtStepBtn 60\ntap NxtStepBtn\nseconds 12\nwait-gone HintPop 0\nback-to-menu 60\n"
+      "seconds 12\nwait-gone HintPop 0\n",
+      kNotSaved));
+  const std::string played = sync();
+  if (StoredSave(profile) != before) throw Fault("the read-only profile took a write, so this proves nothing");
+  if (coins(played) <= coins(before)) throw Fault("the run paid no coins, so this proves nothing");
+
+  writable(true);
+  game.Send("seconds 20\n");
+  const std::string kept = sync();
+  if (StoredSave(profile) != kept) throw Fault("once the disk took writes again, the game did not store its save");
+  if (const int status = game.Finish(); status != 0)
+    throw Fault(fmt::format("the game {}:\n{}", DescribeStatus(status), game.Errors()));
+  if (coins(StoredSave(profile)) != coins(played))
+    throw Fault(
+        fmt::format("the next start finds {} coins where the run left {}", coins(StoredSave(profile)), coins(played)));
+  ExpectNothingDamaged(profile);
+  fmt::print(
+      "a read-only profile: the player was told once, and the {} coins of a run were kept once it could be "
+      "written\n",
+      coins(played) - coins(before));
 }
 
 // Random presses, drags, wheel turns, keys, focus changes and failing services from a menu. After every few hundred
@@ -295,6 +364,7 @@ int main(int argc, char** argv) {
   kills->add_option("COUNT", count, "How many times (30)");
   kills->add_option("--seed", seed, "Seed of the moments (1)");
   auto* fullDisk = app.add_subcommand("full-disk", "Fills the profile's disk while the game plays");
+  auto* readOnly = app.add_subcommand("read-only", "Plays on a profile that can't be written, and then can");
   auto* monkey = app.add_subcommand("monkey", "Random events from the menu, then back to it");
   monkey->add_option("SEED", seed)->required();
   monkey->add_option("COUNT", count, "How many events")->required();
@@ -304,6 +374,7 @@ int main(int argc, char** argv) {
   try {
     if (*kills) soak::Kills(drive, count, seed);
     if (*fullDisk) soak::FullDisk(drive);
+    if (*readOnly) soak::ReadOnly(drive);
     if (*monkey) soak::Monkey(drive, seed, count);
   } catch (const std::exception& error) {
     fmt::print(stderr, "FAULT: {}\n", error.what());

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/graphic.h"
 
@@ -19,14 +20,14 @@ using platform::Key;
 namespace {
 
 // The buttons that lead back towards the menu, in the order in which a player would look for them: a run's way home
-// (before the close of the pause that shows it), a popup's own close, a page's back, a result's next step, the button
-// that pauses a run, the only button of a hint, and last the menu's first song tab, which leaves the search that hides
-// the menu's buttons.
-constexpr std::string_view kWaysBack[] = {"HomeBtn",    "LoadingCloseBtn",   "CloseBtn",          "CloseButton",
-                                          "closeBtn",   "ShowCloseBtn",      "TipsClose",         "Close",
-                                          "CancelBtn",  "BackBtn",           "BackRowBtn",        "SkipBtn",
-                                          "NxtStepBtn", "JumpToStoreNoBtn",  "GuiderExitBtn",     "ConfirmBtn",
-                                          "PauseBtn",   "GameCanvas/SetBtn", "HintPop/SubmitBtn", "TabButton[0]"};
+// (before the close of the pause that shows it), a popup's own close, a page's back, a result's next step, and the
+// button that pauses a run. Then come the only button of a popup, and last the menu's first song tab, which leaves
+// the search that hides the menu's buttons.
+constexpr std::string_view kWaysBack[] = {
+    "HomeBtn",       "LoadingCloseBtn", "CloseBtn", "CloseButton",      "closeBtn", "ShowCloseBtn", "TipsClose",
+    "Close",         "CancelBtn",       "BackBtn",  "BackRowBtn",       "SkipBtn",  "NxtStepBtn",   "JumpToStoreNoBtn",
+    "GuiderExitBtn", "ConfirmBtn",      "PauseBtn", "GameCanvas/SetBtn"};
+constexpr std::string_view kLeaveTheSearch = "TabButton[0]";
 
 // A button that a tap would reach now.
 std::optional<Vec2> Reachable(const Screen& screen, std::string_view name) {
@@ -34,6 +35,29 @@ std::optional<Vec2> Reachable(const Screen& screen, std::string_view name) {
     if (screen.Obstacle(*element).empty()) return Flipped(Screen::CentreOf(*element));
   }
   return std::nullopt;
+}
+
+// A popup that offers a single button (a gift's claim, a paid reward's collect, a hint's OK) is left by it, whatever
+// its name. The popup in front is the front-most element that takes presses over the whole screen, its scrim: a press
+// can reach nothing behind it.
+std::optional<Vec2> OnlyButtonOfPopup(const Screen& screen) {
+  const Rect whole{{0, 0}, ScreenSize()};
+  const Graphic* scrim = nullptr;
+  for (const Canvases::Shown& shown : Engine::Get<Canvases>().Collect()) {
+    const RectTransform* rectangle = shown.graphic->object.FindRectangle();
+    if (!rectangle || !shown.graphic->raycastTarget || !shown.scope.blocksRaycasts) continue;
+    const Rect rect = rectangle->WorldRect();
+    if (glm::all(glm::lessThanEqual(rect.min, whole.min) && glm::greaterThanEqual(rect.Max(), whole.Max())))
+      scrim = shown.graphic;
+  }
+  if (!scrim) return std::nullopt;
+  std::optional<Vec2> only;
+  for (const Ref<Button>& button : scrim->object.GetAllBelow<Button>()) {
+    if (!button->AcceptsInput() || !screen.Obstacle(button->object).empty()) continue;
+    if (only) return std::nullopt;
+    only = Flipped(Screen::CentreOf(button->object));
+  }
+  return only;
 }
 
 }  // namespace
@@ -113,19 +137,20 @@ void Driver::ReturnToMenu(double patience) {
     if (Scenes::ActiveName() == "MenuScene" && Reachable(screen, "SetBtn")) {
       if (Reachable(screen, "LevelListScrollView/PlayBtn")) return;
       // Nothing covers the menu, but its list shows no song to play: the first tab has one at its top.
-      if (const auto tab = Reachable(screen, "TabButton[0]")) {
+      if (const auto tab = Reachable(screen, kLeaveTheSearch)) {
         TapAt(*tab);
       } else if (const auto strip = Reachable(screen, "TabScrollView")) {
         Drag(*strip, *strip + Vec2{ScreenSize().x, 0}, kSettleSeconds);
       }
       if (const auto list = Reachable(screen, "LevelListScrollView")) Wheel(*list, kToTheTop);
     } else {
+      std::optional<Vec2> way;
       for (const std::string_view name : kWaysBack) {
-        if (const auto centre = Reachable(screen, name)) {
-          TapAt(*centre);
-          break;
-        }
+        if ((way = Reachable(screen, name))) break;
       }
+      if (!way) way = OnlyButtonOfPopup(screen);
+      if (!way) way = Reachable(screen, kLeaveTheSearch);
+      if (way) TapAt(*way);
     }
     Seconds(kSettleSeconds);
   }

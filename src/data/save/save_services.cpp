@@ -1,11 +1,15 @@
 #include "data/save/save_services.h"
 
 #include "app/state/debug_mode.h"
+#include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/profile.h"
+#include "popups/framework/extra_data.h"
+#include "popups/framework/hint_pop.h"
+#include "popups/framework/pop_model.h"
 #include "services/analytics/remote_config_helper.h"
 #include "services/analytics/user_properties.h"
 
@@ -88,9 +92,11 @@ void InjectUsrDataService::LoadUnlockADCountABTestCallBack(const std::string& un
 void SyncUsrDataService::AsyncUsrData() {
   if (store->Store(usr->Clone())) {
     _retry.Stop();
+    _telling.Stop();  // stored after all, before the player could be told
     success->Dispatch();
   } else {
     if (!_retry.Running()) _retry = StartRoutine(RetryUntilStored());
+    if (!_told && !_telling.Running()) _telling = StartRoutine(TellThatProgressIsNotSaved());
     error->Dispatch();
   }
   complete->Dispatch();
@@ -102,6 +108,14 @@ Routine SyncUsrDataService::RetryUntilStored() {
     co_await RealSeconds(kRetrySeconds);
     AsyncUsrData();
   }
+}
+
+// A hint, not a toast: the trouble lasts, so it waits for the player's OK. It needs a screen that takes popups, which
+// the splash is not, and a scene on its way would take it along.
+Routine SyncUsrDataService::TellThatProgressIsNotSaved() {
+  while (!runModel->PopCanvas || runModel->IsLoadingScene) co_await NextFrame();
+  _told = true;
+  popSignal->Open(HintPopView::kPath, runModel->PopCanvas, HintExtraDataModel{.Content = "Save/NotSaved"});
 }
 
 }  // namespace marvolune

@@ -7,6 +7,9 @@
 
 namespace marvolune {
 
+class IRunModel;
+struct PopSignal;
+
 // The save's text in the preferences. An unreadable one is never overwritten before a copy of it lies in the profile.
 class SaveStore {
  public:
@@ -53,7 +56,8 @@ class InjectUsrDataService final : public IInjectUsrDataService, public Owner {
 };
 
 // A store that fails (a full disk, a folder gone read-only) is tried again every few seconds until one succeeds, so
-// that what changed reaches the disk once there is room, even if the player changes nothing more.
+// that what changed reaches the disk once there is room, even if the player changes nothing more. The first failure
+// of a launch tells the player, once, that progress isn't being saved.
 class SyncUsrDataService final : public ISyncUsrDataService, public Owner {
  public:
   static constexpr double kRetrySeconds = 5;  // of real time: a paused run must not hold the retry back
@@ -62,8 +66,12 @@ class SyncUsrDataService final : public ISyncUsrDataService, public Owner {
 
  private:
   Routine RetryUntilStored();
+  Routine TellThatProgressIsNotSaved();
 
-  RoutineHandle _retry;
+  RoutineHandle _retry, _telling;
+  bool _told = false;
+  Inject<IRunModel> runModel;
+  Inject<PopSignal> popSignal;
   Inject<IUsrDataModel> usr;
   Inject<SaveStore> store;
   Inject<SyncUsrDataSuccessSignal> success;

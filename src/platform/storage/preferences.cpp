@@ -15,6 +15,7 @@ namespace {
 constexpr char kSetUp[] =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)";
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -59,24 +60,28 @@ Preferences::Preferences() { Open(":memory:"); }
 
 Preferences::Preferences(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / "preferences.db";
-  const std::string address = AddressOf(file);
-  const int result = Open(address);
+  _address = AddressOf(file);
+  const int result = Open(_address);
   if (result == SQLITE_OK) return;
 
   // A read-only folder or a full disk leaves no room for the log, but the file itself may be sound.
+  _readOnly = true;
   const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-  if (!damaged && Open(address + "?immutable=1") == SQLITE_OK) return;
+  if (!damaged && Open(_address + "?immutable=1") == SQLITE_OK) return;
 
   std::error_code ignored;
   if (result != SQLITE_BUSY && std::filesystem::exists(file, ignored)) MoveAside(file);
-  if (Open(address) != SQLITE_OK) LogError("Can't open {}: progress will not be kept", file.string());
+  if (Open(_address) == SQLITE_OK) {
+    _readOnly = false;
+  } else {
+    LogError("Can't open {}: progress is kept only once it can be written", file.string());
+  }
 }
 
 Preferences::~Preferences() { Close(); }
 
 int Preferences::Open(const std::string& address) {
-  constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
-  int result = sqlite3_open_v2(address.c_str(), &_database, kFlags, nullptr);
+  int result = sqlite3_open_v2(address.c_str(), &_database, kOpenFlags, nullptr);
   if (result == SQLITE_OK) result = sqlite3_exec(_database, kSetUp, nullptr, nullptr, nullptr);
   if (result == SQLITE_OK) {
     const Statement rows = Prepare(_database, "SELECT key, value FROM preferences");
@@ -93,6 +98,21 @@ int Preferences::Open(const std::string& address) {
   if (result == SQLITE_DONE) return SQLITE_OK;
   Close();
   return result;
+}
+
+// The entries stay as they are: the file holds nothing newer than what was read from it.
+void Preferences::OpenForWriting() {
+  sqlite3* database = nullptr;
+  const bool writable = sqlite3_open_v2(_address.c_str(), &database, kOpenFlags, nullptr) == SQLITE_OK &&
+                        sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                        sqlite3_db_readonly(database, "main") == 0;
+  if (!writable) {
+    sqlite3_close(database);
+    return;
+  }
+  sqlite3_close(_database);
+  _database = database;
+  _readOnly = false;
 }
 
 void Preferences::Close() {
@@ -127,8 +147,20 @@ bool Preferences::Set(std::string_view key, Value value) {
   Entry& entry = place->second;
   if (!isNew && entry.stored && entry.value == value) return true;
   entry.value = std::move(value);
-  entry.stored = Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {place->first, entry.value});
+  if (_readOnly) OpenForWriting();
+  entry.stored = Write(place->first, entry.value);
+  if (!entry.stored) {
+    _refused = true;
+  } else if (std::exchange(_refused, false)) {
+    for (auto& [name, other] : _entries) {
+      if (!other.stored && !(other.stored = Write(name, other.value))) _refused = true;
+    }
+  }
   return entry.stored;
+}
+
+bool Preferences::Write(const std::string& key, const Value& value) {
+  return Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, value});
 }
 
 bool Preferences::SetMode(std::string_view mode) {

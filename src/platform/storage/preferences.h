@@ -14,7 +14,7 @@ namespace platform {
 
 // Small values by key, kept in SQLite. Reads come from memory. Every change is written at once and whole, so it
 // survives the process being killed. A setter answers whether the change reached the disk; if not, the file keeps the
-// old value and this run goes on with the new one.
+// old value and this run goes on with the new one, which the next write that works stores too.
 class Preferences : public Service {
  public:
   // In memory only.
@@ -45,14 +45,22 @@ class Preferences : public Service {
   };
 
   int Open(const std::string& address);
+  void OpenForWriting();
   void Close();
   bool Set(std::string_view key, Value value);
+  bool Write(const std::string& key, const Value& value);
   bool Run(const char* sql, std::initializer_list<Value> parameters = {});
   template <class T>
   const T* Find(std::string_view key) const;
 
   sqlite3* _database = nullptr;
+  std::string _address;  // of the file, for writing
+  // Opened for reading alone, or not at all (a read-only folder, a full disk): each write first tries to open it for
+  // writing again.
+  bool _readOnly = false;
   std::map<std::string, Entry, std::less<>> _entries;
+  // Some entry holds a value that the file doesn't: the next write that works stores them all.
+  bool _refused = false;
   // While writes keep failing (a full disk), the log hears of it once, and again when they work.
   bool _failing = false;
 };

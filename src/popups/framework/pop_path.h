@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,13 +15,14 @@ class PopPath {
   constexpr explicit PopPath(const char* path) : _literal(path) {}
   explicit PopPath(std::string path) : _made(std::move(path)) {}
 
-  constexpr std::string_view Name() const { return _literal ? std::string_view(_literal) : std::string_view(_made); }
+  constexpr std::string_view Name() const { return _literal ? std::string_view(_literal) : std::string_view(*_made); }
   // Wherever a template is named by its path: `Resources::Load<Node>(PrefabsPaths::StorePop)`.
   constexpr operator std::string_view() const { return Name(); }
 
  private:
   const char* _literal = nullptr;
-  std::string _made;
+  // Empty in a constant path: clang cannot make a std::string of this standard library at compile time.
+  std::optional<std::string> _made;
 };
 
 }  // namespace marvolune

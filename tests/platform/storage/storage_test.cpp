@@ -107,6 +107,26 @@ TEST(Preferences, ASpellOfFailedWritesIsLoggedOnce) {
   EXPECT_EQ(Preferences(folder.path).GetInt("coins"), 7);
 }
 
+// What was refused stays in memory alone until a write works again; that one takes it all to the disk.
+TEST(Preferences, TheFirstWriteThatWorksStoresWhatWasRefused) {
+  const TempFolder folder;
+  {
+    Preferences prefs(folder.path);
+    prefs.SetInt("volume", 3);
+    ASSERT_TRUE(prefs.SetMode("fail"));
+    EXPECT_FALSE(prefs.SetInt("coins", 7));
+    EXPECT_FALSE(prefs.SetString("name", "Ana"));
+    EXPECT_FALSE(prefs.SetInt("volume", 4));
+    ASSERT_TRUE(prefs.SetMode("ok"));
+    EXPECT_TRUE(prefs.SetInt("launches", 2));
+  }
+  const Preferences prefs(folder.path);
+  EXPECT_EQ(prefs.GetInt("coins"), 7);
+  EXPECT_EQ(prefs.GetString("name"), "Ana");
+  EXPECT_EQ(prefs.GetInt("volume"), 4);
+  EXPECT_EQ(prefs.GetInt("launches"), 2);
+}
+
 TEST(Preferences, EveryUnreadableFileIsKeptAside) {
   const TempFolder folder;
   for (const char* aside : {"preferences.db.damaged", "preferences.db.damaged-2"}) {
