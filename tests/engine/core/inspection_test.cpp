@@ -4,10 +4,18 @@
 #include <map>
 
 #include "engine/core/record.h"
+#include "engine/core/type_registry.h"
+#include "engine/input/application.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/resources.h"
+#include "platform/storage/profile.h"
+#include "support/engine_test.h"
 
 namespace engine {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -122,6 +130,130 @@ TEST(Field, IsFoundByItsMemberAndByItsJsonName) {
   EXPECT_FALSE(FindField(fields, "Stage"));
   EXPECT_EQ(ToJson(sample.stage), R"({"lane":2,"secret":"s3cr3t"})");
   EXPECT_THAT(ToJson(sample), HasSubstr(R"j("stage, (record)":{"lane":2)j"));
+}
+
+struct Settings {
+  static Settings& Get() {
+    static Settings settings;
+    return settings;
+  }
+  std::string DebugMsg = "hello";
+  int DebugIndex = 0;
+  std::string password = "hunter2";
+  FIELDS(DebugMsg, DebugIndex, password)
+};
+
+class Model {
+ public:
+  virtual ~Model() = default;
+  int UnlockedCount() const { return static_cast<int>(levels.size()); }
+  void Forget() { levels.clear(); }
+
+  std::vector<int> levels{1, 2};
+  Stage stage;
+  FIELDS(levels, stage)
+};
+
+class GameModel : public Model {};
+
+class RegistryTest : public EngineTest {
+ protected:
+  RegistryTest() {
+    types.Add<Settings>("GameSetting").One(&Settings::Get).KeepOut("password");
+    types.Add<GameModel>("GameModel")
+        .Method("UnlockLevelCount", &Model::UnlockedCount)
+        .Method("Forget", &Model::Forget)
+        .KeepOut("SECRET");
+    Settings::Get() = {};
+  }
+
+  TypeRegistry& types = TypeRegistry::Get();
+};
+
+TEST_F(RegistryTest, FindsTypesByNameAndMembersByText) {
+  struct Case {
+    std::string_view text, typeName, member, foundType;
+  };
+  const Case cases[] = {
+      {"GameSetting.DebugMsg", "GameSetting", "DebugMsg", "GameSetting"},
+      {"engine.Application.version", "engine.Application", "version", "engine.Application"},
+      {"UnityApplication.platform", "UnityApplication", "platform", "engine.Application"},
+      {"Application", "", "Application", "engine.Application"},
+      {"DebugMsg", "", "DebugMsg", ""},
+      {"Nowhere.DebugMsg", "Nowhere", "DebugMsg", ""},
+      {"engine.Time.Frame", "engine.Time", "Frame", "engine.Time"},
+  };
+  for (const Case& test : cases) {
+    const TypeRegistry::MemberPath path = types.Resolve(test.text);
+    EXPECT_EQ(path.typeName, test.typeName) << test.text;
+    EXPECT_EQ(path.member, test.member) << test.text;
+    EXPECT_EQ(path.type ? path.type->Name() : "", test.foundType) << test.text;
+  }
+}
+
+TEST_F(RegistryTest, ReachesOnlyWhatIsRegistered) {
+  const InspectedType& settings = *types.Find("GameSetting");
+  const Inspected statics{&settings, settings.Instance()};
+  ASSERT_TRUE(statics);
+  EXPECT_TRUE(statics.FindField("DebugMsg")->SetText("changed"));
+  EXPECT_EQ(Settings::Get().DebugMsg, "changed");
+  EXPECT_FALSE(statics.FindField("password"));
+  EXPECT_FALSE(statics.FindMethod("Get"));
+
+  GameModel model;
+  Model& seen = model;
+  const Inspected inspected = types.Of(seen);  // by what it is, not how it is held
+  ASSERT_TRUE(inspected);
+  EXPECT_EQ(inspected.type->Name(), "GameModel");
+  EXPECT_EQ(inspected.Call(*inspected.FindMethod("UnlockLevelCount")), Json(2));
+  EXPECT_EQ(inspected.Call(*inspected.FindMethod("Forget")), std::nullopt);
+  EXPECT_TRUE(model.levels.empty());
+  // The field of another type that keeps its secret: not reachable, but shown in JSON unless a type keeps it out.
+  const std::optional<Field> stage = inspected.FindField("stage");
+  EXPECT_THAT(types.TextOf(*stage), Not(HasSubstr("s3cr3t")));
+  EXPECT_THAT(stage->Text(), HasSubstr("s3cr3t"));
+
+  Model plain;
+  EXPECT_FALSE(types.Of(plain));
+  EXPECT_FALSE(types.Find("Model"));
+}
+
+TEST_F(RegistryTest, SearchesTheEnginesTypesFirstAndKnowsTheApplication) {
+  types.Add<Settings>("engine.Application");  // the game can't stand in for the engine's own
+  host.Emplace<platform::Profile>();
+  host.screenWidth = 768;
+  Application::Get().version = "2.5.0";
+
+  const InspectedType& application = *types.Resolve("Application.version").type;
+  const Inspected info{&application, application.Instance()};
+  EXPECT_EQ(info.FindField("version")->Text(), "2.5.0");
+  EXPECT_EQ(info.FindField("platform")->Text(), "Linux");
+  EXPECT_EQ(info.Call(*info.FindMethod("ProfileFolder")), Json(host.Get<platform::Profile>().folder.string()));
+  EXPECT_EQ(info.Call(*info.FindMethod("ScreenWidth")), Json(768));
+  EXPECT_EQ(types.Types().front()->Name().substr(0, 7), "engine.");
+}
+
+TEST_F(RegistryTest, ListsLiveObjectsAndLoadsAnyKindByPath) {
+  Object::Create("Far", Object::Create("Rig"))->Add<Camera>();
+  Object::Create("Near")->Add<Camera>()->object.SetActive(false);
+  const InspectedType& cameras = *types.Find("engine.Camera");
+  std::vector<std::string> names;
+  for (void* camera : cameras.Live()) {
+    const Inspected inspected{&cameras, camera};
+    names.push_back(inspected.Call(*cameras.FindMethod("Name"))->AsString());
+  }
+  EXPECT_THAT(names, ElementsAre("Far", "Near"));
+
+  Resources::AddTemplate("Prefabs/debug/Panel", [] { return Node("Panel"); });
+  Resources::Add<Stage>("Configs/stage", [] { return std::make_shared<Stage>(); });
+  const AnyAsset panel = Resources::LoadAny("Prefabs/debug/Panel");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel.type, TypeOf<Node>());
+  const InspectedType& nodes = *types.Find(panel.type);
+  const Inspected template_{&nodes, panel.asset.get()};
+  EXPECT_EQ(template_.Call(*nodes.FindMethod("Name")), Json("Panel"));
+  EXPECT_EQ(Resources::LoadAny("Configs/stage").type, TypeOf<Stage>());
+  EXPECT_FALSE(Resources::LoadAny("Configs/none"));
 }
 
 }  // namespace
