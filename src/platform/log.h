@@ -19,6 +19,14 @@ void WriteLog(LogLevel level, std::string_view message);
 // Sends the log somewhere else than standard error, and returns the sink that it replaces.
 LogSink SetLogSink(LogSink sink);
 
+// Listeners hear every line that the sink is given, whichever sink that is, on the thread that writes it. Lines from
+// several threads may reach them in another order than the sink's. A listener that writes to the log is called again
+// from inside its own call. One that was removed may still be in a call on another thread, or about to make one, so
+// what it touches must outlive it.
+using LogListenerId = int;
+LogListenerId AddLogListener(LogSink listener);
+void RemoveLogListener(LogListenerId id);
+
 // While off, only errors and exceptions are written, and moments.
 void SetLogEnabled(bool enabled);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/core/math.h"
 #include "engine/core/type_id.h"
 #include "platform/service.h"
 
@@ -55,6 +56,9 @@ class Host {
   uint64_t seed = 1;
   // In pixels.
   int screenWidth = 540, screenHeight = 960;
+  // What the device's motion sensor reads, in units of gravity: about 1 long while it lies still, more while it is
+  // shaken. A desktop has none and reads 0.
+  Vec3 acceleration{0};
 
  private:
   void Add(Entry entry);

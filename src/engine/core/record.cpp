@@ -1,5 +1,7 @@
 #include "engine/core/record.h"
 
+#include <cctype>
+
 namespace engine {
 namespace {
 
@@ -7,14 +9,20 @@ namespace {
 std::string_view TakeEntry(std::string_view& list) {
   size_t end = 0;
   bool quoted = false;
-  for (int depth = 0; end < list.size() && (list[end] != ',' || depth > 0); ++end) {
-    if (list[end] == '"') quoted = !quoted;
+  for (int depth = 0; end < list.size() && (list[end] != ',' || depth > 0 || quoted); ++end) {
+    if (list[end] == '"' && (end == 0 || list[end - 1] != '\\')) quoted = !quoted;
     if (!quoted) depth += (list[end] == '(') - (list[end] == ')');
   }
-  std::string_view entry = list.substr(0, end);
+  std::string_view entry = Trim(list.substr(0, end));
   list.remove_prefix(std::min(end + 1, list.size()));
-  entry.remove_prefix(entry.find_first_not_of(' '));
-  return entry.substr(0, entry.find(' '));
+  return entry;
+}
+
+// The member that an entry such as `Named("default", isDefault)` names: what follows its last comma.
+std::string_view MemberOf(std::string_view entry) {
+  if (!entry.ends_with(')')) return entry;
+  const size_t comma = entry.rfind(',');
+  return comma == entry.npos ? std::string_view() : Trim(entry.substr(comma + 1, entry.size() - comma - 2));
 }
 
 }  // namespace
@@ -22,10 +30,51 @@ std::string_view TakeEntry(std::string_view& list) {
 std::vector<Field> detail::NameFields(std::string_view list, std::initializer_list<Field> fields) {
   std::vector<Field> named = fields;
   for (Field& field : named) {
-    const std::string_view entry = TakeEntry(list);
-    if (field.name.empty()) field.name = entry;
+    const std::string_view member = MemberOf(TakeEntry(list));
+    if (field.name.empty()) field.name = member;
+    if (member != field.name) field.member = member;
   }
   return named;
+}
+
+bool detail::ReadsAsBool(std::string_view text, bool& value) {
+  std::string lower(Trim(text));
+  for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  if (lower != "true" && lower != "false" && lower != "1" && lower != "0") return false;
+  value = lower == "true" || lower == "1";
+  return true;
+}
+
+std::optional<Json> detail::ParseContainer(std::string_view text, bool array) {
+  std::optional<Json> parsed = Json::TryParse(text);
+  if (!parsed || (array ? !parsed->IsArray() : !parsed->IsObject())) return std::nullopt;
+  return parsed;
+}
+
+std::string Field::Text() const {
+  if (Absent()) return "null";
+  const Json value = Get();
+  switch (Kind()) {
+    case FieldKind::Bool: return value.AsBool() ? "True" : "False";
+    case FieldKind::Text: return value.AsString();
+    case FieldKind::Enum: {
+      const auto named = std::ranges::find(type->enumerators, value.AsInt64(), &Enumerator::value);
+      return named != type->enumerators.end() ? std::string(named->name) : value.Dump();
+    }
+    case FieldKind::Int32:
+    case FieldKind::Int64:
+    case FieldKind::Float: return value.Dump();
+    case FieldKind::List:
+    case FieldKind::Map:
+    case FieldKind::Record: return value.Dump(true);
+  }
+  return value.Dump(true);
+}
+
+const Field* FindField(std::span<const Field> fields, std::string_view name) {
+  if (const auto found = std::ranges::find(fields, name, &Field::Member); found != fields.end()) return &*found;
+  const auto found = std::ranges::find(fields, name, &Field::name);
+  return found != fields.end() ? &*found : nullptr;
 }
 
 void detail::ReadFields(const Json& json, const std::vector<Field>& fields) {

@@ -25,6 +25,22 @@ class Application {
   Signal<> quitting;
   Signal<std::string> linkOpened;  // while the game runs
 
+  // What the debug tools and reports tell of the game. The game names its version as it starts.
+  std::string version;
+  std::string platform = kPlatform;
+  // Where the player's files are kept; empty without a profile.
+  std::string ProfileFolder() const;
+
+#if defined(__ANDROID__)
+  static constexpr const char* kPlatform = "Android";
+#elif defined(__APPLE__)
+  static constexpr const char* kPlatform = "macOS";
+#elif defined(_WIN32)
+  static constexpr const char* kPlatform = "Windows";
+#else
+  static constexpr const char* kPlatform = "Linux";
+#endif
+
  private:
   friend class Input;
 

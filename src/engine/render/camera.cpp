@@ -2,14 +2,41 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/type_registry.h"
 #include "engine/render/renderer.h"
 #include "engine/render/visual.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
 
 constexpr float kFilmWidthMm = 36;
+
+const bool kInspected = TypeRegistry::AddEngineTypes([](TypeRegistry& types) {
+  types.Add<Camera>("engine.Camera")
+      .Fields([](Camera& camera) {
+        return std::vector{Named("depth", camera.depth),
+                           Named("cullingMask", camera.cullingMask),
+                           Named("keepsBackground", camera.keepsBackground),
+                           Named("fieldOfView", camera.fieldOfView),
+                           Named("focalLength", camera.focalLength),
+                           Named("orthographic", camera.orthographic),
+                           Named("orthographicSize", camera.orthographicSize),
+                           Named("nearClip", camera.nearClip),
+                           Named("farClip", camera.farClip)};
+      })
+      .Method("Name", [](Camera& camera) { return camera.object.name; })
+      .Method("Enabled", &Camera::Enabled)
+      .Live([] { return Engine::Get<World>().All<Camera>(); });
+  types.Add<Light>("engine.Light")
+      .Fields([](Light& light) {
+        return std::vector{Named("intensity", light.intensity), Named("range", light.range)};
+      })
+      .Method("Name", [](Light& light) { return light.object.name; })
+      .Method("Enabled", &Light::Enabled)
+      .Live([] { return Engine::Get<World>().All<Light>(); });
+});
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/assets/package.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,27 @@ namespace {
 struct LoadedTextures {
   std::map<std::string, TexturePtr, std::less<>> byPath;
 };
+
+const bool kInspected = TypeRegistry::AddEngineTypes([](TypeRegistry& types) {
+  types.Add<Texture>("engine.Texture")
+      .Fields([](Texture& texture) {
+        return std::vector{Named("name", texture.name), Named("repeat", texture.repeat),
+                           Named("mipmaps", texture.mipmaps)};
+      })
+      .Method("Width", &Texture::Width)
+      .Method("Height", &Texture::Height)
+      .Live([] {
+        std::vector<Texture*> loaded;
+        for (const auto& [path, texture] : Engine::Get<LoadedTextures>().byPath) {
+          if (texture) loaded.push_back(texture.get());
+        }
+        return loaded;
+      })
+      .LoadsByPath([](std::string_view path) {
+        const auto* package = Engine::Current().host.Find<Package>();
+        return package && package->Contains(fmt::format("art/{}.png", path)) ? Texture::Load(path) : nullptr;
+      });
+});
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 
 namespace engine {
 namespace {
@@ -22,8 +23,12 @@ struct Library : System {
   }
 
   std::map<TypeId, std::map<std::string, Entry, std::less<>>> entries;
+  std::vector<TypeId> typesInOrder;
   std::vector<Action> pendingLoads;
 };
+
+const bool kInspected = TypeRegistry::AddEngineTypes(
+    [](TypeRegistry& types) { types.Add<Node>("engine.Node").Method("Name", &Node::Name); });
 
 }  // namespace
 
@@ -38,7 +43,19 @@ Ref<Object> Resources::Instantiate(std::string_view path, Ref<Object> parent) {
 }
 
 void Resources::AddMaker(TypeId type, std::string_view path, std::function<std::shared_ptr<void>()> make) {
-  Engine::Get<Library>().entries[type][std::string(path)] = {std::move(make), nullptr};
+  Library& library = Engine::Get<Library>();
+  if (std::ranges::count(library.typesInOrder, type) == 0) library.typesInOrder.push_back(type);
+  library.entries[type][std::string(path)] = {std::move(make), nullptr};
+}
+
+AnyAsset Resources::LoadAny(std::string_view path) {
+  for (const TypeId type : Engine::Get<Library>().typesInOrder) {
+    if (auto made = Make(type, path)) return {type, std::move(made)};
+  }
+  for (const InspectedType* type : TypeRegistry::Get().Types()) {
+    if (auto loaded = type->Load(path)) return {type->Type(), std::move(loaded)};
+  }
+  return {};
 }
 
 std::shared_ptr<void> Resources::Make(TypeId type, std::string_view path) {

@@ -17,6 +17,14 @@ struct ResourceRequest {
   std::shared_ptr<T> asset;
 };
 
+// An asset of a type that the caller doesn't know.
+struct AnyAsset {
+  TypeId type = nullptr;
+  std::shared_ptr<void> asset;
+
+  explicit operator bool() const { return asset != nullptr; }
+};
+
 // What the game loads by path: templates and other assets that its code makes, each made once, on first use.
 // For a type with a static `Load(path)`, a path that nobody added is asked of that, and so of the package.
 class Resources {
@@ -42,6 +50,9 @@ class Resources {
     for (const std::string& path : PathsUnder(TypeOf<T>(), folder)) all.push_back(Load<T>(path));
     return all;
   }
+  // Whatever the path names: what was added, the types in the order in which their first path was added; else what a
+  // type that the debug tools know loads by itself (`TypeRegistration::LoadsByPath`). Empty if nothing answers.
+  static AnyAsset LoadAny(std::string_view path);
   template <class T>
   static std::shared_ptr<ResourceRequest<T>> LoadAsync(std::string_view path) {
     auto request = std::make_shared<ResourceRequest<T>>();

@@ -16,6 +16,13 @@ class World : public System {
   ~World() override;
 
   const std::vector<std::unique_ptr<Object>>& Roots() const { return _roots; }
+  // Every `T` on every object, active or not, in the order of the tree.
+  template <class T>
+  std::vector<T*> All() const {
+    std::vector<T*> all;
+    for (const auto& root : _roots) root->ForEachBelow<T>([&](T& found) { all.push_back(&found); });
+    return all;
+  }
 
   // Destroys every top-level object that is not kept across scenes.
   void UnloadScene() { DestroyRoots(false); }
