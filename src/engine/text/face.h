@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/text/font.h"
 
 struct FT_FaceRec_;
@@ -24,6 +25,8 @@ class Face {
   // Shapes in font units.
   hb_font_t* Shaper() const { return _shaper; }
   float UnitsPerEm() const;
+  // Where the glyph leaves ink, in ems from its origin on the baseline, y up. Empty for a glyph without ink.
+  Rect InkBounds(uint32_t glyph) const;
   FT_FaceRec_* Outlines() const { return _outlines; }
 
  private:

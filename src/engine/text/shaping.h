@@ -31,6 +31,24 @@ ShapedParagraph Shape(std::span<const MarkedCharacter> paragraph, const Font& fo
 // Turns the glyphs of one line from reading order into left-to-right order.
 void OrderForDisplay(std::span<ShapedGlyph> line);
 
+// The writing systems that the game's languages use. Digits, punctuation, symbols, spaces and marks are `Common`.
+enum class Script {
+  Common,
+  Latin,
+  Cyrillic,
+  Greek,
+  Arabic,
+  Hebrew,
+  Thai,
+  Devanagari,
+  Han,
+  Hiragana,
+  Katakana,
+  Hangul,
+  Other
+};
+Script ScriptOf(char32_t character);
+
 // For each character, whether a line may start with it. Knows the words of Thai and the punctuation of Japanese.
 std::vector<bool> LineBreaks(std::span<const MarkedCharacter> paragraph);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/text/face.h"
 #include "engine/text/shaping.h"
 
 namespace engine {
@@ -232,6 +233,21 @@ class Typesetter {
 };
 
 }  // namespace
+
+Rect PlacedGlyph::Ink() const {
+  const Rect ems = face->InkBounds(id);
+  return {position + ems.min * size, ems.size * size};
+}
+
+Rect TextLayout::Ink() const {
+  std::optional<Rect> all;
+  for (const PlacedGlyph& glyph : glyphs) {
+    const Rect ink = glyph.Ink();
+    if (ink.size.x <= 0 || ink.size.y <= 0) continue;
+    all = all ? Union(*all, ink) : ink;
+  }
+  return all.value_or(Rect{});
+}
 
 Rect TextLayout::CaretAt(int offset) const {
   const Stop* nearest = nullptr;

@@ -36,6 +36,9 @@ struct PlacedGlyph {
   Vec2 position;  // of its origin, on the baseline
   float size;
   std::optional<Color> color;  // from a tag
+
+  // Where it leaves ink, in the space of its layout. Empty for a space.
+  Rect Ink() const;
 };
 
 // A text set in a box. Positions are measured from the box's top left corner, y up, so lines lie below 0.
@@ -56,6 +59,8 @@ struct TextLayout {
   // Where a caret before the byte at `offset` stands, and the offset of the caret nearest to a point.
   Rect CaretAt(int offset) const;
   int OffsetAt(Vec2 point) const;
+  // All the ink of its glyphs: an ellipsis, an accent or a slanted letter may reach past `size`.
+  Rect Ink() const;
 };
 
 // A side of `box` that is `kUnbounded` or 0 sets no limit; the text is still aligned on a side of 0. A line fits a box

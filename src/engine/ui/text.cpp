@@ -142,6 +142,11 @@ const TextLayout& Text::Layout() const {
   return *_layout;
 }
 
+Rect Text::InkBounds() const {
+  const Rect ink = Layout().Ink(), rect = Rectangle().LocalRect();
+  return {ink.min + Vec2(rect.min.x, rect.Max().y), ink.size};
+}
+
 void Text::Invalidate() {
   _layout.reset();
   _unwrapped = _wrapped = std::nullopt;
@@ -164,6 +169,7 @@ void Text::CopyFrom(const Text& source, const CopyMap& copies) {
   glow = source.glow;
   outline = source.outline;
   footTint = source.footTint;
+  showsName = source.showsName;
 }
 
 }  // namespace engine

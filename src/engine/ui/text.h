@@ -36,12 +36,16 @@ class Text : public Graphic {
   TextEffect glow, outline;
   // Multiplies the colour towards the foot of the letters.
   Color footTint;
+  // Its words are a name, of a song, an artist, a player or a language, and stay as written in every language.
+  bool showsName = false;
 
   // Both at the full font size, whatever best fit would do.
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
   // As it is set now, measured from the top left corner of the rectangle.
   const TextLayout& Layout() const;
+  // Where its letters leave ink, in the space of its rectangle (that of `RectTransform::LocalRect`).
+  Rect InkBounds() const;
 
   void Draw(const Surface& surface) const override;
   void CopyFrom(const Text& source, const CopyMap& copies);
