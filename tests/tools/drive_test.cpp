@@ -128,7 +128,8 @@ TEST_F(DriveTest, ReachesServicesByName) {
 }
 
 TEST_F(DriveTest, FailsOnAMalformedLineAndOnAnExceptionInTheGame) {
-  for (const char* line : {"dance", "tap", "tree now", "seconds soon", "seconds -1", "focus maybe", "drag 1 2 3 4"}) {
+  for (const char* line : {"dance", "tap", "tree now", "seconds soon", "seconds -1", "focus maybe", "drag 1 2 3 4",
+                           "restart-in klingon"}) {
     EXPECT_NE(Run(line), "") << line;
   }
   Owner timer;

@@ -18,6 +18,7 @@ struct Session {
     double secondsAway = 0;
     engine::Json saveChanges;  // members to put into the stored record while the game is down
     std::string profile;       // another profile of the script to go on with; "main" is the first
+    std::string language;      // of the device from now on, as --language has it; empty keeps it
   };
 
   Driver& driver;
