@@ -119,6 +119,14 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args) { s.output += s.driver.Save().Dump() + '\n'; }},
     {"tree", "", "prints what is visible, with [x,y widthxheight] and texts",
      [](Session& s, Args) { s.output += s.driver.Tree(); }},
+    {"audit", "[SKIP...]", "fails on clipped, squeezed or overlapping words, small or covered controls, keys, placeholders, words of another language and rows that don't follow the reading direction; a SKIP is a rule, or RULE:NAME",
+     [](Session& s, Args a) { s.driver.ExpectClean(a.From(0)); }},
+    {"audit-print", "[SKIP...]", "prints what audit would find and how many, and goes on",
+     [](Session& s, Args a) {
+       const std::vector<Finding> findings = s.driver.Audit(a.From(0));
+       for (const Finding& finding : findings) s.output += finding.Line() + '\n';
+       s.output += fmt::format("audit: {} finding{}\n", findings.size(), findings.size() == 1 ? "" : "s");
+     }},
     {"play", "perfect|idle [SECONDS]", "a run to its end, or for that long: through every cube and round every sting, or straight on",
      [](Session& s, Args a) { Play(s.driver, PlayStyleNamed(a[0]), ForSeconds(a)); }},
     {"shot", "FILE.png", "takes a picture",
