@@ -2,7 +2,7 @@
 # Lists the headers below the folder that use a binding macro. The list is only written when it changes.
 cmake_minimum_required(VERSION 3.25)
 
-set(macros "BINDER_(INJECT|LOAD)|BIND_(VIEWS?|RESOURCES?|ALL_RESOURCE|RESOURCE_ASYNC)|ON_(CLICK|TOGGLE|SLIDE|DROPDOWN)")
+set(macros "BINDER_(INJECT|LOAD)|BIND_(VIEWS?|OPTIONAL_VIEW|RESOURCES?|ALL_RESOURCE|RESOURCE_ASYNC)|ON_(CLICK|TOGGLE|SLIDE|DROPDOWN)")
 execute_process(COMMAND env LC_ALL=C grep -rlE --include=*.h "^[^/#]*\\b(${macros})\\b" ${FOLDER}
                 WORKING_DIRECTORY ${ROOT} OUTPUT_VARIABLE headers RESULT_VARIABLE status
                 OUTPUT_STRIP_TRAILING_WHITESPACE)

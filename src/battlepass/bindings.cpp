@@ -1,6 +1,6 @@
 #include "battlepass/bindings.h"
 
-#include "battlepass/bp_model.h"
+#include "app/state/bp_model.h"
 #include "battlepass/slot_gift_model.h"
 #include "engine/scene/resources.h"
 

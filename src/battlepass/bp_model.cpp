@@ -1,8 +1,9 @@
-#include "battlepass/bp_model.h"
+#include "app/state/bp_model.h"
 
 #include <climits>
 
 #include "app/clock/time_tool.h"
+#include "app/rules/reward_rules.h"
 #include "app/state/data_model.h"
 #include "app/util/player_prefs.h"
 #include "battlepass/pass_rules.h"

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "app/rules/reward_rules.h"
-#include "battlepass/bp_model.h"
+#include "app/state/bp_model.h"
 #include "data/save/save_records.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"

@@ -3,8 +3,9 @@
 #include "app/clock/time_tool.h"
 #include "app/rules/item_rules.h"
 #include "app/rules/level_rules.h"
+#include "app/state/bp_model.h"
+#include "app/state/gift_model.h"
 #include "app/util/player_prefs.h"
-#include "battlepass/bp_model.h"
 #include "catalogue/suggestions.h"
 #include "data/config/config_model.h"
 #include "data/save/save_signals.h"
@@ -15,7 +16,6 @@
 #include "engine/core/random.h"
 #include "menu/language/language_string.h"
 #include "menu/tabs/tab_config_model.h"
-#include "store/gift_model.h"
 
 namespace marvolune {
 namespace {

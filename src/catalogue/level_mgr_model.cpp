@@ -1,6 +1,6 @@
 #include "catalogue/level_mgr_model.h"
 
-#include "catalogue/level_config_model.h"
+#include "app/state/level_config_model.h"
 #include "catalogue/level_ftr_model.h"
 #include "data/config/config_model.h"
 #include "data/config/data_assets.h"

@@ -1,5 +1,6 @@
 #include "debug/debug_trigger.h"
 
+#include "app/state/debug_mode.h"
 #include "data/config/flavor.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -11,15 +12,7 @@ namespace {
 
 constexpr std::string_view kEnabledKey = "enable_debug";
 
-struct DebugMode {
-  ~DebugMode() { platform::SetLogEnabled(true); }  // as the next game in this process expects to find it
-
-  bool isOn = false;
-};
-
 }  // namespace
-
-bool DebugTrigger::IsOn() { return Engine::Get<DebugMode>().isOn; }
 
 void DebugTrigger::OnAwake() {
   if (FlavorConfig::IsReleaseDubug() || FlavorConfig::IsPreRelease() ||
@@ -44,6 +37,6 @@ void DebugTrigger::OpenDebug() {
   Destroy();
 }
 
-void DebugTrigger::OnDestroy() { platform::SetLogEnabled(IsOn()); }
+void DebugTrigger::OnDestroy() { platform::SetLogEnabled(DebugMode::IsOn()); }
 
 }  // namespace marvolune

@@ -5,11 +5,9 @@
 
 namespace marvolune {
 
-// Decides once, at the start, whether debug mode is on, and then removes itself. Outside debug mode the log is quiet.
+// Decides once, at the start, whether debug mode (`DebugMode`) is on, and then removes itself.
 class DebugTrigger : public Component {
  public:
-  static bool IsOn();
-
   // For this run and every later one.
   void OpenDebug();
   // Takes the remote configuration's word on whether this player or device is a developer's.

@@ -21,14 +21,15 @@ constexpr Finish kFinishes[] = {{surface::kPrimary, color::kInk}, {surface::kSec
 
 struct Measures {
   float height, radius, textSize, iconSide, gap;
-  // The height between the insets is such that long words first shrink on one line, and only then take two.
+  // The height between the insets is such that long words first shrink on one line, and take two lines only at the
+  // least size that best fit allows.
   Insets padding;
 };
 
 // In the order of `Scale`.
-constexpr Measures kMeasures[] = {{size::kControlS, radius::kM, 26, 32, space::kXs, Insets::Sides(20, 10)},
-                                  {size::kControlM, radius::kL, 32, 40, 12, Insets::Sides(28, 16)},
-                                  {size::kControlL, 36, 40, 52, space::kS, Insets::Sides(40, 22)}};
+constexpr Measures kMeasures[] = {{size::kControlS, radius::kM, 26, 32, space::kXs, Insets::Sides(space::kS, 8)},
+                                  {size::kControlM, radius::kL, 32, 40, 12, Insets::Sides(28, 14)},
+                                  {size::kControlL, 36, 40, 52, space::kS, Insets::Sides(40, 19)}};
 
 // Small controls still take a press as far out as a medium one.
 Node EasyToHit(Node node, float side) {
@@ -55,8 +56,13 @@ Node TextButton(std::string name, const Words& words, Tone tone, const ButtonLoo
   const Finish& finish = kFinishes[static_cast<int>(tone)];
   const Measures& measures = kMeasures[static_cast<int>(look.scale)];
   Node button = Row(std::move(name), {}, {measures.gap, measures.padding}).Height(measures.height);
-  if (look.icon) button.Add(Icon(*look.icon, measures.iconSide, finish.ink));
+  const bool priced = !look.priceName.empty();
+  if (look.icon && !priced) button.Add(Icon(*look.icon, measures.iconSide, finish.ink));
   button.Add(Label(look.textName, words, type::kHeading.Sized(measures.textSize).Tinted(finish.ink).Wrapped()));
+  if (look.icon && priced) button.Add(Icon(*look.icon, measures.iconSide, finish.ink));
+  if (priced) button.Add(Label(look.priceName, "0", type::kNumber.Sized(measures.textSize).Tinted(finish.ink)));
+  // Growing in a row, it still keeps its words whole; beside other buttons, its words shrink with theirs.
+  button.With<LayoutElement>([](LayoutElement& element) { element.atLeastContent = true; }).With<ShrinkTogether>();
   return Pressable(EasyToHit(On(surface::Rounded(finish.surface, measures.radius), button), measures.height));
 }
 

@@ -7,7 +7,8 @@
 #include "kit/labels.h"
 
 // Each of these is an `Image` and a `Button`, with the children "Icon" and "Text". A button is as wide as its words
-// or its column; give it a `.Width`, or let it `Grow` in a row.
+// or its column; give it a `.Width`, or let it `Grow` in a row, where it is still no narrower than its words while
+// there is room. The words of buttons side by side shrink together.
 namespace marvolune::kit {
 
 // A screen has one `Primary` action. `Reward` gives or costs something, `Accent` is an offer or an ad.
@@ -18,6 +19,8 @@ struct ButtonLook {
   std::optional<marvolune::Icon> icon;
   Scale scale = Scale::Medium;
   std::string textName = "Text";
+  // If named, the words are followed by the icon, as a currency, and a price that code writes into this child.
+  std::string priceName;
 };
 
 Node TextButton(std::string name, const Words& words, Tone tone, const ButtonLook& look = {});

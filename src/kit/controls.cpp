@@ -74,6 +74,7 @@ Node Scrolling(std::string name, Axis axis, Node content) {
   return view.Setup([axis](Object& object) {
     ScrollView& scroller = *object.Get<ScrollView>();
     scroller.axis = axis;
+    if (axis == kHorizontal) scroller.fadeEdges = size::kEdgeFade;
     scroller.content = object.Find<RectTransform>("Viewport/Content");
     scroller.scrollbar = object.Find<Scrollbar>("Scrollbar Vertical");
   });
@@ -110,7 +111,9 @@ Node Chip(std::string name, const Words& words, bool on) {
       Row(std::move(name),
           {Floating(Shape("Lit", lit)).Stretch().With<CanvasGroup>(), Label("Text", words, type::kLabel.Sized(24))},
           {.padding = Insets::Sides(space::kXs, 0)});
-  return AsToggle(Grow(On(surface::kWell, chip).Height(size::kControlS)), on, ShowChip);
+  return AsToggle(Grow(On(surface::kWell, chip).Height(size::kControlS)), on, ShowChip)
+      .With<LayoutElement>([](LayoutElement& element) { element.atLeastContent = true; })
+      .With<ShrinkTogether>();
 }
 
 Node SliderBar(std::string name, float value) {

@@ -10,7 +10,8 @@ namespace marvolune::kit {
 // A `Toggle`.
 Node Checkbox(std::string name, const Words& words, bool on = false);
 
-// A `Toggle` for a row of filters, of which any number may be on. It shares the row equally with its neighbours.
+// A `Toggle` for a row of filters, of which any number may be on. It shares the row equally with its neighbours, but is
+// never narrower than its words while the row has room; short of room, all the row's chips shrink together.
 Node Chip(std::string name, const Words& words, bool on = false);
 
 // A `Slider`, from 0 to 1 until it is set up otherwise.
@@ -21,7 +22,8 @@ Node TextField(std::string name, const Words& placeholder = {}, std::optional<ma
 Node Chooser(std::string name);
 
 // These have no size of their own: give them a `.Height`, `.Stretch` them or let them `GrowDown`.
-// A `ScrollView` over "Viewport/Content", which is a column of the children, or a row.
+// A `ScrollView` over "Viewport/Content", which is a column of the children, or a row. A row fades out at an end that
+// its content runs past.
 Node ScrollColumn(std::string name, std::vector<Node> children = {}, float gap = space::kS);
 Node ScrollRow(std::string name, std::vector<Node> children = {}, float gap = space::kS);
 // A `RecyclingList` over "Viewport/Content", for rows that are too many to exist all at once.

@@ -1,5 +1,6 @@
 #include "kit/frames.h"
 
+#include "engine/ui/layout.h"
 #include "kit/buttons.h"
 #include "kit/layout.h"
 #include "kit/motion.h"
@@ -35,11 +36,12 @@ Node ListCell(std::string name, std::vector<Node> children, float height) {
 }
 
 Node SettingRow(marvolune::Icon icon, const Words& words, Node control) {
-  constexpr float kIconSide = 40, kHeight = 72;
+  constexpr float kIconSide = 40, kLeastHeight = 72;
   std::string name = control.Name() + "Row";
+  // Words that need more lines make the row higher.
   return Row(std::move(name), {Icon(icon, kIconSide, color::kCyan),
                                Grow(Label("Label", words, type::kLabel.Left().Wrapped())), std::move(control)})
-      .Height(kHeight);
+      .With<LayoutElement>([](LayoutElement& element) { element.minHeight = kLeastHeight; });
 }
 
 Node Section(std::string name, const Words& words) {

@@ -1,13 +1,6 @@
 #include "kit/labels.h"
 
 namespace marvolune::kit {
-namespace {
-
-// A label shrinks to this part of its size, but never below what can be read.
-constexpr float kMostShrinking = 0.55f;
-constexpr float kSmallestLegible = 16;
-
-}  // namespace
 
 Words Words::Name(std::string plain) {
   Words name(std::move(plain));
@@ -29,7 +22,7 @@ Node Label(std::string name, const Words& words, const TextStyle& style) {
   label.With<Text>([style](Text& text) {
     text.SetFormat({.font = style.font,
                     .size = style.size,
-                    .minSize = std::max(std::round(style.size * kMostShrinking), kSmallestLegible),
+                    .minSize = style.size * kLeastFit,
                     .align = style.align,
                     .wrap = style.wrap,
                     .ellipsis = true});

@@ -26,7 +26,8 @@ class Words {
   bool _isTerm = false, _isName = false;
 };
 
-// A `Text` as large as its words, unless it is given a size. Short of room it shrinks, and at last ends in an ellipsis.
+// A `Text` as large as its words, unless it is given a size. Short of room it shrinks, to no less than `kLeastFit` of
+// its size; a wrapped one then takes more lines; and what still doesn't fit ends in an ellipsis.
 Node Label(std::string name, const Words& words = {}, const TextStyle& style = type::kLabel);
 
 Node Title(std::string name, const Words& words = {});

@@ -50,6 +50,8 @@ inline constexpr float kCell = 136;
 inline constexpr float kPopupWidth = 656;
 inline constexpr float kPageWidth = kReferenceSize.x - 2 * space::kMargin;
 inline constexpr float kHairline = 2;
+// Over which a strip that scrolls fades out where its content runs on past it.
+inline constexpr float kEdgeFade = space::kXl;
 }  // namespace size
 
 namespace font {

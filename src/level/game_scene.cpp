@@ -1,10 +1,7 @@
 #include "level/game_scene.h"
 
-#include "app/lifecycle/global_canvas_painter.h"
-#include "app/start/game_context.h"
-#include "app/widgets/click_bling_image.h"
 #include "engine/render/camera.h"
-#include "kit/layout.h"
+#include "level/scenery/camera_view.h"
 #include "level/track/track_measures.h"
 
 namespace marvolune {
@@ -21,7 +18,8 @@ Node MainCamera() {
         camera.fieldOfView = HorizontalToVerticalFov(kCloseUpFov, camera.Aspect());
         camera.cullingMask = kAllLayers & ~LayerBit(track::kEffectHideLayer);
         camera.farClip = 900;  // short of the parked objects, whichever way it looks
-      });
+      })
+      .With<CameraView>();
 }
 
 }  // namespace
@@ -32,9 +30,7 @@ Node GameSceneTemplate() {
   scene.Add(Node("Background").Tag(track::kBackgroundTag));
   scene.Add(Node("PlayerFollower").Tag(track::kFollowerTag).At(track::kStart));
   scene.Add(Node("CanvasGroup"));
-  scene.Add(kit::Screen("GlobalCanvas", {}, kit::order::kFade).With<GlobalCanvasPainterView>());
-  scene.Add(ClickBlingTemplate());
-  return scene.With<GameBootstrap>();
+  return scene;
 }
 
 }  // namespace marvolune

@@ -43,7 +43,7 @@ struct CubeMissSignal : Signal<Vec3> {};
 struct ShakeCameraignal : Signal<float, float> {};  // intensity, seconds
 
 // From the runner.
-struct StartRunSingle : Signal<> {};
+struct StartRunSingle : Signal<> {};  // it sets off from the ready screen
 struct PlayerMoveSignal : Signal<Vec3> {};
 struct InputHitRankSignal : Signal<InputHitRank> {};
 struct PlayerCutStingSignal : Signal<> {};

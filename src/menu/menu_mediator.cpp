@@ -132,7 +132,7 @@ void MenuMediator::ListenToSongCells() {
   Listen(view->searchAgainSignal, [this](const std::string& text) { _tabs.Search(text, true); });
   Listen(view->searchLevelSignal, [this](const std::string& words) { _tabs.SearchLevel(words); });
   Listen(view->powerClickSignal, [this] { _runs.PowerClick(); });
-  Listen(view->openPopSignal, [this](const std::string& path) { ShowPop(path, true); });
+  Listen(view->openPopSignal, [this](const std::string& path) { ShowPop(path, PopCaching::DontCache); });
   Listen(view->setClickSignal, &MenuMediator::SetClick);
   Listen(view->ShowStatsBoardSignal, &MenuMediator::ShowStatsBoard);
 }
@@ -179,9 +179,10 @@ void MenuMediator::ListenToInterruptions() {
   }
 }
 
-void MenuMediator::ShowPop(const std::string& path, bool dontCache) {
+void MenuMediator::ShowPop(const std::string& path, PopCaching caching) {
   if (!Resources::Load<Node>(path)) return;
-  popSignal->Dispatch({path, view->MenuTopCanvas, {}, dontCache});
+  // The offer buttons name their popups as text, and give them no record.
+  popSignal->Open(PopPath<>(path), view->MenuTopCanvas, caching);
   if (path != kSongBoxPop) return;
   PlayerPrefsTool::SetIntKeyBool(kHasPopSongBoxKey, true);
   if (songBoxPopOpen) songBoxPopOpen->Dispatch();
@@ -189,13 +190,14 @@ void MenuMediator::ShowPop(const std::string& path, bool dontCache) {
 
 void MenuMediator::SetClick() {
   if (!Resources::Load<Node>(PrefabsPaths::SettingPop)) return;
-  popSignal->Dispatch({PrefabsPaths::SettingPop, view->MenuTopCanvas, SettingPopExtraDataModel{.InGame = false}, true});
+  popSignal->Open(PrefabsPaths::SettingPop, view->MenuTopCanvas, SettingPopExtraDataModel{.InGame = false},
+                  PopCaching::DontCache);
   AnalyticsHelper::ReportClickSettingIcon();
 }
 
 void MenuMediator::ShowStatsBoard() {
-  if (!Resources::Load<Node>(MenuView::kStatsBoardPop)) return;
-  popSignal->Dispatch({MenuView::kStatsBoardPop, view->MenuTopCanvas, {}, true});
+  if (!Resources::Load<Node>(PrefabsPaths::StatsBoardPop)) return;
+  popSignal->Open(PrefabsPaths::StatsBoardPop, view->MenuTopCanvas, PopCaching::DontCache);
   AnalyticsHelper::ReportDataShow();
 }
 

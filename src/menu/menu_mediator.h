@@ -37,6 +37,7 @@ struct StorePopCloseSignal;
 struct StorePopOpenSignal;
 struct VipPopCloseSignal;
 struct SwitchLangSignal;
+enum class PopCaching;
 
 // The menu's controller: it brings the menu up, plays the last song's preview, fills the list for the chosen tab,
 // keeps the header up to date, starts a run, and opens the popups the menu asks for.
@@ -46,7 +47,7 @@ class MenuMediator : public Mediator<MenuView> {
   static constexpr const char* kSongBoxPop = "Prefabs/pop/SongBoxPop";
 
   // A popup from the menu's buttons or from the start-up chain, if someone has made it.
-  void ShowPop(const std::string& path, bool dontCache);
+  void ShowPop(const std::string& path, PopCaching caching);
   // Around popups that cover the menu.
   void PreviewPauseOnly() { _preview.PreviewPauseOnly(); }
   void PreviewPlayOnly() { _preview.PreviewPlayOnly(); }

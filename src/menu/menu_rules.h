@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue/records/level_rows.h"
-#include "catalogue/views/cells/song_cell_template.h"
+#include "catalogue/song_cell.h"
 #include "engine/core/math.h"
 #include "kit/prelude.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/item_signals.h"
 #include "catalogue/list_signals.h"
 #include "data/config/data_assets.h"
 #include "engine/core/signal.h"
@@ -12,8 +13,8 @@
 
 // The words in which the menu, its song cells, its pages and its popups talk. Where each is bound is said with it:
 // the root's live for the game, the menu's for one visit of the menu, and those of "both scenes" are bound afresh by
-// the menu and by a run, which open the same popups. Those between the song cells and their lists are the
-// catalogue's.
+// the menu and by a run, which open the same popups. Those between the song cells and their lists, and between the
+// light song items and what holds them, are the catalogue's.
 namespace marvolune {
 
 // The bottom bar's pages, left to right.
@@ -29,7 +30,6 @@ struct BpPurchaseSuccessSignal : Signal<bool> {};
 struct MenuIapSignal : Signal<int, std::string> {};
 // The slot machine closed; its button's tag may change.
 struct UpdateSlotMachineRedDotSignal : Signal<> {};
-struct CloseBgnChooseSignal : Signal<> {};
 
 // Bound by the menu.
 
@@ -47,8 +47,6 @@ struct RefreshStorySignal : Signal<std::string> {};
 // The pass's progress toward its next level, from 0 to 1; and the rewards that can be claimed.
 struct BattlePassFillAmountChangeSignal : Signal<float> {};
 struct BattlePassRedPointChangeSignal : Signal<int> {};
-// A song of the notice board was chosen.
-struct NoticeCLoseSignal : Signal<> {};
 // Builds the menu's screen, once.
 struct MenuStartSignal : Signal<> {};
 
@@ -56,14 +54,10 @@ struct MenuStartSignal : Signal<> {};
 
 struct ChristmasAudioPauseSignal : Signal<> {};
 struct ChristmasAudioPlaySignal : Signal<> {};
-struct SwitchListPageSignal : Signal<ListPage> {};
 // The story scene is about to load.
 struct MenuLoadSceneSignal : Signal<> {};
 // Open this gift's offer; true when it is shown after its purchase.
 struct ShowGiftPopSignal : Signal<GiftPtr, bool> {};
-struct OpenBgnChooseSignal : Signal<bool> {};
-// This beginner song was chosen, and the other choices darken.
-struct SetLevelItemBlackSignal : Signal<int> {};
 struct PurchaseBeginnerSuccessSignal : Signal<> {};
 struct WeaponStoreRefreshSignal : Signal<> {};
 

@@ -3,10 +3,11 @@
 #include "app/signals/app_signals.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/preview/song_preview.h"
+#include "data/config/prefabs_paths.h"
 #include "data/loading/asset_loader.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
@@ -17,7 +18,6 @@
 #include "menu/view/menu_view.h"
 #include "popups/framework/pop_model.h"
 #include "services/purchases/iap_model.h"
-#include "store/power/power_pop.h"
 #include "store/power_model.h"
 
 namespace marvolune {
@@ -44,7 +44,7 @@ void RunStarter::CheckPower(int level) {
 
 void RunStarter::PowerClick() {
   if ((iapModel && iapModel->IsVip()) || !_view) return;
-  if (Resources::Load<Node>(PowerPopView::kPath)) popSignal->Dispatch({PowerPopView::kPath, _view->MenuTopCanvas});
+  if (Resources::Load<Node>(PrefabsPaths::PowerPop)) popSignal->Open(PrefabsPaths::PowerPop, _view->MenuTopCanvas);
 }
 
 Routine RunStarter::PlayStartGameSound(int level) {

@@ -1,10 +1,11 @@
 #include "menu/start_up_popups.h"
 
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
 #include "app/state/run_model.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
-#include "battlepass/bp_model.h"
 #include "data/config/config_model.h"
 #include "data/config/notice_config_model.h"
 #include "data/config/prefabs_paths.h"
@@ -23,7 +24,6 @@
 #include "popups/red_dots/red_dot_model.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
-#include "store/gift_model.h"
 #include "story/story_model.h"
 
 namespace marvolune {
@@ -33,7 +33,7 @@ constexpr double kRateMarkSeconds = 1;
 
 }  // namespace
 
-bool StartUpPopups::Made(const char* path) { return Resources::Load<Node>(path) != nullptr; }
+bool StartUpPopups::Made(std::string_view path) { return Resources::Load<Node>(path) != nullptr; }
 
 void StartUpPopups::Start(Ref<MenuView> view) {
   _view = std::move(view);
@@ -44,22 +44,18 @@ void StartUpPopups::Start(Ref<MenuView> view) {
   });
 }
 
-void StartUpPopups::Open(const char* path, Ref<Canvas> canvas, std::any extraData) {
-  popSignal->Dispatch({path, std::move(canvas), std::move(extraData), true});
-}
-
 void StartUpPopups::CheckPop() {
   IUsrDataModel& save = *usrDataModel;
   IRunModel& run = *runModel;
   if (save.DeepLinkOpenRolling && Made(kRollingMachinePop)) {
     save.DeepLinkOpenRolling = false;
-    Open(kRollingMachinePop, _view->MenuTopCanvas);
+    popSignal->Open(kRollingMachinePop, _view->MenuTopCanvas, PopCaching::DontCache);
     AnalyticsHelper::ReportSlotmachineShow("christmas");
     return;
   }
-  if (run.toPop == ToPop::SongBox && Made(kSongBoxPop)) {
+  if (run.toPop == ToPop::SongBox && Made(PrefabsPaths::SongBoxPop)) {
     run.toPop = ToPop::Null;
-    Open(kSongBoxPop, _view->MenuTopCanvas);
+    popSignal->Open(PrefabsPaths::SongBoxPop, _view->MenuTopCanvas, PopCaching::DontCache);
     if (songBoxPopOpen) songBoxPopOpen->Dispatch();
     return;
   }
@@ -69,13 +65,15 @@ void StartUpPopups::CheckPop() {
     CallAfter(kRateMarkSeconds, [this] { usrDataModel->IsShownRate = true; });
     return;
   }
-  if (save.IsNoAd && !dataModel->IsNoAllAD() && Made(kNoAdPop)) {
+  if (save.IsNoAd && !dataModel->IsNoAllAD() && Made(PrefabsPaths::NoAdPop)) {
     const Ref<MenuView> view = _view;
-    return Open(kNoAdPop, _view->MenuPrepareCanvas, std::function<void()>([view] {
-                  if (view) view->RefreshList();
-                }));
+    Action refreshList = [view] {
+      if (view) view->RefreshList();
+    };
+    return popSignal->Open(PrefabsPaths::NoAdPop, _view->MenuPrepareCanvas, std::move(refreshList),
+                           PopCaching::DontCache);
   }
-  if (IsCanShowVipPop() && run.PlayLevelTime > 1 && Made(kVipPop)) return PopVipPop();
+  if (IsCanShowVipPop() && run.PlayLevelTime > 1 && Made(PrefabsPaths::VipPop)) return PopVipPop();
   if (run.PlayLevelTime > 1 && Made(kBeginnerPackPop)) PopBeginnerPack();
 }
 
@@ -91,10 +89,11 @@ bool StartUpPopups::IsCanShowVipPop() {
 void StartUpPopups::PopVipPop() {
   PlayerPrefsTool::SetIntKeyBool(PlayerPrefsKey::IsHasPopVip, true);
   AnalyticsHelper::ReportVipShow(false);
-  Open(kVipPop, _view->MenuPrepareCanvas,
-       VipExtraDataModel{.VipPopType = VipExtraDataModel::VipPopTypes::VipTitle,
-                         .InterAdType = VipExtraDataModel::InterAdTypes::None,
-                         .VipShowPositon = VipExtraDataModel::VipShowPositons::ColdStart});
+  popSignal->Open(PrefabsPaths::VipPop, _view->MenuPrepareCanvas,
+                  VipExtraDataModel{.VipPopType = VipExtraDataModel::VipPopTypes::VipTitle,
+                                    .InterAdType = VipExtraDataModel::InterAdTypes::None,
+                                    .VipShowPositon = VipExtraDataModel::VipShowPositons::ColdStart},
+                  PopCaching::DontCache);
 }
 
 // At most once in a launch, and no more often in a day than the configuration allows.
@@ -105,7 +104,7 @@ void StartUpPopups::PopBeginnerPack() {
       save.CurBeginnerPopTimes >= configModel->MaxBeginnerPopTimes)
     return;
   ++save.CurBeginnerPopTimes;
-  Open(kBeginnerPackPop, _view->MenuPrepareCanvas);
+  popSignal->Open(kBeginnerPackPop, _view->MenuPrepareCanvas, PopCaching::DontCache);
   run.IsReStart = true;
 }
 
@@ -130,16 +129,16 @@ bool StartUpPopups::ShowBuyGiftPop() {
   const int featured = giftModel->FindMaxGifts();
   if (featured < 0 || featured >= static_cast<int>(giftModel->Gifts.size())) return false;
   const GiftPtr& gift = giftModel->Gifts[featured];
-  if (!gift || !Made(GiftPaths::GetPopPath(gift->theme).c_str())) return false;
+  if (!gift || !Made(GiftPaths::GetPopPath(gift->theme))) return false;
   showGiftPop->Dispatch(gift, false);
   return true;
 }
 
 void StartUpPopups::CheckNoticePop() {
   if (hasPopNotice || usrDataModel->SessionCount == 1 || !noticeConfigModel) return;
-  if (!noticeConfigModel->CurPageHadPop(dataModel->CurPage) || !Made(kNoticePop)) return;
+  if (!noticeConfigModel->CurPageHadPop(dataModel->CurPage) || !Made(PrefabsPaths::NoticePop)) return;
   hasPopNotice = true;
-  Open(kNoticePop, _view->MenuPrepareCanvas);
+  popSignal->Open(PrefabsPaths::NoticePop, _view->MenuPrepareCanvas, PopCaching::DontCache);
 }
 
 void StartUpPopups::CheckSeasonRewardResume() {
@@ -174,7 +173,7 @@ void StartUpPopups::CheckRemoteData() {
   Log("qwv  CheckRemoteData");
   PassRewardList = UnclaimedRewards(*usrDataModel, *bpModel);
   if (!PassRewardList.empty() && Made(kBpReceiveRewardPop)) {
-    Open(kBpReceiveRewardPop, _view->MenuTopCanvas, &PassRewardList);
+    popSignal->Open(kBpReceiveRewardPop, _view->MenuTopCanvas, &PassRewardList, PopCaching::DontCache);
   }
   storyModel->RemoteData();
   reLoadBpPanel->Dispatch();

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <any>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/owner.h"
 #include "engine/inject/inject.h"
 #include "kit/prelude.h"
+#include "popups/framework/pop_path.h"
 
 namespace engine {
 class Canvas;
@@ -41,17 +42,14 @@ struct SongBoxPopOpenSignal;
 // popup has not been made counts as not due, so that no offer is used up unseen.
 class StartUpPopups : public Owner {
  public:
-  static constexpr const char* kRollingMachinePop = "Prefabs/pop/RollingMachinePop";
-  static constexpr const char* kSongBoxPop = "Prefabs/pop/SongBoxPop";
-  static constexpr const char* kNoAdPop = "Prefabs/pop/NoAdPop";
-  static constexpr const char* kVipPop = "Prefabs/pop/VipPop";
-  static constexpr const char* kBeginnerPackPop = "Prefabs/pop/BeginnerPackPop";
-  static constexpr const char* kBpReceiveRewardPop = "Prefabs/pop/BpReceiveRewardPop";
-  static constexpr const char* kNoticePop = "Prefabs/pop/NoticePop";
-
   // A reward of a battle-pass level, and whether it is of the paid row.
   using PassReward = std::pair<bool, const PassRewardEntity*>;
   using PassRewards = std::vector<PassReward>;
+
+  // Those that only the menu opens. They come later.
+  static constexpr PopPath<> kRollingMachinePop{"Prefabs/pop/RollingMachinePop"};
+  static constexpr PopPath<> kBeginnerPackPop{"Prefabs/pop/BeginnerPackPop"};
+  static constexpr PopPath<PassRewards*> kBpReceiveRewardPop{"Prefabs/pop/BpReceiveRewardPop"};
 
   explicit StartUpPopups(Owner& parent) : Owner(parent) {}
   // Also listens for the gift offers: each change of them checks them again.
@@ -76,8 +74,7 @@ class StartUpPopups : public Owner {
   bool hasPopNotice = false;
 
  private:
-  static bool Made(const char* path);
-  void Open(const char* path, Ref<Canvas> canvas, std::any extraData = {});
+  static bool Made(std::string_view path);
   void PopVipPop();
   void PopBeginnerPack();
 

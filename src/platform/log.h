@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// `Exception` is kept for a failure that nobody caught. It fails a test or a journey; the other levels don't.
+// `Exception` is kept for a fault that nobody caught: an exception that reached the frame loop, or a view binding that
+// found nothing. It fails a test or a journey; the other levels don't.
 enum class LogLevel { Info, Warning, Error, Exception };
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;

@@ -6,6 +6,7 @@
 #include "popups/framework/hint_pop.h"
 #include "popups/framework/pop_context.h"
 #include "popups/notice/notice_pop.h"
+#include "popups/redeem/redeem_model.h"
 #include "popups/redeem/redeem_pop.h"
 #include "popups/reward/reward_cell_pop.h"
 #include "popups/settings/delay_set_pop.h"
@@ -60,6 +61,7 @@ void AddPopupTemplates() {
 }
 
 void BindPopups(Context& context) {
+  context.BindShared<IRedeemModel, RedeemModel>();
   context.BindCommand<PopInjectSignal, PopInjectCommand>();
   context.BindSharedSignals<SettingPopBackSignal, SettingRestartGameSignal>();
 }

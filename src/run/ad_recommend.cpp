@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "battlepass/bp_model.h"
+#include "app/state/bp_model.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
@@ -78,8 +78,8 @@ void AdRecommend::ShowAdRecommendPop(const AdOffer& offer) {
   Log("qwv ShowAdRecommendPop {} {} {}", static_cast<int>(offer.rewardType), static_cast<int>(offer.kind), offer.value);
   usrDataModel->AddAdRecommendTime(static_cast<int>(offer.kind));
   if (!PopupExists(PrefabsPaths::AdRecommendPop)) return;
-  popSignal->Dispatch({PrefabsPaths::AdRecommendPop, _screen.GetCanvas(),
-                       AdRecommendExtra{offer.rewardType, offer.kind, offer.value}, true});
+  popSignal->Open(PrefabsPaths::AdRecommendPop, _screen.GetCanvas(),
+                  AdRecommendExtra{offer.rewardType, offer.kind, offer.value}, PopCaching::DontCache);
 }
 
 }  // namespace marvolune

@@ -70,15 +70,12 @@ void AdRecommendView::Init() {
 }
 
 void AdRecommendView::ReadMarkers() {
-  const auto at = [](const Ref<Object>& mark, Vec2 otherwise) {
-    return mark ? mark->Rectangle().AnchoredPosition() : otherwise;
-  };
-  if (_showImage) _weaponInitPos = _showImage->object.Rectangle().AnchoredPosition();
-  _handStartPos = at(_handStartMark, _handImg ? _handImg->Rectangle().AnchoredPosition() : Vec2());
-  _handEndPos = at(_handEndMark, _handStartPos);
+  _weaponInitPos = _showImage->object.Rectangle().AnchoredPosition();
+  _handStartPos = _handStartMark->Rectangle().AnchoredPosition();
+  _handEndPos = _handEndMark->Rectangle().AnchoredPosition();
   // The weapon moves in its holder, and its marks are drawn inside it around the middle.
-  _weaponStartPos = _weaponInitPos + at(_weaponStartMark, {});
-  _weaponEndPod = _weaponInitPos + at(_weaponEndMark, {});
+  _weaponStartPos = _weaponInitPos + _weaponStartMark->Rectangle().AnchoredPosition();
+  _weaponEndPod = _weaponInitPos + _weaponEndMark->Rectangle().AnchoredPosition();
 }
 
 void AdRecommendView::PostShow() { _shown.Dispatch(); }
@@ -86,7 +83,7 @@ void AdRecommendView::PostShow() { _shown.Dispatch(); }
 void AdRecommendView::HideAllImg() {
   for (const Ref<Object>& picture :
        {_powerImg, _bpExpImg, _diamondImg, _weaponIconImg, _decorationIconImg, _itemStage, _handImg}) {
-    if (picture) picture->SetActive(false);
+    picture->SetActive(false);
   }
   UpdateTakeOutWeapon(false);
 }
@@ -103,16 +100,13 @@ void AdRecommendView::ShowPicture(PassRewardType type) {
 }
 
 void AdRecommendView::SetShowImage(std::shared_ptr<Texture> texture) {
-  if (!_showImage || !texture) return;
+  if (!texture) return;
   _showImage->SetTexture(std::move(texture));
-  if (_itemStage) _itemStage->SetActive(true);
-  for (const Ref<Object>& icon : {_weaponIconImg, _decorationIconImg}) {
-    if (icon) icon->SetActive(false);
-  }
+  _itemStage->SetActive(true);
+  for (const Ref<Object>& icon : {_weaponIconImg, _decorationIconImg}) icon->SetActive(false);
 }
 
 void AdRecommendView::MoveHand(bool toEnd) {
-  if (!_handImg) return;
   if (toEnd) {
     _handImg->Rectangle().SetAnchoredPosition(_handStartPos);
     _handImg->SetActive(true);
@@ -121,29 +115,23 @@ void AdRecommendView::MoveHand(bool toEnd) {
 }
 
 void AdRecommendView::MoveWeaponImage(bool back) {
-  if (!_showImage) return;
   Object& weapon = _showImage->object;
   if (!back) {
     tween::AnchoredMove(weapon, _weaponEndPod, HandMoveSpeed);
     return;
   }
-  if (_handImg) {
-    tween::KillAll(*_handImg);
-    _handImg->SetActive(false);
-  }
+  tween::KillAll(*_handImg);
+  _handImg->SetActive(false);
   tween::KillAll(weapon);
   weapon.Rectangle().SetAnchoredPosition(_weaponStartPos);
   tween::AnchoredMove(weapon, _weaponInitPos, HandMoveSpeed).Eased(Ease::OutBack);
 }
 
-void AdRecommendView::UpdateTakeOutWeapon(bool active) {
-  if (_takeOutWeaponAnim) _takeOutWeaponAnim->object.SetActive(active);
-}
+void AdRecommendView::UpdateTakeOutWeapon(bool active) { _takeOutWeaponAnim->object.SetActive(active); }
 
 void AdRecommendView::PlayTakeOutWeaponFrameAnim() {
-  if (!_takeOutWeaponAnim) return;
   _handMove.Finish();  // the spark flies where the hand has taken hold, whatever the frames did
-  if (_boomAnimPos) _takeOutWeaponAnim->object.SetPosition(_boomAnimPos->Position());
+  _takeOutWeaponAnim->object.SetPosition(_boomAnimPos->Position());
   UpdateTakeOutWeapon(true);
   _takeOutWeaponAnim->Restart();
 }

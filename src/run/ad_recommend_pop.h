@@ -3,6 +3,7 @@
 #include <string>
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "popups/framework/extra_data.h"
@@ -32,7 +33,7 @@ struct ResultDiamondAdSignal;
 // The one reward that the end of a level offers for an ad: its argument is an `AdRecommendExtra`.
 class AdRecommendView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/AdRecommendPop";
+  static constexpr auto kPath = PrefabsPaths::AdRecommendPop;
   static constexpr float HandMoveSpeed = 0.1f;  // seconds for each move of the hand and of the weapon
 
   Signal<> watchSignal, rewardSignal;
@@ -42,7 +43,7 @@ class AdRecommendView : public PopView {
   void SetUI(const AdRecommendExtra& offer, const std::string& itemText);
   // The ad has paid: the reward button takes the place of the others.
   void ShowRewardUI(const AdRecommendExtra& offer, const std::string& itemText);
-  const AdRecommendExtra* Offer() const { return ExtraData<AdRecommendExtra>(); }
+  const AdRecommendExtra* Offer() const { return ExtraData(kPath); }
 
   // A won weapon is taken out of the picture: a hand reaches for it, a spark flies where it takes hold, the weapon is
   // pulled away and drops back into place.

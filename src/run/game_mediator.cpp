@@ -1,10 +1,10 @@
 #include "run/game_mediator.h"
 
 #include "app/signals/app_signals.h"
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
-#include "battlepass/bp_model.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"
 #include "data/config/config_model.h"
@@ -21,7 +21,6 @@
 #include "level/game_runtime_service.h"
 #include "level/level_signals.h"
 #include "level/run_level_resources_model.h"
-#include "level/scenery/camera_view.h"
 #include "level/track/sting_destruction.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/settings/pause_signals.h"
@@ -35,14 +34,13 @@ namespace {
 
 constexpr int kFallbackLevel = 1;  // whose entry stands in for a song the catalogue lacks
 
-// Builds the run's screen, which wakes the controller, and gives the camera its view.
+// Builds the run's screen, which wakes the controller.
 class GameStartCommand : public Command {
  public:
   void Execute() {
     const Ref<Object> canvasGroup = contextView->Find("CanvasGroup");
     const Ref<Object> screen = Resources::Instantiate(GameView::kPath, canvasGroup);
     if (screen) screen->Add<GameView>();
-    if (const Ref<Object> camera = contextView->Find("Main Camera")) camera->Add<CameraView>();
   }
 };
 
@@ -142,6 +140,8 @@ void GameMediator::ListenToLevel() {
     _scoring.SetPlayerDeadBeat(beat, key);
   });
   Listen(context->Get<CubeMissSignal>(), [this](Vec3 cube) { _scoring.ShowMissIcon(cube); });
+  // The ready screen's buttons stop answering once the runner sets off.
+  Listen(context->Get<StartRunSingle>(), [this] { _screen.ActiveBtnInteractive(false); });
   Listen(context->Get<SettingPopBackSignal>(), [this] { _exit.SettingBackToHome(); });
   Listen(context->Get<SettingRestartGameSignal>(), [this] { _exit.SettingRestartGame(); });
   Listen(context->Get<CloseStoreSignal>(),

@@ -5,6 +5,7 @@
 #include "app/state/session_model.h"
 #include "app/util/player_prefs.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
@@ -25,10 +26,8 @@
 namespace marvolune {
 namespace {
 
-constexpr char kWeaponStorePath[] = "Prefabs/pop/WeaponStorePop";
-constexpr char kDecorationPath[] = "Prefabs/pop/DecorationPop";
-constexpr char kStorePath[] = "Prefabs/pop/StorePop";
-constexpr char kVipPopPath[] = "Prefabs/pop/VipPop";
+constexpr PopPath<> kWeaponStorePath{"Prefabs/pop/WeaponStorePop"};
+constexpr PopPath<> kDecorationPath{"Prefabs/pop/DecorationPop"};
 
 }  // namespace
 
@@ -51,16 +50,16 @@ void InRunShops::MoveActiveGameUiLayer(bool active) {
   showMeme->Dispatch(active, MemeType::START);
 }
 
-void InRunShops::OpenStore(const char* path, OpenUi ui, bool cached) {
+void InRunShops::OpenStore(const PopPath<>& path, OpenUi ui, PopCaching caching) {
   if (_screen.IsOnOpenPop() || !PopupExists(path)) return;
   MoveActiveGameUiLayer(false);
-  popSignal->Dispatch({path, _screen.GetCanvas(), {}, !cached});
+  popSignal->Open(path, _screen.GetCanvas(), caching);
   openStore->Dispatch(StoreOpenFrom::InGame, ui);
 }
 
-void InRunShops::OpenWeaponStore() { OpenStore(kWeaponStorePath, OpenUi::WeaponStore, false); }
+void InRunShops::OpenWeaponStore() { OpenStore(kWeaponStorePath, OpenUi::WeaponStore, PopCaching::DontCache); }
 
-void InRunShops::ShowDecorationPop() { OpenStore(kDecorationPath, OpenUi::DecorationStore, true); }
+void InRunShops::ShowDecorationPop() { OpenStore(kDecorationPath, OpenUi::DecorationStore, PopCaching::Cache); }
 
 void InRunShops::CloseWeaponStore(StoreOpenFrom, OpenUi ui) {
   if (ui == OpenUi::WeaponStore || ui == OpenUi::DecorationStore) MoveActiveGameUiLayer(true);
@@ -105,8 +104,9 @@ void InRunShops::CoinRewardCutStingItem() {
   if (usr.DailyCoinGetCSTimes >= configModel->DailyCoinGetCSCount) return;
   const int price = ValueCalculater::GetCSCoinPrice(usr.DailyCoinGetCSTimes, configModel->CSPriceUpTime);
   if (dataModel->UsrCoin() < price) {
-    if (PopupExists(kStorePath)) {
-      popSignal->Dispatch({kStorePath, _screen.GetCanvas(), OpenStoreExtraDataModel{OpenStoreFor::coin}, true});
+    if (PopupExists(PrefabsPaths::StorePop)) {
+      popSignal->Open(PrefabsPaths::StorePop, _screen.GetCanvas(), OpenStoreExtraDataModel{OpenStoreFor::coin},
+                      PopCaching::DontCache);
     }
     return;
   }
@@ -141,25 +141,25 @@ void InRunShops::PlayGlowEffect(bool active) {
 void InRunShops::OpenNoADPop(NoADFrom from) {
   ++sessionModel->OpenNoADPopCount;
   if (from == NoADFrom::Revive) _revive.PauseForOffer();
-  const bool shown = PopupExists(kNoAdPopPath) && _screen.GetCanvas();
+  const bool shown = PopupExists(PrefabsPaths::NoAdPop) && _screen.GetCanvas();
   Action onClose = from == NoADFrom::Revive ? Action(Bind([this] { _revive.AfterNoAdOffer(); })) : Action([] {});
   if (!shown) {
     // Nothing to buy here: the offer is as good as closed.
     onClose();
     return;
   }
-  popSignal->Dispatch({kNoAdPopPath, _screen.GetCanvas(), std::move(onClose), true});
+  popSignal->Open(PrefabsPaths::NoAdPop, _screen.GetCanvas(), std::move(onClose), PopCaching::DontCache);
 }
 
 void InRunShops::PressVipPanel(const std::string&, VipExtraDataModel::VipPopTypes type) {
   ++usrDataModel->ShowVipPopCount;
   syncUsrData->Dispatch();
   AnalyticsHelper::ReportVipShow(usrDataModel->usrIapSubscription.contains(ProductConfig::Vip));
-  if (!PopupExists(kVipPopPath)) return;
+  if (!PopupExists(PrefabsPaths::VipPop)) return;
   VipExtraDataModel offer{.VipPopType = type,
                           .InterAdType = VipExtraDataModel::InterAdTypes::None,
                           .VipShowPositon = VipExtraDataModel::VipShowPositons::GameCompletePanel};
-  popSignal->Dispatch({kVipPopPath, _screen.GetCanvas(), offer, true});
+  popSignal->Open(PrefabsPaths::VipPop, _screen.GetCanvas(), offer, PopCaching::DontCache);
 }
 
 void InRunShops::AfterCloseVipPop(VipExtraDataModel::InterAdTypes type) {

@@ -6,6 +6,7 @@
 #include "engine/inject/inject.h"
 #include "kit/prelude.h"
 #include "popups/framework/extra_data.h"
+#include "popups/framework/pop_path.h"
 #include "store/store_signals.h"
 
 namespace marvolune {
@@ -20,6 +21,7 @@ class ReviveFlow;
 class RunExit;
 class RunScreen;
 enum class NoADFrom;
+enum class PopCaching;
 struct AudioInjectSignal;
 struct PlayAdSignal;
 struct PlayGetStingCrushFXSignal;
@@ -55,7 +57,7 @@ class InRunShops : public Owner {
 
  private:
   void MoveActiveGameUiLayer(bool active);
-  void OpenStore(const char* path, OpenUi ui, bool cached);
+  void OpenStore(const PopPath<>& path, OpenUi ui, PopCaching caching);
   void GainedProps();
 
   RunRecord& _run;

@@ -4,6 +4,7 @@
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
@@ -86,11 +87,11 @@ bool InterstitialGate::CheckShowNoAdPop() {
 
 void InterstitialGate::ShowNoAdPop(Action then) {
   // Without the offer's screen the flow goes straight on.
-  if (!PopupExists(kNoAdPopPath) || !_screen.GetCanvas()) {
+  if (!PopupExists(PrefabsPaths::NoAdPop) || !_screen.GetCanvas()) {
     then();
     return;
   }
-  popSignal->Dispatch({kNoAdPopPath, _screen.GetCanvas(), Action(Bind(std::move(then))), true});
+  popSignal->Open(PrefabsPaths::NoAdPop, _screen.GetCanvas(), Bind(std::move(then)), PopCaching::DontCache);
 }
 
 }  // namespace marvolune

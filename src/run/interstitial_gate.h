@@ -60,6 +60,4 @@ class InterstitialGate : public Owner {
   Inject<SyncUsrDataSignal> syncUsrData;
 };
 
-inline constexpr const char* kNoAdPopPath = "Prefabs/pop/NoAdPop";
-
 }  // namespace marvolune

@@ -5,17 +5,18 @@
 #include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
 #include "app/state/game_performance_model.h"
+#include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/shuffle.h"
-#include "catalogue/level_config_model.h"
-#include "catalogue/views/cells/song_cell_template.h"
-#include "catalogue/views/song_box/diamond_panels.h"
+#include "catalogue/song_cell.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/config/prefs_keys.h"
 #include "data/loading/asset_loader.h"
 #include "data/save/save_signals.h"
+#include "data/save/story_data.h"
 #include "data/save/usr_data_model.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/engine.h"
@@ -33,10 +34,9 @@
 #include "run/run_exit.h"
 #include "run/run_record.h"
 #include "run/run_screen.h"
-#include "store/power/power_pop.h"
+#include "run/view/enough_diamond_ui.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
-#include "story/story_data.h"
 #include "story/story_model.h"
 
 namespace marvolune {
@@ -139,7 +139,7 @@ void ResultOffers::ShowSongsToPlayNext(bool showNoAdPanel) {
   }
   for (const LevelRow& row : rows) row->Offset = row->Content->edition == Edition::FullVer ? 2 : 1;
   // Without the cell's template there is no list to show.
-  const auto cell = Resources::Load<Node>(SongCellPaths::kPlain);
+  const auto cell = Resources::Load<Node>(SongCellPaths::kForResult);
   if (!cell) return;
   _screen.UpdateCompleteLevels(rows, showNoAdPanel, *cell);
 }
@@ -148,7 +148,7 @@ void ResultOffers::RecommendUnlockPlay(int level) {
   Log("qwv play unlocked level {}", level);
   IRunModel& run = *runModel;
   if (powerModel->CurPower() <= 0 && usrDataModel->PassBeginnerGuide) {
-    if (PopupExists(PowerPopView::kPath)) popSignal->Dispatch({PowerPopView::kPath, _screen.GetCanvas()});
+    if (PopupExists(PrefabsPaths::PowerPop)) popSignal->Open(PrefabsPaths::PowerPop, _screen.GetCanvas());
     run.IsPressPlayed = false;
     return;
   }

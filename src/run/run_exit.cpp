@@ -4,6 +4,7 @@
 #include "app/sound/audio_inject.h"
 #include "app/state/game_performance_model.h"
 #include "app/state/run_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
@@ -13,7 +14,6 @@
 #include "run/run_record.h"
 #include "run/run_screen.h"
 #include "run/settlement.h"
-#include "store/power/power_pop.h"
 #include "store/power_model.h"
 
 namespace marvolune {
@@ -77,7 +77,7 @@ void RunExit::GameRestart() {
     return;
   }
   PlayRunSound(*audioInject, _run, "sfx_window.mp3");
-  if (PopupExists(PowerPopView::kPath)) popSignal->Dispatch({PowerPopView::kPath, _screen.GetCanvas()});
+  if (PopupExists(PrefabsPaths::PowerPop)) popSignal->Open(PrefabsPaths::PowerPop, _screen.GetCanvas());
 }
 
 void RunExit::AfterRestart() {

@@ -11,7 +11,8 @@
 namespace marvolune {
 namespace {
 
-constexpr char kMemePopPath[] = "Prefabs/pop/MemePop";
+// Its record is where it was opened from.
+constexpr PopPath<int> kMemePopPath{"Prefabs/pop/MemePop"};
 constexpr int kMemeFromGameScene = 1;
 
 }  // namespace
@@ -46,7 +47,7 @@ std::string RunMeme::GetMemeName(MemeType type) const {
 void RunMeme::ShowMemeSetting() {
   IsFirstMemePop();
   showMeme->Dispatch(false, MemeType::START);
-  if (PopupExists(kMemePopPath)) popSignal->Dispatch({kMemePopPath, _screen.GetCanvas(), kMemeFromGameScene, false});
+  if (PopupExists(kMemePopPath)) popSignal->Open(kMemePopPath, _screen.GetCanvas(), kMemeFromGameScene);
 }
 
 void RunMeme::IsFirstMemePop() {

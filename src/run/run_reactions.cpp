@@ -131,7 +131,7 @@ void RunReactions::SetClick() {
                                                       AnalyticsHelper::ReportClickLevelStopReturnLevel(runModel->level);
                                                       UpdateGameUiState(false);
                                                     })};
-  popSignal->Dispatch({PrefabsPaths::SettingPop, _screen.GetCanvas(), std::move(settings), true});
+  popSignal->Open(PrefabsPaths::SettingPop, _screen.GetCanvas(), std::move(settings), PopCaching::DontCache);
   AnalyticsHelper::ReportClickLevelStopIcon(runModel->level);
 }
 

@@ -11,7 +11,7 @@
 
 namespace marvolune {
 
-bool PopupExists(const std::string& path) { return Resources::Load<Node>(path) != nullptr; }
+bool PopupExists(std::string_view path) { return Resources::Load<Node>(path) != nullptr; }
 
 void PlayRunSound(AudioInjectSignal& audioInject, const RunRecord& run, const std::string& name) {
   audioInject.Dispatch({.Path = AssetBundleModel::AbResPrefix + ("Audio/sound/" + name),

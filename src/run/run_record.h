@@ -41,7 +41,7 @@ struct RunRecord {
 };
 
 // Whether a popup's template is there to be opened: some come with later parts of the game.
-bool PopupExists(const std::string& path);
+bool PopupExists(std::string_view path);
 
 // Plays a sound of "Audio/sound/" once on the run's source.
 void PlayRunSound(AudioInjectSignal& audioInject, const RunRecord& run, const std::string& name);

@@ -1,9 +1,10 @@
 #include "store/bindings.h"
 
+#include "app/state/gift_model.h"
 #include "engine/scene/resources.h"
 #include "store/assembly_model.h"
-#include "store/gift_model.h"
 #include "store/item_models.h"
+#include "store/power/power_pop.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
@@ -44,6 +45,9 @@ void BindStore(Context& context) {
 void AddStoreTemplates() {
   AddItemModelTemplates();
   Resources::AddTemplate("Prefabs/zygote/Power", [] { return Node("Power").With<PowerBootstrap>(); });
+  Resources::AddTemplate(PowerPopView::kPath, PowerPopTemplate);
 }
+
+void BindPowerPop(Context& context) { context.BindMediator<PowerPopView, PowerPopMediator>(); }
 
 }  // namespace marvolune

@@ -8,5 +8,7 @@ namespace marvolune {
 // For the root context.
 void BindStore(Context& context);
 void AddStoreTemplates();
+// The energy popup, for the menu's context and the level's.
+void BindPowerPop(Context& context);
 
 }  // namespace marvolune

@@ -1,4 +1,4 @@
-#include "store/gift_model.h"
+#include "app/state/gift_model.h"
 
 #include "app/clock/time_model.h"
 #include "app/clock/time_tool.h"
@@ -65,7 +65,9 @@ class GiftModel final : public IGiftModel, public Owner {
   }
 
   void OpenGiftPop(GiftPtr offer, bool ifFinshBuy, Ref<Canvas> canvas) override {
-    if (offer) pop->Dispatch({GiftPaths::GetPopPath(offer->theme), canvas, GiftExtraData{offer, ifFinshBuy}, true});
+    if (offer) {
+      pop->Open(GiftPaths::GetPopPath(offer->theme), canvas, GiftExtraData{offer, ifFinshBuy}, PopCaching::DontCache);
+    }
   }
 
   void OpenGiftPop(int id, bool ifFinshBuy, Ref<Canvas> canvas) override {

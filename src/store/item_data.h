@@ -9,8 +9,6 @@ namespace marvolune {
 struct DecorationEntity;
 struct WeaponProductcc;
 
-using GiftPtr = std::shared_ptr<GiftEntry>;
-
 // An item's model, and how it is placed on the runner, in a grid's cell and in the large preview. Angles are degrees.
 struct CameraData {
   std::string id;

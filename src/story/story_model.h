@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/rules/reward_rules.h"
-#include "story/story_data.h"
+#include "data/save/story_data.h"
 
 namespace engine {
 class Context;
@@ -10,11 +10,6 @@ class Context;
 namespace marvolune {
 
 using StoryPtr = std::shared_ptr<StoryData>;
-
-struct StoryReward {
-  PassRewardType type{};
-  std::vector<std::string> valueList;
-};
 
 // "2-1" for chapter 2, section 1.
 std::string ChapterKey(int chapter, int section);

@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "app/clock/time_tool.h"
+#include "app/state/bp_model.h"
 #include "battlepass/bindings.h"
-#include "battlepass/bp_model.h"
 #include "battlepass/slot_gift_model.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"

@@ -52,6 +52,17 @@ class BindResourceSample : public Component {
   BIND_ALL_RESOURCE("binder/test/") std::vector<std::shared_ptr<TextAsset>> _textAssetArray;
 };
 
+// Binds as it wakes, as a view does, and uses nothing that it binds: whatever it reports comes from the binding.
+class AwakeBindingSample : public Component {
+  BINDER_INJECT void OnAwake() override { BINDER_PROLOGUE(); }
+  ON_CLICK("Close") void OnClose() {}
+
+  BIND_VIEW("Label") Ref<Text> _label;
+  BIND_VIEWS("Star", "Moon") std::vector<Ref<Object>> _marks;
+  // Left out by the sample's plain panel.
+  BIND_OPTIONAL_VIEW("Badge") Ref<Object> _badge;
+};
+
 // No component: a collaborator that is given the object to search below.
 class SearchProbe : public Owner {
  public:

@@ -66,14 +66,16 @@ constexpr char kEverything[] = R"(class V {
   BIND_VIEWS("l1", "l2") std::vector<Ref<Text>> _list;
   BIND_VIEWS("no list") Ref<Text> _skippedViews;
   BIND_VIEW("a") Ref<Text> _a;
+  BIND_OPTIONAL_VIEW("c") Ref<Text> _c;
   BIND_VIEW("b") Ref<Text> _b;
 };)";
 
 TEST_F(Weaver, PutsBindingsThenHooksThenLoadsBeforeTheBody) {
   MethodDefinitions methods = Woven(Scanned(kEverything)).types[0].methods;
 
-  EXPECT_EQ(Lookups(methods[0]), R"(a b l1 l2 y x z dropdown slider toggle r1 r2 one \"quoted\" async all body)");
-  EXPECT_EQ(Lookups(methods[1]), "a b l1 l2 y x z dropdown slider toggle body");
+  EXPECT_EQ(Lookups(methods[0]), R"(a c b l1 l2 y x z dropdown slider toggle r1 r2 one \"quoted\" async all body)");
+  EXPECT_EQ(Lookups(methods[1]), "a c b l1 l2 y x z dropdown slider toggle body");
+  EXPECT_EQ(methods[1].body[1].op, Op::BindOptionalView);
   EXPECT_EQ(methods[1].locals.size(), 7u);  // one for the list and one for each of the six handlers
   EXPECT_EQ(std::ranges::count(methods, Binder::BindViewMethod, &MethodDefinition::name), 1);
   EXPECT_THAT(progress, ElementsAre(Pair(0, "Start inject..."), Pair(0.3f, "Analyzing code..."),

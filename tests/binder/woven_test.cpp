@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
@@ -69,7 +70,38 @@ TEST_F(WovenCode, SearchesDepthFirstAndNeverBelowAMatch) {
     SearchProbe probe(tree.Instantiate());
     probe.Init();
     EXPECT_EQ(probe.text ? probe.text->GetText() : "none", expected);
+    const bool reported = std::ranges::any_of(log.TakeExceptions(), [](const std::string& line) {
+      return line.starts_with("SearchProbe binds \"A\", but ") && line.ends_with(" has no engine::Text of that name");
+    });
+    EXPECT_EQ(reported, expected == "none") << expected;
   }
+}
+
+TEST_F(WovenCode, AMissNamesTheViewAndTheChildAndFailsTheTest) {
+  const Node label = Label("Label", "");
+  const Node close = Node("Close").With<Button>();
+  const std::pair<Node, std::vector<std::string>> cases[] = {
+      {Node("Panel", {label, close, Node("Star"), Node("Moon"), Node("Badge")}), {}},
+      {Node("Panel", {label, close, Node("Star"), Node("Moon")}), {}},
+      {Node("Panel", {Node("Label"), Node("Close"), Node("Moon")}),
+       {"AwakeBindingSample binds \"Label\", but Panel has no engine::Text of that name",
+        "AwakeBindingSample binds \"Star\", but Panel has no engine::Object of that name",
+        "AwakeBindingSample binds \"Close\", but Panel has no engine::Button of that name"}},
+  };
+  for (const auto& [panel, expected] : cases) {
+    Node(panel).With<AwakeBindingSample>().Instantiate();
+    EXPECT_THAT(log.TakeExceptions(), testing::ElementsAreArray(expected));
+  }
+
+  // What every test keeps its log in fails the test on such a line.
+  EXPECT_NONFATAL_FAILURE(
+      {
+        const LogCapture inner;
+        Node("Sheet", {Node("Star"), Node("Moon"), Node("Close").With<Button>()})
+            .With<AwakeBindingSample>()
+            .Instantiate();
+      },
+      "AwakeBindingSample binds \"Label\", but Sheet has no engine::Text of that name");
 }
 
 TEST_F(WovenCode, ASecondRunKeepsFieldsRefillsListsAndHooksAgain) {
@@ -85,7 +117,10 @@ TEST_F(WovenCode, ASecondRunKeepsFieldsRefillsListsAndHooksAgain) {
   EXPECT_THAT(probe->objects, ElementsAre(root->Find("A"), Ref<Object>(), root->Find("Button")));
   button->onClick.Dispatch();
   EXPECT_EQ(probe->clicks, 2);
-  EXPECT_TRUE(log.Contains("Root has no control named \"NoSuchButton\""));
+  // The kept field isn't looked for again; the list and the hooks are.
+  const std::string missing[] = {"SearchProbe binds \"a\", but Root has no engine::Object of that name",
+                                 "SearchProbe binds \"NoSuchButton\", but Root has no engine::Button of that name"};
+  EXPECT_THAT(log.TakeExceptions(), ElementsAre(missing[0], missing[1], missing[0], missing[1]));
 
   probe.reset();
   EXPECT_FALSE(button->onClick.HasListeners());

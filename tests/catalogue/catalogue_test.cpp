@@ -10,7 +10,9 @@
 #include "catalogue/level_ftr_model.h"
 #include "catalogue/level_mgr_model.h"
 #include "catalogue/search/search_part.h"
+#include "catalogue/style_choice.h"
 #include "data/config/config_model.h"
+#include "data/config/config_records.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "drive/driver.h"
@@ -83,6 +85,22 @@ TEST(LevelFilters, LaterRecordsWinAndOnlyValuesThatFitSetABit) {
   EXPECT_EQ(masks, (std::map<int, int>{{1, 4}, {2, 0}, {3, 1 + (1 << 30)}, {4, 8}, {5, 1}}));
   EXPECT_EQ(ContentsOf(level), Ids{-1});
   EXPECT_TRUE(log.Contains("31"));
+}
+
+TEST(BeginnerLevelTest, TheEarliestListedPlayableSongOfTheChosenStylesWins) {
+  const RecommendMusic music{.beginLevelSortList = {30, 10, 20},
+                             .recommendStyles = {{.style = MusicStyle::elec, .beginLevel = 10},
+                                                 {.style = MusicStyle::hipop, .beginLevel = 20},
+                                                 {.style = MusicStyle::popular, .beginLevel = 30},
+                                                 {.style = MusicStyle::rock, .beginLevel = 40}}};
+  const auto choose = [&](const std::vector<int>& styles) {
+    return ChooseBeginnerLevel(
+        music, styles, [](int level) { return level != 30; }, 7);
+  };
+  EXPECT_EQ(choose({1, 0}), 10);
+  EXPECT_EQ(choose({2, 1}), 20);
+  EXPECT_EQ(choose({3, 99}), 7);
+  EXPECT_EQ(choose({}), 7);
 }
 
 TEST_F(CatalogueTest, DisplaysWhatIsListedAndUnlocksTheFreeSongs) {

@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "engine/locale/locale.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/dropdown.h"
@@ -35,6 +36,8 @@ class KitTest : public DrawingTest {
     const Rect rect = Part<RectTransform>(name).WorldRect();
     return {rect.min.x + rect.size.x * across, ScreenSize().y - rect.Centre().y};
   }
+
+  Text& LabelOf(std::string_view control) { return *root->FindBelow(control)->Find<Text>("Text"); }
 
   drive::Driver driver{host};
   Ref<Object> root;
@@ -119,6 +122,81 @@ TEST_F(KitTest, ATermFollowsTheLanguageUntilCodeWritesOverIt) {
   EXPECT_EQ(Part<Text>("Taken").GetText(), "42");
   Part<LocalizedText>("Taken").SetTerm("Common/Cancel");
   EXPECT_EQ(Part<Text>("Taken").GetText(), "Abbrechen");
+}
+
+std::string ChipName(std::string term) {
+  std::ranges::replace(term, '/', '.');
+  return term;
+}
+
+// Both in the screen's pixels.
+bool Inside(const Rect& inner, const Rect& outer) {
+  constexpr float kRounding = 0.5f;
+  return glm::all(glm::greaterThanEqual(inner.min, outer.min - kRounding)) &&
+         glm::all(glm::lessThanEqual(inner.Max(), outer.Max() + kRounding));
+}
+
+TEST_F(KitTest, ChipsHoldTheirWordsWholeInEveryLanguage) {
+  // The search panel's rows, the longest of which are the styles in Japanese.
+  const std::vector<std::vector<const char*>> rows = {
+      {"Tab/Electro", "Tab/HipHop", "Tab/Pop", "Tab/Rock", "Tab/Anime", "Tab/KPop"},
+      {"Leveltem/EASY", "Leveltem/MEDIUM", "Leveltem/HARD", "Leveltem/EXPERT", "Leveltem/INSANE"},
+      {"Tab/Favourites", "Tab/FullCombo", "Tab/NotFullCombo"}};
+  std::vector<Node> lines;
+  for (const std::vector<const char*>& row : rows) {
+    std::vector<Node> chips;
+    for (const char* term : row) chips.push_back(kit::Chip(ChipName(term), Term(term)));
+    lines.push_back(kit::Row(std::move(chips), {.gap = kit::space::kXs}));
+  }
+  root = kit::Screen("Screen", {kit::Page("Page", {kit::Column(std::move(lines)).Stretch()})}).Instantiate();
+
+  for (const Language& language : kLanguages) {
+    Locale::Get().SetLanguage(language.lang);
+    Frames(1);
+    for (const std::vector<const char*>& row : rows) {
+      std::optional<float> rowSize;
+      for (const char* term : row) {
+        Object& chip = *root->FindBelow(ChipName(term));
+        const Text& label = *chip.Find<Text>("Text");
+        const TextFit fit = label.Fit();
+        EXPECT_FALSE(fit.cut) << language.name << " " << label.GetText();
+        EXPECT_TRUE(Inside(fit.ink, chip.Rectangle().WorldRect())) << language.name << " " << label.GetText();
+        EXPECT_GE(fit.size, fit.styleSize * kLeastFit);
+        EXPECT_EQ(fit.size, rowSize.value_or(fit.size)) << language.name << ": a row's chips shrink together";
+        rowSize = fit.size;
+      }
+    }
+  }
+  Locale::Get().SetLanguage(Lang::Japanese);
+  Frames(1);
+  EXPECT_EQ(LabelOf("Tab.HipHop").Fit().size, 24) << "ヒップホップ fits at its full size";
+  if (KeepsPictures()) Shot("kit-chips-ja");
+}
+
+TEST_F(KitTest, ButtonsSideBySideShrinkTogetherAndNoFurtherThanFourFifths) {
+  // Room for nine tenths of the long one's words.
+  const float width = TextAdvance("Einstellungen", kit::font::kHeavy, 32) * 0.9f + 2 * 28;
+  root = kit::Screen("Screen", {kit::Row({kit::SecondaryButton("Long", "Einstellungen").Width(width),
+                                          kit::SecondaryButton("Short", "OK").Width(width)})
+                                    .Anchor(anchor::kCentre)})
+             .Instantiate();
+  Frames(1);
+  const TextFit longFit = LabelOf("Long").Fit(), shortFit = LabelOf("Short").Fit();
+  EXPECT_LT(longFit.size, longFit.styleSize);
+  EXPECT_FALSE(longFit.cut);
+  EXPECT_EQ(shortFit.size, longFit.size);
+
+  LabelOf("Long").SetText("Einstellungen speichern und weiter");
+  Frames(1);
+  const TextFit twoLines = LabelOf("Long").Fit();
+  EXPECT_EQ(twoLines.size, twoLines.styleSize * kLeastFit);
+  EXPECT_EQ(twoLines.lineCount, 2) << "at its least size, a button's words take two lines";
+  EXPECT_TRUE(twoLines.cut) << "and what still doesn't fit is cut";
+  EXPECT_EQ(LabelOf("Short").Fit().size, twoLines.size);
+
+  root->FindBelow("Long")->SetActive(false);
+  Frames(1);
+  EXPECT_EQ(LabelOf("Short").Fit().size, shortFit.styleSize) << "alone again, it takes its own size";
 }
 
 TEST_F(KitTest, ALabelWithoutASizeGrowsFromItsAnchor) {

@@ -3,9 +3,11 @@
 #include <set>
 
 #include "app/signals/app_signals.h"
+#include "app/sound/audio_inject.h"
+#include "app/state/bp_model.h"
+#include "app/state/gift_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
-#include "battlepass/bp_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"
@@ -34,7 +36,6 @@
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/framework/pop_view.h"
-#include "store/gift_model.h"
 #include "store/power_model.h"
 #include "support/game_test.h"
 
@@ -384,7 +385,7 @@ TEST_F(MenuStartUpTest, TheFeaturedGiftPackOpensOnceForEachRaiseOfItsVersion) {
   IGiftModel& gifts = Get<IGiftModel>();
   const int featured = gifts.FindMaxGifts();
   ASSERT_GE(featured, 0) << "the packaged configuration offers a gift pack";
-  const std::string path = GiftPaths::GetPopPath(gifts.Gifts[featured]->theme);
+  const std::string path(GiftPaths::GetPopPath(gifts.Gifts[featured]->theme).Name());
   IUsrDataModel& save = Get<IUsrDataModel>();
   save.HasShowNewGift = true;
   Get<IConfigModel>().ShowGiftPower = save.ShowGiftPower + 1;

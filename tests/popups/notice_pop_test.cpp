@@ -4,6 +4,9 @@
 
 #include "app/state/data_model.h"
 #include "app/state/run_model.h"
+#include "catalogue/level_config_model.h"
+#include "catalogue/records/level_config.h"
+#include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/locale/locale.h"
 #include "engine/render/bitmap.h"
@@ -147,6 +150,29 @@ TEST_F(NoticePopTest, ARewardCodePaysOnceWhenItsPageCloses) {
   RunFor(1);
   EXPECT_FALSE(driver->IsVisible("RewardCellPop"));
   EXPECT_EQ(Usr().Coin, coins + 30);
+}
+
+TEST_F(NoticePopTest, AWeekOfSongsListsTheNewTheReturnedAndTheChangedAndAChosenOneClosesTheBoard) {
+  LevelConfig songs;
+  for (const int id : {1, 2, 3}) {
+    songs.entities.push_back(std::make_shared<Level>(Level{.level = id, .title = "Song " + std::to_string(id)}));
+    songs.lists.push_back({.level = id});
+  }
+  Get<ILevelConfigModel>().Init(songs, {});
+  Get<ILevelConfigModel>().NewLevelList = {1};
+  Get<IConfigModel>().ResumeSongList = {2};
+  Get<IConfigModel>().DiffChangeSongList = {{.oldDiff = 1, .level = 3}};
+  NoticeData week = Text(1);
+  week.type = NoticeType::weekSong;
+  Add(week);
+  Open(NoticePopView::kPath);
+  EXPECT_EQ(driver->TextOf("NewSong/LevelText"), "Song 1");
+  EXPECT_EQ(driver->TextOf("ResumeSong/LevelText"), "Song 2");
+  EXPECT_EQ(driver->TextOf("DiffChangeSong/LevelText"), "Song 3");
+  EXPECT_TRUE(driver->IsVisible("DiffChangeSong/OldDiffText"));
+  EXPECT_FALSE(driver->IsVisible("NewSong/OldDiffText"));
+  driver->Tap("ResumeSong/PlayBtn");
+  driver->WaitGone("NoticePop");
 }
 
 struct NoticePictureTest : NoticePopTest {

@@ -1,3 +1,7 @@
+#include <concepts>
+#include <string>
+
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/resources.h"
 #include "popups/framework/pop_context.h"
 #include "popups/framework/pop_model.h"
@@ -7,12 +11,50 @@
 namespace marvolune {
 namespace {
 
+constexpr PopPath<std::string> kCard{"Card"};
+
+// Whether a request for `Path` with these arguments after the canvas compiles.
+template <class Path, class... Arguments>
+concept Requestable = requires(const PopSignal& signal, const Path& path, Ref<Canvas> canvas, Arguments... arguments) {
+  signal.Open(path, canvas, arguments...);
+};
+
+// A request carries the record that its path names, something that converts to it, or nothing; nothing else.
+static_assert(Requestable<PopPath<std::string>, std::string>);
+static_assert(Requestable<PopPath<std::string>, const char*, PopCaching>);
+static_assert(Requestable<PopPath<std::string>>);
+static_assert(Requestable<PopPath<std::string>, PopCaching>);
+static_assert(!Requestable<PopPath<std::string>, int>);
+static_assert(!Requestable<PopPath<std::string>, bool>);
+static_assert(!Requestable<PopPath<>, std::string>);
+static_assert(!Requestable<PopPath<>, bool>);
+static_assert(!Requestable<PopPath<>, const int*>, "a pointer doesn't pass for the caching either");
+// The game's own: a record that once read as none on the wrong path.
+static_assert(Requestable<decltype(PrefabsPaths::StorePop), OpenStoreExtraDataModel>);
+static_assert(!Requestable<decltype(PrefabsPaths::StorePop), SettingPopExtraDataModel>);
+static_assert(!Requestable<decltype(PrefabsPaths::SettingPop), OpenStoreExtraDataModel>);
+static_assert(!Requestable<decltype(PrefabsPaths::NoAdPop), VipExtraDataModel>);
+static_assert(!Requestable<decltype(PrefabsPaths::PowerPop), OpenStoreExtraDataModel>);
+static_assert(!Requestable<decltype(GiftPaths::GetPopPath(Theme{})), OpenStoreExtraDataModel>);
+// Nor does a bare text pass for a path.
+static_assert(!Requestable<const char*>);
+static_assert(!Requestable<std::string, std::string>);
+
+// The view reads the record as the same path names it.
+static_assert(requires(const PopView& view) {
+  { view.ExtraData(kCard) } -> std::same_as<std::string*>;
+  { view.ExtraData(PrefabsPaths::SettingPop) } -> std::same_as<SettingPopExtraDataModel*>;
+});
+
 struct CardView : PopView {
   void Init() override {
     PopView::Init();
     story += "init ";
   }
-  void PostShow() override { story += *ExtraData<std::string>() + " "; }
+  void PostShow() override {
+    const std::string* argument = ExtraData(kCard);
+    story += (argument ? *argument : "none") + " ";
+  }
   std::string story;
 };
 
@@ -27,13 +69,16 @@ struct SceneBootstrap : ContextView {
 struct PopCommandTest : EngineTest {
   void SetUp() override {
     Node("popups").With<PopBootstrap>().Instantiate();
-    Resources::AddTemplate("Card", [] { return Node("Card").With<CardView>(); });
+    Resources::AddTemplate(kCard, [] { return Node("Card").With<CardView>(); });
     canvas->Listen(*Inject<PopOpenedSignal>(), [this] { ++open; });
     canvas->Listen(*Inject<PopClosedSignal>(), [this] { --open; });
     canvas->object.Add<SceneBootstrap>();
   }
-  Ref<CardView> Open(std::string argument, bool dontCache = false) {
-    Inject<PopSignal>()->Dispatch({"Card", canvas, argument, dontCache});
+  Ref<CardView> Open(std::string argument, PopCaching caching = PopCaching::Cache) {
+    Inject<PopSignal>()->Open(kCard, canvas, std::move(argument), caching);
+    return Shown();
+  }
+  Ref<CardView> Shown() {
     Frames(1);
     return canvas->object.Children().back()->Get<CardView>();
   }
@@ -50,15 +95,28 @@ TEST_F(PopCommandTest, AParkedPopupIsReusedWithTheNewArgumentAndAnOpenOneIsNot) 
   EXPECT_EQ(first->object.Path(), "pop/Card");
   EXPECT_EQ(open, 1);
 
-  EXPECT_EQ(Open("c", true), first);
+  EXPECT_EQ(Open("c", PopCaching::DontCache), first);
   EXPECT_EQ(first->story, "init a c ");
   first->Close();
   Frames(1);
   EXPECT_TRUE(first) << "it stays cached, whatever the later request said";
 }
 
+TEST_F(PopCommandTest, APathMadeAtRunTimeCarriesItsRecordAndARequestWithoutOneReadsAsNone) {
+  const PopPath<std::string> made(std::string("Ca") + "rd");
+  Inject<PopSignal>()->Open(made, canvas, "made", PopCaching::DontCache);
+  const auto first = Shown();
+  EXPECT_EQ(first->story, "init made ");
+  first->Close();
+  Frames(1);
+  EXPECT_FALSE(first) << "uncached";
+
+  Inject<PopSignal>()->Open(kCard, canvas);
+  EXPECT_EQ(Shown()->story, "init none ");
+}
+
 TEST_F(PopCommandTest, UncachedAndDestroyedPopupsAreMadeAnew) {
-  const auto uncached = Open("a", true), parked = Open("b"), showing = Open("c");
+  const auto uncached = Open("a", PopCaching::DontCache), parked = Open("b"), showing = Open("c");
   uncached->Close();
   parked->Close();
   Inject<DestoryPopSignal>()->Dispatch("Card");
@@ -73,7 +131,7 @@ TEST_F(PopCommandTest, UncachedAndDestroyedPopupsAreMadeAnew) {
 }
 
 TEST_F(PopCommandTest, ARequestWithoutACanvasFailsWithoutTroublingTheRequester) {
-  Inject<PopSignal>()->Dispatch({"Card"});
+  Inject<PopSignal>()->Open(kCard, Ref<Canvas>());
   EXPECT_EQ(log.TakeExceptions(), std::vector<std::string>{"Canvas can not be null!"});
   EXPECT_EQ(open, 0);
 }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/state/gift_model.h"
 #include "app/state/run_model.h"
 #include "app/widgets/song_text_move.h"
 #include "catalogue/records/level.h"
@@ -17,7 +18,6 @@
 #include "popups/settings/setting_parts.h"
 #include "popups/settings/setting_pop.h"
 #include "popups/settings/volume_set_pop.h"
-#include "store/gift_model.h"
 #include "support/popup_test.h"
 
 namespace marvolune {
@@ -115,13 +115,13 @@ TEST_F(SettingsTest, ResettingTheLanguageFinishesAsAnyChoiceDoes) {
   const Ref<LanguageSetPopView> first = Object::GetInScene<LanguageSetPopView>();
   driver->Tap("CloseButton");
   driver->WaitGone("LanguageSetPop", 1);
-  Open(LanguageSetPopView::kPath, {}, false);
+  Open(LanguageSetPopView::kPath, PopCaching::Cache);
   const Ref<LanguageSetPopView> second = Object::GetInScene<LanguageSetPopView>();
   EXPECT_TRUE(second && !first);
 }
 
 TEST_F(SettingsTest, ACustomSensitivityWithoutAMoveSavesThePresetItStartedFrom) {
-  Open(SensitityPopView::kPath, {}, false);
+  Open(SensitityPopView::kPath, PopCaching::Cache);
   driver->Tap("MediumQualityBtn");
   driver->Tap("CustomQualityBtn");
   EXPECT_TRUE(driver->IsVisible("CustomQualityGlowBtn"));
@@ -133,7 +133,7 @@ TEST_F(SettingsTest, ACustomSensitivityWithoutAMoveSavesThePresetItStartedFrom) 
 
 TEST_F(SettingsTest, VolumeDefaultsAreSavedOnClosing) {
   Get<IUsrDataModel>().usrSettingModel.musicVolume = 0.9f;
-  Open(VolumeSetPopView::kPath, {}, false);
+  Open(VolumeSetPopView::kPath, PopCaching::Cache);
   EXPECT_EQ(driver->TextOf("MusicSliderText"), "90%");
   driver->Tap("SubmitBtn");
   EXPECT_FLOAT_EQ(Get<IUsrDataModel>().usrSettingModel.musicVolume, 0.9f);  // not before closing

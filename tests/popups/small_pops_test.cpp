@@ -16,7 +16,7 @@ struct SmallPopsTest : PopupTest {
 };
 
 TEST_F(SmallPopsTest, TheReusedHintShowsEachRequestsOwnText) {
-  Open(HintPopView::kPath, HintExtraDataModel{.Content = "Common/Free"}, false);
+  Open(HintPopView::kPath, HintExtraDataModel{.Content = "Common/Free"}, PopCaching::Cache);
   const auto first = Object::FindInScene("HintPop");
   EXPECT_EQ(driver->TextOf("ContentText"), "Free");
   driver->Tap("SubmitBtn");
@@ -30,7 +30,7 @@ TEST_F(SmallPopsTest, TheReusedHintShowsEachRequestsOwnText) {
 }
 
 TEST_F(SmallPopsTest, MessagesCloseByEachOfTheirButtons) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<PopPath<>, const char*> cases[] = {
       {FaqPopView::kPath, "CloseBtn"}, {WarningPopView::kPath, "CloseButton"}, {WarningPopView::kPath, "SubmitBtn"}};
   for (const auto& [path, button] : cases) {
     Open(path);

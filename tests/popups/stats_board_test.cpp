@@ -2,11 +2,11 @@
 #include <filesystem>
 
 #include "app/util/player_prefs.h"
+#include "app/util/screen_picture.h"
 #include "data/config/config_model.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/usr_data_model.h"
 #include "popups/settings/stats_board_pop.h"
-#include "run/view/result_share.h"
 #include "support/popup_test.h"
 #include "support/temp_folder.h"
 

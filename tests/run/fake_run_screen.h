@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/views/song_box/diamond_panels.h"
 #include "run/run_screen.h"
+#include "run/view/enough_diamond_ui.h"
 
 namespace marvolune {
 

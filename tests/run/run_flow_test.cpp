@@ -5,7 +5,6 @@
 #include "app/state/session_model.h"
 #include "app/util/player_prefs.h"
 #include "catalogue/views/cells/song_cell_template.h"
-#include "catalogue/views/song_box/diamond_panels.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "level/level_signals.h"
@@ -14,6 +13,7 @@
 #include "run/ad_recommend_pop.h"
 #include "run/run_fixture.h"
 #include "run/tips_view.h"
+#include "run/view/enough_diamond_ui.h"
 #include "run/view/game_view.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
@@ -400,7 +400,7 @@ TEST_F(RunFlowTest, StingPropsForCoinsCostMoreEachTimeUntilTheDaysAreBought) {
 TEST_F(RunFlowTest, StepTwoAsksNothingOfAStoreOrAStoryThatLacksIt) {
   // No song box of the style that the tip names, and every chapter of the story passed.
   Get<IStoreModel>().SongBoxDataDic = {};
-  screen.enoughDiamond = Object::Create("SongBoxEnoughDiamond", *stage)->Add<EnoughDiamondUI>();
+  screen.enoughDiamond = EnoughDiamondTemplate().Instantiate(stage)->Get<EnoughDiamondUI>();
   screen.enoughDiamond->Hide();
   IStoryModel& story = Get<IStoryModel>();
   constexpr int kChapterSong = 3;

@@ -1,6 +1,7 @@
 #include "app/signals/app_signals.h"
+#include "app/state/bp_model.h"
+#include "app/state/gift_model.h"
 #include "app/util/player_prefs.h"
-#include "battlepass/bp_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
@@ -9,7 +10,6 @@
 #include "services/local/billing_sheet.h"
 #include "services/purchases/iap_context.h"
 #include "services/purchases/order_book.h"
-#include "store/gift_model.h"
 #include "support/popup_test.h"
 
 namespace marvolune {

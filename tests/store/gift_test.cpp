@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "app/clock/time_tool.h"
-#include "battlepass/bp_model.h"
+#include "app/state/bp_model.h"
+#include "app/state/gift_model.h"
 #include "battlepass/slot_gift_model.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "platform/storage/files.h"
 #include "services/purchases/product_config.h"
 #include "store/assembly_model.h"
-#include "store/gift_model.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
 #include "story/story_model.h"

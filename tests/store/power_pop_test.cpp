@@ -7,6 +7,7 @@
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
 #include "services/ads/ad_model.h"
+#include "store/bindings.h"
 #include "store/power_model.h"
 #include "support/popup_test.h"
 
@@ -63,7 +64,7 @@ struct PowerPopTest : PopupTest {
   }
   void OpenOn(Ref<Canvas> on) {
     canvas = on;
-    Open(PowerPopView::kPath, {}, false);
+    Open(PowerPopView::kPath, PopCaching::Cache);
   }
 };
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "catalogue/level_config_model.h"
+#include "app/state/level_config_model.h"
 #include "catalogue/records/level.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"

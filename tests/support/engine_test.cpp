@@ -14,7 +14,7 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() {
   platform::SetLogSink(std::move(_earlierSink));
-  for (const std::string& exception : _exceptions) ADD_FAILURE() << "Reached the frame loop: " << exception;
+  for (const std::string& exception : _exceptions) ADD_FAILURE() << "Nobody caught: " << exception;
 }
 
 bool LogCapture::Contains(std::string_view text) const {

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-// Collects the log while it exists. An exception that reached the frame loop fails the test, unless it was taken.
+// Collects the log while it exists. A fault that nobody caught (an exception that reached the frame loop, a view
+// binding that found nothing) fails the test, unless it was taken.
 class LogCapture {
  public:
   LogCapture();

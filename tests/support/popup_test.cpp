@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "catalogue/item_signals.h"
+#include "catalogue/views/bindings.h"
 #include "kit/kit.h"
-#include "menu/menu_signals.h"
 #include "popups/bindings.h"
-#include "popups/framework/pop_model.h"
 
 namespace marvolune {
 namespace {
@@ -13,6 +13,7 @@ namespace {
 class StageContext : public Context {
   void MapBindings() override {
     BindMenuPopups(*this);
+    BindCatalogueViews(*this);              // the song items that popups show
     BindLocalSignals<NoticeCLoseSignal>();  // the menu's own, which a song of the notice board raises
   }
 };
@@ -27,11 +28,6 @@ void PopupTest::OpenStage() {
   driver.reset();
   driver.emplace(*host);
   canvas = kit::Screen("Stage", {kit::Backdrop()}).With<StageBootstrap>().Instantiate()->Get<Canvas>();
-}
-
-void PopupTest::Open(std::string path, std::any extraData, bool dontCache) {
-  Get<PopSignal>().Dispatch({std::move(path), canvas, std::move(extraData), dontCache});
-  RunFor(0.5);
 }
 
 void PopupTest::Picture(const std::string& name) {

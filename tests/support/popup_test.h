@@ -1,9 +1,10 @@
 #pragma once
 
-#include <any>
+#include <type_traits>
 
 #include "drive/driver.h"
 #include "engine/ui/canvas.h"
+#include "popups/framework/pop_model.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -13,13 +14,23 @@ class PopupTest : public GameTest {
  protected:
   // Call it after booting.
   void OpenStage();
-  // Returns once the popup has eased in.
-  void Open(std::string path, std::any extraData = {}, bool dontCache = true);
+  // Each returns once the popup has eased in.
+  template <class Extra>
+  void Open(const PopPath<Extra>& path, std::type_identity_t<Extra> extra, PopCaching caching = PopCaching::DontCache) {
+    Get<PopSignal>().Open(path, canvas, std::move(extra), caching);
+    RunFor(kEaseInSeconds);
+  }
+  template <class Extra>
+  void Open(const PopPath<Extra>& path, PopCaching caching = PopCaching::DontCache) {
+    Get<PopSignal>().Open(path, canvas, caching);
+    RunFor(kEaseInSeconds);
+  }
   // Leaves a picture in the folder that MARVOLUNE_PICTURES names, if it is set.
   void Picture(const std::string& name);
 
   void TearDown() override;
 
+  static constexpr double kEaseInSeconds = 0.5;
   Ref<Canvas> canvas;
   std::optional<drive::Driver> driver;
 };

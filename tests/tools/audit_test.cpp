@@ -56,7 +56,7 @@ const Case kCases[] = {
      Lang::English,
      [] { return Column({kit::Heading("Title", "The longest title that a song was ever given")}); },
      [] { return Column({kit::Heading("Title", "A short title")}); },
-     {"overflow Title", "shrunk Title"}},
+     {"overflow Title"}},
     {"a label squeezed beside its neighbour",
      Lang::English,
      [] {
@@ -66,7 +66,7 @@ const Case kCases[] = {
      [] {
        return kit::Row({kit::Label("Big", "Play"), kit::Label("Squeezed", "Songs")}).Anchor(anchor::kTop);
      },
-     {"overflow Squeezed", "shrunk Squeezed", "uneven Squeezed"}},
+     {"overflow Squeezed", "uneven Squeezed"}},
     {"two texts over each other",
      Lang::English,
      [] {

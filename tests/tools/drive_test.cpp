@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "binder/samples.h"
 #include "drive/script.h"
 #include "engine/core/time.h"
 #include "engine/render/bitmap.h"
@@ -127,7 +128,7 @@ TEST_F(DriveTest, ReachesServicesByName) {
   EXPECT_THAT(Run("service oracle fail"), HasSubstr("no service"));
 }
 
-TEST_F(DriveTest, FailsOnAMalformedLineAndOnAnExceptionInTheGame) {
+TEST_F(DriveTest, FailsOnAMalformedLineAndOnAFaultInTheGame) {
   for (const char* line : {"dance", "tap", "tree now", "seconds soon", "seconds -1", "focus maybe", "drag 1 2 3 4",
                            "restart-in klingon", "audit nothing"}) {
     EXPECT_NE(Run(line), "") << line;
@@ -135,6 +136,16 @@ TEST_F(DriveTest, FailsOnAMalformedLineAndOnAnExceptionInTheGame) {
   Owner timer;
   timer.CallAfter(1, [] { throw std::runtime_error("boom"); });
   EXPECT_THAT(Run("seconds 2"), HasSubstr("boom"));
+  EXPECT_EQ(log.TakeExceptions().size(), 1u);
+
+  // A screen that opens with a part missing from its template.
+  const Ref<Object> root = Show({});
+  timer.CallAfter(1, [root] {
+    Node("Panel", {Node("Star"), Node("Moon"), Node("Close").With<Button>()})
+        .With<co::tavri::test::binder::sample::AwakeBindingSample>()
+        .Instantiate(root);
+  });
+  EXPECT_THAT(Run("seconds 2"), HasSubstr("AwakeBindingSample binds \"Label\", but Root/Panel has no engine::Text"));
   EXPECT_EQ(log.TakeExceptions().size(), 1u);
 }
 

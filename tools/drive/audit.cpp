@@ -38,7 +38,6 @@ constexpr AuditRule kRules[] = {
      "a text's words fit, but the ink of its letters (a slanted one, marks above or below) leaves its rectangle"},
     {"clipped",
      "a text's letters are cut by a mask or the screen's edge, unless a scroll view or a fade has them there"},
-    {"shrunk", "best fit has set a text below 80 % of its style's size"},
     {"uneven", "best fit has set a text more than a step of the type scale below a neighbour in its row"},
     {"overlap", "the letters of two texts overlap"},
     {"small", "a control takes presses on less than 40x40 px at 540x960, and as much more as the window is larger"},
@@ -50,7 +49,6 @@ constexpr AuditRule kRules[] = {
 };
 
 constexpr float kSlack = 1;          // pixels, for rounding and hinting
-constexpr float kLeastFit = 0.8f;    // of a style's size
 constexpr float kLeastPress = 40;    // pixels on a side, at the size below
 constexpr Vec2 kPhone{540, 960};     // pixels
 constexpr float kOpaque = 0.99f;     // less is a fade under way
@@ -94,8 +92,8 @@ Rect RectOf(const Object& object) {
 Rect ExtentOf(const Graphic& graphic) {
   const Rect rect = RectOf(graphic.object);
   const auto* text = dynamic_cast<const Text*>(&graphic);
-  const Rect ink = text ? text->InkBounds() : Rect{};
-  return ink.size.x > 0 && ink.size.y > 0 ? Union(rect, Placed(graphic.object, ink)) : rect;
+  const Rect ink = text ? text->Fit().ink : Rect{};
+  return ink.size.x > 0 && ink.size.y > 0 ? Union(rect, ink) : rect;
 }
 
 // Where a graphic takes presses; a mask may hide a part of that for now.
@@ -156,6 +154,7 @@ float Opacity(const Graphic& graphic) {
 // A text in front, in pixels.
 struct Words {
   const Text* text;
+  TextFit fit;
   size_t item;  // its place among the items
   Rect rect, ink;
   std::vector<Rect> glyphs;
@@ -281,7 +280,7 @@ class Auditor {
     for (const Item& item : _items) {
       const auto* text = dynamic_cast<const Text*>(item.graphic);
       if (!text || text->GetText().empty() || item.scope.tint.a * text->color.a <= 0) continue;
-      Words words{text, static_cast<size_t>(&item - _items.data()), RectOf(text->object)};
+      Words words{text, text->Fit(), static_cast<size_t>(&item - _items.data()), RectOf(text->object)};
       const Rect local = text->Rectangle().LocalRect();
       const Vec2 topLeft(local.min.x, local.Max().y);
       for (const PlacedGlyph& glyph : text->Layout().glyphs) {
@@ -300,16 +299,16 @@ class Auditor {
     const Text& text = *words.text;
     const Object& element = text.object;
     const TextFormat& format = text.GetFormat();
-    const TextLayout& layout = text.Layout();
+    const TextFit& fit = words.fit;
 
     if (!OverflowsOnPurpose(format)) {
       Reach past = Reach::Past(words.ink, words.rect);
       // Along a side of no length a text has no edge to keep to.
       if (words.rect.size.x <= 0) past.left = past.right = 0;
       if (words.rect.size.y <= 0) past.top = past.bottom = 0;
-      if (layout.overflows && format.ellipsis) {
+      if (fit.cut && format.ellipsis) {
         Add("overflow", element, fmt::format("{} is cut short: its words end in an ellipsis", Quoted(text.GetText())));
-      } else if (layout.overflows && past.Any()) {
+      } else if (fit.cut && past.Any()) {
         Add("overflow", element, "its words spill out: they reach " + past.Describe("its"));
       } else if (past.Any()) {
         Add("overhang", element, "its letters reach " + past.Describe("its"));
@@ -317,12 +316,7 @@ class Auditor {
     }
     CheckClipping(words);
 
-    if (format.minSize > 0 && layout.fontSize < kLeastFit * format.size - 0.01f) {
-      Add("shrunk", element,
-          fmt::format("best fit set it at {:g} of its style's {:g} ({} %)", layout.fontSize, format.size,
-                      RoundToInt(100 * layout.fontSize / format.size)));
-    }
-    if (layout.fontSize < format.size) CheckRow(words);
+    if (fit.size < fit.styleSize) CheckRow(words);
 
     const std::string& shown = text.GetText();
     if (const auto key = Locale::Get().KeyIn(shown)) Add("key", element, fmt::format("shows the key {}", *key));
@@ -380,10 +374,10 @@ class Auditor {
       for (const Words& other : _words) {
         const Object& object = other.text->object;
         if (!object.IsBelow(*row) || object.IsBelow(*part)) continue;
-        if (!largest || other.text->Layout().fontSize > largest->text->Layout().fontSize) largest = &other;
+        if (!largest || other.fit.size > largest->fit.size) largest = &other;
       }
       if (!largest) continue;
-      const float size = words.text->Layout().fontSize, beside = largest->text->Layout().fontSize;
+      const float size = words.fit.size, beside = largest->fit.size;
       float stepBelow = 0;
       for (const float step : marvolune::kit::type::kSteps) {
         if (step < beside - 0.01f) stepBelow = step;

@@ -60,7 +60,7 @@ Driver::Driver(ManualHost& host, int framesPerSecond) : host(host), _frameSecond
 Driver::~Driver() { platform::SetLogSink(std::move(_earlierSink)); }
 
 void Driver::CheckForExceptions() {
-  if (!_exception.empty()) Fail("an exception reached the frame loop: {}", std::exchange(_exception, {}));
+  if (!_exception.empty()) Fail("the game logged a fault: {}", std::exchange(_exception, {}));
 }
 
 int Driver::FramesIn(double seconds) const { return RoundToInt(seconds / _frameSeconds); }

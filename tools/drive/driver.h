@@ -96,7 +96,8 @@ class Driver {
   // The name is that of the service's interface, in any case and with any hyphens: "network-time".
   void SetServiceMode(std::string_view name, std::string_view mode);
 
-  // Throws if an exception has reached the frame loop since the last look.
+  // Throws if the game has logged a fault since the last look: an exception that reached the frame loop, a view
+  // binding that found nothing.
   void CheckForExceptions();
 
   engine::ManualHost& host;

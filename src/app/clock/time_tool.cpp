@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/clock/real_time.h"
-#include "debug/debug_trigger.h"
+#include "app/state/debug_mode.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
 #include "engine/locale/locale.h"
@@ -35,7 +35,7 @@ struct Countdown {
 
 }  // namespace
 
-DateTime CurTime() { return DebugTrigger::IsOn() ? DeviceTime() : RealTime::GetRealDateTime(); }
+DateTime CurTime() { return DebugMode::IsOn() ? DeviceTime() : RealTime::GetRealDateTime(); }
 
 DateTime DeviceTime() { return Engine::Current().host.UtcNow().ToLocal(); }
 

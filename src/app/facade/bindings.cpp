@@ -3,7 +3,6 @@
 #include "app/state/data_model.h"
 #include "engine/inject/context.h"
 #include "popups/red_dots/red_dot_model.h"
-#include "popups/redeem/redeem_model.h"
 
 namespace marvolune {
 namespace {
@@ -20,7 +19,6 @@ class StartRedDotCommand : public Command {
 
 void BindRewards(Context& context) {
   BindDataModel(context);
-  context.BindShared<IRedeemModel, RedeemModel>();
   context.BindShared<IRedDotModel, RedDotModel>();
   context.BindSharedSignals<DispatchRedDotSignal>();
   context.BindCommand<StartRedDotSignal, StartRedDotCommand>();

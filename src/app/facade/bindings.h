@@ -6,7 +6,7 @@ class Context;
 
 namespace marvolune {
 
-// For the root context: the facade, and the red dots and redeem codes that pay through it.
+// For the root context: the facade, and the red dots.
 void BindRewards(engine::Context& context);
 
 }  // namespace marvolune

@@ -3,8 +3,8 @@
 #include "app/clock/time_tool.h"
 #include "app/facade/level_previews.h"
 #include "app/facade/reward_grants.h"
+#include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/level_mgr_model.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
@@ -68,7 +68,7 @@ class DataModel final : public IDataModel {
   void PopRewardPop(const RewardQueue& rewardQueue, Ref<Canvas> popCam) override {
     if (rewardQueue.empty()) return;
     const RewardCellExtraDataModel pages(std::make_shared<RewardQueue>(rewardQueue));
-    popSignal->Dispatch({PrefabsPaths::RewardCellPop, popCam ? popCam : GetPopCanvas(), pages, true});
+    popSignal->Open(PrefabsPaths::RewardCellPop, popCam ? popCam : GetPopCanvas(), pages, PopCaching::DontCache);
   }
   Ref<Canvas> GetPopCanvas() const override {
     if (runModel->CurScene() == GameScene::Menu || runModel->CurScene() == GameScene::Game) return runModel->PopCanvas;

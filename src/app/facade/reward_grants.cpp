@@ -1,17 +1,17 @@
 #include "app/facade/reward_grants.h"
 
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
+#include "app/state/level_config_model.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
-#include "battlepass/bp_model.h"
-#include "catalogue/level_config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
 #include "store/assembly_model.h"
-#include "store/gift_model.h"
 #include "store/store_model.h"
 
 namespace marvolune {

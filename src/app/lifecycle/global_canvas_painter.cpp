@@ -5,6 +5,7 @@
 #include "app/signals/app_signals.h"
 #include "engine/locale/locale.h"
 #include "engine/ui/text.h"
+#include "kit/layout.h"
 
 namespace marvolune {
 
@@ -15,6 +16,10 @@ void GlobalCanvasPainterView::ShowProgress(float progress) {
 
 void GlobalCanvasPainterMediator::OnRegister() {
   Listen(*loadProgress, [this](float progress) { view->ShowProgress(progress); });
+}
+
+Node GlobalCanvasTemplate() {
+  return kit::Screen("GlobalCanvas", {}, kit::order::kFade).With<GlobalCanvasPainterView>();
 }
 
 }  // namespace marvolune

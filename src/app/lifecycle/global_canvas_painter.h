@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/inject/view.h"
+#include "engine/scene/node.h"
 #include "kit/prelude.h"
 
 namespace engine {
@@ -24,5 +25,8 @@ class GlobalCanvasPainterMediator : public Mediator<GlobalCanvasPainterView> {
 
   Inject<LoadSceneProgressSignal> loadProgress;
 };
+
+// A scene's topmost canvas, with its view: every scene has one.
+Node GlobalCanvasTemplate();
 
 }  // namespace marvolune

@@ -5,7 +5,6 @@
 #include "catalogue/records/level.h"
 #include "data/config/config_records.h"
 #include "engine/core/lists.h"
-#include "store/item_data.h"
 
 namespace marvolune {
 namespace {

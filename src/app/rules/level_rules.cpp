@@ -1,13 +1,14 @@
 #include "app/rules/level_rules.h"
 
-#include "battlepass/bp_model.h"
-#include "catalogue/level_config_model.h"
+#include "app/state/bp_model.h"
+#include "app/state/level_config_model.h"
 #include "data/config/data_assets.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
+#include "engine/inject/inject.h"
 #include "engine/text/letter_case.h"
 
 namespace marvolune {

@@ -1,13 +1,13 @@
 #include "app/rules/reward_rules.h"
 
 #include "app/state/data_model.h"
-#include "catalogue/level_config_model.h"
+#include "app/state/level_config_model.h"
+#include "data/config/data_assets.h"
 #include "data/config/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
-#include "popups/redeem/redeem_model.h"
-#include "story/story_model.h"
+#include "engine/inject/inject.h"
 
 namespace marvolune {
 namespace {

@@ -9,10 +9,13 @@
 namespace marvolune {
 
 struct Redeem;
-struct StoryReward;
 struct StoryRewardData;
 
-using RewardQueue = RewardCellExtraDataModel::Queue;
+// What a story chapter gives, of one type.
+struct StoryReward {
+  PassRewardType type{};
+  std::vector<std::string> valueList;
+};
 
 // Whether a reward's value is a count, and whether it is the id of something to own.
 bool IsNumsResRewardType(PassRewardType type);

@@ -35,4 +35,7 @@ struct IAudioCacheModel {
 
 struct AudioCacheModel : IAudioCacheModel {};
 
+// A preference: 1 while a song's preview should be heard, which it stays during an interruption.
+inline constexpr const char* kAudioIsPlayingKey = "audioIsPlaying";
+
 }  // namespace marvolune

@@ -1,7 +1,6 @@
 #include "app/sound/audio_inject_command.h"
 
 #include "app/util/player_prefs.h"
-#include "catalogue/preview/preview_signals.h"
 #include "data/loading/asset_loader.h"
 #include "data/loading/combined_loader.h"
 #include "engine/audio/audio_source.h"

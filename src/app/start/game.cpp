@@ -9,8 +9,10 @@
 #include "catalogue/views/bindings.h"
 #include "data/splash/splash_context.h"
 #include "engine/scene/scenes.h"
+#include "level/bindings.h"
 #include "level/player/bindings.h"
 #include "level/scenery/bindings.h"
+#include "menu/bindings.h"
 #include "popups/bindings.h"
 #include "run/bindings.h"
 #include "run/view/bindings.h"
@@ -29,11 +31,13 @@ void AddTemplatesAndScenes() {
   AddStoreTemplates();
   AddBattlePassTemplates();
   AddLevelTemplates();
+  AddGameScene();
   AddPlayerTemplates();
   AddSceneryTemplates();
   AddRunTemplates();
   AddRunViewTemplates();
   AddMenuTemplates();
+  AddMenuScene();
   AddCatalogueViewTemplates();
   AddServiceTemplates();
 }

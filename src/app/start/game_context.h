@@ -15,9 +15,7 @@ class GameBootstrap : public ContextView {
   void OnAwake() override { StartContext<GameContext>(); }
 };
 
-// For the root context.
-void BindLevelResources(Context& context);
-// "GameScene", and the templates of all that is in it.
-void AddLevelTemplates();
+// "GameScene": the level's scene, with what every scene has, under its context.
+void AddGameScene();
 
 }  // namespace marvolune

@@ -15,11 +15,7 @@ class MenuBootstrap : public ContextView {
   void OnAwake() override { StartContext<MenuContext>(); }
 };
 
-// For the root context: the menu's signals that cells, pages and services share.
-void BindMenuShared(Context& context);
-// For a run: the menu's signals that its popups and cells use in either scene.
-void BindMenuAndGameSignals(Context& context);
-// "MenuScene", and the templates of all that is in it.
-void AddMenuTemplates();
+// "MenuScene": the group that the menu's screen goes into, with what every scene has, under the menu's context.
+void AddMenuScene();
 
 }  // namespace marvolune

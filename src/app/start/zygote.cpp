@@ -2,8 +2,6 @@
 
 #include "app/bindings.h"
 #include "app/facade/bindings.h"
-#include "app/start/game_context.h"
-#include "app/start/menu_context.h"
 #include "app/start/start_up.h"
 #include "app/widgets/bindings.h"
 #include "battlepass/bindings.h"
@@ -12,6 +10,8 @@
 #include "data/cloud/bindings.h"
 #include "data/save/bindings.h"
 #include "debug/debug_trigger.h"
+#include "level/bindings.h"
+#include "menu/bindings.h"
 #include "popups/bindings.h"
 #include "services/bindings.h"
 #include "store/bindings.h"

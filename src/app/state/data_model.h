@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "app/rules/reward_rules.h"
 #include "app/state/reasons.h"
 #include "catalogue/records/level_rows.h"
 #include "data/config/config_records.h"
 #include "engine/core/ordered_map.h"
 #include "engine/locale/lang.h"
 #include "menu/tabs/list_page.h"
+#include "popups/framework/extra_data.h"
 
 namespace engine {
 class Canvas;

@@ -1,6 +1,6 @@
 #include "app/util/player_prefs.h"
 
-#include "debug/debug_trigger.h"
+#include "app/state/debug_mode.h"
 #include "engine/core/engine.h"
 #include "kit/prelude.h"
 
@@ -10,8 +10,6 @@ platform::Preferences& PlayerPrefs() { return GetService<platform::Preferences>(
 
 bool PlayerPrefsTool::CheckIntKeyBool(std::string_view key) { return GetIntKeyNum(key) == 1; }
 
-bool PlayerPrefsTool::CheckDubugeIntKeyBool(std::string_view key) {
-  return DebugTrigger::IsOn() && CheckIntKeyBool(key);
-}
+bool PlayerPrefsTool::CheckDubugeIntKeyBool(std::string_view key) { return DebugMode::IsOn() && CheckIntKeyBool(key); }
 
 }  // namespace marvolune

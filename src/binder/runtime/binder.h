@@ -5,9 +5,13 @@
 // Declarations that the build turns into code: see docs/view-binding.md. Each macro stands at the very start of a
 // member's declaration, in a top-level class, in a header.
 
-// Fills a `Ref<T>` from the child of that name, or a `std::vector<Ref<T>>` with one entry for each name.
+// Fills a `Ref<T>` from the child of that name, or a `std::vector<Ref<T>>` with one entry for each name. A name that
+// isn't found is logged as a fault, which fails a test or a journey.
 #define BIND_VIEW(name)
 #define BIND_VIEWS(...)
+// As BIND_VIEW, for a part that some template of the class leaves out: the field then stays empty, unreported. Say in
+// a comment which template leaves it out.
+#define BIND_OPTIONAL_VIEW(name)
 
 // Has the named controls call the method: with nothing, a bool, a float and the chosen index.
 #define ON_CLICK(...)

@@ -37,8 +37,9 @@ void Connect(Signal<bool>& event, Owner& owner, void (*call)(Owner&, bool)) { Li
 void Connect(Signal<float>& event, Owner& owner, void (*call)(Owner&, float)) { Listen(event, owner, call); }
 void Connect(Signal<int>& event, Owner& owner, void (*call)(Owner&, int)) { Listen(event, owner, call); }
 
-void LogMissingControl(std::string_view name, const Object& transform) {
-  LogError("{} has no control named \"{}\" of the kind that its hook needs", transform.Path(), name);
+void ReportMissing(std::string_view type, std::string_view part, std::string_view name, const Object& transform) {
+  platform::WriteLog(LogLevel::Exception,
+                     fmt::format("{} binds \"{}\", but {} has no {} of that name", type, name, transform.Path(), part));
 }
 
 }  // namespace binder

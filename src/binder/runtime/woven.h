@@ -32,23 +32,35 @@ engine::Ref<T> PartOf(engine::Object& object) {
   }
 }
 
+// A view and its template disagree. Logged as a fault, which fails a test or a journey.
+void ReportMissing(std::string_view type, std::string_view part, std::string_view name,
+                   const engine::Object& transform);
+
+// Whether a miss is a fault: see BIND_OPTIONAL_VIEW.
+enum class Binding { Required, Optional };
+
+// `type` is the class that binds, for the report of a miss.
 template <class T>
-void SearchChildren(std::string_view name, engine::Object& transform, engine::Ref<T>& t) {
+void SearchChildren(std::string_view type, std::string_view name, engine::Object& transform, engine::Ref<T>& t,
+                    Binding binding) {
   if (t.WasSet()) return;
   auto hasPart = [](engine::Object& child) { return static_cast<bool>(PartOf<T>(child)); };
-  if (engine::Object* found = FindNamed(name, transform, hasPart)) t = PartOf<T>(*found);
+  if (engine::Object* found = FindNamed(name, transform, hasPart)) {
+    t = PartOf<T>(*found);
+  } else if (binding == Binding::Required) {
+    ReportMissing(type, engine::TypeOf<T>()->name, name, transform);
+  }
 }
 
 void Connect(engine::Signal<>& event, engine::Owner& owner, void (*call)(engine::Owner&));
 void Connect(engine::Signal<bool>& event, engine::Owner& owner, void (*call)(engine::Owner&, bool));
 void Connect(engine::Signal<float>& event, engine::Owner& owner, void (*call)(engine::Owner&, float));
 void Connect(engine::Signal<int>& event, engine::Owner& owner, void (*call)(engine::Owner&, int));
-void LogMissingControl(std::string_view name, const engine::Object& transform);
 
+// A control that the search didn't find has been reported, and gets no hook.
 template <class Control, class... Value>
-void Hook(const engine::Ref<Control>& control, std::string_view name, const engine::Object& transform,
-          engine::Owner& owner, void (*call)(engine::Owner&, Value...)) {
-  if (!control) return LogMissingControl(name, transform);
+void Hook(const engine::Ref<Control>& control, engine::Owner& owner, void (*call)(engine::Owner&, Value...)) {
+  if (!control) return;
   if constexpr (sizeof...(Value) == 0) {
     Connect(control->onClick, owner, call);
   } else {

@@ -6,6 +6,7 @@
 namespace binder {
 
 inline constexpr std::string_view BindViewAttribute = "co.tavri.binder.attribute.BindViewAttribute";
+inline constexpr std::string_view BindOptionalViewAttribute = "co.tavri.binder.attribute.BindOptionalViewAttribute";
 inline constexpr std::string_view BindViewsAttribute = "co.tavri.binder.attribute.BindViewsAttribute";
 inline constexpr std::string_view OnClickAttribute = "co.tavri.binder.attribute.OnClickAttribute";
 inline constexpr std::string_view OnToggleAttribute = "co.tavri.binder.attribute.OnToggleAttribute";

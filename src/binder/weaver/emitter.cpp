@@ -39,19 +39,20 @@ std::string Variable(const Instruction& step) {
 
 std::string Listen(const Instruction& step) {
   bool hasValue = !step.type.empty();
-  return fmt::format(
-      R"(Hook({}, "{}", TransformOf(self.object), self, +[](engine::Owner& owner{}) {{ static_cast<Self&>(owner).{}({}); }});)",
-      Variable(step), step.text, hasValue ? ", " + step.type + " value" : "", step.member, hasValue ? "value" : "");
+  return fmt::format(R"(Hook({}, self, +[](engine::Owner& owner{}) {{ static_cast<Self&>(owner).{}({}); }});)",
+                     Variable(step), hasValue ? ", " + step.type + " value" : "", step.member, hasValue ? "value" : "");
 }
 
 std::string Statement(const TypeDefinition& type, const Instruction& step) {
   std::string variable = Variable(step);
   switch (step.op) {
     case Op::OwnBody: return "";
-    case Op::Search: return "SearchChildren(name, transform, t);";
+    case Op::Search: return "SearchChildren(kType, name, transform, t, binding);";
     case Op::Clear: return variable + " = {};";
     case Op::BindView:
-      return fmt::format(R"({}("{}", TransformOf(self.object), {});)", Binder::BindViewMethod, step.text, variable);
+    case Op::BindOptionalView:
+      return fmt::format(R"({}("{}", TransformOf(self.object), {}, Binding::{});)", Binder::BindViewMethod, step.text,
+                         variable, step.op == Op::BindView ? "Required" : "Optional");
     case Op::Append: return fmt::format("self.{}.push_back({});", step.member, variable);
     case Op::Listen: return Listen(step);
     case Op::Load: return fmt::format(R"(LoadResource("{}", {});)", step.text, variable);
@@ -86,8 +87,8 @@ std::string EmitPrologue(const ModuleDefinition& module, const TypeDefinition& t
 
 std::string EmitSearch(const TypeDefinition& type, const MethodDefinition& method) {
   std::string code = fmt::format(
-      "  template <class T>\n  static void {}(std::string_view name, engine::Object& transform, engine::Ref<T>& t) "
-      "{{\n",
+      "  template <class T>\n  static void {}(std::string_view name, engine::Object& transform, engine::Ref<T>& t, "
+      "Binding binding) {{\n",
       method.name);
   for (const Instruction& step : method.body) code += "    " + Statement(type, step) + "\n";
   return code + "  }\n\n";
@@ -96,7 +97,8 @@ std::string EmitSearch(const TypeDefinition& type, const MethodDefinition& metho
 std::string EmitType(const ModuleDefinition& module, const TypeDefinition& type) {
   std::string self = Qualified(type, type.name);
   std::string code = EmitAliases(type);
-  code += fmt::format("\ntemplate <>\nstruct binder::Woven<{0}> {{\n  using Self = {0};\n\n", self);
+  code += fmt::format("\ntemplate <>\nstruct binder::Woven<{0}> {{\n  using Self = {0};\n", self);
+  code += fmt::format("  static constexpr std::string_view kType = \"{}\";\n\n", type.name);
   for (const MethodDefinition& method : type.methods) {
     if (method.name == Binder::BindViewMethod) code += EmitSearch(type, method);
   }
@@ -104,7 +106,7 @@ std::string EmitType(const ModuleDefinition& module, const TypeDefinition& type)
   for (const MethodDefinition& method : type.methods) {
     if (ILUtil::HasPrologue(method)) code += EmitPrologue(module, type, method);
   }
-  code += fmt::format("    ThrowNotWoven(\"{}\", method);\n  }}\n}};\n", type.name);
+  code += "    ThrowNotWoven(kType, method);\n  }\n};\n";
   return code + fmt::format("template void binder::RunPrologue({}&, std::string_view);\n", self);
 }
 

@@ -28,11 +28,12 @@ struct Attribute {
 };
 
 enum class Op {
-  OwnBody,    // the statements that the author wrote
-  Search,     // walk the children: the body of the search method
-  Clear,      // variable = none, or an empty list
-  BindView,   // variable = the component `type` of the child named `text`, unless it is set
-  Append,     // add the local to the list `member`
+  OwnBody,           // the statements that the author wrote
+  Search,            // walk the children: the body of the search method
+  Clear,             // variable = none, or an empty list
+  BindView,          // variable = the component `type` of the child named `text`, unless it is set; a miss is a fault
+  BindOptionalView,  // as `BindView`, and a miss leaves the variable empty, unreported
+  Append,            // add the local to the list `member`
   Listen,     // the control in the local, which was looked for as `text`, calls the method `member` with a `type`
   Load,       // variable = the resource at `text`
   LoadAll,    // variable = every resource below `text`

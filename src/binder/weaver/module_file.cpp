@@ -11,8 +11,8 @@ namespace binder {
 namespace {
 
 // In the order of `Op`.
-constexpr std::array<std::string_view, 9> kOpNames = {"own-body", "search", "clear",    "bind-view", "append",
-                                                      "listen",   "load",   "load-all", "load-async"};
+constexpr std::array<std::string_view, 10> kOpNames = {"own-body", "search", "clear", "bind-view", "bind-optional-view",
+                                                       "append",   "listen", "load",  "load-all",  "load-async"};
 
 using Record = std::vector<std::string>;
 

@@ -29,6 +29,7 @@ constexpr std::string_view kPrologue = "BINDER_PROLOGUE";
 
 constexpr Macro kMacros[] = {
     {"BIND_VIEW", BindViewAttribute, Arguments::Text, Target::Field, kInject},
+    {"BIND_OPTIONAL_VIEW", BindOptionalViewAttribute, Arguments::Text, Target::Field, kInject},
     {"BIND_VIEWS", BindViewsAttribute, Arguments::Texts, Target::List, kInject},
     {"ON_CLICK", OnClickAttribute, Arguments::Texts, Target::Handler, kInject},
     {"ON_TOGGLE", OnToggleAttribute, Arguments::Texts, Target::ValueHandler, kInject},

@@ -49,6 +49,8 @@ void IWeaver::PrependList(const FieldDefinition& field, Op fetch, const Texts& t
 void BindViewWeaver::Bind(const FieldDefinition& field) {
   if (const Attribute* attribute = FindAttribute(BindViewAttribute, field.attributes)) {
     Prepend({Fill(Op::BindView, field, field.type, *attribute)});
+  } else if (const Attribute* optional = FindAttribute(BindOptionalViewAttribute, field.attributes)) {
+    Prepend({Fill(Op::BindOptionalView, field, field.type, *optional)});
   }
 }
 

@@ -30,7 +30,4 @@ struct RequestPreviewStateSignal : Signal<int> {};
 struct InjectPreviewStateSignal : Signal<PreviewCacheModel> {};
 struct PreviewLoadingSignal : Signal<PreviewLoadModel> {};
 
-// A preference: 1 while a preview should be heard, which it stays during an interruption.
-inline constexpr const char* kAudioIsPlayingKey = "audioIsPlaying";
-
 }  // namespace marvolune

@@ -1,8 +1,8 @@
 #include "catalogue/search/search_part.h"
 
 #include "app/rules/level_rules.h"
+#include "app/state/level_config_model.h"
 #include "app/util/player_prefs.h"
-#include "catalogue/level_config_model.h"
 #include "data/config/enum_names.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"

@@ -9,6 +9,7 @@
 #include "catalogue/views/song_box/song_box_pop.h"
 #include "catalogue/views/song_box/song_box_reward_pop.h"
 #include "catalogue/views/style/recommend_pop.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/resources.h"
 
 namespace marvolune {
@@ -29,11 +30,12 @@ void BindStyleChoice(Context& context) { context.BindMediator<RecommendPopView, 
 void AddCatalogueViewTemplates() {
   Resources::AddTemplate(RecommendPopView::kPath, RecommendPopTemplate);
   AddSongCellTemplates();
-  Resources::AddTemplate(SongBoxPaths::kSongBoxPop, SongBoxPopTemplate);
+  Resources::AddTemplate(PrefabsPaths::SongBoxPop, SongBoxPopTemplate);
   Resources::AddTemplate(SongBoxPaths::kSongBoxRewardPop, SongBoxRewardPopTemplate);
   Resources::AddTemplate("Prefabs/MusicCell", [] { return MusicDiscTemplate(120); });
   Resources::AddTemplate(LoadTreasure::kTemplatePath, LoadTreasureTemplate);
   Resources::AddTemplate(DailySongsPopView::kPath, DailySongsPopTemplate);
+  Resources::AddTemplate(PrefabsPaths::NoticeLevelItem, NoticeLevelItemTemplate);
 }
 
 }  // namespace marvolune

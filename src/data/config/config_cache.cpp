@@ -1,11 +1,11 @@
 #include "data/config/config_cache.h"
 
+#include "app/state/debug_mode.h"
 #include "app/util/player_prefs.h"
 #include "data/config/enum_names.h"
 #include "data/config/flavor.h"
 #include "data/config/packaged_config.h"
 #include "data/config/prefs_keys.h"
-#include "debug/debug_trigger.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -34,7 +34,7 @@ LoadingType GetLoadingType(const ConfigVersion& version, ConfigFileType kind) {
   const int stored = GetVerInt(kind);
   const int remote = version.GetVersion(kind);
   const LoadingType type = GetLoadingTypeByVer(stored, remote);
-  if (DebugTrigger::IsOn()) {
+  if (DebugMode::IsOn()) {
     Log("{} {}  ver = {}:{}", NameOf(kind), EnumName(type, {"PackageVer", "LoacalVer", "NetVer"}), stored, remote);
   }
   return type;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,9 @@ struct GiftEntry {
   FIELDS(id, weight, time, showTime, weekendShow, rangeTime, abgroup, abDefault, uiModel, showUnStartTime, iosItemId,
          androidItemId, name, weapon, weapon2, decoration, level, coins, diamonds, discount, showDiscount, theme)
 };
+
+// Offers are shared: the items and songs that an offer names link to it.
+using GiftPtr = std::shared_ptr<GiftEntry>;
 
 // A one-shot event; see `VersionFlagModel`.
 struct FlagConifgModel {

@@ -168,4 +168,23 @@ struct LanguagesDelta {
   FIELDS(deltaTerms)
 };
 
+// A code to type, or a reward that is pushed to players.
+struct Redeem {
+  std::string code;  // compared exactly
+  std::string des;   // for the file's authors
+  bool available = false;
+  PassRewardType rewardType{};
+  std::string giftId;                   // a count, or ids between commas
+  RangeTime rangeTime;                  // always open without both bounds
+  std::vector<std::string> targetUsrs;  // whom a pushed reward is for; empty means everyone
+  FIELDS(code, des, available, rewardType, giftId, rangeTime, targetUsrs)
+};
+
+struct RedeemConfigModel {
+  std::string version;
+  std::vector<Redeem> redeem;
+  std::vector<Redeem> reciveRedeem;
+  FIELDS(version, redeem, reciveRedeem)
+};
+
 }  // namespace marvolune

@@ -1,7 +1,7 @@
 #include "data/config/notice_config_model.h"
 
 #include "app/clock/time_tool.h"
-#include "catalogue/level_config_model.h"
+#include "app/state/level_config_model.h"
 #include "data/config/config_model.h"
 #include "data/config/content_paths.h"
 #include "data/save/usr_data_model.h"

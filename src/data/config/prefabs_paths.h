@@ -7,22 +7,38 @@
 #include "data/config/theme.h"
 #include "engine/core/math.h"
 #include "kit/prelude.h"
+#include "popups/framework/extra_data.h"
+#include "popups/framework/pop_path.h"
 
 // The names of resources and terms that several features share.
 namespace marvolune {
+
+struct GiftExtraData;
+struct SongBoxExtendDataModel;
 
 namespace PrefabsPaths {
 inline constexpr const char* SceneSwitchCell = "Prefabs/menu/SceneSwitchCell";
 inline constexpr const char* ChrismasSprite = "Prefabs/game/Chrismas";
 inline constexpr const char* EquipmentPop = "Prefabs/pop/EquipmentPop";
-inline constexpr const char* SettingPop = "Prefabs/pop/SettingPop";
-inline constexpr const char* RewardCellPop = "Prefabs/pop/RewardCellPop";
-inline constexpr const char* SongBoxPop = "Prefabs/pop/SongBoxPop";
-// The store comes later: a caller checks that it exists before it opens it.
-inline constexpr const char* StorePop = "Prefabs/pop/StorePop";
+// A song of the notice board, the catalogue's.
+inline constexpr const char* NoticeLevelItem = "Prefabs/pop/NoticeLevelItem";
 inline constexpr const char* FeedBackPanel = "Prefabs/pop/FeedBackPanel";
 inline constexpr const char* LoadTreasure = "Prefabs/zygote/LoadTreasure";
-inline constexpr const char* AdRecommendPop = "Prefabs/pop/AdRecommendPop";
+
+// The popups that other features open, each with the record that it reads.
+inline constexpr PopPath<SettingPopExtraDataModel> SettingPop{"Prefabs/pop/SettingPop"};
+inline constexpr PopPath<RewardCellExtraDataModel> RewardCellPop{"Prefabs/pop/RewardCellPop"};
+inline constexpr PopPath<SongBoxExtendDataModel> SongBoxPop{"Prefabs/pop/SongBoxPop"};
+inline constexpr PopPath<AdRecommendExtra> AdRecommendPop{"Prefabs/pop/AdRecommendPop"};
+inline constexpr PopPath<> PowerPop{"Prefabs/pop/PowerPop"};
+inline constexpr PopPath<> StatsBoardPop{"Prefabs/pop/StatsBoardPop"};
+inline constexpr PopPath<> NoticePop{"Prefabs/pop/NoticePop"};
+inline constexpr PopPath<> RecommendPop{"Prefabs/pop/RecommendPop"};  // the choice of music styles
+// These come later: a caller checks that one exists before it opens it.
+inline constexpr PopPath<OpenStoreExtraDataModel> StorePop{"Prefabs/pop/StorePop"};
+inline constexpr PopPath<VipExtraDataModel> VipPop{"Prefabs/pop/VipPop"};
+// Its record is what follows once the offer closes.
+inline constexpr PopPath<Action> NoAdPop{"Prefabs/pop/NoAdPop"};
 inline constexpr const char* BGEffect = "Prefabs/menu/Effect/";  // a folder
 }  // namespace PrefabsPaths
 
@@ -30,7 +46,9 @@ inline constexpr const char* BGEffect = "Prefabs/menu/Effect/";  // a folder
 namespace GiftPaths {
 inline std::string GetInStore(Theme theme) { return "Prefabs/menu/" + NameOf(theme) + "_InStore"; }
 inline std::string GetInGamePath(Theme theme) { return "Prefabs/menu/" + NameOf(theme) + "_InGame"; }
-inline std::string GetPopPath(Theme theme) { return "Prefabs/pop/" + NameOf(theme) + "_GiftPop"; }
+inline PopPath<GiftExtraData> GetPopPath(Theme theme) {
+  return PopPath<GiftExtraData>("Prefabs/pop/" + NameOf(theme) + "_GiftPop");
+}
 }  // namespace GiftPaths
 
 namespace SceneConfig {

@@ -1,7 +1,7 @@
 #include "data/save/save_services.h"
 
+#include "app/state/debug_mode.h"
 #include "app/util/player_prefs.h"
-#include "debug/debug_trigger.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "platform/storage/files.h"
@@ -56,7 +56,7 @@ void InjectUsrDataService::InjectUsrData() {
 void InjectUsrDataService::SettleReportLevel() {
   if (usr->IsReportLevelSet) {
     LoadReportConfigCallback(usr->reportLevel, usr->ReportLevelUserProperty);
-  } else if (DebugTrigger::IsOn()) {
+  } else if (DebugMode::IsOn()) {
     LoadReportConfigCallback(ReportLevel::Verbose, Analytics::VerboseReportLevelUserProperty);
   } else {
     RemoteConfigHelper::LoadReportConfigForNewUser(Bind(&InjectUsrDataService::LoadReportConfigCallback));

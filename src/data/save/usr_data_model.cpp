@@ -2,12 +2,12 @@
 
 #include "app/clock/time_tool.h"
 #include "app/util/player_prefs.h"
+#include "data/save/story_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/locale/locale.h"
 #include "platform/storage/key_store.h"
-#include "story/story_data.h"
 
 namespace marvolune {
 namespace {

@@ -1,9 +1,10 @@
 #include "data/splash/mapping.h"
 
 #include "app/lifecycle/process_model.h"
-#include "battlepass/bp_model.h"
+#include "app/state/bp_model.h"
+#include "app/state/gift_model.h"
+#include "app/state/level_config_model.h"
 #include "battlepass/slot_gift_model.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/level_mgr_model.h"
 #include "data/config/ab_version_model.h"
 #include "data/config/config_cache.h"
@@ -17,7 +18,6 @@
 #include "menu/tabs/tab_config_model.h"
 #include "popups/redeem/redeem_model.h"
 #include "store/assembly_model.h"
-#include "store/gift_model.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
 #include "story/story_model.h"
@@ -56,7 +56,14 @@ void CompleteCatalogue() {
 
 }  // namespace
 
-// The order matters: each model may read all that come before it.
+// The order matters, since a model may read any that comes before it:
+// - the configuration first: the test groups copy their table from it, the save's daily check reads the pass's start
+//   from it, and every model after reads it;
+// - the save's daily check before the notice board, which skips the notices that the player put away for the day;
+// - the song tabs before the catalogue, which gives them the newest songs;
+// - the store and the decorations before the gift offers, which drop an offer of an unknown weapon or decoration;
+// - the battle pass before the catalogue is completed, which prices the songs of the seasons that have ended;
+// - the catalogue before the notice board, which shows the news of songs only when there is some.
 void MapConfiguration() {
   const ConfigUsing& assets = ConfigUsing::Instance();
 

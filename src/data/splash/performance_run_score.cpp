@@ -1,10 +1,10 @@
 #include "data/splash/performance_run_score.h"
 
 #include "app/signals/app_signals.h"
+#include "app/state/debug_mode.h"
 #include "app/state/run_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
-#include "debug/debug_trigger.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "platform/window/device.h"
@@ -30,7 +30,7 @@ bool IsHighEnd(const platform::Device& device) {
 
 void PerformanceRunScoreMediator::OnRegister() {
   const auto& device = GetService<platform::Device>();
-  if (DebugTrigger::IsOn()) {
+  if (DebugMode::IsOn()) {
     Log("-PerformanceRunScore \ngraphicsMemorySize={} ; systemMemorySize={} ;\nprocessorCount={} ; "
         "graphicsDeviceVendorID={}",
         device.graphicsMemoryMb, device.systemMemoryMb, device.processorCount, device.graphicsVendorId);

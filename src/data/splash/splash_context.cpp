@@ -9,7 +9,6 @@
 #include "data/splash/request_service.h"
 #include "data/splash/splash_mediator.h"
 #include "engine/scene/resources.h"
-#include "kit/layout.h"
 
 namespace marvolune {
 namespace {
@@ -59,8 +58,7 @@ void AddSplashTemplates() {
 }
 
 Node Splash() {
-  Node painter = kit::Screen("GlobalCanvas", {}, kit::order::kFade).With<GlobalCanvasPainterView>();
-  return Node("Splash", {Node("CanvasGroup"), painter, ClickBlingTemplate()}).With<SplashBootstrap>();
+  return Node("Splash", {Node("CanvasGroup"), GlobalCanvasTemplate(), ClickBlingTemplate()}).With<SplashBootstrap>();
 }
 
 }  // namespace marvolune

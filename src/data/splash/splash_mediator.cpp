@@ -7,6 +7,7 @@
 #include "app/state/run_model.h"
 #include "data/config/config_cache.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "data/splash/performance_run_score.h"
@@ -23,36 +24,31 @@ namespace marvolune {
 namespace {
 
 constexpr int kStartsWithWarning = 5;
-constexpr size_t kMaxBeginnerCandidates = 99;
-constexpr const char* kStylePopup = "Prefabs/pop/RecommendPop";
 
 }  // namespace
 
-int ChooseBeginnerLevel(const RecommendMusic& music, const std::vector<int>& chosenStyles,
-                        const std::function<bool(int level)>& isPlayable, int fallback) {
-  std::vector<int> offered;
-  for (const RecommendStyle& entry : music.recommendStyles) {
-    if (Has(chosenStyles, static_cast<int>(entry.style))) offered.push_back(entry.beginLevel);
-  }
-  for (size_t place = 0; place < std::min(music.beginLevelSortList.size(), kMaxBeginnerCandidates); ++place) {
-    const int level = music.beginLevelSortList[place];
-    if (Has(offered, level) && isPlayable(level)) return level;
-  }
-  return fallback;
-}
-
+// The start-up is a chain of steps, each begun when the one before has ended. This is the one place that orders it:
+//  1. the clock: the mapping decides by the network's time (a new day, songs released, notices and offers in their
+//     time), so it waits for the time, or for the word that there is none;
+//  2. the machine's class, for the render quality; it needs only the save;
+//  3. the version file, which says which configuration files the server has newer;
+//  4. the update of those files, and the mapping of them all, in the order that `MapConfiguration` gives and explains;
+//  5. the player's ad group and the choice of styles, which read the configuration and the catalogue just mapped;
+//  6. the first scene, since a beginner's first song follows the styles chosen.
 void SplashMediator::OnRegister() {
   runModel->SetCurScene(GameScene::Splash);
-  Listen(*performanceScored, [this] { request->Dispatch(); });
   Listen(*loadProgress, &SplashMediator::RequestProgress);
-  Listen(*loadSuccess, [this] { extract->Dispatch(); });
   Listen(*extractProgress, [this](float done) { view->ShowProgress("SplashCanvas/Loading song data", done); });
   Listen(*extractError, [this] { logSignal->Dispatch({LogType::Log, "SplashMediator ExtractError"}); });
-  Listen(*extractSuccess, &SplashMediator::ExtractSuccess);
-  Listen(*styleChosen, &SplashMediator::CheckNextStep);
+
+  Listen(*performanceScored, [this] { request->Dispatch(); });  // 2 to 3
+  Listen(*loadSuccess, [this] { extract->Dispatch(); });        // 3 to 4
+  Listen(*extractSuccess, &SplashMediator::ExtractSuccess);     // 4 to 5, and to 6 unless the styles are asked for
+  Listen(*styleChosen, &SplashMediator::CheckNextStep);         // 5 to 6
 
   view->Init();
   view->ShowWarning(usrDataModel->ShowWarningTimes++ < kStartsWithWarning);
+  // Last: a clock that has answered already begins the chain at once. 1 to 2.
   RealTime::OnTimeReceiveCallBack(Bind(&SplashMediator::OnTimeReceived));
 }
 
@@ -70,11 +66,12 @@ void SplashMediator::RequestProgress(float done, RequestCategory category) {
 void SplashMediator::ExtractSuccess() {
   SettleAdsGroup();
   // Without the style choice in this build, the player goes on as one who has made it.
-  if (usrDataModel->PassMusicStyleChoose || configModel->ForCheck() || !Resources::Load<Node>(kStylePopup)) {
+  if (usrDataModel->PassMusicStyleChoose || configModel->ForCheck() ||
+      !Resources::Load<Node>(PrefabsPaths::RecommendPop)) {
     CheckNextStep();
   } else {
     view->HideProgress();
-    popSignal->Dispatch({kStylePopup, object.Get<Canvas>()});
+    popSignal->Open(PrefabsPaths::RecommendPop, object.Get<Canvas>());
   }
   ReportLoadFinished();
 }

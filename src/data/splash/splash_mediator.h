@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/style_choice.h"
 #include "data/splash/splash_signals.h"
 #include "data/splash/splash_view.h"
 
@@ -14,14 +15,9 @@ struct LoadSceneSignal;
 struct LogSignal;
 struct PerformanceRunScoreSignal;
 struct PopSignal;
-struct RecommendMusic;
 struct SyncUsrDataSignal;
 
-// Of the playable beginner songs of the chosen styles, the one that the configuration prefers; else `fallback`.
-int ChooseBeginnerLevel(const RecommendMusic& music, const std::vector<int>& chosenStyles,
-                        const std::function<bool(int level)>& isPlayable, int fallback);
-
-// The start-up sequence: the clock, the machine's class, the configuration, the player's styles, the first scene.
+// The start-up sequence, from the clock to the first scene; `OnRegister` orders its steps and says why.
 class SplashMediator : public Mediator<SplashView> {
   void OnRegister() override;
 

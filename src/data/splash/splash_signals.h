@@ -21,7 +21,4 @@ struct SplashExtractProgressSignal : Signal<float> {};
 struct SplashExtractSuccessSignal : Signal<> {};
 struct SplashExtractErrorSignal : Signal<> {};
 
-// The player has confirmed their favourite styles.
-struct ChooseStyleCompleteSignal : Signal<> {};
-
 }  // namespace marvolune

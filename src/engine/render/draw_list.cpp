@@ -21,6 +21,15 @@ Color ColorAt(const Paint& paint, Vec2 at) {
 
 }  // namespace
 
+float EdgeFade::At(Vec2 pixel) const {
+  const Vec4 inside(pixel.x - rect.min.x, pixel.y - rect.min.y, rect.Max().x - pixel.x, rect.Max().y - pixel.y);
+  float share = 1;
+  for (int side = 0; side < 4; ++side) {
+    if (widths[side] > 0) share = std::min(share, Clamp01(inside[side] / widths[side]));
+  }
+  return share;
+}
+
 // In the units of the shape.
 struct DrawList::Edge {
   Corners corners;
@@ -34,6 +43,7 @@ void DrawList::Reset(Vec2 screenSize) {
   SetTransform(Mat4(1));
   _tint = kWhite;
   _additive = false;
+  _fade = {};
   _clips.assign(1, Rect{{0, 0}, screenSize});
   _vertices.clear();
   _indices.clear();
@@ -150,7 +160,13 @@ void DrawList::Arc(Vec2 centre, float outerRadius, float width, float turns, Col
 void DrawList::Triangles(std::span<const Point> points, std::span<const uint16_t> indices, const Texture* texture) {
   Extend(texture, indices.size());
   for (uint16_t index : indices) _indices.push_back(static_cast<uint32_t>(_vertices.size()) + index);
-  for (const Point& point : points) _vertices.push_back(PlainVertex(point.position, point.uv, point.color, texture));
+  for (const Point& point : points) {
+    Fade(_vertices.emplace_back(PlainVertex(point.position, point.uv, point.color, texture)));
+  }
+}
+
+void DrawList::Fade(Vertex& vertex) const {
+  if (_fade.Fades()) vertex.color *= _fade.At(vertex.position);
 }
 
 DrawList::Vertex DrawList::PlainVertex(Vec2 position, Vec2 uv, Color color, bool textured) const {
@@ -175,7 +191,7 @@ void DrawList::AddQuad(const Vertex (&corners)[4], const Texture* texture) {
   }
   Extend(texture, 6);
   for (uint32_t index : {0, 1, 2, 0, 2, 3}) _indices.push_back(static_cast<uint32_t>(_vertices.size()) + index);
-  _vertices.insert(_vertices.end(), std::begin(corners), std::end(corners));
+  for (const Vertex& corner : corners) Fade(_vertices.emplace_back(corner));
 }
 
 void DrawList::Extend(const Texture* texture, size_t indexCount) {

@@ -54,6 +54,17 @@ struct BoxStyle {
   bool operator==(const BoxStyle&) const = default;
 };
 
+// A rectangle of the screen towards whose edges what is drawn fades out, over so many pixels in from each of them.
+struct EdgeFade {
+  Rect rect;
+  Vec4 widths{0};  // from the left, the bottom, the right and the top; 0 for a hard edge
+
+  bool Fades() const { return widths != Vec4(0); }
+  // The share of its colour that a pixel keeps.
+  float At(Vec2 pixel) const;
+  bool operator==(const EdgeFade&) const = default;
+};
+
 // Flat shapes in the order in which they are painted, gathered into few draw calls. Nothing here touches GL.
 // The screen is in pixels from its lower left corner. A texture must live until the list has been drawn.
 class DrawList {
@@ -68,10 +79,13 @@ class DrawList {
   void Reset(Vec2 screenSize);
   Vec2 ScreenSize() const { return _screenSize; }
 
-  // These three hold for the shapes that follow. The transform leads from their units to screen pixels.
+  // These hold for the shapes that follow. The transform leads from their units to screen pixels.
   void SetTransform(const Mat4& toScreen);
   void SetTint(Color tint) { _tint = tint; }
   void SetAdditive(bool additive) { _additive = additive; }
+  // Each corner of a shape takes the fade where it lies: exact for what is small beside the fade, such as letters,
+  // while a larger shape fades from corner to corner.
+  void SetFade(const EdgeFade& fade) { _fade = fade; }
 
   // Hides what lies outside a rectangle of the screen, and outside those pushed before it.
   void PushClip(Rect pixels);
@@ -112,6 +126,7 @@ class DrawList {
   void Layer(Rect rect, const Edge& edge, const Paint& paint, const Texture* texture, Rect uv);
   Vertex PlainVertex(Vec2 position, Vec2 uv, Color color, bool textured) const;
   void AddQuad(const Vertex (&corners)[4], const Texture* texture);
+  void Fade(Vertex& vertex) const;
   // Makes the last batch one that can take `indexCount` more indices with this texture.
   void Extend(const Texture* texture, size_t indexCount);
 
@@ -120,6 +135,7 @@ class DrawList {
   float _pixelsPerUnit = 1;
   Color _tint;
   bool _additive = false;
+  EdgeFade _fade;
   std::vector<Rect> _clips{Rect{}};
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;

@@ -118,12 +118,12 @@ bool Face::Has(char32_t character) const {
 
 float Face::UnitsPerEm() const { return _outlines->units_per_EM; }
 
-Rect Face::InkBounds(uint32_t glyph) const {
-  hb_glyph_extents_t extents{};
+Rect Face::Ink(uint32_t glyph) const {
+  hb_glyph_extents_t extents;
   if (!hb_font_get_glyph_extents(_shaper, glyph, &extents)) return {};
-  // The shaper's scale is the face's own units; the height runs down from the top.
-  const float em = UnitsPerEm();
-  return {Vec2(extents.x_bearing, extents.y_bearing + extents.height) / em, Vec2(extents.width, -extents.height) / em};
+  // The height runs down from the top.
+  const Vec2 topLeft(extents.x_bearing, extents.y_bearing), size(extents.width, -extents.height);
+  return {Vec2(topLeft.x, topLeft.y - size.y) / UnitsPerEm(), size / UnitsPerEm()};
 }
 
 }  // namespace engine

@@ -25,8 +25,8 @@ class Face {
   // Shapes in font units.
   hb_font_t* Shaper() const { return _shaper; }
   float UnitsPerEm() const;
-  // Where the glyph leaves ink, in ems from its origin on the baseline, y up. Empty for a glyph without ink.
-  Rect InkBounds(uint32_t glyph) const;
+  // Around the outline of a glyph, in ems from its origin, y up; of no size for a blank.
+  Rect Ink(uint32_t glyph) const;
   FT_FaceRec_* Outlines() const { return _outlines; }
 
  private:

@@ -134,12 +134,16 @@ Script ScriptOf(char32_t character) {
   }
 }
 
-std::vector<bool> LineBreaks(std::span<const MarkedCharacter> paragraph) {
+std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph) {
+  // The root rules are the strict ones of Japanese, and know the words of Thai.
   UErrorCode status = U_ZERO_ERROR;
   static const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> breaker(
-      ubrk_open(UBRK_LINE, "en", nullptr, 0, &status), ubrk_close);
-  std::vector<bool> breaks(paragraph.size());
-  if (!breaker) return breaks;
+      ubrk_open(UBRK_LINE, "", nullptr, 0, &status), ubrk_close);
+  std::vector<LineStart> starts(paragraph.size(), LineStart::kNever);
+  for (size_t i = 1; i < paragraph.size(); ++i) {
+    if (IsHanOrKana(paragraph[i - 1].code) && IsHanOrKana(paragraph[i].code)) starts[i] = LineStart::kLastResort;
+  }
+  if (!breaker) return starts;
 
   std::u16string units;
   std::vector<int> characterOfUnit;
@@ -154,9 +158,37 @@ std::vector<bool> LineBreaks(std::span<const MarkedCharacter> paragraph) {
   const int length = static_cast<int>(units.size());
   ubrk_setText(breaker.get(), units.data(), length, &status);
   for (int unit = ubrk_next(breaker.get()); unit != UBRK_DONE && unit < length; unit = ubrk_next(breaker.get())) {
-    breaks[characterOfUnit[unit]] = true;
+    starts[characterOfUnit[unit]] = LineStart::kWord;
   }
-  return breaks;
+  return starts;
+}
+
+bool IsHanOrKana(char32_t code) {
+  return (code >= 0x2E80 && code <= 0x2FDF) ||  // radicals
+         (code >= 0x3000 && code <= 0x312F) ||  // punctuation, kana, bopomofo
+         (code >= 0x3190 && code <= 0x9FFF) ||  // kanbun to the unified ideographs
+         (code >= 0xF900 && code <= 0xFAFF) ||  // compatibility ideographs
+         (code >= 0xFE30 && code <= 0xFE4F) ||  // compatibility forms
+         (code >= 0xFF00 && code <= 0xFFEF) ||  // full-width and half-width forms
+         (code >= 0x20000 && code <= 0x3FFFF);  // the supplementary ideographs
+}
+
+bool IsPunctuationOrSpace(char32_t code) {
+  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), code)) {
+    case HB_UNICODE_GENERAL_CATEGORY_CONTROL:
+    case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
+    case HB_UNICODE_GENERAL_CATEGORY_CONNECT_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_DASH_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_CLOSE_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_FINAL_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_INITIAL_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_OTHER_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_LINE_SEPARATOR:
+    case HB_UNICODE_GENERAL_CATEGORY_PARAGRAPH_SEPARATOR:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR: return true;
+    default: return false;
+  }
 }
 
 }  // namespace engine

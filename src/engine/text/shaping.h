@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -49,7 +50,25 @@ enum class Script {
 };
 Script ScriptOf(char32_t character);
 
-// For each character, whether a line may start with it. Knows the words of Thai and the punctuation of Japanese.
-std::vector<bool> LineBreaks(std::span<const MarkedCharacter> paragraph);
+// Whether a line may start at a character.
+enum class LineStart : uint8_t {
+  kNever,
+  // Only when no word fits on a line: between two characters of a script written without spaces (never inside a run
+  // of Latin letters or digits, nor inside a Thai word).
+  kLastResort,
+  // At a word, as its language has it: Thai by the words of its dictionary; Chinese and Japanese between most
+  // characters, but no line starts with closing punctuation, a small kana or a long vowel mark, and none ends with an
+  // opening bracket.
+  kWord,
+};
+
+// For each character of a paragraph, whether a line may start with it.
+std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph);
+
+// A Chinese character, a kana, or the punctuation and full-width forms that go with them: the scripts that break lines
+// between characters.
+bool IsHanOrKana(char32_t code);
+// Punctuation, spaces and controls: what doesn't count as a character of a word.
+bool IsPunctuationOrSpace(char32_t code);
 
 }  // namespace engine

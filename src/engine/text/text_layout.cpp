@@ -21,7 +21,7 @@ struct Paragraph {
   std::span<const MarkedCharacter> characters;
   int endOffset;
   ShapedParagraph shaped;
-  std::vector<bool> breaks;  // found only once the paragraph proves too long for a line
+  std::vector<LineStart> starts;  // found only once the paragraph proves too long for a line
 };
 
 struct Line {
@@ -35,8 +35,9 @@ struct Line {
 // Shapes a text once, and then sets it at as many sizes as best fit needs.
 class Typesetter {
  public:
-  Typesetter(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language)
+  Typesetter(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language, float largest)
       : _format(format),
+        _largest(std::clamp(largest, LeastSize(), format.size)),
         _box(glm::mix(box, Vec2(kUnbounded), glm::equal(box, Vec2(0)))),
         _frame(box),
         _characters(ParseMarkup(text, format.richText)) {
@@ -52,7 +53,8 @@ class Typesetter {
   }
 
   TextLayout Set() {
-    if (!FitsAt(_format.size) && _format.minSize > 0) ShrinkToFit();
+    const bool bestFit = _format.minSize > 0;
+    if (!FitsAt(bestFit ? _largest : _format.size) && bestFit) ShrinkToFit();
     const bool overflows = !InsideBox();
     if (overflows && _format.ellipsis) Cut();
     TextLayout layout = Place();
@@ -68,19 +70,23 @@ class Typesetter {
     _splitWord = false;
     for (Paragraph& paragraph : _paragraphs) {
       const int count = static_cast<int>(paragraph.shaped.glyphs.size());
+      const size_t firstLine = _lines.size();
       int begin = 0;
       do {
         const int end = _format.wrap ? EndOfLine(paragraph, begin) : count;
         _lines.push_back(Measure(paragraph, begin, end, end < count));
         begin = end;
       } while (begin < count);
+      if (_lines.size() - firstLine > 1) KeepLastCharacterCompany(paragraph);
     }
     return !_splitWord && InsideBox();
   }
 
+  float LeastSize() const { return std::min(std::max(_format.minSize, _format.size * kLeastFit), _format.size); }
+
   // Tries whole sizes only, which keeps the number of rasterised glyphs down.
   void ShrinkToFit() {
-    float fitting = std::min(_format.minSize, _format.size), tooLarge = _format.size;
+    float fitting = LeastSize(), tooLarge = _largest;
     while (tooLarge - fitting > 1) {
       const float middle = std::ceil((fitting + tooLarge - 1) / 2);
       const float tried = std::max(middle, std::floor(fitting) + 1);
@@ -99,17 +105,55 @@ class Typesetter {
     }
     if (beyond == count) return count;
 
-    if (paragraph.breaks.empty()) paragraph.breaks = LineBreaks(paragraph.characters);
     for (int end = beyond; end > begin; --end) {
-      if (StartsCluster(paragraph, end) && paragraph.breaks[glyphs[end].character]) return end;
+      if (MayStartLine(paragraph, end, LineStart::kWord)) return end;
     }
+    // No word fits: the line is split between characters if its script allows, or else holds a whole word and is
+    // too long.
     _splitWord = true;
-    int end = beyond;
-    while (end > begin && !StartsCluster(paragraph, end)) --end;
-    if (end > begin) return end;
-    do ++end;
-    while (!StartsCluster(paragraph, end));
+    for (int end = beyond; end > begin; --end) {
+      if (MayStartLine(paragraph, end, LineStart::kLastResort)) return end;
+    }
+    int end = beyond + 1;
+    while (!MayStartLine(paragraph, end, LineStart::kLastResort)) ++end;
     return end;
+  }
+
+  // A Chinese or Japanese paragraph doesn't end in a line of a single character: the line before it gives up one of its
+  // own, or as many as it takes.
+  void KeepLastCharacterCompany(Paragraph& paragraph) {
+    const int count = static_cast<int>(paragraph.shaped.glyphs.size());
+    Line &before = _lines[_lines.size() - 2], &last = _lines.back();
+    if (IsSpace(paragraph, last.begin - 1) || CharactersOfWords(paragraph, last.begin, IsHanOrKana) != 1) return;
+    for (int begin = last.begin - 1; begin > before.begin; --begin) {
+      if (!MayStartLine(paragraph, begin, LineStart::kWord)) continue;
+      if (CharactersOfWords(paragraph, begin, [](char32_t) { return true; }) < 2) continue;
+      const Line company = Measure(paragraph, begin, count, false);
+      if (company.width > _box.x + kSlack) return;
+      before = Measure(paragraph, before.begin, begin, true);
+      last = company;
+      return;
+    }
+  }
+
+  // Of those from the glyph's character to the end of the paragraph, that are not punctuation or spaces: 0 if one of
+  // them fails `test`.
+  template <class Test>
+  static int CharactersOfWords(const Paragraph& paragraph, int glyph, Test test) {
+    int characters = 0;
+    for (const MarkedCharacter& character : paragraph.characters.subspan(paragraph.shaped.glyphs[glyph].character)) {
+      if (IsPunctuationOrSpace(character.code)) continue;
+      if (!test(character.code)) return 0;
+      ++characters;
+    }
+    return characters;
+  }
+
+  bool MayStartLine(Paragraph& paragraph, int glyph, LineStart least) const {
+    if (glyph >= static_cast<int>(paragraph.shaped.glyphs.size())) return true;
+    if (!StartsCluster(paragraph, glyph)) return false;
+    if (paragraph.starts.empty()) paragraph.starts = LineStarts(paragraph.characters);
+    return paragraph.starts[paragraph.shaped.glyphs[glyph].character] >= least;
   }
 
   Line Measure(const Paragraph& paragraph, int begin, int end, bool trim) const {
@@ -222,8 +266,9 @@ class Typesetter {
   }
 
   const TextFormat& _format;
-  const Vec2 _box;    // what the text must fit
-  const Vec2 _frame;  // what it is aligned in
+  const float _largest;  // that best fit starts from
+  const Vec2 _box;       // what the text must fit
+  const Vec2 _frame;     // what it is aligned in
   const std::vector<MarkedCharacter> _characters;
   std::vector<Paragraph> _paragraphs;
   std::vector<Line> _lines;
@@ -235,18 +280,8 @@ class Typesetter {
 }  // namespace
 
 Rect PlacedGlyph::Ink() const {
-  const Rect ems = face->InkBounds(id);
+  const Rect ems = face->Ink(id);
   return {position + ems.min * size, ems.size * size};
-}
-
-Rect TextLayout::Ink() const {
-  std::optional<Rect> all;
-  for (const PlacedGlyph& glyph : glyphs) {
-    const Rect ink = glyph.Ink();
-    if (ink.size.x <= 0 || ink.size.y <= 0) continue;
-    all = all ? Union(*all, ink) : ink;
-  }
-  return all.value_or(Rect{});
 }
 
 Rect TextLayout::CaretAt(int offset) const {
@@ -268,8 +303,19 @@ int TextLayout::OffsetAt(Vec2 point) const {
   return nearest == stops.end() ? 0 : nearest->offset;
 }
 
-TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language) {
-  return Typesetter(text, format, box, language).Set();
+Rect TextLayout::Ink() const {
+  std::optional<Rect> all;
+  for (const PlacedGlyph& glyph : glyphs) {
+    const Rect ink = glyph.Ink();
+    if (ink.size.x <= 0 || ink.size.y <= 0) continue;
+    all = all ? Union(*all, ink) : ink;
+  }
+  return all.value_or(Rect{});
+}
+
+TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language,
+                      float largest) {
+  return Typesetter(text, format, box, language, largest).Set();
 }
 
 float TextAdvance(std::string_view text, const Font& font, float size) {

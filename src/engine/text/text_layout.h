@@ -16,10 +16,15 @@ enum class TextAlign { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, 
 
 inline constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
+// Best fit shrinks a text to no less than this share of its size: any smaller, and it no longer looks of its style
+// beside its neighbours.
+inline constexpr float kLeastFit = 0.8f;
+
 struct TextFormat {
   Font font;
   float size = 28;
-  // Above 0, best fit: the text shrinks from `size` as far as this to stay in its box.
+  // Above 0, best fit: to stay in its box the text shrinks from `size` as far as this, but never below `kLeastFit` of
+  // `size`. What doesn't fit even then takes more lines if it wraps, and is otherwise cut or spills (and `overflows`).
   float minSize = 0;
   TextAlign align = TextAlign::Centre;
   bool wrap = true;
@@ -37,7 +42,7 @@ struct PlacedGlyph {
   float size;
   std::optional<Color> color;  // from a tag
 
-  // Where it leaves ink, in the space of its layout. Empty for a space.
+  // Around its outline, in the space of its layout; of no size for a blank.
   Rect Ink() const;
 };
 
@@ -59,12 +64,14 @@ struct TextLayout {
   // Where a caret before the byte at `offset` stands, and the offset of the caret nearest to a point.
   Rect CaretAt(int offset) const;
   int OffsetAt(Vec2 point) const;
-  // All the ink of its glyphs: an ellipsis, an accent or a slanted letter may reach past `size`.
+  // Around the outlines of the letters; of no size if there are none.
   Rect Ink() const;
 };
 
 // A side of `box` that is `kUnbounded` or 0 sets no limit; the text is still aligned on a side of 0. A line fits a box
-// that is as high as its letters. `language` is a tag such as "ja" or "zh-TW".
-TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language = "en");
+// that is as high as its letters. `language` is a tag such as "ja" or "zh-TW". With best fit, `largest` caps the
+// size: that of a text that shrinks together with its neighbours.
+TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language = "en",
+                      float largest = kUnbounded);
 
 }  // namespace engine

@@ -97,6 +97,11 @@ void Mask::Modify(CanvasScope& scope) const {
   const Vec2 min = glm::max(rect.min + Vec2(insets.left, insets.bottom) * scale, scope.childClip.min);
   const Vec2 max = glm::min(rect.Max() - Vec2(insets.right, insets.top) * scale, scope.childClip.Max());
   scope.childClip = {min, glm::max(max - min, 0.0f)};
+  const Vec4 fade = Vec4(this->fade.left, this->fade.bottom, this->fade.right, this->fade.top) * scale.x * scope.zoom;
+  if (fade != Vec4(0)) {
+    const Vec2 inner = rect.min + Vec2(insets.left, insets.bottom) * scale;
+    scope.childFade = {{inner, rect.Max() - Vec2(insets.right, insets.top) * scale - inner}, fade};
+  }
 }
 
 }  // namespace engine

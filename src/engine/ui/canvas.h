@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 #include "engine/scene/rect_transform.h"
 
@@ -15,6 +16,7 @@ struct CanvasScope {
   Color tint;
   Rect clip;       // in pixels
   Rect childClip;  // for the objects below
+  EdgeFade fade, childFade;
 
   // Moves only the picture, not what is hit: a point of the screen is drawn at `point * zoom + shift`.
   float zoom = 1;
@@ -89,9 +91,15 @@ class Mask : public CanvasModifier {
  public:
   // Negative insets leave room for glows.
   Insets insets;
+  // In units from its edges, inside the insets, over which what it shows fades out: a scroll view sets it at an edge
+  // that content runs past.
+  Insets fade;
 
   void Modify(CanvasScope& scope) const override;
-  void CopyFrom(const Mask& source, const CopyMap&) { insets = source.insets; }
+  void CopyFrom(const Mask& source, const CopyMap&) {
+    insets = source.insets;
+    fade = source.fade;
+  }
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ std::span<const Canvases::Shown> Canvases::Collect() {
 void Canvases::Collect(const Object& object, CanvasScope scope, float scaleFactor) {
   if (!object.ActiveInHierarchy()) return;
   scope.clip = scope.childClip;
+  scope.fade = scope.childFade;
   const size_t first = _shown.size();
   // By index: a modifier that asks for the rectangle may be the one to add it.
   for (size_t i = 0; i < object.Components().size(); ++i) {
@@ -78,6 +79,7 @@ void Canvases::Paint(DrawList& list) {
     list.SetTransform(toScreen);
     list.SetTint(scope.tint);
     list.SetAdditive(graphic->additive);
+    list.SetFade(scope.fade);
     Contain([&] { graphic->Draw({list, scope.tint, scaleFactor}); });
     list.PopClip();
   }

@@ -115,6 +115,7 @@ void LayoutElement::CopyFrom(const LayoutElement& source, const CopyMap&) {
   minWidth = source.minWidth;
   minHeight = source.minHeight;
   ignoreLayout = source.ignoreLayout;
+  atLeastContent = source.atLeastContent;
   _given = source._given;
   _driven = source._driven;
 }

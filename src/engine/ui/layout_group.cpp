@@ -107,20 +107,61 @@ void LineLayout::SizesAlong(const Elements& children, std::vector<float>& sizes)
   std::vector<float>& give = lent.list;
   sizes.clear();
   float spare = Room(_along) - Gaps(children), shares = 0;
+  bool someKeepContent = false;
   for (LayoutElement* child : children) {
     const bool fixed = child->IsFixed(_along);
+    const bool keepsContent = KeepsContent(*child);
     // Starting from nothing makes equal shares come out equally large, whatever is in them.
-    const float size = child->Flexible(_along) > 0 && !fixed ? child->Min(_along) : child->Preferred(_along);
+    const float size =
+        child->Flexible(_along) > 0 && !fixed && !keepsContent ? child->Min(_along) : child->Preferred(_along);
     sizes.push_back(size);
     give.push_back(fixed || _along == kVertical ? 0 : size - child->Min(_along));
     spare -= size;
     shares += child->Flexible(_along);
+    someKeepContent |= keepsContent;
   }
 
+  if (spare > 0 && shares > 0 && someKeepContent) return ShareAboveContent(children, spare, sizes);
   const float allGive = std::accumulate(give.begin(), give.end(), 0.0f);
   for (size_t i = 0; i < sizes.size(); ++i) {
     if (spare > 0 && shares > 0) sizes[i] += spare * children[i]->Flexible(_along) / shares;
     if (spare < 0 && allGive > 0) sizes[i] -= give[i] * std::min(1.0f, -spare / allGive);
+  }
+}
+
+bool LineLayout::KeepsContent(LayoutElement& child) const {
+  return child.atLeastContent && child.Flexible(_along) > 0 && !child.IsFixed(_along);
+}
+
+// Each share is as large as a level that is the same for all, except where content is larger: those keep their
+// content, and the level is found again for the others.
+void LineLayout::ShareAboveContent(const Elements& children, float spare, std::vector<float>& sizes) const {
+  Lent<bool> lent;
+  std::vector<bool>& sharing = lent.list;
+  for (LayoutElement* child : children) sharing.push_back(KeepsContent(*child));
+  float level = 0;
+  for (bool settled = false; !settled;) {
+    float room = spare, shares = 0;
+    for (size_t i = 0; i < children.size(); ++i) {
+      if (sharing[i]) room += sizes[i];
+      if (sharing[i] || !KeepsContent(*children[i])) shares += children[i]->Flexible(_along);
+    }
+    level = shares > 0 ? room / shares : 0;
+    settled = true;
+    for (size_t i = 0; i < children.size(); ++i) {
+      if (sharing[i] && sizes[i] >= level * children[i]->Flexible(_along)) {
+        sharing[i] = false;
+        settled = false;
+      }
+    }
+  }
+  for (size_t i = 0; i < children.size(); ++i) {
+    const float share = level * children[i]->Flexible(_along);
+    if (sharing[i]) {
+      sizes[i] = share;
+    } else if (!KeepsContent(*children[i])) {
+      sizes[i] += share;
+    }
   }
 }
 

@@ -74,6 +74,8 @@ class LineLayout : public LayoutGroup {
   float Measure(Axis axis) override;
   float Gaps(const Elements& children) const;
   void SizesAlong(const Elements& children, std::vector<float>& sizes) const;
+  bool KeepsContent(LayoutElement& child) const;
+  void ShareAboveContent(const Elements& children, float spare, std::vector<float>& sizes) const;
   float SizeAcross(LayoutElement& child, Axis axis) const;
 
   Axis _along;

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 
 namespace engine {
@@ -117,6 +118,7 @@ void ScrollView::CopyFrom(const ScrollView& source, const CopyMap& copies) {
   content = copies(source.content);
   scrollbar = copies(source.scrollbar);
   elastic = source.elastic;
+  fadeEdges = source.fadeEdges;
 }
 
 void ScrollView::OnAwake() {
@@ -197,6 +199,7 @@ void ScrollView::LateUpdate() {
   }
   OnViewChanged();
   RefreshScrollbar();
+  FadeCutEdges();
   if (Position() != std::exchange(_reportedPosition, Position())) onScrolled.Dispatch(_reportedPosition);
 }
 
@@ -249,6 +252,19 @@ void ScrollView::RefreshScrollbar() {
   _settingScrollbar = true;
   scrollbar->SetValue(axis == kVertical ? 1 - NormalizedPosition() : NormalizedPosition());
   _settingScrollbar = false;
+}
+
+void ScrollView::FadeCutEdges() {
+  const Ref<Mask> mask = Viewport().Get<Mask>();
+  if (fadeEdges <= 0 || !mask) return;
+  const Rect view = Viewport().Rectangle().LocalRect(), own = content->LocalRect();
+  const Vec2 origin(content->object.LocalPosition());
+  const Vec2 start = origin + own.min - view.min, end = view.Max() - origin - own.Max();
+  // Rounding leaves a content that fits a little past its viewport.
+  constexpr float kRounding = 0.5f;
+  auto past = [this](float beyond) { return beyond < -kRounding ? fadeEdges : 0.0f; };
+  mask->fade =
+      axis == kHorizontal ? Insets{past(start.x), 0, past(end.x), 0} : Insets{0, past(end.y), 0, past(start.y)};
 }
 
 void ScrollView::OnScrollbarMoved(float value) {

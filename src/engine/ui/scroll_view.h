@@ -20,6 +20,9 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
   Ref<Scrollbar> scrollbar;
   // Whether it can be pulled past its ends, and springs back.
   bool elastic = true;
+  // Above 0, the viewport's `Mask` fades the content out over so many units at an end that it runs past, so that
+  // what is cut there doesn't end in a hard edge.
+  float fadeEdges = 0;
 
   float Position() const;
   float Range() const;
@@ -68,6 +71,7 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
   void Coast(float seconds);
   void FollowWheel(float seconds);
   void RefreshScrollbar();
+  void FadeCutEdges();
   void OnScrollbarMoved(float value);
 
   float _velocity = 0;      // units a second

@@ -132,23 +132,77 @@ Vec2 Text::Measure(float width, std::optional<Measured>& cache) const {
 
 const TextLayout& Text::Layout() const {
   const Vec2 box = Rectangle().Size(), pivot = Rectangle().Pivot();
-  if (!_layout || box != _layoutBox || pivot != _layoutPivot) {
-    TextFormat format = _format;
-    format.align = AlignIn(box, pivot, format.align);
-    _layout = LayOutText(_text, format, box, LanguageTag());
+  const float share = FitOfNeighbours();
+  if (!_layout || box != _layoutBox || pivot != _layoutPivot || share != _layoutShare) {
+    // Whole sizes, as best fit tries.
+    _layout = LayOut(share < 1 ? std::floor(_format.size * share + 1e-3f) : kUnbounded);
     _layoutBox = box;
     _layoutPivot = pivot;
+    _layoutShare = share;
   }
   return *_layout;
 }
 
-Rect Text::InkBounds() const {
-  const Rect ink = Layout().Ink(), rect = Rectangle().LocalRect();
-  return {ink.min + Vec2(rect.min.x, rect.Max().y), ink.size};
+TextLayout Text::LayOut(float largest) const {
+  const RectTransform& rect = Rectangle();
+  TextFormat format = _format;
+  format.align = AlignIn(rect.Size(), rect.Pivot(), format.align);
+  return LayOutText(_text, format, rect.Size(), LanguageTag(), largest);
+}
+
+float Text::OwnFit() const {
+  const Vec2 box = Rectangle().Size();
+  if (!_ownFit || box != _ownFitBox) {
+    _ownFit = _format.size > 0 ? LayOut(kUnbounded).fontSize / _format.size : 1;
+    _ownFitBox = box;
+  }
+  return *_ownFit;
+}
+
+float Text::FitOfNeighbours() const {
+  if (_format.minSize <= 0 || _text.empty()) return 1;
+  const Object* control = object.Get<ShrinkTogether>() ? &object : object.Parent().Get();
+  if (!control || !control->Get<ShrinkTogether>() || !control->Parent()) return 1;
+  float share = 1;
+  const auto take = [&share](const Object& part) {
+    const Ref<Text> label = part.Get<Text>();
+    if (label && label->Enabled() && label->_format.minSize > 0 && !label->_text.empty()) {
+      share = std::min(share, label->OwnFit());
+    }
+  };
+  const Object& row = *control->Parent();
+  for (int i = 0; i < row.ChildCount(); ++i) {
+    const Object& neighbour = row.Child(i);
+    if (!neighbour.ActiveSelf() || !neighbour.Get<ShrinkTogether>()) continue;
+    take(neighbour);
+    for (int j = 0; j < neighbour.ChildCount(); ++j) {
+      if (neighbour.Child(j).ActiveSelf()) take(neighbour.Child(j));
+    }
+  }
+  return share;
+}
+
+TextFit Text::Fit() const {
+  const TextLayout& layout = Layout();
+  TextFit fit{layout.fontSize, _format.size, {}, layout.lineCount, layout.overflows};
+  const Rect ink = layout.Ink();
+  if (ink.size.x <= 0) return fit;
+  const Rect rect = Rectangle().LocalRect();
+  const Vec2 topLeft(rect.min.x, rect.Max().y);
+  const Mat4& world = object.WorldMatrix();
+  Vec2 min(kUnbounded), max(-kUnbounded);
+  for (const Vec2 corner : {ink.min, ink.Max(), Vec2(ink.min.x, ink.Max().y), Vec2(ink.Max().x, ink.min.y)}) {
+    const Vec2 at(world * Vec4(topLeft + corner, 0, 1));
+    min = glm::min(min, at);
+    max = glm::max(max, at);
+  }
+  fit.ink = {min, max - min};
+  return fit;
 }
 
 void Text::Invalidate() {
   _layout.reset();
+  _ownFit.reset();
   _unwrapped = _wrapped = std::nullopt;
   MarkLayoutDirty(object);
 }

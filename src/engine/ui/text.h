@@ -16,6 +16,16 @@ struct TextEffect {
   Vec2 offset{0};
 };
 
+// What a text came to, for a check of the screen: words cut short, shrunk too far, or spilling out of their place.
+struct TextFit {
+  float size;       // that it is set at, after best fit
+  float styleSize;  // that it asks for
+  // Around its letters, in world units (on a canvas, the screen's pixels); of no size if there are none.
+  Rect ink;
+  int lineCount;
+  bool cut;  // it didn't fit its rectangle even at its least size: it ends in an ellipsis, or spills out
+};
+
 // Words in a rectangle, in any language, with <color>, <size>, <b> and <i> tags. It lets presses through.
 // It is set again only when its words, format or size change, and measuring it draws nothing.
 class Text : public Graphic {
@@ -44,8 +54,7 @@ class Text : public Graphic {
   float PreferredHeight(float width) const override;
   // As it is set now, measured from the top left corner of the rectangle.
   const TextLayout& Layout() const;
-  // Where its letters leave ink, in the space of its rectangle (that of `RectTransform::LocalRect`).
-  Rect InkBounds() const;
+  TextFit Fit() const;
 
   void Draw(const Surface& surface) const override;
   void CopyFrom(const Text& source, const CopyMap& copies);
@@ -56,13 +65,25 @@ class Text : public Graphic {
     Vec2 size;
   };
   Vec2 Measure(float width, std::optional<Measured>& cache) const;
+  TextLayout LayOut(float largest) const;
+  // The share of its size that best fit comes to for this text alone, and for its neighbours.
+  float OwnFit() const;
+  float FitOfNeighbours() const;
   void Invalidate();
 
   std::string _text;
   TextFormat _format;
   mutable std::optional<TextLayout> _layout;
   mutable Vec2 _layoutBox{0}, _layoutPivot{0};
+  mutable float _layoutShare = 1;
+  mutable std::optional<float> _ownFit;
+  mutable Vec2 _ownFitBox{0};
   mutable std::optional<Measured> _unwrapped, _wrapped;
 };
+
+// On a control that has its label as a child, or on a label: the best fits of the labels of all such siblings shrink
+// them together, each to the same share of its own size, so that none of a row of buttons or chips comes out smaller
+// than its neighbours.
+class ShrinkTogether : public Component {};
 
 }  // namespace engine

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "app/util/effect_hide_layer.h"
 #include "app/util/geometry.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
-#include "level/track/track_measures.h"
 #include "store/item_data.h"
 
 namespace marvolune {

@@ -46,11 +46,10 @@ void ShowLook(const Ref<MeshRenderer>& renderer, const PlayerView::Look& look) {
   renderer->material = look.material;
 }
 
-void PlaceBone(const Ref<Object>& bone, Vec3 position, Vec3 euler, Vec3 scale) {
-  if (!bone) return;
-  bone->SetLocalPosition(position);
-  bone->SetLocalRotation(Euler(euler));
-  bone->SetLocalScale(scale);
+void PlaceBone(Object& bone, Vec3 position, Vec3 euler, Vec3 scale) {
+  bone.SetLocalPosition(position);
+  bone.SetLocalRotation(Euler(euler));
+  bone.SetLocalScale(scale);
 }
 
 }  // namespace
@@ -60,9 +59,9 @@ void PlayerView::Init() {
   BindParts();
 
   _animator = object.Get<Animator>();
-  if (_bladeR) _weaponRender = _bladeR->Get<MeshRenderer>();
-  if (_headDecoration) _headDecorationRender = _headDecoration->Get<MeshRenderer>();
-  if (_wingsDecoration) _wingsDecorationRender = _wingsDecoration->Get<MeshRenderer>();
+  _weaponRender = _bladeR->Get<MeshRenderer>();
+  _headDecorationRender = _headDecoration->Get<MeshRenderer>();
+  _wingsDecorationRender = _wingsDecoration->Get<MeshRenderer>();
   _reviveFx = object.Find("ReviveFX");
   if (_reviveFx) {
     _levelUpFxA = _reviveFx->FindBelow("LevelUpFX_A");
@@ -184,43 +183,38 @@ void PlayerView::SwitchWeapon(const Look& look, const Node* effect, bool showBla
     boomEffect = _boomEffects[boomEffectIdx];
   }
   ShowLook(_weaponRender, look);
-  if (_bladeL) _bladeL->SetActive(false);
-  if (_swordHold) _swordHold->SetActive(showBladeL);
-  PlaceBone(_bladeRBone, position, weaponAdjustEuler, localScale);
-  if (!weaponEffect) return;
+  _bladeL->SetActive(false);
+  _swordHold->SetActive(showBladeL);
+  PlaceBone(*_bladeRBone, position, weaponAdjustEuler, localScale);
   weaponEffect->DestroyChildren();
   if (effect) Place(*effect->Instantiate(weaponEffect), effectPos, effectRotation, effectScale);
 }
 
 void PlayerView::SwitchHeadDecoration(bool active, const Look& look, Vec3 bonePosition, Vec3 boneEuler,
                                       Vec3 boneScale) {
-  if (!_headDecoration) return;
   _headDecoration->SetActive(active);
   if (!active) return;
   ShowLook(_headDecorationRender, look);
-  PlaceBone(_headDecorationRBone, bonePosition, boneEuler, boneScale);
+  PlaceBone(*_headDecorationRBone, bonePosition, boneEuler, boneScale);
 }
 
 void PlayerView::SwitchWingDecoration(bool active, const Look& look, Vec3 bonePosition, Vec3 boneEuler,
                                       Vec3 boneScale) {
-  if (!_wingsDecoration) return;
   _wingsDecoration->SetActive(active);
   if (!active) return ClearWingsEffect();
   ShowLook(_wingsDecorationRender, look);
-  PlaceBone(_wingsDecorationRBone, bonePosition, boneEuler, boneScale);
+  PlaceBone(*_wingsDecorationRBone, bonePosition, boneEuler, boneScale);
 }
 
 void PlayerView::SetWingsEffect(const Node* effect, Vec3 effectPos, Vec3 effectRotation, Vec3 effectScale) {
   ClearWingsEffect();
-  if (effect && wingsEffect) Place(*effect->Instantiate(wingsEffect), effectPos, effectRotation, effectScale);
+  if (effect) Place(*effect->Instantiate(wingsEffect), effectPos, effectRotation, effectScale);
 }
 
-void PlayerView::ClearWingsEffect() {
-  if (wingsEffect) wingsEffect->DestroyChildren();
-}
+void PlayerView::ClearWingsEffect() { wingsEffect->DestroyChildren(); }
 
 void PlayerView::UpdateBladeBoneRotation(Vec3 weaponAdjustEuler) {
-  if (_bladeRBone) _bladeRBone->SetLocalRotation(Euler(weaponAdjustEuler));
+  _bladeRBone->SetLocalRotation(Euler(weaponAdjustEuler));
 }
 
 void PlayerView::LerpCamera(Vec3 start, Vec3 end, float seconds) { StartRoutine(MoveCamera(start, end, seconds)); }

@@ -18,7 +18,6 @@
 #include "level/player/runner_equipment.h"
 #include "level/player/runner_measures.h"
 #include "level/player/runner_motion.h"
-#include "run/view/game_view.h"
 #include "services/analytics/analytics_helper.h"
 
 namespace marvolune {
@@ -58,7 +57,6 @@ void RunStart::JustRun(float speed) {
 }
 
 void RunStart::StartTouch() {
-  if (const Ref<GameView> gameView = runModel->CurGameView) gameView->ActiveBtnInteractive(false);
   _isPlayTurnRunAnim = true;
   showMeme->Dispatch(false, MemeType::START);
   _view->PlayAnimationByTrigger(H::TransitionWeaponPreviewToIdle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/util/effect_hide_layer.h"
 #include "engine/core/math.h"
 #include "kit/prelude.h"
 
@@ -35,8 +36,5 @@ inline constexpr ColliderBox kEndBox{{0, 0, 5000.5f}, {20, 40, 10000}};
 inline constexpr const char* kBackgroundTag = "Background";
 inline constexpr const char* kFollowerTag = "PlayerFollower";  // keeps level with the runner, on the middle lane
 inline constexpr const char* kBlockUiTag = "RunTimeBlockUi";   // a press on it doesn't start the run
-
-// The layer "UIEffectHide": the main camera draws it only between the start and the finish line.
-inline constexpr int kEffectHideLayer = 8;
 
 }  // namespace marvolune::track

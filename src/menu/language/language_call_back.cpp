@@ -1,6 +1,5 @@
 #include "menu/language/language_call_back.h"
 
-#include "catalogue/views/cells/base_level_view.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/object.h"
 #include "engine/ui/localized_text.h"
@@ -9,7 +8,7 @@
 namespace marvolune {
 
 void LanguageCallBack::ChangeLevelDifficultyText(Text& text) const {
-  const Ref<BaseLevelView> cell = object.Get<BaseLevelView>();
+  const Ref<ILevelCellTerms> cell = object.Get<ILevelCellTerms>();
   if (!cell || cell->DifficultyTerm().empty()) return;
   text.SetText(Translate(cell->DifficultyTerm()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "kit/prelude.h"
 
@@ -9,6 +11,16 @@ class Text;
 }  // namespace engine
 
 namespace marvolune {
+
+// A component on a song cell's object, which tells the callback there what the cell shows.
+class ILevelCellTerms {
+ public:
+  // The term of the shown song's difficulty, empty for none.
+  virtual const std::string& DifficultyTerm() const = 0;
+
+ protected:
+  ~ILevelCellTerms() = default;
+};
 
 // Sits on a template whose texts show words that the template itself doesn't hold, such as a song cell's difficulty.
 // Those texts' localisation calls it, and it writes their words in the language just chosen, from the view on its

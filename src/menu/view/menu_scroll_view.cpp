@@ -1,6 +1,6 @@
 #include "menu/view/menu_scroll_view.h"
 
-#include "catalogue/views/cells/base_level_view.h"
+#include "catalogue/song_cell.h"
 #include "data/config/config_model.h"
 #include "engine/core/time.h"
 #include "engine/scene/resources.h"
@@ -118,7 +118,7 @@ void MenuScrollView::FillCell(RecyclingList& list, int index) {
   if (!_hasCells) return;
   Object& cell = list.TakeCell(kCellTemplate);
   cell.SetActive(true);
-  if (const auto song = cell.GetBelow<BaseLevelView>()) song->UpdateContent(items.at(index), &list);
+  if (const auto song = cell.GetBelow<ISongCell>()) song->UpdateContent(items.at(index), &list);
 }
 
 bool MenuScrollView::WantsDrag(const PointerEvent& event) {

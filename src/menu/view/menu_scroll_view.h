@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "catalogue/records/level_rows.h"
+#include "catalogue/song_cell.h"
 #include "engine/inject/view.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/recycling_list.h"
@@ -26,7 +27,7 @@ class CheckIfDragging : public Component {
 // The menu's song list: only the rows in view have cells, all of one template, used again as the list scrolls.
 class MenuScrollView : public View, public IListSource, public IDragHandler {
  public:
-  static constexpr const char* kCellTemplate = "Prefabs/menu/LevelItemImgForMenu";
+  static constexpr const char* kCellTemplate = SongCellPaths::kForMenu;
   static constexpr const char* kRecommendCellTemplate = "Prefabs/menu/LevelItemImgForRecommend";
 
   static Ref<MenuScrollView> Instance();

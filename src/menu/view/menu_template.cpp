@@ -1,5 +1,5 @@
+#include "app/widgets/christmas_head.h"
 #include "catalogue/search/search_part.h"
-#include "catalogue/views/cells/song_cell_template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
@@ -64,6 +64,7 @@ Node TabStripNode() {
       .Height(kStripHeight)
       .With<ScrollView>([](ScrollView& strip) {
         strip.axis = kHorizontal;
+        strip.fadeEdges = size::kEdgeFade;
         strip.content = strip.object.Find<RectTransform>("Viewport/Content");
       })
       .With<TabScrollView>();

@@ -73,12 +73,10 @@ void MenuView::Init() {
   MenuPrepareCanvas = canvas("MenuPrepareCanvas");
   MenuListPageCanvas = canvas("MenuListPageCanvas");
 
-  if (_powerBtn) Listen(_powerBtn->onClick, [this] { powerClickSignal.Dispatch(); });
-  if (_setBtn) Listen(_setBtn->onClick, [this] { setClickSignal.Dispatch(); });
-  if (_statsBtn) Listen(_statsBtn->onClick, [this] { ShowStatsBoardSignal.Dispatch(); });
-  if (_dragging && _menuScrollView) {
-    Listen(_menuScrollView->masterScroller->onScrolled, &MenuView::OnListScrolled);
-  }
+  Listen(_powerBtn->onClick, [this] { powerClickSignal.Dispatch(); });
+  Listen(_setBtn->onClick, [this] { setClickSignal.Dispatch(); });
+  Listen(_statsBtn->onClick, [this] { ShowStatsBoardSignal.Dispatch(); });
+  Listen(_menuScrollView->masterScroller->onScrolled, &MenuView::OnListScrolled);
   Listen(_tabs.chosen, &MenuView::OnTabChosen);
   Listen(_tabs.badgeWanted,
          [this](const std::shared_ptr<Tab>& tab, bool isSwitch) { GetTabRedPointSignal.Dispatch(tab, isSwitch); });
@@ -87,7 +85,7 @@ void MenuView::Init() {
 
   _pages.Init(object, object.Rectangle().Size().x);
   Listen(_pages.pageShown, [this](MenuTabPage page) {
-    if (page == MenuTabPage::MainMenu && _updatePanel) _updatePanel->SetActive(_updatePanelActive);
+    if (page == MenuTabPage::MainMenu) _updatePanel->SetActive(_updatePanelActive);
   });
   ShowOfferButtons();
   SwitchMenuTabPage(MenuTabPage::MainMenu, true);
@@ -106,13 +104,11 @@ void MenuView::ShowOfferButtons() {
       Listen(press->onClick, [this, popup] { openPopSignal.Dispatch(popup); });
     }
   }
-  if (_btnGroup) {
-    bool any = false;
-    for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
-    _btnGroup->SetActive(any);
-  }
-  if (_setBtn) _setBtn->object.SetActive(Resources::Load<Node>(PrefabsPaths::SettingPop) != nullptr);
-  if (_statsBtn) _statsBtn->object.SetActive(Resources::Load<Node>(kStatsBoardPop) != nullptr);
+  bool any = false;
+  for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
+  _btnGroup->SetActive(any);
+  _setBtn->object.SetActive(Resources::Load<Node>(PrefabsPaths::SettingPop) != nullptr);
+  _statsBtn->object.SetActive(Resources::Load<Node>(kStatsBoardPop) != nullptr);
 }
 
 void MenuView::ShowFeedBack() {
@@ -128,14 +124,13 @@ void MenuView::SetChristmasActive(bool active) {
 }
 
 void MenuView::ActiveChristmasSnowUIBtn(bool active) {
-  if (!_btnGroup) return;
   for (const Ref<Object>& button : _btnGroup->Children()) {
     if (const Ref<Object> hat = button->Find("christmasHead")) hat->SetActive(active);
   }
 }
 
 void MenuView::SetChristmasBGEffect(bool active) {
-  const Ref<Object> background = _staticCanvas ? _staticCanvas->Find("BackgroundEffect") : nullptr;
+  const Ref<Object> background = _staticCanvas->Find("BackgroundEffect");
   if (!background) return;
   if (_bgEffect) _bgEffect->Destroy();
   const std::string path = std::string(PrefabsPaths::BGEffect) + (active ? "ChristmasBGEffect" : "NormalBGEffect");
@@ -144,33 +139,23 @@ void MenuView::SetChristmasBGEffect(bool active) {
 
 // The header.
 
-void MenuView::UpdatePower(int power, int maxPower) {
-  if (_powerText) _powerText->SetText(Format("{0}/{1}", power, maxPower));
-}
+void MenuView::UpdatePower(int power, int maxPower) { _powerText->SetText(Format("{0}/{1}", power, maxPower)); }
 
 void MenuView::UpdatePowerTime(int minutes, int seconds) {
-  if (_timeText) _timeText->SetText(fmt::format("{:02}:{:02}", minutes, seconds));
+  _timeText->SetText(fmt::format("{:02}:{:02}", minutes, seconds));
 }
 
-void MenuView::UpdatePowerTimeShow(bool show) {
-  if (_timeText) _timeText->object.SetActive(show);
-}
+void MenuView::UpdatePowerTimeShow(bool show) { _timeText->object.SetActive(show); }
 
-void MenuView::UpdateAddPowerIcon(bool show) {
-  if (_plusIcon) _plusIcon->SetActive(show);
-}
+void MenuView::UpdateAddPowerIcon(bool show) { _plusIcon->SetActive(show); }
 
-void MenuView::UpdateCoin(int coins) {
-  if (_coinText) _coinText->SetText(Grouped(coins));
-}
+void MenuView::UpdateCoin(int coins) { _coinText->SetText(Grouped(coins)); }
 
-void MenuView::UpdateDiamond(int diamonds) {
-  if (_diamondText) _diamondText->SetText(Grouped(diamonds));
-}
+void MenuView::UpdateDiamond(int diamonds) { _diamondText->SetText(Grouped(diamonds)); }
 
 void MenuView::UpdateVipUI(bool subscribedVip) {
-  if (_infinitePower) _infinitePower->SetActive(subscribedVip);
-  if (_powerText) _powerText->object.SetActive(!subscribedVip);
+  _infinitePower->SetActive(subscribedVip);
+  _powerText->object.SetActive(!subscribedVip);
   UpdateAddPowerIcon(!subscribedVip);
 }
 
@@ -181,26 +166,24 @@ void MenuView::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
   if (!_pages.SwitchMenuTabPage(page, isInit)) return;
   if (page == MenuTabPage::MainMenu) {
     if (!isInit) RefreshList();
-    if (_battlePassBtn) _battlePassBtn->SetActive(false);  // the battle pass has no page yet
-  } else if (before == MenuTabPage::MainMenu && _updatePanel) {
+    _battlePassBtn->SetActive(false);  // the battle pass has no page yet
+  } else if (before == MenuTabPage::MainMenu) {
     _updatePanelActive = _updatePanel->ActiveSelf();
     _updatePanel->SetActive(false);
   }
 }
 
 void MenuView::SetMenuActive(bool active) {
-  if (_staticCanvas) _staticCanvas->SetActive(active);
+  _staticCanvas->SetActive(active);
   if (MenuBottomCanvas) {
     for (const Ref<Object>& child : MenuBottomCanvas->object.Children()) {
       if (child->name != "BottomPanel") child->SetActive(active && child->name != "GuidanceMask");
     }
   }
-  if (usrDataModel->PassBeginnerGuide && _guidanceMask) _guidanceMask->object.SetActive(false);
+  if (usrDataModel->PassBeginnerGuide) _guidanceMask->object.SetActive(false);
 }
 
-void MenuView::ActiveCanvasSwitchLoading(bool active) {
-  if (_scenePrepareObj) _scenePrepareObj->SetActive(active);
-}
+void MenuView::ActiveCanvasSwitchLoading(bool active) { _scenePrepareObj->SetActive(active); }
 
 // The tabs.
 
@@ -215,7 +198,7 @@ void MenuView::OnTabChosen(const std::shared_ptr<Tab>& tab) {
   const bool search = tab->id == TabStrip::kSearchTab;
   ActiveLevelSearchArea(search);
   SetBattlePassAndBtnGroupActive(search);
-  if (search && _updatePanel) _updatePanel->SetActive(false);
+  if (search) _updatePanel->SetActive(false);
   switchTabSignal.Dispatch(tab);
   if (search) searchAgainSignal.Dispatch(SearchText());
 }
@@ -241,59 +224,51 @@ void MenuView::UpdateTextCol(std::string choose, std::string uncheck) {
   _tabs.UncheckCol = std::move(uncheck);
 }
 
-void MenuView::SetTabScrollActive(bool active) {
-  if (_tabScrollView) _tabScrollView->SetActive(active);
-}
+void MenuView::SetTabScrollActive(bool active) { _tabScrollView->SetActive(active); }
 
 std::string MenuView::SearchText() const {
-  return searchPartView && searchPartView->searchInput ? searchPartView->searchInput->GetText() : std::string();
+  // The part binds its field as it first shows.
+  return searchPartView->searchInput ? searchPartView->searchInput->GetText() : std::string();
 }
 
 void MenuView::ActiveLevelSearchArea(bool active) {
-  if (searchPartView) searchPartView->object.SetActive(active);
-  if (_levelSearchBtn && _levelSearchBtn->ChildCount() >= 2) {
+  searchPartView->object.SetActive(active);
+  if (_levelSearchBtn->ChildCount() >= 2) {
     _levelSearchBtn->Child(0).SetActive(!active);
     _levelSearchBtn->Child(1).SetActive(active);
   }
 }
 
 void MenuView::SetBattlePassAndBtnGroupActive(bool activeSearch) {
-  if (_btnGroup) {
-    bool any = false;
-    for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
-    _btnGroup->SetActive(!activeSearch && any);
-  }
+  bool any = false;
+  for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
+  _btnGroup->SetActive(!activeSearch && any);
   LayOutNow();
   scrollViewPaddingTopTween.Kill();
   _paddingTweening = false;
-  if (_menuScrollView) _menuScrollView->SetPaddingTop(MenuScrollViewPadding());
+  _menuScrollView->SetPaddingTop(MenuScrollViewPadding());
 }
 
 // The list.
 
 void MenuView::SetListData(LevelRows rows) {
   menu_rules::RemoveRepeatedSongs(rows);
-  if (!_menuScrollView) return;
   _menuScrollView->masterScroller->SetPosition(0);
   _menuScrollView->UpdateData(std::move(rows));
 }
 
 void MenuView::RefreshList() {
   if (const auto clear = Inject<ClearLastLevelSignal>()) clear->Dispatch();
-  if (_menuScrollView) _menuScrollView->DoRefresh();
+  _menuScrollView->DoRefresh();
 }
 
 void MenuView::MoveListTo(int index, float seconds, Ease ease) {
-  if (_menuScrollView) _menuScrollView->ScrollTo(index, seconds, ease, ListAlignment::Middle);
+  _menuScrollView->ScrollTo(index, seconds, ease, ListAlignment::Middle);
 }
 
-void MenuView::JumpListTo(int index) {
-  if (_menuScrollView) _menuScrollView->JumpTo(index, ListAlignment::Middle);
-}
+void MenuView::JumpListTo(int index) { _menuScrollView->JumpTo(index, ListAlignment::Middle); }
 
-void MenuView::ToTop(float seconds, Ease ease) {
-  if (_menuScrollView) _menuScrollView->ToTop(seconds, ease, ListAlignment::Middle);
-}
+void MenuView::ToTop(float seconds, Ease ease) { _menuScrollView->ToTop(seconds, ease, ListAlignment::Middle); }
 
 // The list stands below the area above it, which makes room for itself as it grows: the padding is only a margin.
 float MenuView::MenuScrollViewPadding() {
@@ -305,11 +280,11 @@ void MenuView::SetUpdateTimePanel(int64_t nextUpdateTime) {
   const Tab* tab = _tabs.Find(CurTab());
   const bool search = CurTab() == TabStrip::kSearchTab;
   const bool show = nextUpdateTime >= TimeTool::CurTotleSecond() && tab && tab->isShowNextTime && !search;
-  if (_updatePanel) _updatePanel->SetActive(show);
-  if (show && _nextUpdateText) _nextUpdateText->SetActive(false);
+  _updatePanel->SetActive(show);
+  if (show) _nextUpdateText->SetActive(false);
   if (!search) {
     UpdatePanelAnim(show, 0.2f);
-  } else if (_menuScrollView) {
+  } else {
     _menuScrollView->SetPaddingBottom(0);
   }
 }
@@ -319,17 +294,15 @@ void MenuView::UpdatePanelAnim(bool show, float animTime) {
   LayOutNow();
   scrollViewPaddingTopTween.Kill();
   _paddingTweening = false;
-  if (_menuScrollView) {
-    _menuScrollView->SetPaddingTop(MenuScrollViewPadding());
-    float room = 0;
-    if (show && _updatePanel) room = NoticeRoom(_menuScrollView->object.Rectangle(), _updatePanel->Rectangle());
-    _menuScrollView->SetPaddingBottom(room);
-  }
+  _menuScrollView->SetPaddingTop(MenuScrollViewPadding());
+  float room = 0;
+  if (show) room = NoticeRoom(_menuScrollView->object.Rectangle(), _updatePanel->Rectangle());
+  _menuScrollView->SetPaddingBottom(room);
   if (CurTab() != 0) CallAfter(animTime + 0.1, [this] { ToTop(0, Ease::InOutBounce); });
 }
 
 void MenuView::OnListScrolled() {
-  if (CurTab() != TabStrip::kSearchTab || !_dragging || !searchPartView || _paddingTweening) return;
+  if (CurTab() != TabStrip::kSearchTab || _paddingTweening) return;
   const float delta = _dragging->DraggingDelta;
   if (std::abs(delta) <= kSearchDragLeast || !_dragging->IsDragging) return;
   const bool shown = searchPartView->object.ActiveSelf();
@@ -346,7 +319,6 @@ void MenuView::OnListScrolled() {
 
 void MenuView::TweenPaddingTo(float padding, float seconds) {
   scrollViewPaddingTopTween.Kill();
-  if (!_menuScrollView) return;
   _paddingTweening = true;
   const Ref<MenuScrollView> list = _menuScrollView;
   scrollViewPaddingTopTween = tween::Value(*list, list->PaddingTop(), padding, seconds, [list](float value) {
@@ -355,7 +327,6 @@ void MenuView::TweenPaddingTo(float padding, float seconds) {
 }
 
 Ref<RectTransform> MenuView::GetRecommendLevelRect(int chosenLevel) const {
-  if (!_menuScrollView) return nullptr;
   const std::optional<int> place = menu_rules::PlaceOfSong(_menuScrollView->items, chosenLevel);
   const Ref<Object> cell = _menuScrollView->masterScroller->CellAt(place.value_or(0));
   return cell ? &cell->Rectangle() : nullptr;
@@ -365,11 +336,11 @@ Ref<RectTransform> MenuView::GetRecommendLevelRect(int chosenLevel) const {
 
 void MenuView::SetMenuGuidanceMask(Ref<RectTransform> target, Ref<RectTransform> pointerTarget, Action maskAction,
                                    Action inFieldAction) {
-  if (_guidanceMask) _guidanceMask->StartGuide(target, pointerTarget, std::move(maskAction), std::move(inFieldAction));
+  _guidanceMask->StartGuide(target, pointerTarget, std::move(maskAction), std::move(inFieldAction));
 }
 
 void MenuView::HideGuidanceMask() {
-  if (_guidanceMask) _guidanceMask->object.SetActive(false);
+  _guidanceMask->object.SetActive(false);
   AnalyticsHelper::ReportGuidanceTrigger("mask_disappear");
 }
 

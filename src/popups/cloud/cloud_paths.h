@@ -1,8 +1,15 @@
 #pragma once
 
-namespace marvolune::CloudPaths {
+#include "popups/framework/pop_path.h"
 
-inline constexpr char SyncLoginPop[] = "Prefabs/pop/SyncLoginPop";
-inline constexpr char MergeDataPop[] = "Prefabs/pop/MergeDataPop";
+namespace marvolune {
 
-}  // namespace marvolune::CloudPaths
+struct RemoteUsrData;
+
+namespace CloudPaths {
+inline constexpr PopPath<> SyncLoginPop{"Prefabs/pop/SyncLoginPop"};
+// The save found in the cloud, to take or to leave.
+inline constexpr PopPath<RemoteUsrData> MergeDataPop{"Prefabs/pop/MergeDataPop"};
+}  // namespace CloudPaths
+
+}  // namespace marvolune

@@ -2,6 +2,7 @@
 
 #include "app/clock/time_tool.h"
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
 #include "app/util/ui_tool.h"
 #include "catalogue/level_mgr_model.h"
 #include "data/cloud/apple_sign_in.h"
@@ -19,7 +20,6 @@
 #include "popups/framework/pop_signals.h"
 #include "popups/small/message_pops.h"
 #include "services/analytics/analytics.h"
-#include "store/gift_model.h"
 #include "store/power_model.h"
 
 namespace marvolune {
@@ -29,7 +29,7 @@ using UiTool::ShowIf;
 
 void OpenFaq(PopSignal& popSignal, const PopView& view) {
   if (!Resources::Load<Node>(FaqPopView::kPath)) return;
-  popSignal.Dispatch({FaqPopView::kPath, view.popCache->PopCanvas, {}, true});
+  popSignal.Open(FaqPopView::kPath, view.popCache->PopCanvas, PopCaching::DontCache);
 }
 
 }  // namespace
@@ -88,13 +88,13 @@ void SyncLoginPopMediator::Close() { loginCancel->Dispatch(); }
 void MergeDataPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  const RemoteUsrData* remote = ExtraData<RemoteUsrData>();
+  const RemoteUsrData* remote = ExtraData(kPath);
   UpdateLastSyncTime(remote ? remote->syncDateTimeStr : "");
 }
 
 // The time keeps its own order in a right-to-left language.
 void MergeDataPopView::UpdateLastSyncTime(const std::string& text) {
-  if (_lastSyncTimeText) _lastSyncTimeText->SetText(text.empty() ? text : "\u2066" + text + "\u2069");
+  _lastSyncTimeText->SetText(text.empty() ? text : "\u2066" + text + "\u2069");
 }
 
 void MergeDataPopView::Close() {

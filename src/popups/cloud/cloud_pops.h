@@ -4,6 +4,7 @@
 #include "data/cloud/remote_usr_data.h"
 #include "data/cloud/sync_signals.h"
 #include "engine/scene/node.h"
+#include "popups/cloud/cloud_paths.h"
 #include "popups/framework/pop_view.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ struct UsrDataMergedSignal;
 // The identities a player can sign in to the cloud with.
 class SyncLoginPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/SyncLoginPop";
+  static constexpr auto kPath = CloudPaths::SyncLoginPop;
 
   Signal<SyncSDK> loginSdkSignal;
   Signal<> closeSignal, faqBtnSignal;
@@ -60,7 +61,7 @@ class SyncLoginPopMediator : public Mediator<SyncLoginPopView> {
 // the cloud's `RemoteUsrData`.
 class MergeDataPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/MergeDataPop";
+  static constexpr auto kPath = CloudPaths::MergeDataPop;
 
   Signal<const RemoteUsrData*> useRemoteSignal;
   Signal<> useLocalSignal, closePopSignal, faqPopSignal;
@@ -71,7 +72,7 @@ class MergeDataPopView : public PopView {
 
  private:
   ON_CLICK("CloseBtn") void NoAutoSync() { closePopSignal.Dispatch(); }
-  ON_CLICK("CloudBtn") void UseRemoteData() { useRemoteSignal.Dispatch(ExtraData<RemoteUsrData>()); }
+  ON_CLICK("CloudBtn") void UseRemoteData() { useRemoteSignal.Dispatch(ExtraData(kPath)); }
   ON_CLICK("LocalBtn") void UseLocalData() { useLocalSignal.Dispatch(); }
   ON_CLICK("FaqBtn") void FaqPop() { faqPopSignal.Dispatch(); }
 

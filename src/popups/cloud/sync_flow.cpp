@@ -39,7 +39,7 @@ void SyncFlow::SyncSet() {
   // Logged in but not yet granted: the download decides, so fetch it again.
   if (syncModel->IsLogin(SyncSDK::PlayFab)) return syncModel->PFFetchFile();
   if (const Ref<Canvas> canvas = _screen.SyncCanvas()) {
-    popSignal->Dispatch({CloudPaths::SyncLoginPop, canvas, {}, true});
+    popSignal->Open(CloudPaths::SyncLoginPop, canvas, PopCaching::DontCache);
   } else {
     CancelSyncLoading();
   }
@@ -95,7 +95,7 @@ Routine SyncFlow::YieldFetchFromRemote(SyncSDK sdk, FileFetch outcome, std::stri
   }
   while (!_screen.SyncCanvas()) co_await Seconds(kScreenWaitSeconds);
   const Ref<Canvas> canvas = _screen.SyncCanvas();
-  popSignal->Dispatch({CloudPaths::MergeDataPop, canvas, std::move(*remote), true});
+  popSignal->Open(CloudPaths::MergeDataPop, canvas, std::move(*remote), PopCaching::DontCache);
   CancelSyncLoading();
 }
 

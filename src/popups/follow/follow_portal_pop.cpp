@@ -27,8 +27,6 @@
 namespace marvolune {
 namespace {
 
-using UiTool::ShowIf;
-
 // Where the chat service's community is, when the configuration names no app link for it.
 constexpr const char* kDiscordInvite = "https://marvolune.example/community";
 constexpr Color kDefaultRedeemContentColor = Color::Hex(0xA3A1A1);
@@ -77,23 +75,20 @@ void FollowPortalPopView::Init() {
 }
 
 void FollowPortalPopView::SetExrtaData() {
-  const FollowPortalExtraData* data = ExtraData<FollowPortalExtraData>();
+  const FollowPortalExtraData* data = ExtraData(kPath);
   if (!data) return;
   targetId = data->id;
-  ShowIf(container, true);
-  for (const Ref<Object>& button : {_dcButton, _fbButton, _ttButton, _youtubeObj}) ShowIf(button, false);
-  const auto content2 = [this](const char* term) {
-    if (_content2Localize) _content2Localize->SetTerm(term);
+  container->SetActive(true);
+  for (const Ref<Object>& button : {_dcButton, _fbButton, _ttButton, _youtubeObj}) button->SetActive(false);
+  const auto show = [this](std::initializer_list<Ref<Object>> buttons, const char* term) {
+    for (const Ref<Object>& button : buttons) button->SetActive(true);
+    _content2Localize->SetTerm(term);
   };
   switch (data->showLinkTpye) {
-    case FollowShowLink::TikFace:
-      ShowIf(_ttButton, true), ShowIf(_fbButton, true), content2("FollowPortalPop/FollowPortalContent2");
-      break;
-    case FollowShowLink::Discord: ShowIf(_dcButton, true), content2("FollowPortalPop/DiscordContent2"); break;
-    case FollowShowLink::YouTube: ShowIf(_youtubeObj, true), content2("FollowPortalPop/YoutubeContent2"); break;
-    case FollowShowLink::TikTokYouTube:
-      ShowIf(_ttButton, true), ShowIf(_youtubeObj, true), content2("FollowPortalPop/RainbowFlagContent2");
-      break;
+    case FollowShowLink::TikFace: show({_ttButton, _fbButton}, "FollowPortalPop/FollowPortalContent2"); break;
+    case FollowShowLink::Discord: show({_dcButton}, "FollowPortalPop/DiscordContent2"); break;
+    case FollowShowLink::YouTube: show({_youtubeObj}, "FollowPortalPop/YoutubeContent2"); break;
+    case FollowShowLink::TikTokYouTube: show({_ttButton, _youtubeObj}, "FollowPortalPop/RainbowFlagContent2"); break;
     default: break;
   }
   if (data->redeemType == PassRewardType::Weapon) requestRenderSignal.Dispatch(targetId);
@@ -119,10 +114,9 @@ Routine FollowPortalPopView::OpenAppThenWeb(LinkApp app) {
   _responded[page] = false;
 }
 
-void FollowPortalPopView::OnRedeem() { validateCodeSignal.Dispatch(_codeInputField ? _codeInputField->GetText() : ""); }
+void FollowPortalPopView::OnRedeem() { validateCodeSignal.Dispatch(_codeInputField->GetText()); }
 
 void FollowPortalPopView::SetRedeemLine(const std::string& term, Color color) {
-  if (!_redeemLocalize) return;
   _redeemLocalize->SetTerm(term);
   if (const auto text = _redeemLocalize->object.Get<Text>()) text->color = color;
 }
@@ -143,10 +137,10 @@ Routine FollowPortalPopView::ShowErrorMsg() {
   SetRedeemLine(kRedeemDefaultContentTerm, kDefaultRedeemContentColor);
 }
 
-void FollowPortalPopView::ActiveCloseBtn(bool active) { ShowIf(_closeButton, active); }
+void FollowPortalPopView::ActiveCloseBtn(bool active) { _closeButton->SetActive(active); }
 
 void FollowPortalPopView::SetPreview(std::shared_ptr<RenderTexture> texture) {
-  if (_weaponShowImage) _weaponShowImage->SetTexture(std::move(texture));
+  _weaponShowImage->SetTexture(std::move(texture));
 }
 
 void FollowPortalPopView::TakeOut() {
@@ -159,7 +153,7 @@ void FollowPortalPopView::Update() {
   if (_punch <= 0) return;
   _punch -= Time::Delta();
   const float share = std::max(_punch, 0.0f) / static_cast<float>(kTakeOutSeconds);
-  if (_weaponShowImage) _weaponShowImage->object.SetLocalScale(Vec3(1 + share * (1 - share)));
+  _weaponShowImage->object.SetLocalScale(Vec3(1 + share * (1 - share)));
   if (_punch <= 0) ActiveCloseBtn(true);
 }
 
@@ -205,8 +199,8 @@ void FollowPortalPopMediator::Validate(const std::string& code) {
 void FollowPortalPopMediator::RedeemHeadDec(const std::string& id) {
   dataModel->GetReward(PassRewardType::Decoration, id, true, true);
   redeemReward->Dispatch(id, PassRewardType::Decoration);
-  popSignal->Dispatch({RewardCellPopView::kPath, view->popCache->PopCanvas,
-                       RewardCellExtraDataModel(PassRewardType::Decoration, id), true});
+  popSignal->Open(RewardCellPopView::kPath, view->popCache->PopCanvas,
+                  RewardCellExtraDataModel(PassRewardType::Decoration, id), PopCaching::DontCache);
 }
 
 // Owned and equipped; the portal's own preview plays the take-out.

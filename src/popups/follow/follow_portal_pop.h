@@ -49,7 +49,7 @@ struct FollowPortalExtraData {
 // Links to our pages, where a code for one item is published, and a field to type that code into.
 class FollowPortalPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/FollowPortalPop";
+  static constexpr PopPath<FollowPortalExtraData> kPath{"Prefabs/pop/FollowPortalPop"};
   static constexpr double kRespondDelay = 0.5;     // for an app to take over from its link
   static constexpr double kFailedMsgDuration = 2;  // a refusal stays this long
   static constexpr double kTakeOutSeconds = 1.0;   // the close button is away meanwhile

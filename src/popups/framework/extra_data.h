@@ -44,6 +44,8 @@ struct RewardCellExtraDataModel {
   std::shared_ptr<Queue> rewardQueue;
 };
 
+using RewardQueue = RewardCellExtraDataModel::Queue;
+
 enum class AdRecommendType { Power_0, Power_10, Diamond, BpExp, Weapon, Decoration, Null };
 
 // What the end of a level offers for watching an ad.

@@ -10,12 +10,12 @@ namespace marvolune {
 void HintPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  extraDataSignal.Dispatch(ExtraData<HintExtraDataModel>());
+  extraDataSignal.Dispatch(ExtraData(kPath));
 }
 
 void HintPopView::SetData(const std::string& contentTerm) { _contentText->SetText(Translate(contentTerm)); }
 
-void HintPopView::PostShow() { extraDataSignal.Dispatch(ExtraData<HintExtraDataModel>()); }
+void HintPopView::PostShow() { extraDataSignal.Dispatch(ExtraData(kPath)); }
 
 void HintPopMediator::OnRegister() {
   Listen(view->extraDataSignal, &HintPopMediator::SetExtraData);
@@ -37,7 +37,7 @@ Node HintPopTemplate() {
 }
 
 void ShowNoAdHint(Ref<Canvas> canvas) {
-  Inject<PopSignal>()->Dispatch({HintPopView::kPath, canvas, HintExtraDataModel{.Content = "HintPOp/HintPop_text1"}});
+  Inject<PopSignal>()->Open(HintPopView::kPath, canvas, HintExtraDataModel{.Content = "HintPOp/HintPop_text1"});
 }
 
 }  // namespace marvolune

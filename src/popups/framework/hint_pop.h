@@ -15,7 +15,7 @@ struct HintExtraDataModel;
 // One line and an OK button. Its argument is a `HintExtraDataModel`.
 class HintPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/HintPop";
+  static constexpr PopPath<HintExtraDataModel> kPath{"Prefabs/pop/HintPop"};
 
   // Raised with the request's argument whenever the popup is shown.
   Signal<const HintExtraDataModel*> extraDataSignal;

@@ -6,6 +6,7 @@
 #include "engine/inject/view.h"
 #include "engine/ui/canvas.h"
 #include "kit/prelude.h"
+#include "popups/framework/pop_path.h"
 
 namespace marvolune {
 
@@ -31,10 +32,10 @@ class PopView : public View {
   virtual void Show();
   virtual void Close() { Recycle(); }
 
-  // The request's argument, if it has one of this type.
-  template <class T>
-  T* ExtraData() const {
-    return std::any_cast<T>(&popCache->ExtraData);
+  // The record of the request that the instance serves, read as the popup's path names it; none if it has none.
+  template <class Extra>
+  Extra* ExtraData(const PopPath<Extra>& /*path*/) const {
+    return std::any_cast<Extra>(&popCache->ExtraData);
   }
 
   bool hasInit = false;

@@ -6,14 +6,16 @@
 #include <cmath>
 
 #include "app/state/data_model.h"
-#include "catalogue/level_config_model.h"
-#include "catalogue/views/items/song_items.h"
+#include "app/state/level_config_model.h"
+#include "catalogue/item_signals.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/loading/asset_loader.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/locale/lang.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
@@ -23,7 +25,6 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/toggle.h"
 #include "kit/kit.h"
-#include "menu/menu_signals.h"
 #include "platform/window/desktop.h"
 #include "popups/notice/notice_page_row.h"
 #include "popups/redeem/redeem_model.h"
@@ -82,8 +83,8 @@ void NoticePopView::Init() {
   _row = PageParent->Get<NoticePageRow>();
   _row->Clear();
   Listen(_row->settledSignal, &NoticePopView::SwitchPageThing);
-  if (_toggle) Listen(_toggle->onValueChanged, &NoticePopView::ToggleSet);
-  if (CloseBtn) Listen(CloseBtn->Get<Button>()->onClick, [this] { Close(); });
+  Listen(_toggle->onValueChanged, &NoticePopView::ToggleSet);
+  Listen(CloseBtn->Get<Button>()->onClick, [this] { Close(); });
   if (const auto drag = object.Get<DragTrigger>()) {
     Listen(drag->onDrag, &NoticePopView::OnDrag);
     Listen(drag->onEndDrag, [this](const PointerEvent&) { OnDragEnd(); });
@@ -191,15 +192,13 @@ void NoticePopView::SetPageContent(int id, int index, SpritePtr sprite) {
   page->SetLoadComplete();
 }
 
-void NoticePopView::SetToggle(bool on) {
-  if (_toggle) _toggle->SetOnSilently(on);
-}
+void NoticePopView::SetToggle(bool on) { _toggle->SetOnSilently(on); }
 
 void NoticePopView::SwitchPageThing() {
   const Page* page = CurrentPage();
   if (!page) return;
   if (const auto label = CloseBtn->GetBelow<LocalizedText>()) label->SetTerm(page->noticeData->closeTerm);
-  if (_toggle) _toggle->object.SetActive(page->noticeData->popTimesType == PopTimesType::intoPage);
+  _toggle->object.SetActive(page->noticeData->popTimesType == PopTimesType::intoPage);
   for (int i = 0; i < static_cast<int>(_bulbList.size()); ++i) {
     if (const auto image = _bulbList[i]->Get<Image>()) image->color = i == _row->Current() ? kLitBulb : kDarkBulb;
   }
@@ -374,13 +373,16 @@ Node NoticePopTemplate() {
                                   {section("NewSong", "Notice/JustAdded"), section("ResumeSong", "Notice/ResumedSongs"),
                                    section("DiffChangeSong", "Notice/DiffChangedSongs")},
                                   space::kM))});
+  // A song of the page is the catalogue's item; without it the sections stay empty.
+  const auto item = Resources::Load<Node>(PrefabsPaths::NoticeLevelItem);
+  Node levelItem = item ? *item : Node("levelItemObj");
+  levelItem.Named("levelItemObj").Inactive();
   Node templates =
       Layer("Templates",
             {page("normalPageObj", {column()}),
              page("imagePageObj", {GrowDown(Pressable(Picture("Content")).Inactive())}), songPage,
              page("warningPageObj", {Body("WarningText", Term("Notice/WarningText"))}, "Notice/WarningTitle"),
-             NoticeLevelItemTemplate().Named("levelItemObj").Inactive(),
-             Body("textObj", Term("Notice/WelcomeText1")).Inactive(),
+             levelItem, Body("textObj", Term("Notice/WelcomeText1")).Inactive(),
              Column("imageObj", {Picture("Picture").Height(420)}).Inactive(),
              Shape("bulb", surface::Flat(color::kCyan)).Size(18, 18).Inactive()})
           .Inactive();

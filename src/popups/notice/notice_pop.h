@@ -7,6 +7,7 @@
 
 #include "binder/runtime/binder.h"
 #include "data/config/notice_config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
@@ -33,7 +34,7 @@ struct UsrPopShow;
 // The operator's notices for the menu page on show: a swipeable row of pages, each closed on its own.
 class NoticePopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/NoticePop";
+  static constexpr auto kPath = PrefabsPaths::NoticePop;
   static constexpr float kDragThreshold = 4;  // pixels: a press that moved further is no tap
 
   struct Page {

@@ -1,6 +1,7 @@
 #include "popups/red_dots/red_dot_model.h"
 
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
 #include "app/state/session_model.h"
 #include "data/config/config_model.h"
 #include "data/save/save_signals.h"
@@ -9,7 +10,6 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "store/gift_model.h"
 
 namespace marvolune {
 namespace {

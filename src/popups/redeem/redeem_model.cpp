@@ -1,6 +1,7 @@
 #include "popups/redeem/redeem_model.h"
 
 #include "app/clock/time_tool.h"
+#include "app/rules/reward_rules.h"
 #include "app/state/data_model.h"
 #include "app/util/player_prefs.h"
 #include "data/save/usr_data_model.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/config_records.h"
+#include "data/config/data_assets.h"
 #include "engine/core/ordered_map.h"
 #include "engine/inject/inject.h"
 
@@ -11,25 +11,6 @@ namespace marvolune {
 
 class IDataModel;
 class IUsrDataModel;
-
-// A code to type, or a reward that is pushed to players. Field names are the file's format.
-struct Redeem {
-  std::string code;  // compared exactly
-  std::string des;   // for the file's authors
-  bool available = false;
-  PassRewardType rewardType{};
-  std::string giftId;                   // a count, or ids between commas
-  RangeTime rangeTime;                  // always open without both bounds
-  std::vector<std::string> targetUsrs;  // whom a pushed reward is for; empty means everyone
-  FIELDS(code, des, available, rewardType, giftId, rangeTime, targetUsrs)
-};
-
-struct RedeemConfigModel {
-  std::string version;
-  std::vector<Redeem> redeem;
-  std::vector<Redeem> reciveRedeem;
-  FIELDS(version, redeem, reciveRedeem)
-};
 
 // Knows the codes and the pushed rewards, and which of them the player has had.
 class IRedeemModel {

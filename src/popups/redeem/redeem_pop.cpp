@@ -44,17 +44,14 @@ void RedeemPopView::Close() {
   object.Destroy();
 }
 
-void RedeemPopView::OnSubmit() { submitSignal.Dispatch(_codeInputField ? _codeInputField->GetText() : ""); }
+void RedeemPopView::OnSubmit() { submitSignal.Dispatch(_codeInputField->GetText()); }
 
 void RedeemPopView::UpdateHint(bool active, const std::string& term) {
-  if (!_msgText) return;
   if (!term.empty()) _msgText->SetTerm(term);
   _msgText->object.SetActive(active);
 }
 
-void RedeemPopView::ShowTour(bool show) {
-  if (_tourBtn) _tourBtn->SetActive(show);
-}
+void RedeemPopView::ShowTour(bool show) { _tourBtn->SetActive(show); }
 
 void RedeemPopMediator::OnRegister() {
   Listen(view->submitSignal, &RedeemPopMediator::Validate);
@@ -97,13 +94,14 @@ void RedeemPopMediator::RedeemHeadDec(const Redeem& entry) {
 
 // The weapon, and the spending of its code, wait for the reveal's receive button.
 void RedeemPopMediator::RedeemWeapon(const Redeem& entry) {
-  popSignal->Dispatch(
-      {RedeemWeaponPopView::kPath, view->popCache->PopCanvas, RedeemWeaponExtraData{entry.giftId, entry.code}, true});
+  popSignal->Open(RedeemWeaponPopView::kPath, view->popCache->PopCanvas,
+                  RedeemWeaponExtraData{entry.giftId, entry.code}, PopCaching::DontCache);
   view->Close();
 }
 
 void RedeemPopMediator::RedeemGeneral(const std::string& id, PassRewardType type) {
-  popSignal->Dispatch({RewardCellPopView::kPath, view->popCache->PopCanvas, RewardCellExtraDataModel(type, id), true});
+  popSignal->Open(RewardCellPopView::kPath, view->popCache->PopCanvas, RewardCellExtraDataModel(type, id),
+                  PopCaching::DontCache);
 }
 
 // The weapon reveal.
@@ -111,12 +109,12 @@ void RedeemPopMediator::RedeemGeneral(const std::string& id, PassRewardType type
 void RedeemWeaponPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  if (const auto* data = ExtraData<RedeemWeaponExtraData>()) requestRenderSignal.Dispatch(data->weaponId);
+  if (const auto* data = ExtraData(kPath)) requestRenderSignal.Dispatch(data->weaponId);
 }
 
 void RedeemWeaponPopView::OnReceive() {
-  if (!_submitBtn || !_submitBtn->Interactable()) return;
-  if (const auto* data = ExtraData<RedeemWeaponExtraData>()) receiveSignal.Dispatch(data->weaponId);
+  if (!_submitBtn->Interactable()) return;
+  if (const auto* data = ExtraData(kPath)) receiveSignal.Dispatch(data->weaponId);
 }
 
 void RedeemWeaponPopView::Close() {
@@ -126,16 +124,13 @@ void RedeemWeaponPopView::Close() {
 }
 
 void RedeemWeaponPopView::SetPreview(std::shared_ptr<RenderTexture> texture, const std::string& nameTerm) {
-  if (_weaponShowImage) _weaponShowImage->SetTexture(std::move(texture));
-  if (_weaponName) _weaponName->SetText(Translate(nameTerm));
+  _weaponShowImage->SetTexture(std::move(texture));
+  _weaponName->SetText(Translate(nameTerm));
 }
 
-void RedeemWeaponPopView::ActiveCloseBtn(bool active) {
-  if (_closeBtn) _closeBtn->SetActive(active);
-}
+void RedeemWeaponPopView::ActiveCloseBtn(bool active) { _closeBtn->SetActive(active); }
 
 void RedeemWeaponPopView::Recv() {
-  if (!_submitBtn) return;
   _submitBtn->SetInteractable(false);
   if (const auto text = _submitBtn->object.GetBelow<Text>("RecvText")) {
     text->SetText(Translate("GiftPop/GiftPop_Recived"));
@@ -147,7 +142,7 @@ void RedeemWeaponPopView::Recv() {
 
 // The take-out: the weapon leaps at the player, and the close button comes back once it has settled.
 void RedeemWeaponPopView::Update() {
-  if (_punch <= 0 || !_weaponShowImage) return;
+  if (_punch <= 0) return;
   _punch -= Time::Delta();
   const float share = std::max(_punch, 0.0f) / kTakeOutSeconds;
   _weaponShowImage->object.SetLocalScale(Vec3(1 + 0.25f * share * (1 - share) * 4));
@@ -170,7 +165,7 @@ void RedeemWeaponPopMediator::RenderWeapon(const std::string& id) {
 // Owned, equipped and the code spent, in one save.
 void RedeemWeaponPopMediator::ReceiveWeapon(const std::string& id) {
   OwnAndEquipWeapon(*usrDataModel, id);
-  if (const auto* data = view->ExtraData<RedeemWeaponExtraData>()) redeemModel->SetRewarded(data->code, true);
+  if (const auto* data = view->ExtraData(RedeemWeaponPopView::kPath)) redeemModel->SetRewarded(data->code, true);
   syncUsrData->Dispatch();
   view->Recv();
 }

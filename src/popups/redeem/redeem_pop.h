@@ -32,7 +32,7 @@ struct Redeem;
 // Turns a typed code into its reward: a decoration at once, a weapon through its reveal, the rest as a list.
 class RedeemPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/RedeemPop";
+  static constexpr PopPath<> kPath{"Prefabs/pop/RedeemPop"};
 
   Signal<std::string> submitSignal;  // the code as typed
   Signal<> openTourSignal;
@@ -81,7 +81,7 @@ struct RedeemWeaponExtraData {
 
 class RedeemWeaponPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/RedeemWeaponPop";
+  static constexpr PopPath<RedeemWeaponExtraData> kPath{"Prefabs/pop/RedeemWeaponPop"};
 
   Signal<std::string> receiveSignal, requestRenderSignal;
   Signal<> destroyWeaponModelSignal;

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "app/rules/level_rules.h"
+#include "app/state/gift_model.h"
 #include "app/util/res_finder.h"
 #include "app/util/ui_tool.h"
 #include "catalogue/records/level.h"
@@ -24,7 +25,6 @@
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
 #include "store/assembly_model.h"
-#include "store/gift_model.h"
 #include "store/store_model.h"
 
 namespace marvolune {
@@ -67,11 +67,11 @@ void RewardCellPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
   ChooseCell();
-  if (_close) Listen(_close->onClick, [this] { Close(); });
+  Listen(_close->onClick, [this] { Close(); });
 }
 
 void RewardCellPopView::ChooseCell() {
-  const auto* argument = ExtraData<RewardCellExtraDataModel>();
+  const auto* argument = ExtraData(kPath);
   if (!argument) return;
   _dataModel = *argument;
   if (const Ref<Object> cells = object.FindBelow("CellPop")) {
@@ -82,10 +82,8 @@ void RewardCellPopView::ChooseCell() {
     _dataModel = _queue->front();
     _queue->pop_front();
     if (!_queue->empty()) {
-      if (_close) {
-        if (const auto text = _close->object.GetBelow<Text>("Text")) text->SetText(Translate(kNextTerm));
-        Listen(_close->onClick, &RewardCellPopView::OpenNext);
-      }
+      if (const auto text = _close->object.GetBelow<Text>("Text")) text->SetText(Translate(kNextTerm));
+      Listen(_close->onClick, &RewardCellPopView::OpenNext);
     }
   }
   const std::string name = CellName(_dataModel->type);
@@ -105,7 +103,7 @@ void RewardCellPopView::ChooseCell() {
 }
 
 void RewardCellPopView::OpenNext() {
-  Inject<PopSignal>()->Dispatch({kPath, CanvasAbove(object), RewardCellExtraDataModel(_queue), /*DontCache=*/true});
+  Inject<PopSignal>()->Open(kPath, CanvasAbove(object), RewardCellExtraDataModel(_queue), PopCaching::DontCache);
 }
 
 void RewardCellPopView::FillSong() {
@@ -129,7 +127,7 @@ void RewardCellPopView::FillSong() {
 }
 
 void RewardCellPopView::Update() {
-  if (!_songImg || !_songImg->object.ActiveInHierarchy()) return;
+  if (!_songImg->object.ActiveInHierarchy()) return;
   const float turn = -360.0f / kDiscTurnSeconds * static_cast<float>(Time::Now());
   _songImg->object.SetLocalRotation(Euler({0, 0, turn}));
 }

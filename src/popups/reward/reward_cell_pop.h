@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/extra_data.h"
 #include "popups/framework/pop_view.h"
@@ -26,7 +27,7 @@ struct PopSignal;
 // and every page but the last leads on to the next.
 class RewardCellPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/RewardCellPop";
+  static constexpr auto kPath = PrefabsPaths::RewardCellPop;
 
   Signal<std::string> loadWeaponTextureSignal, loadHeadDecTextureSignal;
 

@@ -30,7 +30,7 @@ constexpr float kBarWidth = 560, kBarHeight = 96;
 void DelaySetPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  if (_hitButton) Listen(_hitButton->pointerDownEvent, &DelaySetPopView::TouchHit);
+  Listen(_hitButton->pointerDownEvent, &DelaySetPopView::TouchHit);
   requestUiSignal.Dispatch();
 }
 
@@ -39,35 +39,32 @@ void DelaySetPopView::Close() {
   PopView::Close();
 }
 
-float DelaySetPopView::RunLength() { return _adjustContainer ? _adjustContainer->Rectangle().Size().x : kBarWidth; }
+float DelaySetPopView::RunLength() { return _adjustContainer->Rectangle().Size().x; }
 
-void DelaySetPopView::MoveTo(const Ref<Object>& marker, float x) {
-  if (!marker) return;
-  RectTransform& rectangle = marker->Rectangle();
+void DelaySetPopView::MoveTo(Object& marker, float x) {
+  RectTransform& rectangle = marker.Rectangle();
   rectangle.SetAnchoredPosition({x, rectangle.AnchoredPosition().y});
 }
 
 void DelaySetPopView::SetUi(float setDelay, float xOffset) {
-  if (_delayTimeText) _delayTimeText->SetText(fmt::format("{:.3f}", setDelay * 0.001f));
-  MoveTo(_adjustBarImg, xOffset);
+  _delayTimeText->SetText(fmt::format("{:.3f}", setDelay * 0.001f));
+  MoveTo(*_adjustBarImg, xOffset);
 }
 
-void DelaySetPopView::Run(float x) { MoveTo(_runBeatImg, x); }
+void DelaySetPopView::Run(float x) { MoveTo(*_runBeatImg, x); }
 
-void DelaySetPopView::ActiveHit(bool active) {
-  if (_hitBeatImg) _hitBeatImg->SetActive(active);
-}
+void DelaySetPopView::ActiveHit(bool active) { _hitBeatImg->SetActive(active); }
 
 void DelaySetPopView::TouchHit() {
   ActiveHit(true);
-  if (_runBeatImg) MoveTo(_hitBeatImg, _runBeatImg->Rectangle().AnchoredPosition().x);
+  MoveTo(*_hitBeatImg, _runBeatImg->Rectangle().AnchoredPosition().x);
 }
 
 // A held button steps once for every `kHoldRepeatSeconds` since its press; the click on release adds one more.
 void DelaySetPopView::Update() {
   const std::array<Ref<Button>, 2> buttons = {_minusBtn, _plusBtn};
   for (int i = 0; i < 2; ++i) {
-    if (!buttons[i] || buttons[i]->State() != ControlState::Pressed) {
+    if (buttons[i]->State() != ControlState::Pressed) {
       _held[i] = 0, _heldSteps[i] = 0;
       continue;
     }

@@ -27,7 +27,7 @@ struct SyncUsrDataSignal;
 // bar in step with it, a tap shows where it lands, and the offset marker is moved until it sits there.
 class DelaySetPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/DelaySetPop";
+  static constexpr PopPath<> kPath{"Prefabs/pop/DelaySetPop"};
   static constexpr float kHoldRepeatSeconds = 0.2f;  // a held button steps this often
 
   Signal<> plusOffsetSignal, minusOffsetSignal, resetOffsetSignal, requestUiSignal, closeSignal;
@@ -45,7 +45,7 @@ class DelaySetPopView : public PopView {
   void PostShow() override { requestUiSignal.Dispatch(); }
   void Update() override;
   void TouchHit();
-  static void MoveTo(const Ref<Object>& marker, float x);
+  static void MoveTo(Object& marker, float x);
 
   ON_CLICK("CloseBtn") void OnClose() { Close(); }
   ON_CLICK("MinusBtn") void MinusOffset() { minusOffsetSignal.Dispatch(); }

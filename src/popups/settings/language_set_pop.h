@@ -15,7 +15,7 @@ struct SwitchLangSignal;
 // The game's language, one entry each; its button goes back to the device's.
 class LanguageSetPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/LanguageSetPop";
+  static constexpr PopPath<> kPath{"Prefabs/pop/LanguageSetPop"};
 
   Signal<> resetSignal;
   Signal<int> LanguageSetSignal;  // the entry's number, from 1

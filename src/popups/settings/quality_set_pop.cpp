@@ -18,7 +18,7 @@ void QualitySetPopView::Init() {
 }
 
 void QualitySetPopView::Close() {
-  if (auto* action = ExtraData<Action>()) {
+  if (auto* action = ExtraData(kPath)) {
     const Action once = std::move(*action);
     popCache->ExtraData.reset();
     if (once) once();

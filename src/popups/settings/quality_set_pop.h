@@ -3,6 +3,7 @@
 #include "binder/runtime/binder.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
+#include "popups/settings/setting_paths.h"
 
 namespace marvolune {
 
@@ -15,7 +16,7 @@ struct UpdateRenderQualitySignal;
 // The graphics quality, low or high, with the one this machine is recommended marked; OK applies it.
 class QualitySetPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/QualitySetPop";
+  static constexpr auto kPath = SettingPaths::QualitySetPop;
 
   Signal<RenderQuality> setQualitySignal;
   Signal<> submitQualitySignal, requestUiSignal;

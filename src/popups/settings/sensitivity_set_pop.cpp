@@ -27,28 +27,24 @@ void SensitityPopView::UpdateSensitiveUi(float value) {
   UiTool::ShowIf(object.FindBelow("LowQualityGlowBtn"), value == SensitiveLow);
   UiTool::ShowIf(object.FindBelow("MediumQualityGlowBtn"), value == SensitiveMedium);
   UiTool::ShowIf(object.FindBelow("HighQualityGlowBtn"), value == SensitiveHigh);
-  UiTool::ShowIf(_customGlow, IsSensitiveCustom(value));
-  if (_slider) {
-    _slider->SetInteractable(IsSensitiveCustom(value));
-    _slider->SetValueSilently(value);
-  }
-  if (_sliderText) _sliderText->SetText(PercentText(value));
+  _customGlow->SetActive(IsSensitiveCustom(value));
+  _slider->SetInteractable(IsSensitiveCustom(value));
+  _slider->SetValueSilently(value);
+  _sliderText->SetText(PercentText(value));
 }
 
 void SensitityPopView::OnCustom() {
   // Never a preset, so the slider comes free.
   constexpr float kNudge = 0.001f;
-  if (_slider) UpdateSensitiveUi(_slider->Value() + kNudge);
+  UpdateSensitiveUi(_slider->Value() + kNudge);
 }
 
 void SensitityPopView::Update() {
-  if (_customGlow && _customGlow->ActiveSelf() && _slider && _sliderText) {
-    _sliderText->SetText(PercentText(_slider->Value()));
-  }
+  if (_customGlow->ActiveSelf()) _sliderText->SetText(PercentText(_slider->Value()));
 }
 
 void SensitityPopView::OnClose() {
-  if (_slider) SetSensititiveSignal.Dispatch(RoundSetting(_slider->Value()));
+  SetSensititiveSignal.Dispatch(RoundSetting(_slider->Value()));
   Close();
 }
 

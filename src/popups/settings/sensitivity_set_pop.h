@@ -18,7 +18,7 @@ struct SyncUsrDataSignal;
 // How far a drag steers the runner: three presets or a value of the slider, saved when the popup closes.
 class SensitityPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/SensitivitySetPop";
+  static constexpr PopPath<> kPath{"Prefabs/pop/SensitivitySetPop"};
   static constexpr float SensitiveLow = 0.25f, SensitiveMedium = 0.5f, SensitiveHigh = 0.75f;
 
   Signal<float> SetSensititiveSignal;  // to the mediator, on closing

@@ -92,7 +92,6 @@ Node SyncRow() {
           {.gap = space::kXs});
   Node texts = Column({title, Label("SyncSubTitleText", {}, type::kNote.Left())}, {.gap = space::kXs});
   Node button = SecondaryButton("SyncBtn", Term("SettingPop/SyncNow"), {.scale = Scale::Small})
-                    .Width(150)
                     .Add(Floating(Spinner("LoadingPanel", size::kIconS)).Anchor({1, 0.5f}, {-20, 0}).Inactive());
   return On(surface::kWell, Row({kit::Icon(marvolune::Icon::Cloud, size::kIconM, color::kCyan), Grow(texts), button},
                                 {.gap = space::kS, .padding = Insets::All(space::kS)}))
@@ -104,7 +103,7 @@ Node SyncRow() {
 void SettingPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  if (const auto* settings = ExtraData<SettingPopExtraDataModel>()) _settings = *settings;
+  if (const auto* settings = ExtraData(kPath)) _settings = *settings;
   _inGame = _settings && _settings->InGame;
   requestUiSignal.Dispatch();
 }
@@ -120,17 +119,15 @@ void SettingPopView::Close() {
 }
 
 void SettingPopView::UpdateGameSettingUi(bool receiveDot, bool showRedeem) {
-  if (_titleText) {
-    _titleText->SetText(Translate(_inGame ? "SettingPop/SettingPop_Pause" : "SettingPop/SettingPop_title"));
-  }
+  _titleText->SetText(Translate(_inGame ? "SettingPop/SettingPop_Pause" : "SettingPop/SettingPop_title"));
   const bool menu = !_inGame;
   for (const char* name :
        {"OffsetBtnRow", "LanguageBtnRow", "UseProps", "MenuExtras", "ConfVersionText", "SyncIDText", "ssidBtn"}) {
     ShowIf(object.FindBelow(name), menu);
   }
   ShowIf(object.FindBelow("RunButtons"), _inGame);
-  if (_inGame && _ssidText) _ssidText->object.SetActive(false);
-  ShowIf(_reviceRedPoint, receiveDot);
+  if (_inGame) _ssidText->object.SetActive(false);
+  _reviceRedPoint->SetActive(receiveDot);
   ShowIf(object.FindBelow("RedeemBtn"), showRedeem);
   FitPage();
 }
@@ -157,7 +154,7 @@ void SettingPopView::ShowChoice(const std::string& setting, bool on) {
   ShowIf(object.FindBelow(setting + "OffLightBtn"), !on);
 }
 
-void SettingPopView::ToggleSpecialParkour(bool on) { ShowIf(_useSpecialParkourObj, on); }
+void SettingPopView::ToggleSpecialParkour(bool on) { _useSpecialParkourObj->SetActive(on); }
 
 void SettingPopView::UpdateQualityUi(RenderQuality defaultQuality) {
   ShowIf(object.FindBelow("LowDefaultImg"), defaultQuality == RenderQuality::Low);
@@ -165,30 +162,27 @@ void SettingPopView::UpdateQualityUi(RenderQuality defaultQuality) {
 }
 
 void SettingPopView::SetVersions(const std::string& app, const std::string& syncId, const std::string& build) {
-  if (_abVersionText) _abVersionText->SetText(app);
-  if (_buildText) _buildText->SetText("PID: " + syncId);
-  if (_confVersionText) _confVersionText->SetText(build);
+  _abVersionText->SetText(app);
+  _buildText->SetText("PID: " + syncId);
+  _confVersionText->SetText(build);
 }
 
 void SettingPopView::SetSsid(const std::string& id) {
-  if (!_ssidText) return;
   _ssidText->object.SetActive(true);
   _ssidText->SetText(std::string(kUserIdPrefix) + id);
 }
 
 void SettingPopView::RestoreLoading(bool on) {
   if (std::exchange(_restoring, on) == on) return;
-  ShowIf(_restoreLoadingImg, on);
-  if (_restoreBtn) _restoreBtn->SetInteractable(!on);
+  _restoreLoadingImg->SetActive(on);
+  _restoreBtn->SetInteractable(!on);
 }
 
 void SettingPopView::UpdateSyncSet(bool offered, bool backendLoggedIn, bool identityLoggedIn,
                                    const std::string& lastSyncText, SyncSDK loginSdk) {
   ShowIf(object.FindBelow("SyncRow"), offered);
-  if (_syncSubTitleText) {
-    _syncSubTitleText->SetText(
-        backendLoggedIn ? Translate("SettingPop/SettingPop_SyncSub") + " " + Isolated(lastSyncText) : "");
-  }
+  _syncSubTitleText->SetText(backendLoggedIn ? Translate("SettingPop/SettingPop_SyncSub") + " " + Isolated(lastSyncText)
+                                             : "");
   ShowIf(object.FindBelow("SyncFBImg"), loginSdk == SyncSDK::Facebook);
   ShowIf(object.FindBelow("SyncAppleImg"), loginSdk == SyncSDK::Apple);
   ShowIf(object.FindBelow("SyncGoogleImg"), loginSdk == SyncSDK::Google);
@@ -196,12 +190,12 @@ void SettingPopView::UpdateSyncSet(bool offered, bool backendLoggedIn, bool iden
   const char* title = backendLoggedIn    ? "SettingPop/SettingPop_Synced"
                       : identityLoggedIn ? "SettingPop/SettingPop_SyncOut"
                                          : "SettingPop/SettingPop_Sync";
-  if (_syncTitleText) _syncTitleText->SetText(Translate(title));
+  _syncTitleText->SetText(Translate(title));
 }
 
 void SettingPopView::SyncLoading(bool on) {
-  ShowIf(_syncLoadingPanel, on);
-  if (_syncBtn) _syncBtn->SetInteractable(!on);
+  _syncLoadingPanel->SetActive(on);
+  _syncBtn->SetInteractable(!on);
 }
 
 void SettingPopView::Update() {
@@ -235,22 +229,21 @@ void SettingPopView::ShowSsid() {
   if (_ssidClickCount >= kShowSsidClickCount) ssidSignal.Dispatch();
 }
 
-void SettingPopView::OpenTips() { ShowIf(_tips, true); }
-void SettingPopView::CloseTips() { ShowIf(_tips, false); }
+void SettingPopView::OpenTips() { _tips->SetActive(true); }
+void SettingPopView::CloseTips() { _tips->SetActive(false); }
 
 void SettingPopView::ShowSsidCopyBtn() {
   if (const Ref<Object> copy = object.FindBelow("ssidCopyBtn")) copy->SetActive(!copy->ActiveSelf());
 }
 
 void SettingPopView::CopySsid() {
-  if (!_ssidText) return;
   const std::string& shown = _ssidText->GetText();
   GetService<platform::Desktop>().SetClipboard(shown.substr(std::min(shown.size(), kUserIdPrefix.size())));
   ShowIf(object.FindBelow("ssidCopyBtn"), false);
 }
 
 void SettingPopView::CopySyncid() {
-  const std::string shown = _buildText ? _buildText->GetText() : "";
+  const std::string shown = _buildText->GetText();
   GetService<platform::Desktop>().SetClipboard(shown.substr(std::min<size_t>(shown.size(), 5)));
   ShowIf(object.FindBelow("syncidCopyBtn"), false);
 }
@@ -262,7 +255,7 @@ void SettingPopView::ShowSyncCopyBtn() {
 void SettingPopView::OnReviceBtn() {
   IRedeemModel& redeem = *Inject<IRedeemModel>();
   if (redeem.IsReciveReward()) redeem.ShowPopAndGetRewardGifts();
-  ShowIf(_reviceRedPoint, false);
+  _reviceRedPoint->SetActive(false);
 }
 
 // The mediator.
@@ -274,11 +267,11 @@ void SettingPopMediator::OnRegister() {
   Listen(view->ambientcolorChangeSignal, &SettingPopMediator::AmbientColorChangeableSet);
   Listen(view->useItemSignal, &SettingPopMediator::UseItemSet);
   Listen(view->useSpecialParkourSignal, &SettingPopMediator::UseSpecialParkourSet);
-  Listen(view->sensitivitySignal, [this] { OpenSub(SettingPaths::SensitivitySetPop, false); });
-  Listen(view->volumeSignal, [this] { OpenSub(SettingPaths::VolumeSetPop, false); });
-  Listen(view->languageBtnSignal, [this] { OpenSub(SettingPaths::LanguageSetPop, false); });
-  Listen(view->faqBtnSignal, [this] { OpenSub(SettingPaths::FaqPop, true); });
-  Listen(view->redeemSignal, [this] { OpenSub(SettingPaths::RedeemPop, true); });
+  Listen(view->sensitivitySignal, [this] { OpenSub(SettingPaths::SensitivitySetPop, PopCaching::Cache); });
+  Listen(view->volumeSignal, [this] { OpenSub(SettingPaths::VolumeSetPop, PopCaching::Cache); });
+  Listen(view->languageBtnSignal, [this] { OpenSub(SettingPaths::LanguageSetPop, PopCaching::Cache); });
+  Listen(view->faqBtnSignal, [this] { OpenSub(SettingPaths::FaqPop, PopCaching::DontCache); });
+  Listen(view->redeemSignal, [this] { OpenSub(SettingPaths::RedeemPop, PopCaching::DontCache); });
   Listen(view->offsetSignal, &SettingPopMediator::OffsetSet);
   Listen(view->restoreSignal, &SettingPopMediator::Restore);
   Listen(view->ssidSignal, [this] { view->SetSsid(usrDataModel->UsrId); });
@@ -366,14 +359,14 @@ void SettingPopMediator::UseSpecialParkourSet(bool on) {
   RequestUi();
 }
 
-void SettingPopMediator::OpenSub(const char* path, bool dontCache) {
+void SettingPopMediator::OpenSub(const PopPath<>& path, PopCaching caching) {
   if (!Resources::Load<Node>(path) || !view->popCache->PopCanvas) return;
-  popSignal->Dispatch({path, view->popCache->PopCanvas, {}, dontCache});
+  popSignal->Open(path, view->popCache->PopCanvas, caching);
 }
 
 void SettingPopMediator::OffsetSet() {
   delaySetPopOpen->Dispatch();
-  OpenSub(SettingPaths::DelaySetPop, true);
+  OpenSub(SettingPaths::DelaySetPop, PopCaching::DontCache);
 }
 
 void SettingPopMediator::Restore() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/cloud/sync_flow.h"
 #include "popups/framework/extra_data.h"
@@ -30,11 +31,12 @@ struct ShowMemeSignal;
 struct SyncUsrDataSignal;
 struct UpdateRenderQualitySignal;
 struct PopSignal;
+enum class PopCaching;
 
 // The settings, from the menu, and the pause menu of a run. Its argument is a `SettingPopExtraDataModel`.
 class SettingPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/SettingPop";
+  static constexpr auto kPath = PrefabsPaths::SettingPop;
 
   Signal<> requestUiSignal, sensitivitySignal, volumeSignal, offsetSignal, restoreSignal, redeemSignal,
       languageBtnSignal, faqBtnSignal, ssidSignal, returnToMenuSignal, restartGameSignal, closeSignal;
@@ -149,7 +151,7 @@ class SettingPopMediator : public Mediator<SettingPopView>, public SyncFlowScree
   void AmbientColorChangeableSet(bool on);
   void UseItemSet(bool on);
   void UseSpecialParkourSet(bool on);
-  void OpenSub(const char* path, bool dontCache);
+  void OpenSub(const PopPath<>& path, PopCaching caching);
   void OffsetSet();
   void Restore();
   void Close();

@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/player_prefs.h"
-#include "catalogue/level_config_model.h"
+#include "app/util/screen_picture.h"
 #include "data/config/config_model.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/save_signals.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
-#include "run/view/result_share.h"
 
 namespace marvolune {
 namespace {
@@ -89,7 +89,6 @@ void StatsBoardPopView::SetCutGradeNum(int64_t cube, int64_t jiucai, int64_t sti
 }
 
 void StatsBoardPopView::InitDropDown() {
-  if (!_dropdown) return;
   std::vector<std::string> options;
   for (int d = 0; d < kDifficulties; ++d) options.push_back(Translate(DifficaltTool::DifTerm(d)));
   _dropdown->SetOptions(options);
@@ -108,13 +107,11 @@ bool StatsBoardPopView::WeeklyRewardTaken() {
 
 void StatsBoardPopView::UpadateShareText() {
   const IConfigModel& config = *Inject<IConfigModel>();
-  if (_shareTextBg) _shareTextBg->SetActive(!WeeklyRewardTaken() && config.OpenShareReward);
-  if (_numText) _numText->SetText(fmt::format("X{}", config.DataShareReward));
+  _shareTextBg->SetActive(!WeeklyRewardTaken() && config.OpenShareReward);
+  _numText->SetText(fmt::format("X{}", config.DataShareReward));
 }
 
-void StatsBoardPopView::HideShareText() {
-  if (_shareTextBg) _shareTextBg->SetActive(false);
-}
+void StatsBoardPopView::HideShareText() { _shareTextBg->SetActive(false); }
 
 void StatsBoardPopView::ShareFaceBook() {
   if (isShareing) return;

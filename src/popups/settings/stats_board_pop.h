@@ -4,6 +4,7 @@
 #include <string>
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 
@@ -26,7 +27,7 @@ std::string NumFtr(int64_t n);
 // The player's lifetime results, with a share button whose first success of the week pays diamonds.
 class StatsBoardPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/StatsBoardPop";
+  static constexpr auto kPath = PrefabsPaths::StatsBoardPop;
   static constexpr const char* kShareFile = "Marvolune_Share.png";
 
   Signal<int> SwitchDifBoardSignal;  // a difficulty

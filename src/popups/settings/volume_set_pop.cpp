@@ -19,12 +19,11 @@ void VolumeSetPopView::Init() {
 }
 
 void VolumeSetPopView::InitUI(float musicVol, float soundVol) {
-  if (_musicSlider) _musicSlider->SetValueSilently(musicVol);
-  if (_soundSlider) _soundSlider->SetValueSilently(soundVol);
+  _musicSlider->SetValueSilently(musicVol);
+  _soundSlider->SetValueSilently(soundVol);
 }
 
 void VolumeSetPopView::Update() {
-  if (!_musicText || !_soundText) return;
   _musicText->SetText(PercentText(_musicSlider->Value()));
   _soundText->SetText(PercentText(_soundSlider->Value()));
 }

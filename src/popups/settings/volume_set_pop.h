@@ -18,7 +18,7 @@ struct SyncUsrDataSignal;
 // The volumes of music and sounds, taken and saved when the popup closes; its button puts both back to half.
 class VolumeSetPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/VolumeSetPop";
+  static constexpr PopPath<> kPath{"Prefabs/pop/VolumeSetPop"};
   static constexpr float kDefaultVolume = 0.5f;
 
   Signal<float, float> SaveVolSet;  // music, sound

@@ -10,7 +10,7 @@ struct CloseLoadingPanelPopSignal : Signal<> {};
 // Blocks the screen while a purchase runs, and gives up waiting after half a minute.
 class LoadingPanelPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/LoadingPanelPop";
+  static constexpr PopPath<> kPath{"Prefabs/pop/LoadingPanelPop"};
 
   void Init() override;
   void ClosePanel();

@@ -9,7 +9,7 @@ namespace marvolune {
 
 class FaqPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/FaqPop";
+  static constexpr PopPath<> kPath{"Prefabs/pop/FaqPop"};
 
   BINDER_INJECT void Init() override;
 
@@ -21,7 +21,7 @@ Node FaqPopTemplate();
 
 class WarningPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/WarningPop";
+  static constexpr PopPath<> kPath{"Prefabs/pop/WarningPop"};
 
   BINDER_INJECT void Init() override;
 

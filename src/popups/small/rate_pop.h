@@ -13,7 +13,7 @@ struct RateSignal : Signal<int> {};  // stars
 
 class RatePopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/RatePop";
+  static constexpr PopPath<> kPath{"Prefabs/pop/RatePop"};
   static constexpr int kStars = 5;
 
   RateSignal rateSignal;

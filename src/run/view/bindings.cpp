@@ -6,18 +6,13 @@
 #include "run/view/game_view.h"
 #include "run/view/live_mediator.h"
 #include "run/view/live_view.h"
-#include "store/power/power_pop.h"
 
 namespace marvolune {
 
-void BindRunView(Context& context) {
-  context.BindMediator<LiveView, LiveMediator>();
-  BindPowerPop(context);
-}
+void BindRunView(Context& context) { context.BindMediator<LiveView, LiveMediator>(); }
 
 void AddRunViewTemplates() {
   Resources::AddTemplate(GameView::kPath, GameCanvasTemplate);
-  Resources::AddTemplate(PowerPopView::kPath, PowerPopTemplate);
   Resources::AddTemplate(LoadMono::kPath, LoadMonoTemplate);
 }
 

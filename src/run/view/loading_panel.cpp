@@ -17,13 +17,13 @@ void LoadingPanel::SetActive(bool active) { object->SetActive(active); }
 void LoadingPanel::SetProgress(const std::string& progress) { _loadGameProgressText->SetText(progress); }
 
 void LoadingPanel::ShowRetry(bool retry) {
-  ShowIf(_loadGameProgressText->object, !retry);
-  ShowIf(_loadingAnimImg, !retry);
-  ShowIf(_loadingRetryBtn, retry);
+  _loadGameProgressText->SetActive(!retry);
+  _loadingAnimImg->SetActive(!retry);
+  _loadingRetryBtn->SetActive(retry);
   ShowIf(object->FindBelow("LoadErrorText"), retry);
 }
 
-void LoadingPanel::ShowClose(bool active) { ShowIf(_loadCloseBtn, active); }
+void LoadingPanel::ShowClose(bool active) { _loadCloseBtn->SetActive(active); }
 
 void LoadingPanel::RetryLoad() { _view.retryLoadSignal.Dispatch(); }
 

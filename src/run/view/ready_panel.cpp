@@ -30,10 +30,10 @@ ReadyPanel::ReadyPanel(GameView& view, Ref<Object> root) : Owner(view), object(r
 
 void ReadyPanel::Init() {
   BINDER_PROLOGUE();
-  if (_memeBtn) _breathEffect_3 = _memeBtn->object.Find("BreathEffect");
-  ShowIf(_weaponStoreBtn->object, TemplateExists(kWeaponStorePath));
-  ShowIf(_headDecBtn->object, TemplateExists(kDecorationPath));
-  ShowIf(_memeBtn->object, TemplateExists(kEmotePath));
+  _breathEffect_3 = _memeBtn->object.Find("BreathEffect");
+  _weaponStoreBtn->SetActive(TemplateExists(kWeaponStorePath));
+  _headDecBtn->SetActive(TemplateExists(kDecorationPath));
+  _memeBtn->SetActive(TemplateExists(kEmotePath));
   if (const Ref<Object> hint = _gameReadyPanel->Find("Hint"))
     tween::Scale(*hint, 1.06f, 0.7f).Eased(Ease::InOutSine).BackAndForth(Tween::kForever);
 }
@@ -96,7 +96,7 @@ void ReadyPanel::SetStoreButtonsActive(bool active) {
 
 void ReadyPanel::SetButtonsInteractable(bool active) {
   for (const Ref<Button>& button : {_headDecBtn, _weaponStoreBtn, _memeBtn, _gotoCutStingStoreBtn})
-    if (button) button->SetInteractable(active);
+    button->SetInteractable(active);
 }
 
 void ReadyPanel::ShowSongInfo(bool active) { _songInfo->SetActive(active); }

@@ -1,20 +1,16 @@
 #include "run/view/result_share.h"
 
-#include <cstdlib>
-#include <fstream>
-
 #include "app/clock/time_tool.h"
 #include "app/rules/reward_rules.h"
 #include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
+#include "app/util/screen_picture.h"
 #include "catalogue/records/level.h"
 #include "data/config/config_model.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
-#include "engine/render/bitmap.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
@@ -82,28 +78,6 @@ ShareReward ChooseShareReward(const Config& config, int level, const OwnsItem& o
   return weekly;
 }
 
-std::filesystem::path SharedPicturePath() {
-  std::filesystem::path folder;
-  if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) {
-    folder = pictures;
-  } else if (const char* home = std::getenv("HOME")) {
-    folder = std::filesystem::path(home) / "Pictures";
-  } else {
-    folder = std::filesystem::temp_directory_path();
-  }
-  return folder / ResultShare::kFileName;
-}
-
-bool KeepScreenPicture(const std::filesystem::path& path) {
-  const Bitmap shot = CaptureScreen();
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << shot.EncodePng();
-  file.close();
-  return file.good() && std::filesystem::exists(path, error);
-}
-
 ResultShare::ResultShare(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
 
 void ResultShare::Init() {
@@ -122,9 +96,8 @@ void ResultShare::SetButtonState(int edition) {
   RectTransform& button = _shareBtn->Rectangle();
   const bool hasEdition = edition != static_cast<int>(Edition::None);
   button.SetAnchoredPosition({hasEdition ? kEditionButtonX : kPlainButtonX, button.AnchoredPosition().y});
-  if (const Ref<Image> face = _shareBtn->Get<Image>()) {
-    const Ref<Image>& from = hasEdition ? _difficultImg : _editionImg;
-    if (from && from->sprite) face->sprite = from->sprite;
+  if (const Ref<Image> face = _shareBtn->Get<Image>(); face && hasEdition && _difficultImg->sprite) {
+    face->sprite = _difficultImg->sprite;
   }
   ShowIf(_shareDiamondIcon, false);
   ShowIf(_sharePowerIcon, false);

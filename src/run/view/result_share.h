@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/util/screen_picture.h"
 #include "binder/runtime/binder.h"
 #include "data/config/pass_reward_type.h"
 #include "engine/inject/inject.h"
@@ -37,17 +38,11 @@ using OwnsItem = std::function<bool(PassRewardType type, const std::string& id)>
 // The first that applies of the seasonal items and then the weekly diamonds, for the song just played.
 ShareReward ChooseShareReward(const Config& config, int level, const OwnsItem& owns);
 
-// Where a shared result is kept: the player's pictures folder.
-std::filesystem::path SharedPicturePath();
-// Keeps a picture of the screen as drawn by now at that path; false if it couldn't be kept. The kept picture stands
-// for the share sheet, so call it at the end of a frame in which the screen to share was drawn.
-bool KeepScreenPicture(const std::filesystem::path& path);
-
 // The share button of the result's first step. A share takes a picture of the result and keeps it in the player's
 // pictures, and pays the reward that the button promises.
 class ResultShare : public Owner {
  public:
-  static constexpr const char* kFileName = "Marvolune_Share.png";
+  static constexpr const char* kFileName = kSharedPictureName;
 
   ResultShare(GameView& view, Ref<Object> root);
   BINDER_INJECT void Init();
@@ -78,7 +73,6 @@ class ResultShare : public Owner {
   BIND_VIEW("ShareBtn") Ref<Object> _shareBtn;
   BIND_VIEW("ShareTextBg") Ref<Object> _shareTextBg;
   BIND_VIEW("ShareDecTextBg") Ref<Object> _shareRewardText;
-  BIND_VIEW("StepOneEditionImg") Ref<Image> _editionImg;
   BIND_VIEW("StepOneDiffucultImg") Ref<Image> _difficultImg;
   Ref<Text> _shareNumText;
   Ref<Object> _shareDiamondIcon, _sharePowerIcon;

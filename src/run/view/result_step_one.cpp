@@ -63,7 +63,7 @@ void ResultStepOne::Init() {
   _diamondText = gameData->Find<Text>(std::string(kRewardPath) + "DiamondPart/DiamondText");
   _bpexpText = gameData->Find<Text>(std::string(kRewardPath) + "BPExpPart/expText");
   _gameCompleteAnimator = object->Get<Animator>();
-  ShowIf(_starSet, false);
+  _starSet->SetActive(false);
   Listen(_gameCompleteAnimator->stateExited, [this](std::string_view state, int) { StateExited(state); });
 }
 

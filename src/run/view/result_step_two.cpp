@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/state/run_model.h"
-#include "catalogue/views/cells/base_level_mediator.h"
-#include "catalogue/views/song_box/diamond_panels.h"
+#include "catalogue/song_cell.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
@@ -19,10 +19,10 @@
 #include "platform/window/device.h"
 #include "popups/framework/extra_data.h"
 #include "popups/framework/pop_model.h"
+#include "run/view/enough_diamond_ui.h"
 #include "run/view/game_view.h"
 #include "run/view/revive_panel.h"
 #include "run/view/view_parts.h"
-#include "store/power/power_pop.h"
 
 namespace marvolune {
 namespace {
@@ -35,7 +35,6 @@ constexpr Color kGreyed{0.7f, 0.7f, 0.7f, 1};
 constexpr const char* kVipProduct = "com.brimsolarte.marvolune.vipweekly.799";
 
 // Screens that these buttons open; each button shows once its screen exists.
-constexpr const char* kStorePopPath = "Prefabs/pop/StorePop";
 constexpr const char* kVipPopPath = "Prefabs/pop/VipPop";
 constexpr const char* kNoAdPopPath = "Prefabs/pop/NoAdPop";
 constexpr const char* kClaimPopPath = "Prefabs/pop/BpReceiveRewardPop";
@@ -65,8 +64,9 @@ void ResultStepTwo::Init() {
   }
   if (const Ref<Object> panel = object->Find("SongBoxEnoughDiamond")) enoughDiamond = panel->Get<EnoughDiamondUI>();
   // A balance whose screen isn't there is only a balance.
-  for (const auto& [jump, path] : {std::pair(_powerJumpBtn, PowerPopView::kPath),
-                                   std::pair(_coinJumpBtn, kStorePopPath), std::pair(_diamondJumpBtn, kStorePopPath)}) {
+  for (const auto& [jump, path] :
+       {std::pair(_powerJumpBtn, PrefabsPaths::PowerPop.Name()), std::pair(_coinJumpBtn, PrefabsPaths::StorePop.Name()),
+        std::pair(_diamondJumpBtn, PrefabsPaths::StorePop.Name())}) {
     if (!jump || TemplateExists(path)) continue;
     jump->Get<Button>()->SetEnabled(false);
     ShowIf(jump->Find("PlusIcon"), false);
@@ -251,10 +251,7 @@ void ResultStepTwo::SetSongs(const LevelRows& levelModels, bool showNoAdPanel, c
   ShowIf(_gameCompleteSVContent->object.Find("MoreSongs"), !levelModels.empty());
   for (const LevelRow& row : levelModels) {
     const Ref<Object> cell = levelOriginGo.Instantiate(_gameCompleteSVContent->object);
-    LevelItemView& song = cell->AddAsleep<LevelItemView>();
-    song.ceilGenerateFrom = CeilGenerateFrom::GameComplete;
-    cell->Wake();
-    song.UpdateContent(row, nullptr);
+    cell->Get<ISongCell>()->UpdateContent(row, nullptr);
   }
 }
 
@@ -267,14 +264,16 @@ void ResultStepTwo::SetCoinCount(int coin) { _coinText->SetText(std::to_string(c
 
 void ResultStepTwo::SetDiamondCount(int diamond) { _diamondText->SetText(std::to_string(diamond)); }
 
-void ResultStepTwo::PowerPop() { popSignal->Dispatch({PowerPopView::kPath, _view.GetCanvas()}); }
+void ResultStepTwo::PowerPop() { popSignal->Open(PrefabsPaths::PowerPop, _view.GetCanvas()); }
 
 void ResultStepTwo::JumpCoinStore() {
-  popSignal->Dispatch({kStorePopPath, _view.GetCanvas(), OpenStoreExtraDataModel{OpenStoreFor::coin}, true});
+  popSignal->Open(PrefabsPaths::StorePop, _view.GetCanvas(), OpenStoreExtraDataModel{OpenStoreFor::coin},
+                  PopCaching::DontCache);
 }
 
 void ResultStepTwo::JumpDiamondStore() {
-  popSignal->Dispatch({kStorePopPath, _view.GetCanvas(), OpenStoreExtraDataModel{OpenStoreFor::diamond}, true});
+  popSignal->Open(PrefabsPaths::StorePop, _view.GetCanvas(), OpenStoreExtraDataModel{OpenStoreFor::diamond},
+                  PopCaching::DontCache);
 }
 
 void ResultStepTwo::DoubleCoin() { _view.doubleCoinSignal.Dispatch(); }

@@ -172,11 +172,13 @@ Node PropStoreTemplate() {
   Node header = Row({IconButton("BackRowBtn", marvolune::Icon::Back, Tone::Glass, Scale::Small),
                      Grow(Heading("StoreTitle", Term("GameCanvas/PropStoreTitle"))),
                      IconButton("TipsOpen", marvolune::Icon::Help, Tone::Glass, Scale::Small)});
+  // A sentence, which takes two lines where it must.
+  const TextStyle sentence = type::kNote.Left().Wrapped();
   Node item = Pressable(On(surface::kCard,
                            Row("CutSting",
                                {kit::Icon(marvolune::Icon::StingProp, size::kIconL),
                                 Grow(Column({Label("AutoText", Term("GameCanvas/PropAutoUse"), type::kLabel.Left()),
-                                             Label("AutoNote", Term("GameCanvas/PropAutoUseNote"), type::kNote.Left())},
+                                             Label("AutoNote", Term("GameCanvas/PropAutoUseNote"), sentence)},
                                             {.gap = 2})),
                                 Label("Text", "0", type::kNumber.Tinted(color::kGold)),
                                 kit::Icon("TurnOn", marvolune::Icon::Check, size::kIconM, color::kGreen),

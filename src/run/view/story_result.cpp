@@ -13,7 +13,7 @@ StoryResult::StoryResult(GameView& view, Ref<Object> root) : Owner(view), object
 
 void StoryResult::Init() {
   BINDER_PROLOGUE();
-  ShowIf(_getNoAdBtn, TemplateExists("Prefabs/pop/NoAdPop"));
+  _getNoAdBtn->SetActive(TemplateExists("Prefabs/pop/NoAdPop"));
   // The balance is only a balance here.
   if (const Ref<Object> balance = object->FindBelow("CoinAreaBtn")) {
     balance->Get<Button>()->SetEnabled(false);

@@ -1,10 +1,10 @@
 #include "services/purchases/iap_context.h"
 
 #include "app/clock/time_tool.h"
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
-#include "battlepass/bp_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"

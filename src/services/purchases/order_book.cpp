@@ -1,6 +1,7 @@
 #include "services/purchases/order_book.h"
 
 #include "app/signals/app_signals.h"
+#include "app/state/gift_model.h"
 #include "app/util/player_prefs.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
@@ -9,7 +10,6 @@
 #include "engine/core/log.h"
 #include "platform/billing/billing.h"
 #include "services/purchases/iap_model.h"
-#include "store/gift_model.h"
 
 namespace marvolune {
 

@@ -136,6 +136,4 @@ Node PowerPopTemplate() {
       .With<PowerPopView>();
 }
 
-void BindPowerPop(Context& context) { context.BindMediator<PowerPopView, PowerPopMediator>(); }
-
 }  // namespace marvolune

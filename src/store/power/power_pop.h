@@ -3,6 +3,7 @@
 #include <string>
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 
@@ -26,7 +27,7 @@ struct SyncUsrDataSignal;
 // Energy against its cap, and more of it for an ad, a few times a day.
 class PowerPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/PowerPop";
+  static constexpr auto kPath = PrefabsPaths::PowerPop;
   static constexpr double kRewardEffectSeconds = 3;
 
   Signal<> adRewardPowerSignal, requestUiSignal;
@@ -75,7 +76,5 @@ class PowerPopMediator : public Mediator<PowerPopView> {
 };
 
 Node PowerPopTemplate();
-// The energy popup, for the menu's context and the level's.
-void BindPowerPop(Context& context);
 
 }  // namespace marvolune

@@ -2,12 +2,11 @@
 #include <map>
 #include <set>
 
-#include "app/start/menu_context.h"
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/widgets/song_text_move.h"
 #include "app/widgets/toast_pop.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/level_ftr_model.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/views/bindings.h"
@@ -21,6 +20,7 @@
 #include "catalogue/views/song_box/song_box_paths.h"
 #include "catalogue/views/song_box/song_box_pop.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "drive/driver.h"
 #include "engine/locale/locale.h"
@@ -31,6 +31,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
+#include "menu/bindings.h"
 #include "menu/menu_signals.h"
 #include "popups/bindings.h"
 #include "popups/framework/pop_model.h"
@@ -437,8 +438,13 @@ class SongBoxTest : public SongViewsTest {
     stage = kit::Screen("Stage", {kit::Backdrop()}).With<StageBootstrap>().Instantiate();
   }
 
-  void Open(std::any argument = {}) {
-    Get<PopSignal>().Dispatch({SongBoxPaths::kSongBoxPop, stage->Get<Canvas>(), std::move(argument), true});
+  void Open() {
+    Get<PopSignal>().Open(PrefabsPaths::SongBoxPop, stage->Get<Canvas>(), PopCaching::DontCache);
+    driver->Seconds(0.6);
+  }
+  void Open(MusicStyle style) {
+    Get<PopSignal>().Open(PrefabsPaths::SongBoxPop, stage->Get<Canvas>(), SongBoxExtendDataModel{style},
+                          PopCaching::DontCache);
     driver->Seconds(0.6);
   }
 
@@ -452,8 +458,8 @@ TEST_F(SongViewsTest, TheStylesAndTheSongBoxFitATablet) {
   Object::FindInScene("RecommendPop")->DestroyNow();
   const Ref<Object> stage = kit::Screen("Stage", {kit::Backdrop()}).With<StageBootstrap>().Instantiate();
   Locale::Get().SetLanguage(Lang::Arabic);
-  Get<PopSignal>().Dispatch(
-      {SongBoxPaths::kSongBoxPop, stage->Get<Canvas>(), SongBoxExtendDataModel{MusicStyle::hipop}, true});
+  Get<PopSignal>().Open(PrefabsPaths::SongBoxPop, stage->Get<Canvas>(), SongBoxExtendDataModel{MusicStyle::hipop},
+                        PopCaching::DontCache);
   driver->Seconds(1);
   Picture("song-box-detail-tablet-ar");
   EXPECT_TRUE(driver->IsVisible("ShowPanel/ShowBuyBtn"));
@@ -565,7 +571,7 @@ TEST_F(SongBoxTest, ThePopupsOwnDiscsStayHiddenOutsideAStoreReviewAndItsPackPurc
 TEST_F(SongBoxTest, APlayingSongOfABoxScrollsItsLongTitleUntilPaused) {
   const LevelPtr song = Get<ILevelConfigModel>().Find(13);
   song->title = "A title far too long for its row in the box's list of songs";
-  Open(SongBoxExtendDataModel{MusicStyle::elec});
+  Open(MusicStyle::elec);
   const Ref<Object> row = Object::FindInScene("ShowPanel")->GetBelow<MusicCell>()->object;
   const Ref<Text> name = row->GetBelow<Text>("SongNameText");
   const auto moving = [&] {
@@ -606,7 +612,7 @@ TEST_F(SongBoxTest, TheChestCallsBackOnceForItsLastPlayEvenAfterSlowFrames) {
 
 TEST_F(SongBoxTest, DailySongsRedrawOnceForFreeAndThenOnlyByAd) {
   Get<IConfigModel>().RefreshBpLevelTimes = 3;
-  Get<PopSignal>().Dispatch({DailySongsPopView::kPath, stage->Get<Canvas>(), {}, true});
+  Get<PopSignal>().Open(DailySongsPopView::kPath, stage->Get<Canvas>(), PopCaching::DontCache);
   driver->Seconds(0.8);
   Picture("daily-songs");
   const std::vector<int> first = Usr().BpLevel;

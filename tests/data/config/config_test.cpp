@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/state/debug_mode.h"
 #include "app/state/settings.h"
 #include "data/config/config_model.h"
 #include "data/config/content_paths.h"
@@ -9,7 +10,6 @@
 #include "data/config/theme_model.h"
 #include "data/config/version_flags.h"
 #include "data/save/usr_data_model.h"
-#include "debug/debug_trigger.h"
 #include "platform/storage/files.h"
 #include "platform/window/device.h"
 #include "support/server_test.h"
@@ -96,29 +96,29 @@ TEST_F(ConfigTest, ThemesSetTheDefaultSceneAndRefuseTwins) {
 
 TEST_F(ConfigTest, OnlyANamedDeviceOpensDebugModeWhichThenStaysOpen) {
   BootRoot();
-  EXPECT_FALSE(DebugTrigger::IsOn());
+  EXPECT_FALSE(DebugMode::IsOn());
   GetService<platform::Device>().name = "";
   EXPECT_FALSE(FlavorConfig::IsPreRelease() || FlavorConfig::IsReleaseDubug());
 
   SetFlavor(R"({"deviceName_pre":"virtual","cdnHost":"http://host/v7"})");
   BootRoot();
-  EXPECT_TRUE(DebugTrigger::IsOn());
+  EXPECT_TRUE(DebugMode::IsOn());
   EXPECT_EQ(RemoteConfigPaths::GetPath(ConfigFileType::Config), "http://host/v7/pre_release/Android/config.json");
 
   SetFlavor("unreadable");
   BootRoot();
-  EXPECT_TRUE(DebugTrigger::IsOn());
+  EXPECT_TRUE(DebugMode::IsOn());
 }
 
 TEST_F(ConfigTest, TheRemoteConfigurationMayNameADevelopersDevice) {
   BootRoot();
   Frames(5);
-  EXPECT_FALSE(DebugTrigger::IsOn());
+  EXPECT_FALSE(DebugMode::IsOn());
   const std::string developers =
       fmt::format(R"({{"debug_user_id":{{"debug_device_id_list":["{}"]}}}})", GetService<platform::Device>().uniqueId);
   ASSERT_TRUE(platform::WriteFile(profile / "remote_config.json", developers));
   BootRoot();
-  EXPECT_TRUE(Await(DebugTrigger::IsOn));
+  EXPECT_TRUE(Await(DebugMode::IsOn));
 }
 
 }  // namespace

@@ -192,22 +192,6 @@ TEST_F(SplashTest, TheAdviceGivesWayToTheHeadphoneTipAtTheSixthStart) {
   }
 }
 
-TEST(BeginnerLevelTest, TheEarliestListedPlayableSongOfTheChosenStylesWins) {
-  const RecommendMusic music{.beginLevelSortList = {30, 10, 20},
-                             .recommendStyles = {{.style = MusicStyle::elec, .beginLevel = 10},
-                                                 {.style = MusicStyle::hipop, .beginLevel = 20},
-                                                 {.style = MusicStyle::popular, .beginLevel = 30},
-                                                 {.style = MusicStyle::rock, .beginLevel = 40}}};
-  const auto choose = [&](const std::vector<int>& styles) {
-    return ChooseBeginnerLevel(
-        music, styles, [](int level) { return level != 30; }, 7);
-  };
-  EXPECT_EQ(choose({1, 0}), 10);
-  EXPECT_EQ(choose({2, 1}), 20);
-  EXPECT_EQ(choose({3, 99}), 7);
-  EXPECT_EQ(choose({}), 7);
-}
-
 TEST(DeviceClassTest, HighEndNeedsEveryFigure) {
   const auto isHighEnd = [](int processors, int graphicsMb, int systemMb, int vendor) {
     platform::Device device;

@@ -19,11 +19,12 @@ constexpr TextFormat kFormat{.size = 20, .align = TextAlign::TopLeft};
 
 float Width(std::string_view text, float size = kFormat.size) { return TextAdvance(text, kFormat.font, size); }
 
-// The source, cut where its lines start.
+// The source, cut where its lines start (a line that reads from the right starts at its right).
 std::vector<std::string> Lines(const std::string& text, float width) {
   std::map<float, int, std::greater<>> starts;
   for (const TextLayout::Stop& stop : LayOutText(text, kFormat, {width, kUnbounded}).stops) {
-    starts.try_emplace(stop.caret.min.y, stop.offset);
+    const auto [line, added] = starts.try_emplace(stop.caret.min.y, stop.offset);
+    line->second = std::min(line->second, stop.offset);
   }
   std::vector<std::string> lines;
   for (auto line = starts.begin(); line != starts.end(); ++line) {
@@ -55,25 +56,108 @@ TEST(TextLayout, ArabicJoinsAndReadsFromTheRightButItsNumbersDoNot) {
   EXPECT_LT(Width("ببب"), 2.5f * Width("ب"));
 }
 
-TEST(TextLayout, BreaksLinesAsEachLanguageDoes) {
-  EXPECT_THAT(Lines("cut the cubes\nrun", Width("cut the cub")), ElementsAre("cut the ", "cubes\n", "run"));
-  EXPECT_THAT(Lines("mmmmm", Width("mm")), ElementsAre("mm", "mm", "m"));
-  EXPECT_THAT(Lines("ab", 1), ElementsAre("a", "b"));
-  EXPECT_THAT(Lines("选择歌曲。开始", Width("选择歌曲")), ElementsAre("选择歌", "曲。开始"));
-  EXPECT_THAT(Lines("เลือกเพลงใหม่", Width("เลือกเพลงให")), ElementsAre("เลือกเพลง", "ใหม่"));
+TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
+  struct Case {
+    const char* text;
+    const char* widthOf;  // the width of the box
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // A line starts at a word, and one that is too long for any line stays whole.
+      {"cut the cubes\nrun", "cut the cub", {"cut the ", "cubes\n", "run"}},
+      {"mmmmm", "mm", {"mmmmm"}},
+      {"Score 1,200 x2", "Score 1,2", {"Score ", "1,200 x2"}},
+      // German
+      {"Einstellungen speichern", "Einstellungen spei", {"Einstellungen ", "speichern"}},
+      {"Einstellungen", "Einst", {"Einstellungen"}},
+      {"Hip-Hop-Klassiker", "Hip-Hop-Klas", {"Hip-Hop-", "Klassiker"}},
+      // Russian
+      {"Полное комбо", "Полное ком", {"Полное ", "комбо"}},
+      {"Разминка", "Разм", {"Разминка"}},
+      // Japanese: between most characters, but never a lone one on the last line, a small kana or closing punctuation
+      // at the start of a line, an opening bracket at its end, or a break in a run of Latin letters or digits.
+      {"シーズンパス報酬", "シーズンパス報", {"シーズンパス", "報酬"}},
+      {"ストーリーで解放", "ストーリーで解", {"ストーリーで", "解放"}},
+      {"ヒップホップ", "ヒップホ", {"ヒップ", "ホップ"}},
+      {"新曲が出ました。今すぐ", "新曲が出ました", {"新曲が出まし", "た。今すぐ"}},
+      {"今日は「新曲」です", "今日は「", {"今日は", "「新曲」", "です"}},
+      {"LUMI9の新曲です", "LUM", {"LUMI9", "の新", "曲", "です"}},
+      // Chinese
+      {"选择歌曲。开始", "选择歌曲", {"选择歌", "曲。开始"}},
+      {"剧情中解锁", "剧情中解", {"剧情中", "解锁"}},
+      {"季票奖励", "季票奖", {"季票", "奖励"}},
+      {"《新歌》上线", "《新歌》", {"《新歌》", "上线"}},
+      // Thai has no spaces, and breaks only between the words of its dictionary.
+      {"เลือกเพลงใหม่", "เลือกเพลงให", {"เลือกเพลง", "ใหม่"}},
+      {"ภาษาไทย", "ภา", {"ภาษา", "ไทย"}},
+      // Arabic breaks at its spaces, from the first word it reads.
+      {"تجدها في القصة", "تجدها في الق", {"تجدها في ", "القصة"}},
+      {"جائزة تذكرة الموسم", "جائزة تذكرة", {"جائزة تذكرة ", "الموسم"}},
+  };
+  for (const auto& [text, widthOf, lines] : cases) EXPECT_EQ(Lines(text, Width(widthOf)), lines) << text;
 }
 
-TEST(TextLayout, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
-  TextFormat format{.size = 40, .minSize = 10};
+TEST(TextLayout, LinesThatReadFromTheRightAreBrokenFirstAndThenEachIsTurned) {
+  const std::string text = "تجدها في القصة 12";
+  const TextLayout layout = LayOutText(text, kFormat, {Width("تجدها في القص"), kUnbounded});
+  ASSERT_EQ(layout.lineCount, 2);
+  auto x = [&](int offset) { return layout.CaretAt(offset).Centre().x; };
+  auto y = [&](int offset) { return layout.CaretAt(offset).Centre().y; };
+  const int first = 0, next = static_cast<int>(text.find("في")), second = static_cast<int>(text.find("القصة"));
+  const int number = static_cast<int>(text.find("12"));
+  EXPECT_EQ(y(first), y(next));
+  EXPECT_GT(y(first), y(second));
+  EXPECT_EQ(y(second), y(number));
+  EXPECT_GT(x(first), x(next)) << "the first word stands at the right of its line";
+  EXPECT_GT(x(second), x(second + 4));
+  EXPECT_LT(x(number), x(second + 4)) << "and the number at the left of the last, read from its left";
+  EXPECT_LT(x(number), x(number + 1));
+}
+
+TEST(TextLayout, BestFitShrinksToFourFifthsAndThenWrapsOrCuts) {
+  const TextFormat format{.size = 40, .minSize = 10};
   EXPECT_EQ(LayOutText("Einstellungen", format, {1000, 40}).fontSize, 40);
-  EXPECT_EQ(LayOutText("Einstellungen", format, {1000, 25}).fontSize, 25);
-  TextLayout narrow = LayOutText("Einstellungen", format, {Width("Einstellungen", 23.5f), 500});
-  EXPECT_EQ(narrow.fontSize, 23);
+  EXPECT_EQ(LayOutText("Einstellungen", format, {1000, 34}).fontSize, 34);
+  TextLayout narrow = LayOutText("Einstellungen", format, {Width("Einstellungen", 35.5f), 500});
+  EXPECT_EQ(narrow.fontSize, 35);
   EXPECT_EQ(narrow.lineCount, 1);
   EXPECT_FALSE(narrow.overflows);
-  TextLayout hopeless = LayOutText("Einstellungen", format, {20, 12});
-  EXPECT_EQ(hopeless.fontSize, 10);
-  EXPECT_TRUE(hopeless.overflows);
+
+  // Below four fifths of its size a text no longer shrinks, whatever its own least size.
+  for (Vec2 box : {Vec2(1000, 25), Vec2(Width("Einstellungen", 20), 500)}) {
+    TextLayout hopeless = LayOutText("Einstellungen", format, box);
+    EXPECT_EQ(hopeless.fontSize, 32);
+    EXPECT_TRUE(hopeless.overflows);
+  }
+  EXPECT_EQ(LayOutText("Einstellungen", {.size = 40, .minSize = 36}, {20, 500}).fontSize, 36);
+
+  // At its least size a wrapped text takes a second line, if its box has room for one.
+  TextFormat wrapped = format;
+  wrapped.wrap = wrapped.ellipsis = true;
+  TextLayout twoLines = LayOutText("Volle Kombo", wrapped, {Width("Volle Kombo", 30), 2.3f * 32});
+  EXPECT_EQ(twoLines.fontSize, 32);
+  EXPECT_EQ(twoLines.lineCount, 2);
+  EXPECT_FALSE(twoLines.overflows);
+  TextLayout cut = LayOutText("Volle Kombo", wrapped, {Width("Volle Kombo", 30), 2.2f * 32});
+  EXPECT_EQ(cut.fontSize, 32);
+  EXPECT_EQ(cut.lineCount, 1);
+  EXPECT_TRUE(cut.overflows);
+
+  // A text that shrinks with its neighbours starts lower, but not below its own least size.
+  EXPECT_EQ(LayOutText("Einstellungen", format, {1000, 40}, "de", 36).fontSize, 36);
+  EXPECT_EQ(LayOutText("Einstellungen", format, {1000, 40}, "de", 20).fontSize, 32);
+  EXPECT_EQ(LayOutText("Einstellungen", {.size = 40}, {1000, 40}, "de", 20).fontSize, 40);
+}
+
+TEST(TextLayout, InkLiesAroundTheLetters) {
+  const TextLayout layout = LayOutText("Hg", kFormat, {200, 100});
+  const Rect ink = layout.Ink();
+  EXPECT_GT(ink.size.x, 0.5f * Width("Hg"));
+  EXPECT_LE(ink.size.x, Width("Hg"));
+  EXPECT_GT(ink.size.y, 0.9f * kFormat.size) << "from the top of the H to the foot of the g";
+  EXPECT_LT(ink.Max().y, 0);
+  EXPECT_GT(ink.min.y, -layout.size.y);
+  EXPECT_EQ(LayOutText("  ", kFormat, kOpen).Ink().size, Vec2(0));
 }
 
 TEST(TextLayout, CutsWhatDoesNotFitWithAnEllipsis) {

@@ -64,6 +64,32 @@ TEST_F(LayoutTest, ARowThatFollowsTheReadingDirectionStartsAtTheRightInArabic) {
   EXPECT_EQ(lefts(), (std::vector<float>{10, 120, 10, 120}));
 }
 
+TEST_F(LayoutTest, SharesThatKeepTheirContentComeOutAsEqualAsItAllows) {
+  auto keeping = [](std::string name, float content) {
+    return Flexible(std::move(name), 1)
+        .Add(Node("Content").Size(content, 10))
+        .With<HorizontalLayout>()
+        .With<LayoutElement>([](LayoutElement& element) { element.atLeastContent = true; });
+  };
+  Object& row = Show(Node("Row", {keeping("Long", 200), keeping("Short", 20), Flexible("Plain", 1)})
+                         .Anchor(anchor::kBottomLeft)
+                         .Size(440, 40)
+                         .With<HorizontalLayout>());
+  EXPECT_EQ(RectOf("Long").size.x, 200) << "no squeezing into a third";
+  EXPECT_EQ(RectOf("Short").size.x, 120);
+  EXPECT_EQ(RectOf("Plain").size.x, 120);
+
+  row.Rectangle().SetWidth(600);
+  LayOutNow();
+  for (const char* name : {"Long", "Short", "Plain"}) EXPECT_EQ(RectOf(name).size.x, 200) << name;
+
+  row.Rectangle().SetWidth(110);
+  LayOutNow();
+  EXPECT_EQ(RectOf("Long").size.x, 100) << "short of room, they give way in proportion";
+  EXPECT_EQ(RectOf("Short").size.x, 10);
+  EXPECT_EQ(RectOf("Plain").size.x, 0);
+}
+
 TEST_F(LayoutTest, NestedGroupsGrowAndShrinkWithWrappedTextAndSoDoTheirCopies) {
   const Node row = Node("Row", {Node("Icon").Size(100, 10), Label("Words", "short")}).With<HorizontalLayout>();
   Object& original = Show(Node("Column", {row, Node("Foot").Height(30)}).Width(300).With<VerticalLayout>());

@@ -1,6 +1,8 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/slider.h"
 #include "support/ui_test.h"
@@ -114,6 +116,45 @@ TEST_F(ScrollTest, TheScrollbarLeadsFollowsAndHidesWhenAllFits) {
   Frames(1);
   EXPECT_EQ(view.Position(), 0);
   EXPECT_FALSE(view.scrollbar->object.ActiveSelf());
+}
+
+TEST_F(ScrollTest, AStripFadesOutAtAnEndThatItsContentRunsPast) {
+  // A square of paint in each of the strip's ends, and one in the middle.
+  const auto square = [](std::string name, float x) {
+    return Box(std::move(name)).Anchor(anchor::kLeft, {x, 0}).Size(10, 10).With<Image>([](Image& image) {
+      image.color = kWhite;
+    });
+  };
+  const Node items = Node("Items", {square("Start", 5), square("Middle", 195), square("End", 385)})
+                         .Anchor(anchor::kLeft)
+                         .Size(400, 100);
+  ScrollView& view = *Show(Scrolling("Strip", kHorizontal, items).Size(400, 100).With<ScrollView>([](ScrollView& own) {
+                        own.fadeEdges = 50;
+                      })).Get<ScrollView>();
+  const Mask& mask = *view.object.Get<Mask>();
+  DrawList list;
+  // How much of its colour the strip and each square that shows keep, at their lower left corners.
+  auto shares = [&] {
+    Frames(1);
+    list.Reset(ScreenSize());
+    Engine::Get<Canvases>().Paint(list);
+    std::vector<float> alphas;
+    for (size_t i = 0; i < list.Vertices().size(); i += 4)
+      alphas.push_back(std::round(list.Vertices()[i].color.a * 10) / 10);
+    return alphas;
+  };
+  EXPECT_EQ(mask.fade, Insets{}) << "all of it shows";
+  EXPECT_EQ(shares(), (std::vector<float>{1, 1, 1, 1}));
+
+  view.content->SetWidth(800);
+  Frames(1);
+  EXPECT_EQ(mask.fade, (Insets{0, 0, 50, 0}));
+  EXPECT_EQ(shares(), (std::vector<float>{1, 1, 1, 0.3f}));
+
+  view.SetPosition(200);
+  Frames(1);
+  EXPECT_EQ(mask.fade, (Insets{50, 0, 50, 0}));
+  EXPECT_EQ(shares(), (std::vector<float>{1, 0, 1}));
 }
 
 TEST_F(ScrollTest, NestedViewsShareThePointerByDirection) {

@@ -24,12 +24,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/button.h"
 #include "level/level_fixture.h"
 #include "level/player/player_view.h"
 #include "level/run_level_resources_model.h"
 #include "level/track/track_measures.h"
 #include "platform/window/audio_output.h"
 #include "run/pause_rules.h"
+#include "run/view/game_view.h"
 #include "store/store_signals.h"
 
 namespace marvolune {
@@ -271,6 +273,21 @@ TEST_F(RunnerRunTest, APauseDuringTheStartTurnLeavesTheRunStartable) {
   Press();
   Frames(2);
   EXPECT_EQ(State(), GameState::Running);
+}
+
+TEST_F(RunnerRunTest, TheReadyScreensButtonsStopAnsweringOnceTheRunnerTurnsToSetOff) {
+  EnterLevel();
+  ServeLevel(StraightLevel());
+  Load();
+  for (int i = 0; i < 2000 && State() != GameState::InEquipment; ++i) Frames(1);
+  const Ref<GameView> screen = Object::GetInScene<GameView>();
+  ASSERT_TRUE(screen);
+  screen->ActiveBtnInteractive(true);  // as for a player who may visit the shops before a run
+  const Ref<Button> store = screen->object.GetBelow<Button>("CutStingStoreBtn");
+  ASSERT_TRUE(store->Interactable());
+  Press();
+  ASSERT_EQ(State(), GameState::InEquipment);  // still turning
+  EXPECT_FALSE(store->Interactable());
 }
 
 // Twenty pauses, from the pause button and from leaving the game, some taken twice over: each time the run goes on,

@@ -3,16 +3,30 @@
 #include "catalogue/records/level.h"
 #include "engine/scene/resources.h"
 #include "menu/language/global_parameters_model.h"
+#include "popups/bindings.h"
 #include "support/neon_backdrop.h"
 
 namespace marvolune {
+namespace {
+
+// As in the game's scene, a context above the screen mediates the popups that the run opens over it.
+class RunPopupsContext : public Context {
+  void MapBindings() override { BindRunPopups(*this); }
+};
+
+class RunPopupsBootstrap : public ContextView {
+  void OnAwake() override { StartContext<RunPopupsContext>(); }
+};
+
+}  // namespace
 
 void GameViewTest::SetUp() {
   BootRoot();
   OpenStage();
   Get<IGlobalParametersModel>().OnEnable();
   backdrop = NeonBackdrop().Instantiate();
-  const Ref<Object> canvas = Resources::Instantiate(GameView::kPath);
+  const Ref<Object> scene = Node("Game").With<RunPopupsBootstrap>().Instantiate();
+  const Ref<Object> canvas = Resources::Instantiate(GameView::kPath, scene);
   view = canvas->Add<GameView>();
   view->Init();
   view->UpdateGameLoadingPanelActive(false);

@@ -2,9 +2,12 @@
 
 #include "app/state/data_model.h"
 #include "catalogue/records/level.h"
+#include "catalogue/song_cell.h"
+#include "catalogue/views/cells/base_level_mediator.h"
 #include "data/config/config_model.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/usr_data_model.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -233,6 +236,20 @@ TEST_F(GameViewTest, TheResultCountsOnceAndGoesToStepTwoOnce) {
   driver->Tap("CompleteStepTwoPanel/HomeBtn");
   driver->Tap("CompleteStepTwoPanel/HomeBtn");
   EXPECT_EQ(home.Count(), 1);
+}
+
+TEST_F(GameViewTest, StepTwoShowsItsSongsInTheCataloguesCellsForTheResult) {
+  const auto cell = Resources::Load<Node>(SongCellPaths::kForResult);
+  ASSERT_TRUE(cell);
+  view->UpdateGameCompletePanelActive(true);
+  view->NxtCompleteStep();
+  view->UpdateCompleteLevels({RowOf(std::make_shared<Level>(Song()))}, false, *cell);
+  RunFor(1);
+  EXPECT_TRUE(Shown("MoreSongs"));
+  EXPECT_EQ(TextOf("CompleteScrollView/TitleLabel"), "Glass Comet");
+  const Ref<LevelItemView> song = Find("CompleteScrollView")->GetBelow<LevelItemView>();
+  ASSERT_TRUE(song);
+  EXPECT_EQ(song->ceilGenerateFrom, CeilGenerateFrom::GameComplete);  // which asks the menu for no tab
 }
 
 TEST(OfferCountSteps, AddTwentyStepsInSinglePrecisionThenLandOnTheTarget) {

@@ -3,13 +3,14 @@
 #include <charconv>
 
 #include "app/sound/audio_inject.h"
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
+#include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/res_finder.h"
 #include "app/widgets/toast_pop.h"
-#include "battlepass/bp_model.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/level_mgr_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
@@ -38,7 +39,6 @@
 #include "services/ads/ad_model.h"
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
-#include "store/gift_model.h"
 #include "store/store_model.h"
 
 namespace marvolune {
@@ -242,7 +242,8 @@ void BaseLevelMediator::OnAdReward(int level) {
 void BaseLevelMediator::BuyPlayGame(const OrderModel& order, const LevelRow&) {
   if (dataModel->UsrCoin() < order.Cost) {
     if (Resources::Load<Node>(PrefabsPaths::StorePop)) {
-      return popSignal->Dispatch({PrefabsPaths::StorePop, canvas, OpenStoreExtraDataModel{OpenStoreFor::coin}, true});
+      return popSignal->Open(PrefabsPaths::StorePop, canvas, OpenStoreExtraDataModel{OpenStoreFor::coin},
+                             PopCaching::DontCache);
     }
     return ToastPop::Instance()->PopToast(Translate("Leveltem/NotEnoughCoins"));
   }
@@ -272,7 +273,7 @@ void BaseLevelMediator::TreasureBtnClick(int level) {
 
 void BaseLevelMediator::OpenSongBoxPop(MusicStyle style) {
   if (!usrDataModel->IsPassSongBoxGuider()) usrDataModel->SongBoxGuiderStep = 2;
-  popSignal->Dispatch({SongBoxPaths::kSongBoxPop, canvas, SongBoxExtendDataModel{style}, true});
+  popSignal->Open(PrefabsPaths::SongBoxPop, canvas, SongBoxExtendDataModel{style}, PopCaching::DontCache);
 }
 
 void BaseLevelMediator::FavoriteBtnClick(int level) {

@@ -3,13 +3,13 @@
 #include "app/rules/level_rules.h"
 #include "app/rules/theme_rules.h"
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/player_prefs.h"
 #include "app/util/res_finder.h"
 #include "app/util/ui_tool.h"
 #include "app/widgets/song_text_move.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/cell_reports.h"
@@ -38,10 +38,9 @@ constexpr float kTitleSize = 30, kTitleMovingSize = 26, kTitleMinSize = 22;
 void BaseLevelView::OnAwake() {
   BINDER_PROLOGUE();
   for (const Ref<Object>& button : {_playBtn, _adPlayBtn, _buyPlayBtn, _coaBuyPlayBtn, _coaAdPlayBtn}) {
-    if (!button) continue;
     if (const Ref<Object> dot = button->Find("RedDot")) redDotList.push_back(dot);
   }
-  if (_titleText) _textMove = _titleText->object.Get<SongTextMove>();
+  _textMove = _titleText->object.Get<SongTextMove>();
 }
 
 void BaseLevelView::SetMediator(Ref<BaseLevelMediator> mediator) {
@@ -66,9 +65,7 @@ void BaseLevelView::UpdateContent(const LevelRow& itemModel, RecyclingList* list
   lastItem = itemModel;
   ShowIf(_guessLike, false);
   switch (itemModel->dynamicItemType) {
-    case DynamicItemType::Christmas:
-      if (_christmasCount) _christmasCount->SetText("50%");
-      [[fallthrough]];
+    case DynamicItemType::Christmas: _christmasCount->SetText("50%"); [[fallthrough]];
     case DynamicItemType::Feedback:
     case DynamicItemType::Recommend:
     case DynamicItemType::SearchNone:
@@ -93,37 +90,35 @@ void BaseLevelView::FillSong(const marvolune::Level& level, bool wasSongRow) {
     lastUnlock = unlocked;
   }
   lastLevel = Level;
-  if (_titleText) _titleText->SetText(level.title);
+  _titleText->SetText(level.title);
 
-  ShowIf(_fullVersion, level.edition == Edition::FullVer);
-  ShowIf(_practiceVersion, level.edition == Edition::PracticeVer);
+  _fullVersion->SetActive(level.edition == Edition::FullVer);
+  _practiceVersion->SetActive(level.edition == Edition::PracticeVer);
   SetTopAndBorder(level);
 
-  ShowIf(_giftFlag, static_cast<int>(level.scene) != -1 && level.corner > 0);
-  ShowIf(_themeTitleText, false);
-  for (size_t i = 0; i < _cornerFlags.size(); ++i) ShowIf(_cornerFlags[i], level.corner == static_cast<int>(i) + 1);
+  _giftFlag->SetActive(static_cast<int>(level.scene) != -1 && level.corner > 0);
+  _themeTitleText->SetActive(false);
+  for (size_t i = 0; i < _cornerFlags.size(); ++i) _cornerFlags[i]->SetActive(level.corner == static_cast<int>(i) + 1);
 
   const bool noTags = IsLimitedTheme(level.scene) || level.scene == Theme::Weapon;
-  ShowIf(_hotImg, !noTags && level.tag == Tag::Hot);
-  ShowIf(_newImg, !noTags && level.tag == Tag::New);
-  ShowIf(_updatedImg, level.tag == Tag::Updated);
-  ShowIf(_expImg, false);
+  _hotImg->SetActive(!noTags && level.tag == Tag::Hot);
+  _newImg->SetActive(!noTags && level.tag == Tag::New);
+  _updatedImg->SetActive(level.tag == Tag::Updated);
+  _expImg->SetActive(false);
 
   _difficultyTerm = ToDiffcultStr(level.difficulty);
   const int difficulty = static_cast<int>(level.difficulty);
-  if (_difficultyText) {
-    _difficultyText->SetText(_difficultyTerm.empty() ? "" : Translate(_difficultyTerm));
-    if (!_difficultyTerm.empty()) _difficultyText->color = DifficaltTool::DifColor(difficulty);
-  }
-  if (_difficultyImg && !_difficultyTerm.empty()) {
+  _difficultyText->SetText(_difficultyTerm.empty() ? "" : Translate(_difficultyTerm));
+  if (!_difficultyTerm.empty()) {
+    _difficultyText->color = DifficaltTool::DifColor(difficulty);
     _difficultyImg->color = DifficaltTool::DifColor(difficulty).WithAlpha(0.24f);
   }
-  if (_subTitleText) _subTitleText->SetText(level.artist);
+  _subTitleText->SetText(level.artist);
 
   HideLockDisplay();
-  if (_buyPriceText) _buyPriceText->SetText(Grouped(level.unlockCoin));
-  if (_coaPriceText) _coaPriceText->SetText(Grouped(level.unlockCoin));
-  ShowIf(_vipImg, level.unlock == Unlock::Vip);
+  _buyPriceText->SetText(Grouped(level.unlockCoin));
+  _coaPriceText->SetText(Grouped(level.unlockCoin));
+  _vipImg->SetActive(level.unlock == Unlock::Vip);
   SetPreviewState(PreviewState::None);
   SetTitleLayout(Level);
 
@@ -136,7 +131,6 @@ void BaseLevelView::FillSong(const marvolune::Level& level, bool wasSongRow) {
 }
 
 void BaseLevelView::SetTitleLayout(int level) {
-  if (!_titleText) return;
   _titleText->SetFontSize(kTitleSize);
   _titleWidth = _titleText->PreferredWidth();
   if (_titleWidth > TextMoveWidth) {
@@ -163,17 +157,17 @@ void BaseLevelView::SetTopAndBorder(const marvolune::Level& level) {
     top = sprites->levelTopSprites.GetSprite(theme);
     border = sprites->levelBorderSprites.GetSprite(theme);
   }
-  if (_topImg) _topImg->sprite = top;
-  if (_borderImg) _borderImg->sprite = border;
+  _topImg->sprite = top;
+  _borderImg->sprite = border;
 }
 
 void BaseLevelView::HideLockDisplay() {
   for (const Ref<Object>& each : {_playBtn, _lockAreaImg, _adPlayBtn, _buyPlayBtn, _coaBuyPlayBtn, _coaAdPlayBtn,
                                   _levelStepArea, _bpThemeTitleText, _treasurePlayBtn, _adCounter}) {
-    ShowIf(each, false);
+    each->SetActive(false);
   }
-  ShowIf(_themeTitleText, false);
-  ShowIf(_wonElsewhereText, false);
+  _themeTitleText->SetActive(false);
+  _wonElsewhereText->SetActive(false);
 }
 
 void BaseLevelView::SetLockState(bool dataLocked, bool subscribeVip) {
@@ -196,24 +190,24 @@ void BaseLevelView::SetLockState(bool dataLocked, bool subscribeVip) {
 void BaseLevelView::ShowLockDisplay() {
   HideLockDisplay();
   const LockDisplay& shown = lockDisplay;
-  ShowIf(_playBtn, shown.playable);
-  ShowIf(_levelStepArea, shown.playable);
-  ShowIf(_lockAreaImg, !shown.playable);
-  ShowIf(_themeTitleText, shown.giftOver);
-  ShowIf(_adPlayBtn, shown.ad);
-  ShowIf(_buyPlayBtn, shown.buy);
-  ShowIf(_coaBuyPlayBtn, shown.coaBuy);
-  ShowIf(_coaAdPlayBtn, shown.coaAd);
-  ShowIf(_bpThemeTitleText, shown.seasonOver);
-  ShowIf(_treasurePlayBtn, shown.treasure);
+  _playBtn->SetActive(shown.playable);
+  _levelStepArea->SetActive(shown.playable);
+  _lockAreaImg->SetActive(!shown.playable);
+  _themeTitleText->SetActive(shown.giftOver);
+  _adPlayBtn->SetActive(shown.ad);
+  _buyPlayBtn->SetActive(shown.buy);
+  _coaBuyPlayBtn->SetActive(shown.coaBuy);
+  _coaAdPlayBtn->SetActive(shown.coaAd);
+  _bpThemeTitleText->SetActive(shown.seasonOver);
+  _treasurePlayBtn->SetActive(shown.treasure);
   // A way whose screen the game doesn't have yet leaves no button: the cell says where the song is won instead.
   const auto entry = lastItem ? lastItem->Content : nullptr;
   const char* elsewhere = entry ? WonElsewhereTerm(entry->unlock) : nullptr;
-  if (!shown.playable && !shown.giftOver && !shown.seasonOver && elsewhere && _wonElsewhereText) {
+  if (!shown.playable && !shown.giftOver && !shown.seasonOver && elsewhere) {
     _wonElsewhereText->SetText(Translate(elsewhere));
-    ShowIf(_wonElsewhereText, true);
+    _wonElsewhereText->SetActive(true);
   }
-  if (shown.counter) ShowIf(_adCounter, true);
+  if (shown.counter) _adCounter->SetActive(true);
   if (shown.coaAd) SetNewCALockUI();
   ActiveChristmasEffectBtn(_christmas);
 }
@@ -223,65 +217,57 @@ void BaseLevelView::ActiveChristmasEffectBtn(bool active) {
   // The common hat is worn by the way in that shows, the leftmost of a pair.
   Ref<Object> wearer;
   for (const Ref<Object>& button : {_playBtn, _adPlayBtn, _buyPlayBtn, _treasurePlayBtn, _coaAdPlayBtn}) {
-    if (button && button->ActiveSelf()) wearer = button;
+    if (button->ActiveSelf()) wearer = button;
   }
-  const bool anyWayIn = wearer || (_coaBuyPlayBtn && _coaBuyPlayBtn->ActiveSelf());
+  const bool anyWayIn = wearer || _coaBuyPlayBtn->ActiveSelf();
   if (!wearer) wearer = _coaBuyPlayBtn;
-  if (_christmasHeadCommon && wearer && _christmasHeadCommon->Parent() != wearer) {
-    _christmasHeadCommon->SetParent(wearer);
-  }
-  ShowIf(_christmasHeadCommon, active && anyWayIn);
-  ShowIf(_christmasHead, active && anyWayIn && _coaBuyPlayBtn && _coaBuyPlayBtn->ActiveSelf());
+  if (_christmasHeadCommon->Parent() != wearer) _christmasHeadCommon->SetParent(wearer);
+  _christmasHeadCommon->SetActive(active && anyWayIn);
+  _christmasHead->SetActive(active && anyWayIn && _coaBuyPlayBtn->ActiveSelf());
 }
 
-void BaseLevelView::SetCoverLit() {
-  if (_coverImg) _coverImg->color = kWhite;
-}
+void BaseLevelView::SetCoverLit() { _coverImg->color = kWhite; }
 
 void BaseLevelView::SetNewCALockUI() {
   if (!_mediator) return;
   const int most = std::max(1, _mediator->AdsNeeded(Level));
   const int watched = _mediator->AdsWatched(Level);
-  if (_playAdText) _playAdText->SetText(Translate("WeaponPop/WeaponPop_Watch 4 video(s) to unlock", most));
-  if (_playAdSliderText) {
-    if (_adFill) _adFill->fillAmount = static_cast<float>(watched) / static_cast<float>(most);
-    _playAdSliderText->SetText(Format("{0}/{1}", watched, most));
-  }
-  if (IsRecommendView() && _coaAdCaption) {
+  _playAdText->SetText(Translate("WeaponPop/WeaponPop_Watch 4 video(s) to unlock", most));
+  _adFill->fillAmount = static_cast<float>(watched) / static_cast<float>(most);
+  _playAdSliderText->SetText(Format("{0}/{1}", watched, most));
+  if (IsRecommendView()) {
     _coaAdCaption->SetText(most < 2 ? Translate("Leveltem/Level_Play") : Format("{0}/{1}", watched, most));
   }
 }
 
-void BaseLevelView::SetThumb(const SpritePtr& sprite) {
-  if (_coverImg) _coverImg->sprite = sprite;
-}
+void BaseLevelView::SetThumb(const SpritePtr& sprite) { _coverImg->sprite = sprite; }
 
 void BaseLevelView::SetPreviewState(PreviewState state) {
-  ShowIf(_previewBtn, state == PreviewState::Preview);
-  ShowIf(_pauseBtn, state == PreviewState::Previewing);
-  ShowIf(_loadingBtn, state == PreviewState::Loading);
-  ShowIf(_loadingText, state == PreviewState::Loading);
-  if (state == PreviewState::Loading && _loadingText) _loadingText->SetText("0%");
-  if (_coverImg) _coverImg->color = state == PreviewState::Preview ? kWhite : CoverColor;
+  _previewBtn->SetActive(state == PreviewState::Preview);
+  _pauseBtn->SetActive(state == PreviewState::Previewing);
+  _loadingBtn->SetActive(state == PreviewState::Loading);
+  _loadingText->SetActive(state == PreviewState::Loading);
+  if (state == PreviewState::Loading) _loadingText->SetText("0%");
+  _coverImg->color = state == PreviewState::Preview ? kWhite : CoverColor;
 }
 
 void BaseLevelView::SetLoadingProgress(float progress) {
-  if (_loadingText) _loadingText->SetText(Format("{0}%", static_cast<int>(progress * 100)));
+  _loadingText->SetText(Format("{0}%", static_cast<int>(progress * 100)));
 }
 
 void BaseLevelView::SetLevelStar(int starCount) {
-  for (size_t i = 0; i < _stars.size(); ++i) ShowIf(_stars[i], static_cast<int>(i) < starCount);
+  for (size_t i = 0; i < _stars.size(); ++i) _stars[i]->SetActive(static_cast<int>(i) < starCount);
 }
 
 void BaseLevelView::SetLevelStarCombo(int starCount) {
-  for (size_t i = 0; i < _comboStars.size(); ++i) ShowIf(_comboStars[i], static_cast<int>(i) < starCount);
+  for (size_t i = 0; i < _comboStars.size(); ++i) _comboStars[i]->SetActive(static_cast<int>(i) < starCount);
 }
 
-void BaseLevelView::UpdateComboPanel(bool active) { ShowIf(_borderComboImg, active); }
+void BaseLevelView::UpdateComboPanel(bool active) { _borderComboImg->SetActive(active); }
 
 void BaseLevelView::SetFavoriteImg(bool favorite) {
-  ShowIf(_heartImg, favorite);
-  ShowIf(_darkHeartImg, !favorite);
+  _heartImg->SetActive(favorite);
+  _darkHeartImg->SetActive(!favorite);
 }
 
 void BaseLevelView::SetUpdatePanelRedDot(bool isActive) {
@@ -289,7 +275,6 @@ void BaseLevelView::SetUpdatePanelRedDot(bool isActive) {
 }
 
 void BaseLevelView::SetGiftUi(int giftTheme) {
-  if (!_themeTitleText) return;
   const auto theme = static_cast<Theme>(giftTheme);
   if (theme == Theme::Weapon) {
     _themeTitleText->SetText(Translate("Leveltem/Level_Weapon's Theme Song"));
@@ -302,21 +287,21 @@ void BaseLevelView::SetGiftUi(int giftTheme) {
 
 void BaseLevelView::SetBattlePassExp(bool active) {
   // A recycled cell may have shown another day's song: the mark is set afresh at each fill.
-  ShowIf(_expImg, active);
+  _expImg->SetActive(active);
   if (active) {
-    ShowIf(_hotImg, false);
-    ShowIf(_newImg, false);
+    _hotImg->SetActive(false);
+    _newImg->SetActive(false);
   }
 }
 
 void BaseLevelView::SetSongboxItem() {
   songBoxShowStyle = GetRedomStyle();
   const auto sprites = ResFinder::spriteUsing();
-  if (_songBoxBg && sprites) {
+  if (sprites) {
     _songBoxBg->sprite =
         sprites->SongBoxStyleLevelItemUsing.GetStyleSprite(songBoxShowStyle, Inject<IConfigModel>()->ForCheck(), 1);
   }
-  if (_songBoxBorder) _songBoxBorder->color = ColorTool::GetMusicStyleColor(songBoxShowStyle);
+  _songBoxBorder->color = ColorTool::GetMusicStyleColor(songBoxShowStyle);
 }
 
 void BaseLevelView::ClearLastLevel() {
@@ -325,12 +310,12 @@ void BaseLevelView::ClearLastLevel() {
 }
 
 void BaseLevelView::ActiveDynamicItemUI(DynamicItemType type) {
-  ShowIf(_normalItem, type == DynamicItemType::Level);
-  ShowIf(_feedbackItem, type == DynamicItemType::Feedback);
-  ShowIf(_recommendItem, type == DynamicItemType::Recommend);
-  ShowIf(_searchNoneItem, type == DynamicItemType::SearchNone);
-  ShowIf(_christmasItem, type == DynamicItemType::Christmas);
-  ShowIf(_songBoxItem, type == DynamicItemType::SongBox);
+  _normalItem->SetActive(type == DynamicItemType::Level);
+  _feedbackItem->SetActive(type == DynamicItemType::Feedback);
+  _recommendItem->SetActive(type == DynamicItemType::Recommend);
+  _searchNoneItem->SetActive(type == DynamicItemType::SearchNone);
+  _christmasItem->SetActive(type == DynamicItemType::Christmas);
+  _songBoxItem->SetActive(type == DynamicItemType::SongBox);
 }
 
 void BaseLevelView::RefreshCellView() {

@@ -4,10 +4,12 @@
 #include "catalogue/preview/preview_signals.h"
 #include "catalogue/records/level.h"
 #include "catalogue/records/level_rows.h"
+#include "catalogue/song_cell.h"
 #include "catalogue/views/cells/lock_display.h"
 #include "engine/inject/view.h"
 #include "engine/render/texture.h"
 #include "engine/ui/recycling_list.h"
+#include "menu/language/language_call_back.h"
 
 namespace engine {
 class Button;
@@ -34,7 +36,7 @@ struct OrderModel {
 
 // The cell of one row of a song list: a song, or one of the special rows. It only shows and forwards; its mediator
 // decides. A recycling list fills it again and again, and the same view and mediator stay with it.
-class BaseLevelView : public View, public IListCell {
+class BaseLevelView : public View, public IListCell, public ILevelCellTerms, public ISongCell {
  public:
   // Wider than this, a title scrolls while its song plays.
   static constexpr float TextMoveWidth = 310;
@@ -52,7 +54,7 @@ class BaseLevelView : public View, public IListCell {
   Signal<> recommendSubmitSignal;
   Signal<> christmasSignal;
 
-  virtual void UpdateContent(const LevelRow& itemModel, RecyclingList* scroller);
+  void UpdateContent(const LevelRow& itemModel, RecyclingList* scroller) override;
   void RefreshCellView() override;
 
   void SetLockState(bool dataLocked, bool subscribeVip);
@@ -78,8 +80,7 @@ class BaseLevelView : public View, public IListCell {
   bool IsRecommendView() const { return !_guessLike; }
   bool IsNewPlayer() const;
   void SetMediator(Ref<BaseLevelMediator> mediator);
-  // The term of the shown song's difficulty, empty for none.
-  const std::string& DifficultyTerm() const { return _difficultyTerm; }
+  const std::string& DifficultyTerm() const override { return _difficultyTerm; }
 
   int Level = 0;
   LevelRow lastItem;
@@ -128,8 +129,10 @@ class BaseLevelView : public View, public IListCell {
   BIND_VIEW("SearchNoResultItem") Ref<Object> _searchNoneItem;
   BIND_VIEW("ChrismasSaleItem") Ref<Object> _christmasItem;
   BIND_VIEW("SongBoxItem") Ref<Object> _songBoxItem;
-  BIND_VIEW("GuessLike") Ref<Object> _guessLike;
-  BIND_VIEW("Scroller") Ref<RecommendScrollView> _recommendScrollView;
+  // Only the menu's list cell has suggestions: the cells of SongCellTemplate(false), a suggestion's among them,
+  // leave these out.
+  BIND_OPTIONAL_VIEW("GuessLike") Ref<Object> _guessLike;
+  BIND_OPTIONAL_VIEW("Scroller") Ref<RecommendScrollView> _recommendScrollView;
 
   BIND_VIEW("CoverImg") Ref<Image> _coverImg;
   BIND_VIEW("TopImg") Ref<Image> _topImg;

@@ -1,5 +1,6 @@
 #include "catalogue/views/cells/song_cell_template.h"
 
+#include "app/widgets/christmas_head.h"
 #include "app/widgets/song_text_move.h"
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/recommend_scroll_view.h"
@@ -21,7 +22,6 @@ constexpr float kTextLeft = space::kS + kCover + space::kM;
 constexpr float kActionWidth = 184;
 constexpr float kStar = 26;
 constexpr float kTwoActionsWidth = 224;
-constexpr float kHatTilt = 20;  // degrees
 
 Node Stars(const char* suffix) {
   Node row = Row({}, {.gap = 2, .justify = Justify::Start});
@@ -29,9 +29,6 @@ Node Stars(const char* suffix) {
   return row;
 }
 
-// Worn by a button while the holidays are on: the brim rests on its top edge a little in from the left corner, and
-// the hat leans out over that corner, clear of the button's words and of the red dot on its other corner.
-constexpr float kHatDip = 6;  // how far the brim of a hat of the usual size sinks into the button's edge
 // The place of the one action on the right.
 Node Action(Node button) { return button.Width(kActionWidth).Anchor(anchor::kBottomRight, {-space::kS, space::kS}); }
 
@@ -199,20 +196,14 @@ Node SongCellTemplate(bool withGuessLike, float height) {
   return Node("LevelItemImg", {container}).Size(size::kPageWidth, height).With<LanguageCallBack>();
 }
 
-Node ChristmasHead(std::string name, float side) {
-  using namespace kit;
-  return Floating(kit::Icon(std::move(name), Id::Hat, side, color::kMagenta))
-      .Anchors(anchor::kTopLeft, anchor::kTopLeft)
-      .Pivot(anchor::kBottom)
-      .Offset(side / 2 + space::kXs, -kHatDip * side / kHat)
-      .Rotated({0, 0, kHatTilt})
-      .Inactive();
-}
-
 void AddSongCellTemplates() {
   Resources::AddTemplate(SongCellPaths::kForMenu, [] { return SongCellTemplate(true).With<LevelDynamicView>(); });
   Resources::AddTemplate(SongCellPaths::kForRecommend, [] {
     return SongCellTemplate(false, RecommendScrollView::kCellHeight).With<LevelDynamicView>();
+  });
+  Resources::AddTemplate(SongCellPaths::kForResult, [] {
+    return SongCellTemplate(false).With<LevelItemView>(
+        [](LevelItemView& view) { view.ceilGenerateFrom = CeilGenerateFrom::GameComplete; });
   });
   Resources::AddTemplate(SongCellPaths::kPlain, [] { return SongCellTemplate(false); });
 }

@@ -24,7 +24,7 @@ constexpr float kCellGap = 13;
 void DailySongsPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  if (_tipsImgObj) _tipsImgObj->SetActive(false);
+  _tipsImgObj->SetActive(false);
 }
 
 void DailySongsPopView::Close() { object.Destroy(); }
@@ -49,21 +49,19 @@ void DailySongsPopView::UpdateSongData(const LevelRows& levelModels, const char*
 }
 
 void DailySongsPopView::UpdateLeftRefreshCount(int left, int total) {
-  if (_freeFlagObj) _freeFlagObj->SetActive(left == total);
-  if (_adFlagObj) _adFlagObj->SetActive(left < total);
-  if (_dailyRefreshCountText) _dailyRefreshCountText->SetText(std::to_string(left));
+  _freeFlagObj->SetActive(left == total);
+  _adFlagObj->SetActive(left < total);
+  _dailyRefreshCountText->SetText(std::to_string(left));
   _refreshBtn->SetInteractable(left > 0);
 }
 
 void DailySongsPopView::ActiveTips() {
-  if (!_tipsImgObj || _tipsImgObj->ActiveSelf()) return;
+  if (_tipsImgObj->ActiveSelf()) return;
   _tipsImgObj->SetActive(true);
   CallAfter(kTipSeconds, &DailySongsPopView::HideTips);
 }
 
-void DailySongsPopView::HideTips() {
-  if (_tipsImgObj) _tipsImgObj->SetActive(false);
-}
+void DailySongsPopView::HideTips() { _tipsImgObj->SetActive(false); }
 
 void DailySongsMediator::OnRegister() {
   Log("qwv  DailySongsPop OnRegister ");

@@ -20,7 +20,7 @@ struct DismissDailySongsPopSignal;
 // Today's five songs, as full song cells, and a limited number of redraws: the first of the day free, then by ad.
 class DailySongsPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/DailySongsPop";
+  static constexpr PopPath<> kPath{"Prefabs/pop/DailySongsPop"};
   // The share of a song list's width that a cell takes here.
   static constexpr float kCellScale = 0.835f;
 

@@ -1,9 +1,10 @@
 #include "catalogue/views/items/song_items.h"
 
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/ui_tool.h"
-#include "catalogue/level_config_model.h"
+#include "catalogue/item_signals.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/preview/preview_signals.h"
 #include "data/config/config_model.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
-#include "menu/menu_signals.h"
 
 namespace marvolune {
 
@@ -23,29 +23,22 @@ Ref<BaseSongItemView> BaseSongItemView::OnPlayItem;
 void BaseSongItemView::BindParts() { BINDER_PROLOGUE(); }
 
 void BaseSongItemView::Init() {
-  BindParts();
-  if (_songImage) loadLevelImageSignal.Dispatch();
+  loadLevelImageSignal.Dispatch();
   SetSongUi();
 }
 
 void BaseSongItemView::SetSongUi() {
   if (!level) return;
-  if (_songNameText && _singerNameText) {
-    _songNameText->SetText(level->title);
-    _singerNameText->SetText(level->artist);
-  }
-  if (_diffText) {
-    const int difficulty = static_cast<int>(level->difficulty);
-    _diffText->SetText(Translate(DifficaltTool::DifTerm(difficulty)));
-    _diffText->color = DifficaltTool::DifColor(difficulty);
-  }
+  _songNameText->SetText(level->title);
+  _singerNameText->SetText(level->artist);
+  const int difficulty = static_cast<int>(level->difficulty);
+  _diffText->SetText(Translate(DifficaltTool::DifTerm(difficulty)));
+  _diffText->color = DifficaltTool::DifColor(difficulty);
   if (std::exchange(_wired, true)) return;
-  if (_preViewBtn && _pauseViewBtn) {
-    Listen(_preViewBtn->onClick, &BaseSongItemView::OnPreViewBtn);
-    Listen(_pauseViewBtn->onClick, &BaseSongItemView::OnPausedBtn);
-    _pauseViewBtn->SetActive(false);
-  }
-  if (_playBtn) Listen(_playBtn->onClick, [this] { jumpToLevelSignal.Dispatch(); });
+  Listen(_preViewBtn->onClick, &BaseSongItemView::OnPreViewBtn);
+  Listen(_pauseViewBtn->onClick, &BaseSongItemView::OnPausedBtn);
+  _pauseViewBtn->SetActive(false);
+  Listen(_playBtn->onClick, [this] { jumpToLevelSignal.Dispatch(); });
 }
 
 void BaseSongItemView::OnPreViewBtn() {
@@ -54,7 +47,7 @@ void BaseSongItemView::OnPreViewBtn() {
   previewAudioSignal.Dispatch(level->level);
   _preViewBtn->SetActive(false);
   _pauseViewBtn->SetActive(true);
-  if (_nameMaskObj) UiTool::CheckCurTextToMove(*_nameMaskObj);
+  UiTool::CheckCurTextToMove(*_nameMaskObj);
 }
 
 void BaseSongItemView::OnPausedBtn() {
@@ -64,13 +57,13 @@ void BaseSongItemView::OnPausedBtn() {
 }
 
 void BaseSongItemView::PauseSongUi() {
-  if (_preViewBtn) _preViewBtn->SetActive(true);
-  if (_pauseViewBtn) _pauseViewBtn->SetActive(false);
-  if (_songNameText) UiTool::StopTextMove(*_songNameText);
+  _preViewBtn->SetActive(true);
+  _pauseViewBtn->SetActive(false);
+  UiTool::StopTextMove(*_songNameText);
 }
 
 void BaseSongItemView::SetItemWithImg(const SpritePtr& image) {
-  if (_songImage && image) _songImage->sprite = image;
+  if (image) _songImage->sprite = image;
 }
 
 void BaseSongItemMediator::OnRegister() {
@@ -118,23 +111,20 @@ void BeginnerLevelItemView::BindChoice() { BINDER_PROLOGUE(); }
 
 void BeginnerLevelItemView::Init() {
   BaseSongItemView::Init();
-  BindChoice();
-  if (chooseCellBtn) {
-    Unlisten(chooseCellBtn->onClick);
-    Listen(chooseCellBtn->onClick, [this] { chooseCellSignal.Dispatch(); });
-  }
+  Unlisten(chooseCellBtn->onClick);
+  Listen(chooseCellBtn->onClick, [this] { chooseCellSignal.Dispatch(); });
 }
 
 void BeginnerLevelItemView::ReSetUi(bool isDeluxe) {
-  if (normalOutLine) normalOutLine->SetActive(!isDeluxe);
-  if (deluxeOutLine) deluxeOutLine->SetActive(isDeluxe);
+  normalOutLine->SetActive(!isDeluxe);
+  deluxeOutLine->SetActive(isDeluxe);
   disActiveCellSignal.Dispatch();
 }
 
 void BeginnerLevelItemView::SetIsChoose(bool isChoose, bool isDeluxe) {
-  if (blackCover) blackCover->SetActive(!isChoose);
-  if (deluxeChooseOutLine) deluxeChooseOutLine->SetActive(isChoose && isDeluxe);
-  if (normalChooseOutLine) normalChooseOutLine->SetActive(isChoose && !isDeluxe);
+  blackCover->SetActive(!isChoose);
+  deluxeChooseOutLine->SetActive(isChoose && isDeluxe);
+  normalChooseOutLine->SetActive(isChoose && !isDeluxe);
 }
 
 void BeginnerLevelItemMediator::OnRegister() {
@@ -209,20 +199,17 @@ void NoticeLevelItemView::BindDiff() { BINDER_PROLOGUE(); }
 
 void NoticeLevelItemView::Init() {
   BaseSongItemView::Init();
-  BindDiff();
   SetOldDiffUi();
 }
 
 void NoticeLevelItemView::SetOldDiffUi() {
   const bool changed = _oldDiff != -1;
-  if (_oldDiffText) {
-    _oldDiffText->object.SetActive(changed);
-    if (changed) {
-      _oldDiffText->SetText(Translate(DifficaltTool::DifTerm(_oldDiff)));
-      _oldDiffText->color = DifficaltTool::DifColor(_oldDiff);
-    }
+  _oldDiffText->object.SetActive(changed);
+  if (changed) {
+    _oldDiffText->SetText(Translate(DifficaltTool::DifTerm(_oldDiff)));
+    _oldDiffText->color = DifficaltTool::DifColor(_oldDiff);
   }
-  if (_difRawImage) _difRawImage->SetActive(changed);
+  _difRawImage->SetActive(changed);
 }
 
 void NoticeLevelItemMediator::OnRegister() {

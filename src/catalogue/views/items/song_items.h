@@ -27,7 +27,7 @@ struct PreviewAudioSignal;
 struct SetLevelItemBlackSignal;
 
 // A light song item for popups that only present songs: cover, title, artist, difficulty, a taste of it, and a way to
-// the song in the list. Each part is optional; a missing one switches its feature off.
+// the song in the list.
 class BaseSongItemView : public View {
  public:
   Signal<int> previewAudioSignal, pauseAudioSignal;
@@ -44,6 +44,8 @@ class BaseSongItemView : public View {
   std::shared_ptr<marvolune::Level> level;
 
  protected:
+  // An item that never gets a song is still told to pause or to look chosen: it binds as it wakes.
+  void OnAwake() override { BindParts(); }
   BINDER_INJECT void BindParts();
 
  private:
@@ -89,6 +91,10 @@ class BeginnerLevelItemView : public BaseSongItemView {
   void SetIsChoose(bool isChoose, bool isDeluxe);
 
  private:
+  void OnAwake() override {
+    BaseSongItemView::OnAwake();
+    BindChoice();
+  }
   BINDER_INJECT void BindChoice();
 
   BIND_VIEW("NormalOutLine") Ref<Object> normalOutLine;
@@ -134,6 +140,10 @@ class NoticeLevelItemView : public BaseSongItemView {
   void SetDiffChange(int oldDiff) { _oldDiff = oldDiff; }
 
  private:
+  void OnAwake() override {
+    BaseSongItemView::OnAwake();
+    BindDiff();
+  }
   BINDER_INJECT void BindDiff();
   void SetOldDiffUi();
 

@@ -23,33 +23,24 @@ void HeadUI::UpdateUI() {
   UpdateDiamond(data.UsrDiamond());
 }
 
-void HeadUI::UpdateCoin(int coin) {
-  if (coinText) coinText->SetText(Grouped(coin));
-}
+void HeadUI::UpdateCoin(int coin) { coinText->SetText(Grouped(coin)); }
 
-void HeadUI::UpdateDiamond(int diamond) {
-  if (diamondText) diamondText->SetText(Grouped(diamond));
-}
+void HeadUI::UpdateDiamond(int diamond) { diamondText->SetText(Grouped(diamond)); }
 
-void HeadUI::UpdatePower(int power, int maxPower) {
-  if (powerText) powerText->SetText(Format("{0}/{1}", power, maxPower));
-}
+void HeadUI::UpdatePower(int power, int maxPower) { powerText->SetText(Format("{0}/{1}", power, maxPower)); }
 
 void NoEnoughDiamondUI::OnAwake() { BINDER_PROLOGUE(); }
 
-void EnoughDiamondUI::OnAwake() { BINDER_PROLOGUE(); }
-
 void NoEnoughDiamondUI::Show(bool forceHasView) {
   const bool seen = forceHasView || PlayerPrefsTool::CheckIntKeyBool(kIsHasViewBuyDiamondKey);
-  if (NorView) NorView->SetActive(seen);
-  if (FirstView) FirstView->SetActive(!seen);
+  NorView->SetActive(seen);
+  FirstView->SetActive(!seen);
   object.SetActive(true);
 }
 
 void NoEnoughDiamondUI::Hide() { object.SetActive(false); }
 
 void NoEnoughDiamondUI::SetPrice(const std::string& price) {
-  if (!CostText) return;
   try {
     CostText->SetText(Translate("SongBox/IsCostBuy", price));
   } catch (const std::exception& error) {
@@ -58,9 +49,7 @@ void NoEnoughDiamondUI::SetPrice(const std::string& price) {
   }
 }
 
-void NoEnoughDiamondUI::UpdateLoadingPanel(bool activate) {
-  if (LoadingPanelPop) LoadingPanelPop->SetActive(activate);
-}
+void NoEnoughDiamondUI::UpdateLoadingPanel(bool activate) { LoadingPanelPop->SetActive(activate); }
 
 Node HeadTemplate() {
   using namespace kit;
@@ -85,18 +74,6 @@ Node NoEnoughDiamondTemplate() {
                      surface::kToast)
                    .Width(size::kPopupWidth - 2 * space::kL);
   return Screen("P2", {Scrim("P2Scrim", {EaseIn(panel)})}, order::kPopup + 2).With<NoEnoughDiamondUI>();
-}
-
-Node EnoughDiamondTemplate() {
-  using namespace kit;
-  using Id = marvolune::Icon;
-  return Panel("SongBoxEnoughDiamond",
-               {Row({kit::Icon(Id::Diamond, size::kIconM), kit::Icon(Id::Box, size::kIconM, color::kGold)}),
-                Body("EnoughText", Term("SongBox/EnoughDiamonds")),
-                Row({Grow(SecondaryButton("JumpToStoreNoBtn", Term("Common/Close"))),
-                     Grow(RewardButton("JumpToStoreYesBtn", Term("SongBox/Open")))})},
-               surface::kFeatured)
-      .With<EnoughDiamondUI>();
 }
 
 }  // namespace marvolune

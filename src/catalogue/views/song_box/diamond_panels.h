@@ -56,26 +56,9 @@ class NoEnoughDiamondUI : public Component {
   BIND_VIEW("LoadingPanelPop") Ref<Object> LoadingPanelPop;
 };
 
-// The hint after a run that the player now has diamonds enough for a box. Its owner wires the buttons.
-class EnoughDiamondUI : public Component {
- public:
-  void Show() { object.SetActive(true); }
-  void Hide() { object.SetActive(false); }
-  // The hint names no number.
-  void SetNum(int) {}
-
-  BIND_VIEW("JumpToStoreYesBtn") Ref<Button> jumpToStoreYesBtn;
-  BIND_VIEW("JumpToStoreNoBtn") Ref<Button> jumpToStoreNoBtn;
-
- private:
-  BINDER_INJECT void OnAwake() override;
-};
-
 // The header of the song box popup.
 Node HeadTemplate();
 // Over its parent, hidden until shown.
 Node NoEnoughDiamondTemplate();
-// For the result screen: "SongBoxEnoughDiamond".
-Node EnoughDiamondTemplate();
 
 }  // namespace marvolune

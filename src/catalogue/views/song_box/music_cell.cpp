@@ -1,15 +1,16 @@
 #include "catalogue/views/song_box/music_cell.h"
 
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/util/file_tool.h"
 #include "app/util/res_finder.h"
 #include "app/util/ui_tool.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/preview/preview_signals.h"
 #include "catalogue/records/level.h"
 #include "data/config/config_model.h"
 #include "data/config/content_paths.h"
 #include "engine/core/log.h"
+#include "engine/inject/inject.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -58,7 +59,7 @@ void MusicCell::LoadLevelImage() {
 
 void MusicCell::SetImage(const std::shared_ptr<Sprite>& sprite, int shownLevel) {
   // The answer for a song that the cell no longer shows, or one that brings nothing, changes nothing.
-  if (shownLevel != level || !sprite || !songImage) return;
+  if (shownLevel != level || !sprite) return;
   songImage->sprite = sprite;
 }
 
@@ -129,12 +130,8 @@ void MusicCell_SongBox::OnAwake() {
 
 void MusicCell_SongBox::SetState(bool enable) {
   MusicCell::SetState(enable);
-  for (const Ref<Object>& each : ActiveObjs) {
-    if (each) each->SetActive(enable);
-  }
-  for (const Ref<Object>& each : DisActiveObjs) {
-    if (each) each->SetActive(!enable);
-  }
+  for (const Ref<Object>& each : ActiveObjs) each->SetActive(enable);
+  for (const Ref<Object>& each : DisActiveObjs) each->SetActive(!enable);
 }
 
 std::vector<Ref<MusicCell>> ChildCells(const Ref<Object>& content) {

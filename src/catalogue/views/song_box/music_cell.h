@@ -52,13 +52,14 @@ class MusicCell : public Component {
   void MoveName(bool move);
 
   BIND_VIEW("SongImg") Ref<Image> songImage;
-  BIND_VIEW("PlayBtn") Ref<Button> playerBtn;
-  BIND_VIEW("PauseBtn") Ref<Button> pauseBtn;
-  BIND_VIEW("SongNameText") Ref<Text> SongNameText;
-  BIND_VIEW("SingerText") Ref<Text> SingerText;
-  BIND_VIEW("Words") Ref<Object> words;
+  // The disc alone (MusicDiscTemplate) has none of the row's buttons and words.
+  BIND_OPTIONAL_VIEW("PlayBtn") Ref<Button> playerBtn;
+  BIND_OPTIONAL_VIEW("PauseBtn") Ref<Button> pauseBtn;
+  BIND_OPTIONAL_VIEW("SongNameText") Ref<Text> SongNameText;
+  BIND_OPTIONAL_VIEW("SingerText") Ref<Text> SingerText;
+  BIND_OPTIONAL_VIEW("Words") Ref<Object> words;
   // Clips the title, which scrolls while its song plays when it is too long for its row.
-  BIND_VIEW("NameMask") Ref<Object> nameMask;
+  BIND_OPTIONAL_VIEW("NameMask") Ref<Object> nameMask;
   bool isInited = false;
 
   static std::map<int, SpritePtr> thumbDic;

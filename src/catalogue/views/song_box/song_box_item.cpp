@@ -30,8 +30,8 @@ void SongBoxItem::Init(MusicStyle boxStyle, SongBoxPopMediator& mediator) {
     if (!_mediator->usrDataModel->IsPassSongBoxGuider()) _mediator->usrDataModel->SongBoxGuiderStep = 2;
     _mediator->view->showPanel->Show(style);
   };
-  if (buyBtn) Listen(buyBtn->onClick, show);
-  if (showBtn2) Listen(showBtn2->onClick, show);
+  Listen(buyBtn->onClick, show);
+  Listen(showBtn2->onClick, show);
   UpdateStyleUI();
 }
 
@@ -43,16 +43,16 @@ void SongBoxItem::UpdateLevelItems() {
     const bool shows = i < std::ssize(levelStateList) && i < std::ssize(previews);
     discs[i]->Init(shows ? previews[i] : 0, false, false, true);
   }
-  UiTool::ShowIf(noSongMask, !_mediator->storeModel->IsBoxHasSong(style));
+  noSongMask->SetActive(!_mediator->storeModel->IsBoxHasSong(style));
 }
 
 void SongBoxItem::UpdateStyleUI() {
-  if (const auto sprites = ResFinder::spriteUsing(); sprites && boxImage) {
+  if (const auto sprites = ResFinder::spriteUsing()) {
     boxImage->sprite = sprites->SongBoxStyleUsing.GetStyleSprite(style, false, 0);
   }
-  if (borderImage) borderImage->color = ColorTool::GetMusicStyleColor(style);
-  if (BuyBtnText) BuyBtnText->SetText(std::to_string(Price()));
-  if (const auto title = BoxTitleText ? BoxTitleText->object.Get<LocalizedText>() : nullptr) {
+  borderImage->color = ColorTool::GetMusicStyleColor(style);
+  BuyBtnText->SetText(std::to_string(Price()));
+  if (const auto title = BoxTitleText->object.Get<LocalizedText>()) {
     title->SetTerm(LocalizedStrs::GetStyleBoxName(style));
   }
 }
@@ -75,12 +75,10 @@ Node SongBoxItemTemplate() {
                       {Label("NoSongText", Term("SongBox/HadGotAll"), type::kLabel.Tinted(color::kGold))})
                   .Stretch()
                   .Inactive();
-  return Pressable(Surface("SongBoxItem", surface::kCard,
-                           {banner, Shape("BorderImg", surface::Neon(kWhite)).Stretch(), row.Stretch(), mask})
-                       .Height(168)
-                       .Named("ShowBtn"))
-      .Named("SongBoxItem")
-      .With<SongBoxItem>();
+  // The whole card is a button that shows the box's songs, as its price does.
+  Node card = Pressable(Surface("ShowBtn", surface::kCard,
+                                {banner, Shape("BorderImg", surface::Neon(kWhite)).Stretch(), row.Stretch(), mask}));
+  return Node("SongBoxItem", {card.Stretch()}).Height(168).With<SongBoxItem>();
 }
 
 }  // namespace marvolune

@@ -28,7 +28,6 @@
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
 #include "services/purchases/product_config.h"
-#include "store/power/power_pop.h"
 
 namespace marvolune {
 
@@ -60,11 +59,11 @@ void SongBoxPopView::Init() {
     }
     for (; i < std::ssize(items); ++i) items[i]->object.SetActive(false);
     Listen(closeBtn->onClick, &SongBoxPopView::Close);
-    if (adBtn) Listen(adBtn->onClick, [this] { mediator->OnAdBtn(); });
-    if (disableAdBtn) Listen(disableAdBtn->onClick, [this] { mediator->OnAdBtn(); });
-    if (headPanel && headPanel->powerBtn) {
+    Listen(adBtn->onClick, [this] { mediator->OnAdBtn(); });
+    Listen(disableAdBtn->onClick, [this] { mediator->OnAdBtn(); });
+    if (headPanel) {
       // The energy popup is another screen's; without it the balance is only shown.
-      if (Resources::Load<Node>(PowerPopView::kPath)) {
+      if (Resources::Load<Node>(PrefabsPaths::PowerPop)) {
         Listen(headPanel->powerBtn->onClick, &SongBoxPopView::OnPowerBtn);
       } else {
         headPanel->powerBtn->SetEnabled(false);
@@ -80,10 +79,8 @@ void SongBoxPopView::Init() {
     }
   }
   songBoxGuiderUI = {guiderOverlay, guiderDiamondfly, guiderNumText, guiderExitBtn, guiderMask};
-  if (!std::exchange(_guiderWired, true) && songBoxGuiderUI.ExitBtn) {
-    Listen(songBoxGuiderUI.ExitBtn->onClick, &SongBoxPopView::ExitGuiderUI);
-  }
-  UiTool::ShowIf(songBoxGuiderUI.diamondflyUiEffect, false);
+  if (!std::exchange(_guiderWired, true)) Listen(songBoxGuiderUI.ExitBtn->onClick, &SongBoxPopView::ExitGuiderUI);
+  songBoxGuiderUI.diamondflyUiEffect->SetActive(false);
   InitMusicCells();
   mediator->usrDataModel->SongBoxGuiderStep = 2;
   ReFreshUI();
@@ -99,27 +96,26 @@ void SongBoxPopView::InitMusicCells() {
     if (level == 0) Log("qwv  hide cd ");
     discs[i]->Init(level, false, false, true);
   }
-  UiTool::ShowIf(musicCells, review);
+  musicCells->SetActive(review);
 }
 
-void SongBoxPopView::CheckGuiderUI() { UiTool::ShowIf(songBoxGuiderUI.overlay, false); }
+void SongBoxPopView::CheckGuiderUI() { songBoxGuiderUI.overlay->SetActive(false); }
 
 void SongBoxPopView::ExitGuiderUI() {
-  UiTool::ShowIf(songBoxGuiderUI.overlay, false);
+  songBoxGuiderUI.overlay->SetActive(false);
   _diamondfly.Stop();
   _diamondfly = CallAfter(kDiamondflyDelay, &SongBoxPopView::ShowDiamondfly);
 }
 
 void SongBoxPopView::ShowDiamondfly() {
-  UiTool::ShowIf(songBoxGuiderUI.diamondflyUiEffect, true);
+  songBoxGuiderUI.diamondflyUiEffect->SetActive(true);
   _diamondfly = CallAfter(kDiamondflySeconds, &SongBoxPopView::DisableDiamondEffect);
 }
 
-void SongBoxPopView::DisableDiamondEffect() { UiTool::ShowIf(songBoxGuiderUI.diamondflyUiEffect, false); }
+void SongBoxPopView::DisableDiamondEffect() { songBoxGuiderUI.diamondflyUiEffect->SetActive(false); }
 
 void SongBoxPopView::SongBoxGuiderUIAnim() {
-  if (!songBoxGuiderUI.overlay) return;
-  if (songBoxGuiderUI.NumText) songBoxGuiderUI.NumText->SetText(Grouped(mediator->dataModel->UsrDiamond()));
+  songBoxGuiderUI.NumText->SetText(Grouped(mediator->dataModel->UsrDiamond()));
   songBoxGuiderUI.overlay->SetLocalScale(Vec3(0));
   tween::Scale(*songBoxGuiderUI.overlay, 1.0f, kGuiderGrowSeconds);
 }
@@ -139,7 +135,7 @@ void SongBoxPopView::ReFreshUI() {
 
 void SongBoxPopView::CheckOpenPanel() {
   if (!showPanel) return;
-  if (const SongBoxExtendDataModel* argument = ExtraData<SongBoxExtendDataModel>()) {
+  if (const SongBoxExtendDataModel* argument = ExtraData(PrefabsPaths::SongBoxPop)) {
     const MusicStyle style = argument->musicStyle;
     popCache->ExtraData.reset();
     return showPanel->Show(style);
@@ -149,11 +145,11 @@ void SongBoxPopView::CheckOpenPanel() {
 
 void SongBoxPopView::CheckAdbtn() {
   const bool canAd = mediator->storeModel->IsCanAdSongBox();
-  UiTool::ShowIf(adBtn, canAd);
-  UiTool::ShowIf(disableAdBtn, !canAd);
+  adBtn->SetActive(canAd);
+  disableAdBtn->SetActive(!canAd);
 }
 
-void SongBoxPopView::OnPowerBtn() { Inject<PopSignal>()->Dispatch({PowerPopView::kPath, popCache->PopCanvas}); }
+void SongBoxPopView::OnPowerBtn() { Inject<PopSignal>()->Open(PrefabsPaths::PowerPop, popCache->PopCanvas); }
 
 void SongBoxPopView::Close() {
   PopView::Close();
@@ -186,8 +182,8 @@ void SongBoxPopMediator::OnAdBuy() {
 }
 
 void SongBoxPopMediator::JumpToStore() {
-  popSignal->Dispatch(
-      {PrefabsPaths::StorePop, view->popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond}, true});
+  popSignal->Open(PrefabsPaths::StorePop, view->popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond},
+                  PopCaching::DontCache);
 }
 
 void SongBoxPopMediator::BuyDiamond() {
@@ -199,8 +195,8 @@ void SongBoxPopMediator::BuyDiamond() {
 
 void SongBoxPopMediator::ShowRewardPop() {
   MusicCell::CheckPause();
-  popSignal->Dispatch({SongBoxPaths::kSongBoxRewardPop, view->popCache->PopCanvas,
-                       SongBoxExtendDataModel{storeModel->CurSongBoxStyle}, true});
+  popSignal->Open(SongBoxPaths::kSongBoxRewardPop, view->popCache->PopCanvas,
+                  SongBoxExtendDataModel{storeModel->CurSongBoxStyle}, PopCaching::DontCache);
 }
 
 namespace {

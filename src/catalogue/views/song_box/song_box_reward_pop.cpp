@@ -1,10 +1,10 @@
 #include "catalogue/views/song_box/song_box_reward_pop.h"
 
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/res_finder.h"
 #include "app/util/ui_tool.h"
-#include "catalogue/level_config_model.h"
 #include "catalogue/preview/preview_signals.h"
 #include "catalogue/views/song_box/diamond_panels.h"
 #include "catalogue/views/song_box/load_treasure.h"
@@ -37,8 +37,6 @@
 
 namespace marvolune {
 namespace {
-
-using UiTool::ShowIf;
 
 // The purchase's loading panel comes down after this long, whatever the store says.
 constexpr double kTimeOutSeconds = 30;
@@ -79,16 +77,16 @@ void SongBoxRewardPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
   p2 = object.GetBelow<NoEnoughDiamondUI>();
-  ShowIf(p1, false);
-  ShowIf(CDUIEffect, false);
+  p1->SetActive(false);
+  CDUIEffect->SetActive(false);
   if (!std::exchange(isInited, true)) {
     Listen(closeBtn->onClick, &SongBoxRewardPopView::OnCloseBtn);
     Listen(aganBtn->onClick, &SongBoxRewardPopView::OnAganBtn);
     Listen(skipBtn->onClick, &SongBoxRewardPopView::OnSkip);
-    if (nextBtn) Listen(nextBtn->onClick, &SongBoxRewardPopView::OnNext);
+    Listen(nextBtn->onClick, &SongBoxRewardPopView::OnNext);
     if (p2) {
-      if (p2->jumpToStoreYesBtn) Listen(p2->jumpToStoreYesBtn->onClick, &SongBoxRewardPopView::OnJumpToStoreYesBtn);
-      if (p2->jumpToStoreNoBtn) Listen(p2->jumpToStoreNoBtn->onClick, &SongBoxRewardPopView::HideNoDiamond);
+      Listen(p2->jumpToStoreYesBtn->onClick, &SongBoxRewardPopView::OnJumpToStoreYesBtn);
+      Listen(p2->jumpToStoreNoBtn->onClick, &SongBoxRewardPopView::HideNoDiamond);
     }
   }
   if (p2) p2->Hide();
@@ -101,7 +99,7 @@ void SongBoxRewardPopView::PostShow() {
 
 void SongBoxRewardPopView::SetData() {
   if (p2) p2->Hide();
-  const SongBoxExtendDataModel* argument = ExtraData<SongBoxExtendDataModel>();
+  const SongBoxExtendDataModel* argument = ExtraData(SongBoxPaths::kSongBoxRewardPop);
   style = argument ? argument->musicStyle : storeModel->CurSongBoxStyle;
   if (style == MusicStyle::Null) return OnAdTakeSongBox();
   OnTakeSongBox(style);
@@ -147,7 +145,7 @@ void SongBoxRewardPopView::OpenLevelUI(int level, MusicStyle boxStyle) {
   const Vec2 screen = ScreenSize();
   const Ref<LoadTreasure> chest = LoadTreasure::Instance();
   chest->ChangeTextureScale(static_cast<int>(screen.x), static_cast<int>(screen.y));
-  if (disPlayImg) disPlayImg->SetTexture(chest->GetTreasureTexture(nullptr));
+  disPlayImg->SetTexture(chest->GetTreasureTexture(nullptr));
   chest->Play(Bind(&SongBoxRewardPopView::ShowUIAnim));
 
   SpritePtr cover;
@@ -167,30 +165,28 @@ void SongBoxRewardPopView::SetBoxSprite(const std::shared_ptr<Sprite>& sprite, i
 }
 
 void SongBoxRewardPopView::HideUIAnim() {
-  ShowIf(CDUIEffect, false);
-  ShowIf(p1, false);
+  CDUIEffect->SetActive(false);
+  p1->SetActive(false);
 }
 
 void SongBoxRewardPopView::ShowUIAnim() {
-  ShowIf(CDUIEffect, true);
-  ShowIf(skipBtn, false);
-  ShowIf(p1, true);
+  CDUIEffect->SetActive(true);
+  skipBtn->SetActive(false);
+  p1->SetActive(true);
 }
 
 void SongBoxRewardPopView::OnSkip() {
   if (const Ref<LoadTreasure> chest = LoadTreasure::Instance()) chest->Skip();
 }
 
-void SongBoxRewardPopView::UpdateDiamond() {
-  if (diamondText) diamondText->SetText(Grouped(dataModel->UsrDiamond()));
-}
+void SongBoxRewardPopView::UpdateDiamond() { diamondText->SetText(Grouped(dataModel->UsrDiamond())); }
 
 void SongBoxRewardPopView::ReFreshUI() {
-  ShowIf(skipBtn, true);
+  skipBtn->SetActive(true);
   UpdateDiamond();
   if (const LevelPtr song = levelConfigModel->Find(getLevel)) {
-    if (songNameText) songNameText->SetText(song->title);
-    if (singerNameText) singerNameText->SetText(song->artist);
+    songNameText->SetText(song->title);
+    singerNameText->SetText(song->artist);
   } else {
     LogError("no level{}", getLevel);
   }
@@ -214,24 +210,18 @@ void SongBoxRewardPopView::ReFreshUI() {
   for (size_t i = 0; i < cells.size(); ++i)
     cells[i]->Init(i < remaining.size() ? remaining[i].level : 0, false, false, true);
   if (!remaining.empty()) SetMove();
-  ShowIf(DownObj, !remaining.empty());
-  ShowIf(aganBtn, left > 0);
-  ShowIf(takeAllSongText, left == 0);
-  if (aganPriceText) {
-    const SongBoxStyleData* data = storeModel->GetStyleData(style);
-    aganPriceText->SetText(std::to_string(data ? data->price : 0));
-  }
-  if (listTitleText)
-    listTitleText->SetText(Translate(left > 0 ? LocalizedStrs::RemainSong : LocalizedStrs::OtherBoxSong));
+  DownObj->SetActive(!remaining.empty());
+  aganBtn->SetActive(left > 0);
+  takeAllSongText->SetActive(left == 0);
+  const SongBoxStyleData* data = storeModel->GetStyleData(style);
+  aganPriceText->SetText(std::to_string(data ? data->price : 0));
+  listTitleText->SetText(Translate(left > 0 ? LocalizedStrs::RemainSong : LocalizedStrs::OtherBoxSong));
 }
 
-void SongBoxRewardPopView::SetMove() {
-  if (songScroll) songScroll->SetPosition(0);
-}
+void SongBoxRewardPopView::SetMove() { songScroll->SetPosition(0); }
 
 void SongBoxRewardPopView::OnNext() {
   // Most of a screen on, never past the last song.
-  if (!songScroll) return;
   const float step = kNextStep * songScroll->Rectangle().Size().x;
   songScroll->ScrollTo(std::min(songScroll->Position() + step, songScroll->Range()), kNextSeconds);
 }
@@ -260,7 +250,7 @@ void SongBoxRewardPopView::ShowNoDiamond() {
   if (offer) p2->SetPrice(mediator->PackPrice());
   p2->Show(!offer);
   // The store, which the other view leads to, comes later.
-  if (p2->jumpToStoreYesBtn) p2->jumpToStoreYesBtn->SetActive(offer || Resources::Load<Node>(PrefabsPaths::StorePop));
+  p2->jumpToStoreYesBtn->SetActive(offer || Resources::Load<Node>(PrefabsPaths::StorePop));
 }
 
 void SongBoxRewardPopView::HideNoDiamond() {
@@ -273,8 +263,8 @@ void SongBoxRewardPopView::OnJumpToStoreYesBtn() {
     if (!Resources::Load<Node>(PrefabsPaths::StorePop)) return;
     Close();
     Log("qwv  jump");
-    Inject<PopSignal>()->Dispatch(
-        {PrefabsPaths::StorePop, popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond}, true});
+    Inject<PopSignal>()->Open(PrefabsPaths::StorePop, popCache->PopCanvas,
+                              OpenStoreExtraDataModel{OpenStoreFor::diamond}, PopCaching::DontCache);
     return;
   }
   mediator->BuyDiamond();
@@ -283,7 +273,8 @@ void SongBoxRewardPopView::OnJumpToStoreYesBtn() {
 
 void SongBoxRewardPopView::OnCloseBtn() {
   PopView::Close();
-  Inject<PopSignal>()->Dispatch({SongBoxPaths::kSongBoxPop, popCache->PopCanvas, SongBoxExtendDataModel{style}, true});
+  Inject<PopSignal>()->Open(PrefabsPaths::SongBoxPop, popCache->PopCanvas, SongBoxExtendDataModel{style},
+                            PopCaching::DontCache);
 }
 
 void SongBoxRewardPopView::Close() {
@@ -368,15 +359,15 @@ Node SongBoxRewardPopTemplate() {
       IconButton("NextBtn", Id::Next, Tone::Glass, Scale::Small).Anchor(anchor::kRight, {space::kXs, 0}).Inactive();
   Node songs = Node("Songs", {list.Stretch(), next}).Height(128);
   Node down = Column("DownObj", {Label("ListTitleText", {}, type::kNote), songs}, {.gap = space::kXs});
-  Node panel =
-      Panel("ResultPanel",
-            {Label("SongNameText", {}, type::kTitle), Label("SingerNameText", {}, type::kNote.Sized(28)), down,
-             Label("TakeAllSongText", Term("SongBox/TakeAll"), type::kLabel.Tinted(color::kGold)),
-             Row({Grow(SecondaryButton("CloseBtn", Term("Common/Close"))),
-                  Grow(TextButton("AganBtn", Term("SongBox/Again"), Tone::Reward, {Id::Diamond, Scale::Medium}))})},
-            surface::kPopup)
-          .Width(size::kPopupWidth)
-          .Anchor(anchor::kBottom, {0, space::kXxl});
+  Node again =
+      TextButton("AganBtn", Term("SongBox/Again"), Tone::Reward, {.icon = Id::Diamond, .priceName = "AganPriceText"});
+  Node panel = Panel("ResultPanel",
+                     {Label("SongNameText", {}, type::kTitle), Label("SingerNameText", {}, type::kNote.Sized(28)), down,
+                      Label("TakeAllSongText", Term("SongBox/TakeAll"), type::kLabel.Tinted(color::kGold)),
+                      Row({Grow(SecondaryButton("CloseBtn", Term("Common/Close"))), Grow(again)})},
+                     surface::kPopup)
+                   .Width(size::kPopupWidth)
+                   .Anchor(anchor::kBottom, {0, space::kXxl});
   Node p1 = Node("P1", {EaseIn(panel)}).Stretch();
   Node p2 = NoEnoughDiamondTemplate().With<Canvas>([](Canvas& canvas) { canvas.sortingOrder = kRewardOrder + 1; });
   return Screen("SongBoxRewardPop", {Backdrop(), Scrim("Scrim"), effect, display, diamonds, skip, p1, p2}, kRewardOrder)

@@ -46,29 +46,25 @@ void SongBoxShowPanel::Show(MusicStyle musicStyle) {
   Style = musicStyle;
   mediator->storeModel->CurSongBoxStyle = musicStyle;
   if (!std::exchange(isInited, true)) {
-    if (closeBtn) {
-      Listen(closeBtn->onClick, [this] {
-        MusicCell::CheckPause();
-        Hide();
-        AnalyticsHelper::ReportSongBoxShow();
-      });
-    }
-    if (buyBtn) Listen(buyBtn->onClick, &SongBoxShowPanel::OnBuyBtn);
-    if (adBtn) Listen(adBtn->onClick, &SongBoxShowPanel::OnAdBtn);
+    Listen(closeBtn->onClick, [this] {
+      MusicCell::CheckPause();
+      Hide();
+      AnalyticsHelper::ReportSongBoxShow();
+    });
+    Listen(buyBtn->onClick, &SongBoxShowPanel::OnBuyBtn);
+    Listen(adBtn->onClick, &SongBoxShowPanel::OnAdBtn);
     if (p2) {
       p2->Hide();
-      if (p2->jumpToStoreNoBtn) Listen(p2->jumpToStoreNoBtn->onClick, [this] { p2->Hide(); });
+      Listen(p2->jumpToStoreNoBtn->onClick, [this] { p2->Hide(); });
       // The store, where the panel sends the player, comes later: until then the panel only tells.
-      if (p2->jumpToStoreYesBtn) {
-        if (Resources::Load<Node>(PrefabsPaths::StorePop)) {
-          Listen(p2->jumpToStoreYesBtn->onClick, [this] {
-            p2->Hide();
-            Hide();
-            mediator->JumpToStore();
-          });
-        } else {
-          p2->jumpToStoreYesBtn->SetActive(false);
-        }
+      if (Resources::Load<Node>(PrefabsPaths::StorePop)) {
+        Listen(p2->jumpToStoreYesBtn->onClick, [this] {
+          p2->Hide();
+          Hide();
+          mediator->JumpToStore();
+        });
+      } else {
+        p2->jumpToStoreYesBtn->SetActive(false);
       }
     }
   }
@@ -82,22 +78,22 @@ void SongBoxShowPanel::Hide() { object.SetActive(false); }
 void SongBoxShowPanel::UpdateLevelItems() {
   IStoreModel& store = *mediator->storeModel;
   const bool adBox = Style == MusicStyle::Null;
-  if (const auto sprites = ResFinder::spriteUsing(); sprites && topImage) {
+  if (const auto sprites = ResFinder::spriteUsing()) {
     topImage->sprite = adBox ? Sprite::Load("SongBox/neutral")
                              : sprites->SongBoxStyleUsing.GetStyleSprite(Style, mediator->configModel->ForCheck(), 1);
   }
-  if (borderImage) borderImage->color = adBox ? kit::color::kMagenta : ColorTool::GetMusicStyleColor(Style);
+  borderImage->color = adBox ? kit::color::kMagenta : ColorTool::GetMusicStyleColor(Style);
   const SongBoxStyleData* data = store.GetStyleData(Style);
-  if (buyBtnText) buyBtnText->SetText(std::to_string(data ? data->price : 0));
-  if (const auto title = titleText ? titleText->object.Get<LocalizedText>() : nullptr) {
+  buyBtnText->SetText(std::to_string(data ? data->price : 0));
+  if (const auto title = titleText->object.Get<LocalizedText>()) {
     title->SetTerm(adBox ? "SongBox/AdBox" : LocalizedStrs::GetStyleBoxName(Style));
   }
-  UiTool::ShowIf(buyBtn, !adBox);
-  UiTool::ShowIf(adBtn, adBox);
+  buyBtn->SetActive(!adBox);
+  adBtn->SetActive(adBox);
 
   const std::vector<LevelState> states = store.GetStyleStateList(Style);
   std::vector<Ref<MusicCell>> rows = ChildCells(contentTF);
-  while (std::ssize(rows) < std::ssize(states) && contentTF) {
+  while (std::ssize(rows) < std::ssize(states)) {
     rows.push_back(MusicRowTemplate().Instantiate(contentTF)->Get<MusicCell>());
   }
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -109,12 +105,10 @@ void SongBoxShowPanel::UpdateLevelItems() {
     rows[i]->SetState(states[i].enable);
   }
   // The list is as tall as its songs, up to the room the panel has; beyond that it scrolls.
-  if (rowList) {
-    const auto count = static_cast<float>(states.size());
-    const float fit = count * kMusicRowHeight + std::max(0.0f, count - 1) * kRowGap + 2 * kit::space::kS;
-    rowList->Rectangle().SetHeight(std::clamp(fit, kMusicRowHeight + 2 * kit::space::kS, kRowsMaxHeight));
-    rowList->SetPosition(0);
-  }
+  const auto count = static_cast<float>(states.size());
+  const float fit = count * kMusicRowHeight + std::max(0.0f, count - 1) * kRowGap + 2 * kit::space::kS;
+  rowList->Rectangle().SetHeight(std::clamp(fit, kMusicRowHeight + 2 * kit::space::kS, kRowsMaxHeight));
+  rowList->SetPosition(0);
 }
 
 void SongBoxShowPanel::OnBuyBtn() {

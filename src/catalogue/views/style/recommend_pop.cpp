@@ -3,10 +3,9 @@
 #include "app/state/data_model.h"
 #include "app/util/color_tool.h"
 #include "app/widgets/toast_pop.h"
+#include "catalogue/style_choice.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
-#include "data/splash/splash_mediator.h"
-#include "data/splash/splash_signals.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
@@ -93,13 +92,13 @@ Routine RecommendPopView::OnChoose(Ref<Image> outLine, Ref<Image> chooseOutLine,
 void RecommendPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  if (_oriStyleCell) _oriStyleCell->SetActive(false);
+  _oriStyleCell->SetActive(false);
   ActiveConfirmBtn(false);
   Listen(_confirmBtn->onClick, &RecommendPopView::OnConfirm);
 }
 
 void RecommendPopView::StyleListInit(MusicStyle style) {
-  if (_recommendDic.contains(style) || !_oriStyleCell) return;
+  if (_recommendDic.contains(style)) return;
   const Ref<Object> copy = _oriStyleCell->Clone(_styleListTrans);
   _recommendDic[style] = std::make_unique<RecommendCell>(*this, *copy, style);
 }
@@ -135,8 +134,8 @@ void RecommendPopView::SetLoadingActive(MusicStyle style, bool active) {
 
 void RecommendPopView::ActiveConfirmBtn(bool active) {
   _confirmActive = active;
-  if (grayImageObj) grayImageObj->SetActive(!active);
-  if (confirmImageObj) confirmImageObj->SetActive(active);
+  grayImageObj->SetActive(!active);
+  confirmImageObj->SetActive(active);
   _confirmBtn->SetInteractable(active);
 }
 

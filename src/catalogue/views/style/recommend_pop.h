@@ -5,6 +5,7 @@
 #include "binder/runtime/binder.h"
 #include "catalogue/preview/song_preview.h"
 #include "catalogue/records/music_style.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
@@ -26,7 +27,7 @@ struct ChooseStyleCompleteSignal;
 // picks the first song they play.
 class RecommendPopView : public PopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/RecommendPop";
+  static constexpr auto kPath = PrefabsPaths::RecommendPop;
 
   // One style's card, copied from the template "Cell".
   class RecommendCell {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "data/config/config_records.h"
 #include "engine/core/date_time.h"
+#include "engine/core/ordered_map.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
-#include "store/item_data.h"
 
 namespace engine {
 class Canvas;

@@ -1,4 +1,4 @@
-#include "catalogue/level_config.h"
+#include "catalogue/records/level_config.h"
 
 #include "data/config/data_assets.h"
 #include "engine/core/log.h"

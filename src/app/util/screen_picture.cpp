@@ -1,0 +1,33 @@
+#include "app/util/screen_picture.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/renderer.h"
+
+namespace marvolune {
+
+std::filesystem::path SharedPicturePath() {
+  std::filesystem::path folder;
+  if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) {
+    folder = pictures;
+  } else if (const char* home = std::getenv("HOME")) {
+    folder = std::filesystem::path(home) / "Pictures";
+  } else {
+    folder = std::filesystem::temp_directory_path();
+  }
+  return folder / kSharedPictureName;
+}
+
+bool KeepScreenPicture(const std::filesystem::path& path) {
+  const Bitmap shot = CaptureScreen();
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << shot.EncodePng();
+  file.close();
+  return file.good() && std::filesystem::exists(path, error);
+}
+
+}  // namespace marvolune

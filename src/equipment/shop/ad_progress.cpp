@@ -1,0 +1,20 @@
+#include "equipment/shop/ad_progress.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace marvolune {
+
+AdProgress AdProgressOf(int watched, int adTimes) {
+  const float fill = adTimes > 0 ? std::clamp(float(watched) / float(adTimes), 0.f, 1.f) : 0.f;
+  return {fill, fmt::format("{}/{}", watched, adTimes)};
+}
+
+AdReward AfterOneMoreAd(int watched, int adTimes) {
+  const int now = watched + 1;
+  if (now >= adTimes) return {0, true};
+  return {now, false};
+}
+
+}  // namespace marvolune

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+// Where the shops' grid of cells and its scroll stand. All lengths are canvas units.
+namespace marvolune::ShopLayout {
+
+// Two rows of cells, four columns in view; each column beyond those widens the content by one column's width.
+inline constexpr int kGridRows = 2;
+inline constexpr int kVisibleColumns = kGridRows * 2;
+inline constexpr float kColumnWidth = 180;
+
+// How much wider than its template the grid's content grows for `itemCount` cells: none while they fit in view.
+// 9 cells make one column more, 180 units.
+std::optional<float> GridExtraWidth(int itemCount);
+
+// The content's x that brings a cell into view, `cellOffset` being the cell's x less the first cell's. The content
+// never scrolls past either end: a cell before the first, or a content narrower than the view, rests at 0.
+float ScrollTarget(float cellOffset, float contentWidth, float viewWidth);
+
+}  // namespace marvolune::ShopLayout

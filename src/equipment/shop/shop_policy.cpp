@@ -1,0 +1,52 @@
+#include "equipment/shop/shop_policy.h"
+
+#include <array>
+
+#include "engine/core/lists.h"
+
+namespace marvolune {
+namespace {
+
+using enum Unlock;
+
+constexpr std::array kCommonPanels{Coin,           Ad,   CoinOrAd,    Gift,           Redeem,      BattlePass,
+                                   BattlePassFree, Free, SlotMachine, RollingMachine, BeginnerPack};
+
+// In a run the lucky draws, the pass and the beginner pack only say where the item is won: their popups are the menu's.
+constexpr std::array kMenuOnlyActions{BattlePass, BattlePassFree, SlotMachine, RollingMachine, BeginnerPack};
+
+constexpr std::array kPolicies{
+    ShopPolicy{ShopHost::WeaponTab, PassRewardType::Weapon, "weapon", "get_weapon", CoinComsume::buyWeapon,
+               GiftButton::ItemOffer, false, true, true, true, true, DailyCoinPlacing::EveryDispatch},
+    ShopPolicy{ShopHost::WeaponPop, PassRewardType::Weapon, "weapon", "get_weapon", CoinComsume::buyWeapon,
+               GiftButton::OfferMaps, false, false, false, true, true, DailyCoinPlacing::OnceByPosition},
+    ShopPolicy{ShopHost::DecorationTab, PassRewardType::Decoration, "decoration", "get_headdec",
+               CoinComsume::buyDecoration, GiftButton::OfferById, false, true, false, false, false,
+               DailyCoinPlacing::OncePerShop},
+    ShopPolicy{ShopHost::DecorationPop, PassRewardType::Decoration, "decoration", "get_headdec",
+               CoinComsume::buyDecoration, GiftButton::OfferMaps, true, false, false, false, true,
+               DailyCoinPlacing::EveryDispatch},
+};
+
+}  // namespace
+
+bool ShopPolicy::HasPanel(Unlock kind, bool inGame) const {
+  switch (host) {
+    case ShopHost::WeaponTab: return kind == LevelReward || Has(kCommonPanels, kind);
+    case ShopHost::WeaponPop:
+      return (kind == LevelReward && inGame) || (kind != RollingMachine && Has(kCommonPanels, kind));
+    case ShopHost::DecorationTab:
+    case ShopHost::DecorationPop: return Has(kCommonPanels, kind);
+  }
+  return false;
+}
+
+bool ShopPolicy::HasAction(Unlock kind, bool inGame) const {
+  if (!HasPanel(kind, inGame) || kind == LevelReward) return false;
+  if (host == ShopHost::DecorationPop && kind == RollingMachine) return false;
+  return !(inGame && Has(kMenuOnlyActions, kind));
+}
+
+const ShopPolicy& PolicyOf(ShopHost host) { return kPolicies[size_t(host)]; }
+
+}  // namespace marvolune

@@ -1,0 +1,67 @@
+#include "menu/bindings.h"
+
+#include "data/config/prefabs_paths.h"
+#include "data/save/save_signals.h"
+#include "engine/scene/resources.h"
+#include "menu/menu_mediator.h"
+#include "menu/menu_signals.h"
+#include "menu/view/menu_scroll_view.h"
+#include "menu/view/menu_view.h"
+#include "menu/view/snowfall.h"
+#include "menu/view/tab_scroll_view.h"
+#include "menu/view/tab_strip.h"
+#include "store/store_signals.h"
+
+namespace marvolune {
+namespace {
+
+constexpr const char* kMenuCanvasGroup = "Prefabs/menu/MenuCanvasGroup";
+
+class MenuStartCommand : public Command {
+ public:
+  void Execute() {
+    const Ref<Object> ui = Resources::Instantiate(kMenuCanvasGroup, contextView->Find("CanvasGroup"));
+    ui->Add<MenuView>();
+  }
+};
+
+}  // namespace
+
+void BindMenu(Context& context) {
+  context.BindMediator<MenuView, MenuMediator>();
+  context.BindMediator<MenuScrollView, MenuScrollViewMediator>();
+  context.BindMediator<TabScrollView, TabScrollViewMediator>();
+
+  context.BindCommandOnce<MenuStartSignal, MenuStartCommand>();
+
+  context.BindLocalSignals<DiscardPreviewLoadSignal, ScrollObjectSignal, SwitchListPageSignal,
+                           BattlePassFillAmountChangeSignal, BattlePassRedPointChangeSignal, TabHorizontalDragSignal,
+                           TabButtonClickSignal, ExecuteMenuViewJumpSignal, SwitchTabSignal, ListPageSwitchedSignal,
+                           MenuLoadSceneSignal, RefreshStorySignal, StopLoadThumbSignal, CoinFlySignal,
+                           ShowGiftPopSignal, ChristmasAudioPauseSignal, ChristmasAudioPlaySignal,
+                           MenuJumpToPlaySongSignal, NoticeCLoseSignal, SetLevelItemBlackSignal, OpenBgnChooseSignal,
+                           PurchaseBeginnerSuccessSignal, WeaponStoreRefreshSignal, ReCheckShareRDSignal>();
+}
+
+void BindMenuShared(Context& context) {
+  context
+      .BindSharedSignals<MenuRefreshListSignal, MenuRefreshCurListSignal, ClearLastLevelSignal, FeedbackSignal,
+                         ReqTabSignal, DispatchTabSignal, DynamicLevelChristmasSignal, BpMenuMoveSignal,
+                         BpPurchaseSuccessSignal, MenuIapSignal, UpdateSlotMachineRedDotSignal, CloseBgnChooseSignal>();
+}
+
+void BindMenuAndGameSignals(Context& context) {
+  context.BindLocalSignals<MenuJumpToPlaySongSignal, StopLoadThumbSignal, ChristmasAudioPauseSignal,
+                           ChristmasAudioPlaySignal, SwitchListPageSignal, MenuLoadSceneSignal, ShowGiftPopSignal,
+                           OpenBgnChooseSignal, SetLevelItemBlackSignal, PurchaseBeginnerSuccessSignal,
+                           WeaponStoreRefreshSignal>();
+}
+
+void AddMenuTemplates() {
+  Resources::AddTemplate(kMenuCanvasGroup, MenuCanvasGroupTemplate);
+  Resources::AddTemplate(MenuMediator::kTabTemplate, TabButtonTemplate);
+  Resources::AddTemplate(std::string(PrefabsPaths::BGEffect) + "ChristmasBGEffect", ChristmasBGEffectTemplate);
+  Resources::AddTemplate(std::string(PrefabsPaths::BGEffect) + "NormalBGEffect", NormalBGEffectTemplate);
+}
+
+}  // namespace marvolune

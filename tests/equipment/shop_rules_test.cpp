@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "equipment/shop/ad_progress.h"
+#include "equipment/shop/gift_clock.h"
+#include "equipment/shop/shop_layout.h"
+#include "equipment/shop/shop_policy.h"
+#include "equipment/shop/unlock_panels.h"
+#include "store/item_data.h"
+
+namespace marvolune {
+namespace {
+
+TEST(ShopRules, AdProgressFillsTheBarAndCountsTheAds) {
+  struct Case {
+    int watched, adTimes;
+    float fill;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, 3, 0, "0/3"}, Case{1, 3, 1 / 3.f, "1/3"}, Case{3, 3, 1, "3/3"},
+                        Case{5, 3, 1, "5/3"},  // a catalogue that lowered the count never overfills the bar
+                        Case{0, 0, 0, "0/0"}, Case{2, 0, 0, "2/0"}}) {
+    const AdProgress progress = AdProgressOf(c.watched, c.adTimes);
+    EXPECT_FLOAT_EQ(progress.fill, c.fill) << c.watched << "/" << c.adTimes;
+    EXPECT_EQ(progress.text, c.text);
+  }
+}
+
+TEST(ShopRules, TheLastAdGrantsTheItemAndStartsTheCountAgain) {
+  struct Case {
+    int watched, adTimes, after;
+    bool granted;
+  };
+  for (const Case& c : {Case{0, 3, 1, false}, Case{1, 3, 2, false}, Case{2, 3, 0, true}, Case{0, 1, 0, true},
+                        Case{0, 0, 0, true}, Case{4, 3, 0, true}}) {
+    const AdReward reward = AfterOneMoreAd(c.watched, c.adTimes);
+    EXPECT_EQ(reward.watched, c.after) << c.watched << " of " << c.adTimes;
+    EXPECT_EQ(reward.granted, c.granted) << c.watched << " of " << c.adTimes;
+  }
+}
+
+TEST(ShopRules, TheClockShowsItsTwoLargestUnits) {
+  struct Case {
+    const char* prefix;
+    int64_t seconds;
+    const char* text;
+  };
+  for (const Case& c : {Case{"", 86400, "1d 0h"}, Case{"", 3 * 86400 + 7200 + 59, "3d 2h"}, Case{"", 86399, "23h 59m"},
+                        Case{"", 3600, "1h 0m"}, Case{"", 3599, "59m 59s"}, Case{"", 60, "1m 0s"}, Case{"", 59, "59s"},
+                        Case{"", 0, "0s"}, Case{"", -5, "0s"}, Case{"Starts in", 61, "Starts in 1m 1s"},
+                        Case{"Starts in", 9, "Starts in 9s"}}) {
+    EXPECT_EQ(GiftClockText(c.prefix, c.seconds), c.text) << c.seconds;
+  }
+}
+
+TEST(ShopRules, TheGridWidensByAColumnForEveryTwoCellsBeyondEight) {
+  EXPECT_EQ(ShopLayout::GridExtraWidth(0), std::nullopt);
+  EXPECT_EQ(ShopLayout::GridExtraWidth(8), std::nullopt);
+  EXPECT_EQ(ShopLayout::GridExtraWidth(9), 180);
+  EXPECT_EQ(ShopLayout::GridExtraWidth(10), 180);
+  EXPECT_EQ(ShopLayout::GridExtraWidth(11), 360);
+}
+
+TEST(ShopRules, TheScrollBringsACellIntoViewAndStopsAtTheContentsEnds) {
+  struct Case {
+    float offset, content, view, target;
+  };
+  for (const Case& c : {Case{0, 1000, 400, 0}, Case{360, 1000, 400, -360}, Case{900, 1000, 400, -600},
+                        Case{-180, 1000, 400, 0},   // a cell before the first
+                        Case{360, 300, 400, 0}}) {  // a content narrower than the view doesn't scroll
+    EXPECT_FLOAT_EQ(ShopLayout::ScrollTarget(c.offset, c.content, c.view), c.target) << c.offset << " in " << c.content;
+  }
+}
+
+TEST(ShopRules, TheHostsDifferInTheirPanelsAndActions) {
+  const ShopPolicy &weaponTab = PolicyOf(ShopHost::WeaponTab), &weaponPop = PolicyOf(ShopHost::WeaponPop),
+                   &decorationTab = PolicyOf(ShopHost::DecorationTab),
+                   &decorationPop = PolicyOf(ShopHost::DecorationPop);
+  for (ShopHost host : {ShopHost::WeaponTab, ShopHost::WeaponPop, ShopHost::DecorationTab, ShopHost::DecorationPop})
+    EXPECT_EQ(PolicyOf(host).host, host);
+
+  for (Unlock none : {Unlock::Default, Unlock::Level, Unlock::Vip, Unlock::Iap, Unlock::Star, Unlock::Story,
+                      Unlock::Songbox, Unlock::Null})
+    for (const ShopPolicy* policy : {&weaponTab, &weaponPop, &decorationTab, &decorationPop})
+      EXPECT_FALSE(policy->HasPanel(none, false) || policy->HasPanel(none, true)) << int(none);
+
+  EXPECT_TRUE(weaponTab.HasPanel(Unlock::LevelReward, false));
+  EXPECT_FALSE(weaponPop.HasPanel(Unlock::LevelReward, false));
+  EXPECT_TRUE(weaponPop.HasPanel(Unlock::LevelReward, true));
+  EXPECT_FALSE(decorationTab.HasPanel(Unlock::LevelReward, false));
+  EXPECT_FALSE(weaponPop.HasPanel(Unlock::RollingMachine, false));
+  EXPECT_TRUE(decorationPop.HasPanel(Unlock::RollingMachine, false));
+  EXPECT_FALSE(decorationPop.HasAction(Unlock::RollingMachine, false));
+  EXPECT_TRUE(decorationTab.HasAction(Unlock::RollingMachine, false));
+
+  // In a run the draws, the pass and the pack only tell where an item is won.
+  for (Unlock kind : {Unlock::BattlePass, Unlock::SlotMachine, Unlock::BeginnerPack}) {
+    EXPECT_TRUE(weaponTab.HasAction(kind, false)) << int(kind);
+    EXPECT_FALSE(weaponTab.HasAction(kind, true)) << int(kind);
+  }
+  for (Unlock kind : {Unlock::Coin, Unlock::Ad, Unlock::Gift, Unlock::Redeem, Unlock::Free})
+    EXPECT_TRUE(weaponTab.HasAction(kind, true)) << int(kind);
+  EXPECT_FALSE(weaponTab.HasAction(Unlock::LevelReward, false));
+
+  EXPECT_STREQ(weaponTab.adPlacement, "weapon");
+  EXPECT_STREQ(decorationPop.adReport, "get_headdec");
+  EXPECT_EQ(decorationTab.coinReason, CoinComsume::buyDecoration);
+  EXPECT_TRUE(decorationPop.noPanelsInSaleWindow);
+  EXPECT_FALSE(weaponPop.checksAvailability);
+}
+
+struct PanelCase {
+  const char* what;
+  ShopHost host;
+  Unlock kind;
+  PreviewedItem state;
+  UnlockPanels expected;
+};
+
+UnlockPanels Panels(bool equip, bool equipped, std::optional<Unlock> panel, bool ad = false, bool area = false) {
+  UnlockPanels panels;
+  panels.equipButton = equip;
+  panels.equippedMark = equipped;
+  panels.panel = panel;
+  panels.adPanel = ad;
+  panels.battlePassArea = area;
+  panels.themeIcon = !equip && !equipped;
+  return panels;
+}
+
+UnlockPanels With(UnlockPanels panels, std::optional<std::string> limitInfo, bool pass = false, bool freePass = false,
+                  bool passLimited = false, bool limited = false) {
+  panels.limitInfo = std::move(limitInfo);
+  panels.passButton = pass;
+  panels.freePassButton = freePass;
+  panels.passLimitedMark = passLimited;
+  panels.limited = limited;
+  return panels;
+}
+
+TEST(ShopRules, AnItemShowsTheEquipControlsOrThePanelOfItsUnlockWay) {
+  using enum Unlock;
+  using enum ShopHost;
+  const std::string limit = "LimitInfo/Katana";
+  const PreviewedItem owned{.owned = true}, equipped{.owned = true, .equipped = true}, locked{};
+  const PreviewedItem inSeason{.seasonActive = true}, gone{.available = false}, onSale{.inSaleWindow = true};
+  const PanelCase cases[] = {
+      {"owned", WeaponTab, Coin, owned, Panels(true, false, {})},
+      {"equipped", WeaponTab, Ad, equipped, Panels(false, true, {})},
+      {"coin", WeaponTab, Coin, locked, Panels(false, false, Coin)},
+      {"ad", WeaponTab, Ad, locked, Panels(false, false, Ad, true)},
+      {"coin or ad", DecorationTab, CoinOrAd, locked, Panels(false, false, CoinOrAd, true)},
+      {"redeem", WeaponTab, Redeem, locked, With(Panels(false, false, Redeem), limit)},
+      {"pass of an old season", WeaponTab, BattlePass, locked,
+       With(Panels(false, false, BattlePass, false, true), limit, false, false, true)},
+      {"pass of this season", WeaponTab, BattlePass, inSeason,
+       With(Panels(false, false, BattlePass, false, true), {}, true)},
+      {"free row of this season", DecorationPop, BattlePassFree, inSeason,
+       With(Panels(false, false, BattlePassFree, false, true), {}, false, true)},
+      {"pack no longer sold", WeaponTab, Unlock::BeginnerPack, gone,
+       With(Panels(false, false, {}), limit, false, false, false, true)},
+      {"the popup doesn't ask", WeaponPop, Unlock::BeginnerPack, gone,
+       With(Panels(false, false, Unlock::BeginnerPack), limit)},
+      {"draw without its panel", WeaponPop, RollingMachine, locked, With(Panels(false, false, {}), limit)},
+      {"in its sale window", DecorationPop, Gift, onSale, With(Panels(false, false, {}), limit)},
+      {"a tab keeps it", DecorationTab, Gift, onSale, With(Panels(false, false, Gift), limit)},
+      {"a kind without a panel", WeaponTab, Story, locked, With(Panels(false, false, {}), limit)},
+  };
+  for (const PanelCase& c : cases) {
+    WeaponData item;
+    item.name = "WeaponName/Katana";
+    item.unlock = c.kind;
+    const UnlockPanels got = ChooseUnlockPanels(PolicyOf(c.host), item, c.state);
+    const UnlockPanels& want = c.expected;
+    EXPECT_EQ(got.equipButton, want.equipButton) << c.what;
+    EXPECT_EQ(got.equippedMark, want.equippedMark) << c.what;
+    EXPECT_EQ(got.panel, want.panel) << c.what;
+    EXPECT_EQ(got.adPanel, want.adPanel) << c.what;
+    EXPECT_EQ(got.battlePassArea, want.battlePassArea) << c.what;
+    EXPECT_EQ(got.passButton, want.passButton) << c.what;
+    EXPECT_EQ(got.freePassButton, want.freePassButton) << c.what;
+    EXPECT_EQ(got.passLimitedMark, want.passLimitedMark) << c.what;
+    EXPECT_EQ(got.limitInfo, want.limitInfo) << c.what;
+    EXPECT_EQ(got.themeIcon, want.themeIcon) << c.what;
+    EXPECT_EQ(got.limited, want.limited) << c.what;
+  }
+  EXPECT_EQ(LimitInfoTerm("Katana"), "LimitInfo/Katana");
+}
+
+}  // namespace
+}  // namespace marvolune
