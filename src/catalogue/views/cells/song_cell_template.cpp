@@ -104,7 +104,13 @@ Node SongRow(float height) {
 
   Node favourite = Pressable(Node("FavoriteBtn", {kit::Icon("HeartImg", Id::Heart, 40, color::kMagenta),
                                                   kit::Icon("DarkHeartImg", Id::HeartOutline, 40, color::kFaint)})
-                                 .Size(size::kControlS, size::kControlS))
+                                 .Size(size::kControlS, size::kControlS)
+                                 // Wider than it looks, up to the cell's corner, so that a finger finds it in the
+                                 // smaller cells of today's songs too.
+                                 .With<Image>([](Image& image) {
+                                   image.color = kClear;
+                                   image.raycastMargin = space::kXs;
+                                 }))
                        .Anchor(anchor::kTopRight, {-space::kXs, -space::kXs});
 
   Node notes =
