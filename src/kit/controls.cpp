@@ -65,9 +65,10 @@ Node Scrolling(std::string name, Axis axis, Node content) {
                  .Anchors(anchor::kBottomRight, anchor::kTopRight)
                  .Size(kScrollbarWidth, -2 * space::kS)
                  .Offset(12, 0)
+                 // Too narrow for a finger: it only shows where the view stands, and the view itself is dragged.
                  .With<Image>([](Image& track) {
                    track.color = kClear;
-                   track.raycastMargin = space::kXs;
+                   track.raycastTarget = false;
                  })
                  .With<Scrollbar>([](Scrollbar& bar) { bar.handle = bar.object.Find<RectTransform>("Handle"); }));
   }

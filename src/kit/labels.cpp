@@ -2,7 +2,14 @@
 
 namespace marvolune::kit {
 
+Words Words::Name(std::string plain) {
+  Words name(std::move(plain));
+  name._isName = true;
+  return name;
+}
+
 void Words::WriteOn(Node& node) const {
+  if (_isName) node.With<Text>([](Text& text) { text.showsName = true; });
   if (_isTerm) {
     node.With<LocalizedText>([key = _text](LocalizedText& localized) { localized.SetTerm(key); });
   } else {

@@ -15,13 +15,15 @@ class Words {
   Words(Term term) : _text(std::move(term.key)), _isTerm(true) {}
   Words(const char* plain) : _text(plain) {}
   Words(std::string plain) : _text(std::move(plain)) {}
+  // A name, of a song, an artist, a player or a language, which stays as written in every language.
+  static Words Name(std::string plain = {});
 
   // Gives a node's `Text` these words.
   void WriteOn(Node& node) const;
 
  private:
   std::string _text;
-  bool _isTerm = false;
+  bool _isTerm = false, _isName = false;
 };
 
 // A `Text` as large as its words, unless it is given a size. Short of room it shrinks, to no less than `kLeastFit` of

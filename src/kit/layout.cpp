@@ -17,6 +17,7 @@ Node LineOf(std::string name, std::vector<Node> children, const Flow& flow) {
     line.fillAcross = kColumn;
     line.spacing = flow.gap;
     line.padding = flow.padding;
+    line.direction = flow.direction;
   });
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/node.h"
+#include "engine/ui/layout_group.h"
 #include "kit/theme.h"
 
 // Rows, columns and panels are as large as what they hold, unless they are given a size or are stretched. A column
@@ -16,6 +17,8 @@ struct Flow {
   Insets padding;
   // Where the children stand along the row or column when there is room left over.
   Justify justify = Justify::Centre;
+  // Of a row: `Reading` starts it at the right in a language read from the right.
+  RowDirection direction = RowDirection::LeftToRight;
 };
 
 // Sorting orders of canvases.

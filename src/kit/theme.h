@@ -107,6 +107,10 @@ inline constexpr TextStyle kLabel{font::kBold, 28};
 inline constexpr TextStyle kBody = TextStyle{font::kRegular, 28, Color::Hex(0xD9D4F7)}.Wrapped();
 inline constexpr TextStyle kNote{font::kRegular, 24, color::kMuted};
 inline constexpr TextStyle kTag{font::kHeavy, 20};
+
+// The steps of the scale, from the smallest.
+inline constexpr float kSteps[] = {kTag.size,     kNote.size,  kLabel.size, kNumber.size,
+                                   kHeading.size, kTitle.size, kHero.size};
 }  // namespace type
 
 // What panels, cells and buttons are made of.

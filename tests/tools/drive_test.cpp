@@ -129,7 +129,8 @@ TEST_F(DriveTest, ReachesServicesByName) {
 }
 
 TEST_F(DriveTest, FailsOnAMalformedLineAndOnAFaultInTheGame) {
-  for (const char* line : {"dance", "tap", "tree now", "seconds soon", "seconds -1", "focus maybe", "drag 1 2 3 4"}) {
+  for (const char* line : {"dance", "tap", "tree now", "seconds soon", "seconds -1", "focus maybe", "drag 1 2 3 4",
+                           "restart-in klingon", "audit nothing"}) {
     EXPECT_NE(Run(line), "") << line;
   }
   Owner timer;

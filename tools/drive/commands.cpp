@@ -1,6 +1,7 @@
 #include "drive/autoplay.h"
 #include "drive/script.h"
 #include "drive/store_report.h"
+#include "engine/locale/lang.h"
 
 namespace drive {
 namespace {
@@ -35,6 +36,15 @@ PlayStyle PlayStyleNamed(std::string_view name) {
   if (name == "perfect") return PlayStyle::Perfect;
   if (name == "idle") return PlayStyle::Idle;
   throw DriveError(fmt::format("there is no way to play called {}", name));
+}
+
+// A device's language, as a locale names it: "ar", "zh_TW". The game speaks it, or the script is wrong.
+std::string DeviceLanguage(const std::string& name) {
+  const std::string_view prefix = std::string_view(name).substr(0, name.find('_'));
+  const auto spoken = [&](const engine::Language& language) { return language.tag.substr(0, 2) == prefix; };
+  if (!std::ranges::any_of(engine::kLanguages, spoken))
+    throw DriveError(fmt::format("the game doesn't speak {}", name));
+  return name;
 }
 
 std::optional<uint64_t> MonkeySeed(Args args) {
@@ -88,6 +98,8 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args a) { s.restart = {.profile = a[0]}; }},
     {"restart-with", "JSON", "restarts with these members put into the stored record",
      [](Session& s, Args a) { s.restart = {.saveChanges = Json::Parse(a[0])}; }},
+    {"restart-in", "LANGUAGE", "restarts on a device of that language (ar, zh_TW; as --language); a language chosen in the settings still wins",
+     [](Session& s, Args a) { s.restart = {.language = DeviceLanguage(a[0])}; }},
 
     {"expect-text", "NAME TEXT", "it, or something below it, shows exactly this",
      [](Session& s, Args a) { s.driver.ExpectText(a[0], a[1]); }},
@@ -107,6 +119,14 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args) { s.output += s.driver.Save().Dump() + '\n'; }},
     {"tree", "", "prints what is visible, with [x,y widthxheight] and texts",
      [](Session& s, Args) { s.output += s.driver.Tree(); }},
+    {"audit", "[SKIP...]", "fails on clipped, squeezed or overlapping words, small or covered controls, keys, placeholders, words of another language and rows that don't follow the reading direction; a SKIP is a rule, or RULE:NAME",
+     [](Session& s, Args a) { s.driver.ExpectClean(a.From(0)); }},
+    {"audit-print", "[SKIP...]", "prints what audit would find and how many, and goes on",
+     [](Session& s, Args a) {
+       const std::vector<Finding> findings = s.driver.Audit(a.From(0));
+       for (const Finding& finding : findings) s.output += finding.Line() + '\n';
+       s.output += fmt::format("audit: {} finding{}\n", findings.size(), findings.size() == 1 ? "" : "s");
+     }},
     {"play", "perfect|idle [SECONDS]", "a run to its end, or for that long: through every cube and round every sting, or straight on",
      [](Session& s, Args a) { Play(s.driver, PlayStyleNamed(a[0]), ForSeconds(a)); }},
     {"shot", "FILE.png", "takes a picture",

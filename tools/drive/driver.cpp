@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <ranges>
 #include <thread>
 
 #include "drive/screen.h"
@@ -216,6 +217,53 @@ void Driver::ExpectText(std::string_view name, std::string_view text) const {
 }
 
 std::string Driver::Tree() const { return Screen().Tree(); }
+
+std::vector<Finding> Driver::Audit(std::span<const std::string> skipped) const {
+  struct Skip {
+    std::string_view rule;
+    std::vector<Object*> elements;  // all, if none is named
+    bool named;
+  };
+  const Screen screen;
+  std::vector<Skip> skips;
+  for (const std::string& word : skipped) {
+    const size_t colon = word.find(':');
+    const std::string_view rule = std::string_view(word).substr(0, colon);
+    if (std::ranges::find(AuditRules(), rule, &AuditRule::name) == AuditRules().end()) {
+      Fail("there is no audit rule {}, only {}", rule,
+           fmt::join(AuditRules() | std::views::transform(&AuditRule::name), ", "));
+    }
+    const bool named = colon != std::string::npos;
+    skips.push_back(
+        {rule, named ? screen.Find(std::string_view(word).substr(colon + 1)) : std::vector<Object*>{}, named});
+  }
+  std::vector<Finding> findings = drive::Audit();
+  std::vector<bool> used(skips.size());
+  std::erase_if(findings, [&](const Finding& finding) {
+    bool skippedHere = false;
+    for (size_t i = 0; i < skips.size(); ++i) {
+      const Skip& skip = skips[i];
+      const auto holds = [&](const Object* element) { return finding.element->IsBelow(*element); };
+      if (skip.rule == finding.rule && (!skip.named || std::ranges::any_of(skip.elements, holds))) {
+        skippedHere = used[i] = true;
+      }
+    }
+    return skippedHere;
+  });
+  // So that a skip goes once what it was for has been mended.
+  for (size_t i = 0; i < skips.size(); ++i) {
+    if (!used[i]) Fail("the audit finds nothing to skip for {} any more", skipped[i]);
+  }
+  return findings;
+}
+
+void Driver::ExpectClean(std::span<const std::string> skipped) const {
+  const std::vector<Finding> findings = Audit(skipped);
+  if (findings.empty()) return;
+  std::string lines;
+  for (const Finding& finding : findings) lines += '\n' + finding.Line();
+  Fail("{} finding{}{}", findings.size(), findings.size() == 1 ? "" : "s", lines);
+}
 
 void Driver::Shot(const std::filesystem::path& file) {
   if (!host.Find<platform::Display>()) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "drive/audit.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/host.h"
 #include "engine/core/json.h"
@@ -73,6 +74,11 @@ class Driver {
   // Passes if any text at or below the element is this one.
   void ExpectText(std::string_view name, std::string_view text) const;
   std::string Tree() const;
+  // What the audit finds on the screen now, but for the skipped: a rule's name, or "RULE:NAME" for that rule on the
+  // element NAME and all below it.
+  std::vector<Finding> Audit(std::span<const std::string> skipped = {}) const;
+  // Throws with a line for each finding.
+  void ExpectClean(std::span<const std::string> skipped = {}) const;
   // Takes no time, so a picture never changes how the run goes on.
   void Shot(const std::filesystem::path& file);
 

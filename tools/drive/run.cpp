@@ -96,6 +96,7 @@ bool PlayUntilRestart(RunOptions& options, std::string& line) {
   ChangeSave(driver, session.restart->saveChanges);
   options.host.date = host.UtcNow().AddSeconds(session.restart->secondsAway).ToLocal();
   ++options.host.seed;
+  if (!session.restart->language.empty()) options.host.language = session.restart->language;
   if (!session.restart->profile.empty()) SwitchProfile(options, session.restart->profile);
   return true;
 }

@@ -51,6 +51,8 @@ Arguments ReadArguments(const ScriptCommand& command, std::string_view rest) {
       words.push_back(TextIn(std::exchange(rest, {})));
     } else if (parameter == "JSON") {
       words.emplace_back(std::exchange(rest, {}));
+    } else if (parameter.ends_with("...]")) {
+      while (!rest.empty()) words.push_back(TakeWord(rest));
     } else {
       words.push_back(TakeWord(rest));
     }

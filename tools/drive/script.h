@@ -18,6 +18,7 @@ struct Session {
     double secondsAway = 0;
     engine::Json saveChanges;  // members to put into the stored record while the game is down
     std::string profile;       // another profile of the script to go on with; "main" is the first
+    std::string language;      // of the device from now on, as --language has it; empty keeps it
   };
 
   Driver& driver;
@@ -32,6 +33,10 @@ class Arguments {
   explicit Arguments(std::vector<std::string> words) : _words(std::move(words)) {}
 
   const std::string& operator[](size_t index) const { return _words.at(index); }
+  // From `index` on, for a parameter such as [SKIP...] that takes the rest of the words.
+  std::span<const std::string> From(size_t index) const {
+    return std::span(_words).subspan(std::min(index, _words.size()));
+  }
   // For an optional parameter that was left out, `fallback`.
   double Number(size_t index, double fallback = 0) const;
   double Seconds(size_t index, double fallback = 0) const;
@@ -44,7 +49,8 @@ class Arguments {
 
 struct ScriptCommand {
   std::string_view name;
-  std::string_view parameters;  // [OPTIONAL] ones come last; TEXT and JSON take the rest of the line
+  std::string_view parameters;  // [OPTIONAL] ones come last; TEXT and JSON take the rest of the line, [WORD...] the
+                                // rest of the words
   std::string_view help;
   void (*run)(Session&, const Arguments&);
 };

@@ -29,7 +29,7 @@ Node SplashTemplate() {
       Picture("Scenery", "Splash/scenery").Stretch().With<Image>([](Image& image) { image.fit = ImageFit::Cover; });
   Node logo = Column("Logo",
                      {
-                         Label("NameText", "MARVOLUNE", type::kHero),
+                         Label("NameText", Words::Name("MARVOLUNE"), type::kHero),
                          Label("TaglineText", Term("SplashCanvas/Tagline"), type::kHeading.Tinted(color::kCyan)),
                      },
                      tight)

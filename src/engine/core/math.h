@@ -51,6 +51,17 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// The smallest rectangle that holds both.
+inline Rect Union(const Rect& a, const Rect& b) {
+  const Vec2 min = glm::min(a.min, b.min);
+  return {min, glm::max(a.Max(), b.Max()) - min};
+}
+// What both cover; of no size where they don't meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+  const Vec2 min = glm::max(a.min, b.min);
+  return {min, glm::max(glm::min(a.Max(), b.Max()) - min, 0.0f)};
+}
+
 constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 // `Mix` goes on past its ends; `Lerp` stops at them.

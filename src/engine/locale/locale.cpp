@@ -68,6 +68,39 @@ void Locale::SetTranslation(const std::string& term, Lang lang, std::string text
   if (IsLanguage(lang)) _terms[term][static_cast<int>(lang)] = std::move(text);
 }
 
+bool Locale::IsName(std::string_view term) const {
+  const auto found = _terms.find(term);
+  return found != _terms.end() &&
+         std::all_of(found->second.begin() + 1, found->second.end(), std::mem_fn(&std::string::empty));
+}
+
+std::optional<std::string_view> Locale::KeyIn(std::string_view text) const {
+  // Keys are written "Feature/What".
+  const auto shown = [text](std::string_view key) { return key.find('/') != key.npos && text.find(key) != text.npos; };
+  if (text.find('/') == text.npos) return std::nullopt;
+  for (const std::string& key : _unknown) {
+    if (shown(key)) return key;
+  }
+  for (const auto& [key, texts] : _terms) {
+    if (shown(key)) return key;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string_view> Locale::TermsReading(std::string_view text, Lang lang) const {
+  std::vector<std::string_view> terms;
+  for (const auto& [key, texts] : _terms) {
+    if (const std::string* own = Find(key, lang); own && *own == text) terms.push_back(key);
+  }
+  return terms;
+}
+
+std::vector<std::string_view> Locale::Terms() const {
+  std::vector<std::string_view> keys;
+  for (const auto& [key, texts] : _terms) keys.push_back(key);
+  return keys;
+}
+
 void Locale::AddParameterProvider(const Ref<IParameterProvider>& provider) {
   if (std::find(_providers.begin(), _providers.end(), provider) != _providers.end()) return;
   _providers.push_back(provider);
@@ -103,9 +136,11 @@ std::string Locale::FillParameters(std::string_view text) const {
 }
 
 std::string Translate(std::string_view term) {
-  const Locale& locale = Locale::Get();
+  Locale& locale = Locale::Get();
   if (const std::string* text = locale.Find(term)) return locale.FillParameters(*text);
-  if (!term.empty()) LogError("There is no term '{}'", term);
+  if (term.empty()) return {};
+  LogError("There is no term '{}'", term);
+  locale._unknown.emplace(term);
   return std::string(term);
 }
 

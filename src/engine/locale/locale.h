@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,15 @@ class Locale {
   // Adds or corrects one text. An unknown language is ignored.
   void SetTranslation(const std::string& term, Lang lang, std::string text);
 
+  // A term written in English alone is a name, the same in every language.
+  bool IsName(std::string_view term) const;
+  // The key of a term that shows in the text where its words should: a known term's, or one asked for in vain.
+  std::optional<std::string_view> KeyIn(std::string_view text) const;
+  // The terms whose text in that language is exactly this, as written (its parameters unfilled).
+  std::vector<std::string_view> TermsReading(std::string_view text, Lang lang) const;
+  // Every term's key, in order.
+  std::vector<std::string_view> Terms() const;
+
   // A parameter that no provider knows reads as empty. Adding a provider again changes nothing.
   void AddParameterProvider(const Ref<IParameterProvider>& provider);
   void RemoveParameterProvider(const Ref<IParameterProvider>& provider);
@@ -49,8 +60,11 @@ class Locale {
   void ReadTable(std::string_view table);
   std::string ValueOf(std::string_view parameter) const;
 
+  friend std::string Translate(std::string_view term);
+
   Lang _lang;
   std::map<std::string, std::array<std::string, kLangCount>, std::less<>> _terms;
+  std::set<std::string, std::less<>> _unknown;  // asked for, and not found
   std::vector<Ref<IParameterProvider>> _providers;
 };
 

@@ -114,6 +114,26 @@ void OrderForDisplay(std::span<ShapedGlyph> line) {
   }
 }
 
+Script ScriptOf(char32_t character) {
+  switch (hb_unicode_script(hb_unicode_funcs_get_default(), character)) {
+    case HB_SCRIPT_COMMON:
+    case HB_SCRIPT_INHERITED:
+    case HB_SCRIPT_UNKNOWN: return Script::Common;
+    case HB_SCRIPT_LATIN: return Script::Latin;
+    case HB_SCRIPT_CYRILLIC: return Script::Cyrillic;
+    case HB_SCRIPT_GREEK: return Script::Greek;
+    case HB_SCRIPT_ARABIC: return Script::Arabic;
+    case HB_SCRIPT_HEBREW: return Script::Hebrew;
+    case HB_SCRIPT_THAI: return Script::Thai;
+    case HB_SCRIPT_DEVANAGARI: return Script::Devanagari;
+    case HB_SCRIPT_HAN: return Script::Han;
+    case HB_SCRIPT_HIRAGANA: return Script::Hiragana;
+    case HB_SCRIPT_KATAKANA: return Script::Katakana;
+    case HB_SCRIPT_HANGUL: return Script::Hangul;
+    default: return Script::Other;
+  }
+}
+
 std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph) {
   // The root rules are the strict ones of Japanese, and know the words of Thai.
   UErrorCode status = U_ZERO_ERROR;

@@ -32,6 +32,24 @@ ShapedParagraph Shape(std::span<const MarkedCharacter> paragraph, const Font& fo
 // Turns the glyphs of one line from reading order into left-to-right order.
 void OrderForDisplay(std::span<ShapedGlyph> line);
 
+// The writing systems that the game's languages use. Digits, punctuation, symbols, spaces and marks are `Common`.
+enum class Script {
+  Common,
+  Latin,
+  Cyrillic,
+  Greek,
+  Arabic,
+  Hebrew,
+  Thai,
+  Devanagari,
+  Han,
+  Hiragana,
+  Katakana,
+  Hangul,
+  Other
+};
+Script ScriptOf(char32_t character);
+
 // Whether a line may start at a character.
 enum class LineStart : uint8_t {
   kNever,

@@ -279,6 +279,11 @@ class Typesetter {
 
 }  // namespace
 
+Rect PlacedGlyph::Ink() const {
+  const Rect ems = face->Ink(id);
+  return {position + ems.min * size, ems.size * size};
+}
+
 Rect TextLayout::CaretAt(int offset) const {
   const Stop* nearest = nullptr;
   for (const Stop& stop : stops) {
@@ -299,14 +304,13 @@ int TextLayout::OffsetAt(Vec2 point) const {
 }
 
 Rect TextLayout::Ink() const {
-  Vec2 min(kUnbounded), max(-kUnbounded);
+  std::optional<Rect> all;
   for (const PlacedGlyph& glyph : glyphs) {
-    const Rect ink = glyph.face->Ink(glyph.id);
+    const Rect ink = glyph.Ink();
     if (ink.size.x <= 0 || ink.size.y <= 0) continue;
-    min = glm::min(min, glyph.position + ink.min * glyph.size);
-    max = glm::max(max, glyph.position + ink.Max() * glyph.size);
+    all = all ? Union(*all, ink) : ink;
   }
-  return min.x > max.x ? Rect{} : Rect{min, max - min};
+  return all.value_or(Rect{});
 }
 
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language,

@@ -41,6 +41,9 @@ struct PlacedGlyph {
   Vec2 position;  // of its origin, on the baseline
   float size;
   std::optional<Color> color;  // from a tag
+
+  // Around its outline, in the space of its layout; of no size for a blank.
+  Rect Ink() const;
 };
 
 // A text set in a box. Positions are measured from the box's top left corner, y up, so lines lie below 0.

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/locale/locale.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -35,6 +36,16 @@ class Lent {
 
 }  // namespace
 
+bool LayoutGroup::RunsFromTheRight() const {
+  return direction == RowDirection::Reading && Locale::Get().Current().rightToLeft;
+}
+
+void LayoutGroup::OnAwake() {
+  Listen(Locale::Get().changed, [this] {
+    if (direction == RowDirection::Reading) MarkLayoutDirty(object);
+  });
+}
+
 bool LayoutGroup::Fits(Axis axis) {
   const RectTransform& rect = Rectangle();
   return rect.AnchorMin()[axis] == rect.AnchorMax()[axis] && !object.GetOrAdd<LayoutElement>()->IsFixed(axis);
@@ -63,8 +74,11 @@ void LayoutGroup::Place(LayoutElement& child, Axis axis, float start, float size
   rect.SetAnchors(anchor::kTopLeft, anchor::kTopLeft);
   child.Drive(axis, size);
   Vec2 position = rect.AnchoredPosition();
-  position[axis] = axis == kHorizontal ? padding.left + start + size * rect.Pivot().x
-                                       : -padding.top - start - size * (1 - rect.Pivot().y);
+  float left = padding.left + start;
+  // Mirrored whole, padding and all.
+  if (axis == kHorizontal && RunsFromTheRight()) left = Rectangle().Size().x - left - size;
+  position[axis] =
+      axis == kHorizontal ? left + size * rect.Pivot().x : -padding.top - start - size * (1 - rect.Pivot().y);
   rect.SetAnchoredPosition(position);
 
   const Ref<LayoutGroup> inner = child.object.Get<LayoutGroup>();
@@ -183,6 +197,7 @@ void LineLayout::Arrange(Axis axis) {
 void LineLayout::CopyFrom(const LineLayout& source, const CopyMap&) {
   padding = source.padding;
   alignment = source.alignment;
+  direction = source.direction;
   spacing = source.spacing;
   fillAcross = source.fillAcross;
 }
@@ -218,6 +233,7 @@ void GridLayout::Arrange(Axis axis) {
 void GridLayout::CopyFrom(const GridLayout& source, const CopyMap&) {
   padding = source.padding;
   alignment = source.alignment;
+  direction = source.direction;
   cellSize = source.cellSize;
   spacing = source.spacing;
   columns = source.columns;

@@ -7,12 +7,24 @@
 
 namespace engine {
 
+// Which way the children of a row or a grid run.
+enum class RowDirection {
+  LeftToRight,  // in every language, as rows have always run
+  Reading,      // from the right in a language read from the right
+  Fixed,        // from the left in every language, on purpose: the lanes of the track, the digits of a number
+};
+
 // Places its active children. After changing a setting of a live group, call `MarkLayoutDirty`.
 class LayoutGroup : public Component {
  public:
   Insets padding;
-  // Where the children gather when there is room to spare: one of `anchor`.
+  // Where the children gather when there is room to spare: one of `anchor`. A row that runs from the right mirrors it.
   Vec2 alignment = anchor::kCentre;
+  // Of a row, or of the cells of a grid; a column ignores it.
+  RowDirection direction = RowDirection::LeftToRight;
+
+  // Whether the first child stands at the right, in the language in use.
+  bool RunsFromTheRight() const;
 
   // Of the children and the padding; a height is that at the present width.
   float Preferred(Axis axis) { return Measure(axis) + Padding(axis); }
@@ -34,6 +46,8 @@ class LayoutGroup : public Component {
   // Distances run from the left or the top, inside the padding. This one aligns something of the given size.
   float AlignedStart(Axis axis, float size) const;
   void Place(LayoutElement& child, Axis axis, float start, float size) const;
+
+  void OnAwake() override;
 
  private:
   void OnEnable() override { MarkLayoutDirty(object); }

@@ -20,6 +20,8 @@ struct Term {
 class LocalizedText : public Component {
  public:
   void SetTerm(std::string term);
+  // Empty while the words come from elsewhere.
+  const std::string& TermKey() const { return _term; }
 
   void CopyFrom(const LocalizedText& source, const CopyMap& copies);
 

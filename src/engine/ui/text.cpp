@@ -223,6 +223,7 @@ void Text::CopyFrom(const Text& source, const CopyMap& copies) {
   glow = source.glow;
   outline = source.outline;
   footTint = source.footTint;
+  showsName = source.showsName;
 }
 
 }  // namespace engine

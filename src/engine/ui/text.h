@@ -46,6 +46,8 @@ class Text : public Graphic {
   TextEffect glow, outline;
   // Multiplies the colour towards the foot of the letters.
   Color footTint;
+  // Its words are a name, of a song, an artist, a player or a language, and stay as written in every language.
+  bool showsName = false;
 
   // Both at the full font size, whatever best fit would do.
   float PreferredWidth() const override;

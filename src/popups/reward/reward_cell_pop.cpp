@@ -228,9 +228,10 @@ Node RewardCellPopTemplate() {
     return kit::Icon(name, icon, side).Inactive();
   };
   Node song =
-      Column("LevelCellPop", {Node("Disc", {Floating(Thumbnail("SongImg", 300)).Anchor({0.5f, 0.5f})}).Size(300, 300),
-                              Node("NameMask", {Label("SongName", {}, type::kHeading).Stretch()}).Size(560, 48),
-                              Label("Singer", {}, type::kNote).Width(560), kit::Tag("Diffculty", {}, color::kViolet)});
+      Column("LevelCellPop",
+             {Node("Disc", {Floating(Thumbnail("SongImg", 300)).Anchor({0.5f, 0.5f})}).Size(300, 300),
+              Node("NameMask", {Label("SongName", kit::Words::Name(), type::kHeading).Stretch()}).Size(560, 48),
+              Label("Singer", kit::Words::Name(), type::kNote).Width(560), kit::Tag("Diffculty", {}, color::kViolet)});
   auto itemCell = [](const std::string& name) {
     return Column(name, {Picture("WeaponRawImage").Size(kPictureSide, kPictureSide).Inactive(),
                          Label("WeaponName", {}, type::kHeading).Width(560)});

@@ -74,7 +74,7 @@ Node LanguageSetPopTemplate() {
   for (int entry = 1; entry <= kLangCount; ++entry) {
     const Language& language = kLanguages[entry - 1];
     Node face = Row("Face",
-                    {Grow(Label("Name", std::string(language.displayName), type::kLabel.Left())),
+                    {Grow(Label("Name", Words::Name(std::string(language.displayName)), type::kLabel.Left())),
                      kit::Icon("Check", marvolune::Icon::Check, size::kIconS, color::kCyan).Inactive()},
                     {.padding = Insets::Sides(space::kM, 0)});
     entries.push_back(Node(fmt::format("LanguageContent{}", entry),

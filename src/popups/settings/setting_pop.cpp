@@ -426,10 +426,10 @@ Node SettingPopTemplate() {
               Row({Grow(SecondaryButton("FaqBtn", Term("SettingPop/Help"),
                                         {.icon = marvolune::Icon::Help, .scale = Scale::Small}))}),
               more,
-              Pressable(Note("SyncIDText")),
+              Pressable(Note("SyncIDText", Words::Name())),
               QuietButton("syncidCopyBtn", marvolune::Icon::Copy).Inactive(),
-              Note("ConfVersionText"),
-              Note("AbVersionText"),
+              Note("ConfVersionText", Words::Name()),
+              Note("AbVersionText", Words::Name()),
           },
           space::kS)
           .Height(kScrollHeight);

@@ -180,8 +180,8 @@ Node SlidePanelTemplate(Node propStore) {
 Node SongInfoTemplate() {
   using namespace kit;
   return Column("SongInfo",
-                {Label("InGameSongName", {}, type::kTitle.Shadowed()),
-                 Label("InGameSingerName", {}, type::kLabel.Tinted(color::kMuted).Shadowed()),
+                {Label("InGameSongName", kit::Words::Name(), type::kTitle.Shadowed()),
+                 Label("InGameSingerName", kit::Words::Name(), type::kLabel.Tinted(color::kMuted).Shadowed()),
                  Label("InGameSongDiffculty", {}, type::kTag.Sized(24).Shadowed())},
                 {.gap = space::kXs})
       .Width(size::kPageWidth)

@@ -303,12 +303,12 @@ Node GameCompleteTemplate(Node stepTwo, Node storyStepTwo) {
                                  kit::Tag("PracticeVerText", Term("GameCanvas/PracticeVersion"), color::kViolet)})
           .Size(120, space::kL)
           .Inactive();
-  Node words = Column(
-      {Label("StepOneSongNameText", {}, type::kHeading.Left()), Label("StepOneSingerNameText", {}, type::kNote.Left()),
-       Row({Label("StepOneDifficultyText", {}, type::kTag.Sized(24)), edition,
-            kit::Icon("StepOneDiffucultImg", marvolune::Icon::Flame, size::kIconS, color::kMagenta)},
-           {.gap = space::kXs, .justify = Justify::Start})},
-      {.gap = 2});
+  Node words = Column({Label("StepOneSongNameText", kit::Words::Name(), type::kHeading.Left()),
+                       Label("StepOneSingerNameText", kit::Words::Name(), type::kNote.Left()),
+                       Row({Label("StepOneDifficultyText", {}, type::kTag.Sized(24)), edition,
+                            kit::Icon("StepOneDiffucultImg", marvolune::Icon::Flame, size::kIconS, color::kMagenta)},
+                           {.gap = space::kXs, .justify = Justify::Start})},
+                      {.gap = 2});
   Node share = ShareButtonTemplate().Anchor(anchor::kRight);
   Node songData =
       On(surface::kCard, Node("SongData", {Row("DataPanel",

@@ -306,9 +306,10 @@ Node StepTwoTemplate() {
                        Grow(CurrencyPill("CoinAreaBtn", marvolune::Icon::Coin, "GameOverCoinText")),
                        Grow(CurrencyPill("DiamondAreaBtn", marvolune::Icon::Diamond, "GameOverDiamondText"))},
                       {.gap = space::kXs});
-  Node song = Column(
-      "Song", {Label("StepTwoSongNameText", {}, type::kHeading), Label("StepTwoSingerNameText", {}, type::kNote)},
-      {.gap = 2});
+  Node song = Column("Song",
+                     {Label("StepTwoSongNameText", kit::Words::Name(), type::kHeading),
+                      Label("StepTwoSingerNameText", kit::Words::Name(), type::kNote)},
+                     {.gap = 2});
 
   auto offerButton = [](std::string name, Node label, std::string currencyName) {
     Node layout = Row("layout",

@@ -61,7 +61,7 @@ Node StoryResultTemplate() {
       "Streamer",
       {Row({kit::Icon(marvolune::Icon::Display, size::kIconM, color::kDanger),
             Label("LiveTag", Term("GameCanvas/LiveEnded"), type::kTag.Tinted(color::kDanger))}),
-       Label("PlayerNameText", {}, type::kTitle), Label("SongNameText", {}, type::kNote),
+       Label("PlayerNameText", {}, type::kTitle), Label("SongNameText", kit::Words::Name(), type::kNote),
        Row({kit::Icon(marvolune::Icon::User, size::kIconS, color::kMuted), Label("FollowerNumText", "0", type::kNumber),
             Label("FollowersLabel", Term("GameCanvas/Followers"), type::kNote)},
            {.gap = space::kXs})},

@@ -7,6 +7,7 @@
 
 #include "engine/text/glyph_raster.h"
 #include "engine/text/markup.h"
+#include "engine/text/shaping.h"
 
 namespace engine {
 namespace {
@@ -169,6 +170,28 @@ TEST(TextLayout, CutsWhatDoesNotFitWithAnEllipsis) {
     EXPECT_EQ(layout.glyphs.back().id, ellipsis);
     EXPECT_TRUE(layout.overflows);
   }
+}
+
+TEST(TextLayout, InkLiesOnTheLettersAndMayReachPastTheLineBox) {
+  const TextLayout plain = LayOutText("ace", kFormat, kOpen);
+  const Rect ink = plain.Ink();
+  EXPECT_GT(ink.size.x, Width("ace") * 0.8f);
+  EXPECT_GE(ink.min.x, 0);
+  EXPECT_LE(ink.Max().x, plain.size.x);
+  EXPECT_LT(ink.Max().y, -plain.size.y * 0.2f) << "small letters stay well below the top";
+  EXPECT_GT(ink.min.y, -plain.size.y);
+  EXPECT_EQ(LayOutText(" ", kFormat, kOpen).Ink(), Rect{}) << "a space leaves none";
+
+  const TextLayout arabic = LayOutText("يجري", kFormat, kOpen);
+  EXPECT_LT(arabic.Ink().min.y, -arabic.size.y) << "its tails sink below a line as high as Latin letters";
+}
+
+TEST(TextLayout, EachCharacterHasItsScript) {
+  const std::pair<char32_t, Script> cases[] = {
+      {U'a', Script::Latin},  {U'ж', Script::Cyrillic},  {U'ج', Script::Arabic},      {U'ก', Script::Thai},
+      {U'中', Script::Han},   {U'あ', Script::Hiragana}, {U'カ', Script::Katakana},   {U'한', Script::Hangul},
+      {U'5', Script::Common}, {U'!', Script::Common},    {U'\u0301', Script::Common}, {U'א', Script::Hebrew}};
+  for (const auto& [character, script] : cases) EXPECT_EQ(ScriptOf(character), script) << static_cast<int>(character);
 }
 
 TEST(TextLayout, TagsNestAndAnythingElseIsText) {

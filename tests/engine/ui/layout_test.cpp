@@ -1,3 +1,4 @@
+#include "engine/locale/locale.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "support/ui_test.h"
@@ -35,6 +36,32 @@ TEST_F(LayoutTest, ARowSharesWhatIsLeftAndFollowsItsChildren) {
   row.Find("Fixed")->SetSiblingIndex(row.ChildCount());
   Frames(1);
   EXPECT_EQ(RectOf("Two"), (Rect{{10, 10}, {160, 40}}));
+}
+
+TEST_F(LayoutTest, ARowThatFollowsTheReadingDirectionStartsAtTheRightInArabic) {
+  const auto row = [](std::string name, RowDirection direction) {
+    return Node(name, {Node(name + "A").Size(100, 20), Node(name + "B").Size(50, 20)})
+        .Anchor(anchor::kBottomLeft)
+        .Size(440, 60)
+        .With<HorizontalLayout>([direction](LineLayout& line) {
+          line.padding = {10, 30, 0, 0};
+          line.spacing = 10;
+          line.alignment = anchor::kLeft;
+          line.direction = direction;
+        });
+  };
+  Show(Node("Rows", {row("Reading", RowDirection::Reading), row("Fixed", RowDirection::Fixed)}).Stretch());
+  const auto lefts = [] {
+    return std::vector<float>{RectOf("ReadingA").min.x, RectOf("ReadingB").min.x, RectOf("FixedA").min.x,
+                              RectOf("FixedB").min.x};
+  };
+  EXPECT_EQ(lefts(), (std::vector<float>{10, 120, 10, 120}));
+  Locale::Get().SetLanguage(Lang::Arabic);
+  Frames(1);
+  EXPECT_EQ(lefts(), (std::vector<float>{330, 270, 10, 120})) << "mirrored whole, padding and all";
+  Locale::Get().SetLanguage(Lang::English);
+  Frames(1);
+  EXPECT_EQ(lefts(), (std::vector<float>{10, 120, 10, 120}));
 }
 
 TEST_F(LayoutTest, SharesThatKeepTheirContentComeOutAsEqualAsItAllows) {

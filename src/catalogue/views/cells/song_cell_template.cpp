@@ -60,7 +60,7 @@ Node SongRow(float height) {
                    .Size(size::kIconS, size::kIconS)
                    .Anchor(anchor::kTopLeft, {space::kXs, -space::kXs});
 
-  Node title = Label("TitleLabel", {}, type::kHeading.Sized(30).Left()).With<SongTextMove>();
+  Node title = Label("TitleLabel", kit::Words::Name(), type::kHeading.Sized(30).Left()).With<SongTextMove>();
   Node titleBox = Node("TitleText", {title.Stretch()})
                       .With<Image>([](Image& image) {
                         image.color = kClear;
@@ -71,7 +71,7 @@ Node SongRow(float height) {
   // The scrolling component moves the text inside its box: the box clips it.
   titleBox = Node("TitleMask", {titleBox}).Stretch();
 
-  Node artist = Label("SubTitleText", {}, type::kNote.Left())
+  Node artist = Label("SubTitleText", kit::Words::Name(), type::kNote.Left())
                     .Size(BaseLevelView::TextMoveWidth, 32)
                     .Anchor(anchor::kTopLeft, {kTextLeft, -artistTop});
 
@@ -104,7 +104,13 @@ Node SongRow(float height) {
 
   Node favourite = Pressable(Node("FavoriteBtn", {kit::Icon("HeartImg", Id::Heart, 40, color::kMagenta),
                                                   kit::Icon("DarkHeartImg", Id::HeartOutline, 40, color::kFaint)})
-                                 .Size(size::kControlS, size::kControlS))
+                                 .Size(size::kControlS, size::kControlS)
+                                 // Wider than it looks, up to the cell's corner, so that a finger finds it in the
+                                 // smaller cells of today's songs too.
+                                 .With<Image>([](Image& image) {
+                                   image.color = kClear;
+                                   image.raycastMargin = space::kXs;
+                                 }))
                        .Anchor(anchor::kTopRight, {-space::kXs, -space::kXs});
 
   Node notes =

@@ -253,10 +253,11 @@ using Id = marvolune::Icon;
 Node ItemParts(std::vector<Node> coverExtras, std::vector<Node> wordExtras = {}) {
   Node cover = Thumbnail("SongImg", size::kControlL);
   for (Node& extra : coverExtras) cover.Add(std::move(extra));
-  Node name = Node("NameMask", {Label("LevelText", {}, type::kLabel.Left()).Stretch()}).Height(34);
+  Node name = Node("NameMask", {Label("LevelText", kit::Words::Name(), type::kLabel.Left()).Stretch()}).Height(34);
   Node difficulty = Row("Difficulty", std::move(wordExtras), {.gap = space::kXs, .justify = Justify::Start});
   difficulty.Add(Label("DiffText", {}, type::kTag.Left()));
-  Node words = Column("Words", {name, Label("SingerText", {}, type::kNote.Left()), difficulty}, {.gap = 2});
+  Node words =
+      Column("Words", {name, Label("SingerText", kit::Words::Name(), type::kNote.Left()), difficulty}, {.gap = 2});
   Node preview = Node("Preview", {IconButton("PreViewAudioBtn", Id::Play, Tone::Glass, Scale::Small),
                                   IconButton("PauseAudioBtn", Id::Pause, Tone::Primary, Scale::Small)})
                      .Size(size::kControlS, size::kControlS);

@@ -168,10 +168,11 @@ Node MusicDiscTemplate(float side) {
 
 Node MusicRowTemplate() {
   constexpr float kSide = kMusicRowHeight - space::kS, kNameHeight = 30;
-  Node words = Column("Words",
-                      {Node("NameMask", {Label("SongNameText", {}, type::kLabel.Left()).Stretch()}).Height(kNameHeight),
-                       Label("SingerText", {}, type::kNote.Left())},
-                      {.gap = 2});
+  Node words = Column(
+      "Words",
+      {Node("NameMask", {Label("SongNameText", kit::Words::Name(), type::kLabel.Left()).Stretch()}).Height(kNameHeight),
+       Label("SingerText", kit::Words::Name(), type::kNote.Left())},
+      {.gap = 2});
   Node marks = Node("Marks", {kit::Tag("NewMark", Term("SongBox/NotOwned"), color::kCyan),
                               kit::Tag("OwnedMark", Term("SongBox/Owned"), color::kRaised)})
                    .Size(120, space::kL);

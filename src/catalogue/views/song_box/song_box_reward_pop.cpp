@@ -361,7 +361,8 @@ Node SongBoxRewardPopTemplate() {
   Node again =
       TextButton("AganBtn", Term("SongBox/Again"), Tone::Reward, {.icon = Id::Diamond, .priceName = "AganPriceText"});
   Node panel = Panel("ResultPanel",
-                     {Label("SongNameText", {}, type::kTitle), Label("SingerNameText", {}, type::kNote.Sized(28)), down,
+                     {Label("SongNameText", kit::Words::Name(), type::kTitle),
+                      Label("SingerNameText", kit::Words::Name(), type::kNote.Sized(28)), down,
                       Label("TakeAllSongText", Term("SongBox/TakeAll"), type::kLabel.Tinted(color::kGold)),
                       Row({Grow(SecondaryButton("CloseBtn", Term("Common/Close"))), Grow(again)})},
                      surface::kPopup)

@@ -1,0 +1,243 @@
+#include "drive/audit.h"
+
+#include <gmock/gmock.h>
+
+#include "drive/script.h"
+#include "engine/locale/locale.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
+#include "kit/kit.h"
+#include "support/engine_test.h"
+
+// The audit's rules, each on a small screen of the kit that breaks it and on the same screen made right.
+namespace marvolune {
+namespace {
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using testing::UnorderedElementsAreArray;
+
+namespace type = kit::type;
+
+// A screen with a fault, the same screen made right, and what the audit should find on the first: "rule Element".
+struct Case {
+  const char* what;
+  Lang language;
+  Node (*faulty)();
+  Node (*right)();
+  std::vector<std::string> found;
+};
+
+void PrintTo(const Case& scene, std::ostream* out) { *out << scene.what; }
+
+Node Column(std::vector<Node> children) { return kit::Column(std::move(children)).Width(400).Anchor(anchor::kTop); }
+
+Node Floating(Node node, Vec2 offset) { return kit::Floating(std::move(node)).Anchor(anchor::kCentre, offset); }
+
+// A button a finger can't miss, or one it may.
+Node Key(const char* name, float side) {
+  return kit::Pressable(kit::Surface(name, kit::surface::kSecondary).Size(side, side));
+}
+
+// Clear, over the middle of the screen.
+Node Veil(bool takesPresses) {
+  return Floating(Node("Veil").Size(200, 200), {0, 0}).With<Image>([takesPresses](Image& veil) {
+    veil.color = kClear;
+    veil.raycastTarget = takesPresses;
+  });
+}
+
+const Case kCases[] = {
+    {"a label made too long",
+     Lang::English,
+     [] { return Column({kit::Heading("Title", "The longest title that a song was ever given")}); },
+     [] { return Column({kit::Heading("Title", "A short title")}); },
+     {"overflow Title"}},
+    {"a label squeezed beside its neighbour",
+     Lang::English,
+     [] {
+       return kit::Row({kit::Label("Big", "Play"), kit::Label("Squeezed", "Every song of the season").Width(90)})
+           .Anchor(anchor::kTop);
+     },
+     [] {
+       return kit::Row({kit::Label("Big", "Play"), kit::Label("Squeezed", "Songs")}).Anchor(anchor::kTop);
+     },
+     {"overflow Squeezed", "uneven Squeezed"}},
+    {"two texts over each other",
+     Lang::English,
+     [] {
+       return Node("Pair", {Floating(kit::Label("First", "Cubes cut").Size(300, 40), {0, 0}),
+                            Floating(kit::Label("Second", "Combo kept").Size(300, 40), {20, 5})});
+     },
+     [] {
+       return Column({kit::Label("First", "Cubes cut"), kit::Label("Second", "Combo kept")});
+     },
+     {"overlap First"}},
+    {"a small button",
+     Lang::English,
+     [] { return Column({Key("Tiny", 40)}); },
+     [] { return Column({Key("Tiny", kit::size::kControlS)}); },
+     {"small Tiny"}},
+    {"a button under a clear picture that takes its presses",
+     Lang::English,
+     [] {
+       return Node("Stack", {Floating(Key("Under", kit::size::kControlM), {0, 0}), Veil(true)});
+     },
+     [] {
+       return Node("Stack", {Floating(Key("Under", kit::size::kControlM), {0, 0}), Veil(false)});
+     },
+     {"covered Under"}},
+    {"words cut by a mask",
+     Lang::English,
+     [] {
+       return kit::Surface("Window", {}, {kit::Label("Words", "Far out").Size(120, 40).Anchor(anchor::kLeft, {-30, 0})})
+           .Size(300, 80)
+           .With<Mask>();
+     },
+     [] {
+       return kit::Surface("Window", {}, {kit::Label("Words", "Far out").Size(120, 40).Anchor(anchor::kLeft, {30, 0})})
+           .Size(300, 80)
+           .With<Mask>();
+     },
+     {"clipped Words"}},
+    {"a term's key shown as words",
+     Lang::English,
+     [] { return Column({kit::Label("Words", "Tab/All")}); },
+     [] { return Column({kit::Label("Words", Term("Tab/All"))}); },
+     {"key Words"}},
+    {"a term that the game lacks",
+     Lang::English,
+     [] { return Column({kit::Label("Words", Term("Tab/Nowhere"))}); },
+     [] { return Column({kit::Label("Words", Term("Tab/All"))}); },
+     {"key Words"}},
+    {"a placeholder left unfilled",
+     Lang::English,
+     [] { return Column({kit::Label("Words", "Cut {times} cubes")}); },
+     [] { return Column({kit::Label("Words", "Cut 12 cubes")}); },
+     {"placeholder Words"}},
+    {"English words on a Chinese screen",
+     Lang::Chinese,
+     [] {
+       return Column({kit::Label("Words", "Unlock now"), kit::Label("Tab", "All")});
+     },
+     [] {
+       return Column({kit::Label("Words", "立即解锁"), kit::Label("Tab", Term("Tab/All"))});
+     },
+     {"language Words", "language Tab"}},
+    {"English words on a French screen",
+     Lang::French,
+     [] { return Column({kit::Label("Tab", "All")}); },
+     [] { return Column({kit::Label("Tab", Term("Tab/All"))}); },
+     {"language Tab"}},
+    {"a song's name on a Chinese screen",
+     Lang::Chinese,
+     [] { return Column({kit::Label("Song", "Paper Kites")}); },
+     [] { return Column({kit::Label("Song", kit::Words::Name("Paper Kites"))}); },
+     {"language Song"}},
+    {"a row left unmirrored in Arabic",
+     Lang::Arabic,
+     [] {
+       return kit::Row("Tools", {Key("Back", 64), Key("Next", 64), Key("End", 64)}).Anchor(anchor::kTop);
+     },
+     [] {
+       return kit::Row("Tools", {Key("Back", 64), Key("Next", 64), Key("End", 64)},
+                       {.direction = RowDirection::Reading})
+           .Anchor(anchor::kTop);
+     },
+     {"mirror Tools"}},
+    {"a card's title at its left in Arabic",
+     Lang::Arabic,
+     [] { return Column({kit::Label("Title", kit::Words::Name("Paper Kites"), type::kLabel.Left())}); },
+     [] { return Column({kit::Label("Title", kit::Words::Name("Paper Kites"), type::kLabel.Right())}); },
+     {"mirror Title"}},
+};
+
+class AuditTest : public EngineTest, public testing::WithParamInterface<Case> {
+ protected:
+  AuditTest() {
+    Locale& locale = Locale::Get();
+    for (const Lang lang : {Lang::English, Lang::Chinese, Lang::French, Lang::Arabic}) {
+      constexpr const char* kAll[] = {"All", "全部", "", "", "Tout", "", "", "", "", "", "", "", "", "", "الكل"};
+      locale.SetTranslation("Tab/All", lang, kAll[static_cast<int>(lang)]);
+    }
+  }
+
+  // "rule Element" for each finding.
+  std::vector<std::string> Audit(const Node& node, Lang language) {
+    Locale::Get().SetLanguage(language);
+    if (_screen) _screen->DestroyNow();
+    _screen = kit::Screen("Screen", {kit::Page("Page", {node})}).Instantiate();
+    Frames(2);
+    std::vector<std::string> found;
+    for (const drive::Finding& finding : drive::Audit()) {
+      found.push_back(fmt::format("{} {}", finding.rule, finding.element->name));
+    }
+    return found;
+  }
+
+  Ref<Object> _screen;
+};
+
+TEST_P(AuditTest, FindsTheFaultAndPassesTheScreenMadeRight) {
+  const Case& scene = GetParam();
+  EXPECT_THAT(Audit(scene.faulty(), scene.language), UnorderedElementsAreArray(scene.found)) << scene.what;
+  EXPECT_THAT(Audit(scene.right(), scene.language), IsEmpty()) << scene.what;
+  log.lines.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, AuditTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (const char* c = info.param.what; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    if (*c == ' ') name += '_';
+  }
+  return name;
+});
+
+class AuditScriptTest : public EngineTest {
+ protected:
+  AuditScriptTest() {
+    kit::Screen(
+        "Screen",
+        {kit::Page("Page", {Column({Key("Tiny", 40), Key("Wee", 40), kit::Label("Words", "Cut {times} cubes")})})})
+        .Instantiate();
+    driver.Frames(2);
+  }
+
+  std::string Run(std::string_view line) {
+    try {
+      drive::RunLine(session, line);
+      return {};
+    } catch (const drive::DriveError& error) {
+      return error.what();
+    }
+  }
+
+  drive::Driver driver{host};
+  drive::Session session{driver};
+};
+
+TEST_F(AuditScriptTest, FailsWithALineForEachFindingButForWhatIsSkipped) {
+  EXPECT_THAT(Run("audit"),
+              AllOf(HasSubstr("3 findings"),
+                    HasSubstr("\naudit: small: Screen/Page/Column/Tiny [256 0 29 29]: takes presses on 29x29 px, less "
+                              "than 40x40"),
+                    HasSubstr("\naudit: placeholder: Screen/Page/Column/Words [")));
+  EXPECT_EQ(Run("audit small placeholder  # the screen of a test"), "");
+  EXPECT_THAT(Run("audit small:Wee placeholder"), AllOf(HasSubstr("1 finding\n"), HasSubstr("Tiny")));
+  EXPECT_EQ(Run("audit-print small:Tiny small:Wee"), "");
+  EXPECT_THAT(session.output, AllOf(StartsWith("audit: placeholder: "), EndsWith("\naudit: 1 finding\n")));
+}
+
+TEST_F(AuditScriptTest, RefusesASkipOfNoRuleOrOfWhatIsNoLongerFound) {
+  EXPECT_THAT(Run("audit small placeholder tiny"), HasSubstr("there is no audit rule tiny"));
+  EXPECT_THAT(Run("audit small placeholder overlap"), HasSubstr("nothing to skip for overlap any more"));
+  EXPECT_THAT(Run("audit small placeholder small:Words"), HasSubstr("nothing to skip for small:Words any more"));
+}
+
+}  // namespace
+}  // namespace marvolune

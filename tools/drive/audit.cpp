@@ -1,0 +1,599 @@
+#include "drive/audit.h"
+
+#include <fmt/format.h>
+
+#include <regex>
+#include <set>
+#include <unordered_set>
+
+#include "drive/screen.h"
+#include "engine/core/format.h"
+#include "engine/locale/locale.h"
+#include "engine/scene/object.h"
+#include "engine/text/letter_case.h"
+#include "engine/text/markup.h"
+#include "engine/text/shaping.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "kit/theme.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+constexpr AuditRule kRules[] = {
+    {"overflow", "a text's words don't fit its rectangle: they are cut short with an ellipsis, or spill out"},
+    {"overhang",
+     "a text's words fit, but the ink of its letters (a slanted one, marks above or below) leaves its rectangle"},
+    {"clipped",
+     "a text's letters are cut by a mask or the screen's edge, unless a scroll view or a fade has them there"},
+    {"uneven", "best fit has set a text more than a step of the type scale below a neighbour in its row"},
+    {"overlap", "the letters of two texts overlap"},
+    {"small", "a control takes presses on less than 40x40 px at 540x960, and as much more as the window is larger"},
+    {"covered", "a press at a control's centre goes to something else, or to nothing"},
+    {"key", "a term's key shows in place of its words"},
+    {"placeholder", "a placeholder such as {0} or {times} is left unfilled"},
+    {"language", "words in another script or language than the one chosen; names aside"},
+    {"mirror", "in a language read from the right, a row, a grid, a strip or a card's text still runs from the left"},
+};
+
+constexpr float kSlack = 1;          // pixels, for rounding and hinting
+constexpr float kLeastPress = 40;    // pixels on a side, at the size below
+constexpr Vec2 kPhone{540, 960};     // pixels
+constexpr float kOpaque = 0.99f;     // less is a fade under way
+constexpr int kLongestQuote = 40;    // bytes of a text quoted in a finding
+constexpr float kMostlyAway = 0.5f;  // of an area, seen
+constexpr float kSolid = 0.9f;       // opacity that hides what is behind
+
+std::string_view RuleNamed(std::string_view name) {
+  for (const AuditRule& rule : kRules) {
+    if (rule.name == name) return rule.name;
+  }
+  throw std::logic_error(fmt::format("no audit rule {}", name));
+}
+
+// A graphic as it is drawn now.
+struct Item {
+  Graphic* graphic;
+  CanvasScope scope;
+};
+
+// The box that holds a rectangle of an object's own space once it is placed in the world, which is the screen's
+// pixels, y up.
+Rect Placed(const Object& object, const Rect& local) {
+  const Mat4& world = object.WorldMatrix();
+  Vec2 min(kUnbounded), max(-kUnbounded);
+  for (const Vec2 corner :
+       {local.min, local.Max(), Vec2(local.min.x, local.Max().y), Vec2(local.Max().x, local.min.y)}) {
+    const Vec2 at(world * Vec4(corner, 0, 1));
+    min = glm::min(min, at);
+    max = glm::max(max, at);
+  }
+  return {min, max - min};
+}
+
+Rect RectOf(const Object& object) {
+  const RectTransform* rect = object.FindRectangle();
+  return rect ? Placed(object, rect->LocalRect()) : Rect{Vec2(object.Position())};
+}
+
+// Where a graphic draws: a text may reach past its rectangle, or have one of no size.
+Rect ExtentOf(const Graphic& graphic) {
+  const Rect rect = RectOf(graphic.object);
+  const auto* text = dynamic_cast<const Text*>(&graphic);
+  const Rect ink = text ? text->Fit().ink : Rect{};
+  return ink.size.x > 0 && ink.size.y > 0 ? Union(rect, ink) : rect;
+}
+
+// Where a graphic takes presses; a mask may hide a part of that for now.
+Rect HitArea(const Item& item, bool masked = true) {
+  const Graphic& graphic = *item.graphic;
+  Rect local = graphic.Rectangle().LocalRect();
+  local.min -= graphic.raycastMargin;
+  local.size += 2 * graphic.raycastMargin;
+  const Rect placed = Placed(graphic.object, local);
+  return masked ? Intersection(placed, item.scope.clip) : placed;
+}
+
+bool IsEmpty(const Rect& rect) { return rect.size.x <= 0 || rect.size.y <= 0; }
+
+Rect WholeScreen() { return {{0, 0}, ScreenSize()}; }
+
+// How far `inner` reaches past each side of `outer`: left, right, top, bottom, in pixels.
+struct Reach {
+  float left, right, top, bottom;
+
+  static Reach Past(const Rect& inner, const Rect& outer) {
+    return {outer.min.x - inner.min.x, inner.Max().x - outer.Max().x, inner.Max().y - outer.Max().y,
+            outer.min.y - inner.min.y};
+  }
+  bool Any() const { return std::max({left, right, top, bottom}) > kSlack; }
+  // "6 px past its right edge and 2 px past its top"
+  std::string Describe(std::string_view whose) const {
+    std::vector<std::string> sides;
+    const std::pair<float, const char*> all[] = {
+        {left, "left edge"}, {right, "right edge"}, {top, "top"}, {bottom, "bottom"}};
+    for (const auto& [pixels, side] : all) {
+      if (pixels > kSlack) sides.push_back(fmt::format("{} px past {} {}", RoundToInt(pixels), whose, side));
+    }
+    return fmt::format("{}", fmt::join(sides, " and "));
+  }
+};
+
+std::string Quoted(std::string_view text) {
+  size_t end = std::min(text.size(), static_cast<size_t>(kLongestQuote));
+  // Never within a character.
+  while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return fmt::format("\"{}{}\"", ReplaceAll(text.substr(0, end), "\n", " "), end < text.size() ? "…" : "");
+}
+
+std::string PixelsOf(const Rect& rect) {
+  const Vec2 corner = Flipped({rect.min.x, rect.Max().y});
+  return fmt::format("[{} {} {} {}]", RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(rect.size.x),
+                     RoundToInt(rect.size.y));
+}
+
+// How much of what is behind the whole of a graphic hides: a picture may have clear parts, and words do.
+float Opacity(const Graphic& graphic) {
+  const auto* image = dynamic_cast<const Image*>(&graphic);
+  if (!image || image->sprite || image->fillAmount < 1) return 0;
+  return image->shape ? std::min(image->shape->fill.from.a, image->shape->fill.to.a) : 1;
+}
+
+// A text in front, in pixels.
+struct Words {
+  const Text* text;
+  TextFit fit;
+  size_t item;  // its place among the items
+  Rect rect, ink;
+  std::vector<Rect> glyphs;
+};
+
+bool OverflowsOnPurpose(const TextFormat& format) { return format.minSize == 0 && !format.wrap && !format.ellipsis; }
+
+// Names, and what the player has typed, are written as they are in every language.
+bool IsName(const Text& text) {
+  if (text.showsName) return true;
+  const Ref<InputField> field = text.object.GetAbove<InputField>();
+  if (field && field->label.Get() == &text) return true;
+  const Ref<LocalizedText> localized = text.object.Get<LocalizedText>();
+  return localized && !localized->TermKey().empty() && Locale::Get().IsName(localized->TermKey());
+}
+
+// The scripts that each language writes its words in.
+std::vector<Script> ScriptsOf(Lang lang) {
+  switch (lang) {
+    case Lang::Chinese:
+    case Lang::Chinese_TW: return {Script::Han};
+    case Lang::Japanese: return {Script::Han, Script::Hiragana, Script::Katakana};
+    case Lang::Korean: return {Script::Hangul, Script::Han};
+    case Lang::Thai: return {Script::Thai};
+    case Lang::Russian: return {Script::Cyrillic};
+    case Lang::Arabic: return {Script::Arabic};
+    default: return {Script::Latin};
+  }
+}
+
+std::string_view ScriptName(Script script) {
+  constexpr std::string_view kNames[] = {"Common",     "Latin", "Cyrillic", "Greek",    "Arabic", "Hebrew", "Thai",
+                                         "Devanagari", "Han",   "Hiragana", "Katakana", "Hangul", "other"};
+  return kNames[static_cast<int>(script)];
+}
+
+struct ForeignWord {
+  Script script;
+  std::string word;
+};
+
+// The runs of letters of one script, outside the language's own scripts.
+std::vector<ForeignWord> ForeignWords(std::string_view text, bool tags, std::span<const Script> own) {
+  std::vector<ForeignWord> words;
+  Script runScript = Script::Common;
+  int runStart = 0, runEnd = 0;  // in bytes of the source
+  const auto endRun = [&] {
+    if (runScript != Script::Common && std::ranges::find(own, runScript) == own.end()) {
+      words.push_back({runScript, std::string(text.substr(runStart, runEnd - runStart))});
+    }
+  };
+  for (const MarkedCharacter& character : ParseMarkup(text, tags)) {
+    const Script script = ScriptOf(character.code);
+    if (script != runScript || script == Script::Common) {
+      endRun();
+      runScript = script;
+      runStart = character.offset;
+    }
+    const int bytes = character.code < 0x80 ? 1 : character.code < 0x800 ? 2 : character.code < 0x10000 ? 3 : 4;
+    runEnd = std::min(character.offset + bytes, static_cast<int>(text.size()));
+  }
+  endRun();
+  return words;
+}
+
+// Words of other scripts that the language's own terms use, such as "VIP" in Chinese.
+std::set<std::string> BorrowedWords(Lang lang) {
+  const Locale& locale = Locale::Get();
+  const std::vector<Script> own = ScriptsOf(lang);
+  std::set<std::string> borrowed;
+  for (const std::string_view term : locale.Terms()) {
+    if (const std::string* text = locale.Find(term, lang)) {
+      for (const ForeignWord& word : ForeignWords(*text, true, own)) borrowed.insert(ToLower(word.word));
+    }
+  }
+  return borrowed;
+}
+
+class Auditor {
+ public:
+  Auditor() : _language(Locale::Get().Current()) {
+    for (const Canvases::Shown& shown : Engine::Get<Canvases>().Collect()) {
+      const Graphic& graphic = *shown.graphic;
+      const Vec3 scale = graphic.object.WorldScale();
+      const bool seen = shown.scope.tint.a * graphic.color.a > 0 || graphic.raycastTarget;
+      if (!seen || scale.x * scale.y == 0 || IsEmpty(Intersection(ExtentOf(graphic), shown.scope.clip))) continue;
+      _items.push_back({shown.graphic, shown.scope});
+    }
+    // A cover over the whole screen takes every press meant for what is behind it.
+    size_t front = 0;
+    for (size_t i = 0; i < _items.size(); ++i) {
+      const Item& item = _items[i];
+      if (!item.graphic->raycastTarget || !item.scope.blocksRaycasts) continue;
+      if (Reach::Past(WholeScreen(), HitArea(item)).Any()) continue;
+      front = i;
+    }
+    _items.erase(_items.begin(), _items.begin() + static_cast<std::ptrdiff_t>(front));
+    for (const Item& item : _items) {
+      for (const Object* object = &item.graphic->object; object; object = object->Parent().Get()) {
+        if (!_inFront.insert(object).second) break;
+      }
+    }
+  }
+
+  std::vector<Finding> Run() {
+    GatherWords();
+    for (const Words& words : _words) CheckText(words);
+    CheckOverlaps();
+    CheckControls();
+    if (_language.rightToLeft) CheckDirections();
+    std::ranges::stable_sort(_findings, {}, [](const Finding& finding) {
+      return std::ranges::find(kRules, finding.rule, &AuditRule::name) - std::begin(kRules);
+    });
+    return std::move(_findings);
+  }
+
+ private:
+  void Add(std::string_view rule, const Object& element, std::string detail) {
+    _findings.push_back({RuleNamed(rule), &element, element.Path(), RectOf(element), std::move(detail)});
+  }
+
+  void GatherWords() {
+    for (const Item& item : _items) {
+      const auto* text = dynamic_cast<const Text*>(item.graphic);
+      if (!text || text->GetText().empty() || item.scope.tint.a * text->color.a <= 0) continue;
+      Words words{text, text->Fit(), static_cast<size_t>(&item - _items.data()), RectOf(text->object)};
+      const Rect local = text->Rectangle().LocalRect();
+      const Vec2 topLeft(local.min.x, local.Max().y);
+      for (const PlacedGlyph& glyph : text->Layout().glyphs) {
+        Rect ink = glyph.Ink();
+        if (IsEmpty(ink)) continue;
+        ink.min += topLeft;
+        words.glyphs.push_back(item.scope.Drawn(Placed(text->object, ink)));
+        words.ink = words.glyphs.size() == 1 ? words.glyphs.back() : Union(words.ink, words.glyphs.back());
+      }
+      words.rect = item.scope.Drawn(words.rect);
+      if (!words.glyphs.empty()) _words.push_back(std::move(words));
+    }
+  }
+
+  void CheckText(const Words& words) {
+    const Text& text = *words.text;
+    const Object& element = text.object;
+    const TextFormat& format = text.GetFormat();
+    const TextFit& fit = words.fit;
+
+    if (!OverflowsOnPurpose(format)) {
+      Reach past = Reach::Past(words.ink, words.rect);
+      // Along a side of no length a text has no edge to keep to.
+      if (words.rect.size.x <= 0) past.left = past.right = 0;
+      if (words.rect.size.y <= 0) past.top = past.bottom = 0;
+      if (fit.cut && format.ellipsis) {
+        Add("overflow", element, fmt::format("{} is cut short: its words end in an ellipsis", Quoted(text.GetText())));
+      } else if (fit.cut && past.Any()) {
+        Add("overflow", element, "its words spill out: they reach " + past.Describe("its"));
+      } else if (past.Any()) {
+        Add("overhang", element, "its letters reach " + past.Describe("its"));
+      }
+    }
+    CheckClipping(words);
+
+    if (fit.size < fit.styleSize) CheckRow(words);
+
+    const std::string& shown = text.GetText();
+    if (const auto key = Locale::Get().KeyIn(shown)) Add("key", element, fmt::format("shows the key {}", *key));
+    static const std::regex kPlaceholder(R"(\{\w*\})");
+    if (std::smatch hole; std::regex_search(shown, hole, kPlaceholder)) {
+      Add("placeholder", element, fmt::format("{} is left unfilled in {}", hole.str(), Quoted(shown)));
+    }
+    if (!IsName(text)) CheckLanguage(words);
+  }
+
+  void CheckClipping(const Words& words) {
+    const Text& text = *words.text;
+    if (OverflowsOnPurpose(text.GetFormat()) || _items[words.item].scope.tint.a < kOpaque) return;
+    Reach past = Reach::Past(words.ink, _items[words.item].scope.clip);
+    // Content that scrolls may lie partly outside its viewport.
+    for (Ref<Object> above = text.object.Parent(); above; above = above->Parent()) {
+      const Ref<ScrollView> scroller = above->Get<ScrollView>();
+      if (!scroller || !scroller->Enabled() || !scroller->content || !text.object.IsBelow(scroller->content->object)) {
+        continue;
+      }
+      if (scroller->axis == kVertical) past.top = past.bottom = 0;
+      if (scroller->axis == kHorizontal) past.left = past.right = 0;
+    }
+    if (!past.Any()) return;
+
+    // The nearest mask that it reaches past, else the screen's edge.
+    const Object* cutter = nullptr;
+    for (Ref<Object> above = text.object.Parent(); above; above = above->Parent()) {
+      const Ref<Mask> mask = above->Get<Mask>();
+      if (!mask || !mask->Enabled()) continue;
+      CanvasScope own{.childClip = WholeScreen()};
+      mask->Modify(own);
+      if (Reach::Past(words.ink, own.childClip).Any()) {
+        cutter = above.Get();
+        break;
+      }
+    }
+    // What holds it there has been slid away, mostly out of sight: a page beside the one shown, a marquee's line.
+    for (Ref<Object> above = text.object.Parent(); above && above.Get() != cutter && above->Parent();
+         above = above->Parent()) {
+      const Rect whole = RectOf(*above), seen = Intersection(whole, _items[words.item].scope.clip);
+      if (!IsEmpty(whole) && seen.size.x * seen.size.y < kMostlyAway * whole.size.x * whole.size.y) return;
+    }
+    const std::string culprit = cutter ? "the mask of " + cutter->Path() : "the screen's edge";
+    Add("clipped", text.object, fmt::format("{} cuts it: its letters reach {}", culprit, past.Describe("the")));
+  }
+
+  // Next to the texts in the other parts of the nearest row that has any.
+  void CheckRow(const Words& words) {
+    const Object* part = &words.text->object;
+    for (const Object* row = part->Parent().Get(); row; part = row, row = row->Parent().Get()) {
+      const Ref<HorizontalLayout> layout = row->Get<HorizontalLayout>();
+      if (!layout || !layout->Enabled()) continue;
+      const Words* largest = nullptr;
+      for (const Words& other : _words) {
+        const Object& object = other.text->object;
+        if (!object.IsBelow(*row) || object.IsBelow(*part)) continue;
+        if (!largest || other.fit.size > largest->fit.size) largest = &other;
+      }
+      if (!largest) continue;
+      const float size = words.fit.size, beside = largest->fit.size;
+      float stepBelow = 0;
+      for (const float step : marvolune::kit::type::kSteps) {
+        if (step < beside - 0.01f) stepBelow = step;
+      }
+      if (size < stepBelow - 0.01f) {
+        Add("uneven", words.text->object,
+            fmt::format("best fit set it at {:g}, more than a step below the {:g} of {}", size, beside,
+                        largest->text->object.Path()));
+      }
+      return;
+    }
+  }
+
+  void CheckLanguage(const Words& words) {
+    const Text& text = *words.text;
+    const std::string& shown = text.GetText();
+    const std::vector<Script> own = ScriptsOf(_language.lang);
+    if (!_borrowed) _borrowed = BorrowedWords(_language.lang);
+    std::vector<std::string> strays;
+    Script stray = Script::Common;
+    for (const ForeignWord& word : ForeignWords(shown, text.GetFormat().richText, own)) {
+      // A single letter, as in "x2", is a sign more than a word.
+      if (word.word.size() <= 1 || _borrowed->contains(ToLower(word.word))) continue;
+      stray = word.script;
+      strays.push_back(Quoted(word.word));
+    }
+    if (!strays.empty()) {
+      Add("language", text.object,
+          fmt::format("{} words in {}: {}", ScriptName(stray), _language.name, fmt::join(strays, ", ")));
+      return;
+    }
+    if (_language.lang == Lang::English) return;
+    const Locale& locale = Locale::Get();
+    const std::vector<std::string_view> english = locale.TermsReading(shown, Lang::English);
+    if (english.empty() || !locale.TermsReading(shown, _language.lang).empty()) return;
+    for (const std::string_view term : english) {
+      if (locale.IsName(term)) return;
+    }
+    Add("language", text.object,
+        fmt::format("{} is the English of {}, not its {}", Quoted(shown), english.front(), _language.name));
+  }
+
+  void CheckOverlaps() {
+    const auto meet = [](const Rect& a, const Rect& b) {
+      const Rect shared = Intersection(a, b);
+      return shared.size.x > kSlack && shared.size.y > kSlack;
+    };
+    for (size_t i = 0; i < _words.size(); ++i) {
+      for (size_t j = i + 1; j < _words.size(); ++j) {
+        const Words &a = _words[i], &b = _words[j];
+        if (!meet(a.ink, b.ink)) continue;
+        const bool touch = std::ranges::any_of(a.glyphs, [&](const Rect& glyph) {
+          return std::ranges::any_of(b.glyphs, [&](const Rect& other) { return meet(glyph, other); });
+        });
+        // A toast that comes or goes may pass over words for a moment.
+        const bool fading = std::min(_items[a.item].scope.tint.a, _items[b.item].scope.tint.a) < kOpaque;
+        if (touch && !fading && !Hidden(a, b)) {
+          Add("overlap", a.text->object,
+              fmt::format("its letters overlap those of {} {}", b.text->object.Path(),
+                          PixelsOf(RectOf(b.text->object))));
+        }
+      }
+    }
+  }
+
+  // Whether something solid is drawn over the earlier of two texts, where they meet, before the later one: a toast's
+  // panel over the words under it.
+  bool Hidden(const Words& a, const Words& b) const {
+    const Rect shared = Intersection(a.ink, b.ink);
+    for (size_t i = std::min(a.item, b.item) + 1; i < std::max(a.item, b.item); ++i) {
+      const Item& item = _items[i];
+      const Graphic& graphic = *item.graphic;
+      if (item.scope.tint.a * graphic.color.a * Opacity(graphic) < kSolid) continue;
+      const Rect drawn = Intersection(item.scope.Drawn(RectOf(graphic.object)), item.scope.clip);
+      if (!Reach::Past(shared, drawn).Any()) return true;
+    }
+    return false;
+  }
+
+  void CheckControls() {
+    // Where each control takes presses, from the graphics that hand them to it: as far as it shows now, and whole.
+    struct Control {
+      Object* object;
+      Rect shown, whole;
+    };
+    std::vector<Control> controls;
+    for (const Item& item : _items) {
+      if (!item.graphic->raycastTarget || !item.scope.blocksRaycasts) continue;
+      const Rect shown = HitArea(item), whole = HitArea(item, false);
+      const Ref<Object> target = Pointer::PressTarget(&item.graphic->object);
+      if (!target || IsEmpty(shown)) continue;
+      const auto known = std::ranges::find(controls, target.Get(), &Control::object);
+      if (known == controls.end()) {
+        controls.push_back({target.Get(), shown, whole});
+      } else {
+        known->shown = Union(known->shown, shown);
+        known->whole = Union(known->whole, whole);
+      }
+    }
+    const Vec2 screen = ScreenSize();
+    const float least = kLeastPress * std::min(screen.x / kPhone.x, screen.y / kPhone.y);
+    for (const Control& control : controls) {
+      const Vec2 size = control.whole.size;
+      if (size.x < least - 0.5f || size.y < least - 0.5f) {
+        Add("small", *control.object,
+            fmt::format("takes presses on {}x{} px, less than {}x{}", RoundToInt(size.x), RoundToInt(size.y),
+                        RoundToInt(least), RoundToInt(least)));
+      }
+      CheckCover(*control.object, control.shown);
+    }
+  }
+
+  void CheckCover(Object& control, const Rect& area) {
+    const Ref<Selectable> selectable = control.Get<Selectable>();
+    if ((selectable && !selectable->AcceptsInput()) || !CanvasGroup::AllowsInteraction(control)) return;
+    const Vec2 centre = RectOf(control).Centre();
+    // Scrolled partly out of its viewport, or off the screen: a player would bring it in first.
+    if (!area.Contains(centre) || !WholeScreen().Contains(centre)) return;
+    const Ref<Object> hit = Pointer::Raycast(centre);
+    const Ref<Object> target = hit ? Pointer::PressTarget(hit) : nullptr;
+    if (target && target->IsBelow(control)) return;
+    Add("covered", control,
+        target ? fmt::format("a press at its centre goes to {}", target->Path())
+               : fmt::format("a press at its centre reaches nothing{}", hit ? " but " + hit->Path() : ""));
+  }
+
+  // Whether the row would look the same in the other order: lines either side of a heading, five empty stars.
+  bool LooksAlikeBothWays(const std::vector<const Object*>& parts) const {
+    const auto look = [&](const Object* part) {
+      std::string shown = fmt::format("{}x{}", RoundToInt(RectOf(*part).size.x), RoundToInt(RectOf(*part).size.y));
+      for (const Item& item : _items) {
+        const Graphic& graphic = *item.graphic;
+        if (!graphic.object.IsBelow(*part)) continue;
+        const auto* text = dynamic_cast<const Text*>(&graphic);
+        const auto* image = dynamic_cast<const Image*>(&graphic);
+        shown += fmt::format("/{} {} {}", graphic.object.name, text ? text->GetText() : "",
+                             fmt::ptr(image ? image->sprite.get() : nullptr));
+      }
+      return shown;
+    };
+    for (size_t i = 0, j = parts.size() - 1; i < j; ++i, --j) {
+      if (look(parts[i]) != look(parts[j])) return false;
+    }
+    return true;
+  }
+
+  // In a language read from the right, what comes first stands at the right.
+  void CheckDirections() {
+    for (const Words& words : _words) {
+      const Text& text = *words.text;
+      if (static_cast<int>(text.GetFormat().align) % 3 != 0 || words.rect.size.x <= 0) continue;
+      const float leftGap = words.ink.min.x - words.rect.min.x, rightGap = words.rect.Max().x - words.ink.Max().x;
+      if (rightGap > std::max(leftGap, 0.0f) + 2 * kSlack) {
+        Add("mirror", text.object, fmt::format("{} starts at the left of its box", Quoted(text.GetText())));
+      }
+    }
+    std::set<const Object*> seen;
+    for (const Item& item : _items) {
+      for (const Object* object = &item.graphic->object; object; object = object->Parent().Get()) {
+        if (seen.insert(object).second) CheckOrder(*object);
+      }
+    }
+  }
+
+  void CheckOrder(const Object& object) {
+    std::vector<const Object*> parts;
+    std::string_view kind;
+    const Ref<LayoutGroup> group = object.Get<LayoutGroup>();
+    if (group && group->Enabled() && group->direction == RowDirection::Fixed) return;
+    if (const Ref<HorizontalLayout> row = object.Get<HorizontalLayout>(); row && row->Enabled()) {
+      kind = "row";
+      for (int i = 0; i < object.ChildCount(); ++i) {
+        const Object& child = object.Child(i);
+        const Ref<LayoutElement> element = child.Get<LayoutElement>();
+        if (child.ActiveSelf() && !(element && element->ignoreLayout) && _inFront.contains(&child)) {
+          parts.push_back(&child);
+        }
+      }
+    } else if (const Ref<GridLayout> grid = object.Get<GridLayout>(); grid && grid->Enabled()) {
+      kind = "grid";
+      for (int i = 0; i < object.ChildCount(); ++i) {
+        const Object& child = object.Child(i);
+        if (child.ActiveSelf() && _inFront.contains(&child)) parts.push_back(&child);
+      }
+      // Its first line.
+      const float top = parts.empty() ? 0 : RectOf(*parts.front()).Max().y;
+      std::erase_if(parts, [&](const Object* part) { return std::abs(RectOf(*part).Max().y - top) > kSlack; });
+    } else if (const Ref<RecyclingList> list = object.Get<RecyclingList>(); list && list->axis == kHorizontal) {
+      kind = "strip";
+      for (int i = 0; i < list->Count(); ++i) {
+        if (const Ref<Object> cell = list->CellAt(i); cell && _inFront.contains(cell.Get())) {
+          parts.push_back(cell.Get());
+        }
+      }
+    }
+    if (parts.size() < 2 || LooksAlikeBothWays(parts)) return;
+    for (size_t i = 1; i < parts.size(); ++i) {
+      if (RectOf(*parts[i]).Centre().x <= RectOf(*parts[i - 1]).Centre().x + kSlack) return;
+    }
+    Add("mirror", object, fmt::format("the {} parts of this {} run from the left", parts.size(), kind));
+  }
+
+  const Language& _language;
+  std::vector<Item> _items;  // from the back to the front
+  std::unordered_set<const Object*> _inFront;
+  std::vector<Words> _words;
+  std::optional<std::set<std::string>> _borrowed;
+  std::vector<Finding> _findings;
+};
+
+}  // namespace
+
+std::string Finding::Line() const { return fmt::format("audit: {}: {} {}: {}", rule, path, PixelsOf(pixels), detail); }
+
+std::span<const AuditRule> AuditRules() { return kRules; }
+
+std::vector<Finding> Audit() { return Auditor().Run(); }
+
+}  // namespace drive
