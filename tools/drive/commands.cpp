@@ -2,6 +2,7 @@
 #include "drive/script.h"
 #include "drive/store_report.h"
 #include "engine/locale/lang.h"
+#include "platform/storage/preferences.h"
 
 namespace drive {
 namespace {
@@ -115,6 +116,12 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args a) { s.driver.ExpectSound(a[0], static_cast<float>(a.Number(1))); }},
     {"stores", "FILE", "from now on appends the record to the file, one a line, each time it is stored",
      [](Session& s, Args a) { s.storeReport = ReportStores(s.driver.host, a[0]); }},
+    {"preferences", "", "prints every preference as the game holds it, by key and as text, as one line of JSON",
+     [](Session& s, Args) {
+       Json all = Json::Object();
+       for (const auto& [key, text] : s.driver.host.Get<platform::Preferences>().Texts()) all.SetNew(key, Json(text));
+       s.output += all.Dump() + '\n';
+     }},
     {"save", "", "prints the stored record as one line of JSON",
      [](Session& s, Args) { s.output += s.driver.Save().Dump() + '\n'; }},
     {"tree", "", "prints what is visible, with [x,y widthxheight] and texts",

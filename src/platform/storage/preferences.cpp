@@ -142,6 +142,14 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value ? *value : std::string(fallback);
 }
 
+std::map<std::string, std::string> Preferences::Texts() const {
+  std::map<std::string, std::string> texts;
+  for (const auto& [key, entry] : _entries) {
+    texts[key] = std::visit([](const auto& value) { return fmt::format("{}", value); }, entry.value);
+  }
+  return texts;
+}
+
 bool Preferences::Set(std::string_view key, Value value) {
   const auto [place, isNew] = _entries.try_emplace(std::string(key));
   Entry& entry = place->second;
