@@ -15,7 +15,7 @@ namespace bake {
 // Jobs start in this order, so the slow steps come first.
 std::vector<Step> AllSteps() {
   return {
-      {"songs", PlanSongs, {"songs", "music", "levels", "audio"}},
+      {"songs", PlanSongs, {"songs", "music", "levels", "audio", "../../src/engine/audio/spectrum_track.h"}},
       {"sounds", PlanSounds, {"sounds", "music", "audio"}},
       {"covers", PlanCovers, {"covers", "songs", "picture.cpp"}},
       {"catalogue", PlanCatalogue, {"catalogue", "songs"}},
