@@ -162,6 +162,28 @@ TEST_F(MenuTest, SwipesMoveToTheNeighbouringTabsAndStopAtTheEnds) {
   EXPECT_EQ(View().CurTab(), -1);
 }
 
+TEST_F(MenuTest, EachTabIsAsWideAsItsWordsAndTheBarAsWideAsTheChosenTab) {
+  for (const Lang lang : {Lang::English, Lang::German, Lang::Japanese}) {
+    Locale::Get().SetLanguage(lang);
+    RunFor(0.5);
+    Object& content = View().object.FindBelow("TabScrollView")->Get<ScrollView>()->content->object;
+    ASSERT_GT(content.ChildCount(), TabStrip::kFixedChildren + 1);
+    for (int i = TabStrip::kFixedChildren; i + 1 < content.ChildCount(); ++i) {
+      const RectTransform& tab = content.Child(i).Rectangle();
+      const Text& words = *content.Child(i).GetBelow<Text>("Text");
+      EXPECT_NEAR(tab.Size().x, words.PreferredWidth(), 0.5) << words.GetText();
+      EXPECT_NEAR(content.Child(i + 1).Rectangle().AnchoredPosition().x - tab.AnchoredPosition().x,
+                  tab.Size().x + TabStrip::kTabGap, 0.5)
+          << words.GetText();
+    }
+    const Rect chosen = content.Child(TabStrip::kFixedChildren).Rectangle().WorldRect();
+    const Rect bar = View().object.FindBelow("TabIndicatorImg")->Rectangle().WorldRect();
+    EXPECT_NEAR(bar.size.x, chosen.size.x, 0.5);
+    EXPECT_NEAR(bar.Centre().x, chosen.Centre().x, 0.5);
+  }
+  Locale::Get().SetLanguage(Lang::English);
+}
+
 TEST_F(MenuTest, InArabicTheStripRunsFromTheRightAndSwipesFollowIt) {
   const auto& tabs = Get<ITabConfigModel>().Tabs();
   Locale::Get().SetLanguage(Lang::Arabic);
