@@ -57,6 +57,28 @@ TEST_F(Widgets, TheToastOutlivesItsSceneAndFadesWhileTheGameIsPaused) {
   EXPECT_EQ(toast->Shown(), "");
 }
 
+TEST_F(Widgets, AToastAboutAScreenLeavesWithItAndAnyOtherStaysItsTime) {
+  const Ref<ToastPop> toast = ToastPop::Instance();
+  for (const bool destroyed : {false, true}) {
+    const Ref<Object> popup = Show({});
+    toast->PopToast("Three styles at most", popup);
+    RunFor(1);
+    EXPECT_EQ(toast->Shown(), "Three styles at most");
+    if (destroyed) {
+      popup->DestroyNow();
+    } else {
+      popup->SetActive(false);
+    }
+    RunFor(0.4);
+    EXPECT_EQ(toast->Shown(), "") << destroyed;
+  }
+  const Ref<Object> popup = Show({});
+  toast->PopToast("Saved");
+  popup->DestroyNow();
+  RunFor(1);
+  EXPECT_EQ(toast->Shown(), "Saved");
+}
+
 TEST_F(Widgets, OnlyATitleThatIsTooWideScrolls) {
   const Ref<Object> mask =
       Show({Node("Mask", {kit::Label("LevelText", "Short").Stretch()}).Size(200, 40)})->Find("Mask");
