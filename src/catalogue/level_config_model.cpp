@@ -258,7 +258,7 @@ LevelPtr LevelConfigModel::GetLevelByStyleAndDiff(MusicStyle style, Difficulty d
     return candidates[index];
   }
   if (!isMapDiff) return nullptr;
-  Log("qwv 此难度没找到 {} style {} len {}", NameOf(difficulty), NameOf(style), ofStyle.size());
+  Log("qwv none of this difficulty {} style {} len {}", NameOf(difficulty), NameOf(style), ofStyle.size());
   return GetLevelByStyleAndDiff(style, difficulty, selfLevel, false);
 }
 

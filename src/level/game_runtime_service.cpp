@@ -101,7 +101,7 @@ void GameRuntimeService::SetGameNormally(AssetBundlePtr bundle) {
 void GameRuntimeService::SpendAndRecord() {
   if (runModel->PreScene == GameScene::Story) return;
   if (!std::exchange(_energySpent, true) && !(iapModel && iapModel->IsVip())) {
-    Log("qwv  消耗体力 ");
+    Log("qwv  energy spent ");
     powerModel->ConsumePower();
   }
   const std::shared_ptr<Level>& entry = runModel->LevelEntry();

@@ -133,16 +133,19 @@ void ReviveFlow::ReviveAd() {
 }
 
 void ReviveFlow::PlayReviveAd(Action given, Action close) {
-  playAd->Dispatch(RewardAdPlayModel{
-      .PlacementId = "reward_revive",
-      .RewardDidOpenCallback = {},
-      .RewardDidClickCallback = {},
-      .RewardDidCloseCallback = Bind(std::move(close)),
-      .RewardDidGivenCallback = Bind([given = std::move(given)] {
-        given();
-        AnalyticsHelper::ReportAdRewardSuccess("revive");
-      }),
-  });
+  // An ad that was ready and then fails to play says so, and the offer comes back with its countdown.
+  playAd->Dispatch(WithNoAdHint(
+      RewardAdPlayModel{
+          .PlacementId = "reward_revive",
+          .RewardDidOpenCallback = {},
+          .RewardDidClickCallback = {},
+          .RewardDidCloseCallback = Bind(std::move(close)),
+          .RewardDidGivenCallback = Bind([given = std::move(given)] {
+            given();
+            AnalyticsHelper::ReportAdRewardSuccess("revive");
+          }),
+      },
+      _screen.GetCanvas()));
 }
 
 void ReviveFlow::PressReviveBtn() {

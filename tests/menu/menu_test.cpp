@@ -52,6 +52,15 @@ class MenuTest : public GameTest {
     RunFor(1);
   }
 
+  // As the configuration of the holiday season has it: the menu comes up again in its dress.
+  void ComeBackInTheHolidays() {
+    Get<IConfigModel>().OpenChristmas = true;
+    const MenuView* before = MenuView::Instance().Get();
+    Get<LoadSceneSignal>().Dispatch("MenuScene");
+    RunUntil([before] { return MenuView::Instance() && MenuView::Instance().Get() != before; }, 60);
+    RunFor(1);
+  }
+
   static Context& Menu() { return *Object::FindInScene("Menu")->Get<ContextView>()->GetContext(); }
   static MenuView& View() { return *MenuView::Instance(); }
   static std::vector<int> Shown() {
@@ -132,7 +141,8 @@ TEST_F(MenuTest, ARowWhoseScreenIsntMadeStaysOutOfTheList) {
     for (const LevelRow& row : MenuScrollView::Instance()->items) shown.insert(row->dynamicItemType);
     return shown;
   };
-  ASSERT_TRUE(Get<IConfigModel>().OpenChristmas && Get<IConfigModel>().OpenFeedback);
+  Get<IConfigModel>().OpenChristmas = true;
+  ASSERT_TRUE(Get<IConfigModel>().OpenFeedback);
   View().SwitchTab(0);
   EXPECT_TRUE(types().contains(DynamicItemType::SongBox)) << "the song box exists";
   EXPECT_FALSE(types().contains(DynamicItemType::Christmas)) << "its sale opens the store, which isn't made";
@@ -160,6 +170,28 @@ TEST_F(MenuTest, SwipesMoveToTheNeighbouringTabsAndStopAtTheEnds) {
   EXPECT_EQ(View().CurTab(), -1) << "right of the first tab lies the search";
   swipe.Dispatch(1);
   EXPECT_EQ(View().CurTab(), -1);
+}
+
+TEST_F(MenuTest, EachTabIsAsWideAsItsWordsAndTheBarAsWideAsTheChosenTab) {
+  for (const Lang lang : {Lang::English, Lang::German, Lang::Japanese}) {
+    Locale::Get().SetLanguage(lang);
+    RunFor(0.5);
+    Object& content = View().object.FindBelow("TabScrollView")->Get<ScrollView>()->content->object;
+    ASSERT_GT(content.ChildCount(), TabStrip::kFixedChildren + 1);
+    for (int i = TabStrip::kFixedChildren; i + 1 < content.ChildCount(); ++i) {
+      const RectTransform& tab = content.Child(i).Rectangle();
+      const Text& words = *content.Child(i).GetBelow<Text>("Text");
+      EXPECT_NEAR(tab.Size().x, words.PreferredWidth(), 0.5) << words.GetText();
+      EXPECT_NEAR(content.Child(i + 1).Rectangle().AnchoredPosition().x - tab.AnchoredPosition().x,
+                  tab.Size().x + TabStrip::kTabGap, 0.5)
+          << words.GetText();
+    }
+    const Rect chosen = content.Child(TabStrip::kFixedChildren).Rectangle().WorldRect();
+    const Rect bar = View().object.FindBelow("TabIndicatorImg")->Rectangle().WorldRect();
+    EXPECT_NEAR(bar.size.x, chosen.size.x, 0.5);
+    EXPECT_NEAR(bar.Centre().x, chosen.Centre().x, 0.5);
+  }
+  Locale::Get().SetLanguage(Lang::English);
 }
 
 TEST_F(MenuTest, InArabicTheStripRunsFromTheRightAndSwipesFollowIt) {
@@ -192,7 +224,7 @@ TEST_F(MenuTest, InArabicTheStripRunsFromTheRightAndSwipesFollowIt) {
 }
 
 TEST_F(MenuTest, TheHolidayTunePlaysWithTheStoreAndGivesWayToAPopupsOwnSong) {
-  ASSERT_TRUE(Get<IConfigModel>().OpenChristmas) << "the packaged configuration is in the holidays";
+  ComeBackInTheHolidays();
   const Ref<AudioSource> tune = View().mediator->Holiday().Source();
   ASSERT_TRUE(tune);
   EXPECT_FALSE(tune->IsPlaying()) << "only with the store";
@@ -213,6 +245,10 @@ TEST_F(MenuTest, TheHolidayTunePlaysWithTheStoreAndGivesWayToAPopupsOwnSong) {
 TEST_F(MenuTest, InTheHolidaysTheOfferButtonsWearHatsAndSnowDriftsDown) {
   const auto snow = [] { return Object::GetInScene<Snowfall>(); };
   const auto hat = [] { return View().object.FindBelow("SongBoxBtn")->Find("christmasHead"); };
+  ASSERT_TRUE(hat());
+  EXPECT_FALSE(hat()->ActiveSelf()) << "the shipped configuration is out of season";
+  EXPECT_FALSE(snow());
+  ComeBackInTheHolidays();
   ASSERT_TRUE(snow() && hat());
   EXPECT_TRUE(hat()->ActiveSelf());
   const Ref<Object> flake = snow()->object.Child(0);

@@ -205,7 +205,12 @@ TEST_F(SettingsTest, TheMenusSettingsSaveEachChoiceAndShowItLit) {
   // The player's id is shown on a tap, and a tap on it offers to copy it without its label.
   driver->Tap("ssidBtn");
   RunFor(0.1);
-  EXPECT_EQ(driver->TextOf("ssidText"), "User ID: " + Get<IUsrDataModel>().UsrId);
+  EXPECT_EQ(driver->TextOf("ssidText"), Get<IUsrDataModel>().UsrId);
+  EXPECT_EQ(driver->TextOf("ssidTitle"), "User ID");
+  EXPECT_EQ(driver->TextOf("SyncIDText"), "Cloud ID: not linked");
+  EXPECT_EQ(driver->TextOf("ConfVersionText"), "Build \u20661\u2069");
+  EXPECT_FALSE(Object::FindInScene("ssidText")->Get<Text>()->Fit().cut) << "the id is one word, on one line";
+  EXPECT_EQ(Object::FindInScene("ssidText")->Get<Text>()->Fit().lineCount, 1);
   driver->Tap("ssidText");
   RunFor(0.1);
   driver->Tap("ssidCopyBtn");

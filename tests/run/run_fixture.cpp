@@ -102,13 +102,21 @@ std::vector<InterstitialAdPlayModel> RunTest::Interstitials() const {
   return found;
 }
 
+// As the ad services answer: the ad opens, perhaps pays, and closes; one that fails to play only closes.
 void RunTest::PayLastRewardAd() {
   const RewardAdPlayModel ad = RewardAds().back();
+  if (ad.RewardDidOpenCallback) ad.RewardDidOpenCallback("unit", nullptr);
   if (ad.RewardDidGivenCallback) ad.RewardDidGivenCallback("unit", nullptr);
   if (ad.RewardDidCloseCallback) ad.RewardDidCloseCallback("unit", nullptr);
 }
 
 void RunTest::CloseLastRewardAd() {
+  const RewardAdPlayModel ad = RewardAds().back();
+  if (ad.RewardDidOpenCallback) ad.RewardDidOpenCallback("unit", nullptr);
+  if (ad.RewardDidCloseCallback) ad.RewardDidCloseCallback("unit", nullptr);
+}
+
+void RunTest::FailLastRewardAd() {
   const RewardAdPlayModel ad = RewardAds().back();
   if (ad.RewardDidCloseCallback) ad.RewardDidCloseCallback("unit", nullptr);
 }

@@ -88,6 +88,7 @@ class RunTest : public GameTest {
   // Runs the ad service's answer to the last rewarded request.
   void PayLastRewardAd();
   void CloseLastRewardAd();
+  void FailLastRewardAd();
 
   // Leaves a picture in the folder that MARVOLUNE_PICTURES names, if it is set.
   void Picture(const std::string& name);

@@ -243,10 +243,21 @@ TEST_F(RunFlowTest, AReviveBoughtWithAnAdBringsTheRunaBack) {
   EXPECT_EQ(RewardAds()[0].PlacementId, "reward_revive");
   EXPECT_FALSE(run.reviveCountDown);  // while the ad plays
   // Closed without paying: a fresh offer, with another death counted.
+  Object::FindInScene("HintPop")->DestroyNow();
   CloseLastRewardAd();
   EXPECT_EQ(State(), GameState::WaitingRevive);
   EXPECT_EQ(Get<IRunModel>().ShowRevivePopCount, 2);
   EXPECT_EQ(usr().DifDataDictionary[kHard].deathCount, 2);
+  Frames(2);
+  EXPECT_FALSE(Object::FindInScene("HintPop")) << "the player closed it";
+
+  // Ready, but failing to play: the hint says so, and the offer comes back.
+  parts->revive.ReviveAd();
+  FailLastRewardAd();
+  Frames(2);
+  EXPECT_TRUE(Object::FindInScene("HintPop"));
+  EXPECT_EQ(State(), GameState::WaitingRevive);
+  EXPECT_TRUE(run.reviveCountDown);
 
   parts->revive.ReviveAd();
   PayLastRewardAd();

@@ -4,9 +4,12 @@
 
 #include "app/clock/real_time.h"
 #include "app/state/debug_mode.h"
+#include "app/widgets/time_count_down.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
 #include "engine/locale/locale.h"
+#include "engine/scene/object.h"
+#include "engine/ui/text.h"
 
 namespace marvolune::TimeTool {
 namespace {
@@ -16,7 +19,7 @@ constexpr size_t kSecondsUnit = 3;
 
 struct Countdown {
   explicit Countdown(int64_t seconds) {
-    const TimeSpan span = TimeSpan::FromSeconds(seconds);
+    const TimeSpan span = TimeSpan::FromSeconds(static_cast<int32_t>(seconds));
     counts = {span.Days(), span.Hours(), span.Minutes(), span.Seconds()};
     while (largest < kSecondsUnit && counts[largest] <= 0) ++largest;
   }
@@ -62,6 +65,12 @@ std::string ToTimeStrSimple(int64_t seconds) {
   const Countdown left(seconds);
   if (left.largest == kSecondsUnit) return left.InWords(1);
   return Format("{0:D2}:{1:D2}", left.counts[left.largest], left.counts[left.largest + 1]);
+}
+
+Ref<TimeCountDown> AddTimeCountDown(Text& text, int64_t seconds) {
+  const Ref<TimeCountDown> countDown = text.object.GetOrAdd<TimeCountDown>();
+  countDown->SetRefreshTime(seconds);
+  return countDown;
 }
 
 }  // namespace marvolune::TimeTool

@@ -3,7 +3,16 @@
 #include <span>
 
 #include "engine/core/date_time.h"
+#include "engine/core/ref.h"
 #include "kit/prelude.h"
+
+namespace engine {
+class Text;
+}
+
+namespace marvolune {
+class TimeCountDown;
+}
 
 // The clock that every countdown, time window and daily reset reads.
 namespace marvolune::TimeTool {
@@ -28,8 +37,12 @@ inline bool IsInTime(Window rangeTime) { return InTime(rangeTime) != 0; }
 int64_t RefreshTime(int updateTime);
 
 // Countdowns, from their largest unit down. For 3725 s: "01h 02m", "01h 02m 05s" and "01:02"; for 5 s all give "05s".
+// They count in 32 bits: a longer time wraps round.
 std::string ToTimeStr(int64_t seconds);
 std::string ToTimeStr3(int64_t seconds);
 std::string ToTimeStrSimple(int64_t seconds);
+
+// Makes `text` count `seconds` down (see `TimeCountDown`), with the countdown that it has or a new one.
+Ref<TimeCountDown> AddTimeCountDown(Text& text, int64_t seconds);
 
 }  // namespace marvolune::TimeTool

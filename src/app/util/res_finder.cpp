@@ -11,7 +11,7 @@ SpritePtr ThemeSprite::GetSprite(Theme theme) const {
   for (const SpriteForThemes& entry : spriteMap) {
     if (entry.Contains(theme)) return entry.sprite;
   }
-  LogError("找不到主题{0}的图片信息 ", NameOf(theme));
+  LogError("No pictures are listed for the scene {0}", NameOf(theme));
   return spriteMap.empty() ? nullptr : spriteMap.front().sprite;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "kit/labels.h"
 #include "kit/layout.h"
@@ -36,7 +37,9 @@ void ToastPop::OnAwake() {
   object.KeepAcrossScenes();
 }
 
-void ToastPop::PopToast(std::string_view message) {
+void ToastPop::PopToast(std::string_view message, Ref<Object> about) {
+  _isAbout = static_cast<bool>(about);
+  _about = std::move(about);
   _localize->SetText(message);
   // The plate hugs the words, which wrap at its greatest width.
   const float oneLine = _localize->PreferredWidth();
@@ -58,6 +61,10 @@ std::string_view ToastPop::Shown() const {
 void ToastPop::Update() {
   if (!_plate->object.ActiveSelf()) return;
   _age += Time::UnscaledDelta();  // a paused run stops game time
+  if (_isAbout && (!_about || !_about->ActiveInHierarchy())) {
+    _isAbout = false;
+    _age = std::max(_age, kEnterSeconds + _staySeconds);  // leaves at once
+  }
   Pose();
 }
 

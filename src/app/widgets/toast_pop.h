@@ -22,8 +22,9 @@ class ToastPop : public Component {
   // Made on first use, unless the start-up has made it.
   static Ref<ToastPop> Instance();
 
-  // The message is already translated. It replaces one that is still showing.
-  void PopToast(std::string_view message);
+  // The message is already translated. It replaces one that is still showing. A message about a screen (`about`, a
+  // popup or a panel) fades as soon as that screen closes, so that it never speaks over the next one.
+  void PopToast(std::string_view message, Ref<Object> about = {});
   // Shows the last message again.
   void play();
 
@@ -37,6 +38,8 @@ class ToastPop : public Component {
 
   BIND_VIEW("Toast") Ref<CanvasGroup> _plate;
   BIND_VIEW("ToastText") Ref<Text> _localize;
+  Ref<Object> _about;
+  bool _isAbout = false;
   float _age = 0, _staySeconds = 0;
 };
 

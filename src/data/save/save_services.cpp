@@ -78,13 +78,13 @@ void InjectUsrDataService::LoadReportConfigCallback(ReportLevel level, const std
 // A player stays in the first group given, and only a beginner takes part in the test.
 void InjectUsrDataService::LoadUnlockADCountABTestCallBack(const std::string& unlockType) {
   std::string& group = usr->UnlockADCountABTest;
-  if (!group.empty()) return LogWarning("已经设置过关卡解锁ABTest");
+  if (!group.empty()) return LogWarning("qwv the unlock test group is already set");
   if (usr->PassBeginnerGuide) {
     group = "default";
-    LogWarning("通过新手关的用于使用默认");
+    LogWarning("qwv past the first song: the unlock test group is the default");
   } else {
     group = unlockType;
-    LogWarning("使用Abtest：{}", unlockType);
+    LogWarning("qwv unlock test group: {}", unlockType);
   }
   ReportUserPropertyHelper::UserPropertySetOnce("unlock_ad_count_abtest", group);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/resources.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/scroll_view.h"
@@ -126,7 +127,7 @@ void TabStrip::PostInvalidateTab() {
     cached.rect->SetAnchors({start, 0.5f}, {start, 0.5f});
     cached.rect->SetPivot({start, 0.5f});
     cached.rect->SetAnchoredPosition({FromStart(x), 0});
-    cached.rect->SetSizeDelta({width + kTabGap, _tabSvContentSize.y});
+    cached.rect->SetSizeDelta({width, _tabSvContentSize.y});
     x += width + kTabGap;
   }
   _content->SetSizeDelta({x, _content->SizeDelta().y});
@@ -166,9 +167,11 @@ void TabStrip::SlideTo(const Cached& cached) {
   const float width = cached.rect->Size().x;
   if (_indicator) {
     tween::KillAll(_indicator->object);
-    _indicator->SetSizeDelta({std::max(0.0f, width - kTabGap / 2), _indicator->SizeDelta().y});
+    _indicator->SetSizeDelta({width, _indicator->SizeDelta().y});
     tween::AnchoredMoveX(_indicator->object, FromStart(x + width / 2), kSlideSeconds);
   }
+  // What the strip shows of itself. On a phone's full width that is the screen's width in the canvas's units; here
+  // the strip stands inside the page's margins, and the screen's width would push the last tab past its end.
   const float view = _content->object.Parent()->Rectangle().Size().x;
   const float offset = menu_rules::TabStripOffset(view, _content->Size().x, x, width);
   _strip->StopMovement();
@@ -197,7 +200,13 @@ Node TabButtonTemplate() {
     dot.SetActive(false);
   });
   Node words = Label("Text", Term("Tab/All"), type::kLabel.Sized(30)).Stretch();
-  return Pressable(Node("TabButton", {words, badge}).Height(size::kControlS));
+  // The button is as wide as its words; it takes presses halfway into the gaps either side, so that a short word
+  // is as easy to hit as a long one.
+  Node reach =
+      Node("Reach").Stretch({-TabStrip::kTabGap / 2, 0, -TabStrip::kTabGap / 2, 0}).With<Image>([](Image& image) {
+        image.color = kClear;
+      });
+  return Pressable(Node("TabButton", {reach, words, badge}).Height(size::kControlS));
 }
 
 }  // namespace marvolune

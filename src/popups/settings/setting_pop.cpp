@@ -39,7 +39,6 @@ using UiTool::ShowIf;
 
 constexpr float kSsidClickInterval = 0.5f;  // seconds between taps that count as one series
 constexpr int kShowSsidClickCount = 1;
-constexpr std::string_view kUserIdPrefix = "User ID: ";
 constexpr float kScrollHeight = 760;
 constexpr float kChoiceWidth = 132;
 
@@ -68,13 +67,14 @@ Node Quality(const std::string& name, const char* term, bool markable) {
   return segment;
 }
 
+// A date, a number or an id keeps its own order inside a right-to-left sentence.
+std::string Isolated(const std::string& text) { return text.empty() ? text : "\u2066" + text + "\u2069"; }
+
 // The content server's version and the build's; a game that plays offline has only the latter.
 std::string BuiltText(const std::string& hostVersion, int build) {
-  return hostVersion.empty() ? fmt::format("built {}", build) : fmt::format("built {}_{}", hostVersion, build);
+  const std::string number = hostVersion.empty() ? std::to_string(build) : fmt::format("{}_{}", hostVersion, build);
+  return Translate("SettingPop/Build", Isolated(number));
 }
-
-// A date keeps its own order inside a right-to-left sentence.
-std::string Isolated(const std::string& text) { return text.empty() ? text : "\u2066" + text + "\u2069"; }
 
 Node Open(const std::string& name, const char* term) {
   return kit::SecondaryButton(name, Term(term), {.icon = marvolune::Icon::Next, .scale = kit::Scale::Small}).Width(220);
@@ -128,7 +128,10 @@ void SettingPopView::UpdateGameSettingUi(bool receiveDot, bool showRedeem) {
     ShowIf(object.FindBelow(name), menu);
   }
   ShowIf(object.FindBelow("RunButtons"), _inGame);
-  if (_inGame) _ssidText->object.SetActive(false);
+  if (_inGame) {
+    _ssidText->object.SetActive(false);
+    ShowIf(object.FindBelow("ssidTitle"), false);
+  }
   _reviceRedPoint->SetActive(receiveDot);
   ShowIf(object.FindBelow("RedeemBtn"), showRedeem);
   FitPage();
@@ -165,13 +168,16 @@ void SettingPopView::UpdateQualityUi(RenderQuality defaultQuality) {
 
 void SettingPopView::SetVersions(const std::string& app, const std::string& syncId, const std::string& build) {
   _abVersionText->SetText(app);
-  _buildText->SetText("PID: " + syncId);
+  _syncId = syncId;
+  const bool linked = syncId != kNoSyncId;
+  _buildText->SetText(Translate("SettingPop/CloudId", linked ? Isolated(syncId) : Translate("SettingPop/NoCloudId")));
   _confVersionText->SetText(build);
 }
 
 void SettingPopView::SetSsid(const std::string& id) {
+  ShowIf(object.FindBelow("ssidTitle"), true);
   _ssidText->object.SetActive(true);
-  _ssidText->SetText(std::string(kUserIdPrefix) + id);
+  _ssidText->SetText(id);
 }
 
 void SettingPopView::RestoreLoading(bool on) {
@@ -239,14 +245,12 @@ void SettingPopView::ShowSsidCopyBtn() {
 }
 
 void SettingPopView::CopySsid() {
-  const std::string& shown = _ssidText->GetText();
-  GetService<platform::Desktop>().SetClipboard(shown.substr(std::min(shown.size(), kUserIdPrefix.size())));
+  GetService<platform::Desktop>().SetClipboard(_ssidText->GetText());
   ShowIf(object.FindBelow("ssidCopyBtn"), false);
 }
 
 void SettingPopView::CopySyncid() {
-  const std::string shown = _buildText->GetText();
-  GetService<platform::Desktop>().SetClipboard(shown.substr(std::min<size_t>(shown.size(), 5)));
+  GetService<platform::Desktop>().SetClipboard(_syncId);
   ShowIf(object.FindBelow("syncidCopyBtn"), false);
 }
 
@@ -290,7 +294,7 @@ void SettingPopMediator::OnRegister() {
 void SettingPopMediator::Update() { view->RestoreLoading(_restoring); }
 
 std::string SettingPopMediator::GetShowSyncID() const {
-  return usrDataModel->SyncUsrId.empty() ? "no pid" : usrDataModel->SyncUsrId;
+  return usrDataModel->SyncUsrId.empty() ? std::string(SettingPopView::kNoSyncId) : usrDataModel->SyncUsrId;
 }
 
 Ref<Canvas> SettingPopMediator::SyncCanvas() const {
@@ -310,9 +314,9 @@ void SettingPopMediator::RequestUi() {
   view->UpdateQualityUi(runModel->DefaultRenderQuality);
   view->UpdateUseSpeciakParkourSet(dataModel->IsInHalloween() && usrDataModel->UseSpecialParkour);
   view->ToggleSpecialParkour(dataModel->IsInHalloween() && inMenu);
-  const std::string release = FlavorConfig::IsPreRelease() ? "PreRelease" : "Release";
+  const char* version = FlavorConfig::IsPreRelease() ? "SettingPop/TestVersion" : "SettingPop/Version";
   const Inject<IABVersionModel> versions;
-  view->SetVersions(fmt::format("v{}  {}", FlavorConfig::Instance().CurFlavor().product.bundleVersion, release),
+  view->SetVersions(Translate(version, Isolated(FlavorConfig::Instance().CurFlavor().product.bundleVersion)),
                     GetShowSyncID(),
                     BuiltText(versions ? versions->HostAbVer() : "", FlavorConfig::Instance().BuildVerson));
   const Flavor& flavor = FlavorConfig::Instance().CurFlavor();
@@ -391,14 +395,19 @@ Node SettingPopTemplate() {
   Node receive = IconButton("ReviceBtn", marvolune::Icon::Gift).Add(RedDot("Revice_RedPoint"));
   Node restore = SecondaryButton("RestoreBtn", Term("SettingPop/Restore"), {.scale = Scale::Small})
                      .Add(Floating(Spinner("RestoreLoadingImg", size::kIconS)).Anchor({1, 0.5f}, {-24, 0}).Inactive());
-  Node more =
-      Column("MenuExtras",
-             {Section("MoreSection", Term("SettingPop/More")),
-              Row({Grow(restore),
-                   Grow(SecondaryButton("RedeemBtn", Term("SettingPop/Redeem"), {.scale = Scale::Small})), receive}),
-              Row({QuietButton("ssidBtn", marvolune::Icon::User), Grow(Pressable(Note("ssidText"))).Inactive(),
-                   QuietButton("ssidCopyBtn", marvolune::Icon::Copy).Inactive(), Spacer()},
-                  {.gap = space::kXs})});
+  Node more = Column(
+      "MenuExtras",
+      {Section("MoreSection", Term("SettingPop/More")),
+       Row({Grow(restore), Grow(SecondaryButton("RedeemBtn", Term("SettingPop/Redeem"), {.scale = Scale::Small})),
+            receive}),
+       // The id on one line, below its name: it is one word, and must not break.
+       Row({QuietButton("ssidBtn", marvolune::Icon::User),
+            Grow(Column(
+                {Label("ssidTitle", Term("SettingPop/UserId"), type::kNote.Left()).Inactive(),
+                 Pressable(Label("ssidText", Words::Name(), type::kNote.Left())).Height(size::kControlS).Inactive()},
+                {.gap = 0})),
+            QuietButton("ssidCopyBtn", marvolune::Icon::Copy).Inactive()},
+           {.gap = space::kXs})});
   Node page =
       ScrollColumn(
           "Scroll View",
@@ -426,10 +435,10 @@ Node SettingPopTemplate() {
               Row({Grow(SecondaryButton("FaqBtn", Term("SettingPop/Help"),
                                         {.icon = marvolune::Icon::Help, .scale = Scale::Small}))}),
               more,
-              Pressable(Note("SyncIDText", Words::Name())),
+              Pressable(Note("SyncIDText")).Height(size::kControlS),
               QuietButton("syncidCopyBtn", marvolune::Icon::Copy).Inactive(),
-              Note("ConfVersionText", Words::Name()),
-              Note("AbVersionText", Words::Name()),
+              Note("ConfVersionText"),
+              Note("AbVersionText"),
           },
           space::kS)
           .Height(kScrollHeight);

@@ -37,6 +37,8 @@ enum class PopCaching;
 class SettingPopView : public PopView {
  public:
   static constexpr auto kPath = PrefabsPaths::SettingPop;
+  // What the cloud's id copies as before the player signs in.
+  static constexpr std::string_view kNoSyncId = "no pid";
 
   Signal<> requestUiSignal, sensitivitySignal, volumeSignal, offsetSignal, restoreSignal, redeemSignal,
       languageBtnSignal, faqBtnSignal, ssidSignal, returnToMenuSignal, restartGameSignal, closeSignal;
@@ -114,6 +116,7 @@ class SettingPopView : public PopView {
   BIND_VIEW("ConfVersionText") Ref<Text> _confVersionText;
   BIND_VIEW("SyncIDText") Ref<Text> _buildText;
   BIND_VIEW("ssidText") Ref<Text> _ssidText;
+  std::string _syncId;  // as it is copied: the cloud's id, or "no pid"
   BIND_VIEW("RestoreBtn") Ref<Button> _restoreBtn;
   BIND_VIEW("RestoreLoadingImg") Ref<Object> _restoreLoadingImg;
   BIND_VIEW("Revice_RedPoint") Ref<Object> _reviceRedPoint;

@@ -51,7 +51,7 @@ StarMarkers PlaceStarMarkers(Object& slider) {
     if (const Ref<Object> reached = slider.Find(std::string(name) + "Complete")) markers.reached.push_back(reached);
   }
   if (markers.stars.size() < kStars || markers.reached.size() < kStars)
-    LogError("完成度系统->星星未加载完全 ({})", slider.Path());
+    LogError("The progress bar lacks some of its stars ({})", slider.Path());
   const float width = slider.Rectangle().Size().x;
   auto place = [width](const std::vector<Ref<Object>>& list) {
     for (size_t i = 0; i < list.size(); ++i)

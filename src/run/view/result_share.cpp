@@ -132,7 +132,7 @@ void ResultShare::SetTextNameLoc(PassRewardType type, const std::string& name) {
                        : type == PassRewardType::Decoration ? "DecorationName/"
                                                             : nullptr;
   if (!prefix) {
-    LogError("无法设置正确的过关奖励名");
+    LogError("A reward of this kind has no name to show");
     return;
   }
   if (const Ref<LocalizedText> words = _shareRewardText->GetBelow<LocalizedText>("DecName"))

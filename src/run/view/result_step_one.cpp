@@ -46,10 +46,10 @@ void FadeDetail(Object& animated, float seconds, float length, bool opening) {
 }  // namespace
 
 std::string HitRateText(int count, int total) {
-  if (total == 0) return "N/A";
+  if (total == 0) return Translate("GameCanvas/NoTargets");
   const int whole = std::max(total, 1);
   const float rate = static_cast<float>(count) / static_cast<float>(whole);
-  return fmt::format("{}%({}/{})", static_cast<int>(std::floor(rate * 100)), count, whole);
+  return fmt::format("{}% ({}/{})", static_cast<int>(std::floor(rate * 100)), count, whole);
 }
 
 ResultStepOne::ResultStepOne(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
@@ -290,7 +290,7 @@ Node RateCard(const char* colour, const char* side, const char* term, const BoxS
       ProgressBar(fmt::format("{}{}Bar", colour, side), fmt::format("{}{}BarImg", colour, side), space::kS, fill);
   return On(surface::kWell, Column(fmt::format("{}{}DataImg", colour, side),
                                    {Label("Kind", Term(term), type::kNote), bar,
-                                    Label(fmt::format("{}{}Text", colour, side), "N/A", type::kLabel)},
+                                    Label(fmt::format("{}{}Text", colour, side), "0% (0/0)", type::kLabel)},
                                    {.gap = space::kXs, .padding = Insets::All(space::kS)}));
 }
 

@@ -23,7 +23,7 @@ class IGlobalParametersModel;
 class IRunModel;
 struct Level;
 
-// What a float's share of a whole reads as on the result: "95%(190/200)", or "N/A" when there was nothing to hit.
+// What a float's share of a whole reads as on the result: "95% (190/200)", or "none" when there was nothing to hit.
 std::string HitRateText(int count, int total);
 
 // The result's first step: the song, its stars, the score and the combo counting up, the hit rates and the rewards.

@@ -157,9 +157,13 @@ void ResultStepTwo::SetPurchased() {
 }
 
 void ResultStepTwo::SetExpBar(int exp, int cap) {
+  // The fill is anchored across its share of the track, so that a full bar is as wide as the track however wide
+  // the page makes it.
   RectTransform& fill = _usrCurExpProgressImg->Rectangle();
   const float share = cap > 0 ? static_cast<float>(exp) / static_cast<float>(cap) : 1;
-  fill.SetWidth(std::clamp(share, 0.0f, 1.0f) * kExpBarWidth);
+  fill.SetAnchors({0, 0}, {std::clamp(share, 0.0f, 1.0f), 1});
+  fill.SetSizeDelta({0, 0});
+  fill.SetAnchoredPosition({0, 0});
 }
 
 void ResultStepTwo::SetBattlePass(const BattlePassResult& record, float waitTime) {
@@ -246,9 +250,11 @@ Routine ResultStepTwo::ExpGrow(BattlePassResult record) {
 
 void ResultStepTwo::SetSongs(const LevelRows& levelModels, bool showNoAdPanel, const Node& levelOriginGo) {
   ShowNoAdOffer(showNoAdPanel);
-  ShowIf(_gameCompleteSVContent->object.Find("MoreSongs"), !levelModels.empty());
+  // Below their heading, a gap above each.
+  const Ref<Object> list = _gameCompleteSVContent->object.Find("MoreSongs");
+  ShowIf(list, !levelModels.empty());
   for (const LevelRow& row : levelModels) {
-    const Ref<Object> cell = levelOriginGo.Instantiate(_gameCompleteSVContent->object);
+    const Ref<Object> cell = levelOriginGo.Instantiate(list);
     cell->Get<ISongCell>()->UpdateContent(row, nullptr);
   }
 }
@@ -342,10 +348,10 @@ Node StepTwoTemplate() {
                 {.gap = space::kXs, .padding = Insets::All(space::kS)}));
   Node offers = Row("Offers", {Grow(coinArea), Grow(diamondArea)}, {.gap = space::kS});
 
-  Node fill = Shape("UsrCurExpProgressImg", surface::kProgress).Anchor(anchor::kLeft).Size(0, space::kM - 6);
+  Node fill = Shape("UsrCurExpProgressImg", surface::kProgress).Anchors({0, 0}, {0, 1});
   Node bar = Shape("Track", surface::Rounded(surface::kWell, radius::kRound))
                  .Add(Node("Inner", {fill}).Stretch(Insets::All(3)))
-                 .Size(ResultStepTwo::kExpBarWidth + 6, space::kM);
+                 .Height(space::kM);
   Node levelBadge = On(surface::Flat(color::kViolet, radius::kRound),
                        Node("Level", {Label("NxtExpLevelText", "1", type::kNumber).Stretch()}))
                         .Size(size::kIconL, size::kIconL)
@@ -353,13 +359,14 @@ Node StepTwoTemplate() {
   Node expRow = Row(
       "ExpBarArea",
       {levelBadge,
-       Column({bar, Row({Label("UsrExpPreviewText", "0/0", type::kTag.Tinted(color::kMuted)), Spacer(),
-                         Row("RewardExpArea",
-                             {kit::Icon(marvolune::Icon::Experience, size::kIconS),
-                              Label("RewardExpText", "0", type::kTag.Tinted(color::kGold))},
-                             {.gap = 4}),
-                         kit::Icon("ExpCheckImg", marvolune::Icon::Check, size::kIconS, color::kGreen).Inactive()})},
-              {.gap = space::kXs}),
+       Grow(Column(
+           {bar, Row({Label("UsrExpPreviewText", "0/0", type::kTag.Tinted(color::kMuted)), Spacer(),
+                      Row("RewardExpArea",
+                          {kit::Icon(marvolune::Icon::Experience, size::kIconS),
+                           Label("RewardExpText", "0", type::kTag.Tinted(color::kGold))},
+                          {.gap = 4}),
+                      kit::Icon("ExpCheckImg", marvolune::Icon::Check, size::kIconS, color::kGreen).Inactive()})},
+           {.gap = space::kXs})),
        Node("AvailablePRImg",
             {kit::Icon(marvolune::Icon::Gift, size::kIconM, color::kGold), Badge("Count", "0").Setup([](Object& badge) {
                badge.Find<Text>("Text")->object.name = "AvailablePRText";
@@ -380,10 +387,12 @@ Node StepTwoTemplate() {
                        .Inactive()}),
               RewardButton("ClaimRewardBtn", Term("Common/Claim"), {marvolune::Icon::Gift, Scale::Small}).Inactive()},
              {.gap = space::kS, .padding = Insets::All(space::kM)}));
-  Node list = ScrollColumn("CompleteScrollView",
-                           {balances, song, offers, pass, NoAdOfferTemplate(),
-                            Section("MoreSongs", Term("GameCanvas/MoreSongs")).Inactive()},
-                           space::kM);
+  Node list = ScrollColumn(
+      "CompleteScrollView",
+      {balances, song, offers, pass, NoAdOfferTemplate(),
+       Column("MoreSongs", {Section("MoreSongsTitle", Term("GameCanvas/MoreSongs"))}, {.gap = ResultStepTwo::kCellGap})
+           .Inactive()},
+      space::kM);
   Node vip =
       Pressable(On(surface::kFeatured, Row("VipPanel",
                                            {kit::Icon(marvolune::Icon::Crown, size::kIconM, color::kGold),

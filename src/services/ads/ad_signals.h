@@ -46,6 +46,9 @@ struct PlayAdSignal : Signal<IAdPlayModel> {};
 //
 //   PlayRewardedAd("get_coin", canvas, {.PlacementId = "reward_getcoin", .RewardDidGivenCallback = Bind(&Shop::Pay)});
 bool PlayRewardedAd(const std::string& button, Ref<Canvas> canvas, RewardAdPlayModel request);
+// The request, told also to show the hint on `canvas` if its ad closes without ever having opened: one that was
+// ready and then failed to play. `PlayRewardedAd` asks for this already.
+RewardAdPlayModel WithNoAdHint(RewardAdPlayModel request, Ref<Canvas> canvas);
 
 struct AdInjectSignal : Signal<> {};
 struct RewardDidOpenSignal : Signal<> {};

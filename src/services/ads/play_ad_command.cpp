@@ -190,8 +190,24 @@ bool PlayRewardedAd(const std::string& button, Ref<Canvas> canvas, RewardAdPlayM
     ShowNoAdHint(canvas);
     return false;
   }
-  Inject<PlayAdSignal>()->Dispatch(std::move(request));
+  Inject<PlayAdSignal>()->Dispatch(WithNoAdHint(std::move(request), std::move(canvas)));
   return true;
+}
+
+RewardAdPlayModel WithNoAdHint(RewardAdPlayModel request, Ref<Canvas> canvas) {
+  const auto opened = std::make_shared<bool>(false);
+  request.RewardDidOpenCallback = [opened, open = std::move(request.RewardDidOpenCallback)](
+                                      const std::string& unit, const platform::AdInfo* info) {
+    *opened = true;
+    if (open) open(unit, info);
+  };
+  request.RewardDidCloseCallback = [opened, canvas = std::move(canvas),
+                                    close = std::move(request.RewardDidCloseCallback)](const std::string& unit,
+                                                                                       const platform::AdInfo* info) {
+    if (!*opened && canvas) ShowNoAdHint(canvas);
+    if (close) close(unit, info);
+  };
+  return request;
 }
 
 }  // namespace marvolune

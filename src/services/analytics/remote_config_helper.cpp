@@ -155,7 +155,7 @@ RemoteConfigHelper::Answer RemoteConfigHelper::ReadAnswer() {
 }
 
 void RemoteConfigHelper::LoadRemoteConfigFailed() {
-  LogWarning("载入远端失败");
+  LogWarning("qwv the remote configuration could not be fetched");
   Conclude(SDKStatus::Fail, {});
 }
 

@@ -16,7 +16,7 @@ struct UserPropertyCache {
 void Send(PropertyType change, std::string_view changeName, const std::string& key, const ReportValue& value) {
   if (!Analytics::Instance()) return;
   GetService<platform::EventAnalytics>().ChangeUserProperty(change, key, value);
-  Log("Analytics 用户属性 {}     <color=#F84D4D>{}</color>:<color=#2D5ACF>{}</color>", changeName, key,
+  Log("Analytics user property {}     <color=#F84D4D>{}</color>:<color=#2D5ACF>{}</color>", changeName, key,
       ReportText(value));
 }
 

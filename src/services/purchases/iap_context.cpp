@@ -50,7 +50,7 @@ void StorePurchaseService::OnInitialized(const std::vector<StoreProduct>& produc
     if (ProductWrapper* entry = iapModel->Products.Find(product.id)) entry->Product = product;
     metaDataSignal->Dispatch(product.id, product.metadata);
   }
-  Log("- IAPInitializedSignal 内购项准备完成");
+  Log("- IAPInitializedSignal the products are ready");
   iapModel->IsIAPReady = true;
   initializedSignal->Dispatch();
 }

@@ -6,7 +6,13 @@
 #include "app/clock/real_time.h"
 #include "app/clock/time_model.h"
 #include "app/clock/time_tool.h"
+#include "app/widgets/time_count_down.h"
 #include "data/config/flavor.h"
+#include "engine/locale/locale.h"
+#include "engine/scene/node.h"
+#include "engine/scene/object.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/text.h"
 #include "platform/storage/files.h"
 #include "support/game_test.h"
 #include "support/http_server.h"
@@ -87,17 +93,97 @@ TEST_F(ClockTest, CountsDownToTheHourAndKnowsItsWindows) {
 
 TEST_F(ClockTest, CountdownTexts) {
   BootRoot();
-  const std::tuple<int, const char*, const char*, const char*> cases[] = {{-100, "-40s", "-40s", "-40s"},
-                                                                          {0, "00s", "00s", "00s"},
-                                                                          {59, "59s", "59s", "59s"},
-                                                                          {60, "01m 00s", "01m 00s", "01:00"},
-                                                                          {3725, "01h 02m", "01h 02m 05s", "01:02"},
-                                                                          {86400, "01d 00h", "01d 00h 00m", "01:00"}};
+  // Times beyond 32 bits wrap round before they are split.
+  const std::tuple<int64_t, const char*, const char*, const char*> cases[] = {
+      {-100, "-40s", "-40s", "-40s"},
+      {0, "00s", "00s", "00s"},
+      {59, "59s", "59s", "59s"},
+      {60, "01m 00s", "01m 00s", "01:00"},
+      {3725, "01h 02m", "01h 02m 05s", "01:02"},
+      {86400, "01d 00h", "01d 00h 00m", "01:00"},
+      {(int64_t{1} << 32) + 3725, "01h 02m", "01h 02m 05s", "01:02"},
+      {int64_t{1} << 31, "-08s", "-08s", "-08s"}};
   for (const auto& [seconds, two, three, simple] : cases) {
     EXPECT_EQ(TimeTool::ToTimeStr(seconds), two);
     EXPECT_EQ(TimeTool::ToTimeStr3(seconds), three);
     EXPECT_EQ(TimeTool::ToTimeStrSimple(seconds), simple);
   }
+}
+
+class CountDownTest : public ClockTest {
+ protected:
+  // A label of a known size, so that best fit has room to work in.
+  Ref<Text> MakeText(bool active = true, std::string term = {}) {
+    Node node = Node("Left").Size(400, 60).With<Text>();
+    if (!term.empty()) node.With<LocalizedText>([term](LocalizedText& words) { words.SetTerm(term); });
+    if (!active) node.Inactive();
+    return node.Instantiate()->Get<Text>();
+  }
+  // What the text shows now and after each of the next `seconds`.
+  std::vector<std::string> Shown(const Text& text, int seconds) {
+    std::vector<std::string> shown{text.GetText()};
+    for (int i = 0; i < seconds; ++i) {
+      RunFor(1);
+      shown.push_back(text.GetText());
+    }
+    return shown;
+  }
+};
+
+TEST_F(CountDownTest, CountsEachSecondInTheFormItIsGiven) {
+  BootRoot();
+  Locale::Get().SetTranslation("Test/EndsIn", Lang::English, "Ends in");
+  struct Case {
+    bool decrease, useTime3, useSimple;
+    std::string term;
+    int64_t from;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {true, false, false, "", 3, {"02s", "01s", "00s", "00s", "00s"}},
+      {true, false, false, "Test/EndsIn", 61, {"Ends in 01m 00s", "Ends in 59s", "Ends in 58s"}},
+      {false, false, false, "", 3598, {"59m 59s", "01h 00m", "01h 00m"}},
+      {false, true, false, "", 3598, {"59m 59s", "01h 00m 00s", "01h 00m 01s"}},
+      {false, false, true, "Test/EndsIn", 86398, {"23:59", "01:00", "01:00"}},
+  };
+  for (const Case& count : cases) {
+    const Ref<Text> text = MakeText(true, count.term);
+    TimeCountDown& countDown = text->object.AddAsleep<TimeCountDown>();
+    countDown.decrease = count.decrease;
+    countDown.useTime3 = count.useTime3;
+    countDown.useSimple = count.useSimple;
+    text->object.Wake();
+    TimeTool::AddTimeCountDown(*text, count.from);
+    EXPECT_EQ(Shown(*text, static_cast<int>(count.shown.size()) - 1), count.shown) << count.from;
+    EXPECT_GT(text->GetFormat().minSize, 0) << "it shrinks rather than spill";
+    text->object.DestroyNow();
+  }
+}
+
+TEST_F(CountDownTest, LeftAloneItCountsToTheNextGameDay) {
+  options.date = DateTime::Of(2027, 3, 1, 4, 59, 50);
+  BootRoot();
+  const Ref<Text> text = MakeText();
+  text->object.Add<TimeCountDown>();
+  EXPECT_EQ(Shown(*text, 1), (std::vector<std::string>{"09s", "08s"}));
+}
+
+TEST_F(CountDownTest, SwitchedOffItWaitsAndSwitchedOnItStartsAgainFromItsTime) {
+  BootRoot();
+  const Ref<Text> text = MakeText(false);
+  text->SetText("idle");
+  const Ref<TimeCountDown> countDown = TimeTool::AddTimeCountDown(*text, 10);
+  EXPECT_EQ(TimeTool::AddTimeCountDown(*text, 10), countDown) << "a text has one countdown";
+  RunFor(2);
+  EXPECT_EQ(text->GetText(), "idle");
+
+  text->object.SetActive(true);
+  EXPECT_EQ(Shown(*text, 2), (std::vector<std::string>{"09s", "08s", "07s"}));
+  text->object.SetActive(false);
+  RunFor(3);
+  EXPECT_EQ(text->GetText(), "07s");
+  text->object.SetActive(true);
+  EXPECT_EQ(text->GetText(), "09s");
 }
 
 TEST_F(ClockTest, WorldTimeMustBeWithinAQuarterOfAnHour) {

@@ -2,6 +2,7 @@
 
 #include "app/util/ui_tool.h"
 #include "app/widgets/auto_ui_effect.h"
+#include "app/widgets/play_frame_anim.h"
 #include "app/widgets/screen_adapters.h"
 #include "app/widgets/toast_pop.h"
 #include "engine/core/time.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "kit/kit.h"
 #include "support/drawing_test.h"
@@ -53,6 +55,28 @@ TEST_F(Widgets, TheToastOutlivesItsSceneAndFadesWhileTheGameIsPaused) {
   Shot("toast_long");
   RunFor(3);
   EXPECT_EQ(toast->Shown(), "");
+}
+
+TEST_F(Widgets, AToastAboutAScreenLeavesWithItAndAnyOtherStaysItsTime) {
+  const Ref<ToastPop> toast = ToastPop::Instance();
+  for (const bool destroyed : {false, true}) {
+    const Ref<Object> popup = Show({});
+    toast->PopToast("Three styles at most", popup);
+    RunFor(1);
+    EXPECT_EQ(toast->Shown(), "Three styles at most");
+    if (destroyed) {
+      popup->DestroyNow();
+    } else {
+      popup->SetActive(false);
+    }
+    RunFor(0.4);
+    EXPECT_EQ(toast->Shown(), "") << destroyed;
+  }
+  const Ref<Object> popup = Show({});
+  toast->PopToast("Saved");
+  popup->DestroyNow();
+  RunFor(1);
+  EXPECT_EQ(toast->Shown(), "Saved");
 }
 
 TEST_F(Widgets, OnlyATitleThatIsTooWideScrolls) {
@@ -155,6 +179,39 @@ TEST_F(Widgets, RewardsStartOnRingsAndFlyToTheirTarget) {
   EXPECT_TRUE(coin.ActiveSelf());
   RunFor(1);
   EXPECT_FALSE(coin.ActiveSelf());
+}
+
+TEST_F(Widgets, FramesFollowEachOtherAtTheirPaceAndStopOrLoopAtTheEnd) {
+  std::vector<SpritePtr> frames;
+  for (int i = 0; i < 4; ++i) frames.push_back(Sprite::Of(std::make_shared<RenderTexture>(1, 1)));
+  for (const bool isLoop : {false, true}) {
+    const Ref<Object> screen =
+        Show({Node("Flip").Size(64, 64).With<Image>().With<PlayFrameAnim>([&](PlayFrameAnim& anim) {
+          anim.SpriteArray = frames;
+          anim.isLoop = isLoop;
+        })});
+    const Ref<Image> image = screen->GetBelow<Image>("Flip");
+    PlayFrameAnim& anim = *screen->GetBelow<PlayFrameAnim>();
+    auto frameShown = [&] { return std::ranges::find(frames, image->sprite) - frames.begin(); };
+
+    anim.ResetData();
+    EXPECT_EQ(frameShown(), 0);
+    std::vector<long> shown;
+    for (int step = 0; step < 5; ++step) {
+      Frames(7);  // a little more than a frame's 0.1 s
+      shown.push_back(frameShown());
+    }
+    const std::vector<long> expected = isLoop ? std::vector<long>{1, 2, 3, 0, 1} : std::vector<long>{1, 2, 3, 3, 3};
+    EXPECT_EQ(shown, expected) << isLoop;
+
+    // A stall moves it on by one frame, and the frames that it held follow, one each step.
+    anim.ResetData();
+    Frames(1, 0.3);
+    EXPECT_EQ(frameShown(), 1) << isLoop;
+    Frames(1);
+    EXPECT_EQ(frameShown(), 2) << isLoop;
+    screen->DestroyNow();
+  }
 }
 
 }  // namespace

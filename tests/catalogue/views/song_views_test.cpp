@@ -619,6 +619,27 @@ TEST_F(SongBoxTest, DailySongsRedrawOnceForFreeAndThenOnlyByAd) {
   EXPECT_EQ(driver->TextOf("LeftRefreshCountText"), "3");
   EXPECT_TRUE(driver->IsVisible("FreeRefreshImg") && !driver->IsVisible("AdRefreshImg"));
   EXPECT_EQ(Object::FindInScene("Content")->ChildCount(), 5);
+  // A gap above each cell and below the last, and all five in sight at once.
+  const RectTransform& content = Object::FindInScene("Content")->Rectangle();
+  const float cell = content.object.Child(0).Rectangle().Size().y;
+  EXPECT_NEAR(content.Size().y, 5 * cell + 6 * 13, 0.5);
+  EXPECT_NEAR(content.object.Parent()->Rectangle().Size().y, content.Size().y, 0.5);
+  const float unit = content.object.Child(0).Rectangle().WorldRect().size.y / cell;
+  EXPECT_NEAR(content.WorldRect().Max().y - content.object.Child(0).Rectangle().WorldRect().Max().y, 13 * unit, 0.5);
+
+  // The tip is a bubble as tall as its words, inside the screen.
+  driver->Tap("TipsBtn");
+  driver->Seconds(0.1);
+  const Text& tip = *Object::FindInScene("TipsText")->Get<Text>();
+  EXPECT_FALSE(tip.Fit().cut);
+  EXPECT_GT(tip.Fit().lineCount, 1);
+  const Rect bubble = Object::FindInScene("TipsImg")->Rectangle().WorldRect();
+  EXPECT_GT(bubble.size.y, tip.Fit().ink.size.y);
+  const Rect ink = tip.Fit().ink;
+  EXPECT_TRUE(bubble.min.x <= ink.min.x && bubble.min.y <= ink.min.y && ink.Max().x <= bubble.Max().x &&
+              ink.Max().y <= bubble.Max().y);
+  EXPECT_GE(bubble.min.x, 0);
+  EXPECT_LE(bubble.Max().x, ScreenSize().x);
 
   driver->Tap("RefreshBtn");
   driver->Seconds(0.2);

@@ -185,7 +185,7 @@ TEST_F(GameViewTest, TheReviveOfferCountsDownAndStaysUpWhenPressed) {
 
 TEST(HitRateText, ReadsAsAShareOfTheWhole) {
   const std::tuple<int, int, const char*> cases[] = {
-      {190, 200, "95%(190/200)"}, {0, 0, "N/A"}, {3, 4, "75%(3/4)"}, {1, 3, "33%(1/3)"}};
+      {190, 200, "95% (190/200)"}, {0, 0, "none"}, {3, 4, "75% (3/4)"}, {1, 3, "33% (1/3)"}};
   for (const auto& [count, total, text] : cases) EXPECT_EQ(HitRateText(count, total), text);
 }
 
@@ -241,10 +241,20 @@ TEST_F(GameViewTest, StepTwoShowsItsSongsInTheCataloguesCellsForTheResult) {
   ASSERT_TRUE(cell);
   view->UpdateGameCompletePanelActive(true);
   view->NxtCompleteStep();
-  view->UpdateCompleteLevels({RowOf(std::make_shared<Level>(Song()))}, false, *cell);
+  view->UpdateCompleteLevels({RowOf(std::make_shared<Level>(Song())), RowOf(std::make_shared<Level>(Song()))}, false,
+                             *cell);
   RunFor(1);
   EXPECT_TRUE(Shown("MoreSongs"));
   EXPECT_EQ(TextOf("CompleteScrollView/TitleLabel"), "Glass Comet");
+  // Each song as tall as the list's cells, with the same gap above it, below the heading or the song before.
+  Object& songs = *Find("MoreSongs");
+  ASSERT_EQ(songs.ChildCount(), 3);
+  const float unit = songs.Rectangle().WorldRect().size.x / songs.Rectangle().Size().x;
+  for (int i = 1; i < 3; ++i) {
+    const Rect above = songs.Child(i - 1).Rectangle().WorldRect(), song = songs.Child(i).Rectangle().WorldRect();
+    EXPECT_NEAR(song.size.y, kSongCellHeight * unit, 0.5) << i;
+    EXPECT_NEAR(above.min.y - song.Max().y, ResultStepTwo::kCellGap * unit, 0.5) << i;
+  }
   const Ref<LevelItemView> song = Find("CompleteScrollView")->GetBelow<LevelItemView>();
   ASSERT_TRUE(song);
   EXPECT_EQ(song->ceilGenerateFrom, CeilGenerateFrom::GameComplete);  // which asks the menu for no tab
@@ -271,6 +281,14 @@ TEST_F(GameViewTest, TheBattlePassBarFillsAndPlaysItsLevelUpOnce) {
   view->UpdateStepTwoBattlePassData(last, 0);
   RunFor(0.5);
   EXPECT_EQ(TextOf("UsrExpPreviewText"), "MAX");
+  // A full bar fills its track, which takes the room that its row leaves it.
+  const Rect track = Find("Inner")->Rectangle().WorldRect();
+  const auto filled = [&] { return Find("UsrCurExpProgressImg")->Rectangle().WorldRect(); };
+  EXPECT_NEAR(filled().size.x, track.size.x, 0.5);
+  // Beside it stand only the level's badge and the gift, each no wider than the badge, with a gap between.
+  const Rect row = Find("ExpBarArea")->Rectangle().WorldRect();
+  const float badge = Find("ExpBarArea/Level")->Rectangle().WorldRect().size.x;
+  EXPECT_GT(track.size.x, row.size.x - 3 * badge);
 
   BattlePassResult cross{.seasonActive = true,
                          .rewardExp = 30,
@@ -287,6 +305,8 @@ TEST_F(GameViewTest, TheBattlePassBarFillsAndPlaysItsLevelUpOnce) {
   RunFor(2);
   EXPECT_EQ(levelUp.Count(), 1);
   EXPECT_EQ(TextOf("UsrExpPreviewText"), "10/100");
+  EXPECT_NEAR(filled().size.x, track.size.x / 10, 0.5);
+  EXPECT_NEAR(filled().min.x, track.min.x, 0.5);
   EXPECT_EQ(TextOf("NxtExpLevelText"), "5");
   EXPECT_EQ(TextOf("RewardExpText"), "20");
 

@@ -245,7 +245,7 @@ void BaseLevelMediator::BuyPlayGame(const OrderModel& order, const LevelRow&) {
       return popSignal->Open(PrefabsPaths::StorePop, canvas, OpenStoreExtraDataModel{OpenStoreFor::coin},
                              PopCaching::DontCache);
     }
-    return ToastPop::Instance()->PopToast(Translate("Leveltem/NotEnoughCoins"));
+    return ToastPop::Instance()->PopToast(Translate("Leveltem/NotEnoughCoins"), &CellView().object);
   }
   dataModel->UseCoin(CoinComsume::buyLevel, order.Cost, std::to_string(order.Level));
   ReportUnlockClick(order.Level);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_signals.h"
@@ -95,8 +96,12 @@ void DailySongsMediator::UpdateRefreshCountUi() {
 Node DailySongsPopTemplate() {
   using namespace kit;
   using Id = marvolune::Icon;
-  Node list =
-      ScrollColumn("ScrollView", {}, kCellGap).Height(5 * (kSongCellHeight * DailySongsPopView::kCellScale + kCellGap));
+  // The five songs of a day, with a gap above each and below the last: all of them in sight at once.
+  Node list = ScrollColumn("ScrollView", {}, kCellGap)
+                  .Setup([](Object& scroll) {
+                    scroll.FindBelow("Content")->Get<LayoutGroup>()->padding = Insets::Sides(0, kCellGap);
+                  })
+                  .Height(5 * kSongCellHeight * DailySongsPopView::kCellScale + 6 * kCellGap);
   Node count =
       Surface("RedImg", surface::Flat(color::kDanger, radius::kRound), {Label("LeftRefreshCountText", "0", type::kTag)})
           .Size(space::kL, space::kL)
@@ -107,8 +112,9 @@ Node DailySongsPopTemplate() {
                     .Anchor(anchor::kLeft, {space::kM, 0}),
                 kit::Icon("AdRefreshImg", Id::Ad, size::kIconS, color::kInk).Anchor(anchor::kLeft, {space::kM, 0}),
                 count});
-  Node tips = Surface("TipsImg", surface::kToast, {Body("TipsText", Term("DailySongs/Tip"))})
-                  .Width(size::kPopupWidth - 2 * space::kL)
+  // A bubble as tall as its words, over the top of the list.
+  Node tips = Panel("TipsImg", {Body("TipsText", Term("DailySongs/Tip"))}, surface::kToast)
+                  .Width(size::kPageWidth * DailySongsPopView::kCellScale)
                   .Anchor(anchor::kTop, {0, -size::kControlS - space::kL});
   Node info = QuietButton("TipsBtn", Id::Info).Anchor(anchor::kTopLeft, {space::kS, -space::kS});
   return Popup("DailySongsPop", Term("DailySongs/Title"),

@@ -112,7 +112,7 @@ void SongBoxShowPanel::UpdateLevelItems() {
 
 void SongBoxShowPanel::OnBuyBtn() {
   IStoreModel& store = *mediator->storeModel;
-  if (!store.IsBoxHasSong(Style)) return ToastPop::Instance()->PopToast(Translate(LocalizedStrs::HadGotAll));
+  if (!store.IsBoxHasSong(Style)) return ToastPop::Instance()->PopToast(Translate(LocalizedStrs::HadGotAll), &object);
   if (store.IsEnoughDiamod(Style)) {
     mediator->ShowRewardPop();
     return mediator->view->Close();
@@ -124,7 +124,7 @@ void SongBoxShowPanel::OnBuyBtn() {
 void SongBoxShowPanel::OnAdBtn() {
   if (!mediator->storeModel->IsCanAdSongBox()) {
     Log("qwv you has all song");
-    return ToastPop::Instance()->PopToast(Translate(LocalizedStrs::HadGotAll));
+    return ToastPop::Instance()->PopToast(Translate(LocalizedStrs::HadGotAll), &object);
   }
   MusicCell::CheckPause();
   mediator->OnAdBuy();

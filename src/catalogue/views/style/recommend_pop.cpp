@@ -187,7 +187,7 @@ void RecommendPopMediator::PressStyleBtn(MusicStyle style, bool choose) {
     return PreviewAudio(style);
   }
   view->SetRecommendChoose(style, false);
-  ToastPop::Instance()->PopToast(Translate(LanguageString::chooseTooMuch));
+  ToastPop::Instance()->PopToast(Translate(LanguageString::chooseTooMuch), &view->object);
 }
 
 void RecommendPopMediator::PreviewAudio(MusicStyle style) {
