@@ -88,6 +88,8 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args a) { s.driver.Focus(a.Switch(0)); }},
     {"minimise", "on|off", "minimises the window, or brings it back",
      [](Session& s, Args a) { s.driver.Minimise(a.Switch(0)); }},
+    {"shake", "[G]", "the device reads an acceleration of G (3 unless given) along its width for one frame, as in a shake",
+     [](Session& s, Args a) { s.driver.Shake({static_cast<float>(a.Number(0, 3)), 0, 0}); }},
     {"link", "URL", "opens a deep link",
      [](Session& s, Args a) { s.driver.Link(a[0]); }},
     {"service", "NAME MODE", "makes a service fail, cancel or hang, or be ok again",
