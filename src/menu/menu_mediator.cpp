@@ -2,6 +2,7 @@
 
 #include "app/signals/app_signals.h"
 #include "app/state/data_model.h"
+#include "app/state/debug_mode.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "catalogue/list_signals.h"
@@ -43,6 +44,7 @@ void MenuMediator::OnRegister() {
   Log("load  menu  OnRegister");
   view->mediator = this;
   view->Init();
+  DebugMode::ShowConsole();
   const Ref<SearchPartMediator> search = view->object.GetBelow<SearchPartMediator>();
 
   IRunModel& run = *runModel;

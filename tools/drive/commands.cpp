@@ -2,6 +2,7 @@
 #include "drive/script.h"
 #include "drive/store_report.h"
 #include "engine/locale/lang.h"
+#include "platform/storage/preferences.h"
 
 namespace drive {
 namespace {
@@ -103,6 +104,11 @@ constexpr ScriptCommand kCommands[] = {
     {"restart-in", "LANGUAGE", "restarts on a device of that language (ar, zh_TW; as --language); a language chosen in the settings still wins",
      [](Session& s, Args a) { s.restart = {.language = DeviceLanguage(a[0])}; }},
 
+    {"prefer", "KEY NUMBER", "stores a whole number under a preference key, as the game would; most are read at the next start",
+     [](Session& s, Args a) {
+       if (!s.driver.host.Get<platform::Preferences>().SetInt(a[0], static_cast<int>(a.Number(1))))
+         throw DriveError(fmt::format("{} couldn't be stored", a[0]));
+     }},
     {"expect-text", "NAME TEXT", "it, or something below it, shows exactly this",
      [](Session& s, Args a) { s.driver.ExpectText(a[0], a[1]); }},
     {"expect-save", "KEY JSON", "the stored record has this value; dots in the key lead inside",
