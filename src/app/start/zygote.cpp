@@ -12,6 +12,7 @@
 #include "data/save/bindings.h"
 #include "debug/console/test_console.h"
 #include "debug/debug_trigger.h"
+#include "debug/inspected_types.h"
 #include "level/bindings.h"
 #include "menu/bindings.h"
 #include "popups/bindings.h"
@@ -43,6 +44,7 @@ void ZygoteContext::Launch() { Get<ZygoteStartSignal>().Dispatch(); }
 
 void ZygoteBootstrap::OnAwake() {
   Engine::Get<DebugMode>().showConsole = &TestConsole::Show;
+  RegisterInspectedTypes();
   object.Add<DebugTrigger>();
   StartContext<ZygoteContext>();
 }
