@@ -27,6 +27,7 @@ struct JumpToLevelSignal;
 struct SwitchToListPageSignal;
 struct UsrDataMergedSignal;
 struct InjectSyncDataSignal;
+struct LoadSceneSignal;
 struct UsrCoinUpdateSignal;
 struct UsrPowerUpdateSignal;
 struct RewardDidCloseSignal;
@@ -63,6 +64,10 @@ class MenuMediator : public Mediator<MenuView> {
   void SwitchListPage(ListPage page);
   void SetClick();
   void ShowStatsBoard();
+  // The developers' button shows in debug mode, in a development build and on a pre-release flavour, while the debug
+  // scene exists; it opens that scene.
+  void ShowDebugButton();
+  void DebugClick();
   Routine FirstRunGuidance();
   void PassGuide();
   void JumpToLevel(int level);
@@ -108,6 +113,7 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<ListPageSwitchedSignal> listPageSwitched;
   Inject<TabButtonClickSignal> tabButtonClickSignal;
   Inject<PopSignal> popSignal;
+  Inject<LoadSceneSignal> loadScene;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<InjectSyncDataSignal> injectSyncData;
   Inject<UsrCoinUpdateSignal> coinUpdate;

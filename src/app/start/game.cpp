@@ -8,6 +8,7 @@
 #include "battlepass/bindings.h"
 #include "catalogue/views/bindings.h"
 #include "data/splash/splash_context.h"
+#include "debug/debug_context.h"
 #include "engine/scene/scenes.h"
 #include "level/bindings.h"
 #include "level/player/bindings.h"
@@ -40,6 +41,7 @@ void AddTemplatesAndScenes() {
   AddMenuScene();
   AddCatalogueViewTemplates();
   AddServiceTemplates();
+  AddDebugTemplates();
 }
 
 Node Zygote() { return Node("Zygote").With<ZygoteBootstrap>(); }

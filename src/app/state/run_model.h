@@ -94,6 +94,7 @@ class IRunModel {
   RenderQuality renderQuality = RenderQuality::Low;
   RenderQuality DefaultRenderQuality = RenderQuality::Low;
   float PerformanceRunScore = 0;
+  bool ShowFps = false;  // the frame rate shows over every scene
 
  protected:
   std::shared_ptr<Level> _levelEntry;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/record.h"
+
 namespace marvolune {
 
 enum class PlatForms { Android, iOS };
@@ -33,6 +35,12 @@ struct GameSetting {
   int defuatScene = -1;  // the scene look while the player has chosen none
   bool IsUseThumbZip = true;
   bool isSdkInited = false;
+  // Switches of the debug tools.
+  bool IsLowst = false;
+  bool isTestHideSongList = false;
+  int DebugIndex = 0;
+  std::string DebugMsg;
+  FIELDS(defuatScene, IsUseThumbZip, isSdkInited, IsLowst, isTestHideSongList, DebugIndex, DebugMsg)
 };
 
 }  // namespace marvolune

@@ -167,6 +167,20 @@ bool Preferences::Set(std::string_view key, Value value) {
   return entry.stored;
 }
 
+bool Preferences::DeleteKey(std::string_view key) {
+  const auto found = _entries.find(key);
+  if (found == _entries.end()) return true;
+  _entries.erase(found);
+  if (_readOnly) OpenForWriting();
+  return Run("DELETE FROM preferences WHERE key = ?", {std::string(key)});
+}
+
+bool Preferences::DeleteAll() {
+  _entries.clear();
+  if (_readOnly) OpenForWriting();
+  return Run("DELETE FROM preferences");
+}
+
 bool Preferences::Write(const std::string& key, const Value& value) {
   return Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, value});
 }

@@ -36,6 +36,9 @@ class Preferences : public Service {
   bool SetInt(std::string_view key, int value) { return Set(key, value); }
   bool SetFloat(std::string_view key, float value) { return Set(key, value); }
   bool SetString(std::string_view key, std::string_view value) { return Set(key, std::string(value)); }
+  // Gone from memory at once, and from the file if it can be written.
+  bool DeleteKey(std::string_view key);
+  bool DeleteAll();
 
   // "fail" refuses all writes, like a full disk.
   bool SetMode(std::string_view mode) override;
