@@ -3,6 +3,7 @@
 #include "app/bindings.h"
 #include "app/start/game_context.h"
 #include "app/start/menu_context.h"
+#include "app/start/story_context.h"
 #include "app/start/zygote.h"
 #include "app/widgets/bindings.h"
 #include "battlepass/bindings.h"
@@ -18,6 +19,7 @@
 #include "run/view/bindings.h"
 #include "services/bindings.h"
 #include "store/bindings.h"
+#include "story/bindings.h"
 
 namespace marvolune {
 namespace {
@@ -40,6 +42,8 @@ void AddTemplatesAndScenes() {
   AddMenuScene();
   AddCatalogueViewTemplates();
   AddServiceTemplates();
+  AddStoryTemplates();
+  AddStoryScene();
 }
 
 Node Zygote() { return Node("Zygote").With<ZygoteBootstrap>(); }
