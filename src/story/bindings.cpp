@@ -1,7 +1,11 @@
 #include "story/bindings.h"
 
+#include "data/config/prefabs_paths.h"
 #include "engine/inject/command.h"
 #include "engine/scene/resources.h"
+#include "story/pages/story_item.h"
+#include "story/pages/story_list_pop.h"
+#include "story/pages/story_page.h"
 #include "story/scene/story_loading.h"
 #include "story/scene/story_scene_mediator.h"
 #include "story/story_scene_runtime_service.h"
@@ -27,6 +31,16 @@ void BindStoryScene(Context& context) {
   context.BindLocal<IStorySceneRuntimeService, StorySceneRuntimeService>();
 }
 
-void AddStoryTemplates() { Resources::AddTemplate(StorySceneView::kPath, StorySceneTemplate); }
+void BindStoryPages(Context& context) {
+  context.BindMediator<StoryView, StoryMediator>();
+  context.BindMediator<StoryItemView, StoryItemMediator>();
+  context.BindMediator<StoryListPopView, StoryListPopMediator>();
+}
+
+void AddStoryTemplates() {
+  Resources::AddTemplate(StorySceneView::kPath, StorySceneTemplate);
+  Resources::AddTemplate(PrefabsPaths::StoryPage, StoryPageTemplate);
+  Resources::AddTemplate(StoryListPopView::kPath.Name(), StoryListPopTemplate);
+}
 
 }  // namespace marvolune

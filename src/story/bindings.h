@@ -11,6 +11,8 @@ struct StorySceneStartSignal : Signal<> {};
 
 // The story scene's screens, commands and service. For the story scene's context.
 void BindStoryScene(Context& context);
+// The menu's story page and the list of chapters. For the menu's context.
+void BindStoryPages(Context& context);
 // The story's screens and pictures.
 void AddStoryTemplates();
 

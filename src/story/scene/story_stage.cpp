@@ -13,6 +13,8 @@ constexpr const char* kBackgrounds = "Story/Backgrounds/";
 constexpr const char* kPortraits = "Story/Portraits/";
 // The portrait stands on the dialogue box, as tall as the upper half of a phone's screen.
 constexpr float kPortraitHeight = 560;
+// It stands on the dialogue box, most of which it would otherwise sit behind.
+constexpr float kPortraitLift = 300;
 
 }  // namespace
 
@@ -53,6 +55,7 @@ Node StoryStageTemplate() {
                       .Anchors(anchor::kBottom, anchor::kBottom)
                       .Pivot(anchor::kBottom)
                       .Size(kPortraitHeight * 0.75f, kPortraitHeight)
+                      .Offset(0, kPortraitLift)
                       .Inactive();
   return kit::Layer("Stage", {kit::Backdrop(), background.Inactive(), portrait}).With<StoryStage>();
 }
