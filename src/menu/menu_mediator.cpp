@@ -98,6 +98,14 @@ void MenuMediator::OnRegister() {
   view->SetTabScrollActive(!configModel->ForCheck());
   AnalyticsHelper::AddVipTimes(usrDataModel->LastVIPState, iapModel && iapModel->IsVip());
   StartRoutine(FirstRunGuidance());
+  StartRoutine(ReturnToListPage());
+}
+
+// The page that the scene before asked the menu to open with. The list pages are put in once the menu stands.
+Routine MenuMediator::ReturnToListPage() {
+  co_await NextFrame();
+  const ListPage page = std::exchange(runModel->MenuBackToListPage, ListPage::MainMenu);
+  switchListPage->Dispatch(page == ListPage::Story ? ListPage::Story : ListPage::MainMenu);
 }
 
 void MenuMediator::DoSync() {
@@ -217,10 +225,14 @@ void MenuMediator::ShowStatsBoard() {
   AnalyticsHelper::ReportDataShow();
 }
 
-// Only the main page exists so far: the story's and the battle pass's are not made yet.
+// The battle pass's page is not made yet. The story's shows itself over the main page when it hears the switch.
 void MenuMediator::SwitchListPage(ListPage page) {
   if (page != ListPage::MainMenu && page != ListPage::Story && page != ListPage::BattlePass) {
     throw std::invalid_argument(fmt::format("There is no list page {}", static_cast<int>(page)));
+  }
+  if (page == ListPage::Story) {
+    dataModel->CurPage = page;
+    return listPageSwitched->Dispatch(page);
   }
   if (page != ListPage::MainMenu) return;
   view->SwitchMenuTabPage(MenuTabPage::MainMenu, false);

@@ -7,6 +7,7 @@
 #include "bake/shaders/shaders.h"
 #include "bake/songs/songs.h"
 #include "bake/sounds/sounds.h"
+#include "bake/story/story.h"
 #include "bake/terms/terms.h"
 #include "bake/text/text.h"
 
@@ -23,6 +24,7 @@ std::vector<Step> AllSteps() {
       {"config", PlanConfig, {"config", "terms"}},
       {"server", PlanServerPictures, {"server", "picture.cpp"}},
       {"shaders", PlanShaders, {"shaders"}},
+      {"story", PlanStory, {"story"}},
       {"terms", PlanTerms, {"terms", "../../src/engine/locale/lang.h"}},
       {"text", PlanText, {"text"}},
   };

@@ -3,6 +3,7 @@
 #include "app/bindings.h"
 #include "app/start/game_context.h"
 #include "app/start/menu_context.h"
+#include "app/start/story_context.h"
 #include "app/start/zygote.h"
 #include "app/widgets/bindings.h"
 #include "battlepass/bindings.h"
@@ -19,6 +20,7 @@
 #include "run/view/bindings.h"
 #include "services/bindings.h"
 #include "store/bindings.h"
+#include "story/bindings.h"
 
 namespace marvolune {
 namespace {
@@ -42,6 +44,8 @@ void AddTemplatesAndScenes() {
   AddCatalogueViewTemplates();
   AddServiceTemplates();
   AddDebugTemplates();
+  AddStoryTemplates();
+  AddStoryScene();
 }
 
 Node Zygote() { return Node("Zygote").With<ZygoteBootstrap>(); }

@@ -87,7 +87,7 @@ class IRunModel {
   int ShowMenuTime = 0;  // visits in this launch
 
   // The story.
-  std::string NextStoryStage, BackStoryStage;
+  std::string PreStoryStage, NextStoryStage, BackStoryStage;
   std::optional<ExtraStoryData> extraStoryData;
 
   // The device.
