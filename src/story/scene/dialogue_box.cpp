@@ -28,10 +28,11 @@ Node DialogueBoxTemplate() {
     text.SetFormat({.font = words.font, .size = words.size, .align = TextAlign::TopLeft, .wrap = true});
     text.color = words.color;
   });
-  Node speaker = kit::On(kit::surface::kFeatured,
-                         kit::Row("SpeakerPlate", {kit::Label("SpeakerText", {}, type::kHeading.Sized(30).Left())},
-                                  {.padding = Insets::Sides(space::kM, space::kXs)}))
-                     .Inactive();
+  Node speaker =
+      kit::On(kit::surface::kFeatured,
+              kit::Row("SpeakerPlate", {kit::Label("SpeakerText", kit::Words::Name(), type::kHeading.Sized(30).Left())},
+                       {.padding = Insets::Sides(space::kM, space::kXs)}))
+          .Inactive();
   Node body = kit::Column({kit::Row({speaker}, {.justify = kit::Justify::Start}),
                            kit::GrowDown(kit::ScrollColumn("ScrollView", {dialog}, 0))},
                           {.gap = space::kS, .padding = Insets::All(space::kM)});

@@ -25,8 +25,8 @@ bool CellOffersWayIn(Unlock unlock) {
     case Unlock::Gift:
     case Unlock::BattlePass:
     case Unlock::BattlePassFree:
-    case Unlock::SlotMachine:
-    case Unlock::Story: return UnlockWayOpens(unlock);
+    case Unlock::SlotMachine: return UnlockWayOpens(unlock);
+    // Its cell leads to the story page, where a chapter wins it: not a way in of the cell's own.
     default: return false;
   }
 }

@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "data/save/usr_data_model.h"
+#include "drive/driver.h"
+#include "platform/storage/preferences.h"
+#include "story/story_model.h"
+#include "support/game_test.h"
+
+namespace marvolune {
+namespace {
+
+// In debug mode the story page opens the list of every chapter, which shows their marks and enters a locked one.
+class StoryListTest : public GameTest {
+ protected:
+  void SetUp() override {
+    platform::Preferences(profile.path).SetInt("enable_debug", 1);
+    StoreSave(R"({"passBeginnerGuide": true, "passMusicStyleChoose": true, "lastPlayLevel": 27,
+                  "usrStorySaves": [{"chaption": "1-1", "unlock": true, "passed": true, "thisLevel": 27, "gotReward": true}]})");
+    Boot();
+    driver.emplace(*host);
+    driver->WaitScene("MenuScene");
+    driver->Seconds(3);
+    // The notices that a start may show.
+    for (int i = 0; i < 4 && driver->IsVisible("NoticePop/CloseBtn"); ++i) {
+      driver->Tap("NoticePop/CloseBtn");
+      driver->Seconds(0.5);
+    }
+  }
+
+  std::optional<drive::Driver> driver;
+};
+
+TEST_F(StoryListTest, TheListShowsEveryChapterWithItsMarksAndEntersALockedOne) {
+  // The passed chapter's song is played from its cell now; the next chapter's song still leads to the page.
+  driver->Seconds(1);
+  driver->Tap("StoryPlayBtn");
+  driver->WaitReady("StoryPage/ListBtn");
+  driver->Tap("StoryPage/ListBtn");
+  driver->WaitReady("StoryListPop/CloseBtn");
+  EXPECT_EQ(driver->TextOf("Cell[0]/chapter"), "1-1");
+  EXPECT_EQ(driver->TextOf("Cell[2]/name"), "Encore");
+  EXPECT_TRUE(driver->IsVisible("Cell[0]/passed") && !driver->IsVisible("Cell[0]/unLock"));
+  EXPECT_TRUE(driver->IsVisible("Cell[1]/unLock") && !driver->IsVisible("Cell[1]/passed"));
+  EXPECT_TRUE(driver->IsVisible("Cell[2]/unLock"));
+  driver->Tap("Cell[2]");
+  driver->WaitScene("StoryScene");
+  EXPECT_EQ(Get<IUsrDataModel>().CurStory->localSave->chaption, "1-3");
+  EXPECT_FALSE(Get<IUsrDataModel>().CurStory->localSave->unlock);
+}
+
+}  // namespace
+}  // namespace marvolune
