@@ -109,12 +109,14 @@ class DrawList {
     Vec4 box;    // In pixels: the offset from the box's centre, and half its size.
     Vec4 radii;
     Vec4 edge;  // 1 / the width of the edge's fade, the width of the outline, 1 if textured, unused.
+    bool operator==(const Vertex&) const = default;
   };
   struct Batch {
     const Texture* texture;
     Rect clip;
     uint32_t firstIndex;
     uint32_t indexCount;
+    bool operator==(const Batch&) const = default;
   };
   std::span<const Vertex> Vertices() const { return _vertices; }
   std::span<const uint32_t> Indices() const { return _indices; }

@@ -52,9 +52,12 @@ Bitmap ReadPixels(glm::ivec2 size) {
 // All that lives in the GL context, and the scratch memory of a frame.
 class Renderer::Pipeline {
  public:
-  void DrawFrame(glm::ivec2 size, OverlayPainter overlay) {
+  // False if it left the frame alone: nothing but the interface shows, and it is the one on the screen already.
+  bool DrawFrame(glm::ivec2 size, OverlayPainter overlay, bool evenIfShown) {
     _resources.DropOrphans();
     SortCameras();
+    if (_cameras.empty()) return DrawInterfaceAlone(size, overlay, evenIfShown);
+    _shown = {};
     const auto firstOnScreen = std::partition_point(_cameras.begin(), _cameras.end(),
                                                     [](const Camera* camera) { return camera->target != nullptr; });
     for (const Camera* camera : std::span(_cameras.begin(), firstOnScreen)) DrawIntoTexture(*camera);
@@ -66,6 +69,7 @@ class Renderer::Pipeline {
     if (overlay) overlay(_overlay);
     if (hasEffects) _effects.Finish();
     _flat.Draw(_overlay);
+    return true;
   }
 
   std::vector<std::string> TakeNewPictures() { return _resources.TakeNewPictures(); }
@@ -80,6 +84,40 @@ class Renderer::Pipeline {
     for (const Camera* camera : Engine::Get<RenderScene>().cameras) {
       _cameras.insert(std::upper_bound(_cameras.begin(), _cameras.end(), camera, before), camera);
     }
+  }
+
+  // What the flat pass drew last: its shapes and the versions of its textures.
+  struct Shown {
+    Vec2 screenSize{0};
+    std::vector<DrawList::Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<std::pair<uint64_t, DrawList::Batch>> batches;  // `texture` left out, as it may be gone
+
+    bool operator==(const Shown&) const = default;
+  };
+
+  static void Describe(const DrawList& list, Shown& shown) {
+    shown.screenSize = list.ScreenSize();
+    shown.vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    shown.indices.assign(list.Indices().begin(), list.Indices().end());
+    shown.batches.clear();
+    for (DrawList::Batch batch : list.Batches()) {
+      const uint64_t version = batch.texture ? batch.texture->Version() : 0;
+      batch.texture = nullptr;
+      shown.batches.emplace_back(version, batch);
+    }
+  }
+
+  bool DrawInterfaceAlone(glm::ivec2 size, OverlayPainter overlay, bool evenIfShown) {
+    _overlay.Reset(size);
+    if (overlay) overlay(_overlay);
+    Describe(_overlay, _painted);
+    const bool shown = _painted == _shown;
+    if (shown && !evenIfShown) return false;
+    DrawOntoScreen({}, size);
+    _flat.Draw(_overlay);
+    if (!shown) std::swap(_shown, _painted);
+    return true;
   }
 
   void DrawIntoTexture(const Camera& camera) {
@@ -163,24 +201,30 @@ class Renderer::Pipeline {
   std::vector<RenderQueue> _screenQueues;  // One for each camera that draws onto the screen.
   std::vector<Viewpoint> _viewpoints;
   DrawList _overlay;
+  Shown _shown, _painted;
 };
 
 Renderer::Renderer() : System({Phase::Draw}) { WorldPass::StartClouds(); }
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw() {
+bool Renderer::Draw(bool evenIfShown) {
   GetService<platform::Display>().MakeCurrent();
   if (!_pipeline) _pipeline = std::make_unique<Pipeline>();
   const int callsBefore = gl::DrawCallCount();
-  _pipeline->DrawFrame(glm::max(ScreenSize(), 1.0f), overlay);
+  if (!_pipeline->DrawFrame(glm::max(ScreenSize(), 1.0f), overlay, evenIfShown)) return false;
   _drawCalls = gl::DrawCallCount() - callsBefore;
+  return true;
 }
 
 void Renderer::Step(Phase) {
   platform::Display* display = Engine::Current().host.Find<platform::Display>();
   if (!display || !display->IsWatched()) return;
-  Contain([&] { Draw(); });
+  // A menu that nobody touches stays on the screen without being drawn again, unless the window lost it.
+  const bool lost = display->TakeLost();
+  bool drawn = true;
+  Contain([&] { drawn = Draw(lost); });
+  if (!drawn) return;
   display->Present();
   ReportShown();
 }
@@ -203,7 +247,7 @@ void Renderer::Shutdown() {
 }
 
 Bitmap CaptureScreen() {
-  Engine::Get<Renderer>().Draw();
+  Engine::Get<Renderer>().Draw(true);
   Bitmap picture = ReadPixels(glm::max(ScreenSize(), 1.0f));
   for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = UINT8_MAX;
   return picture;

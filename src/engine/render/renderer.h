@@ -18,8 +18,9 @@ class Renderer : public System {
   Renderer();
   ~Renderer() override;
 
-  // Draws things as they are now, without presenting them. Needs the host's `Display`.
-  void Draw();
+  // Draws things as they are now, without presenting them. Needs the host's `Display`. Unless `evenIfShown`, a frame
+  // of nothing but the interface, the same as the last one drawn, is left alone: false then.
+  bool Draw(bool evenIfShown = true);
   // Of the last picture.
   int DrawCalls() const { return _drawCalls; }
 

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
 #include <map>
 #include <stdexcept>
 
@@ -64,7 +65,13 @@ Bitmap Texture::Pixels() const {
   return Bitmap::Blank(_size.x, _size.y);
 }
 
+uint64_t Texture::NextVersion() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
+}
+
 void Texture::Write(int x, int y, const Bitmap& patch) {
+  _version = NextVersion();
   if (_pixels.bytes.empty()) _pixels = Pixels();
   if (patch.format != _pixels.format || x < 0 || y < 0 || x + patch.width > _size.x || y + patch.height > _size.y) {
     throw std::out_of_range("The patch does not fit the texture");

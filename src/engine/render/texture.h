@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ class Texture {
   void Write(int x, int y, const Bitmap& patch);
   // The texture coordinates of a block of pixels, counted from the top left.
   Rect UvOf(int x, int y, int width, int height) const;
+  // Changes whenever the pixels may have, and is never the same for two textures.
+  uint64_t Version() const { return _version; }
 
   std::string name;
   // Set these two before the texture is first drawn.
@@ -46,10 +49,13 @@ class Texture {
  private:
   friend class GpuResources;
 
+  static uint64_t NextVersion();
+
   glm::ivec2 _size;
   Bitmap _pixels;
   std::string _file;  // Stands in for `_pixels` until someone writes.
   GpuKey _key;
+  uint64_t _version = NextVersion();
   mutable int _dirtyTop = 0, _dirtyBottom = 0;  // The rows written since the last upload.
 };
 

@@ -26,6 +26,9 @@ class Display : public Service {
 
   // Shows what has been drawn into the default framebuffer, whose contents are undefined afterwards.
   virtual void Present() = 0;
+  // Whether what was presented last may be gone from the screen since this was last asked (the window was uncovered,
+  // for one), so that the next frame must be presented even if it is the same.
+  virtual bool TakeLost() { return false; }
 };
 
 }  // namespace platform

@@ -105,6 +105,10 @@ void WindowInput::Translate(const SDL_Event& event) {
       break;
     case SDL_TEXTINPUT: Push({.type = Type::Text, .text = event.text.text}); break;
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
+        _window.Lose();
+      }
       if (const auto type = TypeOf(event.window)) Push({*type});
       break;
     case SDL_QUIT: Push({Type::Quit}); break;

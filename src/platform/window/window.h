@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "platform/window/gl_window.h"
 #include "platform/window/input_source.h"
@@ -19,12 +20,16 @@ class Window : public Display {
   bool IsWatched() const override;
   void MakeCurrent() override { _window.MakeCurrent(); }
   void Present() override;
+  bool TakeLost() override { return std::exchange(_lost, false); }
+  // The window system has to be shown the picture again.
+  void Lose() { _lost = true; }
 
   SDL_Window* Handle() const { return _window.Handle(); }
 
  private:
   VideoSession _session;
   GlWindow _window;
+  bool _lost = false;
 };
 
 // Turns the real window's events into `InputEvent`s. A touch screen counts as the mouse.

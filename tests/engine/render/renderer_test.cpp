@@ -333,6 +333,41 @@ TEST_F(RendererTest, AWatchedScreenTellsWhenFramesAndPicturesFirstReachIt) {
       said, testing::ElementsAre("The first frame is on the screen", "The picture level7_thumb.jpg is on the screen"));
 }
 
+// A screen of nothing but the interface is presented again only once it changes, or once the window lost it.
+TEST_F(RendererTest, AnInterfaceAloneIsPresentedOnlyWhenItChanges) {
+  struct Counting : platform::OffscreenDisplay {
+    using OffscreenDisplay::OffscreenDisplay;
+    bool IsWatched() const override { return true; }
+    void Present() override { ++presented; }
+    bool TakeLost() override { return std::exchange(lost, false); }
+    int presented = 0;
+    bool lost = false;
+  };
+  auto owned = std::make_unique<Counting>(platform::PixelSize{100, 100});
+  Counting& display = *owned;
+  host.Provide<platform::Display>(std::move(owned));
+  const TexturePtr picture = std::make_shared<Texture>(Bitmap::Blank(2, 2));
+  float x = 0;
+  Overlay([&](DrawList& list) { list.Quad({{x, 0}, {50, 50}}, kWhite, picture.get()); });
+  const auto presentedIn = [&](int frames) {
+    const int before = display.presented;
+    Frames(frames);
+    return display.presented - before;
+  };
+  camera->object.SetActive(false);
+  EXPECT_EQ(presentedIn(5), 1);
+  x = 10;
+  EXPECT_EQ(presentedIn(5), 1) << "moved";
+  picture->Write(0, 0, Bitmap::Blank(1, 1));
+  EXPECT_EQ(presentedIn(5), 1) << "its picture changed";
+  display.lost = true;
+  EXPECT_EQ(presentedIn(5), 1) << "the window lost it";
+  Draw();
+  EXPECT_THAT(Pixel(20, 20), Shows(kClear)) << "a picture asked for is drawn all the same";
+  camera->object.SetActive(true);
+  EXPECT_EQ(presentedIn(5), 5) << "what a camera sees may move by itself";
+}
+
 TEST_F(RendererTest, BurstsFlyOnWhereTheyWerePlayedAndEnd) {
   const Ref<Object> effect = Node("Hit", {ParticleNode("Sparks", {.material = ParticleMaterial(ParticleShape::Square),
                                                                   .playOnEnable = false,
