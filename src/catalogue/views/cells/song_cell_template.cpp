@@ -153,12 +153,12 @@ Node SongRow(float height) {
                        Picture("TopImg").Size(420, 16).Anchor(anchor::kTop), cover, coverButtons, flags, titleBox,
                        artist, tags, stars, counter, favourite, buttons})
                   .AlongTop(height - 2 * kCardInset, {.top = kCardInset});
-  return Node("Container", {card.Setup([](Object& item) {
-                // Each panel keeps the names of its row; the texts live with their pictures here.
-                Object::Create("NormalLevelItemText", item);
-                Object::Create("NormalLevelItemNoBatch", item);
-              })})
-      .Stretch();
+  return Mirrored(Node("Container", {card.Setup([](Object& item) {
+                         // Each panel keeps the names of its row; the texts live with their pictures here.
+                         Object::Create("NormalLevelItemText", item);
+                         Object::Create("NormalLevelItemNoBatch", item);
+                       })})
+                      .Stretch());
 }
 
 Node SpecialRow(std::string name, const Words& words, Node action) {
