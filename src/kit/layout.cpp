@@ -25,7 +25,7 @@ Node LineOf(std::string name, std::vector<Node> children, const Flow& flow) {
 }  // namespace
 
 Node Screen(std::string name, std::vector<Node> children, std::optional<int> sortingOrder) {
-  return Layer(std::move(name), std::move(children)).With<Canvas>([sortingOrder](Canvas& canvas) {
+  return Mirrored(Layer(std::move(name), std::move(children))).With<Canvas>([sortingOrder](Canvas& canvas) {
     canvas.sortingOrder = sortingOrder;
     canvas.SetReferenceSize(kReferenceSize);
   });

@@ -162,8 +162,9 @@ const Case kCases[] = {
      {"mirror Tools"}},
     {"a card placed by hand, left unmirrored in Arabic",
      Lang::Arabic,
-     [] { return Card(); },
-     [] { return kit::Mirrored(Card()); },
+     // What a row that keeps its order in every language holds keeps it too, unless it says otherwise.
+     [] { return kit::Row({Card()}, {.direction = RowDirection::Fixed}).Anchor(anchor::kTop); },
+     [] { return kit::Row({kit::Mirrored(Card())}, {.direction = RowDirection::Fixed}).Anchor(anchor::kTop); },
      {"mirror Card"}},
 };
 

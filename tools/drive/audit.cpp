@@ -573,8 +573,8 @@ class Auditor {
     Add("mirror", object, fmt::format("the {} parts of this {} run from the left", parts.size(), kind));
   }
 
-  // Parts that stand where their anchors put them, as on a song's card: of those that stand side by side, the
-  // earlier stands at the right, at least once.
+  // Parts that stand where their anchors put them, as on a song's card: of those that stand side by side, words
+  // beside something else, the earlier stands at the right, at least once. Pictures alone may stand either way.
   void CheckCard(const Object& card) {
     if (card.Get<ScrollView>()) return;
     std::vector<std::pair<const Object*, Rect>> parts;
@@ -588,6 +588,7 @@ class Auditor {
     for (size_t i = 0; i < parts.size(); ++i) {
       for (size_t j = i + 1; j < parts.size(); ++j) {
         const Rect &a = parts[i].second, &b = parts[j].second;
+        if (!HoldsWords(*parts[i].first) && !HoldsWords(*parts[j].first)) continue;
         const float across = std::min(a.Max().y, b.Max().y) - std::max(a.min.y, b.min.y);
         if (across < std::min(a.size.y, b.size.y) / 2) continue;
         if (a.min.x >= b.Max().x - kSlack) return;  // the earlier at the right: it is mirrored
@@ -597,6 +598,11 @@ class Auditor {
     if (sideBySide > 0) {
       Add("mirror", card, fmt::format("the parts of this card that stand side by side run from the left"));
     }
+  }
+
+  bool HoldsWords(const Object& part) const {
+    return std::ranges::any_of(
+        _words, [&](const Words& words) { return &words.text->object == &part || words.text->object.IsBelow(part); });
   }
 
   const Language& _language;

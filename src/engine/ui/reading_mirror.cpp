@@ -5,6 +5,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,11 @@ bool PlacedBy(const Ref<LayoutGroup>& group, Object& child) {
 
 }  // namespace
 
+float ReadingMirror::Forward(const Object& object) {
+  const Ref<ReadingMirror> mirror = object.GetAbove<ReadingMirror>();
+  return mirror && mirror->_mirrored ? -1 : 1;
+}
+
 void ReadingMirror::CopyFrom(const ReadingMirror& source, const CopyMap&) { _mirrored = source._mirrored; }
 
 void ReadingMirror::OnAwake() {
@@ -41,8 +47,8 @@ void ReadingMirror::Follow() {
 void ReadingMirror::FlipBelow(Object& parent) {
   const Ref<LayoutGroup> group = parent.Get<LayoutGroup>();
   if (group && group->Enabled() && group->direction == RowDirection::Fixed) return;
-  // A scroll view's content stands where the scrolling puts it.
-  if (parent.Get<ScrollView>()) return;
+  // A scroll view's content stands where the scrolling puts it, and a slider's handle where its value does.
+  if (parent.Get<ScrollView>() || parent.Get<Slider>()) return;
   for (int i = 0; i < parent.ChildCount(); ++i) {
     Object& child = parent.Child(i);
     if (child.Get<ReadingMirror>()) continue;

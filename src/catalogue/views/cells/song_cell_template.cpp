@@ -120,15 +120,16 @@ Node SongRow(float height) {
           .Size(kActionWidth, size::kControlS)
           .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 
-  Node coinOrAd = Node("CoinOrAd", {PriceButton("COABuyPlayBtn", Id::Coin, "COAPriceText", Scale::Small)
+  // The ad's way first, at the start.
+  Node coinOrAd = Node("CoinOrAd", {IconButton("COAAdPlayBtn", Id::Ad, Tone::Accent, Scale::Small)
+                                        .Add(RedDot())
+                                        .Add(Label("COAAdPlayBtnImgText", {}, type::kTag).Inactive())
+                                        .Anchor(anchor::kLeft),
+                                    PriceButton("COABuyPlayBtn", Id::Coin, "COAPriceText", Scale::Small)
                                         .Add(RedDot())
                                         .Add(ChristmasHead("christmasHead"))
                                         .Width(kTwoActionsWidth - size::kControlS - space::kXs)
-                                        .Anchor(anchor::kRight),
-                                    IconButton("COAAdPlayBtn", Id::Ad, Tone::Accent, Scale::Small)
-                                        .Add(RedDot())
-                                        .Add(Label("COAAdPlayBtnImgText", {}, type::kTag).Inactive())
-                                        .Anchor(anchor::kLeft)})
+                                        .Anchor(anchor::kRight)})
                       .Size(kTwoActionsWidth, size::kControlS)
                       .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 
