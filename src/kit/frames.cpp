@@ -24,7 +24,7 @@ Node Popup(std::string name, const Words& title, std::vector<Node> children, con
   Node frame = Column("Frame", {}, {.gap = space::kM, .padding = {space::kL, space::kM, space::kL, space::kL}});
   frame.Add(Title("TitleText", title).Size(look.width - 2 * kCornerRoom, size::kControlS)).Add(std::move(children));
   if (!look.closeName.empty()) frame.Add(CloseButton(look.closeName));
-  return Scrim(std::move(name), {On(surface::kPopup, frame.Width(look.width)).With<Entrance>()})
+  return Scrim(std::move(name), {Mirrored(On(surface::kPopup, frame.Width(look.width)).With<Entrance>())})
       .With<Entrance>([](Entrance& entrance) { entrance.fromZoom = 1; });
 }
 

@@ -79,6 +79,10 @@ namespace kit {
 
 SpritePtr IconSprite(marvolune::Icon icon);
 constexpr bool HasOwnColors(marvolune::Icon icon) { return icon <= marvolune::Icon::GoldStar; }
+// Arrows of going back and on, which turn round in a language read from the right.
+constexpr bool PointsAlongTheLine(marvolune::Icon icon) {
+  return icon == marvolune::Icon::Back || icon == marvolune::Icon::Next;
+}
 
 }  // namespace kit
 }  // namespace marvolune

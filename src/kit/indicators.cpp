@@ -39,7 +39,10 @@ Color InkOn(Color fill) {
 Node ProgressBar(std::string name, std::string fillName, float height, const BoxStyle& fill) {
   Node filled = Shape(std::move(fillName), surface::Rounded(fill, radius::kRound))
                     .Stretch(Insets::All(height / 8))
-                    .With<Image>([](Image& image) { image.fillAmount = 0; });
+                    .With<Image>([](Image& image) {
+                      image.fillAmount = 0;
+                      image.mirrorsInReading = true;
+                    });
   return Shape(std::move(name), surface::Rounded(surface::kWell, radius::kRound)).Add(filled).Height(height);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/reading_mirror.h"
 #include "kit/pictures.h"
 
 namespace marvolune::kit {
@@ -24,7 +25,7 @@ Node LineOf(std::string name, std::vector<Node> children, const Flow& flow) {
 }  // namespace
 
 Node Screen(std::string name, std::vector<Node> children, std::optional<int> sortingOrder) {
-  return Layer(std::move(name), std::move(children)).With<Canvas>([sortingOrder](Canvas& canvas) {
+  return Mirrored(Layer(std::move(name), std::move(children))).With<Canvas>([sortingOrder](Canvas& canvas) {
     canvas.sortingOrder = sortingOrder;
     canvas.SetReferenceSize(kReferenceSize);
   });
@@ -79,5 +80,7 @@ Node Spacer() { return Grow(GrowDown(Node("Spacer"))); }
 Node Gap(float length) { return Node("Gap").Size(length, length); }
 
 Node Divider() { return Shape("Divider", surface::Flat(color::kLine)).Height(size::kHairline); }
+
+Node Mirrored(Node node) { return node.With<ReadingMirror>(); }
 
 }  // namespace marvolune::kit

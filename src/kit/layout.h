@@ -17,8 +17,8 @@ struct Flow {
   Insets padding;
   // Where the children stand along the row or column when there is room left over.
   Justify justify = Justify::Centre;
-  // Of a row: `Reading` starts it at the right in a language read from the right.
-  RowDirection direction = RowDirection::LeftToRight;
+  // Of a row: it starts at the right in a language read from the right, unless it is `Fixed`.
+  RowDirection direction = RowDirection::Reading;
 };
 
 // Sorting orders of canvases.
@@ -47,6 +47,9 @@ Node Grow(Node node, float share = 1);
 Node GrowDown(Node node, float share = 1);
 // Stays where its anchors put it, whatever row or column it is in.
 Node Floating(Node node);
+// Its parts that stand where their anchors put them change sides in a language read from the right, as its rows do:
+// for a card whose cover, words and button are placed by hand.
+Node Mirrored(Node node);
 // Pushes its neighbours apart, in a row or a column.
 Node Spacer();
 Node Gap(float length);

@@ -26,6 +26,7 @@ Node Icon(std::string name, marvolune::Icon icon, float side, Color tint) {
   return Picture(std::move(name)).Size(side, side).With<Image>([icon, tint](Image& image) {
     image.sprite = IconSprite(icon);
     image.color = HasOwnColors(icon) ? kWhite : tint;
+    image.mirrorsInReading = PointsAlongTheLine(icon);
   });
 }
 

@@ -43,6 +43,17 @@ Node Key(const char* name, float side) {
   return kit::Pressable(kit::Surface(name, kit::surface::kSecondary).Size(side, side));
 }
 
+// A cover and a title, each where its anchors put it.
+Node Card() {
+  return kit::Surface("Card", {},
+                      {kit::Surface("Cover", kit::surface::kSecondary).Size(64, 64).Anchor(anchor::kLeft, {8, 0}),
+                       kit::Label("Title", kit::Words::Name("Paper Kites"), type::kLabel.Left())
+                           .Size(300, 40)
+                           .Anchor(anchor::kLeft, {88, 0})})
+      .Size(400, 80)
+      .Anchor(anchor::kTop);
+}
+
 // Clear, over the middle of the screen.
 Node Veil(bool takesPresses) {
   return Floating(Node("Veil").Size(200, 200), {0, 0}).With<Image>([takesPresses](Image& veil) {
@@ -141,19 +152,20 @@ const Case kCases[] = {
     {"a row left unmirrored in Arabic",
      Lang::Arabic,
      [] {
-       return kit::Row("Tools", {Key("Back", 64), Key("Next", 64), Key("End", 64)}).Anchor(anchor::kTop);
-     },
-     [] {
        return kit::Row("Tools", {Key("Back", 64), Key("Next", 64), Key("End", 64)},
-                       {.direction = RowDirection::Reading})
+                       {.direction = RowDirection::LeftToRight})
            .Anchor(anchor::kTop);
      },
+     [] {
+       return kit::Row("Tools", {Key("Back", 64), Key("Next", 64), Key("End", 64)}).Anchor(anchor::kTop);
+     },
      {"mirror Tools"}},
-    {"a card's title at its left in Arabic",
+    {"a card placed by hand, left unmirrored in Arabic",
      Lang::Arabic,
-     [] { return Column({kit::Label("Title", kit::Words::Name("Paper Kites"), type::kLabel.Left())}); },
-     [] { return Column({kit::Label("Title", kit::Words::Name("Paper Kites"), type::kLabel.Right())}); },
-     {"mirror Title"}},
+     // What a row that keeps its order in every language holds keeps it too, unless it says otherwise.
+     [] { return kit::Row({Card()}, {.direction = RowDirection::Fixed}).Anchor(anchor::kTop); },
+     [] { return kit::Row({kit::Mirrored(Card())}, {.direction = RowDirection::Fixed}).Anchor(anchor::kTop); },
+     {"mirror Card"}},
 };
 
 class AuditTest : public EngineTest, public testing::WithParamInterface<Case> {

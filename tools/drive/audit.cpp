@@ -45,7 +45,7 @@ constexpr AuditRule kRules[] = {
     {"key", "a term's key shows in place of its words"},
     {"placeholder", "a placeholder such as {0} or {times} is left unfilled"},
     {"language", "words in another script or language than the one chosen; names aside"},
-    {"mirror", "in a language read from the right, a row, a grid, a strip or a card's text still runs from the left"},
+    {"mirror", "in a language read from the right, a row, a grid, a strip or a card still runs from the left"},
 };
 
 constexpr float kSlack = 1;          // pixels, for rounding and hinting
@@ -526,14 +526,6 @@ class Auditor {
 
   // In a language read from the right, what comes first stands at the right.
   void CheckDirections() {
-    for (const Words& words : _words) {
-      const Text& text = *words.text;
-      if (static_cast<int>(text.GetFormat().align) % 3 != 0 || words.rect.size.x <= 0) continue;
-      const float leftGap = words.ink.min.x - words.rect.min.x, rightGap = words.rect.Max().x - words.ink.Max().x;
-      if (rightGap > std::max(leftGap, 0.0f) + 2 * kSlack) {
-        Add("mirror", text.object, fmt::format("{} starts at the left of its box", Quoted(text.GetText())));
-      }
-    }
     std::set<const Object*> seen;
     for (const Item& item : _items) {
       for (const Object* object = &item.graphic->object; object; object = object->Parent().Get()) {
@@ -573,11 +565,44 @@ class Auditor {
         }
       }
     }
+    if (kind.empty()) return CheckCard(object);
     if (parts.size() < 2 || LooksAlikeBothWays(parts)) return;
     for (size_t i = 1; i < parts.size(); ++i) {
       if (RectOf(*parts[i]).Centre().x <= RectOf(*parts[i - 1]).Centre().x + kSlack) return;
     }
     Add("mirror", object, fmt::format("the {} parts of this {} run from the left", parts.size(), kind));
+  }
+
+  // Parts that stand where their anchors put them, as on a song's card: of those that stand side by side, words
+  // beside something else, the earlier stands at the right, at least once. Pictures alone may stand either way.
+  void CheckCard(const Object& card) {
+    if (card.Get<ScrollView>()) return;
+    std::vector<std::pair<const Object*, Rect>> parts;
+    for (int i = 0; i < card.ChildCount(); ++i) {
+      const Object& child = card.Child(i);
+      if (!child.ActiveSelf() || !child.FindRectangle() || !_inFront.contains(&child)) continue;
+      const Rect rect = RectOf(child);
+      if (!IsEmpty(rect)) parts.emplace_back(&child, rect);
+    }
+    int sideBySide = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        const Rect &a = parts[i].second, &b = parts[j].second;
+        if (!HoldsWords(*parts[i].first) && !HoldsWords(*parts[j].first)) continue;
+        const float across = std::min(a.Max().y, b.Max().y) - std::max(a.min.y, b.min.y);
+        if (across < std::min(a.size.y, b.size.y) / 2) continue;
+        if (a.min.x >= b.Max().x - kSlack) return;  // the earlier at the right: it is mirrored
+        if (b.min.x >= a.Max().x - kSlack) ++sideBySide;
+      }
+    }
+    if (sideBySide > 0) {
+      Add("mirror", card, fmt::format("the parts of this card that stand side by side run from the left"));
+    }
+  }
+
+  bool HoldsWords(const Object& part) const {
+    return std::ranges::any_of(
+        _words, [&](const Words& words) { return &words.text->object == &part || words.text->object.IsBelow(part); });
   }
 
   const Language& _language;

@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 // In ems. Lines are measured by the text's size and not by the faces in them, so that a label doesn't move when its
-// language changes; the baseline lies where capitals come out centred.
+// language changes; the baseline lies where capitals come out centred. A line whose letters reach further, as
+// Arabic's marks above and tails below do, is as high as they need.
 constexpr float kLineHeight = 1.3f;
 constexpr float kBaseline = 1.014f;
 constexpr float kLeading = kLineHeight - 1;
@@ -28,8 +29,12 @@ struct Line {
   const Paragraph* paragraph;
   int begin, end;  // glyphs
   float width;
-  float size;  // of its largest character
+  float size;                  // of its largest character
+  float above = 0, below = 0;  // room from its top to the baseline, and from there to its foot
+  float ink = 0;               // from the top of its highest letter to the foot of its lowest
   bool ellipsis = false;
+
+  float Height() const { return above + below; }
 };
 
 // Shapes a text once, and then sets it at as many sizes as best fit needs.
@@ -159,9 +164,24 @@ class Typesetter {
   Line Measure(const Paragraph& paragraph, int begin, int end, bool trim) const {
     while (trim && end > begin && IsSpace(paragraph, end - 1)) --end;
     Line line{&paragraph, begin, end, 0, begin == end ? _size : 0};
+    float inkTop = 0, inkFoot = 0;
     for (const ShapedGlyph& glyph : std::span(paragraph.shaped.glyphs).subspan(begin, end - begin)) {
-      line.width += Advance(paragraph, glyph);
-      line.size = std::max(line.size, SizeOf(paragraph, glyph));
+      const float size = SizeOf(paragraph, glyph);
+      line.width += glyph.advance * size;
+      line.size = std::max(line.size, size);
+      const Rect ink = glyph.face->Ink(glyph.id);
+      if (ink.size.x <= 0 || ink.size.y <= 0) continue;
+      inkTop = std::max(inkTop, (ink.Max().y + glyph.offset.y) * size);
+      inkFoot = std::max(inkFoot, -(ink.min.y + glyph.offset.y) * size);
+    }
+    line.ink = inkTop + inkFoot;
+    line.above = line.size * kBaseline;
+    line.below = line.size * (kLineHeight - kBaseline);
+    if (inkTop > line.above || inkFoot > line.below) {
+      // The letters in the middle of a line as high as they are, or of the usual height if that is more.
+      const float room = std::max(line.size * kLineHeight, line.ink) - line.ink;
+      line.above = inkTop + room / 2;
+      line.below = inkFoot + room / 2;
     }
     return line;
   }
@@ -170,12 +190,17 @@ class Typesetter {
     Vec2 extent(0);
     for (const Line& line : _lines) {
       extent.x = std::max(extent.x, line.width);
-      extent.y += &line == &_lines.back() ? line.size * kLineHeight : Pitch(line);
+      extent.y += line.Height();
     }
     return extent;
   }
 
-  bool TooHigh() const { return Extent().y - _lines.front().size * kLeading > _box.y + kSlack; }
+  // The leading above the first line may stand outside the box, as far as no letter reaches into it.
+  bool TooHigh() const {
+    const Line& first = _lines.front();
+    const float leading = std::clamp(first.Height() - first.ink, 0.0f, first.size * kLeading);
+    return Extent().y - leading > _box.y + kSlack;
+  }
   bool InsideBox() const { return Extent().x <= _box.x + kSlack && !TooHigh(); }
 
   void Cut() {
@@ -212,7 +237,7 @@ class Typesetter {
       // Running text that reads from the right starts at the right. A single line stays beside what it labels.
       const bool mirrored = line.paragraph->shaped.rightToLeft && align % 3 == 0 && _lines.size() > 1;
       PlaceLine(line, {(box.x - line.width) * (mirrored ? 2 : align % 3) / 2, top}, layout);
-      top -= Pitch(line);
+      top -= line.Height();
     }
     return layout;
   }
@@ -223,8 +248,8 @@ class Typesetter {
     std::vector<ShapedGlyph> glyphs(all.begin() + line.begin, all.begin() + line.end);
     OrderForDisplay(glyphs);
 
-    Vec2 pen(topLeft.x, topLeft.y - line.size * kBaseline);
-    const float height = line.size * kLineHeight;
+    Vec2 pen(topLeft.x, topLeft.y - line.above);
+    const float height = line.Height();
     auto addStop = [&](int offset, float x) {
       layout.stops.push_back({offset, {{x, topLeft.y - height}, {0, height}}});
     };
@@ -247,7 +272,6 @@ class Typesetter {
     if (line.end == static_cast<int>(all.size())) addStop(paragraph.endOffset, rightToLeft ? topLeft.x : pen.x);
   }
 
-  float Pitch(const Line& line) const { return line.size * kLineHeight; }
   float SizeOf(const Paragraph& paragraph, const ShapedGlyph& glyph) const {
     const float tagged = paragraph.characters[glyph.character].emphasis.size;
     return tagged > 0 && _format.size > 0 ? tagged * _size / _format.size : _size;

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/locale/locale.h"
+
 namespace engine {
 namespace {
 
@@ -38,9 +40,17 @@ void Image::Draw(const Surface& surface) const {
   const float amount = std::min(fillAmount, 1.0f);
   if (fillMethod == FillMethod::Radial) return DrawRadial(list, rect, uv, amount);
 
-  const Rect part = FilledPart(fillMethod, amount);
-  rect = PartOf(rect, part);
-  uv = PartOf(uv, part);
+  const bool mirrored = mirrorsInReading && Locale::Get().Current().rightToLeft;
+  FillMethod method = fillMethod;
+  if (mirrored && method == FillMethod::FromLeft) {
+    method = FillMethod::FromRight;
+  } else if (mirrored && method == FillMethod::FromRight) {
+    method = FillMethod::FromLeft;
+  }
+  rect = PartOf(rect, FilledPart(method, amount));
+  // The part of the picture that the part of the rectangle shows, turned round.
+  uv = PartOf(uv, FilledPart(fillMethod, amount));
+  if (mirrored) uv = {{uv.Max().x, uv.min.y}, {-uv.size.x, uv.size.y}};
   const Texture* texture = sprite ? sprite->texture.get() : nullptr;
   if (shape) {
     BoxStyle style = *shape;
@@ -80,6 +90,7 @@ void Image::CopyFrom(const Image& source, const CopyMap& copies) {
   fit = source.fit;
   fillAmount = source.fillAmount;
   fillMethod = source.fillMethod;
+  mirrorsInReading = source.mirrorsInReading;
 }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ class Image : public Graphic {
   ImageFit fit = ImageFit::Stretch;
   float fillAmount = 1;
   FillMethod fillMethod = FillMethod::FromLeft;
+  // A picture that points along the line, as an arrow of going on, or a bar that fills along it: in a language read
+  // from the right it is drawn the other way round, and fills from the right.
+  bool mirrorsInReading = false;
 
   // Shows a whole texture, such as one that a camera draws into.
   void SetTexture(TexturePtr texture) { sprite = Sprite::Of(std::move(texture)); }

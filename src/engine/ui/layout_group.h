@@ -9,9 +9,9 @@ namespace engine {
 
 // Which way the children of a row or a grid run.
 enum class RowDirection {
-  LeftToRight,  // in every language, as rows have always run
-  Reading,      // from the right in a language read from the right
+  Reading,      // from the right in a language read from the right, as a row runs unless it says otherwise
   Fixed,        // from the left in every language, on purpose: the lanes of the track, the digits of a number
+  LeftToRight,  // from the left without a reason: the audit calls it out in a language read from the right
 };
 
 // Places its active children. After changing a setting of a live group, call `MarkLayoutDirty`.
@@ -21,7 +21,7 @@ class LayoutGroup : public Component {
   // Where the children gather when there is room to spare: one of `anchor`. A row that runs from the right mirrors it.
   Vec2 alignment = anchor::kCentre;
   // Of a row, or of the cells of a grid; a column ignores it.
-  RowDirection direction = RowDirection::LeftToRight;
+  RowDirection direction = RowDirection::Reading;
 
   // Whether the first child stands at the right, in the language in use.
   bool RunsFromTheRight() const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/locale/locale.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 
@@ -25,6 +26,13 @@ const RectTransform& TrackOf(const RectTransform& part) { return part.object.Par
 
 }  // namespace
 
+void Slider::OnAwake() {
+  Selectable::OnAwake();
+  Listen(Locale::Get().changed, [this] { SetValueSilently(_value); });
+}
+
+bool Slider::FromTheRight() { return Locale::Get().Current().rightToLeft; }
+
 void Slider::SetValue(float value) {
   const float earlier = _value;
   SetValueSilently(value);
@@ -35,8 +43,9 @@ void Slider::SetValueSilently(float value) {
   if (std::isnan(value)) return;
   _value = std::max(minValue, std::min(wholeNumbers ? std::round(value) : value, maxValue));
   const float fraction = InverseLerp(minValue, maxValue, _value);
-  if (fill) AnchorAlong(*fill, kHorizontal, 0, fraction);
-  if (handle) AnchorAlong(*handle, kHorizontal, fraction, fraction);
+  const float at = FromTheRight() ? 1 - fraction : fraction;
+  if (fill) AnchorAlong(*fill, kHorizontal, FromTheRight() ? at : 0, FromTheRight() ? 1 : at);
+  if (handle) AnchorAlong(*handle, kHorizontal, at, at);
 }
 
 void Slider::CopyFrom(const Slider& source, const CopyMap& copies) {
@@ -55,7 +64,7 @@ void Slider::OnPointerDown(const PointerEvent& event) {
   Selectable::OnPointerDown(event);
   _grabOffset = 0;
   if (handle && handle->WorldRect().Contains(event.position)) {
-    _grabOffset = InverseLerp(minValue, maxValue, _value) - FractionAlong(Track(), kHorizontal, event.position);
+    _grabOffset = InverseLerp(minValue, maxValue, _value) - Along(event.position);
   } else {
     OnDrag(event);
   }
@@ -63,7 +72,12 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 
 void Slider::OnDrag(const PointerEvent& event) {
   if (!AcceptsInput()) return;
-  SetValue(Lerp(minValue, maxValue, FractionAlong(Track(), kHorizontal, event.position) + _grabOffset));
+  SetValue(Lerp(minValue, maxValue, Along(event.position) + _grabOffset));
+}
+
+float Slider::Along(Vec2 point) const {
+  const float fraction = FractionAlong(Track(), kHorizontal, point);
+  return FromTheRight() ? 1 - fraction : fraction;
 }
 
 void Scrollbar::SetValue(float value) {

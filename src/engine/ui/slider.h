@@ -6,6 +6,7 @@
 namespace engine {
 
 // Picks a number from left to right. The fill and the handle are moved by their anchors, each within its parent.
+// In a language read from the right, its value runs from the right.
 class Slider : public Selectable, public IDragHandler {
  public:
   float minValue = 0, maxValue = 1;
@@ -27,6 +28,10 @@ class Slider : public Selectable, public IDragHandler {
   bool HoldsPress() const override { return true; }
   bool WantsDrag(const PointerEvent&) override { return AcceptsInput(); }
   bool DragsAtOnce() override { return AcceptsInput(); }
+  void OnAwake() override;
+  static bool FromTheRight();
+  // How far along the track a point of the screen lies, from where the value starts.
+  float Along(Vec2 point) const;
   const RectTransform& Track() const;
 
   float _value = 0;

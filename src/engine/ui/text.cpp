@@ -25,6 +25,13 @@ TextAlign AlignIn(Vec2 box, Vec2 pivot, TextAlign align) {
 
 std::string_view LanguageTag() { return Locale::Get().Current().tag; }
 
+// A side is where words start or end: in a language read from the right, a text set at the left starts at the right.
+TextAlign FromStart(TextAlign align) {
+  const int column = static_cast<int>(align) % 3;
+  if (!Locale::Get().Current().rightToLeft || column == 1) return align;
+  return static_cast<TextAlign>(static_cast<int>(align) - column + (2 - column));
+}
+
 // Draws the layers of one text.
 class GlyphPainter {
  public:
@@ -133,12 +140,15 @@ Vec2 Text::Measure(float width, std::optional<Measured>& cache) const {
 const TextLayout& Text::Layout() const {
   const Vec2 box = Rectangle().Size(), pivot = Rectangle().Pivot();
   const float share = FitOfNeighbours();
-  if (!_layout || box != _layoutBox || pivot != _layoutPivot || share != _layoutShare) {
+  const bool rightToLeft = Locale::Get().Current().rightToLeft;
+  if (!_layout || box != _layoutBox || pivot != _layoutPivot || share != _layoutShare ||
+      rightToLeft != _layoutRightToLeft) {
     // Whole sizes, as best fit tries.
     _layout = LayOut(share < 1 ? std::floor(_format.size * share + 1e-3f) : kUnbounded);
     _layoutBox = box;
     _layoutPivot = pivot;
     _layoutShare = share;
+    _layoutRightToLeft = rightToLeft;
   }
   return *_layout;
 }
@@ -146,7 +156,7 @@ const TextLayout& Text::Layout() const {
 TextLayout Text::LayOut(float largest) const {
   const RectTransform& rect = Rectangle();
   TextFormat format = _format;
-  format.align = AlignIn(rect.Size(), rect.Pivot(), format.align);
+  format.align = AlignIn(rect.Size(), rect.Pivot(), FromStart(format.align));
   return LayOutText(_text, format, rect.Size(), LanguageTag(), largest);
 }
 

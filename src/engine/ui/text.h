@@ -35,6 +35,7 @@ class Text : public Graphic {
   const std::string& GetText() const { return _text; }
   void SetText(std::string_view text);
 
+  // Its sides are a start and an end: set at the left, it keeps to the right in a language read from the right.
   const TextFormat& GetFormat() const { return _format; }
   void SetFormat(const TextFormat& format);
   void SetFontSize(float size);
@@ -76,6 +77,7 @@ class Text : public Graphic {
   mutable std::optional<TextLayout> _layout;
   mutable Vec2 _layoutBox{0}, _layoutPivot{0};
   mutable float _layoutShare = 1;
+  mutable bool _layoutRightToLeft = false;
   mutable std::optional<float> _ownFit;
   mutable Vec2 _ownFitBox{0};
   mutable std::optional<Measured> _unwrapped, _wrapped;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/locale/locale.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 
@@ -13,12 +14,13 @@ constexpr float kStepSeconds = 0.02f;
 constexpr int kSteps = 10;  // a settle or a slide takes 0.2 s
 
 float ScaleOfSlot(int i) { return std::clamp(NoticePageRow::kPageMaxScale - 0.1f * std::abs(i), 0.0f, 0.8f); }
-float XOf(Object& object) { return object.Rectangle().AnchoredPosition().x; }
-void SetX(Object& object, float x) {
-  object.Rectangle().SetAnchoredPosition({x, object.Rectangle().AnchoredPosition().y});
-}
-
 }  // namespace
+
+float NoticePageRow::XOf(Object& page) const { return page.Rectangle().AnchoredPosition().x * _forward; }
+
+void NoticePageRow::SetX(Object& page, float x) const {
+  page.Rectangle().SetAnchoredPosition({x * _forward, page.Rectangle().AnchoredPosition().y});
+}
 
 void NoticePageRow::Clear() {
   _slots.clear();
@@ -27,9 +29,10 @@ void NoticePageRow::Clear() {
 
 void NoticePageRow::AddPage(Ref<Object> page) {
   const int i = static_cast<int>(_slots.size());
+  if (i == 0) _forward = Locale::Get().Current().rightToLeft ? -1 : 1;
   const float s = ScaleOfSlot(i);
   page->SetLocalScale({s, s, 0});
-  page->Rectangle().SetAnchoredPosition({i * kPageDistance, 0});
+  SetX(*page, i * kPageDistance);
   _slots.push_back({.object = std::move(page), .index = i, .oriSize = s});
 }
 
@@ -55,7 +58,7 @@ void NoticePageRow::SetSize(Slot& slot, float parentPos) {
 
 void NoticePageRow::OnDragPage(float deltaX) {
   if (_settling || _slots.empty()) return;
-  SetX(object, XOf(object) + deltaX);
+  SetX(object, XOf(object) + deltaX * _forward);
   ResizeAll();
 }
 
@@ -115,19 +118,19 @@ void NoticePageRow::ReSetMaxMin() {
 }
 
 Routine NoticePageRow::RectMoveToTargetPos(Ref<Object> page, Rect target) {
-  const Vec2 from = page->Rectangle().AnchoredPosition();
+  const float from = XOf(*page);
   const float fromScale = page->LocalScale().x;
   for (int step = 1; step < kSteps; ++step) {
     co_await Seconds(kStepSeconds);
     if (!page) co_return;
     const float t = static_cast<float>(step) / kSteps;
-    page->Rectangle().SetAnchoredPosition({std::lerp(from.x, target.posx, t), from.y});
+    SetX(*page, std::lerp(from, target.posx, t));
     const float s = std::lerp(fromScale, target.size, t);
     page->SetLocalScale({s, s, 0});
   }
   co_await Seconds(kStepSeconds);
   if (!page) co_return;
-  page->Rectangle().SetAnchoredPosition({target.posx, from.y});
+  SetX(*page, target.posx);
   page->SetLocalScale({target.size, target.size, 0});
 }
 

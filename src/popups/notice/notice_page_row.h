@@ -10,7 +10,8 @@
 namespace marvolune {
 
 // The row of notice pages that a swipe moves, on the object that holds the pages. The page in the middle is the
-// largest; a swipe settles on the nearest page, and when a page closes the others close up.
+// largest; a swipe settles on the nearest page, and when a page closes the others close up. The pages follow one
+// another in the reading direction of the language in use when the first page comes: from the right in Arabic.
 class NoticePageRow : public Component {
  public:
   static constexpr float kPageDistance = 590;  // between the middles of neighbouring pages
@@ -50,6 +51,9 @@ class NoticePageRow : public Component {
     float oriSize = kPageMaxScale;
   };
 
+  // Distances from the start, which is the left unless the language reads from the right.
+  float XOf(Object& page) const;
+  void SetX(Object& page, float x) const;
   void SetSize(Slot& slot, float parentPos);
   void ReSetMaxMin();
   void ResizeAll();
@@ -62,6 +66,7 @@ class NoticePageRow : public Component {
   float minX = 0, maxX = 0;
   int _curPageIndex = 0;
   bool _settling = false;
+  float _forward = 1;  // -1 when the pages follow one another leftwards
 };
 
 }  // namespace marvolune

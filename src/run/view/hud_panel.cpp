@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/ui/reading_mirror.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
@@ -52,10 +53,11 @@ StarMarkers PlaceStarMarkers(Object& slider) {
   }
   if (markers.stars.size() < kStars || markers.reached.size() < kStars)
     LogError("The progress bar lacks some of its stars ({})", slider.Path());
-  const float width = slider.Rectangle().Size().x;
-  auto place = [width](const std::vector<Ref<Object>>& list) {
-    for (size_t i = 0; i < list.size(); ++i)
-      list[i]->Rectangle().SetAnchoredPosition({width / kStars * static_cast<float>(i + 1) - width / 2, 0});
+  const float width = slider.Rectangle().Size().x, forward = ReadingMirror::Forward(slider);
+  auto place = [width, forward](const std::vector<Ref<Object>>& list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      list[i]->Rectangle().SetAnchoredPosition({forward * (width / kStars * static_cast<float>(i + 1) - width / 2), 0});
+    }
   };
   place(markers.stars);
   place(markers.reached);
@@ -66,7 +68,6 @@ HudPanel::HudPanel(GameView& view, Ref<Object> root) : Owner(view), object(root)
 
 void HudPanel::Init() {
   BINDER_PROLOGUE();
-  _progressSliderWidth = _progressSlider->Rectangle().Size().x;
   for (int i = 0; i < kRanks; ++i)
     _inputRankImages[i] = _inputHitRankContainer->Find(fmt::format("InputHitRankImg{}", i));
   for (int i = 0; i < kComboMilestones; ++i) _comboCounts[i] = object->Find(fmt::format("ComboCount{}", i + 1));
@@ -78,11 +79,17 @@ void HudPanel::Init() {
 
 void HudPanel::ShowProgress(bool active) { _progressSlider->object.SetActive(active); }
 
-void HudPanel::SetProgress(float progress) {
-  _progressSlider->SetValueSilently(progress);
-  RectTransform& glow = _progressEffect->Rectangle();
-  glow.SetAnchoredPosition({_progressSliderWidth * progress + kProgressSliderEffectOffset, glow.AnchoredPosition().y});
+void ShowStarBarProgress(Slider& bar, float progress) {
+  bar.SetValueSilently(progress);
+  const Ref<Object> glow = bar.object.Find("ProgressEffect");
+  if (!glow) return;
+  // From the bar's middle, along the way that it fills.
+  const float along = bar.Rectangle().Size().x * (progress - 0.5f) + HudPanel::kProgressSliderEffectOffset;
+  glow->Rectangle().SetAnchoredPosition(
+      {ReadingMirror::Forward(*glow) * along, glow->Rectangle().AnchoredPosition().y});
 }
+
+void HudPanel::SetProgress(float progress) { ShowStarBarProgress(*_progressSlider, progress); }
 
 void HudPanel::ReachStar(int index) {
   if (index < 0) return;
@@ -175,7 +182,7 @@ Node StarBar(std::string name, float width) {
                    .Stretch();
   Node glow = Shape("ProgressEffect", surface::Glow(color::kCyan.WithAlpha(0.8f), 18))
                   .Size(50, 28)
-                  .Anchor(anchor::kLeft, {HudPanel::kProgressSliderEffectOffset, 0});
+                  .Anchor(anchor::kCentre, {HudPanel::kProgressSliderEffectOffset - width / 2, 0});
   Node slider = Node(std::move(name), {track, glow}).Size(width, kBarHeight);
   for (const char* star : kStarNames) {
     slider.Add(kit::Icon(star, marvolune::Icon::Star, size::kIconS, color::kFaint));

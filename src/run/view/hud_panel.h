@@ -25,6 +25,8 @@ struct StarMarkers {
   std::vector<Ref<Object>> stars, reached;
 };
 StarMarkers PlaceStarMarkers(Object& slider);
+// Sets a bar of stars at `progress`, with its glow at the end of the fill.
+void ShowStarBarProgress(Slider& bar, float progress);
 
 // What the player sees while running: the song's progress and stars, the score, the combo and its milestones, each
 // hit's rank, the flash of a hit sting, the markers of missed cubes and the pop of a star's reward.
@@ -60,7 +62,6 @@ class HudPanel : public Owner {
  private:
   GameView& _view;
   BIND_VIEW("ProgressSlider") Ref<Slider> _progressSlider;
-  BIND_VIEW("ProgressEffect") Ref<Object> _progressEffect;
   BIND_VIEW("GameScoreText") Ref<Text> _scoreText;
   BIND_VIEW("Combo") Ref<Object> _comboPanel;
   BIND_VIEW("ComboCount") Ref<Text> _comboText;
@@ -71,7 +72,6 @@ class HudPanel : public Owner {
   BIND_VIEW("Reward") Ref<Object> _rewardGo;
   BIND_VIEW("RewardText") Ref<Text> _rewardText;
 
-  float _progressSliderWidth = 0;
   StarMarkers _progressStars;
   std::array<Ref<Object>, kRanks> _inputRankImages;
   std::array<Ref<Object>, kComboMilestones> _comboCounts;

@@ -134,12 +134,18 @@ Node GameReadyTemplate() {
                      {.gap = space::kXs})
                   .Width(size::kPageWidth)
                   .Anchor(anchor::kBottom, {0, 300});
-  Node swipe = Row("Lanes",
-                   {kit::Icon(marvolune::Icon::Back, size::kIconS, color::kMuted),
-                    Label("SteerText", Term("GameCanvas/DragToSteer"), type::kNote.Shadowed()),
-                    kit::Icon(marvolune::Icon::Next, size::kIconS, color::kMuted)},
-                   {.gap = space::kXs})
-                   .Anchor(anchor::kBottom, {0, 240});
+  const auto way = [](marvolune::Icon arrow) {
+    return kit::Icon(arrow, size::kIconS, color::kMuted).With<Image>([](Image& image) {
+      image.mirrorsInReading = false;
+    });
+  };
+  Node swipe =
+      Row("Lanes",
+          {way(marvolune::Icon::Back), Label("SteerText", Term("GameCanvas/DragToSteer"), type::kNote.Shadowed()),
+           way(marvolune::Icon::Next)},
+          // The arrows point the ways the runner goes, which are the same in every language.
+          {.gap = space::kXs, .direction = RowDirection::Fixed})
+          .Anchor(anchor::kBottom, {0, 240});
   return Layer("GameReady", {hint, swipe});
 }
 

@@ -42,7 +42,7 @@ void RevivePanel::SetCountdown(float remainReviveTime, float reviveTime) {
 void RevivePanel::SetProgress(int star, float progress) {
   const int shown = std::min(star, static_cast<int>(_reviveStarGameObjects.size()));
   for (int i = 0; i < shown; ++i) _reviveStarGameObjects[i]->SetActive(true);
-  _reviveProgressSlider->SetValueSilently(progress);
+  ShowStarBarProgress(*_reviveProgressSlider, progress);
 }
 
 // The offer opens a screen of its own, and shows only once that exists.

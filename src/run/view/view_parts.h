@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/reading_mirror.h"
 #include "kit/prelude.h"
 
 namespace marvolune {
@@ -19,8 +20,10 @@ inline void ShowIf(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-// Moves an element's anchored position by `delta`, from wherever it stands when the call is made.
+// Moves an element's anchored position by `delta`, from wherever it stands when the call is made. Sideways it goes
+// the other way on a screen that is mirrored for a language read from the right.
 inline Tween SlideBy(Object& object, Vec2 delta, float seconds) {
+  delta.x *= ReadingMirror::Forward(object);
   return tween::AnchoredMove(object, object.Rectangle().AnchoredPosition() + delta, seconds);
 }
 

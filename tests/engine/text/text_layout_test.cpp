@@ -172,7 +172,7 @@ TEST(TextLayout, CutsWhatDoesNotFitWithAnEllipsis) {
   }
 }
 
-TEST(TextLayout, InkLiesOnTheLettersAndMayReachPastTheLineBox) {
+TEST(TextLayout, InkLiesOnTheLettersAndALineIsAsHighAsTheyNeed) {
   const TextLayout plain = LayOutText("ace", kFormat, kOpen);
   const Rect ink = plain.Ink();
   EXPECT_GT(ink.size.x, Width("ace") * 0.8f);
@@ -182,8 +182,13 @@ TEST(TextLayout, InkLiesOnTheLettersAndMayReachPastTheLineBox) {
   EXPECT_GT(ink.min.y, -plain.size.y);
   EXPECT_EQ(LayOutText(" ", kFormat, kOpen).Ink(), Rect{}) << "a space leaves none";
 
+  // Its tails sink below a line as high as Latin letters: its line is as high as they need, and no higher.
   const TextLayout arabic = LayOutText("يجري", kFormat, kOpen);
-  EXPECT_LT(arabic.Ink().min.y, -arabic.size.y) << "its tails sink below a line as high as Latin letters";
+  EXPECT_GT(arabic.size.y, plain.size.y);
+  EXPECT_GE(arabic.Ink().min.y, -arabic.size.y - 0.01f);
+  EXPECT_LE(arabic.Ink().Max().y, 0.01f);
+  EXPECT_NEAR(arabic.Ink().Max().y, -arabic.size.y - arabic.Ink().min.y, 0.01f) << "its letters in the middle";
+  EXPECT_EQ(LayOutText("ace\nace", kFormat, kOpen).size.y, 2 * plain.size.y) << "Latin lines keep their height";
 }
 
 TEST(TextLayout, EachCharacterHasItsScript) {

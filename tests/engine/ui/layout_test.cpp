@@ -1,5 +1,6 @@
 #include "engine/locale/locale.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/reading_mirror.h"
 #include "engine/ui/text.h"
 #include "support/ui_test.h"
 
@@ -62,6 +63,49 @@ TEST_F(LayoutTest, ARowThatFollowsTheReadingDirectionStartsAtTheRightInArabic) {
   Locale::Get().SetLanguage(Lang::English);
   Frames(1);
   EXPECT_EQ(lefts(), (std::vector<float>{10, 120, 10, 120}));
+}
+
+// A cover at the left, a title beside it and a row of two tags below; the title's words keep to its start.
+TEST_F(LayoutTest, ACardPlacedByHandAndItsWordsChangeSidesWhenTheLanguageReadsFromTheRight) {
+  const Node card =
+      Node("Card", {Node("Cover").Size(80, 80).Anchor(anchor::kLeft, {10, 0}),
+                    Node("Title").Size(300, 30).Anchor(anchor::kTopLeft, {100, -10}).With<Text>([](Text& text) {
+                      text.SetFormat({.size = 20, .align = TextAlign::Left});
+                      text.SetText("Paper");
+                    }),
+                    Node("Tags", {Node("TagA").Size(60, 20), Node("TagB").Size(40, 20)})
+                        .Size(300, 20)
+                        .Anchor(anchor::kBottomLeft, {100, 10})
+                        .With<HorizontalLayout>([](LineLayout& line) { line.alignment = anchor::kLeft; })})
+          .Anchor(anchor::kBottomLeft)
+          .Size(500, 100)
+          .With<ReadingMirror>();
+  Object& shown = Show(Node("Cards", {card}).Stretch());
+  const auto lefts = [&shown](const char* card) {
+    const Ref<Object> at = shown.Find(card);
+    const auto left = [&at](const char* part) { return at->FindBelow(part)->Rectangle().WorldRect().min.x; };
+    const Text& title = *at->FindBelow("Title")->Get<Text>();
+    return std::vector<float>{left("Cover"), left("Title"), left("TagA"), left("TagB"),
+                              std::round(title.Fit().ink.min.x - left("Title"))};
+  };
+  const std::vector<float> english = lefts("Card");
+  EXPECT_EQ(std::vector(english.begin(), english.end() - 1), (std::vector<float>{10, 100, 100, 160}));
+  EXPECT_LT(english.back(), 5) << "the words start at the left";
+
+  Locale::Get().SetLanguage(Lang::Arabic);
+  Frames(1);
+  const std::vector<float> arabic = lefts("Card");
+  EXPECT_EQ(std::vector(arabic.begin(), arabic.end() - 1), (std::vector<float>{410, 100, 340, 300}));
+  EXPECT_GT(arabic.back(), 200) << "the words start at the right";
+
+  shown.Find("Card")->Clone(shown.Find("Card")->Parent())->name = "Copy";
+  Frames(1);
+  EXPECT_EQ(lefts("Copy"), arabic) << "a copy of a mirrored card is not mirrored again";
+
+  Locale::Get().SetLanguage(Lang::English);
+  Frames(1);
+  EXPECT_EQ(lefts("Card"), english);
+  EXPECT_EQ(lefts("Copy"), english);
 }
 
 TEST_F(LayoutTest, SharesThatKeepTheirContentComeOutAsEqualAsItAllows) {

@@ -75,8 +75,9 @@ TEST_F(GameViewTest, APopupMovesTheReadyControlsAwayAndBack) {
 
 TEST_F(GameViewTest, TheProgressGlowHitRanksMilestonesAndTheRewardPop) {
   const float width = view->object.FindBelow("ProgressSlider")->Rectangle().Size().x;
-  view->UpdateGameRuntimeProgress(0.5f);
-  EXPECT_FLOAT_EQ(AnchoredOf("ProgressEffect").x, width * 0.5f - 25);
+  // From the bar's middle.
+  view->UpdateGameRuntimeProgress(0.75f);
+  EXPECT_FLOAT_EQ(AnchoredOf("ProgressEffect").x, width * 0.25f - 25);
 
   view->UpdateComboCountPanel(true, 1100);
   view->UpdateComboCountPanel(true, 250);

@@ -120,15 +120,16 @@ Node SongRow(float height) {
           .Size(kActionWidth, size::kControlS)
           .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 
-  Node coinOrAd = Node("CoinOrAd", {PriceButton("COABuyPlayBtn", Id::Coin, "COAPriceText", Scale::Small)
+  // The ad's way first, at the start.
+  Node coinOrAd = Node("CoinOrAd", {IconButton("COAAdPlayBtn", Id::Ad, Tone::Accent, Scale::Small)
+                                        .Add(RedDot())
+                                        .Add(Label("COAAdPlayBtnImgText", {}, type::kTag).Inactive())
+                                        .Anchor(anchor::kLeft),
+                                    PriceButton("COABuyPlayBtn", Id::Coin, "COAPriceText", Scale::Small)
                                         .Add(RedDot())
                                         .Add(ChristmasHead("christmasHead"))
                                         .Width(kTwoActionsWidth - size::kControlS - space::kXs)
-                                        .Anchor(anchor::kRight),
-                                    IconButton("COAAdPlayBtn", Id::Ad, Tone::Accent, Scale::Small)
-                                        .Add(RedDot())
-                                        .Add(Label("COAAdPlayBtnImgText", {}, type::kTag).Inactive())
-                                        .Anchor(anchor::kLeft)})
+                                        .Anchor(anchor::kRight)})
                       .Size(kTwoActionsWidth, size::kControlS)
                       .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 
@@ -155,12 +156,12 @@ Node SongRow(float height) {
                        Picture("TopImg").Size(420, 16).Anchor(anchor::kTop), cover, coverButtons, flags, titleBox,
                        artist, tags, stars, counter, favourite, buttons})
                   .AlongTop(height - 2 * kCardInset, {.top = kCardInset});
-  return Node("Container", {card.Setup([](Object& item) {
-                // Each panel keeps the names of its row; the texts live with their pictures here.
-                Object::Create("NormalLevelItemText", item);
-                Object::Create("NormalLevelItemNoBatch", item);
-              })})
-      .Stretch();
+  return Mirrored(Node("Container", {card.Setup([](Object& item) {
+                         // Each panel keeps the names of its row; the texts live with their pictures here.
+                         Object::Create("NormalLevelItemText", item);
+                         Object::Create("NormalLevelItemNoBatch", item);
+                       })})
+                      .Stretch());
 }
 
 Node SpecialRow(std::string name, const Words& words, Node action) {
