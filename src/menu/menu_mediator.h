@@ -10,6 +10,7 @@
 
 namespace marvolune {
 
+class IBpModel;
 class IConfigModel;
 class IDataModel;
 class IIAPModel;
@@ -61,6 +62,8 @@ class MenuMediator : public Mediator<MenuView> {
   void ListenToSongCells();
   void ListenToInterruptions();
   void SwitchListPage(ListPage page);
+  bool ShowStoryPage();
+  void ListenToBattlePass();
   void SetClick();
   void ShowStatsBoard();
   Routine FirstRunGuidance();
@@ -106,6 +109,10 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<UsrDataMergedSignal> usrDataMerged;
   Inject<SwitchToListPageSignal> switchToListPage;
   Inject<ListPageSwitchedSignal> listPageSwitched;
+  Inject<BattlePassTitleSignal> battlePassTitle;
+  Inject<BattlePassFillAmountChangeSignal> battlePassFill;
+  Inject<BattlePassRedPointChangeSignal> battlePassRedPoint;
+  Inject<IBpModel> bpModel;
   Inject<TabButtonClickSignal> tabButtonClickSignal;
   Inject<PopSignal> popSignal;
   Inject<SyncUsrDataSignal> syncUsrData;
@@ -120,6 +127,7 @@ class MenuMediator : public Mediator<MenuView> {
   StartUpPopups _startUp{*this};
   HolidayMusic _holiday{*this};
   int _audioPopCount = 0;
+  bool isPopSeasonEnd = false;  // told since the pass's page was last left
   bool _atBottom = false;
   std::string _bottomTab;
 };

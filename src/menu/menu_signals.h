@@ -47,6 +47,15 @@ struct RefreshStorySignal : Signal<std::string> {};
 // The pass's progress toward its next level, from 0 to 1; and the rewards that can be claimed.
 struct BattlePassFillAmountChangeSignal : Signal<float> {};
 struct BattlePassRedPointChangeSignal : Signal<int> {};
+// What the pass's page shows of the season, for the menu's button.
+struct BattlePassTitleInfo {
+  bool show = false;  // a season runs, and the player is past the first games
+  float fill = 0;
+  std::string expText;
+  std::string levelText;
+  std::string seasonTerm;
+};
+struct BattlePassTitleSignal : Signal<BattlePassTitleInfo> {};
 // Builds the menu's screen, once.
 struct MenuStartSignal : Signal<> {};
 

@@ -6,6 +6,7 @@
 #include "app/start/zygote.h"
 #include "app/widgets/bindings.h"
 #include "battlepass/bindings.h"
+#include "battlepass/page/bindings.h"
 #include "catalogue/views/bindings.h"
 #include "data/splash/splash_context.h"
 #include "engine/scene/scenes.h"
@@ -30,6 +31,7 @@ void AddTemplatesAndScenes() {
   AddPopupTemplates();
   AddStoreTemplates();
   AddBattlePassTemplates();
+  AddBattlePassPageTemplates();
   AddLevelTemplates();
   AddGameScene();
   AddPlayerTemplates();

@@ -20,6 +20,8 @@ namespace PrefabsPaths {
 inline constexpr const char* SceneSwitchCell = "Prefabs/menu/SceneSwitchCell";
 inline constexpr const char* ChrismasSprite = "Prefabs/game/Chrismas";
 inline constexpr const char* EquipmentPop = "Prefabs/pop/EquipmentPop";
+// The season pass's page, among the menu's list pages.
+inline constexpr const char* BattlePassPage = "Prefabs/menu/BattlePassPage";
 // A song of the notice board, the catalogue's.
 inline constexpr const char* NoticeLevelItem = "Prefabs/pop/NoticeLevelItem";
 inline constexpr const char* FeedBackPanel = "Prefabs/pop/FeedBackPanel";
@@ -28,6 +30,10 @@ inline constexpr const char* LoadTreasure = "Prefabs/zygote/LoadTreasure";
 // The popups that other features open, each with the record that it reads.
 inline constexpr PopPath<SettingPopExtraDataModel> SettingPop{"Prefabs/pop/SettingPop"};
 inline constexpr PopPath<RewardCellExtraDataModel> RewardCellPop{"Prefabs/pop/RewardCellPop"};
+// The season pass's: its purchase, the celebration of a pass bought, and the notice that the season is over.
+inline constexpr PopPath<> BpPurchasePop{"Prefabs/pop/BpPurchasePop"};
+inline constexpr PopPath<> GetBattlePassAnimPop{"Prefabs/pop/GetBattlePassAnimPop"};
+inline constexpr PopPath<> SeasonEndedPop{"Prefabs/pop/SeasonEndedPop"};
 inline constexpr PopPath<SongBoxExtendDataModel> SongBoxPop{"Prefabs/pop/SongBoxPop"};
 inline constexpr PopPath<AdRecommendExtra> AdRecommendPop{"Prefabs/pop/AdRecommendPop"};
 inline constexpr PopPath<> PowerPop{"Prefabs/pop/PowerPop"};

@@ -1,0 +1,31 @@
+#include "battlepass/page/bindings.h"
+
+#include <fmt/format.h>
+
+#include "battlepass/page/bp_mediator.h"
+#include "engine/scene/resources.h"
+#include "menu/menu_signals.h"
+
+namespace marvolune {
+
+void BindBattlePassPage(Context& menu) {
+  menu.BindMediator<BpView, BpMediator>();
+  menu.BindLocalSignals<BattlePassTitleSignal>();
+}
+
+void AddBattlePassPageTemplates() {
+  constexpr int kSeasons = 4;  // a background for each season that the configuration knows
+  Resources::AddTemplate(BpView::kPath, BpPageTemplate);
+  Resources::AddTemplate("Prefabs/BattlePass/Bp_HeadPanel_Season_1", BpHeadPanelTemplate);
+  for (int season = 1; season <= kSeasons; ++season) {
+    Resources::AddTemplate(fmt::format("Prefabs/BattlePass/Bp_Background_Season_{}", season),
+                           [season] { return BpBackgroundTemplate(season); });
+  }
+  Resources::AddTemplate("Prefabs/menu/ContentCell", ContentCellTemplate);
+  Resources::AddTemplate("Prefabs/menu/NullContentCell", NullContentCellTemplate);
+  Resources::AddTemplate("Prefabs/menu/ItemCell", ItemCellTemplate);
+  Resources::AddTemplate("Prefabs/menu/LevelCell", LevelCellTemplate);
+  Resources::AddTemplate("Prefabs/menu/WeaponCell", WeaponCellTemplate);
+}
+
+}  // namespace marvolune
