@@ -15,7 +15,7 @@ constexpr float kHeaderHeight = 150;  // the heads of the two columns
 constexpr float kRowHeight = 260;
 constexpr float kBarWidth = 88;  // the level's bar between the two cells
 constexpr float kDisc = 56;
-constexpr float kThumb = 104;
+constexpr float kThumb = 72;
 constexpr Color kPaidTint = color::kGold;
 constexpr Color kFreeTint = color::kCyan;
 
@@ -37,11 +37,17 @@ Node Lock(std::string name) {
 }
 
 // What every reward cell has around its contents: its frame, its claim button, its mark once claimed, its locks.
-Node RewardCell(std::string name, Node contents) {
+// The claim button, which breathes on the next reward to claim.
+Node ClaimButton() {
   Node claim = RewardButton("Reward", Term("bp/Claim"), {.scale = Scale::Small});
   const BoxStyle breath{radius::kL, {}, {}, 0, {.paint = color::kGold.WithAlpha(0.7f), .blur = 18, .hollow = true}};
   claim.Add(Floating(Shape("BreathEffect", breath)).Stretch(Insets::All(-space::kXs)).Inactive());
   claim.Add(Floating(Node("ButtonHighLight")).Stretch());
+  return claim;
+}
+
+// `contents` that hold their own claim button, as a song's does among its buttons, get none at the bottom.
+Node RewardCell(std::string name, Node contents, bool ownClaim = false) {
   Node got =
       Floating(
           On(surface::Flat(color::kGreen, radius::kS),
@@ -53,9 +59,9 @@ Node RewardCell(std::string name, Node contents) {
           .Inactive();
   return Surface(std::move(name), surface::kCard,
                  {Frame("ConsumeOutLook", kPaidTint), Frame("FreeOutLook", kFreeTint),
-                  Floating(std::move(contents)).Stretch(Insets{space::kS, space::kL, space::kS, space::kS}),
-                  Floating(claim).Anchor(anchor::kBottom, {0, space::kS}).Inactive(), got, Lock("ConsumeMask"),
-                  Lock("FreeMask")})
+                  Floating(std::move(contents)).Stretch(Insets{space::kS, space::kXl, space::kS, space::kS}),
+                  got, Lock("ConsumeMask"), Lock("FreeMask")})
+      .Add(ownClaim ? Node("NoClaim") : Floating(ClaimButton()).Anchor(anchor::kBottom, {0, space::kS}).Inactive())
       .Stretch(Insets::All(space::kXs));
 }
 
@@ -84,19 +90,20 @@ Node Halves(std::string paid, std::string free, std::vector<Node> paidChildren =
       .Stretch();
 }
 
+// The title across the cell, the cover with the singer and the difficulty, then the buttons.
 Node SongContents() {
-  Node info = Column({Node("nameMask", {Label("name", Words::Name(), type::kLabel).Stretch()}).With<Mask>().Height(36),
-                      Label("singer", Words::Name(), type::kNote), Tag("diffculty", {}, color::kViolet)},
+  Node info = Column({Label("singer", Words::Name(), type::kNote), Tag("diffculty", {}, color::kViolet)},
                      {.gap = space::kXs});
   Node buttons = Row("SongButtons",
                      {IconButton("PreViewAudio", marvolune::Icon::Sound, Tone::Secondary, Scale::Small),
                       IconButton("PauseAudio", marvolune::Icon::Pause, Tone::Secondary, Scale::Small).Inactive(),
-                      IconButton("Play", marvolune::Icon::Play, Tone::Primary, Scale::Small)},
+                      IconButton("Play", marvolune::Icon::Play, Tone::Primary, Scale::Small), ClaimButton().Inactive()},
                      {.gap = space::kS, .direction = RowDirection::Reading});
-  return Column({Row({Node("Song", {Thumbnail("songImage", kThumb)}).Size(kThumb, kThumb), Grow(info)},
+  return Column({Node("nameMask", {Label("name", Words::Name(), type::kLabel).Stretch()}).With<Mask>().Height(36),
+                 Row({Node("Song", {Thumbnail("songImage", kThumb)}).Size(kThumb, kThumb), Grow(info)},
                      {.gap = space::kS, .direction = RowDirection::Reading}),
                  buttons},
-                {.gap = space::kS, .justify = Justify::Start});
+                {.gap = space::kXs, .justify = Justify::Start});
 }
 
 }  // namespace
@@ -110,7 +117,7 @@ Node ItemCellTemplate() {
                            {.gap = space::kXs, .justify = Justify::Start}));
 }
 
-Node LevelCellTemplate() { return RewardCell("LevelCell", SongContents()); }
+Node LevelCellTemplate() { return RewardCell("LevelCell", SongContents(), true); }
 
 Node WeaponCellTemplate() {
   return RewardCell("WeaponCell",
@@ -208,7 +215,7 @@ Node BpPageTemplate() {
                  .Anchor(anchor::kBottom, {0, -28})
                  .Inactive());
   getExp.Add(Badge("RedPoint", "0").Inactive());
-  Node top = Row("TopPanel", {Label("GetExpText", Term("bp/GetExpNote"), type::kNote), getExp},
+  Node top = Row("TopPanel", {Grow(Label("GetExpNote", Term("bp/GetExpNote"), type::kNote.Wrapped())), getExp},
                  {.gap = space::kM, .direction = RowDirection::Reading})
                  .AlongTop(kTopHeight, Insets{space::kMargin, kHeadHeight, space::kMargin, 0});
   Node templates = Node("Templates", {ContentCellTemplate(), NullContentCellTemplate(), CellBackgroundTemplate(),
