@@ -59,8 +59,8 @@ Node RewardCell(std::string name, Node contents, bool ownClaim = false) {
           .Inactive();
   return Surface(std::move(name), surface::kCard,
                  {Frame("ConsumeOutLook", kPaidTint), Frame("FreeOutLook", kFreeTint),
-                  Floating(std::move(contents)).Stretch(Insets{space::kS, space::kXl, space::kS, space::kS}),
-                  got, Lock("ConsumeMask"), Lock("FreeMask")})
+                  Floating(std::move(contents)).Stretch(Insets{space::kS, space::kXl, space::kS, space::kS}), got,
+                  Lock("ConsumeMask"), Lock("FreeMask")})
       .Add(ownClaim ? Node("NoClaim") : Floating(ClaimButton()).Anchor(anchor::kBottom, {0, space::kS}).Inactive())
       .Stretch(Insets::All(space::kXs));
 }
@@ -92,8 +92,8 @@ Node Halves(std::string paid, std::string free, std::vector<Node> paidChildren =
 
 // The title across the cell, the cover with the singer and the difficulty, then the buttons.
 Node SongContents() {
-  Node info = Column({Label("singer", Words::Name(), type::kNote), Tag("diffculty", {}, color::kViolet)},
-                     {.gap = space::kXs});
+  Node info =
+      Column({Label("singer", Words::Name(), type::kNote), Tag("diffculty", {}, color::kViolet)}, {.gap = space::kXs});
   Node buttons = Row("SongButtons",
                      {IconButton("PreViewAudio", marvolune::Icon::Sound, Tone::Secondary, Scale::Small),
                       IconButton("PauseAudio", marvolune::Icon::Pause, Tone::Secondary, Scale::Small).Inactive(),

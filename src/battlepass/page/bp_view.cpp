@@ -455,7 +455,7 @@ void BpView::SeasonDisable(int usrLevel, bool usrPurchase) {
   if (_expPanel) _expPanel->SetActive(false);
   Show(_headerCell, "MidBar", false);
   if (_noSeason) _noSeason->SetActive(true);
-  if (_seasonTimeText) _seasonTimeText->object.SetActive(false);
+  if (_seasonTimeText) _seasonTimeText->object.Parent()->SetActive(false);  // with its clock
   if (usrLevel == 0 && !usrPurchase) {
     if (Cell* free = CellAt(0, false)) ApplyLook(*free, {.freeMask = true});
   }
