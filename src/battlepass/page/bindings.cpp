@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battlepass/page/bp_mediator.h"
+#include "battlepass/page/bp_receive_reward_pop.h"
 #include "battlepass/page/season_ended_pop.h"
 #include "engine/scene/resources.h"
 #include "menu/menu_signals.h"
@@ -13,12 +14,14 @@ void BindBattlePassPage(Context& menu) {
   menu.BindMediator<BpView, BpMediator>();
   menu.BindLocalSignals<BattlePassTitleSignal>();
   menu.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
+  menu.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
 }
 
 void AddBattlePassPageTemplates() {
   constexpr int kSeasons = 4;  // a background for each season that the configuration knows
   Resources::AddTemplate(BpView::kPath, BpPageTemplate);
   Resources::AddTemplate(SeasonEndedPopView::kPath, SeasonEndedPopTemplate);
+  Resources::AddTemplate(BpReceiveRewardPopView::kPath, BpReceiveRewardPopTemplate);
   Resources::AddTemplate("Prefabs/BattlePass/Bp_HeadPanel_Season_1", BpHeadPanelTemplate);
   for (int season = 1; season <= kSeasons; ++season) {
     Resources::AddTemplate(fmt::format("Prefabs/BattlePass/Bp_Background_Season_{}", season),

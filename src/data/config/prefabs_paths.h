@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalogue/records/music_style.h"
 #include "data/config/theme.h"
@@ -14,6 +16,10 @@
 namespace marvolune {
 
 struct GiftExtraData;
+struct PassRewardEntity;
+
+// The rewards of past seasons that were reached and never claimed, each with whether it is of the paid row.
+using BpPassRewards = std::vector<std::pair<bool, const PassRewardEntity*>>;
 struct SongBoxExtendDataModel;
 
 namespace PrefabsPaths {
@@ -34,6 +40,7 @@ inline constexpr PopPath<RewardCellExtraDataModel> RewardCellPop{"Prefabs/pop/Re
 inline constexpr PopPath<> BpPurchasePop{"Prefabs/pop/BpPurchasePop"};
 inline constexpr PopPath<> GetBattlePassAnimPop{"Prefabs/pop/GetBattlePassAnimPop"};
 inline constexpr PopPath<> SeasonEndedPop{"Prefabs/pop/SeasonEndedPop"};
+inline constexpr PopPath<BpPassRewards*> BpReceiveRewardPop{"Prefabs/pop/BpReceiveRewardPop"};
 inline constexpr PopPath<SongBoxExtendDataModel> SongBoxPop{"Prefabs/pop/SongBoxPop"};
 inline constexpr PopPath<AdRecommendExtra> AdRecommendPop{"Prefabs/pop/AdRecommendPop"};
 inline constexpr PopPath<> PowerPop{"Prefabs/pop/PowerPop"};
