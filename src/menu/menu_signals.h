@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/state/bp_model.h"
 #include "catalogue/item_signals.h"
 #include "catalogue/list_signals.h"
 #include "data/config/data_assets.h"
@@ -22,8 +23,6 @@ enum class MenuTabPage { None = -1, Equipment, MainMenu, Store };
 
 // Bound by the root.
 
-// Open the battle-pass page at this pass level.
-struct BpMenuMoveSignal : Signal<int> {};
 // A pass was bought; true for the offer that also raises it by 20 levels.
 struct BpPurchaseSuccessSignal : Signal<bool> {};
 // Buy the product that unlocks this level.

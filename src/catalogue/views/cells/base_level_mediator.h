@@ -19,6 +19,9 @@ class IRunModel;
 class IStoreModel;
 class ITabConfigModel;
 struct AudioInjectSignal;
+struct BpClaimRewardSignal;
+struct BpMenuMoveSignal;
+struct DismissDailySongsPopSignal;
 struct ClearLastLevelSignal;
 struct DispatchTabSignal;
 struct DynamicLevelPlaySignal;
@@ -57,6 +60,7 @@ class BaseLevelMediator : public MediatorBase {
   void BuyPlayGame(const OrderModel& order, const LevelRow& row);
   void AfterUnlock(int level);
   void TreasureBtnClick(int level);
+  void BattlePassPlay(int level, bool needPass);
   void FavoriteBtnClick(int level);
   void RequestGiftUi();
   void RequestBpUi(int level);
@@ -85,6 +89,9 @@ class BaseLevelMediator : public MediatorBase {
   Inject<IUsrDataModel> usrDataModel;
 
   Inject<AudioInjectSignal> audioInject;
+  Inject<BpClaimRewardSignal> bpClaimReward;
+  Inject<BpMenuMoveSignal> bpMenuMove;
+  Inject<DismissDailySongsPopSignal> dismissDailySongs;
   Inject<ClearLastLevelSignal> clearLastLevel;
   Inject<DispatchTabSignal> dispatchTab;
   Inject<DynamicLevelPlaySignal> dynamicLevelPlay;

@@ -6,10 +6,8 @@ namespace marvolune {
 
 bool UnlockWayOpens(Unlock unlock) {
   switch (unlock) {
-    // The gift packs, the battle pass, the slot machine and the story have no screens yet.
+    // The gift packs, the slot machine and the story have no screens yet.
     case Unlock::Gift:
-    case Unlock::BattlePass:
-    case Unlock::BattlePassFree:
     case Unlock::SlotMachine:
     case Unlock::Story: return false;
     default: return true;
