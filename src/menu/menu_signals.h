@@ -23,8 +23,6 @@ enum class MenuTabPage { None = -1, Equipment, MainMenu, Store };
 
 // Bound by the root.
 
-// A pass was bought; true for the offer that also raises it by 20 levels.
-struct BpPurchaseSuccessSignal : Signal<bool> {};
 // Buy the product that unlocks this level.
 struct MenuIapSignal : Signal<int, std::string> {};
 // The slot machine closed; its button's tag may change.

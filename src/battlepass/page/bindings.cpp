@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battlepass/page/bp_mediator.h"
+#include "battlepass/page/bp_purchase_pop.h"
 #include "battlepass/page/bp_receive_reward_pop.h"
 #include "battlepass/page/season_ended_pop.h"
 #include "engine/scene/resources.h"
@@ -15,6 +16,8 @@ void BindBattlePassPage(Context& menu) {
   menu.BindLocalSignals<BattlePassTitleSignal>();
   menu.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
   menu.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
+  menu.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
+  menu.BindMediator<GetBattlePassAnimPopView, PlainPopMediator<GetBattlePassAnimPopView>>();
 }
 
 void AddBattlePassPageTemplates() {
@@ -22,6 +25,8 @@ void AddBattlePassPageTemplates() {
   Resources::AddTemplate(BpView::kPath, BpPageTemplate);
   Resources::AddTemplate(SeasonEndedPopView::kPath, SeasonEndedPopTemplate);
   Resources::AddTemplate(BpReceiveRewardPopView::kPath, BpReceiveRewardPopTemplate);
+  Resources::AddTemplate(BpPurchasePopView::kPath, BpPurchasePopTemplate);
+  Resources::AddTemplate(GetBattlePassAnimPopView::kPath, GetBattlePassAnimPopTemplate);
   Resources::AddTemplate("Prefabs/BattlePass/Bp_HeadPanel_Season_1", BpHeadPanelTemplate);
   for (int season = 1; season <= kSeasons; ++season) {
     Resources::AddTemplate(fmt::format("Prefabs/BattlePass/Bp_Background_Season_{}", season),

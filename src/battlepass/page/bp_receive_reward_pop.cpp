@@ -80,7 +80,7 @@ void BpReceiveRewardPopView::SetLevelCell(bool paid, const Level& song) {
   const Ref<Object> cell = NextCell(paid, "Prefabs/menu/LevelCell");
   cell->GetBelow<Text>("singer")->SetText(song.artist);
   cell->GetBelow<Text>("name")->SetText(song.title);
-  cell->GetBelow<Text>("diffculty")->SetText(Translate(ToDiffcultStr(song.difficulty)));
+  cell->FindBelow("diffculty")->GetBelow<Text>("Text")->SetText(Translate(ToDiffcultStr(song.difficulty)));
   ShowChild(cell, "SongButtons", false);  // the popup only shows what was won
   const Ref<Image> image = cell->GetBelow<Image>("songImage");
   Inject<ThumbCacheModel>()->LoadThumb(*this, song.level, [image](const SpritePtr& sprite) {

@@ -213,8 +213,9 @@ void BpView::SetLevelCell(int row, bool paid, const std::string& combinedId, con
   cell.reward = RewardCellExtraDataModel(std::make_shared<Level>(song));
   Write(cell.object, "singer", song.artist);
   Write(cell.object, "name", song.title);
-  if (const Ref<Text> difficulty = cell.object->GetBelow<Text>("diffculty")) {
-    difficulty->SetText(Translate(ToDiffcultStr(song.difficulty)));
+  if (const Ref<Object> tag = cell.object->FindBelow("diffculty")) {
+    if (const Ref<Text> difficulty = tag->GetBelow<Text>("Text"))
+      difficulty->SetText(Translate(ToDiffcultStr(song.difficulty)));
   }
   const int id = song.level;
   Cell* const at = &cell;
