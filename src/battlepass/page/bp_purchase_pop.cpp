@@ -87,7 +87,7 @@ Node GetBattlePassAnimPopTemplate() {
                    {Floating(Rays("Rays", 360)).Anchor(anchor::kCentre),
                     Floating(kit::Icon(marvolune::Icon::Ticket, size::kIconXl, color::kGold)).Anchor(anchor::kCentre)})
                   .Size(360, 240),
-              Body("Text", Term("bp/GotPassText")), RewardButton("Close", Term("Common/OK"))},
+              Body("Text", Term("bp/GotPassText")), PrimaryButton("Close", Term("bp/GotPassClose"))},
              {.closeName = ""})
       .With<GetBattlePassAnimPopView>();
 }
