@@ -1,6 +1,7 @@
 #include "battlepass/bindings.h"
 
 #include "app/state/bp_model.h"
+#include "battlepass/pass_checkout.h"
 #include "battlepass/slot_gift_model.h"
 #include "engine/scene/resources.h"
 
@@ -11,9 +12,13 @@ constexpr const char* kBootstrapTemplate = "Prefabs/zygote/BpInject";
 
 struct BpStartSignal : Signal<> {};
 
+// The pass's checkout stays for the whole game, so that a pass bought in any scene is granted.
 class BpStartCommand : public Command {
  public:
-  void Execute() { contextView->KeepAcrossScenes(); }
+  void Execute() {
+    contextView->KeepAcrossScenes();
+    contextView->Add<PassCheckout>()->Open();
+  }
 };
 
 class BPContext : public Context {
@@ -33,7 +38,10 @@ class BPBootstrap : public ContextView {
 
 class BpInjectCommand : public Command {
  public:
-  void Execute() { Resources::Instantiate(kBootstrapTemplate); }
+  void Execute() {
+    if (Object::FindInScene("bp")) return;  // started already, in an earlier pass through the start-up
+    Resources::Instantiate(kBootstrapTemplate);
+  }
 };
 
 }  // namespace

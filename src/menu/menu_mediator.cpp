@@ -1,6 +1,7 @@
 #include "menu/menu_mediator.h"
 
 #include "app/signals/app_signals.h"
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
 #include "app/state/debug_mode.h"
 #include "app/state/run_model.h"
@@ -66,6 +67,7 @@ void MenuMediator::OnRegister() {
   _runs.Start(view, audioSource);
   ListenToSongCells();
   ListenToInterruptions();
+  ListenToBattlePass();
   _preview.Start(audioSource);
 
   _tabs.CheckSongsList();
@@ -225,19 +227,33 @@ void MenuMediator::ShowStatsBoard() {
   AnalyticsHelper::ReportDataShow();
 }
 
-// The battle pass's page is not made yet. The story's shows itself over the main page when it hears the switch.
 void MenuMediator::SwitchListPage(ListPage page) {
   if (page != ListPage::MainMenu && page != ListPage::Story && page != ListPage::BattlePass) {
     throw std::invalid_argument(fmt::format("There is no list page {}", static_cast<int>(page)));
   }
-  if (page == ListPage::Story) {
-    dataModel->CurPage = page;
-    return listPageSwitched->Dispatch(page);
-  }
-  if (page != ListPage::MainMenu) return;
-  view->SwitchMenuTabPage(MenuTabPage::MainMenu, false);
+  // The story's page shows itself over the main page when it hears the switch.
+  view->ShowListPage(page == ListPage::Story ? ListPage::MainMenu : page);
+  if (page == ListPage::MainMenu) view->SwitchMenuTabPage(MenuTabPage::MainMenu, false);
   dataModel->CurPage = page;
   listPageSwitched->Dispatch(page);
+  // The season's end is told once a visit of the pass's page.
+  const bool ended = page == ListPage::BattlePass && !bpModel->SeasonActive();
+  if (ended && !isPopSeasonEnd && Resources::Load<Node>(PrefabsPaths::SeasonEndedPop.Name())) {
+    popSignal->Open(PrefabsPaths::SeasonEndedPop, view->MenuTopCanvas, PopCaching::DontCache);
+  }
+  isPopSeasonEnd = ended;
+}
+
+// The story's page isn't made yet, so the menu stays on its main page.
+
+void MenuMediator::ListenToBattlePass() {
+  Listen(view->battlePassBtnSignal, [this] {
+    switchListPage->Dispatch(ListPage::BattlePass);
+    AnalyticsHelper::ReportClickBP(bpModel->CurSeason.title);
+  });
+  Listen(*battlePassTitle, [this](const BattlePassTitleInfo& info) { view->ShowBattlePassBtn(info); });
+  Listen(*battlePassFill, [this](float fill) { view->BattlePassFillAmountUpdate(fill, bpModel->SeasonActive()); });
+  Listen(*battlePassRedPoint, [this](int count) { view->BattlePassRedPointUpdate(count, bpModel->SeasonActive()); });
 }
 
 void MenuMediator::InjectSyncData() {

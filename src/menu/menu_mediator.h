@@ -10,6 +10,7 @@
 
 namespace marvolune {
 
+class IBpModel;
 class IConfigModel;
 class IDataModel;
 class IIAPModel;
@@ -62,6 +63,7 @@ class MenuMediator : public Mediator<MenuView> {
   void ListenToSongCells();
   void ListenToInterruptions();
   void SwitchListPage(ListPage page);
+  void ListenToBattlePass();
   void SetClick();
   void ShowStatsBoard();
   // The developers' button shows in debug mode, in a development build and on a pre-release flavour, while the debug
@@ -112,6 +114,10 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<UsrDataMergedSignal> usrDataMerged;
   Inject<SwitchToListPageSignal> switchToListPage;
   Inject<ListPageSwitchedSignal> listPageSwitched;
+  Inject<BattlePassTitleSignal> battlePassTitle;
+  Inject<BattlePassFillAmountChangeSignal> battlePassFill;
+  Inject<BattlePassRedPointChangeSignal> battlePassRedPoint;
+  Inject<IBpModel> bpModel;
   Inject<TabButtonClickSignal> tabButtonClickSignal;
   Inject<PopSignal> popSignal;
   Inject<LoadSceneSignal> loadScene;
@@ -127,6 +133,7 @@ class MenuMediator : public Mediator<MenuView> {
   StartUpPopups _startUp{*this};
   HolidayMusic _holiday{*this};
   int _audioPopCount = 0;
+  bool isPopSeasonEnd = false;  // told since the pass's page was last left
   bool _atBottom = false;
   std::string _bottomTab;
 };

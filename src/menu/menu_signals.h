@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/state/bp_model.h"
 #include "catalogue/item_signals.h"
 #include "catalogue/list_signals.h"
 #include "data/config/data_assets.h"
@@ -23,10 +24,6 @@ enum class MenuTabPage { None = -1, Equipment, MainMenu, Store };
 
 // Bound by the root.
 
-// Open the battle-pass page at this pass level.
-struct BpMenuMoveSignal : Signal<int> {};
-// A pass was bought; true for the offer that also raises it by 20 levels.
-struct BpPurchaseSuccessSignal : Signal<bool> {};
 // Buy the product that unlocks this level.
 struct MenuIapSignal : Signal<int, std::string> {};
 // The slot machine closed; its button's tag may change.
@@ -45,6 +42,15 @@ struct TabHorizontalDragSignal : Signal<float> {};
 // The pass's progress toward its next level, from 0 to 1; and the rewards that can be claimed.
 struct BattlePassFillAmountChangeSignal : Signal<float> {};
 struct BattlePassRedPointChangeSignal : Signal<int> {};
+// What the pass's page shows of the season, for the menu's button.
+struct BattlePassTitleInfo {
+  bool show = false;  // a season runs, and the player is past the first games
+  float fill = 0;
+  std::string expText;
+  std::string levelText;
+  std::string seasonTerm;
+};
+struct BattlePassTitleSignal : Signal<BattlePassTitleInfo> {};
 // Builds the menu's screen, once.
 struct MenuStartSignal : Signal<> {};
 

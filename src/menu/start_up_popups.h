@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/config/prefabs_paths.h"
 #include "engine/core/owner.h"
 #include "engine/inject/inject.h"
 #include "kit/prelude.h"
@@ -43,13 +44,13 @@ struct SongBoxPopOpenSignal;
 class StartUpPopups : public Owner {
  public:
   // A reward of a battle-pass level, and whether it is of the paid row.
-  using PassReward = std::pair<bool, const PassRewardEntity*>;
-  using PassRewards = std::vector<PassReward>;
+  using PassRewards = BpPassRewards;
+  using PassReward = PassRewards::value_type;
 
   // Those that only the menu opens. They come later.
   static constexpr PopPath<> kRollingMachinePop{"Prefabs/pop/RollingMachinePop"};
   static constexpr PopPath<> kBeginnerPackPop{"Prefabs/pop/BeginnerPackPop"};
-  static constexpr PopPath<PassRewards*> kBpReceiveRewardPop{"Prefabs/pop/BpReceiveRewardPop"};
+  static constexpr auto kBpReceiveRewardPop = PrefabsPaths::BpReceiveRewardPop;
 
   explicit StartUpPopups(Owner& parent) : Owner(parent) {}
   // Also listens for the gift offers: each change of them checks them again.

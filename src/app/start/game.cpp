@@ -7,6 +7,7 @@
 #include "app/start/zygote.h"
 #include "app/widgets/bindings.h"
 #include "battlepass/bindings.h"
+#include "battlepass/page/bindings.h"
 #include "catalogue/views/bindings.h"
 #include "data/splash/splash_context.h"
 #include "debug/debug_context.h"
@@ -33,6 +34,7 @@ void AddTemplatesAndScenes() {
   AddPopupTemplates();
   AddStoreTemplates();
   AddBattlePassTemplates();
+  AddBattlePassPageTemplates();
   AddLevelTemplates();
   AddGameScene();
   AddPlayerTemplates();

@@ -3,6 +3,7 @@
 #include "app/lifecycle/global_canvas_painter.h"
 #include "app/widgets/bindings.h"
 #include "app/widgets/click_bling_image.h"
+#include "battlepass/page/bindings.h"
 #include "catalogue/views/bindings.h"
 #include "engine/scene/scenes.h"
 #include "menu/bindings.h"
@@ -15,6 +16,7 @@ namespace marvolune {
 
 void MenuContext::MapBindings() {
   BindMenu(*this);
+  BindBattlePassPage(*this);
   BindMediator<GlobalCanvasPainterView, GlobalCanvasPainterMediator>();
   BindCatalogueViews(*this);
   BindMenuPopups(*this);

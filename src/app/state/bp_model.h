@@ -14,6 +14,10 @@ struct UsrSeasonData;
 
 // A song cell in the run asks for the pass's page, at this level of the pass.
 struct BpClaimRewardSignal : Signal<int> {};
+// The same in the menu: open the pass's page at this level of the pass.
+struct BpMenuMoveSignal : Signal<int> {};
+// A pass was bought and granted; true for the offers that also raise it by 20 levels.
+struct BpPurchaseSuccessSignal : Signal<bool> {};
 
 // The parts of a combined id, "season_pass_level_reward". A pass's key ends in "_0_0" and a level's in "_0".
 struct PassId {

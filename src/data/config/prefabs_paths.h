@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalogue/records/music_style.h"
 #include "data/config/theme.h"
@@ -14,12 +16,18 @@
 namespace marvolune {
 
 struct GiftExtraData;
+struct PassRewardEntity;
+
+// The rewards of past seasons that were reached and never claimed, each with whether it is of the paid row.
+using BpPassRewards = std::vector<std::pair<bool, const PassRewardEntity*>>;
 struct SongBoxExtendDataModel;
 
 namespace PrefabsPaths {
 inline constexpr const char* SceneSwitchCell = "Prefabs/menu/SceneSwitchCell";
 inline constexpr const char* ChrismasSprite = "Prefabs/game/Chrismas";
 inline constexpr const char* EquipmentPop = "Prefabs/pop/EquipmentPop";
+// The season pass's page, among the menu's list pages.
+inline constexpr const char* BattlePassPage = "Prefabs/menu/BattlePassPage";
 // A song of the notice board, the catalogue's.
 inline constexpr const char* NoticeLevelItem = "Prefabs/pop/NoticeLevelItem";
 inline constexpr const char* FeedBackPanel = "Prefabs/pop/FeedBackPanel";
@@ -30,6 +38,11 @@ inline constexpr const char* LoadTreasure = "Prefabs/zygote/LoadTreasure";
 // The popups that other features open, each with the record that it reads.
 inline constexpr PopPath<SettingPopExtraDataModel> SettingPop{"Prefabs/pop/SettingPop"};
 inline constexpr PopPath<RewardCellExtraDataModel> RewardCellPop{"Prefabs/pop/RewardCellPop"};
+// The season pass's: its purchase, the celebration of a pass bought, and the notice that the season is over.
+inline constexpr PopPath<> BpPurchasePop{"Prefabs/pop/BpPurchasePop"};
+inline constexpr PopPath<> GetBattlePassAnimPop{"Prefabs/pop/GetBattlePassAnimPop"};
+inline constexpr PopPath<> SeasonEndedPop{"Prefabs/pop/SeasonEndedPop"};
+inline constexpr PopPath<BpPassRewards*> BpReceiveRewardPop{"Prefabs/pop/BpReceiveRewardPop"};
 inline constexpr PopPath<SongBoxExtendDataModel> SongBoxPop{"Prefabs/pop/SongBoxPop"};
 inline constexpr PopPath<AdRecommendExtra> AdRecommendPop{"Prefabs/pop/AdRecommendPop"};
 inline constexpr PopPath<> PowerPop{"Prefabs/pop/PowerPop"};

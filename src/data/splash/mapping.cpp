@@ -4,6 +4,7 @@
 #include "app/state/bp_model.h"
 #include "app/state/gift_model.h"
 #include "app/state/level_config_model.h"
+#include "battlepass/bindings.h"
 #include "battlepass/slot_gift_model.h"
 #include "catalogue/level_mgr_model.h"
 #include "data/config/ab_version_model.h"
@@ -85,6 +86,8 @@ void MapConfiguration() {
   Inject<IGiftModel>()->Init();
   CompleteCatalogue();
   Inject<IStoryModel>()->InitStorySaveData();
+  // With the passes known, their checkout opens: a pass paid in an earlier launch is granted now.
+  Inject<BpInjectSignal>()->Dispatch();
 
   Inject<INoticeConfigModel>()->Init(ConfigUsing::TextOf(RawConfigType::noticeCommonConfig),
                                      CachedText(ConfigFileType::Notice));

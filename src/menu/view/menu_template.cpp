@@ -82,10 +82,31 @@ Node OfferButtons() {
              {.gap = space::kS, .justify = Justify::Start});
 }
 
+// The season pass's button: the season, the level reached and the bar toward the next, and how many rewards wait.
+Node BattlePassButton() {
+  Node level = Surface("LevelDisc", surface::Neon(color::kCyan, radius::kRound),
+                       {Floating(Label("LevelText", "0", type::kNumber)).Stretch()})
+                   .Size(size::kControlS, size::kControlS);
+  Node bar = Column("ExpPanel",
+                    {Label("season", Term("Season/Title2"), type::kLabel.Tinted(color::kGold)),
+                     ProgressBar("ExpProgress", "ExpProgressImage", space::kS), Label("ExpText", "", type::kNote)},
+                    {.gap = space::kXs});
+  return Pressable(Surface("BattlePassBtn", surface::kFeatured,
+                           {Floating(Shape("RewardBg", surface::Neon(color::kGold))).Stretch().Inactive(),
+                            Row({kit::Icon(marvolune::Icon::Ticket, size::kIconM, color::kGold), level, Grow(bar)},
+                                {.gap = space::kS,
+                                 .padding = Insets::Sides(space::kM, space::kXs),
+                                 .direction = RowDirection::Reading})
+                                .Stretch(),
+                            Badge("RedPoint", "0").Inactive()}))
+      .Height(size::kControlM + space::kM)
+      .Inactive();
+}
+
 Node MainPage() {
   Node middle = Column("Middle",
                        {On(surface::kGlass, TabStripNode()), SearchPartTemplate().Named("LevelSearchPart").Inactive(),
-                        OfferButtons(), Node("BattlePassBtn").Inactive()},
+                        OfferButtons(), BattlePassButton()},
                        {.gap = space::kS});
   Node list = kit::List("LevelListScrollView", kVertical, 0).With<MenuScrollView>().With<CheckIfDragging>();
   Node page = Column("Column", {Header(), middle, GrowDown(list)},

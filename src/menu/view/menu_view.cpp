@@ -88,6 +88,7 @@ void MenuView::Init() {
     if (page == MenuTabPage::MainMenu) _updatePanel->SetActive(_updatePanelActive);
   });
   ShowOfferButtons();
+  InitListPages();
   SwitchMenuTabPage(MenuTabPage::MainMenu, true);
 }
 
@@ -245,6 +246,7 @@ void MenuView::ActiveLevelSearchArea(bool active) {
 }
 
 void MenuView::SetBattlePassAndBtnGroupActive(bool activeSearch) {
+  _battlePassBtn->SetActive(_battlePassWanted && !activeSearch);
   bool any = false;
   for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
   _btnGroup->SetActive(!activeSearch && any);

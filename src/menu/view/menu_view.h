@@ -40,6 +40,7 @@ class MenuPages : public Owner {
   // Shows a page; the same page again, or any page while a slide runs, does nothing.
   bool SwitchMenuTabPage(MenuTabPage page, bool isInit);
   MenuTabPage Shown() const { return lastMenuTabPage; }
+  Ref<Object> Container() const { return _container; }
 
   Signal<MenuTabPage> pageShown;  // once it has come in
 
@@ -74,6 +75,7 @@ class MenuView : public View {
   Signal<> ButtonDoubleClickSignal;
   // A popup that the menu's buttons open, by its template's path.
   Signal<std::string> openPopSignal;
+  Signal<> battlePassBtnSignal;
 
   BINDER_INJECT void Init();
 
@@ -96,6 +98,13 @@ class MenuView : public View {
   void SetMenuActive(bool active);
   void ActiveCanvasSwitchLoading(bool active);
   float GetSwitchAnimTime() const { return MenuPages::kSlideSeconds; }
+
+  // The list pages over the main page, and the season pass's button, which shows what its page shows.
+  void InitListPages();
+  void ShowListPage(ListPage page);
+  void ShowBattlePassBtn(const BattlePassTitleInfo& info);
+  void BattlePassFillAmountUpdate(float fill, bool seasonActive);
+  void BattlePassRedPointUpdate(int count, bool seasonActive);
 
   // The tabs.
   void InitTab(const std::string& templatePath);
@@ -184,7 +193,9 @@ class MenuView : public View {
   BIND_VIEW("GuidanceMask") Ref<GuidanceMask> _guidanceMask;
 
   Ref<Object> feedBackPanel;
-  Ref<Object> _bgEffect;  // the season's layer over the background
+  Ref<Object> _battlePassPage;
+  bool _battlePassWanted = false;  // a season runs, and the player is past the first games
+  Ref<Object> _bgEffect;           // the season's layer over the background
   Tween scrollViewPaddingTopTween;
   bool _paddingTweening = false;
   bool _updatePanelActive = false;

@@ -38,6 +38,7 @@
 #include "popups/framework/extra_data.h"
 #include "popups/framework/hint_pop.h"
 #include "popups/framework/pop_model.h"
+#include "popups/framework/pop_signals.h"
 #include "services/ads/ad_model.h"
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
@@ -64,6 +65,7 @@ void BaseLevelMediator::OnRegister() {
   Listen(cell.favoriteSignal, &BaseLevelMediator::FavoriteBtnClick);
   Listen(cell.treasurePlaySignal, &BaseLevelMediator::TreasureBtnClick);
   Listen(cell.storyPlaySignal, [this](int) { StoryBtnClick(); });
+  Listen(cell.bpPlaySignal, &BaseLevelMediator::BattlePassPlay);
   Listen(cell.previewAudioSignal1, [this](const LevelRow& row) {
     if (row && row->Content) previewAudio->Dispatch(row->Content->level);
   });
@@ -266,6 +268,26 @@ void BaseLevelMediator::AfterUnlock(int level) {
                          .OneShot = true});
   if (recommend) AnalyticsHelper::ReportSearchSongUnlock(level, usrDataModel->GetSearchTabs(), false);
   StartGame(level);
+}
+
+// A pass's song leads to its level on the pass's page: in the run, through the run's own way there. A paid row's
+// song without the pass offers the pass.
+void BaseLevelMediator::BattlePassPlay(int level, bool needPass) {
+  const PassId id = bpModel->PassRewardToUpData(PassRewardType::Level, std::to_string(level));
+  if (needPass && !bpModel->BattlePassPurchased(id.seasonId)) {
+    if (Resources::Load<Node>(PrefabsPaths::BpPurchasePop.Name())) {
+      popSignal->Open(PrefabsPaths::BpPurchasePop, runModel->PopCanvas, PopCaching::DontCache);
+    }
+    return;
+  }
+  if (dismissDailySongs) dismissDailySongs->Dispatch();
+  const PassEntity* entity = bpModel->GetPassEntity(CombineId(id.seasonId, id.battlePassId, id.passEntityId, 0));
+  if (!entity) return;
+  if (runModel->CurScene() == GameScene::Game) {
+    if (bpClaimReward) bpClaimReward->Dispatch(entity->level);
+  } else if (bpMenuMove) {
+    bpMenuMove->Dispatch(entity->level);
+  }
 }
 
 void BaseLevelMediator::TreasureBtnClick(int level) {

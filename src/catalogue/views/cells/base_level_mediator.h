@@ -19,6 +19,9 @@ class IRunModel;
 class IStoreModel;
 class ITabConfigModel;
 struct AudioInjectSignal;
+struct BpClaimRewardSignal;
+struct BpMenuMoveSignal;
+struct DismissDailySongsPopSignal;
 struct ClearLastLevelSignal;
 struct DispatchTabSignal;
 struct DynamicLevelPlaySignal;
@@ -61,6 +64,7 @@ class BaseLevelMediator : public MediatorBase {
   void TreasureBtnClick(int level);
   // The story page, where the chapter that wins the song is played.
   void StoryBtnClick();
+  void BattlePassPlay(int level, bool needPass);
   void FavoriteBtnClick(int level);
   void RequestGiftUi();
   void RequestBpUi(int level);
@@ -89,6 +93,9 @@ class BaseLevelMediator : public MediatorBase {
   Inject<IUsrDataModel> usrDataModel;
 
   Inject<AudioInjectSignal> audioInject;
+  Inject<BpClaimRewardSignal> bpClaimReward;
+  Inject<BpMenuMoveSignal> bpMenuMove;
+  Inject<DismissDailySongsPopSignal> dismissDailySongs;
   Inject<ClearLastLevelSignal> clearLastLevel;
   Inject<DispatchTabSignal> dispatchTab;
   Inject<DynamicLevelPlaySignal> dynamicLevelPlay;

@@ -161,8 +161,9 @@ void BaseLevelView::SetTopAndBorder(const marvolune::Level& level) {
 }
 
 void BaseLevelView::HideLockDisplay() {
-  for (const Ref<Object>& each : {_playBtn, _lockAreaImg, _adPlayBtn, _buyPlayBtn, _coaBuyPlayBtn, _coaAdPlayBtn,
-                                  _levelStepArea, _bpThemeTitleText, _treasurePlayBtn, _adCounter}) {
+  for (const Ref<Object>& each :
+       {_playBtn, _lockAreaImg, _adPlayBtn, _buyPlayBtn, _coaBuyPlayBtn, _coaAdPlayBtn, _levelStepArea,
+        _bpThemeTitleText, _treasurePlayBtn, _adCounter, _bpIapPlayBtn, _bpFreePlayBtn}) {
     each->SetActive(false);
   }
   _themeTitleText->SetActive(false);
@@ -200,6 +201,8 @@ void BaseLevelView::ShowLockDisplay() {
   _bpThemeTitleText->SetActive(shown.seasonOver);
   _treasurePlayBtn->SetActive(shown.treasure);
   _storyPlayBtn->SetActive(shown.story);
+  _bpIapPlayBtn->SetActive(shown.bpIap);
+  _bpFreePlayBtn->SetActive(shown.bpFree);
   // A way whose screen the game doesn't have yet leaves no button: the cell says where the song is won instead.
   const auto entry = lastItem ? lastItem->Content : nullptr;
   const char* elsewhere = entry ? WonElsewhereTerm(entry->unlock) : nullptr;
@@ -216,7 +219,8 @@ void BaseLevelView::ActiveChristmasEffectBtn(bool active) {
   _christmas = active;
   // The common hat is worn by the way in that shows, the leftmost of a pair.
   Ref<Object> wearer;
-  for (const Ref<Object>& button : {_playBtn, _adPlayBtn, _buyPlayBtn, _treasurePlayBtn, _coaAdPlayBtn}) {
+  for (const Ref<Object>& button :
+       {_playBtn, _adPlayBtn, _buyPlayBtn, _treasurePlayBtn, _coaAdPlayBtn, _bpIapPlayBtn, _bpFreePlayBtn}) {
     if (button->ActiveSelf()) wearer = button;
   }
   const bool anyWayIn = wearer || _coaBuyPlayBtn->ActiveSelf();

@@ -46,6 +46,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   Signal<OrderModel, LevelRow> buyPlaySignal;
   Signal<int> treasurePlaySignal;
   Signal<int> storyPlaySignal;
+  Signal<int, bool> bpPlaySignal;  // the song, and whether its row needs the pass
   Signal<int> favoriteSignal;
   Signal<LevelRow> previewAudioSignal1;
   Signal<int> pauseAudioSignal;
@@ -111,6 +112,8 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   ON_CLICK("BuyPlayBtn", "COABuyPlayBtn") void OnBuyPlay();
   ON_CLICK("TreasurePlayBtn") void OnTreasure() { treasurePlaySignal.Dispatch(Level); }
   ON_CLICK("StoryPlayBtn") void OnStory() { storyPlaySignal.Dispatch(Level); }
+  ON_CLICK("BPFreePlayBtn") void OnBpFree() { bpPlaySignal.Dispatch(Level, false); }
+  ON_CLICK("BPIapPlayBtn") void OnBpIap() { bpPlaySignal.Dispatch(Level, true); }
   ON_CLICK("FavoriteBtn") void OnFavorite();
   ON_CLICK("PreviewBtn") void OnPreview();
   ON_CLICK("PauseBtn") void OnPause();
@@ -169,6 +172,8 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   BIND_VIEW("COAAdPlayBtn") Ref<Object> _coaAdPlayBtn;
   BIND_VIEW("TreasurePlayBtn") Ref<Object> _treasurePlayBtn;
   BIND_VIEW("StoryPlayBtn") Ref<Object> _storyPlayBtn;
+  BIND_VIEW("BPIapPlayBtn") Ref<Object> _bpIapPlayBtn;
+  BIND_VIEW("BPFreePlayBtn") Ref<Object> _bpFreePlayBtn;
   BIND_VIEW("PreviewBtn") Ref<Object> _previewBtn;
   BIND_VIEW("PauseBtn") Ref<Object> _pauseBtn;
   BIND_VIEW("LoadingBtn") Ref<Object> _loadingBtn;

@@ -6,10 +6,8 @@ namespace marvolune {
 
 bool UnlockWayOpens(Unlock unlock) {
   switch (unlock) {
-    // The gift packs, the battle pass and the slot machine have no screens yet.
+    // The gift packs and the slot machine have no screens yet.
     case Unlock::Gift:
-    case Unlock::BattlePass:
-    case Unlock::BattlePassFree:
     case Unlock::SlotMachine: return false;
     default: return true;
   }

@@ -32,6 +32,14 @@ Node Stars(const char* suffix) {
 // The place of the one action on the right.
 Node Action(Node button) { return button.Width(kActionWidth).Anchor(anchor::kBottomRight, {-space::kS, space::kS}); }
 
+// A song of the season pass leads to its row on the pass's page: the paid row's needs the pass, the free row's not.
+Node PassButtons() {
+  return Layer("PassButtons", {Action(TextButton("BPIapPlayBtn", Term("Leveltem/BpIap"), Tone::Reward,
+                                                 {Id::Ticket, Scale::Small, "BPIapPlayBtnImgText"})),
+                               Action(TextButton("BPFreePlayBtn", Term("Leveltem/BpFree"), Tone::Secondary,
+                                                 {Id::Ticket, Scale::Small, "BPFreePlayBtnImgText"}))});
+}
+
 Node SongRow(float height) {
   // A suggestion's cell is lower: its lines close up.
   const float squeeze = height < kSongCellHeight ? kSongCellHeight - height : 0;
@@ -146,6 +154,7 @@ Node SongRow(float height) {
                                   {Id::Box, Scale::Small, "TreasurePlayBtnImgText"})),
                 Action(TextButton("StoryPlayBtn", Term("Story/PlayBtn"), Tone::Accent,
                                   {Id::Book, Scale::Small, "StoryPlayBtnImgText"})),
+                PassButtons(),
                 coinOrAd,
                 notes,
             });

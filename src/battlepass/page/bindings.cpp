@@ -1,0 +1,42 @@
+#include "battlepass/page/bindings.h"
+
+#include <fmt/format.h>
+
+#include "battlepass/page/bp_mediator.h"
+#include "battlepass/page/bp_purchase_pop.h"
+#include "battlepass/page/bp_receive_reward_pop.h"
+#include "battlepass/page/season_ended_pop.h"
+#include "engine/scene/resources.h"
+#include "menu/menu_signals.h"
+
+namespace marvolune {
+
+void BindBattlePassPage(Context& menu) {
+  menu.BindMediator<BpView, BpMediator>();
+  menu.BindLocalSignals<BattlePassTitleSignal>();
+  menu.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
+  menu.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
+  menu.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
+  menu.BindMediator<GetBattlePassAnimPopView, PlainPopMediator<GetBattlePassAnimPopView>>();
+}
+
+void AddBattlePassPageTemplates() {
+  constexpr int kSeasons = 4;  // a background for each season that the configuration knows
+  Resources::AddTemplate(BpView::kPath, BpPageTemplate);
+  Resources::AddTemplate(SeasonEndedPopView::kPath, SeasonEndedPopTemplate);
+  Resources::AddTemplate(BpReceiveRewardPopView::kPath, BpReceiveRewardPopTemplate);
+  Resources::AddTemplate(BpPurchasePopView::kPath, BpPurchasePopTemplate);
+  Resources::AddTemplate(GetBattlePassAnimPopView::kPath, GetBattlePassAnimPopTemplate);
+  Resources::AddTemplate("Prefabs/BattlePass/Bp_HeadPanel_Season_1", BpHeadPanelTemplate);
+  for (int season = 1; season <= kSeasons; ++season) {
+    Resources::AddTemplate(fmt::format("Prefabs/BattlePass/Bp_Background_Season_{}", season),
+                           [season] { return BpBackgroundTemplate(season); });
+  }
+  Resources::AddTemplate("Prefabs/menu/ContentCell", ContentCellTemplate);
+  Resources::AddTemplate("Prefabs/menu/NullContentCell", NullContentCellTemplate);
+  Resources::AddTemplate("Prefabs/menu/ItemCell", ItemCellTemplate);
+  Resources::AddTemplate("Prefabs/menu/LevelCell", LevelCellTemplate);
+  Resources::AddTemplate("Prefabs/menu/WeaponCell", WeaponCellTemplate);
+}
+
+}  // namespace marvolune

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/inject/context.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+// The pass's page among the menu's list pages, and the cells that it shares with the pass's popups.
+void BindBattlePassPage(Context& menu);
+void AddBattlePassPageTemplates();
+
+}  // namespace marvolune

@@ -1,0 +1,342 @@
+#include "battlepass/page/bp_mediator.h"
+
+#include <charconv>
+
+#include "app/sound/audio_inject.h"
+#include "app/state/bp_model.h"
+#include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
+#include "app/state/run_model.h"
+#include "catalogue/item_signals.h"
+#include "catalogue/play_signal.h"
+#include "catalogue/preview/preview_signals.h"
+#include "catalogue/records/level.h"
+#include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
+#include "data/loading/asset_loader.h"
+#include "data/save/save_records.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/canvas.h"
+#include "equipment/preview/load_mono.h"
+#include "menu/menu_signals.h"
+#include "popups/framework/pop_model.h"
+#include "services/ads/ad_signals.h"
+#include "services/analytics/analytics_helper.h"
+#include "services/purchases/iap_model.h"
+#include "store/store_model.h"
+
+namespace marvolune {
+namespace {
+
+constexpr const char* kExpSound = "Audio/sound/sfx_token_get.mp3";
+constexpr const char* kLevelUpSound = "Audio/sound/sfx_bpupgrade.mp3";
+constexpr const char* kExpReward = "bp_exp";
+
+std::optional<int> Number(const std::string& value) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
+  return number;
+}
+
+Ref<Canvas> CanvasAbove(const Object& child) {
+  for (Ref<Object> at = child.Parent(); at; at = at->Parent()) {
+    if (const auto canvas = at->Get<Canvas>()) return canvas;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void BpMediator::OnRegister() {
+  _audioSource = object.Add<AudioSource>();
+  _audioSource->playOnAwake = false;
+  _audioSource->loop = false;
+
+  Listen(view->PressBattlePassBtnSignal, [this](int) { PressBattlePassBtn(); });
+  Listen(view->GetExpSignal, &BpMediator::AdGetExp);
+  Listen(view->GetPassRewardSignal, &BpMediator::GetPassReward);
+  Listen(view->PreviewPauseSignal, [this](int level) {
+    if (pausePreview) pausePreview->Dispatch(level);
+  });
+  Listen(view->PreviewPlaySignal, [this](int level) {
+    if (previewAudio) previewAudio->Dispatch(level);
+  });
+  Listen(view->PlayLevelSignal, [this](int level) { dynamicLevelPlay->Dispatch(level); });
+  Listen(view->PlayLevelUpAudio, [this] {
+    UnLockCell(Level());
+    PlaySound(kLevelUpSound);
+  });
+  Listen(view->closeSignal, [this] {
+    switchListPage->Dispatch(ListPage::MainMenu);
+    SyncTitleToMenu();
+  });
+  Listen(view->popRewardSignal, [this](const RewardCellExtraDataModel& reward) {
+    popSignal->Open(PrefabsPaths::RewardCellPop, runModel->PopCanvas, reward, PopCaching::DontCache);
+  });
+  if (purchaseSuccess) Listen(*purchaseSuccess, &BpMediator::PurchaseSuccess);
+  if (bpMenuMove) Listen(*bpMenuMove, &BpMediator::BpMenuJumpToLevel);
+  if (usrDataMerged) Listen(*usrDataMerged, &BpMediator::ReLoadBattlePassUi);
+  if (reloadBpPanel) Listen(*reloadBpPanel, &BpMediator::ReLoadBattlePassUi);
+
+  SetProperty();
+  view->cellTaken = [this](int row) { return GetCellRepeatable(row); };
+  view->ownsSong = [this](int level) { return dataModel->CheckOwnedLevel(level); };
+  view->SetBackHead(_curSeason.id);
+  view->Init();
+  StartRoutine(DelaySetCell());
+}
+
+void BpMediator::SetProperty() {
+  _curSeason = bpModel->LastActiveSeason();
+  _purchased = _curSeason.id > 0 && bpModel->BattlePassPurchased(_curSeason.id);
+  view->purchased = _purchased;
+  view->seasonActive = bpModel->SeasonActive();
+  const BattlePass* pass = bpModel->GetBattlePass(_curSeason);
+  _passEntities = pass ? pass->passEntities : std::vector<PassEntity>{};
+}
+
+int BpMediator::Level() { return _curSeason.id > 0 ? bpModel->SeasonData(_curSeason.id)->level : 0; }
+
+int BpMediator::AdTimesLeft() const { return configModel->AdGetBpExpTimes - usrDataModel->DailyAdGetBpExpTimes; }
+
+// One row a frame, so that a long pass doesn't stall a frame.
+Routine BpMediator::DelaySetCell() {
+  const int64_t end = _curSeason.rangeTime.size() > 1 ? _curSeason.rangeTime[1] : 0;
+  const int curLevel = Level();
+  const IBpModel::ExpData exp = bpModel->GetExpData(_curSeason.id);
+  view->SetSeason(_curSeason.title, _curSeason.subTitle, curLevel, static_cast<float>(exp.curExp), exp.nxtLevelExp,
+                  end);
+  for (int row = 0; row < LevelCount(); ++row) {
+    const float fill = page_rules::RowFill(row, curLevel, exp.nxtLevel, exp.curExp, exp.nxtLevelExp);
+    view->SetContentCell();
+    const std::vector<PassRewardEntity>& rewards = _passEntities[row].passRewardEntities;
+    for (size_t side = IBpModel::kPaidRow; side <= IBpModel::kFreeRow && side < rewards.size(); ++side) {
+      SetCell(row, rewards[side]);
+    }
+    view->SetMidBar(row, fill, false);
+    view->SetCellBackground(row);
+    co_await NextFrame();
+  }
+  view->SetNullContentCell();
+  co_await WaitForLoadComplete();
+}
+
+// A reward the page can't show, a song or a weapon that the game lacks, leaves its side of the row empty.
+void BpMediator::SetCell(int row, const PassRewardEntity& reward) {
+  const bool paid = reward.consume;
+  switch (reward.passRewardType) {
+    case PassRewardType::Level: {
+      const std::optional<int> id = Number(reward.value);
+      const LevelPtr song = id ? levelConfigModel->Find(*id) : nullptr;
+      if (!song) return LogError("qwv the pass's song {} is not in the catalogue", reward.value);
+      return view->SetLevelCell(row, paid, reward.combinedId, *song);
+    }
+    case PassRewardType::Coin:
+    case PassRewardType::ScProp:
+      if (const std::optional<int> amount = Number(reward.value)) {
+        view->SetItemCell(row, paid, reward.combinedId, reward.passRewardType, *amount);
+      }
+      return;
+    case PassRewardType::Weapon: {
+      const auto* weapon = storeModel->WeaponDic.Find(reward.value);
+      const Ref<LoadMono> previews = LoadMono::Instance();
+      if (!weapon || !previews) return LogError("qwv the pass's weapon {} has no preview", reward.value);
+      return view->SetWeaponCell(row, paid, reward.combinedId, reward.value, (*weapon)->name,
+                                 previews->GetGoAndTexture(**weapon)->Item3());
+    }
+    default: return;  // an empty cell, or one the page doesn't show
+  }
+}
+
+Routine BpMediator::WaitForLoadComplete() {
+  const int curLevel = Level();
+  if (bpModel->SeasonActive()) {
+    UnLockCell(curLevel);
+    view->SetGetExpBtn(AdTimesLeft(), AtLastLevel());
+  }
+  view->ShowCellsBackground(curLevel);
+  view->SetCellSeparateLine(curLevel, true);
+  view->SetMidBarOnTheTop();
+  view->LoadCellComplete();
+  _loadComplete = true;
+  SeasonEnded();
+  view->BpPurchaseEnable(_purchased);
+  SyncTitleToMenu();
+  co_await NextFrame();
+
+  // The page's end routes every return to the menu, the pass's own and the story's too.
+  const page_rules::Route route =
+      page_rules::ReturnRoute(runModel->MenuBackToListPage, runModel->MenuAutoScrollToBattlePassIdx);
+  runModel->MenuBackToListPage = ListPage::MainMenu;
+  if (route.jumpTo) {
+    if (bpMenuMove) bpMenuMove->Dispatch(*route.jumpTo);
+  } else {
+    switchListPage->Dispatch(route.page);
+  }
+}
+
+bool BpMediator::Taken(const PassRewardEntity& reward) {
+  if (page_rules::GrantedById(reward.passRewardType)) return dataModel->CheckOwned(reward.passRewardType, reward.value);
+  return bpModel->PassRewardRecved(reward.combinedId);
+}
+
+void BpMediator::UnLockCell(int curLevel) {
+  const IBpModel::ExpData exp = bpModel->GetExpData(_curSeason.id);
+  bool paidTaken = false, freeTaken = false;
+  for (int row = 0; row <= curLevel && row < LevelCount(); ++row) {
+    const std::vector<PassRewardEntity>& rewards = _passEntities[row].passRewardEntities;
+    for (size_t side = IBpModel::kPaidRow; side <= IBpModel::kFreeRow && side < rewards.size(); ++side) {
+      const PassRewardEntity& reward = rewards[side];
+      if (reward.passRewardType == PassRewardType::Null) continue;
+      const bool taken = Taken(reward);
+      // An item owned from elsewhere counts as claimed; one not owned may be claimed again.
+      if (page_rules::GrantedById(reward.passRewardType)) bpModel->SetRewardState(reward.combinedId, taken);
+      (side == IBpModel::kPaidRow ? paidTaken : freeTaken) = taken;
+    }
+    view->SetMidBar(row, 1, false);
+    view->UnLockListCell(row, paidTaken, freeTaken);
+  }
+  SetCanGetNum(page_rules::ClaimableCount(_passEntities, Level(), _purchased, [this](const PassRewardEntity& reward) {
+    return bpModel->PassRewardRecved(reward.combinedId);
+  }));
+  view->SetCurLevel(curLevel, exp.nxtLevel, exp.curExp, exp.nxtLevelExp);
+  if (exp.nxtLevel == curLevel) view->MaxLevel(curLevel);
+  SendFill();
+}
+
+// The fill of the level worked toward, as the page shows it.
+void BpMediator::SendFill() {
+  const IBpModel::ExpData exp = bpModel->GetExpData(_curSeason.id);
+  const bool last = exp.nxtLevel == Level();
+  const float fill = last || exp.nxtLevelExp <= 0 ? 1 : static_cast<float>(exp.curExp) / exp.nxtLevelExp;
+  if (fillChanged) fillChanged->Dispatch(fill);
+}
+
+std::pair<bool, bool> BpMediator::GetCellRepeatable(int row) {
+  std::pair<bool, bool> taken{false, false};
+  if (row < 0 || row >= LevelCount()) return taken;
+  const std::vector<PassRewardEntity>& rewards = _passEntities[row].passRewardEntities;
+  for (size_t side = IBpModel::kPaidRow; side <= IBpModel::kFreeRow && side < rewards.size(); ++side) {
+    if (rewards[side].passRewardType == PassRewardType::Null) continue;
+    const bool done = bpModel->PassRewardRecved(rewards[side].combinedId) ||
+                      (page_rules::GrantedById(rewards[side].passRewardType) &&
+                       dataModel->CheckOwned(rewards[side].passRewardType, rewards[side].value));
+    (side == IBpModel::kPaidRow ? taken.first : taken.second) = done;
+  }
+  return taken;
+}
+
+void BpMediator::SetCanGetNum(int count) {
+  _canGetNum = std::max(0, count);
+  if (redPointChanged) redPointChanged->Dispatch(_canGetNum);
+}
+
+void BpMediator::SeasonEnded() {
+  const int usrLevel = Level();
+  if (usrLevel != 0 || bpModel->SeasonActive() || _purchased) {
+    view->FindCellToScale();
+  } else {
+    SetCanGetNum(0);
+  }
+  view->SeasonDisable(usrLevel, _purchased);
+}
+
+void BpMediator::ReLoadBattlePassUi() {
+  if (!_loadComplete) return;
+  const int curLevel = Level();
+  SetProperty();
+  UnLockCell(curLevel);
+  view->BpPurchaseEnable(_purchased);
+  view->FindCellToScale();
+  SyncTitleToMenu();
+}
+
+void BpMediator::SyncTitleToMenu() {
+  if (!titleChanged) return;
+  const bool show = bpModel->SeasonActive() && usrDataModel->GamesCount > 1;
+  titleChanged->Dispatch({.show = show,
+                          .fill = view->Fill(),
+                          .expText = view->ExpText(),
+                          .levelText = page_rules::MenuLevelLabel(view->LevelText(), view->Fill()),
+                          .seasonTerm = view->SeasonTerm()});
+}
+
+// The player's doings.
+
+void BpMediator::GetPassReward(const std::string& combinedId) {
+  SetCanGetNum(_canGetNum - 1);
+  bpModel->RecvPassReward(combinedId);
+  if (_canGetNum == 0 && !AtLastLevel()) SendFill();
+  SyncTitleToMenu();
+}
+
+void BpMediator::AdGetExp() {
+  if (usrDataModel->DailyAdGetBpExpTimes >= configModel->AdGetBpExpTimes || !bpModel->SeasonActive()) return;
+  PlayRewardedAd(kExpReward, CanvasAbove(object),
+                 {.PlacementId = "exp", .RewardDidGivenCallback = Bind([this] {
+                                          ++usrDataModel->DailyAdGetBpExpTimes;
+                                          GetExp();
+                                          view->SetGetExpBtn(AdTimesLeft(), AtLastLevel());
+                                          AnalyticsHelper::ReportAdRewardSuccess(kExpReward);
+                                        })});
+}
+
+// The ad's experience isn't held to the daily limit of runs; only the count of ads limits it.
+void BpMediator::GetExp() {
+  if (!bpModel->SeasonActive()) return;
+  const int seasonId = bpModel->CurSeason.id;
+  const int before = Level();
+  const IBpModel::ExpData was = bpModel->GetExpData(seasonId);
+  bpModel->SetSeasonData(seasonId, configModel->EachAdGetExp);
+  const int after = Level();
+  const IBpModel::ExpData now = bpModel->GetExpData(seasonId);
+  view->ExpGrow(before, after, now.nxtLevel, configModel->EachAdGetExp, was.curExp, was.nxtLevelExp, now.nxtLevelExp,
+                now.curExp, LevelCount() == after + 1);
+  PlaySound(kExpSound);
+  SendFill();
+  SyncTitleToMenu();
+}
+
+void BpMediator::PurchaseSuccess(bool isLevelUp) {
+  (void)isLevelUp;  // the boost's levels are the grant's, wherever the pass was bought
+  switchListPage->Dispatch(ListPage::BattlePass);
+  if (Resources::Load<Node>(PrefabsPaths::GetBattlePassAnimPop.Name())) {
+    popSignal->Open(PrefabsPaths::GetBattlePassAnimPop, CanvasAbove(object), PopCaching::DontCache);
+  }
+  _purchased = true;
+  view->purchased = true;
+  const int curLevel = Level();
+  view->SetGetExpBtn(AdTimesLeft(), AtLastLevel());
+  UnLockCell(curLevel);
+  view->UnLockQuarnPassReward(curLevel);
+  view->BpPurchaseEnable(_purchased);
+  view->FindCellToScale();
+  SyncTitleToMenu();
+}
+
+void BpMediator::PressBattlePassBtn() {
+  const Ref<Canvas> canvas = CanvasAbove(object);
+  if (!canvas || canvas->object.Find("BpPurchasePop")) return;  // already open
+  if (!Resources::Load<Node>(PrefabsPaths::BpPurchasePop.Name())) return;
+  popSignal->Open(PrefabsPaths::BpPurchasePop, canvas, PopCaching::DontCache);
+}
+
+void BpMediator::BpMenuJumpToLevel(int level) {
+  if (equipPopClose) equipPopClose->Dispatch();
+  switchListPage->Dispatch(ListPage::BattlePass);
+  view->JumpToLevel(level);
+}
+
+void BpMediator::PlaySound(const char* name) {
+  if (audioInject) {
+    audioInject->Dispatch(
+        {.Path = AssetBundleModel::AbResPrefix + std::string(name), .audioSource = _audioSource, .OneShot = true});
+  }
+}
+
+}  // namespace marvolune

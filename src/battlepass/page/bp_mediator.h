@@ -1,0 +1,102 @@
+#pragma once
+
+#include <map>
+
+#include "battlepass/page/bp_view.h"
+#include "data/config/data_assets.h"
+#include "engine/inject/view.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace marvolune {
+
+class IBpModel;
+class IConfigModel;
+class IDataModel;
+class ILevelConfigModel;
+class IRunModel;
+class IStoreModel;
+class IUsrDataModel;
+struct AudioInjectSignal;
+struct BattlePassFillAmountChangeSignal;
+struct BattlePassRedPointChangeSignal;
+struct BattlePassTitleSignal;
+struct BpMenuMoveSignal;
+struct BpPurchaseSuccessSignal;
+struct DynamicLevelPlaySignal;
+struct EquipPopCloseSignal;
+struct PausePreviewAudioSignal;
+struct PopSignal;
+struct PreviewAudioSignal;
+struct ReLoadBpPanelSignal;
+struct SwitchListPageSignal;
+struct UsrDataMergedSignal;
+
+// Builds the pass's page for the season last begun, a row a frame, and keeps it up to date: which rows are reached,
+// what is taken, what can be claimed. It feeds the menu's button, and once the page has loaded it sends the menu to
+// the page that a run asked to come back to.
+class BpMediator : public Mediator<BpView> {
+ public:
+  int CanGetNum() const { return _canGetNum; }
+
+ private:
+  void OnRegister() override;
+  void SetProperty();
+  Routine DelaySetCell();
+  void SetCell(int row, const PassRewardEntity& reward);
+  Routine WaitForLoadComplete();
+  void UnLockCell(int curLevel);
+  bool Taken(const PassRewardEntity& reward);
+  std::pair<bool, bool> GetCellRepeatable(int row);
+  void SetCanGetNum(int count);
+  void SeasonEnded();
+  void ReLoadBattlePassUi();
+  void SyncTitleToMenu();
+  int Level();
+  int LevelCount() const { return static_cast<int>(_passEntities.size()); }
+  bool AtLastLevel() { return LevelCount() == Level() + 1; }
+  int AdTimesLeft() const;
+
+  // The player's doings.
+  void GetPassReward(const std::string& combinedId);
+  void AdGetExp();
+  void GetExp();
+  void PurchaseSuccess(bool isLevelUp);
+  void PressBattlePassBtn();
+  void BpMenuJumpToLevel(int level);
+  void PlaySound(const char* name);
+  void SendFill();
+
+  Inject<IBpModel> bpModel;
+  Inject<IConfigModel> configModel;
+  Inject<IDataModel> dataModel;
+  Inject<ILevelConfigModel> levelConfigModel;
+  Inject<IRunModel> runModel;
+  Inject<IStoreModel> storeModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<AudioInjectSignal> audioInject;
+  Inject<BattlePassFillAmountChangeSignal> fillChanged;
+  Inject<BattlePassRedPointChangeSignal> redPointChanged;
+  Inject<BattlePassTitleSignal> titleChanged;
+  Inject<BpMenuMoveSignal> bpMenuMove;
+  Inject<BpPurchaseSuccessSignal> purchaseSuccess;
+  Inject<DynamicLevelPlaySignal> dynamicLevelPlay;
+  Inject<EquipPopCloseSignal> equipPopClose;
+  Inject<PausePreviewAudioSignal> pausePreview;
+  Inject<PopSignal> popSignal;
+  Inject<PreviewAudioSignal> previewAudio;
+  Inject<ReLoadBpPanelSignal> reloadBpPanel;
+  Inject<SwitchListPageSignal> switchListPage;
+  Inject<UsrDataMergedSignal> usrDataMerged;
+
+  Season _curSeason;
+  std::vector<PassEntity> _passEntities;
+  bool _purchased = false;
+  int _canGetNum = 0;
+  bool _loadComplete = false;
+  Ref<AudioSource> _audioSource;
+};
+
+}  // namespace marvolune

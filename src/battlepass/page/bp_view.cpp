@@ -1,0 +1,496 @@
+#include "battlepass/page/bp_view.h"
+
+#include <fmt/format.h>
+
+#include <climits>
+
+#include "app/clock/time_tool.h"
+#include "app/rules/level_rules.h"
+#include "app/util/color_tool.h"
+#include "app/util/ui_tool.h"
+#include "catalogue/records/level.h"
+#include "data/loading/thumb_cache_model.h"
+#include "engine/core/log.h"
+#include "engine/locale/locale.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+
+namespace marvolune {
+namespace {
+
+Ref<BpView> instance;
+
+constexpr float kStepSeconds = 0.05f;   // one step of the experience animation
+constexpr float kGrowSeconds = 0.9f;    // the whole of it, over one or two passes
+constexpr int kSteps = 18;              // kGrowSeconds / kStepSeconds
+constexpr int kLastLevelExp = INT_MAX;  // the model's need at the last level
+constexpr float kJumpSeconds = 0.2f;
+constexpr float kBreathScale = 1.06f;
+constexpr float kBreathSeconds = 0.5f;
+
+enum Template { kRow, kSpacer, kBackground, kSongCell, kItemCell, kWeaponCell };
+
+void Show(const Ref<Object>& parent, std::string_view name, bool on) {
+  if (!parent) return;
+  if (const Ref<Object> child = parent->FindBelow(name)) child->SetActive(on);
+}
+
+void Write(const Ref<Object>& parent, std::string_view name, const std::string& words) {
+  if (!parent) return;
+  if (const Ref<Text> text = parent->GetBelow<Text>(name)) text->SetText(words);
+}
+
+// The term's words, or the words themselves if they are none.
+std::string Words(const std::string& term) {
+  std::string words = Translate(term);
+  return words.empty() ? term : words;
+}
+
+}  // namespace
+
+Ref<BpView> BpView::Instance() { return instance; }
+
+void BpView::OnDestroy() {
+  if (instance.Get() == this) instance = nullptr;
+}
+
+void BpView::SetBackHead(int seasonId) {
+  const std::string background = fmt::format("Prefabs/BattlePass/Bp_Background_Season_{}", seasonId);
+  if (const Ref<Object> made = Resources::Instantiate(background, &object)) made->SetSiblingIndex(0);
+  // Every season wears the first head panel.
+  _headPanel = Resources::Instantiate("Prefabs/BattlePass/Bp_HeadPanel_Season_1", &object);
+  if (!_headPanel) return LogError("qwv the pass's page has no head panel");
+  _headPanel->SetSiblingIndex(1);
+  _seasonText = _headPanel->GetBelow<Text>("season");
+  _titleText = _headPanel->GetBelow<Text>("title");
+  _expPanel = _headPanel->FindBelow("ExpPanel");
+  _expImg = _headPanel->GetBelow<Image>("ExpProgressImage");
+  _expNumText = _headPanel->GetBelow<Text>("ExpText");
+  _nextLevelText = _headPanel->GetBelow<Text>("LevelText");
+  _seasonTimeText = _headPanel->GetBelow<Text>("TimePanel");
+  _levelUpEffect = _headPanel->FindBelow("LevelUpEffect");
+  _noSeason = _headPanel->FindBelow("NoSeason");
+}
+
+void BpView::Init() {
+  BINDER_PROLOGUE();
+  instance = this;
+  loadComplete = false;
+  for (const Ref<Object>& sample : _templates) sample->SetActive(false);
+}
+
+void BpView::SetSeason(const std::string& title, const std::string& subTitle) {
+  _seasonTerm = title;
+  if (_seasonText) _seasonText->SetText(Words(title));
+  if (_titleText) _titleText->SetText(Words(subTitle));
+}
+
+void BpView::SetSeason(const std::string& title, const std::string& subTitle, int curLevel, float curExp,
+                       int nextLevelExp, int64_t endSeconds) {
+  SetSeason(title, subTitle);
+  const bool last = nextLevelExp == kLastLevelExp;
+  if (_expImg) _expImg->fillAmount = last || nextLevelExp <= 0 ? 1 : curExp / static_cast<float>(nextLevelExp);
+  if (_expNumText) _expNumText->SetText(last ? "MAX" : fmt::format("{}/{}", curExp, nextLevelExp));
+  if (_nextLevelText) _nextLevelText->SetText(std::to_string(curLevel));
+  _endSeconds = endSeconds;
+  _shownSeconds = -1;
+}
+
+// The countdown to the season's end, redrawn as its seconds change.
+void BpView::Update() {
+  if (!_seasonTimeText || !seasonActive) return;
+  const int64_t left = std::max<int64_t>(0, _endSeconds - TimeTool::CurTotleSecond());
+  if (left == _shownSeconds) return;
+  _shownSeconds = left;
+  _seasonTimeText->SetText(TimeTool::ToTimeStr3(left));
+}
+
+// Rows.
+
+void BpView::SetContentCell() {
+  const Ref<Object> row = _templates[kRow]->Clone(_content);
+  row->name = "ContentCell";
+  row->SetActive(true);
+  _rows.push_back(row);
+}
+
+void BpView::SetNullContentCell() {
+  const Ref<Object> spacer = _templates[kSpacer]->Clone(_content);
+  spacer->SetActive(true);
+}
+
+void BpView::SetCellBackground(int row) {
+  if (row < 0 || row >= RowCount()) return;
+  const Ref<Object> background = _templates[kBackground]->Clone(_rows[row]);
+  background->name = "Background";
+  background->SetActive(true);
+  background->SetSiblingIndex(0);
+}
+
+void BpView::ShowCellsBackground(int endRow) {
+  for (int row = 0; row <= endRow && row < RowCount(); ++row) {
+    if (row > 0) SetCellSeparateLine(row - 1, false);
+    Show(_rows[row]->Find("Background"), "ConsumeBg", true);
+    Show(_rows[row]->Find("Background"), "FreeBg", true);
+    SetCellSeparateLine(row, true);
+  }
+}
+
+void BpView::SetCellSeparateLine(int row, bool show) {
+  if (row < 0 || row >= RowCount()) return;
+  Show(_rows[row]->Find("Background"), "ConsumeSeparateLine", show);
+  Show(_rows[row]->Find("Background"), "FreeSeparateLine", show);
+}
+
+void BpView::SetMidBar(int row, float fill, bool isLevelUp) {
+  if (row < 0 || row >= RowCount()) return;
+  const Ref<Object> bar = _rows[row]->FindBelow("MidBar");
+  const bool reached = isLevelUp || fill >= 1;
+  Show(bar, "point", (fill > 0 && fill < 1) || isLevelUp);
+  Show(bar, "active", reached);
+  Show(bar, "notActive", !reached);
+  Write(bar, "Text", std::to_string(row));
+  if (const Ref<Image> progress = bar->GetBelow<Image>("expProgress")) progress->fillAmount = fill;
+}
+
+void BpView::SetMidBarOnTheTop() {
+  for (const Ref<Object>& row : _rows) {
+    if (const Ref<Object> bar = row->FindBelow("MidBar")) bar->SetSiblingIndex(bar->Parent()->ChildCount() - 1);
+  }
+}
+
+// Cells.
+
+BpView::Cell& BpView::AddCell(int row, bool paid, const std::string& combinedId, PassRewardType type) {
+  auto cell = std::make_unique<Cell>();
+  cell->row = row;
+  cell->paid = paid;
+  cell->type = type;
+  cell->combinedId = combinedId;
+  const int which = type == PassRewardType::Level    ? kSongCell
+                    : type == PassRewardType::Weapon ? kWeaponCell
+                                                     : kItemCell;
+  const Ref<Object> slot = _rows[row]->FindBelow(paid ? "PaidSlot" : "FreeSlot");
+  cell->object = _templates[which]->Clone(slot);
+  cell->object->name = paid ? "QuarnPassCell" : "FreeCell";
+  cell->object->SetActive(true);
+  Show(cell->object, "ConsumeOutLook", paid);
+  Show(cell->object, "FreeOutLook", !paid);
+  _cells.push_back(std::move(cell));
+  return *_cells.back();
+}
+
+void BpView::HookCell(Cell& cell) {
+  Cell* const at = &cell;
+  for (const char* mask : {"ConsumeMask", "FreeMask"}) {
+    if (const Ref<Button> button = cell.object->GetBelow<Button>(mask)) {
+      Listen(button->onClick, [this] { BpPanelPop(); });
+    }
+  }
+  if (const Ref<Button> claim = cell.object->GetBelow<Button>("Reward")) {
+    Listen(claim->onClick, [this, at] { Claim(*at); });
+  }
+  ApplyLook(cell, page_rules::LookOf(cell.paid, page_rules::CellState::Ahead));
+}
+
+void BpView::SetItemCell(int row, bool paid, const std::string& combinedId, PassRewardType type, int amount) {
+  if (row < 0 || row >= RowCount()) return;
+  Cell& cell = AddCell(row, paid, combinedId, type);
+  Show(cell.object, type == PassRewardType::Coin ? "CoinImg" : "ScPropImg", true);
+  Write(cell.object, "Num", fmt::format("×{}", amount));
+  cell.reward = RewardCellExtraDataModel(type, amount);
+  HookCell(cell);
+}
+
+void BpView::SetLevelCell(int row, bool paid, const std::string& combinedId, const Level& song) {
+  if (row < 0 || row >= RowCount()) return;
+  Cell& cell = AddCell(row, paid, combinedId, PassRewardType::Level);
+  cell.songId = song.level;
+  cell.reward = RewardCellExtraDataModel(std::make_shared<Level>(song));
+  Write(cell.object, "singer", song.artist);
+  Write(cell.object, "name", song.title);
+  if (const Ref<Object> tag = cell.object->FindBelow("diffculty")) {
+    if (const Ref<Text> difficulty = tag->GetBelow<Text>("Text"))
+      difficulty->SetText(Translate(ToDiffcultStr(song.difficulty)));
+  }
+  const int id = song.level;
+  Cell* const at = &cell;
+  if (const Ref<Button> preview = cell.object->GetBelow<Button>("PreViewAudio")) {
+    Listen(preview->onClick, [this, at, id] {
+      Show(at->object, "PreViewAudio", false);
+      Show(at->object, "PauseAudio", true);
+      PreviewPlaySignal.Dispatch(id);
+    });
+  }
+  if (const Ref<Button> pause = cell.object->GetBelow<Button>("PauseAudio")) {
+    Listen(pause->onClick, [this, at, id] {
+      Show(at->object, "PreViewAudio", true);
+      Show(at->object, "PauseAudio", false);
+      PreviewPauseSignal.Dispatch(id);
+    });
+  }
+  if (const Ref<Button> play = cell.object->GetBelow<Button>("Play")) {
+    Listen(play->onClick, [this, id] {
+      if (ownsSong && ownsSong(id)) PlayLevelSignal.Dispatch(id);
+    });
+  }
+  Show(cell.object, "PauseAudio", false);
+  HookCell(cell);
+  LayOutNow();
+  if (const Ref<Text> name = cell.object->GetBelow<Text>("name")) UiTool::MoveTextIfTooWide(*name);
+  // The cover comes later; one that arrives after the page has gone goes nowhere.
+  const Ref<Image> image = cell.object->GetBelow<Image>("songImage");
+  Inject<ThumbCacheModel>()->LoadThumb(*this, id, [image](const SpritePtr& sprite) {
+    if (image && sprite) image->sprite = sprite;
+  });
+}
+
+void BpView::SetWeaponCell(int row, bool paid, const std::string& combinedId, const std::string& weaponId,
+                           const std::string& nameTerm, std::shared_ptr<RenderTexture> picture) {
+  if (row < 0 || row >= RowCount()) return;
+  Cell& cell = AddCell(row, paid, combinedId, PassRewardType::Weapon);
+  cell.reward = RewardCellExtraDataModel(PassRewardType::Weapon, weaponId);
+  if (const Ref<Image> image = cell.object->GetBelow<Image>("RawImage")) image->SetTexture(std::move(picture));
+  Write(cell.object, "name", Words(nameTerm));
+  HookCell(cell);
+  LayOutNow();
+  if (const Ref<Text> name = cell.object->GetBelow<Text>("name")) UiTool::MoveTextIfTooWide(*name);
+}
+
+BpView::Cell* BpView::CellAt(int row, bool paid) {
+  for (const std::unique_ptr<Cell>& cell : _cells) {
+    if (cell->row == row && cell->paid == paid) return cell.get();
+  }
+  return nullptr;
+}
+
+void BpView::ApplyLook(Cell& cell, const page_rules::CellLook& look) {
+  const Ref<Object>& at = cell.object;
+  Show(at, "ConsumeMask", look.consumeMask);
+  Show(at, "FreeMask", look.freeMask);
+  Show(at, "Reward", look.reward);
+  Show(at, "Get", look.get);
+  Show(at->FindBelow(cell.paid ? "ConsumeOutLook" : "FreeOutLook"), "MoveLine", look.moveLine);
+  // A song's own buttons give way to its lock and to its claim.
+  if (cell.type == PassRewardType::Level) {
+    Show(at, "SongButtons", !look.consumeMask && !look.freeMask);
+    Show(at, "Play", !look.reward);
+  }
+  if (!look.reward) Breathe(cell, false);
+}
+
+page_rules::CellLook BpView::LookNow(const Cell& cell) const {
+  const auto on = [&](std::string_view name) {
+    const Ref<Object> child = cell.object->FindBelow(name);
+    return child && child->ActiveSelf();
+  };
+  return {.consumeMask = on("ConsumeMask"), .freeMask = on("FreeMask"), .reward = on("Reward"), .get = on("Get")};
+}
+
+void BpView::UnLockListCell(int row, bool paidTaken, bool freeTaken) {
+  if (row < 0 || row >= RowCount()) return;
+  using page_rules::LookOf, page_rules::StateOf;
+  if (Cell* paid = CellAt(row, true)) ApplyLook(*paid, LookOf(true, StateOf(true, true, purchased, paidTaken)));
+  if (Cell* free = CellAt(row, false)) ApplyLook(*free, LookOf(false, StateOf(false, true, purchased, freeTaken)));
+  ShowCellsBackground(row);
+}
+
+// After a purchase the paid cells of the reached rows lose their locks, and nothing else: a cell already claimed or
+// owned keeps its mark, and isn't offered again.
+void BpView::UnLockQuarnPassReward(int curLevel) {
+  for (int row = 0; row <= curLevel && row < RowCount(); ++row) {
+    if (Cell* paid = CellAt(row, true)) {
+      Show(paid->object, "ConsumeMask", false);
+      Show(paid->object, "FreeMask", false);
+    }
+  }
+}
+
+void BpView::Claim(Cell& cell) {
+  Show(cell.object, "Get", true);
+  Show(cell.object, "Reward", false);
+  Show(cell.object->FindBelow(cell.paid ? "ConsumeOutLook" : "FreeOutLook"), "MoveLine", false);
+  if (cell.type == PassRewardType::Level) {
+    Show(cell.object, "Play", true);
+    Show(cell.object, "PreViewAudio", false);
+    Show(cell.object, "PauseAudio", true);
+    PreviewPlaySignal.Dispatch(cell.songId);
+  }
+  Breathe(cell, false);
+  FindNextCellToScale(cell.paid, cell.row);
+  GetPassRewardSignal.Dispatch(cell.combinedId);
+  popRewardSignal.Dispatch(cell.reward);
+}
+
+void BpView::Breathe(Cell& cell, bool on) {
+  cell.breath.Kill();
+  cell.object->SetLocalScale(Vec3(1));
+  Show(cell.object, "BreathEffect", on);
+  Show(cell.object, "ButtonHighLight", !on);
+  if (on) {
+    cell.breath =
+        tween::Scale(*cell.object, kBreathScale, kBreathSeconds).Eased(Ease::InOutSine).BackAndForth(Tween::kForever);
+  }
+}
+
+void BpView::FindCellToScale() {
+  _highlightFree = _highlightPaid = -1;
+  for (const std::unique_ptr<Cell>& cell : _cells) Breathe(*cell, false);
+  for (int row = 0; row < RowCount(); ++row) {
+    for (const bool paid : {false, true}) {
+      int& highlighted = paid ? _highlightPaid : _highlightFree;
+      Cell* cell = CellAt(row, paid);
+      if (highlighted >= 0 || !cell || !page_rules::Claimable(LookNow(*cell))) continue;
+      Breathe(*cell, true);
+      highlighted = row;
+    }
+  }
+}
+
+void BpView::FindNextCellToScale(bool paid, int row) {
+  int& highlighted = paid ? _highlightPaid : _highlightFree;
+  if (highlighted != row) return;
+  for (int next = 0; next < RowCount(); ++next) {
+    Cell* cell = next == row ? nullptr : CellAt(next, paid);
+    if (!cell || !page_rules::Claimable(LookNow(*cell))) continue;
+    Breathe(*cell, true);
+    highlighted = next;
+    return;
+  }
+}
+
+// The bar and the buttons.
+
+void BpView::SetCurLevel(int curLevel, int nextLevel, int curExp, int nextLevelExp) {
+  (void)curLevel;
+  const float fill = nextLevelExp > 0 ? static_cast<float>(curExp) / static_cast<float>(nextLevelExp) : 1;
+  if (_expImg) _expImg->fillAmount = fill;
+  if (_expNumText) _expNumText->SetText(fmt::format("{}/{}", curExp, nextLevelExp));
+  // The label names the level worked toward.
+  if (_nextLevelText) _nextLevelText->SetText(std::to_string(nextLevel));
+  SetMidBar(nextLevel, fill, false);
+}
+
+void BpView::MaxLevel(int maxLevel) {
+  if (_expImg) _expImg->fillAmount = 1;
+  if (_expNumText) _expNumText->SetText("MAX");
+  SetMidBar(maxLevel, 1, false);
+  if (_nextLevelText) _nextLevelText->SetText(std::to_string(maxLevel));
+  ShowCellsBackground(maxLevel);
+}
+
+void BpView::ExpGrow(int before, int after, int nextLevel, int gotExp, int curExp, int preNextLevelExp,
+                     int nextLevelExp, int finalExp, bool maxLevel) {
+  StartRoutine(
+      ExpGrowAnim(before, after, nextLevel, gotExp, curExp, preNextLevelExp, nextLevelExp, finalExp, maxLevel));
+}
+
+Routine BpView::ExpGrowAnim(int before, int after, int nextLevel, int gotExp, int curExp, int preNextLevelExp,
+                            int nextLevelExp, int finalExp, bool maxLevel) {
+  _getExpBtn->SetInteractable(false);
+  float shown = static_cast<float>(curExp);
+  float target = static_cast<float>(preNextLevelExp);
+  float elapsed = 0;
+  int passes = before < after ? 2 : 1;
+  const float step = static_cast<float>(gotExp / kSteps);
+  while (passes > 0) {
+    while (elapsed < kGrowSeconds && shown < target) {
+      shown += step;
+      if (_expImg) _expImg->fillAmount = target > 0 ? shown / target : 1;
+      if (_expNumText) _expNumText->SetText(fmt::format("{}/{}", static_cast<int>(shown), static_cast<int>(target)));
+      elapsed += kStepSeconds;
+      co_await Seconds(kStepSeconds);
+    }
+    --passes;
+    if (passes == 1) {
+      PlayLevelUpAudio.Dispatch();
+      if (_levelUpEffect) _levelUpEffect->SetActive(true);
+      if (maxLevel) {
+        MaxLevel(nextLevel);
+        co_return;
+      }
+      shown = 0;
+      target = static_cast<float>(nextLevelExp);
+      if (_nextLevelText) _nextLevelText->SetText(std::to_string(nextLevel));
+    }
+  }
+  // The numbers end on what the save holds.
+  UpdateLevelUi(after, nextLevel, nextLevelExp, finalExp);
+  co_await Seconds(0.1);
+  _getExpBtn->SetInteractable(true);
+  if (_levelUpEffect) _levelUpEffect->SetActive(false);
+}
+
+void BpView::UpdateLevelUi(int level, int nextLevel, int nextExp, int exp) {
+  SetMidBar(level, 1, false);
+  SetCurLevel(level, nextLevel, exp, nextExp);
+  const auto [paid, free] = cellTaken ? cellTaken(level) : std::pair{false, false};
+  UnLockListCell(level, paid, free);
+}
+
+void BpView::SetGetExpBtn(int times, bool isMaxLevel) {
+  _getExpBtn->object.SetActive(!isMaxLevel);
+  if (isMaxLevel) return;
+  Show(&_getExpBtn->object, "RedPoint", times > 0);
+  UiTool::SetRedPoint(*_getExpBtn, times, false);
+  Show(&_getExpBtn->object, "GrayButton", times <= 0);
+  Show(&_getExpBtn->object, "CountDown", times <= 0);
+  Show(&_getExpBtn->object, "GetExpText", times > 0);
+}
+
+void BpView::BpPurchaseEnable(bool isPurchased) {
+  const bool on = !isPurchased && seasonActive;
+  _getPassBtn->SetEnabled(on);
+  _activate->SetActive(on);
+  _activateText->SetActive(on);
+}
+
+void BpView::SeasonDisable(int usrLevel, bool usrPurchase) {
+  if (seasonActive) return;
+  _activate->SetActive(false);
+  _getPassBtn->SetEnabled(false);
+  if (_expPanel) _expPanel->SetActive(false);
+  Show(_headerCell, "MidBar", false);
+  if (_noSeason) _noSeason->SetActive(true);
+  if (_seasonTimeText) _seasonTimeText->object.Parent()->SetActive(false);  // with its clock
+  if (usrLevel == 0 && !usrPurchase) {
+    if (Cell* free = CellAt(0, false)) ApplyLook(*free, {.freeMask = true});
+  }
+  Show(&_getExpBtn->object, "RedPoint", false);
+  Show(&_getExpBtn->object, "GrayButton", true);
+  Show(&_getExpBtn->object, "CountDown", false);
+  Show(&_getExpBtn->object, "GetExpText", true);
+}
+
+void BpView::JumpToLevel(int level) { StartRoutine(JumpToWhichLevel(level)); }
+
+Routine BpView::JumpToWhichLevel(int level) {
+  while (!loadComplete) co_await FixedStep();
+  if (level >= RowCount()) level = -1;
+  int target = level;
+  if (target <= 0) {
+    target = -1;
+    for (int row = 0; row < RowCount() && target < 0; ++row) {
+      for (const bool paid : {false, true}) {
+        const Cell* cell = CellAt(row, paid);
+        if (cell && page_rules::Claimable(LookNow(*cell))) target = row;
+      }
+    }
+    if (target < 0) target = 1;
+    if (target >= RowCount()) co_return;
+  }
+  LayOutNow();
+  _scroll->Centre(_rows[target]->Rectangle(), kJumpSeconds);
+}
+
+// What the menu's button copies.
+
+float BpView::Fill() const { return _expImg ? _expImg->fillAmount : 0; }
+std::string BpView::ExpText() const { return _expNumText ? _expNumText->GetText() : std::string(); }
+std::string BpView::LevelText() const { return _nextLevelText ? _nextLevelText->GetText() : std::string(); }
+
+}  // namespace marvolune

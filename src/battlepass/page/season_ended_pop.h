@@ -1,0 +1,43 @@
+#pragma once
+
+#include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
+#include "popups/framework/pop_view.h"
+
+namespace engine {
+class Button;
+}
+
+namespace marvolune {
+
+struct ListPageSwitchedSignal;
+
+// No season runs: the player is told so, and given the game's pages on two networks, whose handles can be copied.
+// A tap on a network shows its copy button, or hides it again.
+class SeasonEndedPopView : public PopView {
+ public:
+  static constexpr auto kPath = PrefabsPaths::SeasonEndedPop;
+
+  BINDER_INJECT void Init() override;
+
+ private:
+  void Copy(Button& copy, const std::string& handle);
+  void Toggle(Button& mine, Button& other);
+
+  BIND_VIEW("TikTok") Ref<Object> _tikTok;
+  BIND_VIEW("FaceBook") Ref<Object> _faceBook;
+  BIND_VIEW("Close") Ref<Button> _closeBtn;
+  Ref<Button> _ttCopyBtn, _ttClickBtn, _fbCopyBtn, _fbClickBtn;
+  std::string _tiktokStr, _faceBookStr;
+};
+
+// It goes as soon as the menu shows another page.
+class SeasonEndedPopMeadiator : public Mediator<SeasonEndedPopView> {
+  void OnRegister() override;
+
+  Inject<ListPageSwitchedSignal> listPageSwitched;
+};
+
+Node SeasonEndedPopTemplate();
+
+}  // namespace marvolune

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "services/purchases/checkout.h"
+
+namespace marvolune {
+
+class IBpModel;
+class IDataModel;
+struct BpPurchaseSuccessSignal;
+
+// The season pass's goods, wherever and whenever it was bought: in the menu, in a run's shops, or in a launch that
+// ended before the store answered. The pass itself is recorded with the store's other non-consumables; this grants
+// what comes with its larger offers, twenty levels and, with the largest, no ads, and then tells the page.
+class PassCheckout : public Component {
+ public:
+  static constexpr int kBoostLevels = 20;
+  // The offers of a pass, in the order of its store ids.
+  enum Tier { kPlain, kBoost, kPlus };
+
+  void Open();
+
+ private:
+  bool Grant(const PaidOrder& order);
+
+  Checkout _checkout{*this};
+  Inject<IBpModel> bpModel;
+  Inject<IDataModel> dataModel;
+  Inject<BpPurchaseSuccessSignal> purchaseSuccess;
+};
+
+}  // namespace marvolune

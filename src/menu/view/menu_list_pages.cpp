@@ -1,0 +1,61 @@
+#include "app/util/ui_tool.h"
+#include "data/config/prefabs_paths.h"
+#include "engine/locale/locale.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "menu/view/menu_view.h"
+
+// The list pages over the main page: the season pass's, and the story's once it is made.
+namespace marvolune {
+
+// The pages are made with the menu and stay, so that a page's loading goes on behind the main page: their canvas
+// only stops drawing and taking presses.
+void MenuView::InitListPages() {
+  MenuListPageCanvas->object.SetActive(true);
+  MenuListPageCanvas->SetEnabled(false);
+  if (Resources::Load<Node>(PrefabsPaths::BattlePassPage)) {
+    _battlePassPage = Resources::Instantiate(PrefabsPaths::BattlePassPage, &MenuListPageCanvas->object);
+  }
+  if (const auto press = _battlePassBtn->Get<Button>()) {
+    Listen(press->onClick, [this] { battlePassBtnSignal.Dispatch(); });
+  }
+}
+
+void MenuView::ShowListPage(ListPage page) {
+  const bool main = page == ListPage::MainMenu;
+  MenuListPageCanvas->SetEnabled(!main);
+  if (_battlePassPage) _battlePassPage->SetActive(page != ListPage::Story);
+  _pages.Container()->SetActive(main);
+  MenuBottomCanvas->object.SetActive(main);
+}
+
+void MenuView::ShowBattlePassBtn(const BattlePassTitleInfo& info) {
+  _battlePassWanted = info.show && _battlePassPage;
+  _battlePassBtn->SetActive(_battlePassWanted && CurTab() != TabStrip::kSearchTab);
+  if (!_battlePassWanted) return;
+  if (const auto fill = _battlePassBtn->GetBelow<Image>("ExpProgressImage")) fill->fillAmount = info.fill;
+  if (const auto exp = _battlePassBtn->GetBelow<Text>("ExpText")) exp->SetText(info.expText);
+  if (const auto level = _battlePassBtn->GetBelow<Text>("LevelText")) level->SetText(info.levelText);
+  if (const auto season = _battlePassBtn->GetBelow<Text>("season")) season->SetText(Translate(info.seasonTerm));
+  LayOutNow();
+}
+
+void MenuView::BattlePassFillAmountUpdate(float fill, bool seasonActive) {
+  if (!seasonActive) return _battlePassBtn->SetActive(false);
+  if (const auto image = _battlePassBtn->GetBelow<Image>("ExpProgressImage")) image->fillAmount = fill;
+}
+
+void MenuView::BattlePassRedPointUpdate(int count, bool seasonActive) {
+  const bool on = count > 0 && seasonActive;
+  if (const Ref<Object> badge = _battlePassBtn->FindBelow("RedPoint")) {
+    badge->SetActive(on);
+    if (const auto text = badge->GetBelow<Text>("Text")) text->SetText(std::to_string(count));
+  }
+  if (const Ref<Object> glow = _battlePassBtn->FindBelow("RewardBg")) glow->SetActive(on);
+}
+
+}  // namespace marvolune
