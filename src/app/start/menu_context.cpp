@@ -18,6 +18,7 @@ void MenuContext::MapBindings() {
   BindCatalogueViews(*this);
   BindMenuPopups(*this);
   BindPowerPop(*this);
+  BindStorePops(*this);
   BindWidgets(*this);
 }
 

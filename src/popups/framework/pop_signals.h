@@ -11,6 +11,8 @@ namespace marvolune {
 struct VipPopCloseSignal : Signal<VipExtraDataModel::InterAdTypes> {};
 struct StorePopOpenSignal : Signal<> {};
 struct StorePopCloseSignal : Signal<> {};
+// The menu's store page comes in (opened at a section) or goes.
+struct MenuStorePageSignal : Signal<bool, OpenStoreFor> {};
 struct SongBoxPopOpenSignal : Signal<> {};
 struct SongBoxPopCloseSignal : Signal<> {};
 
