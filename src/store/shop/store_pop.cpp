@@ -212,6 +212,8 @@ void StorePopView::SetFreeDiamondText(const std::string& text) {
   _freeDiamond->GetBelow<Text>("NumberText")->SetText(text);
 }
 
+void StorePopView::SetFreePropText(const std::string& text) { _propAd->GetBelow<Text>("NumberText")->SetText(text); }
+
 void StorePopView::UpdateLoadingPanel(bool show) { _loading->SetActive(show); }
 
 void StorePopView::ShowPurchaseSuccess(PackKind kind, int amount) {
@@ -229,7 +231,11 @@ void StorePopView::HideSuccess() {
   _closeBtn->SetActive(!IsOnMenuTab());
 }
 
-void StorePopView::ShowLock(bool locked) { _lock->SetActive(locked); }
+// The packs stay out of reach, and out of sight, behind the lock.
+void StorePopView::ShowLock(bool locked) {
+  _lock->SetActive(locked);
+  _scroll->object.SetActive(!locked);
+}
 
 void StorePopView::ShowFly(PackKind kind) {
   const bool coins = kind != PackKind::Diamond;
@@ -332,6 +338,7 @@ void StorePopMediator::UpdateUI() {
   GetIAPInfo();
   SetAdButtons();
   view->SetFreeDiamondText(StoreFreeRewards(*configModel, *usrDataModel).DiamondAdText());
+  view->SetFreePropText("+1");
   view->ShowFreeCoin(_giftWaiting, StoreFreeRewards(*configModel, *usrDataModel).CoinAdText());
   if (redDotModel) redDotModel->Request(kStoreRedDots);
   constexpr int kRunsBeforeStore = 2;

@@ -69,6 +69,7 @@ class StorePopView : public PopView {
   void ShowFreeCoin(bool giftWaiting, const std::string& adText);
   void SetFreeCoinText(const std::string& text);
   void SetFreeDiamondText(const std::string& text);
+  void SetFreePropText(const std::string& text);
   void UpdateLoadingPanel(bool show);
   void ShowPurchaseSuccess(PackKind kind, int amount);
   void ShowLock(bool locked);

@@ -11,8 +11,9 @@ using Id = marvolune::Icon;
 
 constexpr int kGridColumns = 3;
 constexpr Vec2 kCellSize{212, 292};
-constexpr float kFreeCellHeight = 300;
+constexpr float kFreeCellHeight = 360;
 constexpr float kLogoSide = 96;
+constexpr float kTitleHeight = 56;  // two lines
 
 Id IconOf(PackKind kind) {
   switch (kind) {
@@ -42,8 +43,10 @@ Node AdCellButton(std::string name, Words words) {
 }
 
 Node FreeCell(std::string name, Id icon, Words title, std::vector<Node> buttons) {
-  std::vector<Node> children = {Label("TitleText", std::move(title), type::kLabel), kit::Icon(icon, kLogoSide),
-                                Number("NumberText", type::kNumber.Tinted(color::kGold))};
+  std::vector<Node> children = {Label("TitleText", std::move(title), type::kLabel.Sized(24).Wrapped())
+                                    .With<LayoutElement>([](LayoutElement& box) { box.minHeight = kTitleHeight; }),
+                                kit::Icon(icon, kLogoSide),
+                                Number("NumberText", type::kNumber.Sized(26).Tinted(color::kGold))};
   for (Node& button : buttons) children.push_back(std::move(button));
   return On(surface::kCard,
             Column(std::move(name), std::move(children), {.gap = space::kXs, .padding = Insets::All(space::kS)}))
@@ -85,7 +88,9 @@ Node PackGrid(std::string name) {
 Node HeadPill(std::string name, Id icon, std::string text) {
   return Surface(std::move(name), surface::kGlass,
                  {Row({kit::Icon(icon, size::kIconS), Grow(Number(std::move(text), type::kNumber.Sized(26)))},
-                      {.gap = space::kXs / 2, .padding = Insets::Sides(space::kXs, space::kXs)})
+                      {.gap = space::kXs / 2,
+                       .padding = Insets::Sides(space::kXs, space::kXs),
+                       .direction = RowDirection::Reading})
                       .Stretch()})
       .Height(size::kControlS);
 }
