@@ -272,6 +272,7 @@ void StorePopMediator::OnRegister() {
     // The page waits, hidden, until the menu brings it in: the menu stays shown and no tune plays.
     if (storePage) Listen(*storePage, &StorePopMediator::MenuPage);
     Unhook(false);
+    if (iapModel) _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); });
     view->object.SetActive(false);
     return;
   }
@@ -290,7 +291,10 @@ void StorePopMediator::MenuPage(bool shown, OpenStoreFor section) {
   view->JumpTo(section);
 }
 
-void StorePopMediator::OnRemove() { _checkout.Close(); }
+void StorePopMediator::OnRemove() {
+  _checkout.Close();
+  _earlier.Close();
+}
 
 // While shown it listens, sells and answers red dots; a closed store does none of that.
 void StorePopMediator::Hook() {
@@ -422,7 +426,8 @@ bool StorePopMediator::Grant(const PaidOrder& order) {
   } else {
     LogError("qwv no key {}", order.key);
   }
-  view->ShowPurchaseSuccess(pack->kind, pack->amount);
+  // A pack of an earlier launch may be granted while the page is hidden.
+  if (view->object.ActiveInHierarchy()) view->ShowPurchaseSuccess(pack->kind, pack->amount);
   UpdateUI();
   return true;
 }

@@ -151,6 +151,8 @@ class StorePopMediator : public Mediator<StorePopView> {
   Ref<Canvas> PopCanvas() const;
 
   Checkout _checkout{*this};
+  // The menu's page grants, as the menu loads, the packs that a screen sold in an earlier launch and never granted.
+  Checkout _earlier{*this};
   RoutineHandle _timeOut, _retry;
   bool _hooked = false;
   bool _giftWaiting = false;
