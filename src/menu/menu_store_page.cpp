@@ -4,6 +4,7 @@
 
 #include "app/state/data_model.h"
 #include "app/state/reasons.h"
+#include "catalogue/list_signals.h"
 #include "data/save/usr_data_model.h"
 #include "menu/view/menu_view.h"
 #include "popups/framework/pop_signals.h"
@@ -17,6 +18,8 @@ void MenuStorePage::Start(Ref<MenuView> view) {
   Listen(_view->storePageSignal, &MenuStorePage::Switched);
   Listen(_view->coinClickSignal, [this] { Open(OpenStoreFor::coin); });
   Listen(_view->diamondClickSignal, [this] { Open(OpenStoreFor::diamond); });
+  if (showStorePage) Listen(*showStorePage, &MenuStorePage::Open);
+  if (holidaySale) Listen(*holidaySale, [this] { Open(OpenStoreFor::none); });
 }
 
 void MenuStorePage::Open(OpenStoreFor section) {

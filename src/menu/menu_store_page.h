@@ -10,10 +10,12 @@ namespace marvolune {
 class IDataModel;
 class IUsrDataModel;
 class MenuView;
+struct DynamicLevelChristmasSignal;
 struct MenuStorePageSignal;
+struct ShowStorePageSignal;
 
 // The store as the menu's third page: made as the menu loads, shown when the bottom bar or a balance chooses it, and
-// told which section to show.
+// told which section to show. The holiday sale's row opens it too.
 class MenuStorePage : public Owner {
  public:
   explicit MenuStorePage(Owner& parent) : Owner(parent) {}
@@ -28,6 +30,8 @@ class MenuStorePage : public Owner {
   Inject<IDataModel> dataModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<MenuStorePageSignal> storePage;
+  Inject<ShowStorePageSignal> showStorePage;
+  Inject<DynamicLevelChristmasSignal> holidaySale;
 
   Ref<MenuView> _view;
   OpenStoreFor _section = OpenStoreFor::none;

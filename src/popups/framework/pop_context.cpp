@@ -21,7 +21,7 @@ class PopContext : public Context {
                       StorePopOpenSignal, StorePopCloseSignal, SongBoxPopCloseSignal, SongBoxPopOpenSignal,
                       EquipPopCloseSignal, DismissDailySongsPopSignal, AudioPopOpenSignal, AudioPopCloseSignal,
                       RedeemRewardSignal, PlayEquipAnimSignal, CloseStorePopSignal, UpdateRenderQualitySignal,
-                      MenuStorePageSignal>();
+                      MenuStorePageSignal, ShowStorePageSignal>();
     BindCommandOnce<PopStartSignal, PopStartCommand>();
     BindCommand<PopSignal, PopCommand>();
     BindCommand<DestoryPopSignal, DestoryPopCommand>();

@@ -13,6 +13,8 @@ struct StorePopOpenSignal : Signal<> {};
 struct StorePopCloseSignal : Signal<> {};
 // The menu's store page comes in (opened at a section) or goes.
 struct MenuStorePageSignal : Signal<bool, OpenStoreFor> {};
+// Asks the menu to show its store page at a section.
+struct ShowStorePageSignal : Signal<OpenStoreFor> {};
 struct SongBoxPopOpenSignal : Signal<> {};
 struct SongBoxPopCloseSignal : Signal<> {};
 

@@ -26,6 +26,7 @@ struct MenuRefreshCurListSignal;
 struct MenuRefreshListSignal;
 struct PlayAdSignal;
 struct PopSignal;
+struct ShowStorePageSignal;
 struct ReqTabSignal;
 struct StopLoadThumbSignal;
 struct SwitchLangSignal;
@@ -56,6 +57,7 @@ class BaseLevelMediator : public MediatorBase {
   void OnAdReward(int level);
   void BuyPlayGame(const OrderModel& order, const LevelRow& row);
   void AfterUnlock(int level);
+  void ShowCoinStore();
   void TreasureBtnClick(int level);
   void FavoriteBtnClick(int level);
   void RequestGiftUi();
@@ -93,6 +95,7 @@ class BaseLevelMediator : public MediatorBase {
   Inject<MenuRefreshListSignal> menuRefreshList;
   Inject<PausePreviewAudioSignal> pausePreviewAudio;
   Inject<PopSignal> popSignal;
+  Inject<ShowStorePageSignal> showStorePage;
   Inject<PreviewAudioSignal> previewAudio;
   Inject<PreviewLoadingSignal> previewLoading;
   Inject<ReqTabSignal> reqTab;
