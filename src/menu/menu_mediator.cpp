@@ -79,6 +79,7 @@ void MenuMediator::OnRegister() {
   }
   view->InvalidateTab(tabConfigModel->Tabs(), run.BeforeGameTab, configModel->ForCheck());
   _wallet.Start(view);
+  _storePage.Start(view);
 
   _preview.PreviewAudio(usrDataModel->LastPlayLevel);
   DoSync();

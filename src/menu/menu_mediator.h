@@ -2,6 +2,7 @@
 
 #include "catalogue/preview/song_preview.h"
 #include "menu/holiday_music.h"
+#include "menu/menu_store_page.h"
 #include "menu/menu_wallet.h"
 #include "menu/run_starter.h"
 #include "menu/song_tabs.h"
@@ -130,6 +131,7 @@ class MenuMediator : public Mediator<MenuView> {
   RunStarter _runs{*this, _preview};
   SongTabs _tabs{*this};
   MenuWallet _wallet{*this};
+  MenuStorePage _storePage{*this};
   StartUpPopups _startUp{*this};
   HolidayMusic _holiday{*this};
   int _audioPopCount = 0;

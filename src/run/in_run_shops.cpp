@@ -41,6 +41,7 @@ void InRunShops::InitPropsUi() {
   _run.startScNum = dataModel->UsrScProp();
   _screen.SetCutStingItemNums(dataModel->UsrScProp());
   _screen.SwitchCSSwitchActive(usr.CutStingOff);
+  _screen.SetCoinAreaNums(dataModel->UsrCoin());  // coins may have been bought in the store meanwhile
   if (!usr.PassedPropGuide) _screen.DontPassedPropsGuide();
   _screen.LoopMemeBreathEffect(!usr.PassedMemeGuide);
 }

@@ -6,6 +6,7 @@
 #include "store/item_models.h"
 #include "store/power/power_pop.h"
 #include "store/power_model.h"
+#include "store/shop/store_pop.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
 
@@ -46,8 +47,11 @@ void AddStoreTemplates() {
   AddItemModelTemplates();
   Resources::AddTemplate("Prefabs/zygote/Power", [] { return Node("Power").With<PowerBootstrap>(); });
   Resources::AddTemplate(PowerPopView::kPath, PowerPopTemplate);
+  Resources::AddTemplate(StorePopView::kPath, StorePopTemplate);
 }
 
 void BindPowerPop(Context& context) { context.BindMediator<PowerPopView, PowerPopMediator>(); }
+
+void BindStorePops(Context& context) { context.BindMediator<StorePopView, StorePopMediator>(); }
 
 }  // namespace marvolune

@@ -10,5 +10,7 @@ void BindStore(Context& context);
 void AddStoreTemplates();
 // The energy popup, for the menu's context and the level's.
 void BindPowerPop(Context& context);
+// The store and its offers, likewise.
+void BindStorePops(Context& context);
 
 }  // namespace marvolune

@@ -145,7 +145,7 @@ TEST_F(MenuTest, ARowWhoseScreenIsntMadeStaysOutOfTheList) {
   ASSERT_TRUE(Get<IConfigModel>().OpenFeedback);
   View().SwitchTab(0);
   EXPECT_TRUE(types().contains(DynamicItemType::SongBox)) << "the song box exists";
-  EXPECT_FALSE(types().contains(DynamicItemType::Christmas)) << "its sale opens the store, which isn't made";
+  EXPECT_TRUE(types().contains(DynamicItemType::Christmas)) << "its sale opens the store";
   EXPECT_FALSE(types().contains(DynamicItemType::Feedback));
 
   Resources::AddTemplate(PrefabsPaths::FeedBackPanel, [] { return Node("FeedBackPanel").Size(100, 100); });

@@ -187,6 +187,35 @@ TEST_F(PurchasesTest, AKillBetweenPaymentAndGrantGrantsAfterTheRestart) {
   ExpectNothingPaidAgainAfterARelaunch();
 }
 
+// What a screen bought in an earlier launch and never granted, a screen that sells the same goods may grant now.
+TEST_F(PurchasesTest, AnOrderTellsWhetherThisLaunchBoughtIt) {
+  Start();
+  std::vector<bool> earlier;
+  const auto note = [&](const PaidOrder& order) {
+    earlier.push_back(order.earlierLaunch);
+    Usr().Coin += kCoinsInPack;
+    return true;
+  };
+  {
+    CoinShop shop(false);
+    shop.checkout.Open(note);
+    ASSERT_TRUE(shop.checkout.Buy(kCoins));
+    Pay();
+    ASSERT_TRUE(RunUntil([&] { return earlier.size() == 1; }));
+    ASSERT_TRUE(shop.checkout.Buy(kCoins));
+    driver->WaitReady("SandboxBilling/BuyBtn", 2);
+    Store().SetMode("hang");
+    Pay();
+    RunFor(0.5);
+  }
+  Relaunch();
+  CoinShop shop(false);
+  shop.checkout.Open(note);
+  ASSERT_TRUE(RunUntil([&] { return earlier.size() == 2; }));
+  EXPECT_EQ(earlier, (std::vector<bool>{false, true}));
+  EXPECT_EQ(Coins(), 2 * kCoinsInPack);
+}
+
 TEST_F(PurchasesTest, AKillBetweenGrantAndAcknowledgementOnlyAcknowledgesAfterTheRestart) {
   Start();
   {

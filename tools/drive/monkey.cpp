@@ -21,13 +21,14 @@ namespace {
 
 // The buttons that lead back towards the menu, in the order in which a player would look for them: a run's way home
 // (before the close of the pause that shows it), a popup's own close, a page's back, a result's next step, and the
-// button that pauses a run. Then come the only button of a popup, and last the menu's first song tab, which leaves
-// the search that hides the menu's buttons.
+// button that pauses a run. Then come the bottom bar's songs, from another page of the menu, the only button of a
+// popup, and last the menu's first song tab, which leaves the search that hides the menu's buttons.
 constexpr std::string_view kWaysBack[] = {
     "HomeBtn",       "LoadingCloseBtn", "CloseBtn", "CloseButton",      "closeBtn", "ShowCloseBtn", "TipsClose",
     "Close",         "CancelBtn",       "BackBtn",  "BackRowBtn",       "SkipBtn",  "NxtStepBtn",   "JumpToStoreNoBtn",
     "GuiderExitBtn", "ConfirmBtn",      "PauseBtn", "GameCanvas/SetBtn"};
 constexpr std::string_view kLeaveTheSearch = "TabButton[0]";
+constexpr std::string_view kSongsPage = "SongsBtn", kSongsPageShown = "SongsBtn/Select";
 
 // A button that a tap would reach now.
 std::optional<Vec2> Reachable(const Screen& screen, std::string_view name) {
@@ -148,6 +149,8 @@ void Driver::ReturnToMenu(double patience) {
       for (const std::string_view name : kWaysBack) {
         if ((way = Reachable(screen, name))) break;
       }
+      // The bottom bar leads back to the songs from the menu's other pages.
+      if (!way && screen.Find(kSongsPageShown).empty()) way = Reachable(screen, kSongsPage);
       if (!way) way = OnlyButtonOfPopup(screen);
       if (!way) way = Reachable(screen, kLeaveTheSearch);
       if (way) TapAt(*way);

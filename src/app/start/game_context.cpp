@@ -32,6 +32,7 @@ void GameContext::MapBindings() {
   BindRun(*this);
   BindRunView(*this);
   BindPowerPop(*this);
+  BindStorePops(*this);
 }
 
 void GameContext::Launch() { Get<GameStartSignal>().Dispatch(); }

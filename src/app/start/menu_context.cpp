@@ -21,6 +21,7 @@ void MenuContext::MapBindings() {
   BindCatalogueViews(*this);
   BindMenuPopups(*this);
   BindPowerPop(*this);
+  BindStorePops(*this);
   BindWidgets(*this);
   BindStoryPages(*this);
 }

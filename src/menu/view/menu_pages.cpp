@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "menu/view/menu_view.h"
@@ -20,7 +22,8 @@ void MenuPages::Init(Object& root, float pageWidth) {
 
 bool MenuPages::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
   if (!canSwitch || page == lastMenuTabPage || !_container) return false;
-  lastMenuTabPage = page;
+  const MenuTabPage before = std::exchange(lastMenuTabPage, page);
+  switching.Dispatch(page, before);
   for (size_t i = 0; i < _selects.size(); ++i) {
     if (_selects[i]) _selects[i]->SetActive(static_cast<int>(i) == static_cast<int>(page));
   }

@@ -27,7 +27,7 @@ Node Header() {
   power.Add(Floating(kit::Icon("InfinitePowerImg", marvolune::Icon::Infinity, size::kIconS, color::kGreen))
                 .Anchor(anchor::kCentre, {space::kS, 0})
                 .Inactive());
-  // Until the store exists, the balances are only shown.
+  // The balances open the store; until the game has one they are only shown (`MenuView::ShowStoreParts`).
   auto balance = [](std::string name, marvolune::Icon icon, std::string text) {
     return CurrencyPill(std::move(name), icon, std::move(text)).Setup([](Object& pill) {
       pill.Find("PlusIcon")->SetActive(false);
@@ -117,7 +117,7 @@ Node MainPage() {
 Node PageCanvas(std::string name, Node sliding) { return Layer(std::move(name), {std::move(sliding)}); }
 
 Node BottomBar() {
-  // Only the songs' page is built yet, so the bar stays away.
+  // It shows once the game has a page beside the songs' (`MenuView::ShowStoreParts`).
   return NavBar("BottomPanel", {NavButton("EquipmentBtn", marvolune::Icon::Blade, Term("Menu/Equipment")),
                                 NavButton("SongsBtn", marvolune::Icon::Music, Term("Menu/Songs")),
                                 NavButton("StoreBtn", marvolune::Icon::Store, Term("Menu/Store"))})

@@ -12,8 +12,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
+#include "kit/motion.h"
 #include "menu/menu_rules.h"
 #include "menu/view/guidance_mask.h"
 #include "menu/view/menu_scroll_view.h"
@@ -87,9 +89,47 @@ void MenuView::Init() {
   Listen(_pages.pageShown, [this](MenuTabPage page) {
     if (page == MenuTabPage::MainMenu) _updatePanel->SetActive(_updatePanelActive);
   });
+  Listen(_pages.switching, [this](MenuTabPage page, MenuTabPage before) {
+    if (page == MenuTabPage::Store || before == MenuTabPage::Store)
+      storePageSignal.Dispatch(page == MenuTabPage::Store);
+  });
   ShowOfferButtons();
   InitListPages();
   SwitchMenuTabPage(MenuTabPage::MainMenu, true);
+}
+
+// The store is the bottom bar's third page; the balances lead to it too. Until the equipment's page exists the bar
+// offers the songs and the store alone.
+bool MenuView::ShowStoreParts() {
+  const bool store = Resources::Load<Node>(PrefabsPaths::StorePop) != nullptr;
+  const Ref<Object> panel = object.FindBelow("StorePanel");
+  if (!store || !panel) return false;
+  if (panel->ChildCount() == 0) {
+    // Made awake, so that it is ready before it first slides in.
+    const Ref<Object> canvas = panel->Parent();
+    const bool shown = canvas->ActiveSelf();
+    canvas->SetActive(true);
+    Resources::Instantiate(PrefabsPaths::StorePop.Name(), panel);
+    canvas->SetActive(shown);
+  }
+  for (const Ref<Button>& pill : {_coinBtn, _diamondBtn}) {
+    pill->SetEnabled(true);
+    if (const auto feedback = pill->object.Get<kit::PressFeedback>()) feedback->SetEnabled(true);
+    if (const Ref<Object> plus = pill->object.FindBelow("PlusIcon")) plus->SetActive(true);
+  }
+  Listen(_coinBtn->onClick, [this] { coinClickSignal.Dispatch(); });
+  Listen(_diamondBtn->onClick, [this] { diamondClickSignal.Dispatch(); });
+  if (const Ref<Object> bar = object.FindBelow("BottomPanel")) {
+    bar->SetActive(true);
+    if (const Ref<Object> equipment = bar->FindBelow("EquipmentBtn")) equipment->SetActive(false);
+    // The song list ends above the bar.
+    const Ref<Object> songs = object.FindBelow("MenuPanel");
+    if (const Ref<LayoutGroup> page = songs ? songs->GetBelow<LayoutGroup>("Column") : nullptr) {
+      page->padding.bottom = kit::kNavBarHeight;
+      MarkLayoutDirty(page->object);
+    }
+  }
+  return true;
 }
 
 void MenuView::ShowOfferButtons() {

@@ -42,7 +42,8 @@ class MenuPages : public Owner {
   MenuTabPage Shown() const { return lastMenuTabPage; }
   Ref<Object> Container() const { return _container; }
 
-  Signal<MenuTabPage> pageShown;  // once it has come in
+  Signal<MenuTabPage> pageShown;               // once it has come in
+  Signal<MenuTabPage, MenuTabPage> switching;  // to the first from the second, as it starts
 
  private:
   void SetPageActive(MenuTabPage page);
@@ -61,7 +62,9 @@ class MenuView : public View {
   static Ref<MenuView> Instance();
 
   Signal<> powerClickSignal;
-  Signal<> coinClickSignal;
+  Signal<> coinClickSignal, diamondClickSignal;
+  // The store's page comes in, or goes.
+  Signal<bool> storePageSignal;
   Signal<> setClickSignal;
   Signal<> storeBtnClickSignal;
   Signal<> weaponStoreSignal;
@@ -95,6 +98,9 @@ class MenuView : public View {
 
   // The pages.
   void SwitchMenuTabPage(MenuTabPage page, bool isInit);
+  MenuTabPage ShownPage() const { return _pages.Shown(); }
+  // Makes the store's page, and shows the parts of the menu that lead to it, if the game has a store.
+  bool ShowStoreParts();
   void SetMenuActive(bool active);
   void ActiveCanvasSwitchLoading(bool active);
   float GetSwitchAnimTime() const { return MenuPages::kSlideSeconds; }

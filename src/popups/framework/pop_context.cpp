@@ -20,7 +20,8 @@ class PopContext : public Context {
                       SetSensitiveSignal, SetVolSignal, DelaySetPopOpenSignal, DelaySetPopCloseSignal,
                       StorePopOpenSignal, StorePopCloseSignal, SongBoxPopCloseSignal, SongBoxPopOpenSignal,
                       EquipPopCloseSignal, DismissDailySongsPopSignal, AudioPopOpenSignal, AudioPopCloseSignal,
-                      RedeemRewardSignal, PlayEquipAnimSignal, CloseStorePopSignal, UpdateRenderQualitySignal>();
+                      RedeemRewardSignal, PlayEquipAnimSignal, CloseStorePopSignal, UpdateRenderQualitySignal,
+                      MenuStorePageSignal, ShowStorePageSignal>();
     BindCommandOnce<PopStartSignal, PopStartCommand>();
     BindCommand<PopSignal, PopCommand>();
     BindCommand<DestoryPopSignal, DestoryPopCommand>();

@@ -11,6 +11,10 @@ namespace marvolune {
 struct VipPopCloseSignal : Signal<VipExtraDataModel::InterAdTypes> {};
 struct StorePopOpenSignal : Signal<> {};
 struct StorePopCloseSignal : Signal<> {};
+// The menu's store page comes in (opened at a section) or goes.
+struct MenuStorePageSignal : Signal<bool, OpenStoreFor> {};
+// Asks the menu to show its store page at a section.
+struct ShowStorePageSignal : Signal<OpenStoreFor> {};
 struct SongBoxPopOpenSignal : Signal<> {};
 struct SongBoxPopCloseSignal : Signal<> {};
 

@@ -28,6 +28,8 @@ struct PaidOrder {
   std::string productId;
   std::string key;  // in the catalogue
   Json details;     // as given to `Buy`, perhaps in an earlier launch; null if the purchase began outside the game
+  // No screen of this launch has bought it: the game ended after `Buy`, or the purchase began outside the game.
+  bool earlierLaunch = false;
 };
 
 // How a screen sells for money, so that each payment is granted exactly once, whichever screens are open and whenever

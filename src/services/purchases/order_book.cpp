@@ -62,6 +62,7 @@ void OrderBook::Open(Checkout& checkout) {
 void OrderBook::Close(Checkout& checkout) { std::erase(_open, Ref<Checkout>(&checkout)); }
 
 void OrderBook::Started(const std::string& productId, const Json& details) {
+  if (!Has(_boughtNow, productId)) _boughtNow.push_back(productId);
   Json started = StartedOrders();
   started.Set(productId, details);
   PlayerPrefs().SetString(kStartedKey, started.Dump());
@@ -107,7 +108,7 @@ bool OrderBook::Claim(const Pending& pending, Checkout& checkout) {
 PaidOrder OrderBook::OrderOf(const std::string& productId) const {
   const Json started = StartedOrders();
   const Json* details = started.Find(productId);
-  return {productId, ProductConfig::KeyOf(productId), details ? *details : Json()};
+  return {productId, ProductConfig::KeyOf(productId), details ? *details : Json(), !Has(_boughtNow, productId)};
 }
 
 Json OrderBook::StartedOrders() const {

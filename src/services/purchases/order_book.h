@@ -50,7 +50,8 @@ class OrderBook : public Owner {
 
   std::vector<Pending> _pending;
   std::vector<Ref<Checkout>> _open;
-  bool _writeFailed = false;  // by the last write of the save
+  std::vector<std::string> _boughtNow;  // products that a screen has bought in this launch
+  bool _writeFailed = false;            // by the last write of the save
 
   Checkout _endedOffers{*this};
 

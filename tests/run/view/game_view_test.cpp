@@ -148,8 +148,8 @@ TEST_F(GameViewTest, StingPropsReadOffWhenSwitchedOffAndTheAdButtonCountsDown) {
   view->SetCoinAreaNums(850);
   EXPECT_FALSE(Find("CutStingCoinGetBtn")->Get<Button>()->Interactable());
   usr.DailyCoinGetCSTimes = 0;
-  view->SetCoinAreaNums(150);  // short of the 200, and there's no store to get more
-  EXPECT_FALSE(Find("CutStingCoinGetBtn")->Get<Button>()->Interactable());
+  view->SetCoinAreaNums(150);  // short of the 200, but the store sells more
+  EXPECT_TRUE(Find("CutStingCoinGetBtn")->Get<Button>()->Interactable());
 
   view->UpdateCutStingNumPanel(true);
   view->SetCutStingStateItemNums(2);

@@ -246,15 +246,18 @@ void BaseLevelMediator::OnAdReward(int level) {
 
 void BaseLevelMediator::BuyPlayGame(const OrderModel& order, const LevelRow&) {
   if (dataModel->UsrCoin() < order.Cost) {
-    if (Resources::Load<Node>(PrefabsPaths::StorePop)) {
-      return popSignal->Open(PrefabsPaths::StorePop, canvas, OpenStoreExtraDataModel{OpenStoreFor::coin},
-                             PopCaching::DontCache);
-    }
+    if (Resources::Load<Node>(PrefabsPaths::StorePop)) return ShowCoinStore();
     return ToastPop::Instance()->PopToast(Translate("Leveltem/NotEnoughCoins"), &CellView().object);
   }
   dataModel->UseCoin(CoinComsume::buyLevel, order.Cost, std::to_string(order.Level));
   ReportUnlockClick(order.Level);
   AfterUnlock(order.Level);
+}
+
+// The menu has the store as a page; a run, which has none, opens it as a popup.
+void BaseLevelMediator::ShowCoinStore() {
+  if (runModel->CurScene() == GameScene::Menu && showStorePage) return showStorePage->Dispatch(OpenStoreFor::coin);
+  popSignal->Open(PrefabsPaths::StorePop, canvas, OpenStoreExtraDataModel{OpenStoreFor::coin}, PopCaching::DontCache);
 }
 
 void BaseLevelMediator::AfterUnlock(int level) {

@@ -29,6 +29,7 @@ struct MenuRefreshCurListSignal;
 struct MenuRefreshListSignal;
 struct PlayAdSignal;
 struct PopSignal;
+struct ShowStorePageSignal;
 struct ReqTabSignal;
 struct StopLoadThumbSignal;
 struct SwitchListPageSignal;
@@ -61,6 +62,7 @@ class BaseLevelMediator : public MediatorBase {
   void OnAdReward(int level);
   void BuyPlayGame(const OrderModel& order, const LevelRow& row);
   void AfterUnlock(int level);
+  void ShowCoinStore();
   void TreasureBtnClick(int level);
   // The story page, where the chapter that wins the song is played.
   void StoryBtnClick();
@@ -104,6 +106,7 @@ class BaseLevelMediator : public MediatorBase {
   Inject<MenuRefreshListSignal> menuRefreshList;
   Inject<PausePreviewAudioSignal> pausePreviewAudio;
   Inject<PopSignal> popSignal;
+  Inject<ShowStorePageSignal> showStorePage;
   Inject<PreviewAudioSignal> previewAudio;
   Inject<PreviewLoadingSignal> previewLoading;
   Inject<ReqTabSignal> reqTab;

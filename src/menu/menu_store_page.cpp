@@ -1,0 +1,43 @@
+#include "menu/menu_store_page.h"
+
+#include <utility>
+
+#include "app/state/data_model.h"
+#include "app/state/reasons.h"
+#include "catalogue/list_signals.h"
+#include "data/save/usr_data_model.h"
+#include "menu/view/menu_view.h"
+#include "popups/framework/pop_signals.h"
+#include "services/analytics/analytics_helper.h"
+
+namespace marvolune {
+
+void MenuStorePage::Start(Ref<MenuView> view) {
+  _view = std::move(view);
+  if (!_view->ShowStoreParts()) return;
+  Listen(_view->storePageSignal, &MenuStorePage::Switched);
+  Listen(_view->coinClickSignal, [this] { Open(OpenStoreFor::coin); });
+  Listen(_view->diamondClickSignal, [this] { Open(OpenStoreFor::diamond); });
+  if (showStorePage) Listen(*showStorePage, &MenuStorePage::Open);
+  if (holidaySale) Listen(*holidaySale, [this] { Open(OpenStoreFor::none); });
+}
+
+void MenuStorePage::Open(OpenStoreFor section) {
+  if (_view->ShownPage() == MenuTabPage::Store) {
+    if (storePage) storePage->Dispatch(true, section);
+    return;
+  }
+  _section = section;
+  _view->SwitchMenuTabPage(MenuTabPage::Store, false);
+}
+
+// The page's visits count as the popup's openings do.
+void MenuStorePage::Switched(bool shown) {
+  if (storePage) storePage->Dispatch(shown, std::exchange(_section, OpenStoreFor::none));
+  if (!shown) return;
+  ++dataModel->GetAdReport(ADRewardType::coin).showTimes;
+  ++dataModel->GetAdReport(ADRewardType::prop).showTimes;
+  AnalyticsHelper::ReportShopShow(usrDataModel->PlayDay, static_cast<int64_t>(usrDataModel->PlaySeconds));
+}
+
+}  // namespace marvolune

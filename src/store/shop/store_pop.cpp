@@ -1,0 +1,539 @@
+#include "store/shop/store_pop.h"
+
+#include "app/clock/time_tool.h"
+#include "app/sound/audio_inject.h"
+#include "app/state/data_model.h"
+#include "app/state/reasons.h"
+#include "app/state/run_model.h"
+#include "app/util/player_prefs.h"
+#include "app/util/ui_tool.h"
+#include "data/config/config_model.h"
+#include "data/loading/asset_loader.h"
+#include "data/save/save_records.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/inject/context.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "popups/framework/extra_data.h"
+#include "popups/framework/hint_pop.h"
+#include "popups/framework/pop_model.h"
+#include "popups/framework/pop_signals.h"
+#include "popups/red_dots/red_dot_model.h"
+#include "services/ads/ad_model.h"
+#include "services/ads/ad_signals.h"
+#include "services/analytics/analytics_helper.h"
+#include "services/purchases/iap_model.h"
+#include "store/power_model.h"
+#include "store/shop/section_jump.h"
+#include "store/shop/store_free_rewards.h"
+#include "store/store_model.h"
+
+namespace marvolune {
+namespace {
+
+constexpr const char* kCoinPlacement = "reward_getcoin";
+constexpr const char* kDiamondPlacement = "reward_getdiamond";
+constexpr const char* kPropPlacement = "prop";
+constexpr const char* kExplodeSound = "Audio/sound/sfx_coin_explode.mp3";
+constexpr const char* kReceiveSound = "Audio/sound/sfx_coin_receive.mp3";
+// The coins land in eight ticks, 0.05 s apart, from 0.7 s on.
+constexpr int kReceiveTicks = 8;
+constexpr double kFirstTick = 0.7, kTickGap = 0.05;
+// The red dots that the store shows: its daily coins, the launch gift and the coin pack.
+constexpr int kStoreRedDots = RedDotConfig::StoreDailyCoin | RedDotConfig::LaunchCoin | RedDotConfig::CoinPack;
+
+Ref<StorePopView>& TheStore() {
+  static Ref<StorePopView> store;
+  return store;
+}
+
+}  // namespace
+
+// The view.
+
+Ref<StorePopView> StorePopView::Instance() { return TheStore(); }
+
+void StorePopView::OnDestroy() {
+  if (TheStore() == this) TheStore() = nullptr;
+}
+
+void StorePopView::Init() {
+  BINDER_PROLOGUE();
+  PopView::Init();
+  if (!TheStore()) TheStore() = this;
+  // The menu makes its page as it loads, before any popup: the first store of the menu is that page.
+  onMenuTab = TheStore() == this && runModel && runModel->CurScene() == GameScene::Menu;
+  if (onMenuTab) {
+    // Its end stays above the menu's bottom bar.
+    _column->padding.bottom = kit::kNavBarHeight;
+    MarkLayoutDirty(_column->object);
+  }
+  HookButton(_freeCoin, "NewPriceBtn", &StorePopView::OnCoinAd);
+  HookButton(_freeCoin, "DailyFreeBtn", &StorePopView::OnDailyCoin);
+  HookButton(_freeDiamond, "NewPriceBtn", &StorePopView::OnDiamondAd);
+  HookButton(_propAd, "AdGetPropBtn", &StorePopView::OnPropAd);
+  for (const Ref<Object>& panel : {_coinSuccess, _diamondSuccess, _propSuccess}) {
+    HookButton(panel, "ReceiveButton", &StorePopView::HideSuccess);
+  }
+  _countDowns = CallEvery(0, 1, &StorePopView::RefreshCountDowns);
+}
+
+void StorePopView::HookButton(const Ref<Object>& section, const char* name, void (StorePopView::*press)()) {
+  const Ref<Button> button = section->GetBelow<Button>(name);
+  if (!button) return LogError("StorePopView finds no {} in {}", name, section->name);
+  Listen(button->onClick, press);
+}
+
+void StorePopView::OnCoinAd() {
+  ShowFly(PackKind::Coin);
+  playAdSignal.Dispatch(kCoinPlacement);
+}
+
+void StorePopView::OnDailyCoin() {
+  ShowFly(PackKind::Coin);
+  dailyFreeCoinSignal.Dispatch();
+}
+
+void StorePopView::OnDiamondAd() {
+  ShowFly(PackKind::Diamond);
+  playAdSignal.Dispatch(kDiamondPlacement);
+}
+
+void StorePopView::Show() {
+  PopView::Show();
+  shownSignal.Dispatch();
+}
+
+void StorePopView::PostShow() {
+  _closeBtn->SetActive(!IsOnMenuTab());
+  if (IsOnMenuTab()) return;
+  if (const OpenStoreExtraDataModel* open = ExtraData(kPath)) JumpTo(open->openFor);
+}
+
+void StorePopView::Close() {
+  if (IsOnMenuTab()) {
+    object.SetActive(false);
+  } else {
+    PopView::Close();
+  }
+  closeStorePopSignal.Dispatch();
+}
+
+void StorePopView::UpdateHeader(int power, int maxPower, int coins, int diamonds, int props) {
+  _head->GetBelow<Text>("PowerText")->SetText(fmt::format("{}/{}", power, maxPower));
+  _head->GetBelow<Text>("CoinText")->SetText(Grouped(coins));
+  _head->GetBelow<Text>("DiamondText")->SetText(Grouped(diamonds));
+  _head->GetBelow<Text>("ItemText")->SetText(Grouped(props));
+}
+
+void StorePopView::InitGrid(PackKind kind, const std::vector<StoreGridItem>& cells, bool firstBanner) {
+  const Ref<Object> grid = kind == PackKind::Coin ? _coinGrid : kind == PackKind::Diamond ? _diamondGrid : _propGrid;
+  // Switched off first, so that the grid is laid out without them in this frame.
+  for (const Ref<Object>& old : grid->Children()) {
+    old->SetActive(false);
+    old->Destroy();
+  }
+  const int logos = kind == PackKind::Prop ? 3 : 6;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const StoreGridItem& item = cells[i];
+    const Ref<Object> cell = StoreGridCellTemplate(kind).Instantiate(grid);
+    cell->FindBelow("BestValueTag")->SetActive(item.IsBestValue);
+    cell->FindBelow("HotTag")->SetActive(item.IsHot && !item.IsBestValue);
+    for (int logo = 0; logo < logos; ++logo) {
+      if (const Ref<Object> image = cell->FindBelow(fmt::format("Logo{}", logo))) image->SetActive(logo == item.Logo);
+    }
+    cell->GetBelow<Text>("NumText")->SetText(Grouped(item.Num));
+    const Ref<Object> bonus = cell->FindBelow("RewardNumText");
+    bonus->SetActive(kind != PackKind::Diamond && item.IsFirstPurchase);
+    bonus->GetBelow<Text>("Text")->SetText(fmt::format("+{}", Grouped(item.RewardNum)));
+    if (const Ref<Object> back = cell->FindBelow("NumBG")) back->SetActive(kind == PackKind::Diamond && i > 3);
+    cell->GetBelow<Text>("Price")->SetText(item.Price);
+    const std::string key = item.ItemID;
+    Listen(cell->GetBelow<Button>("BuyBtn")->onClick, [this, key, kind] {
+      if (kind == PackKind::Diamond) PlayerPrefsTool::SetIntKeyBool("PlayerPrefsKey/IsHasViewBuyDiamondKey", true);
+      buyItemSignal.Dispatch(key);
+    });
+  }
+  if (kind == PackKind::Coin) _firstCoinBanner->SetActive(firstBanner);
+  if (kind == PackKind::Prop) _firstPropBanner->SetActive(firstBanner);
+}
+
+Ref<Object> StorePopView::AdButtonOf(PackKind kind) const {
+  switch (kind) {
+    case PackKind::Coin: return _freeCoin->FindBelow("NewPriceBtn");
+    case PackKind::Diamond: return _freeDiamond->FindBelow("NewPriceBtn");
+    case PackKind::Prop: return _propAd->FindBelow("AdGetPropBtn");
+  }
+  return {};
+}
+
+void StorePopView::SetAdButton(PackKind kind, int left) {
+  const Ref<Object> button = AdButtonOf(kind);
+  const bool some = left > 0;
+  const Ref<Object> badge = button->FindBelow("RedPoint");
+  badge->SetActive(some);
+  if (some) badge->GetBelow<Text>("Text")->SetText(std::to_string(left));
+  button->Get<Button>()->SetInteractable(some);
+  button->FindBelow("DoubleBtnHighLight")->SetActive(some);
+  button->FindBelow("GrayButton")->SetActive(!some);
+  button->FindBelow("CountDown")->SetActive(!some);
+  RefreshCountDowns();
+}
+
+// Until the next day begins, when the daily allowances start again.
+void StorePopView::RefreshCountDowns() {
+  const std::string left = TimeTool::ToTimeStr3(TimeTool::RefreshTime(TimeTool::kDayStartHour));
+  for (const PackKind kind : {PackKind::Coin, PackKind::Diamond, PackKind::Prop}) {
+    const Ref<Object> button = AdButtonOf(kind);
+    const Ref<Object> countDown = button ? button->FindBelow("CountDown") : nullptr;
+    if (countDown && countDown->ActiveSelf()) countDown->GetBelow<Text>("Text")->SetText(left);
+  }
+}
+
+void StorePopView::ShowFreeCoin(bool giftWaiting, const std::string& adText) {
+  _freeCoin->FindBelow("NewPriceBtn")->SetActive(!giftWaiting);
+  _freeCoin->FindBelow("DailyFreeBtn")->SetActive(giftWaiting);
+  _freeCoin->FindBelow("DailyFreeCoinFrame")->SetActive(giftWaiting);
+  _freeCoin->GetBelow<Text>("TitleText")->color = giftWaiting ? Color::Hex(0xF0FF00) : kit::color::kText;
+  SetFreeCoinText(giftWaiting ? "+100" : adText);
+}
+
+void StorePopView::SetFreeCoinText(const std::string& text) { _freeCoin->GetBelow<Text>("NumberText")->SetText(text); }
+
+void StorePopView::SetFreeDiamondText(const std::string& text) {
+  _freeDiamond->GetBelow<Text>("NumberText")->SetText(text);
+}
+
+void StorePopView::SetFreePropText(const std::string& text) { _propAd->GetBelow<Text>("NumberText")->SetText(text); }
+
+void StorePopView::UpdateLoadingPanel(bool show) { _loading->SetActive(show); }
+
+void StorePopView::ShowPurchaseSuccess(PackKind kind, int amount) {
+  const Ref<Object> panel = kind == PackKind::Coin      ? _coinSuccess
+                            : kind == PackKind::Diamond ? _diamondSuccess
+                                                        : _propSuccess;
+  const char* text = kind == PackKind::Coin ? "CoinText" : kind == PackKind::Diamond ? "DiamondText" : "PropText";
+  panel->GetBelow<Text>(text)->SetText(Grouped(amount));
+  panel->SetActive(true);
+  _closeBtn->SetActive(false);
+}
+
+void StorePopView::HideSuccess() {
+  for (const Ref<Object>& panel : {_coinSuccess, _diamondSuccess, _propSuccess}) panel->SetActive(false);
+  _closeBtn->SetActive(!IsOnMenuTab());
+}
+
+// The packs stay out of reach, and out of sight, behind the lock.
+void StorePopView::ShowLock(bool locked) {
+  _lock->SetActive(locked);
+  _scroll->object.SetActive(!locked);
+}
+
+void StorePopView::ShowFly(PackKind kind) {
+  const bool coins = kind != PackKind::Diamond;
+  const Ref<Object> fly = coins ? _coinFly : _diamondFly;
+  fly->SetActive(false);
+  fly->SetActive(true);
+  RoutineHandle& hide = coins ? _hideCoinFly : _hideDiamondFly;
+  hide.Stop();
+  hide = CallAfter(kFlySeconds, [fly] { UiTool::ShowIf(fly, false); });
+}
+
+void StorePopView::JumpTo(OpenStoreFor section) {
+  const char* title = SectionJump::TitleOf(section);
+  if (!title) return;
+  Log("qwv store jumps to {}", title);
+  const Ref<RectTransform> target = _scroll->content->object.GetBelow<RectTransform>(title);
+  if (!target) return;
+  // After a frame, once the sections are laid out.
+  _jump.Stop();
+  _jump = CallAfter(0, [scroll = _scroll, target] {
+    if (scroll && target) SectionJump::To(*scroll, *target);
+  });
+}
+
+// The mediator.
+
+void StorePopMediator::OnRegister() {
+  view->Init();
+  Listen(view->shownSignal, &StorePopMediator::Hook);
+  Listen(view->closeStorePopSignal, [this] { Unhook(true); });
+  object.GetOrAdd<AudioSource>();
+  Hook();
+  if (view->IsOnMenuTab()) {
+    // The page waits, hidden, until the menu brings it in: the menu stays shown and no tune plays.
+    if (storePage) Listen(*storePage, &StorePopMediator::MenuPage);
+    Unhook(false);
+    if (iapModel) _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); });
+    view->object.SetActive(false);
+    return;
+  }
+  if (storePopOpen) storePopOpen->Dispatch();
+  ++dataModel->GetAdReport(ADRewardType::coin).showTimes;
+  ++dataModel->GetAdReport(ADRewardType::prop).showTimes;
+  AnalyticsHelper::ReportShopShow(usrDataModel->PlayDay, static_cast<int64_t>(usrDataModel->PlaySeconds));
+}
+
+void StorePopMediator::MenuPage(bool shown, OpenStoreFor section) {
+  if (!shown) {
+    if (view->object.ActiveSelf()) view->Close();
+    return;
+  }
+  if (!view->object.ActiveSelf()) view->Show();
+  view->JumpTo(section);
+}
+
+void StorePopMediator::OnRemove() {
+  _checkout.Close();
+  _earlier.Close();
+}
+
+// While shown it listens, sells and answers red dots; a closed store does none of that.
+void StorePopMediator::Hook() {
+  if (!_hooked) {
+    _hooked = true;
+    Listen(view->buyItemSignal, &StorePopMediator::BuyItem);
+    Listen(view->playAdSignal, &StorePopMediator::PlayAd);
+    Listen(view->dailyFreeCoinSignal, &StorePopMediator::GetDailyCoin);
+    Listen(view->adGetPropsSignal, &StorePopMediator::AdRewardCutStingItem);
+    if (coinUpdate) Listen(*coinUpdate, &StorePopMediator::UpdateUIValues);
+    if (diamondUpdate) Listen(*diamondUpdate, &StorePopMediator::UpdateUIValues);
+    if (redDotAnswer) Listen(*redDotAnswer, &StorePopMediator::RedDot);
+    if (closeStorePop) Listen(*closeStorePop, [this] { view->Close(); });
+    if (purchased) Listen(*purchased, [this](const std::string&) { UpdateUI(); });
+    if (purchaseFailed) {
+      Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason reason) {
+        Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
+        LoadingTimeOut();
+      });
+    }
+    if (iapModel) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
+  }
+  UpdateUI();
+}
+
+void StorePopMediator::Unhook(bool announce) {
+  if (!_hooked) return;
+  _hooked = false;
+  for (Signal<std::string>* signal : {&view->buyItemSignal, &view->playAdSignal}) Unlisten(*signal);
+  Unlisten(view->dailyFreeCoinSignal);
+  Unlisten(view->adGetPropsSignal);
+  if (coinUpdate) Unlisten(*coinUpdate);
+  if (diamondUpdate) Unlisten(*diamondUpdate);
+  if (redDotAnswer) Unlisten(*redDotAnswer);
+  if (closeStorePop) Unlisten(*closeStorePop);
+  if (purchased) Unlisten(*purchased);
+  if (purchaseFailed) Unlisten(*purchaseFailed);
+  _checkout.Close();
+  _retry.Stop();
+  Log("qwv  close");
+  if (announce && storePopClose) storePopClose->Dispatch();
+}
+
+void StorePopMediator::UpdateUI() {
+  GetIAPInfo();
+  SetAdButtons();
+  view->SetFreeDiamondText(StoreFreeRewards(*configModel, *usrDataModel).DiamondAdText());
+  view->SetFreePropText("+1");
+  view->ShowFreeCoin(_giftWaiting, StoreFreeRewards(*configModel, *usrDataModel).CoinAdText());
+  if (redDotModel) redDotModel->Request(kStoreRedDots);
+  constexpr int kRunsBeforeStore = 2;
+  const bool locked = usrDataModel->GamesCount < kRunsBeforeStore;
+  view->ShowLock(locked);
+  if (locked) return;
+  UpdateUIValues();
+}
+
+void StorePopMediator::UpdateUIValues() {
+  view->UpdateHeader(powerModel ? powerModel->CurPower() : 0, powerModel ? powerModel->MaxPower() : 0,
+                     dataModel->UsrCoin(), dataModel->UsrDiamond(), dataModel->UsrScProp());
+}
+
+// The grids wait for the store's prices, and look again each second until they come.
+void StorePopMediator::GetIAPInfo() {
+  if (!iapModel || !iapModel->IsIAPReady) {
+    _retry.Stop();
+    _retry = CallAfter(kRetrySeconds, &StorePopMediator::GetIAPInfo);
+    return;
+  }
+  const auto price = [this](const std::string& key) { return iapModel->GetProductPrice(key); };
+  const auto bought = [this](const std::string& key) {
+    const int* count = usrDataModel->UsrPurchasedConsumableDic.Find(key);
+    return count ? *count : 0;
+  };
+  for (const PackKind kind : {PackKind::Prop, PackKind::Coin, PackKind::Diamond}) {
+    const std::vector<PackProduct> packs = StoreGrids::PacksOf(*storeModel, kind);
+    const StoreGrids::Keys keys = StoreGrids::KeysOf(packs, kind);
+    for (size_t i = 0; i < keys.first.size(); ++i) {
+      usrDataModel->UsrPurchasedConsumableDic.Add(keys.first[i], 0);
+      if (i < keys.normal.size()) usrDataModel->UsrPurchasedConsumableDic.Add(keys.normal[i], 0);
+    }
+    const std::vector<StoreGridItem> cells =
+        StoreGrids::Cells(keys, packs, kind, configModel->ForCheck(), price, bought);
+    view->InitGrid(kind, cells, StoreGrids::ShowsFirstBanner(cells, kind));
+  }
+}
+
+void StorePopMediator::BuyItem(const std::string& key) {
+  Log("Wexor Debug: BuyBtn Click, {}", key);
+  view->UpdateLoadingPanel(true);
+  _timeOut.Stop();
+  ++usrDataModel->UsrShopBuyCount[key];
+  if (syncUsrData) syncUsrData->Dispatch();
+  if (!_checkout.Buy(ProductConfig::IdOf(key))) return LoadingTimeOut();
+  _timeOut = CallAfter(kTimeOutSeconds, &StorePopMediator::LoadingTimeOut);
+}
+
+void StorePopMediator::LoadingTimeOut() {
+  _timeOut.Stop();
+  view->UpdateLoadingPanel(false);
+}
+
+// The store's own packs; everything else waits for the screen that sold it. The checkout stores what this changes.
+bool StorePopMediator::Grant(const PaidOrder& order) {
+  const std::optional<StoreGrids::PackGrant> pack = StoreGrids::GrantOf(order.key, *storeModel);
+  if (!pack) return false;
+  Log("qwv IAPPurchased productId {}", order.key);
+  LoadingTimeOut();
+  int* count = usrDataModel->UsrPurchasedConsumableDic.Find(order.key);
+  switch (pack->kind) {
+    case PackKind::Coin:
+      dataModel->GetCoin(CoinReceive::buyCoin, pack->amount, order.key);
+      usrDataModel->IsPurchasedCoin = true;
+      if (coinReport) coinReport->Dispatch("PurchaseCoin", pack->amount);
+      break;
+    case PackKind::Diamond:
+      dataModel->GetDiamond(DiamondReceive::buyDiamond, pack->amount, order.key);
+      usrDataModel->IsPurchasedDiamond = true;
+      // A diamond pack starts its count here if it has none.
+      count = &usrDataModel->UsrPurchasedConsumableDic[order.key];
+      break;
+    case PackKind::Prop:
+      AnalyticsHelper::ReportObtainSting("buy_sting", pack->amount);
+      dataModel->SetUsrScProp(int64_t{dataModel->UsrScProp()} + pack->amount);
+      break;
+  }
+  if (count) {
+    ++*count;
+  } else {
+    LogError("qwv no key {}", order.key);
+  }
+  // A pack of an earlier launch may be granted while the page is hidden.
+  if (view->object.ActiveInHierarchy()) view->ShowPurchaseSuccess(pack->kind, pack->amount);
+  UpdateUI();
+  return true;
+}
+
+void StorePopMediator::SetAdButtons() {
+  const StoreFreeRewards rewards(*configModel, *usrDataModel);
+  view->SetAdButton(PackKind::Coin, rewards.CoinAdsLeft());
+  view->SetAdButton(PackKind::Diamond, rewards.DiamondAdsLeft());
+  view->SetAdButton(PackKind::Prop, rewards.PropAdsLeft());
+}
+
+Ref<Canvas> StorePopMediator::PopCanvas() const {
+  if (const Ref<Canvas> above = object.GetAbove<Canvas>()) return above;
+  return view->popCache->PopCanvas;
+}
+
+void StorePopMediator::PlayAd(const std::string& placement) {
+  const bool ready = adModel && adModel->IsRewardReady();
+  const bool coins = placement == kCoinPlacement;
+  AnalyticsHelper::ReportAdRewardBtnClick(coins ? "get_coin" : "get_diamond", ready);
+  if (!ready || !playAd) return ShowNoAdHint(PopCanvas());
+  playAd->Dispatch(RewardAdPlayModel{.PlacementId = placement,
+                                     .RewardDidGivenCallback = coins ? Bind(&StorePopMediator::CoinAdRewarded)
+                                                                     : Bind(&StorePopMediator::DiamondAdRewarded)});
+}
+
+void StorePopMediator::CoinAdRewarded() {
+  AnalyticsHelper::ReportAdRewardSuccess("get_coin");
+  StoreFreeRewards rewards(*configModel, *usrDataModel);
+  const int coins = rewards.CountCoinAd();
+  dataModel->GetCoin(CoinReceive::watchAd, coins, "StorePop");
+  if (coinReport) coinReport->Dispatch("WatchAd", coins);
+  if (syncUsrData) syncUsrData->Dispatch();
+  view->SetAdButton(PackKind::Coin, rewards.CoinAdsLeft());
+  view->SetFreeCoinText(rewards.CoinAdText());
+  UpdateUIValues();
+  view->ShowFly(PackKind::Coin);
+  AfterCoinGet();
+}
+
+void StorePopMediator::DiamondAdRewarded() {
+  AnalyticsHelper::ReportAdRewardSuccess("get_diamond");
+  StoreFreeRewards rewards(*configModel, *usrDataModel);
+  const int diamonds = rewards.CountDiamondAd();
+  dataModel->GetDiamond(DiamondReceive::watchAd, diamonds, "StorePop");
+  if (syncUsrData) syncUsrData->Dispatch();
+  view->SetAdButton(PackKind::Diamond, rewards.DiamondAdsLeft());
+  view->SetFreeDiamondText(rewards.DiamondAdText());
+  UpdateUIValues();
+  view->ShowFly(PackKind::Diamond);
+  AfterCoinGet();
+}
+
+void StorePopMediator::GetDailyCoin() {
+  if (redDotModel) redDotModel->Recv(RedDotConfig::StoreDailyCoin);
+  UpdateUIValues();
+  AfterCoinGet();
+}
+
+void StorePopMediator::RedDot(int /*reqId*/, int recvId, bool show) {
+  if (recvId == RedDotConfig::StoreDailyCoin) {
+    _giftWaiting = show;
+    view->ShowFreeCoin(show, StoreFreeRewards(*configModel, *usrDataModel).CoinAdText());
+  }
+  UpdateUIValues();
+}
+
+void StorePopMediator::AdRewardCutStingItem() {
+  const bool ready = adModel && adModel->IsRewardReady();
+  AnalyticsHelper::ReportAdRewardBtnClick("get_sting", ready);
+  if (!ready || !playAd) return ShowNoAdHint(PopCanvas());
+  playAd->Dispatch(RewardAdPlayModel{.PlacementId = kPropPlacement,
+                                     .RewardDidGivenCallback = Bind([this] {
+                                       AnalyticsHelper::ReportAdRewardSuccess("get_sting");
+                                       PlayerPrefs().SetString(RewardCauseKey::ScProp, "ad_sting");
+                                       // The facade reports the grant as well, by the cause just set.
+                                       AnalyticsHelper::ReportObtainSting("ad_sting", 1);
+                                       dataModel->GetReward(PassRewardType::ScProp, 1, true);
+                                       if (Resources::Load<Node>(PrefabsPaths::RewardCellPop)) {
+                                         dataModel->PopRewardPop({RewardCellExtraDataModel(PassRewardType::ScProp, 1)},
+                                                                 PopCanvas());
+                                       }
+                                       StoreFreeRewards rewards(*configModel, *usrDataModel);
+                                       rewards.CountPropAd();
+                                       if (syncUsrData) syncUsrData->Dispatch();
+                                       UpdateUIValues();
+                                       view->SetAdButton(PackKind::Prop, rewards.PropAdsLeft());
+                                     })});
+}
+
+void StorePopMediator::AfterCoinGet() {
+  Play(kExplodeSound);
+  for (int i = 0; i < kReceiveTicks; ++i) {
+    CallAfter(kFirstTick + kTickGap * i, &StorePopMediator::PlayReceiveRewardSound);
+  }
+}
+
+void StorePopMediator::PlayReceiveRewardSound() { Play(kReceiveSound); }
+
+void StorePopMediator::Play(const char* sound) {
+  if (!audioInject) return;
+  AudioInjectModel request;
+  request.Path = std::string(AssetBundleModel::AbResPrefix) + sound;
+  request.audioSource = object.GetAbove<AudioSource>();
+  request.OneShot = true;
+  audioInject->Dispatch(request);
+}
+
+}  // namespace marvolune

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
+#include "engine/scene/node.h"
+#include "popups/framework/pop_view.h"
+#include "services/purchases/checkout.h"
+#include "store/shop/store_grids.h"
+
+namespace engine {
+class Button;
+class LayoutGroup;
+class ScrollView;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+class IAdModel;
+class IConfigModel;
+class IDataModel;
+class IIAPModel;
+class IPowerModel;
+class IRedDotModel;
+class IRunModel;
+class IStoreModel;
+class IUsrDataModel;
+struct AudioInjectSignal;
+struct CloseStorePopSignal;
+struct DispatchRedDotSignal;
+struct IAPProcessPurchasedSignal;
+struct IAPPurchaseFailedSignal;
+struct MenuStorePageSignal;
+struct PlayAdSignal;
+struct PopSignal;
+struct StorePopCloseSignal;
+struct StorePopOpenSignal;
+struct SyncUsrDataSignal;
+struct UsrCoinUpdateSignal;
+struct UsrDiamondUpdateSignal;
+struct UsrGetCoinReportSignal;
+
+// The store: the balances, currency for ads, and packs of coins, diamonds and sting props for money.
+class StorePopView : public PopView {
+ public:
+  static constexpr auto kPath = PrefabsPaths::StorePop;
+  static constexpr float kFlySeconds = 1;
+
+  // The first store made while none is; cleared as it goes.
+  static Ref<StorePopView> Instance();
+
+  Signal<std::string> buyItemSignal;
+  Signal<std::string> playAdSignal;  // by placement
+  Signal<> dailyFreeCoinSignal, adGetPropsSignal;
+  Signal<> shownSignal, closeStorePopSignal;
+
+  BINDER_INJECT void Init() override;
+  void Show() override;
+  void Close() override;
+
+  void UpdateHeader(int power, int maxPower, int coins, int diamonds, int props);
+  void InitGrid(PackKind kind, const std::vector<StoreGridItem>& cells, bool firstBanner);
+  // An ad button with `left` ads today: a badge while some are left, else grey with the time to the next day.
+  void SetAdButton(PackKind kind, int left);
+  // The daily gift waits in place of the coin ad.
+  void ShowFreeCoin(bool giftWaiting, const std::string& adText);
+  void SetFreeCoinText(const std::string& text);
+  void SetFreeDiamondText(const std::string& text);
+  void SetFreePropText(const std::string& text);
+  void UpdateLoadingPanel(bool show);
+  void ShowPurchaseSuccess(PackKind kind, int amount);
+  void ShowLock(bool locked);
+  void ShowFly(PackKind kind);
+  void JumpTo(OpenStoreFor section);
+  // The menu's page rather than a popup: no close button, and it stays when hidden.
+  bool IsOnMenuTab() const { return onMenuTab; }
+
+ private:
+  void PostShow() override;
+  void OnDestroy() override;
+  void HideSuccess();
+  void RefreshCountDowns();
+  Ref<Object> AdButtonOf(PackKind kind) const;
+
+  ON_CLICK("CloseBtn") void OnClose() { Close(); }
+  void HookButton(const Ref<Object>& section, const char* name, void (StorePopView::*press)());
+  void OnCoinAd();
+  void OnDailyCoin();
+  void OnDiamondAd();
+  void OnPropAd() { adGetPropsSignal.Dispatch(); }
+
+  BIND_VIEW("CloseBtn") Ref<Object> _closeBtn;
+  // Names such as "CoinText" and "NewPriceBtn" repeat from section to section: each is looked up in its own.
+  BIND_VIEW("HeadPanel") Ref<Object> _head;
+  BIND_VIEW("StoreColumn") Ref<LayoutGroup> _column;
+  BIND_VIEW("MainScrollView") Ref<ScrollView> _scroll;
+  BIND_VIEW("CoinGridPanel") Ref<Object> _coinGrid;
+  BIND_VIEW("DiamondGridPanel") Ref<Object> _diamondGrid;
+  BIND_VIEW("PropGridPanel") Ref<Object> _propGrid;
+  BIND_VIEW("FirstBuyCoinPanel") Ref<Object> _firstCoinBanner;
+  BIND_VIEW("FirstBuyPropPanel") Ref<Object> _firstPropBanner;
+  BIND_VIEW("FreeCoin") Ref<Object> _freeCoin;
+  BIND_VIEW("FreeDiamond") Ref<Object> _freeDiamond;
+  BIND_VIEW("DaliyISCProp") Ref<Object> _propAd;
+  BIND_VIEW("LoadingPanel") Ref<Object> _loading;
+  BIND_VIEW("BuyCoinSuccess") Ref<Object> _coinSuccess;
+  BIND_VIEW("BuyDiamondSuccess") Ref<Object> _diamondSuccess;
+  BIND_VIEW("BuyPropSuccess") Ref<Object> _propSuccess;
+  BIND_VIEW("Lock") Ref<Object> _lock;
+  BIND_VIEW("coinflyUIEffect") Ref<Object> _coinFly;
+  BIND_VIEW("diamondflyUIEffect") Ref<Object> _diamondFly;
+  RoutineHandle _countDowns, _hideCoinFly, _hideDiamondFly, _jump;
+  bool onMenuTab = false;
+  Inject<IRunModel> runModel;
+};
+
+class StorePopMediator : public Mediator<StorePopView> {
+ public:
+  static constexpr double kTimeOutSeconds = 30;
+  static constexpr double kRetrySeconds = 1;
+
+  // The refresh pass: every section from the models.
+  void UpdateUI();
+
+ private:
+  void OnRegister() override;
+  void OnRemove() override;
+  void Hook();
+  void Unhook(bool announce);
+  void MenuPage(bool shown, OpenStoreFor section);
+  void GetIAPInfo();
+  void UpdateUIValues();
+
+  void BuyItem(const std::string& key);
+  bool Grant(const PaidOrder& order);
+  void LoadingTimeOut();
+
+  void PlayAd(const std::string& placement);
+  void GetDailyCoin();
+  void AdRewardCutStingItem();
+  void CoinAdRewarded();
+  void DiamondAdRewarded();
+  void RedDot(int reqId, int recvId, bool show);
+  void SetAdButtons();
+  void AfterCoinGet();
+  void PlayReceiveRewardSound();
+  void Play(const char* sound);
+  Ref<Canvas> PopCanvas() const;
+
+  Checkout _checkout{*this};
+  // The menu's page grants, as the menu loads, the packs that a screen sold in an earlier launch and never granted.
+  Checkout _earlier{*this};
+  RoutineHandle _timeOut, _retry;
+  bool _hooked = false;
+  bool _giftWaiting = false;
+
+  Inject<IAdModel> adModel;
+  Inject<IConfigModel> configModel;
+  Inject<IDataModel> dataModel;
+  Inject<IIAPModel> iapModel;
+  Inject<IPowerModel> powerModel;
+  Inject<IRedDotModel> redDotModel;
+  Inject<IRunModel> runModel;
+  Inject<IStoreModel> storeModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<AudioInjectSignal> audioInject;
+  Inject<CloseStorePopSignal> closeStorePop;
+  Inject<DispatchRedDotSignal> redDotAnswer;
+  Inject<IAPProcessPurchasedSignal> purchased;
+  Inject<IAPPurchaseFailedSignal> purchaseFailed;
+  Inject<MenuStorePageSignal> storePage;
+  Inject<PlayAdSignal> playAd;
+  Inject<PopSignal> popSignal;
+  Inject<StorePopCloseSignal> storePopClose;
+  Inject<StorePopOpenSignal> storePopOpen;
+  Inject<SyncUsrDataSignal> syncUsrData;
+  Inject<UsrCoinUpdateSignal> coinUpdate;
+  Inject<UsrDiamondUpdateSignal> diamondUpdate;
+  Inject<UsrGetCoinReportSignal> coinReport;
+};
+
+Node StorePopTemplate();
+// One pack of a grid.
+Node StoreGridCellTemplate(PackKind kind);
+
+}  // namespace marvolune

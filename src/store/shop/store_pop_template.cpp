@@ -1,0 +1,169 @@
+#include <fmt/format.h>
+
+#include "kit/kit.h"
+#include "store/shop/store_pop.h"
+
+namespace marvolune {
+namespace {
+
+using namespace kit;
+using Id = marvolune::Icon;
+
+constexpr int kGridColumns = 3;
+constexpr Vec2 kCellSize{212, 292};
+constexpr float kFreeCellHeight = 360;
+constexpr float kLogoSide = 96;
+constexpr float kTitleHeight = 56;  // two lines
+
+Id IconOf(PackKind kind) {
+  switch (kind) {
+    case PackKind::Coin: return Id::Coin;
+    case PackKind::Diamond: return Id::Diamond;
+    case PackKind::Prop: return Id::StingProp;
+  }
+  return Id::Coin;
+}
+
+// A larger heap for a larger pack: the logo of place n.
+Node Logo(PackKind kind, int n) {
+  const float side = kLogoSide * (0.7f + 0.06f * static_cast<float>(n));
+  Node logo = Node(fmt::format("Logo{}", n), {kit::Icon(IconOf(kind), side)}).Size(kLogoSide * 1.1f, kLogoSide * 1.1f);
+  if (n >= 2) logo.Add(Shape("Glow", surface::Glow(color::kGold.WithAlpha(0.25f + 0.05f * n), 40)).Stretch());
+  return Floating(logo.Anchor(anchor::kCentre)).Inactive();
+}
+
+// An ad's button, with the day's ads left on its badge; once they are used, grey with the time to the next day.
+Node AdCellButton(std::string name, Words words) {
+  Node highlight =
+      Floating(Shape("DoubleBtnHighLight", surface::Glow(color::kCyan.WithAlpha(0.35f), 24)).Stretch()).Inactive();
+  Node grey = Floating(Shape("GrayButton", surface::Flat(color::kRaised, radius::kRound)).Stretch()).Inactive();
+  Node countDown =
+      Floating(Node("CountDown", {Label("Text", "", type::kTag.Tinted(color::kMuted)).Stretch()})).Stretch().Inactive();
+  return AdButton(std::move(name), words, Scale::Small).Add({highlight, grey, countDown, Badge("RedPoint", "0")});
+}
+
+Node FreeCell(std::string name, Id icon, Words title, std::vector<Node> buttons) {
+  std::vector<Node> children = {Label("TitleText", std::move(title), type::kLabel.Sized(24).Wrapped())
+                                    .With<LayoutElement>([](LayoutElement& box) { box.minHeight = kTitleHeight; }),
+                                kit::Icon(icon, kLogoSide),
+                                Number("NumberText", type::kNumber.Sized(26).Tinted(color::kGold))};
+  for (Node& button : buttons) children.push_back(std::move(button));
+  return On(surface::kCard,
+            Column(std::move(name), std::move(children), {.gap = space::kXs, .padding = Insets::All(space::kS)}))
+      .Height(kFreeCellHeight);
+}
+
+Node FreeRow() {
+  Node dailyFrame = Floating(Shape("DailyFreeCoinFrame", surface::Neon(color::kGold)).Stretch()).Inactive();
+  Node freeCoin = FreeCell("FreeCoin", Id::Coin, Term("StorePop/FreeCoins"),
+                           {AdCellButton("NewPriceBtn", Term("StorePop/Watch")),
+                            RewardButton("DailyFreeBtn", Term("StorePop/Claim"), {.scale = Scale::Small}).Inactive()})
+                      .Add(dailyFrame);
+  Node freeDiamond = FreeCell("FreeDiamond", Id::Diamond, Term("StorePop/FreeDiamonds"),
+                              {AdCellButton("NewPriceBtn", Term("StorePop/Watch"))});
+  Node toast = Floating(Label("NotEnoughCoinToast", Term("StorePop/StorePop_NotEnoughCoin"), type::kNote)).Inactive();
+  Node prop = FreeCell("DaliyISCProp", Id::StingProp, Term("StorePop/FreeStingProp"),
+                       {AdCellButton("AdGetPropBtn", Term("StorePop/Watch"))})
+                  .Add(toast);
+  return Row("FreeRewards", {Grow(freeCoin), Grow(freeDiamond), Grow(prop)},
+             {.gap = space::kS, .direction = RowDirection::Reading});
+}
+
+Node Banner(std::string name, Words words) {
+  return On(surface::kFeatured, Row(std::move(name),
+                                    {kit::Icon(Id::Sparkle, size::kIconS, color::kGold),
+                                     Grow(Label("Text", std::move(words), type::kLabel.Wrapped()))},
+                                    {.gap = space::kS,
+                                     .padding = Insets::Sides(space::kM, space::kXs),
+                                     .direction = RowDirection::Reading}))
+      .Inactive();
+}
+
+Node PackGrid(std::string name) {
+  return Grid(std::move(name), kGridColumns, kCellSize, {}, space::kS).Setup([](Object& grid) {
+    grid.Get<GridLayout>()->direction = RowDirection::Reading;
+  });
+}
+
+Node HeadPill(std::string name, Id icon, std::string text) {
+  return Surface(std::move(name), surface::kGlass,
+                 {Row({kit::Icon(icon, size::kIconS), Grow(Number(std::move(text), type::kNumber.Sized(26)))},
+                      {.gap = space::kXs / 2,
+                       .padding = Insets::Sides(space::kXs, space::kXs),
+                       .direction = RowDirection::Reading})
+                      .Stretch()})
+      .Height(size::kControlS);
+}
+
+Node Header() {
+  return Row(
+      "HeadPanel",
+      {Grow(HeadPill("TiliAreaBtn", Id::Energy, "PowerText")), Grow(HeadPill("CoinAreaBtn", Id::Coin, "CoinText")),
+       Grow(HeadPill("DiamondAreaBtn", Id::Diamond, "DiamondText")),
+       Grow(HeadPill("ItemAreaBtn", Id::StingProp, "ItemText")),
+       IconButton("CloseBtn", Id::Close, Tone::Glass, Scale::Small)},
+      {.gap = space::kXs, .direction = RowDirection::Reading});
+}
+
+// What a purchase brought, until the player takes it.
+Node SuccessPanel(std::string name, Id icon, std::string text) {
+  Node prize = Amount(icon, std::move(text), type::kHero.Sized(72));
+  return Popup(std::move(name), Term("StorePop/Success"),
+               {prize, RewardButton("ReceiveButton", Term("StorePop/Receive"), {.scale = Scale::Large})},
+               {.closeName = ""})
+      .Inactive();
+}
+
+Node Lock() {
+  return Floating(
+             Scrim("Lock", {Column({kit::Icon(Id::Lock, size::kIconXl, color::kMuted),
+                                    Body("LockText", Term("StorePop/Locked")).Width(size::kPageWidth - 2 * space::kXl)},
+                                   {.gap = space::kM})
+                                .Anchor(anchor::kCentre)}))
+      .Stretch()
+      .Inactive();
+}
+
+}  // namespace
+
+Node StoreGridCellTemplate(PackKind kind) {
+  const int logos = kind == PackKind::Prop ? 3 : 6;
+  Node logoArea = Node("LogoArea").Height(kLogoSide * 1.1f);
+  for (int n = 0; n < logos; ++n) logoArea.Add(Logo(kind, n));
+  if (kind == PackKind::Diamond)
+    logoArea.Add(Floating(Shape("NumBG", surface::Glow(color::kCyan.WithAlpha(0.3f), 40)).Stretch()).Inactive());
+  Node tags = Floating(Column({kit::Tag("BestValueTag", Term("StorePop/BestValue"), color::kGold).Inactive(),
+                               kit::Tag("HotTag", Term("StorePop/Hot"), color::kMagenta).Inactive()},
+                              {.gap = space::kXs}))
+                  .Anchor(anchor::kTop, {0, space::kXs});
+  Node bonus = kit::Tag("RewardNumText", "+0", color::kMagenta).Inactive();
+  Node column = Column("Pack",
+                       {Gap(space::kM), logoArea, Number("NumText", type::kNumber.Tinted(color::kGold)), bonus,
+                        PrimaryButton("BuyBtn", "", {.scale = Scale::Small, .textName = "Price"})},
+                       {.gap = space::kXs, .padding = Insets::All(space::kS), .justify = Justify::End});
+  return On(surface::kCard, column.Size(kCellSize.x, kCellSize.y)).Add(tags).Named("PackCell");
+}
+
+Node StorePopTemplate() {
+  Node flyCoins = Floating(Rays("coinflyUIEffect", 480)).Anchor(anchor::kCentre).Inactive();
+  Node flyDiamonds = Floating(Rays("diamondflyUIEffect", 480, color::kCyan)).Anchor(anchor::kCentre).Inactive();
+  Node shelves = ScrollColumn("MainScrollView",
+                              {FreeRow(), Section("CoinsPrefab", Term("StorePop/Coins")),
+                               Banner("FirstBuyCoinPanel", Term("StorePop/FirstDouble")), PackGrid("CoinGridPanel"),
+                               Section("DiamondsPrefab", Term("StorePop/Diamonds")), PackGrid("DiamondGridPanel"),
+                               Section("PropPrefab", Term("StorePop/StingProps")),
+                               Banner("FirstBuyPropPanel", Term("StorePop/FirstDouble")), PackGrid("PropGridPanel")},
+                              space::kM);
+  Node body = Node("Shelves", {shelves.Stretch(), Lock()});
+  Node page = Page("StorePage", {Column("StoreColumn", {Header(), GrowDown(body)},
+                                        {.gap = space::kS, .padding = {space::kMargin, space::kM, space::kMargin, 0}})
+                                     .Stretch()});
+  Node loading = Scrim("LoadingPanel", {Spinner("Spinner").Anchor(anchor::kCentre)}).Inactive();
+  return Layer("StorePop",
+               {Backdrop(), page, flyCoins, flyDiamonds, loading, SuccessPanel("BuyCoinSuccess", Id::Coin, "CoinText"),
+                SuccessPanel("BuyDiamondSuccess", Id::Diamond, "DiamondText"),
+                SuccessPanel("BuyPropSuccess", Id::StingProp, "PropText")})
+      .With<StorePopView>();
+}
+
+}  // namespace marvolune
