@@ -186,7 +186,7 @@ TEST_F(GameViewTest, TheReviveOfferCountsDownAndStaysUpWhenPressed) {
 TEST(HitRateText, ReadsAsAShareOfTheWhole) {
   const std::tuple<int, int, const char*> cases[] = {
       {190, 200, "95% (190/200)"}, {0, 0, "none"}, {3, 4, "75% (3/4)"}, {1, 3, "33% (1/3)"}};
-  for (const auto& [count, total, text] : cases) EXPECT_EQ(HitRateText(count, total), text);
+  for (const auto& [count, total, text] : cases) EXPECT_EQ(HitRateText(count, total, "none"), text);
 }
 
 TEST_F(GameViewTest, TheResultCountsOnceAndGoesToStepTwoOnce) {
