@@ -96,7 +96,7 @@ Node SyncRow() {
   Node button = SecondaryButton("SyncBtn", Term("SettingPop/SyncNow"), {.scale = Scale::Small})
                     .Add(Floating(Spinner("LoadingPanel", size::kIconS)).Anchor({1, 0.5f}, {-20, 0}).Inactive());
   return On(surface::kWell, Row({kit::Icon(marvolune::Icon::Cloud, size::kIconM, color::kCyan), Grow(texts), button},
-                                {.gap = space::kS, .padding = Insets::All(space::kS)}))
+                                {.gap = space::kS, .padding = Insets::Sides(space::kM, space::kS)}))
       .Named("SyncRow");
 }
 
@@ -191,6 +191,8 @@ void SettingPopView::UpdateSyncSet(bool offered, bool backendLoggedIn, bool iden
   ShowIf(object.FindBelow("SyncRow"), offered);
   _syncSubTitleText->SetText(backendLoggedIn ? Translate("SettingPop/SettingPop_SyncSub") + " " + Isolated(lastSyncText)
                                              : "");
+  // Without a last sync to tell of, the title stands alone in the middle of the row.
+  _syncSubTitleText->object.SetActive(backendLoggedIn);
   ShowIf(object.FindBelow("SyncFBImg"), loginSdk == SyncSDK::Facebook);
   ShowIf(object.FindBelow("SyncAppleImg"), loginSdk == SyncSDK::Apple);
   ShowIf(object.FindBelow("SyncGoogleImg"), loginSdk == SyncSDK::Google);
