@@ -448,15 +448,17 @@ Node SettingPopTemplate() {
                  {IconButton("HomeBtn", marvolune::Icon::Home), IconButton("RestartBtn", marvolune::Icon::Restart),
                   Grow(PrimaryButton("ReturnMenuBtn", Term("SettingPop/Resume"), {.icon = marvolune::Icon::Play}))})
                  .Inactive();
-  // What the sting-prop switch does, over the page until it is closed.
-  Node tips = Floating(On(surface::kPopup, Column("Tips",
-                                                  {Body("TipsText", Term("SettingPop/UsePropsTip")),
-                                                   PrimaryButton("CloseTipsBtn", Term("Common/OK"))},
-                                                  {.gap = space::kM, .padding = Insets::All(space::kL)}))
-                           .Width(480))
-                  .Anchor(anchor::kCentre)
-                  .Inactive();
-  return Popup("SettingPop", Term("SettingPop/SettingPop_title"), {page, run, tips}).With<SettingPopView>();
+  // What the sting-prop switch does, over the dimmed page until it is closed: by its button, or by a tap anywhere.
+  Node panel =
+      On(surface::kPopup,
+         Column("TipsPanel",
+                {Body("TipsText", Term("SettingPop/UsePropsTip")), PrimaryButton("CloseTipsBtn", Term("Common/OK"))},
+                {.gap = space::kM, .padding = Insets::All(space::kL)}))
+          .Width(480)
+          .Anchor(anchor::kCentre);
+  Node tips = Layer("Tips", {Pressable(Scrim("TipsScrim", {panel}))}).Inactive();
+  // Over the whole screen, as a popup of its own would be.
+  return Popup("SettingPop", Term("SettingPop/SettingPop_title"), {page, run}).Add(tips).With<SettingPopView>();
 }
 
 }  // namespace marvolune
