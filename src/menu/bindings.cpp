@@ -22,6 +22,12 @@ class MenuStartCommand : public Command {
   void Execute() {
     const Ref<Object> ui = Resources::Instantiate(kMenuCanvasGroup, contextView->Find("CanvasGroup"));
     ui->Add<MenuView>();
+    AddListPages(ui);
+  }
+
+  // Over the main page, each hidden until the menu switches to it; only those whose screens the game has.
+  static void AddListPages(const Ref<Object>& ui) {
+    if (Resources::Load<Node>(PrefabsPaths::StoryPage)) Resources::Instantiate(PrefabsPaths::StoryPage, ui);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/signals/app_signals.h"
 #include "app/state/data_model.h"
+#include "app/state/debug_mode.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "catalogue/list_signals.h"
@@ -9,12 +10,14 @@
 #include "catalogue/search/search_part.h"
 #include "data/cloud/sync_model.h"
 #include "data/config/config_model.h"
+#include "data/config/flavor.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "level/run_level_resources_model.h"
 #include "menu/language/language_string.h"
@@ -26,6 +29,7 @@
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/analytics_helper.h"
+#include "services/analytics/user_properties.h"
 #include "services/analytics/vip_times.h"
 #include "services/purchases/iap_model.h"
 
@@ -43,6 +47,8 @@ void MenuMediator::OnRegister() {
   Log("load  menu  OnRegister");
   view->mediator = this;
   view->Init();
+  DebugMode::ShowConsole();
+  ShowDebugButton();
   const Ref<SearchPartMediator> search = view->object.GetBelow<SearchPartMediator>();
 
   IRunModel& run = *runModel;
@@ -92,6 +98,14 @@ void MenuMediator::OnRegister() {
   view->SetTabScrollActive(!configModel->ForCheck());
   AnalyticsHelper::AddVipTimes(usrDataModel->LastVIPState, iapModel && iapModel->IsVip());
   StartRoutine(FirstRunGuidance());
+  StartRoutine(ReturnToListPage());
+}
+
+// The page that the scene before asked the menu to open with. The list pages are put in once the menu stands.
+Routine MenuMediator::ReturnToListPage() {
+  co_await NextFrame();
+  const ListPage page = std::exchange(runModel->MenuBackToListPage, ListPage::MainMenu);
+  switchListPage->Dispatch(page == ListPage::Story ? ListPage::Story : ListPage::MainMenu);
 }
 
 void MenuMediator::DoSync() {
@@ -194,16 +208,31 @@ void MenuMediator::SetClick() {
   AnalyticsHelper::ReportClickSettingIcon();
 }
 
+void MenuMediator::ShowDebugButton() {
+  const Flavor& flavor = FlavorConfig::Instance().CurFlavor();
+  const bool developers = DebugMode::IsOn() || flavor.developmentBuild || flavor.releaseType == ReleaseType::PreRelease;
+  const bool shown = developers && Scenes::Has("DebugScene");
+  view->ShowDebugBtn(shown);
+  if (shown) ReportUserPropertyHelper::UserPropertySetOnce("open_debug", true);
+  Listen(view->debugClickSignal, &MenuMediator::DebugClick);
+}
+
+void MenuMediator::DebugClick() { loadScene->Dispatch("DebugScene"); }
+
 void MenuMediator::ShowStatsBoard() {
   if (!Resources::Load<Node>(PrefabsPaths::StatsBoardPop)) return;
   popSignal->Open(PrefabsPaths::StatsBoardPop, view->MenuTopCanvas, PopCaching::DontCache);
   AnalyticsHelper::ReportDataShow();
 }
 
-// Only the main page exists so far: the story's and the battle pass's are not made yet.
+// The battle pass's page is not made yet. The story's shows itself over the main page when it hears the switch.
 void MenuMediator::SwitchListPage(ListPage page) {
   if (page != ListPage::MainMenu && page != ListPage::Story && page != ListPage::BattlePass) {
     throw std::invalid_argument(fmt::format("There is no list page {}", static_cast<int>(page)));
+  }
+  if (page == ListPage::Story) {
+    dataModel->CurPage = page;
+    return listPageSwitched->Dispatch(page);
   }
   if (page != ListPage::MainMenu) return;
   view->SwitchMenuTabPage(MenuTabPage::MainMenu, false);

@@ -27,6 +27,7 @@ struct JumpToLevelSignal;
 struct SwitchToListPageSignal;
 struct UsrDataMergedSignal;
 struct InjectSyncDataSignal;
+struct LoadSceneSignal;
 struct UsrCoinUpdateSignal;
 struct UsrPowerUpdateSignal;
 struct RewardDidCloseSignal;
@@ -63,7 +64,12 @@ class MenuMediator : public Mediator<MenuView> {
   void SwitchListPage(ListPage page);
   void SetClick();
   void ShowStatsBoard();
+  // The developers' button shows in debug mode, in a development build and on a pre-release flavour, while the debug
+  // scene exists; it opens that scene.
+  void ShowDebugButton();
+  void DebugClick();
   Routine FirstRunGuidance();
+  Routine ReturnToListPage();
   void PassGuide();
   void JumpToLevel(int level);
   // Every visit uploads the save, once the player has synced it; and stores it in any case.
@@ -108,6 +114,7 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<ListPageSwitchedSignal> listPageSwitched;
   Inject<TabButtonClickSignal> tabButtonClickSignal;
   Inject<PopSignal> popSignal;
+  Inject<LoadSceneSignal> loadScene;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<InjectSyncDataSignal> injectSyncData;
   Inject<UsrCoinUpdateSignal> coinUpdate;

@@ -8,6 +8,7 @@
 #include "engine/core/signal.h"
 #include "kit/prelude.h"
 #include "menu/tabs/list_page.h"
+#include "menu/tabs/list_page_signals.h"
 #include "services/purchases/iap_model.h"
 #include "store/item_data.h"
 
@@ -41,9 +42,6 @@ struct TabButtonClickSignal : Signal<> {};
 struct ExecuteMenuViewJumpSignal : Signal<TabJumpType> {};
 // A sideways swipe over the list: +1 to the right, -1 to the left.
 struct TabHorizontalDragSignal : Signal<float> {};
-struct ListPageSwitchedSignal : Signal<ListPage> {};
-// Redraw the story chapter with this key.
-struct RefreshStorySignal : Signal<std::string> {};
 // The pass's progress toward its next level, from 0 to 1; and the rewards that can be claimed.
 struct BattlePassFillAmountChangeSignal : Signal<float> {};
 struct BattlePassRedPointChangeSignal : Signal<int> {};
@@ -54,8 +52,6 @@ struct MenuStartSignal : Signal<> {};
 
 struct ChristmasAudioPauseSignal : Signal<> {};
 struct ChristmasAudioPlaySignal : Signal<> {};
-// The story scene is about to load.
-struct MenuLoadSceneSignal : Signal<> {};
 // Open this gift's offer; true when it is shown after its purchase.
 struct ShowGiftPopSignal : Signal<GiftPtr, bool> {};
 struct PurchaseBeginnerSuccessSignal : Signal<> {};

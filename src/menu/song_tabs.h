@@ -49,6 +49,8 @@ class SongTabs : public Owner {
   void ScrollListToPreview();
   Routine ScrollListToPreviewAfterAnim();
   void ToTop();
+  // For the debug tools' inspector.
+  ILevelFtrModel& FilterModel() { return *levelFtrModel; }
 
  private:
   void ResetPrviewIndex(const LevelRows& rows);

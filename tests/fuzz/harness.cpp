@@ -12,6 +12,7 @@
 #include "data/splash/mapping.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/sample_reader.h"
+#include "engine/core/owner.h"
 #include "engine/core/record.h"
 #include "platform/log.h"
 #include "platform/storage/preferences.h"
@@ -44,24 +45,41 @@ void Play(const engine::AudioClip& clip) {
   reader->Read(0, block);
 }
 
-RootGame::RootGame() = default;
+RootGame::RootGame() : _profile(std::filesystem::exists("/dev/shm") ? "/dev/shm" : "") {}
 
-RootGame::~RootGame() { Kill(); }
+RootGame::~RootGame() {
+  _engine.reset();
+  _host.reset();
+}
 
-void RootGame::Boot(std::optional<std::string_view> save) {
-  Kill();
-  if (save) platform::Preferences(_profile.path).SetString(marvolune::IUsrDataModel::Key, *save);
+void RootGame::Boot() {
   drive::VirtualHost::Options options;
   options.profile = _profile.path;
   _engine.emplace(_host.emplace(options));
   marvolune::StartRootOnly();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(_profile.path)) _bootFiles.insert(entry);
 }
 
-void RootGame::MapConfiguration() { marvolune::MapConfiguration(); }
+void RootGame::MapConfiguration() {
+  marvolune::MapConfiguration();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(_profile.path)) _bootFiles.insert(entry);
+}
 
-void RootGame::ClearProfile() {
-  Kill();
-  for (const auto& entry : std::filesystem::directory_iterator(_profile.path)) std::filesystem::remove_all(entry);
+void RootGame::ForgetInputFiles() {
+  std::vector<std::filesystem::path> made;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(_profile.path)) {
+    if (!_bootFiles.contains(entry)) made.push_back(entry);
+  }
+  for (const auto& path : made) std::filesystem::remove_all(path);
+}
+
+bool RootGame::LoadSave(std::string_view text) {
+  _host->Get<platform::Preferences>().SetString(marvolune::IUsrDataModel::Key, text);
+  bool refused = false;
+  engine::Owner listener;
+  listener.Listen(Get<marvolune::InjectUsrDataErrorSignal>(), [&refused] { refused = true; });
+  Get<marvolune::InjectUsrDataSignal>().Dispatch();
+  return !refused;
 }
 
 void RootGame::Frames(int count) {
@@ -71,15 +89,17 @@ void RootGame::Frames(int count) {
   }
 }
 
-void RootGame::Kill() {
-  _engine.reset();
-  _host.reset();
-}
-
 bool RootGame::StoreAndReread() {
   Get<marvolune::SyncUsrDataSignal>().Dispatch();
-  const std::string stored = platform::Preferences(_profile.path).GetString(marvolune::IUsrDataModel::Key);
-  return engine::TryFromJson<marvolune::UsrData>(stored).has_value();
+  return StoredSaveLoads();
+}
+
+bool RootGame::StoredSaveLoads() {
+  std::string stored = _host->Get<platform::Preferences>().GetString(marvolune::IUsrDataModel::Key);
+  if (stored == _readBack) return true;
+  if (!engine::TryFromJson<marvolune::UsrData>(stored)) return false;
+  _readBack = std::move(stored);
+  return true;
 }
 
 }  // namespace fuzz

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -30,21 +31,24 @@ void Play(const engine::AudioClip& clip);
 [[noreturn]] void Fail(std::string_view why);
 
 // The game's root, as a start leaves it before the splash maps the configuration: the save is loaded and the models
-// are bound. It runs in virtual time, on a temporary profile that outlives the boots.
+// are bound. It runs in virtual time, on a temporary profile in memory where the machine has a folder there (so that
+// the game's syncs to disk cost nothing), and it boots once: an input changes only a few things, which its target
+// puts back before the next.
 class RootGame {
  public:
   RootGame();
   ~RootGame();
 
-  // Ends the game that runs, if one does, and starts again; with `save`, that text is the stored save.
-  void Boot(std::optional<std::string_view> save = std::nullopt);
+  void Boot();
   // Maps the configuration in the cache, or the packaged one where the cache has none, as the splash does.
   void MapConfiguration();
-  // Ends the game, and empties its profile.
-  void ClearProfile();
+  // Removes what the last input left in the profile: every file that the boot did not make.
+  void ForgetInputFiles();
+  // Puts the text in place of the stored save and loads it, as a start does. False if it read as no save, and a new
+  // one started.
+  bool LoadSave(std::string_view text);
   const std::filesystem::path& Profile() const { return _profile.path; }
   void Frames(int count);
-  void Kill();
 
   // A model, service or signal of the root context.
   template <class T>
@@ -54,9 +58,13 @@ class RootGame {
 
   // Stores the live save as the game does, and answers whether the stored text reads back as a save.
   bool StoreAndReread();
+  // Only the second half of that: whether what the game stored last reads back as a save.
+  bool StoredSaveLoads();
 
  private:
   TempFolder _profile;
+  std::set<std::filesystem::path> _bootFiles;
+  std::string _readBack;  // the last stored text that read back as a save
   std::optional<drive::VirtualHost> _host;
   std::optional<engine::Engine> _engine;
 };

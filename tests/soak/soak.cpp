@@ -3,14 +3,17 @@
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <random>
 #include <thread>
 
+#include "data/save/save_services.h"
 #include "data/save/usr_data.h"
 #include "engine/core/json.h"
 #include "engine/core/record.h"
@@ -80,6 +83,38 @@ std::string StoredSave(const fs::path& profile) {
   return platform::Preferences(copy.path).GetString(kSaveKey);
 }
 
+// Every key of the preferences that the next start will find, with its value as text, read from a copy.
+std::map<std::string, std::string> StoredPreferences(const fs::path& profile) {
+  const TempFolder copy;
+  std::error_code ignored;
+  for (const char* suffix : {"", "-wal"}) {
+    fs::copy_file(profile / fmt::format("preferences.db{}", suffix),
+                  copy.path / fmt::format("preferences.db{}", suffix), ignored);
+  }
+  std::map<std::string, std::string> entries;
+  sqlite3* database = nullptr;
+  sqlite3_stmt* rows = nullptr;
+  if (sqlite3_open((copy.path / "preferences.db").c_str(), &database) == SQLITE_OK &&
+      sqlite3_prepare_v2(database, "SELECT key, value FROM preferences", -1, &rows, nullptr) == SQLITE_OK) {
+    // As the game's preferences write their values as text.
+    const auto text = [&](int column) {
+      switch (sqlite3_column_type(rows, column)) {
+        case SQLITE_INTEGER: return fmt::format("{}", sqlite3_column_int(rows, column));
+        case SQLITE_FLOAT: return fmt::format("{}", static_cast<float>(sqlite3_column_double(rows, column)));
+        default:
+          const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(rows, column));
+          return bytes ? std::string(bytes, sqlite3_column_bytes(rows, column)) : std::string();
+      }
+    };
+    while (sqlite3_step(rows) == SQLITE_ROW) entries[text(0)] = text(1);
+  }
+  const bool whole = sqlite3_errcode(database) == SQLITE_DONE || sqlite3_errcode(database) == SQLITE_OK;
+  sqlite3_finalize(rows);
+  sqlite3_close(database);
+  if (!whole || !entries.contains(kSaveKey)) throw Fault("the stored preferences can't be read, or hold no save");
+  return entries;
+}
+
 // The lines of the report that were written whole.
 std::vector<std::string> ReportedStores(const fs::path& report) {
   std::vector<std::string> lines;
@@ -100,6 +135,18 @@ std::string Differences(const std::string& one, const std::string& other) {
           fmt::format("{} ({} against {})", key, a[key].Dump(), b.Find(key) ? b.Find(key)->Dump() : "none"));
   }
   return fmt::format("{}", fmt::join(names, ", "));
+}
+
+int CoinsIn(const std::string& save) { return engine::TryFromJson<UsrData>(save).value_or(UsrData{}).Coin; }
+
+// Whether the screen shows an element of that name now.
+bool Shows(GameProcess& game, std::string_view name) {
+  game.Send("tree\nsave\n");
+  bool shown = false;
+  for (std::string line; !(line = game.ReadLine()).starts_with('{');) {
+    shown |= line.substr(line.find_first_not_of(' ')).starts_with(fmt::format("{} ", name));
+  }
+  return shown;
 }
 
 void ExpectNothingDamaged(const fs::path& profile) {
@@ -209,10 +256,15 @@ void Fill(const fs::path& file) {
   close(descriptor);
 }
 
-// The profile on a small disk that fills up while the game plays: what was stored stays whole, the game goes on, and
-// once there is room again it stores without being asked twice. Where no disk can be mounted (no mount namespace for
-// this user), the preferences refuse their writes instead, as a full disk would make them.
+// The profile on a small disk that fills up while the game plays many lives, each of which stores the save again and
+// again, and is then freed for a few more. Nothing stored before the disk filled may go, the save on the disk is
+// always the last one reported and loads, the game goes on, and once there is room again it stores without being
+// asked twice. Where no disk can be mounted (no mount namespace for this user), the preferences refuse their writes
+// instead, as a full disk would make them.
 void FullDisk(const fs::path& drive) {
+  constexpr int kLivesWhileFull = 4, kLivesOnceFreed = 3;
+  // Past the retry of a refused store.
+  const std::string settle = fmt::format("seconds {}\n", marvolune::SyncUsrDataService::kRetrySeconds + 1);
   const TempFolder work;
   const fs::path disk = work.path / "disk", profile = disk / "profile", report = work.path / "stores.txt";
   fs::create_directories(disk);
@@ -229,35 +281,74 @@ void FullDisk(const fs::path& drive) {
   game.Send(fmt::format("{}stores {}\nback-to-menu 60\nfocus off\nfocus on\n", kPastTheStart, report.string()));
   sync();
   const size_t before = ReportedStores(report).size();
-  if (before == 0 || StoredSave(profile) != ReportedStores(report).back())
+  const std::map<std::string, std::string> stored = StoredPreferences(profile);
+  if (before == 0 || stored.at(kSaveKey) != ReportedStores(report).back())
     throw Fault("the save on disk is not the one reported");
 
   game.Send(fill());
-  game.Send(
-      "focus off\nfocus on\ntap SetBtn\nwait-ready SettingPop/CloseBtn\ntap LowGrayBtn\n"
-      // The player hears that progress isn't being saved.
-      "wait-ready HintPop/SubmitBtn 30\ntap HintPop/SubmitBtn\ntap VibrationOffGrayBtn\n"
-      "tap SettingPop/CloseBtn\nback-to-menu 60\ntap LevelListScrollView/PlayBtn\nwait-scene GameScene\n"
-      "wait-gone GameLoding 120\nplay perfect\nwait-ready NxtStepBtn 60\ntap NxtStepBtn\nback-to-menu 60\n"
-      "focus off\nfocus on\nseconds 10\n");
-  const std::string wanted = sync();
-  if (game.Errors().find("Can't write the preferences") == std::string::npos)
+  // The first store that the disk refuses tells the player, once, and the way back leaves the hint.
+  constexpr int kStoresToBeRefused = 20;
+  bool told = false;
+  for (int store = 0; store < kStoresToBeRefused && !told; ++store) {
+    game.Send("focus off\nfocus on\nseconds 1\n");
+    told = Shows(game, "HintPop");
+  }
+  if (!told) throw Fault("the full disk refused no store, or the player was not told");
+  game.Send("back-to-menu 60\n");
+  int refused = 0;
+  for (int life = 0; life < kLivesWhileFull; ++life) {
+    game.Send(kSavingLife + settle);
+    const std::string wanted = sync();
+    const std::map<std::string, std::string> found = StoredPreferences(profile);
+    for (const auto& [key, value] : stored) {
+      if (!found.contains(key)) throw Fault(fmt::format("with the disk full, life {} lost {}", life, key));
+    }
+    if (found.at(kSaveKey) != ReportedStores(report).back())
+      throw Fault(fmt::format("with the disk full, life {} left a stored save that is not the last reported", life));
+    if (!engine::TryFromJson<UsrData>(found.at(kSaveKey)))
+      throw Fault(fmt::format("with the disk full, life {} left a save that doesn't load", life));
+    if (found.at(kSaveKey) != wanted) ++refused;
+    ExpectNothingDamaged(profile);
+  }
+  if (game.Errors().find("Can't write the preferences") == std::string::npos || refused == 0)
     throw Fault("the full disk refused no store, so this proves nothing");
-  const std::vector<std::string> full = ReportedStores(report);
-  if (StoredSave(profile) != full.back()) throw Fault("with the disk full, the stored save is not the last reported");
-  if (full.back() == wanted) throw Fault("with the disk full, every store succeeded, so this proves nothing");
+  const size_t whileFull = ReportedStores(report).size();
 
-  game.Send(free());
-  game.Send("seconds 20\n");
-  const std::string after = sync();
-  const std::vector<std::string> freed = ReportedStores(report);
-  if (freed.size() == full.size()) throw Fault("once there was room again, the game did not store the save");
-  if (StoredSave(profile) != after) throw Fault("once there was room again, the stored save is not the game's");
+  // The first store that works takes all that the game holds to the disk.
+  game.Send(free() + settle + "preferences\n");
+  const engine::Json held = engine::Json::Parse(game.ReadLine());
+  const std::map<std::string, std::string> freed = StoredPreferences(profile);
+  for (size_t i = 0; i < held.Keys().size(); ++i) {
+    const std::string& key = held.Keys()[i];
+    if (!freed.contains(key) || freed.at(key) != held[i].AsString())
+      throw Fault(fmt::format("once there was room again, the disk did not get {} ({:.80})", key, held[i].AsString()));
+  }
+  std::string last;
+  for (int life = 0; life < kLivesOnceFreed; ++life) {
+    const size_t reported = ReportedStores(report).size();
+    game.Send(settle + kSavingLife + settle);
+    last = sync();
+    if (ReportedStores(report).size() == reported)
+      throw Fault(fmt::format("once there was room again, life {} stored nothing", life));
+    if (StoredSave(profile) != last)
+      throw Fault(fmt::format("once there was room again, life {} left a stored save that is not the game's", life));
+  }
   if (const int status = game.Finish(); status != 0)
     throw Fault(fmt::format("the game {}:\n{}", DescribeStatus(status), game.Errors()));
+
+  // The next start finds all of it.
+  Play(drive, profile, "wait-scene MenuScene 30\nback-to-menu 60\n");
+  const std::map<std::string, std::string> next = StoredPreferences(profile);
+  for (const auto& [key, value] : stored) {
+    if (!next.contains(key)) throw Fault(fmt::format("the next start lost {}", key));
+  }
+  if (CoinsIn(next.at(kSaveKey)) != CoinsIn(last))
+    throw Fault(fmt::format("the next start finds {} coins, not {}", CoinsIn(next.at(kSaveKey)), CoinsIn(last)));
   ExpectNothingDamaged(profile);
-  fmt::print("a full disk: {} stores before it filled, {} while full, {} once freed; nothing stored was lost\n", before,
-             full.size() - before, freed.size() - full.size());
+  fmt::print(
+      "a full disk: {} stores before it filled; {} lives while full, {} of them refused their last store, {} stores "
+      "got through; {} lives once freed, {} stores; nothing stored was lost\n",
+      before, kLivesWhileFull, refused, whileFull - before, kLivesOnceFreed, ReportedStores(report).size() - whileFull);
 }
 
 // A profile on a disk that lets the game read but not write, as a folder gone read-only does. The game plays on,
@@ -282,9 +373,6 @@ void ReadOnly(const fs::path& drive) {
       throw Fault(fmt::format("can't make the disk {}", yes ? "writable" : "read-only"));
   };
   const std::vector<std::string> arguments{"--profile=" + profile.string(), "--seed=4", "--language=de"};
-  const auto coins = [](const std::string& save) {
-    return engine::TryFromJson<UsrData>(save).value_or(UsrData{}).Coin;
-  };
 
   {
     GameProcess game(drive, arguments);
@@ -309,7 +397,7 @@ void ReadOnly(const fs::path& drive) {
       kNotSaved));
   const std::string played = sync();
   if (StoredSave(profile) != before) throw Fault("the read-only profile took a write, so this proves nothing");
-  if (coins(played) <= coins(before)) throw Fault("the run paid no coins, so this proves nothing");
+  if (CoinsIn(played) <= CoinsIn(before)) throw Fault("the run paid no coins, so this proves nothing");
 
   writable(true);
   game.Send("seconds 20\n");
@@ -317,14 +405,14 @@ void ReadOnly(const fs::path& drive) {
   if (StoredSave(profile) != kept) throw Fault("once the disk took writes again, the game did not store its save");
   if (const int status = game.Finish(); status != 0)
     throw Fault(fmt::format("the game {}:\n{}", DescribeStatus(status), game.Errors()));
-  if (coins(StoredSave(profile)) != coins(played))
-    throw Fault(
-        fmt::format("the next start finds {} coins where the run left {}", coins(StoredSave(profile)), coins(played)));
+  if (CoinsIn(StoredSave(profile)) != CoinsIn(played))
+    throw Fault(fmt::format("the next start finds {} coins where the run left {}", CoinsIn(StoredSave(profile)),
+                            CoinsIn(played)));
   ExpectNothingDamaged(profile);
   fmt::print(
       "a read-only profile: the player was told once, and the {} coins of a run were kept once it could be "
       "written\n",
-      coins(played) - coins(before));
+      CoinsIn(played) - CoinsIn(before));
 }
 
 // Random presses, drags, wheel turns, keys, focus changes and failing services from a menu. After every few hundred

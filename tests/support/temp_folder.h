@@ -7,8 +7,9 @@
 // A fresh, empty folder that is removed with everything in it.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "marvolune-XXXXXX";
+  // In the system's temporary folder, or in `parent`.
+  explicit TempFolder(const std::filesystem::path& parent = {}) {
+    std::string pattern = (parent.empty() ? std::filesystem::temp_directory_path() : parent) / "marvolune-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
     path = pattern;
   }

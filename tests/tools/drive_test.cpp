@@ -128,6 +128,26 @@ TEST_F(DriveTest, ReachesServicesByName) {
   EXPECT_THAT(Run("service oracle fail"), HasSubstr("no service"));
 }
 
+// What the motion sensor read in each frame, as a console that opens on a shake sees it.
+struct SensorReadings : System {
+  SensorReadings() : System({Phase::Update}) {}
+  void Step(Phase phase) override {
+    if (phase == Phase::Update) readings.push_back(Engine::Current().host.acceleration.x);
+  }
+  std::vector<float> readings;
+};
+
+TEST_F(DriveTest, AShakeLastsOneFrame) {
+  host.acceleration = {0, 0, 1};  // lying still
+  auto& sensor = Engine::Get<SensorReadings>();
+  driver.Frames(1);
+  EXPECT_EQ(Run("shake"), "");
+  EXPECT_EQ(Run("shake 0.5"), "");
+  driver.Frames(1);
+  EXPECT_THAT(sensor.readings, ElementsAre(0, 3, 0.5f, 0));
+  EXPECT_EQ(host.acceleration, Vec3(0, 0, 1));
+}
+
 TEST_F(DriveTest, FailsOnAMalformedLineAndOnAFaultInTheGame) {
   for (const char* line : {"dance", "tap", "tree now", "seconds soon", "seconds -1", "focus maybe", "drag 1 2 3 4",
                            "restart-in klingon", "audit nothing"}) {

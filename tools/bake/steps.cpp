@@ -7,6 +7,7 @@
 #include "bake/shaders/shaders.h"
 #include "bake/songs/songs.h"
 #include "bake/sounds/sounds.h"
+#include "bake/story/story.h"
 #include "bake/terms/terms.h"
 #include "bake/text/text.h"
 
@@ -15,7 +16,7 @@ namespace bake {
 // Jobs start in this order, so the slow steps come first.
 std::vector<Step> AllSteps() {
   return {
-      {"songs", PlanSongs, {"songs", "music", "levels", "audio"}},
+      {"songs", PlanSongs, {"songs", "music", "levels", "audio", "../../src/engine/audio/spectrum_track.h"}},
       {"sounds", PlanSounds, {"sounds", "music", "audio"}},
       {"covers", PlanCovers, {"covers", "songs", "picture.cpp"}},
       {"catalogue", PlanCatalogue, {"catalogue", "songs"}},
@@ -23,6 +24,7 @@ std::vector<Step> AllSteps() {
       {"config", PlanConfig, {"config", "terms"}},
       {"server", PlanServerPictures, {"server", "picture.cpp"}},
       {"shaders", PlanShaders, {"shaders"}},
+      {"story", PlanStory, {"story"}},
       {"terms", PlanTerms, {"terms", "../../src/engine/locale/lang.h"}},
       {"text", PlanText, {"text"}},
   };

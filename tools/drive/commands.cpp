@@ -2,6 +2,7 @@
 #include "drive/script.h"
 #include "drive/store_report.h"
 #include "engine/locale/lang.h"
+#include "platform/storage/preferences.h"
 
 namespace drive {
 namespace {
@@ -88,6 +89,8 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args a) { s.driver.Focus(a.Switch(0)); }},
     {"minimise", "on|off", "minimises the window, or brings it back",
      [](Session& s, Args a) { s.driver.Minimise(a.Switch(0)); }},
+    {"shake", "[G]", "the device reads an acceleration of G (3 unless given) along its width for one frame, as in a shake",
+     [](Session& s, Args a) { s.driver.Shake({static_cast<float>(a.Number(0, 3)), 0, 0}); }},
     {"link", "URL", "opens a deep link",
      [](Session& s, Args a) { s.driver.Link(a[0]); }},
     {"service", "NAME MODE", "makes a service fail, cancel or hang, or be ok again",
@@ -101,6 +104,11 @@ constexpr ScriptCommand kCommands[] = {
     {"restart-in", "LANGUAGE", "restarts on a device of that language (ar, zh_TW; as --language); a language chosen in the settings still wins",
      [](Session& s, Args a) { s.restart = {.language = DeviceLanguage(a[0])}; }},
 
+    {"prefer", "KEY NUMBER", "stores a whole number under a preference key, as the game would; most are read at the next start",
+     [](Session& s, Args a) {
+       if (!s.driver.host.Get<platform::Preferences>().SetInt(a[0], static_cast<int>(a.Number(1))))
+         throw DriveError(fmt::format("{} couldn't be stored", a[0]));
+     }},
     {"expect-text", "NAME TEXT", "it, or something below it, shows exactly this",
      [](Session& s, Args a) { s.driver.ExpectText(a[0], a[1]); }},
     {"expect-save", "KEY JSON", "the stored record has this value; dots in the key lead inside",
@@ -115,6 +123,12 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args a) { s.driver.ExpectSound(a[0], static_cast<float>(a.Number(1))); }},
     {"stores", "FILE", "from now on appends the record to the file, one a line, each time it is stored",
      [](Session& s, Args a) { s.storeReport = ReportStores(s.driver.host, a[0]); }},
+    {"preferences", "", "prints every preference as the game holds it, by key and as text, as one line of JSON",
+     [](Session& s, Args) {
+       Json all = Json::Object();
+       for (const auto& [key, text] : s.driver.host.Get<platform::Preferences>().Texts()) all.SetNew(key, Json(text));
+       s.output += all.Dump() + '\n';
+     }},
     {"save", "", "prints the stored record as one line of JSON",
      [](Session& s, Args) { s.output += s.driver.Save().Dump() + '\n'; }},
     {"tree", "", "prints what is visible, with [x,y widthxheight] and texts",

@@ -194,6 +194,13 @@ void Driver::Press(platform::Key key) { Deliver({.type = InputEvent::Type::Key, 
 void Driver::Focus(bool on) { Deliver({on ? FocusGained : FocusLost}); }
 void Driver::Link(std::string url) { Deliver({.type = InputEvent::Type::Link, .text = std::move(url)}); }
 
+void Driver::Shake(engine::Vec3 acceleration) {
+  const engine::Vec3 before = host.acceleration;
+  host.acceleration = acceleration;
+  Frames(1);
+  host.acceleration = before;
+}
+
 // In the order in which a desktop does it.
 void Driver::Minimise(bool on) {
   Input::Send({on ? FocusLost : Restored});

@@ -62,6 +62,8 @@ class Driver {
   void Focus(bool on);
   void Minimise(bool on);
   void Link(std::string url);
+  // The device's motion sensor reads this, in units of gravity, for one frame, then what it read before.
+  void Shake(engine::Vec3 acceleration);
   // Random presses, drags, wheel turns, keys, focus changes, clock jumps and misbehaving services, the same ones for
   // the same seed (without one, from the host's seed and the frame). The services behave again at the end.
   void Monkey(int count, std::optional<uint64_t> seed = std::nullopt);

@@ -3,11 +3,13 @@
 #include "app/bindings.h"
 #include "app/start/game_context.h"
 #include "app/start/menu_context.h"
+#include "app/start/story_context.h"
 #include "app/start/zygote.h"
 #include "app/widgets/bindings.h"
 #include "battlepass/bindings.h"
 #include "catalogue/views/bindings.h"
 #include "data/splash/splash_context.h"
+#include "debug/debug_context.h"
 #include "engine/scene/scenes.h"
 #include "level/bindings.h"
 #include "level/player/bindings.h"
@@ -18,6 +20,7 @@
 #include "run/view/bindings.h"
 #include "services/bindings.h"
 #include "store/bindings.h"
+#include "story/bindings.h"
 
 namespace marvolune {
 namespace {
@@ -40,6 +43,9 @@ void AddTemplatesAndScenes() {
   AddMenuScene();
   AddCatalogueViewTemplates();
   AddServiceTemplates();
+  AddDebugTemplates();
+  AddStoryTemplates();
+  AddStoryScene();
 }
 
 Node Zygote() { return Node("Zygote").With<ZygoteBootstrap>(); }

@@ -9,6 +9,7 @@
 #include "menu/menu_signals.h"
 #include "popups/bindings.h"
 #include "store/bindings.h"
+#include "story/bindings.h"
 
 namespace marvolune {
 
@@ -19,6 +20,7 @@ void MenuContext::MapBindings() {
   BindMenuPopups(*this);
   BindPowerPop(*this);
   BindWidgets(*this);
+  BindStoryPages(*this);
 }
 
 void MenuContext::Launch() { Get<MenuStartSignal>().Dispatch(); }

@@ -3,13 +3,16 @@
 #include "app/bindings.h"
 #include "app/facade/bindings.h"
 #include "app/start/start_up.h"
+#include "app/state/debug_mode.h"
 #include "app/widgets/bindings.h"
 #include "battlepass/bindings.h"
 #include "catalogue/bindings.h"
 #include "data/bindings.h"
 #include "data/cloud/bindings.h"
 #include "data/save/bindings.h"
+#include "debug/console/test_console.h"
 #include "debug/debug_trigger.h"
+#include "debug/inspected_types.h"
 #include "level/bindings.h"
 #include "menu/bindings.h"
 #include "popups/bindings.h"
@@ -40,6 +43,8 @@ void ZygoteContext::MapBindings() {
 void ZygoteContext::Launch() { Get<ZygoteStartSignal>().Dispatch(); }
 
 void ZygoteBootstrap::OnAwake() {
+  Engine::Get<DebugMode>().showConsole = &TestConsole::Show;
+  RegisterInspectedTypes();
   object.Add<DebugTrigger>();
   StartContext<ZygoteContext>();
 }

@@ -8,6 +8,11 @@ namespace marvolune {
 
 bool DebugMode::IsOn() { return Engine::Get<DebugMode>().isOn; }
 
+void DebugMode::ShowConsole() {
+  const DebugMode& mode = Engine::Get<DebugMode>();
+  if (mode.isOn && mode.showConsole) mode.showConsole();
+}
+
 DebugMode::~DebugMode() { platform::SetLogEnabled(true); }
 
 }  // namespace marvolune

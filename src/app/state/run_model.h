@@ -87,13 +87,14 @@ class IRunModel {
   int ShowMenuTime = 0;  // visits in this launch
 
   // The story.
-  std::string NextStoryStage, BackStoryStage;
+  std::string PreStoryStage, NextStoryStage, BackStoryStage;
   std::optional<ExtraStoryData> extraStoryData;
 
   // The device.
   RenderQuality renderQuality = RenderQuality::Low;
   RenderQuality DefaultRenderQuality = RenderQuality::Low;
   float PerformanceRunScore = 0;
+  bool ShowFps = false;  // the frame rate shows over every scene
 
  protected:
   std::shared_ptr<Level> _levelEntry;

@@ -24,7 +24,8 @@ class ISessionModel {
   bool ReportedInGameSetting = false;
   DateTime TouchStartGameDateTime;  // when the runner set off
   bool IsPlayInterAdAfterReward = true;
-  float LaserShakeOffset = 0.4f;  // sideways movement from which the lasers follow
+  float LaserShakeOffset = 0.4f;   // sideways movement from which the lasers follow
+  float WeaponDragOffset = 0.05f;  // how far a drag turns an item's preview
   int OpenNoADPopCount = 0;
   int ShowGameCompleteNoADPanelCount = 0;
   TimeSpan LaunchDeltaTimeSpan;  // since the previous launch

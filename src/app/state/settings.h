@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/record.h"
 
 namespace marvolune {
 
@@ -27,12 +30,27 @@ struct PlatformSetting {
   bool InvertPlatform = false;  // for debugging: take the other platform's scenes
 };
 
+// A version as numbers, "4.0.0" as {4, 0, 0}; a part that isn't a number counts as 0.
+using VersionNumber = std::vector<int>;
+VersionNumber ParseVersion(std::string_view text);
+
 struct GameSetting {
   static GameSetting& Get();
+
+  // The game's own version, as the build's flavour gives it.
+  static VersionNumber CurVersion();
+  // Whether `a` is the later version; missing parts count as 0, so "3.7" and "3.7.0" are the same.
+  static bool CompareVersion(const VersionNumber& a, const VersionNumber& b);
 
   int defuatScene = -1;  // the scene look while the player has chosen none
   bool IsUseThumbZip = true;
   bool isSdkInited = false;
+  // Switches of the debug tools.
+  bool IsLowst = false;
+  bool isTestHideSongList = false;
+  int DebugIndex = 0;
+  std::string DebugMsg;
+  FIELDS(defuatScene, IsUseThumbZip, isSdkInited, IsLowst, isTestHideSongList, DebugIndex, DebugMsg)
 };
 
 }  // namespace marvolune

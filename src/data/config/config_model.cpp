@@ -5,6 +5,7 @@
 #include "app/util/player_prefs.h"
 #include "data/config/flavor.h"
 #include "data/config/prefs_keys.h"
+#include "data/config/story_load_path.h"
 #include "data/config/version_flags.h"
 
 namespace marvolune {
@@ -20,6 +21,8 @@ void ConfigModel::Mapping(Config config) {
   Host += Os;
   SongHost = fmt::format("{}/ab/{}", SongHost, PlatformSetting::Os);
   LocalAssetBundlePath = "bundles";
+  StoryLoadPath::RemoteLoadPath =
+      fmt::format("{}/{}/{}", StoryHost, PlatformSetting::Os, StoryLoadPath::kResourceFolder);
   AdTimeStamp = (TimeTool::CurTime() - TimeTool::LocalTime1970_01_01()).WholeMilliseconds();
   if (!AppStoreUrl.empty()) FlavorConfig::Instance().CurFlavor().rate.rateUrl = AppStoreUrl;
 

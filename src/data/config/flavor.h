@@ -76,10 +76,17 @@ struct Flavor {
   std::string attributionSdkKey;
   bool hideVip = true;
   Rate rate;
+  // The developers' design-level server, which the debug panel offers first; empty as shipped.
+  std::string designServer;
+  // Where the players' feedback goes: "host" or "host:port" (587 without one), the account that sends and receives
+  // it, its password, and a certificate authority file (empty: the system's). Empty settings send nothing. The
+  // password is a setting of the device's own flavour file, never built in, logged, shown or inspected.
+  std::string feedbackMailHost, feedbackMailAccount, feedbackMailPassword, feedbackMailCaFile;
   FIELDS(name, releaseType, identifier, buildTarget, flavorPlatform, product, appId, cdnHost, devCdnHost, timeServer,
          worldTimeServer, developmentBuild, activeAttribution, facebookSync, appleSync, cloudFolder, discordClientId,
          discordAuthHost, discordApiHost, discordUserHost, adPlatform, adMediation, altAdMediation, eventAnalytics,
-         attributionSdkKey, hideVip, rate)
+         attributionSdkKey, hideVip, rate, designServer, feedbackMailHost, feedbackMailAccount, feedbackMailPassword,
+         feedbackMailCaFile)
 };
 
 // The build's settings, from the package. A file "flavor.json" in the profile folder overrides any field of this

@@ -23,6 +23,8 @@ inline constexpr const char* EquipmentPop = "Prefabs/pop/EquipmentPop";
 // A song of the notice board, the catalogue's.
 inline constexpr const char* NoticeLevelItem = "Prefabs/pop/NoticeLevelItem";
 inline constexpr const char* FeedBackPanel = "Prefabs/pop/FeedBackPanel";
+// The story's list page, under the menu's canvas of list pages.
+inline constexpr const char* StoryPage = "Prefabs/menu/StoryPage";
 inline constexpr const char* LoadTreasure = "Prefabs/zygote/LoadTreasure";
 
 // The popups that other features open, each with the record that it reads.
@@ -33,6 +35,8 @@ inline constexpr PopPath<AdRecommendExtra> AdRecommendPop{"Prefabs/pop/AdRecomme
 inline constexpr PopPath<> PowerPop{"Prefabs/pop/PowerPop"};
 inline constexpr PopPath<> StatsBoardPop{"Prefabs/pop/StatsBoardPop"};
 inline constexpr PopPath<> NoticePop{"Prefabs/pop/NoticePop"};
+// Every story chapter, for testers.
+inline constexpr PopPath<> StoryListPop{"Prefabs/pop/StoryListPop"};
 inline constexpr PopPath<> RecommendPop{"Prefabs/pop/RecommendPop"};  // the choice of music styles
 inline constexpr PopPath<> DailySongsPop{"Prefabs/pop/DailySongsPop"};
 // These come later: a caller checks that one exists before it opens it.

@@ -21,8 +21,9 @@ Json UsrData::WriteJson() const {
 }
 
 void UsrData::ReadJson(const Json& json) {
+  MemberCursor members(json);
   for (const Field& field : FieldsOf(*this)) {
-    if (const Json* member = json.Find(StoredName(field))) field.Set(*member);
+    if (const Json* member = members.Find(StoredName(field))) field.Set(*member);
   }
 }
 

@@ -1,9 +1,12 @@
 #include "engine/assets/asset_bundle.h"
 
+#include <filesystem>
+
 #include "engine/assets/bundle.h"
 #include "engine/assets/package.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -50,7 +53,16 @@ std::shared_ptr<AudioClip> AssetBundle::LoadAsset(const std::string& name) {
   const std::string* file = Find(name, {".mp3", ".wav"});
   if (!file) return nullptr;
   std::shared_ptr<AudioClip>& clip = _clips[name];
-  if (!clip || !clip->IsLoaded()) clip = AudioClip::Decode(name, *file);
+  if (!clip || !clip->IsLoaded()) {
+    clip = AudioClip::Decode(name, *file);
+    // Its spectrum lies beside it, by the same name.
+    std::filesystem::path spectrum(name);
+    if (spectrum.extension() == ".mp3" || spectrum.extension() == ".wav") spectrum.replace_extension(".bands");
+    if (const std::string* bands = clip ? Find(spectrum.native(), {".bands"}) : nullptr) {
+      clip->spectrum = SpectrumTrack::Read(*bands);
+      if (!clip->spectrum) LogWarning("the spectrum of {} can't be read; it is measured while it plays", name);
+    }
+  }
   return clip;
 }
 

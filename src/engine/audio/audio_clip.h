@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/audio/sample_reader.h"
+#include "engine/audio/spectrum_track.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ class AudioClip {
 
   std::string name;
   float length = 0;  // seconds
+  // Its spectrum, where it was measured ahead of time.
+  std::shared_ptr<const SpectrumTrack> spectrum;
 
  private:
   std::shared_ptr<const std::string> _file;

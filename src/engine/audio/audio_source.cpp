@@ -74,6 +74,11 @@ void AudioSource::GetSpectrum(std::span<float> bands) {
     std::ranges::fill(bands, 0.0f);
     return;
   }
+  // A song measured ahead of time needn't be decoded a second time.
+  if (const auto& measured = _playback->Clip()->spectrum; measured && measured->BandCount() == bands.size()) {
+    measured->At(Seconds(), bands);
+    return;
+  }
   if (!_analyser || _analyser->BandCount() != bands.size()) {
     // The spectrum is of the left side alone.
     _analyser = std::make_unique<SpectrumAnalyser>(_playback->Clip()->OpenReader(Sides::LeftOnly), bands.size());

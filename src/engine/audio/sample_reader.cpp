@@ -70,6 +70,9 @@ class Mp3Reader : public SampleReader {
     if (!decoder) return;
     const long leftOnly = _leftOnly ? MPG123_MONO_LEFT : 0;
     mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_SKIP_ID3V2 | leftOnly, 0);
+    // After a seek, the frames before it are decoded first: a frame's data may begin several frames back (a quiet
+    // passage of a variable-rate song packs many into one), and short of them it decodes to silence.
+    mpg123_param(decoder, MPG123_PREFRAMES, 16, 0);
     mpg123_format_none(decoder);
     mpg123_format2(decoder, 0, _leftOnly ? MPG123_MONO : MPG123_STEREO, MPG123_ENC_FLOAT_32);
     mpg123_replace_reader_handle(decoder, ReadBytes, SeekBytes, nullptr);

@@ -168,6 +168,14 @@ const Json* Json::Find(std::string_view key) const {
   return found == _keys.end() ? nullptr : &_items[found - _keys.begin()];
 }
 
+const Json* MemberCursor::Find(std::string_view name) {
+  const std::vector<std::string>& keys = _object.Keys();
+  if (_inOrder && _next < keys.size() && keys[_next] == name) return &_object[_next++];
+  const Json* found = _object.Find(name);
+  if (found) _inOrder = false;
+  return found;
+}
+
 const Json& Json::operator[](std::string_view key) const {
   const Json* value = Find(key);
   return value ? *value : kNull;

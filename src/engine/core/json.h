@@ -87,4 +87,20 @@ class Json {
   std::vector<std::string> _keys;
 };
 
+// Finds the members of an object that was most likely written in the order in which they are asked for: each in one
+// step while that holds, and otherwise by `Json::Find`. Asked for names that differ from one another, it answers as
+// `Find` would: while every member so far was found where the last one ended, those before that place bear the
+// names already asked for.
+class MemberCursor {
+ public:
+  explicit MemberCursor(const Json& object) : _object(object) {}
+
+  const Json* Find(std::string_view name);
+
+ private:
+  const Json& _object;
+  size_t _next = 0;
+  bool _inOrder = true;
+};
+
 }  // namespace engine

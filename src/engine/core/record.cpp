@@ -1,6 +1,7 @@
 #include "engine/core/record.h"
 
 #include <cctype>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -25,14 +26,26 @@ std::string_view MemberOf(std::string_view entry) {
   return comma == entry.npos ? std::string_view() : Trim(entry.substr(comma + 1, entry.size() - comma - 2));
 }
 
+// The entries of a `FIELDS` list, which is a literal of its record: split once on each thread, since every read
+// and write of a record names its fields.
+const std::vector<std::string_view>& EntriesOf(std::string_view list) {
+  thread_local std::unordered_map<const char*, std::vector<std::string_view>> split;
+  const auto [place, isNew] = split.try_emplace(list.data());
+  if (isNew) {
+    for (std::string_view rest = list; !rest.empty();) place->second.push_back(TakeEntry(rest));
+  }
+  return place->second;
+}
+
 }  // namespace
 
 std::vector<Field> detail::NameFields(std::string_view list, std::initializer_list<Field> fields) {
   std::vector<Field> named = fields;
-  for (Field& field : named) {
-    const std::string_view member = MemberOf(TakeEntry(list));
-    if (field.name.empty()) field.name = member;
-    if (member != field.name) field.member = member;
+  const std::vector<std::string_view>& entries = EntriesOf(list);
+  for (size_t i = 0; i < named.size() && i < entries.size(); ++i) {
+    const std::string_view member = MemberOf(entries[i]);
+    if (named[i].name.empty()) named[i].name = member;
+    if (member != named[i].name) named[i].member = member;
   }
   return named;
 }
@@ -77,16 +90,18 @@ const Field* FindField(std::span<const Field> fields, std::string_view name) {
   return found != fields.end() ? &*found : nullptr;
 }
 
+// What a record wrote holds its members in the order of its fields.
 void detail::ReadFields(const Json& json, const std::vector<Field>& fields) {
+  MemberCursor members(json);
   for (const Field& field : fields) {
-    if (const Json& member = json[field.name]; !member.IsNull()) field.Set(member);
+    if (const Json* member = members.Find(field.name); member && !member->IsNull()) field.Set(*member);
   }
 }
 
 Json detail::WriteFields(const std::vector<Field>& fields) {
   Json object = Json::Object();
   for (const Field& field : fields) {
-    if (Json member = field.Get(); !member.IsNull()) object.Set(field.name, std::move(member));
+    if (Json member = field.Get(); !member.IsNull()) object.SetNew(field.name, std::move(member));
   }
   return object;
 }

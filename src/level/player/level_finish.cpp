@@ -23,6 +23,8 @@ namespace marvolune {
 
 namespace H = InGameHash;
 
+constexpr int kFiveStars = 5;  // the most a run earns
+
 float HitRate(int64_t cutCubes, int64_t cutJiuCais, int64_t passed) {
   return passed > 0 ? static_cast<float>(static_cast<double>(cutCubes + cutJiuCais) / static_cast<double>(passed)) : 0;
 }
@@ -42,6 +44,11 @@ void LevelFinish::OnCompeleteGame() {
   const int pose = known ? std::clamp((*weapon)->possAnim, 0, last) : 0;
   _view->PlayAnimationByTrigger(H::TransitionPossShow[pose]);
   _camera.ToEndPose(known ? (*weapon)->endCamOffset : Vec3(0));
+}
+
+void LevelFinish::PassLevel() {
+  gamePerformanceModel->Star = kFiveStars;
+  OnCompeleteGame();
 }
 
 void LevelFinish::OnPoseReached() {

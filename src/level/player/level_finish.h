@@ -26,6 +26,8 @@ class LevelFinish : public Owner {
       : Owner(parent), _view(std::move(view)), _camera(camera) {}
 
   void OnCompeleteGame();
+  // For the developers' console: the run ends now with five stars, as if the finish line had been reached.
+  void PassLevel();
   // The animator has come to a victory pose.
   void OnPoseReached();
   // At the run's end, whatever ended it.

@@ -36,6 +36,10 @@ struct SetSensitiveSignal;
 // The runner's side of a run. Each frame it sets the runner's place from the run's clock and the finger, sweeps it
 // there through whatever stands on the way, and tells the track. The jobs belong to the collaborators below.
 class PlayerMediator : public Mediator<PlayerView> {
+ public:
+  // For the developers' console (`LevelFinish::PassLevel`).
+  void PassLevel() { _finish.PassLevel(); }
+
  protected:
   void OnRegister() override;
 

@@ -76,7 +76,8 @@ Node OfferButtons() {
                   .Add(ChristmasHead("christmasHead", kOfferHat)),
               SecondaryButton("DailySongsBtn", Term("Menu/DailySongs"), {marvolune::Icon::Clock, Scale::Small})
                   .Add(ChristmasHead("christmasHead", kOfferHat)),
-              Spacer(), IconButton("StatsBtn", marvolune::Icon::Stats, Tone::Secondary, Scale::Small).Inactive(),
+              Spacer(), IconButton("DebugBtn", marvolune::Icon::Bug, Tone::Secondary, Scale::Small).Inactive(),
+              IconButton("StatsBtn", marvolune::Icon::Stats, Tone::Secondary, Scale::Small).Inactive(),
               IconButton("SetBtn", marvolune::Icon::Settings, Tone::Secondary, Scale::Small).Inactive()},
              {.gap = space::kS, .justify = Justify::Start});
 }

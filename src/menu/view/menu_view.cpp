@@ -75,6 +75,7 @@ void MenuView::Init() {
   Listen(_powerBtn->onClick, [this] { powerClickSignal.Dispatch(); });
   Listen(_setBtn->onClick, [this] { setClickSignal.Dispatch(); });
   Listen(_statsBtn->onClick, [this] { ShowStatsBoardSignal.Dispatch(); });
+  Listen(_debugBtn->onClick, [this] { debugClickSignal.Dispatch(); });
   Listen(_menuScrollView->masterScroller->onScrolled, &MenuView::OnListScrolled);
   Listen(_tabs.chosen, &MenuView::OnTabChosen);
   Listen(_tabs.badgeWanted,
@@ -115,6 +116,11 @@ void MenuView::ShowFeedBack() {
     feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &MenuTopCanvas->object);
   }
   if (feedBackPanel) feedBackPanel->SetActive(true);
+}
+
+void MenuView::ShowDebugBtn(bool shown) {
+  _debugBtn->object.SetActive(shown);
+  _btnGroup->SetActive(_btnGroup->ActiveSelf() || shown);
 }
 
 void MenuView::SetChristmasActive(bool active) {

@@ -65,6 +65,7 @@ class MenuView : public View {
   Signal<> storeBtnClickSignal;
   Signal<> weaponStoreSignal;
   Signal<> ShowStatsBoardSignal;
+  Signal<> debugClickSignal;
   Signal<std::shared_ptr<Tab>> switchTabSignal;
   Signal<std::string> searchLevelSignal;
   // The search tab was chosen: search again with the words in its field.
@@ -134,6 +135,8 @@ class MenuView : public View {
   void ShowOfferButtons();
   // The feedback panel, made on first use, if the game has one.
   void ShowFeedBack();
+  // The developers' tools, in debug mode.
+  void ShowDebugBtn(bool shown);
   // The holiday dress: hats on the offer buttons, and snow over the background.
   void SetChristmasActive(bool active);
   void ActiveChristmasSnowUIBtn(bool active);
@@ -165,6 +168,7 @@ class MenuView : public View {
   BIND_VIEW("DiamondAreaBtn") Ref<Button> _diamondBtn;
   BIND_VIEW("SetBtn") Ref<Button> _setBtn;
   BIND_VIEW("StatsBtn") Ref<Button> _statsBtn;
+  BIND_VIEW("DebugBtn") Ref<Button> _debugBtn;
   BIND_VIEW("ScenePrepareObj") Ref<Object> _scenePrepareObj;
   BIND_VIEW("MenuStaticCanvas") Ref<Object> _staticCanvas;
   BIND_VIEW("Middle") Ref<Object> _menuMiddle;

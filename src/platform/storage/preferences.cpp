@@ -142,6 +142,14 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value ? *value : std::string(fallback);
 }
 
+std::map<std::string, std::string> Preferences::Texts() const {
+  std::map<std::string, std::string> texts;
+  for (const auto& [key, entry] : _entries) {
+    texts[key] = std::visit([](const auto& value) { return fmt::format("{}", value); }, entry.value);
+  }
+  return texts;
+}
+
 bool Preferences::Set(std::string_view key, Value value) {
   const auto [place, isNew] = _entries.try_emplace(std::string(key));
   Entry& entry = place->second;
@@ -157,6 +165,20 @@ bool Preferences::Set(std::string_view key, Value value) {
     }
   }
   return entry.stored;
+}
+
+bool Preferences::DeleteKey(std::string_view key) {
+  const auto found = _entries.find(key);
+  if (found == _entries.end()) return true;
+  _entries.erase(found);
+  if (_readOnly) OpenForWriting();
+  return Run("DELETE FROM preferences WHERE key = ?", {std::string(key)});
+}
+
+bool Preferences::DeleteAll() {
+  _entries.clear();
+  if (_readOnly) OpenForWriting();
+  return Run("DELETE FROM preferences");
 }
 
 bool Preferences::Write(const std::string& key, const Value& value) {

@@ -30,9 +30,15 @@ class Preferences : public Service {
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
+  // Every value as this run holds it, as text, by key: for a test that compares them with the file.
+  std::map<std::string, std::string> Texts() const;
+
   bool SetInt(std::string_view key, int value) { return Set(key, value); }
   bool SetFloat(std::string_view key, float value) { return Set(key, value); }
   bool SetString(std::string_view key, std::string_view value) { return Set(key, std::string(value)); }
+  // Gone from memory at once, and from the file if it can be written.
+  bool DeleteKey(std::string_view key);
+  bool DeleteAll();
 
   // "fail" refuses all writes, like a full disk.
   bool SetMode(std::string_view mode) override;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/state/data_model.h"
+#include "app/state/debug_mode.h"
 #include "app/state/level_config_model.h"
 #include "app/util/color_tool.h"
 #include "app/util/player_prefs.h"
@@ -114,6 +115,7 @@ void StatsBoardPopView::UpadateShareText() {
 void StatsBoardPopView::HideShareText() { _shareTextBg->SetActive(false); }
 
 void StatsBoardPopView::ShareFaceBook() {
+  DebugMode::ShowConsole();
   if (isShareing) return;
   isShareing = true;
   StartRoutine(Share());

@@ -2,6 +2,7 @@
 
 #include "app/clock/time_tool.h"
 #include "app/state/data_model.h"
+#include "app/state/debug_mode.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/screen_picture.h"
@@ -145,6 +146,7 @@ void ResultShare::HideShareText() {
 }
 
 void ResultShare::OnShareBtn() {
+  DebugMode::ShowConsole();
   if (isShareing) return;
   isShareing = true;
   shareText = levelResources->IsFullCombo ? kShareMsgFullCombol : kShareMsg1;

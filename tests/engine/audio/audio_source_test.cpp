@@ -52,6 +52,20 @@ TEST_F(AudioSourceTest, KeepsTimeWithoutASoundCard) {
   EXPECT_EQ(source->Seconds(), 0) << "another clip starts from its beginning";
 }
 
+TEST_F(AudioSourceTest, ReadsTheSpectrumMeasuredAheadWhenItHasOne) {
+  source->clip = Steady(0);
+  std::vector<float> levels(2 * 8, 0.0f);
+  levels[7] = levels[8 + 7] = 0.5f;
+  source->clip->spectrum = SpectrumTrack::Read(SpectrumTrack::Write(256, 8, 1, levels));
+  source->Play();
+  std::array<float, 256> bands;
+  source->GetSpectrum(bands);
+  EXPECT_NEAR(bands[7], 0.5f, 0.02f);
+  std::array<float, 128> otherBands;
+  source->GetSpectrum(otherBands);
+  EXPECT_EQ(otherBands[7], 0) << "a track of other bands is no use";
+}
+
 TEST_F(AudioSourceTest, IsHeardAtItsVolumeWhileItLivesAndTheGameIsNotMinimised) {
   const FakeOutput& output = host.Emplace<platform::AudioOutput, FakeOutput>();
   const auto heard = [&] {

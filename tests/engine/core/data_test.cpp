@@ -56,6 +56,21 @@ TEST(Record, OverwritingKeepsAbsentFieldsAndReplacesLists) {
   EXPECT_EQ(track.speed, 0.1f);
 }
 
+// Members come in the order of the fields when the game wrote them; any other order, a member left out, one that
+// isn't a field or one written twice (the first counts) reads the same as that order would.
+TEST(Record, ReadsMembersInAnyOrder) {
+  const std::string inOrder = R"({"id":7,"speed":0.5,"default, (really":true,"name":"n","first":{"lane":3,"shape":1}})";
+  for (const std::string text : {
+           R"({"name":"n","first":{"shape":1,"lane":3},"id":7,"default, (really":true,"speed":0.5})",
+           R"({"id":7,"speed":0.5,"x":1,"name":"n","default, (really":true,"first":{"lane":3,"shape":1}})",
+           R"({"id":7,"speed":0.5,"id":8,"default, (really":true,"name":"n","first":{"lane":3,"shape":1}})",
+           R"({"id":7,"first":{"lane":3,"shape":1},"speed":0.5,"default, (really":true,"name":"n","name":"m"})",
+       }) {
+    EXPECT_EQ(ToJson(FromJson<Track>(text)), ToJson(FromJson<Track>(inOrder))) << text;
+  }
+  EXPECT_EQ(FromJson<Track>(R"({"speed":0.5,"name":"n"})").id, 0);
+}
+
 TEST(Record, RefusesWhatIsNotOneObject) {
   for (std::string text : {"", "[]", "null", "{", "{} {}", "<html>", R"({"speed":1e999})"}) {
     EXPECT_FALSE(TryFromJson<Track>(text)) << text;

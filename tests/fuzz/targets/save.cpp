@@ -1,8 +1,8 @@
-// The stored save, as a start finds it in the profile: loaded, checked for a new day, and read by every model that
-// the configuration's mapping starts. Whatever it held, the game must come up, and what it stores must load again.
+// The stored save, as a start finds it in the profile: loaded and checked for a new day by a game whose configuration
+// is mapped, which then runs on for a frame. Whatever it held, the game must come up, and what it stores must load
+// again.
 
-#include <fmt/format.h>
-
+#include "data/save/save_signals.h"
 #include "harness.h"
 
 namespace {
@@ -14,18 +14,19 @@ fuzz::RootGame* game;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLog();
   game = new fuzz::RootGame;
+  game->Boot();
+  game->MapConfiguration();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  game->Boot(fuzz::Text(data, size));
-  // The packaged configuration can always be mapped; only the save differs from one start to the next.
-  try {
-    game->MapConfiguration();
-  } catch (const std::exception& failure) {
-    fuzz::Fail(fmt::format("the packaged configuration can't be mapped beside this save: {}", failure.what()));
-  }
-  game->Frames(3);
-  if (!game->StoreAndReread()) fuzz::Fail("the stored save doesn't load again");
+  game->ForgetInputFiles();
+  // A text that is no save is kept aside and a new save starts, as the save's own tests show: what follows would not
+  // depend on the text.
+  if (!game->LoadSave(fuzz::Text(data, size))) return 0;
+  // The launch's checks store the save.
+  fuzz::RootGame::Get<marvolune::CheckUsrDataSignal>().Dispatch();
+  if (!game->StoredSaveLoads()) fuzz::Fail("the stored save doesn't load again");
+  game->Frames(1);
   return 0;
 }

@@ -52,6 +52,31 @@ TEST(Preferences, KeepTypedValuesAcrossRuns) {
   EXPECT_FALSE(prefs.HasKey("never"));
 }
 
+TEST(Preferences, DeletedKeysStayGoneAcrossRuns) {
+  const TempFolder folder;
+  {
+    Preferences prefs(folder.path);
+    prefs.SetInt("enable_debug", 1);
+    prefs.SetString("_usr_data", "{}");
+    prefs.SetInt("kept", 2);
+    EXPECT_TRUE(prefs.DeleteKey("_usr_data"));
+    EXPECT_TRUE(prefs.DeleteKey("never there"));
+    EXPECT_FALSE(prefs.HasKey("_usr_data"));
+  }
+  {
+    Preferences prefs(folder.path);
+    EXPECT_FALSE(prefs.HasKey("_usr_data"));
+    EXPECT_EQ(prefs.GetInt("kept"), 2);
+    EXPECT_TRUE(prefs.DeleteAll());
+    EXPECT_FALSE(prefs.HasKey("enable_debug"));
+    prefs.SetInt("new", 3);
+  }
+  Preferences prefs(folder.path);
+  EXPECT_FALSE(prefs.HasKey("enable_debug"));
+  EXPECT_FALSE(prefs.HasKey("kept"));
+  EXPECT_EQ(prefs.GetInt("new"), 3);
+}
+
 TEST(Preferences, SurviveAKillAtAnyMoment) {
   const TempFolder folder;
   constexpr size_t kSize = 50'000;

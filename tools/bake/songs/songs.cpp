@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "bake/audio/mp3.h"
+#include "bake/audio/spectrum.h"
 #include "bake/files.h"
 #include "bake/levels/designer.h"
 #include "bake/levels/lighting.h"
@@ -41,13 +42,15 @@ void BakeSong(const SongFile& song, const Path& style, const Path& instruments, 
   Orchestra orchestra(ReadSheet(instruments));
   const Audio recording = Mix(score, arrangement, orchestra);
   const std::string music = EncodeMp3(recording);
-  const std::vector<std::string> faults = SongFaults(DecodeMp3(music), level, difficulty);
+  const Audio decoded = DecodeMp3(music);
+  const std::vector<std::string> faults = SongFaults(decoded, level, difficulty);
   if (!faults.empty()) throw Error(song.path, fmt::format("{}", fmt::join(faults, "; ")));
 
   const std::string musicName = fmt::format("song{}", song.id);
   outputs.Add(fmt::format("{}{}{}", kBundleFolder, kLevelBundle, song.id),
               Zip({{fmt::format("{}Json/level/level{}.json", kAssetPrefix, song.id), LevelJson(level, musicName)},
-                   {fmt::format("{}Audio/music/{}.mp3", kAssetPrefix, musicName), music}}));
+                   {fmt::format("{}Audio/music/{}.mp3", kAssetPrefix, musicName), music},
+                   {fmt::format("{}Audio/music/{}.bands", kAssetPrefix, musicName), SpectrumTrackOf(decoded)}}));
   outputs.Add(fmt::format("{}{}{}", kBundleFolder, kPreviewBundle, song.id),
               Zip({{fmt::format("{}Audio/music/level{}_preview.mp3", kAssetPrefix, song.id),
                     EncodeMp3(Preview(recording, score, song.path))}}));

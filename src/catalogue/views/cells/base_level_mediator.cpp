@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/signals/app_signals.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/bp_model.h"
 #include "app/state/data_model.h"
@@ -11,6 +12,7 @@
 #include "app/util/player_prefs.h"
 #include "app/util/res_finder.h"
 #include "app/widgets/toast_pop.h"
+#include "catalogue/item_signals.h"
 #include "catalogue/level_mgr_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
@@ -61,6 +63,7 @@ void BaseLevelMediator::OnRegister() {
   Listen(cell.requestExpSignal, &BaseLevelMediator::RequestExpUi);
   Listen(cell.favoriteSignal, &BaseLevelMediator::FavoriteBtnClick);
   Listen(cell.treasurePlaySignal, &BaseLevelMediator::TreasureBtnClick);
+  Listen(cell.storyPlaySignal, [this](int) { StoryBtnClick(); });
   Listen(cell.previewAudioSignal1, [this](const LevelRow& row) {
     if (row && row->Content) previewAudio->Dispatch(row->Content->level);
   });
@@ -269,6 +272,12 @@ void BaseLevelMediator::TreasureBtnClick(int level) {
   const MusicStyle style = storeModel->GetLevelStyle(level);
   if (style == MusicStyle::Null) return LogError("qwv no style level{}", level);
   OpenSongBoxPop(style);
+}
+
+void BaseLevelMediator::StoryBtnClick() {
+  // A run's result screen offers songs too: there the run takes the player home, to the story page.
+  if (runModel->CurScene() == GameScene::Game) return switchToListPage->Dispatch(ListPage::Story);
+  switchListPage->Dispatch(ListPage::Story);
 }
 
 void BaseLevelMediator::OpenSongBoxPop(MusicStyle style) {

@@ -28,6 +28,8 @@ struct PlayAdSignal;
 struct PopSignal;
 struct ReqTabSignal;
 struct StopLoadThumbSignal;
+struct SwitchListPageSignal;
+struct SwitchToListPageSignal;
 struct SwitchLangSignal;
 struct SyncUsrDataSignal;
 struct UpdateBaseLevelUiSignal;
@@ -57,6 +59,8 @@ class BaseLevelMediator : public MediatorBase {
   void BuyPlayGame(const OrderModel& order, const LevelRow& row);
   void AfterUnlock(int level);
   void TreasureBtnClick(int level);
+  // The story page, where the chapter that wins the song is played.
+  void StoryBtnClick();
   void FavoriteBtnClick(int level);
   void RequestGiftUi();
   void RequestBpUi(int level);
@@ -99,6 +103,8 @@ class BaseLevelMediator : public MediatorBase {
   Inject<RequestPreviewStateSignal> requestPreviewState;
   Inject<StopLoadThumbSignal> stopLoadThumb;
   Inject<SwitchLangSignal> switchLang;
+  Inject<SwitchListPageSignal> switchListPage;
+  Inject<SwitchToListPageSignal> switchToListPage;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<UpdateBaseLevelUiSignal> updateBaseLevelUi;
 

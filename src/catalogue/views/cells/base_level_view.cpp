@@ -199,6 +199,7 @@ void BaseLevelView::ShowLockDisplay() {
   _coaAdPlayBtn->SetActive(shown.coaAd);
   _bpThemeTitleText->SetActive(shown.seasonOver);
   _treasurePlayBtn->SetActive(shown.treasure);
+  _storyPlayBtn->SetActive(shown.story);
   // A way whose screen the game doesn't have yet leaves no button: the cell says where the song is won instead.
   const auto entry = lastItem ? lastItem->Content : nullptr;
   const char* elsewhere = entry ? WonElsewhereTerm(entry->unlock) : nullptr;

@@ -45,6 +45,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   Signal<LevelRow> adPlaySignal;
   Signal<OrderModel, LevelRow> buyPlaySignal;
   Signal<int> treasurePlaySignal;
+  Signal<int> storyPlaySignal;
   Signal<int> favoriteSignal;
   Signal<LevelRow> previewAudioSignal1;
   Signal<int> pauseAudioSignal;
@@ -109,6 +110,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   ON_CLICK("AdPlayBtn", "COAAdPlayBtn") void OnAdPlay();
   ON_CLICK("BuyPlayBtn", "COABuyPlayBtn") void OnBuyPlay();
   ON_CLICK("TreasurePlayBtn") void OnTreasure() { treasurePlaySignal.Dispatch(Level); }
+  ON_CLICK("StoryPlayBtn") void OnStory() { storyPlaySignal.Dispatch(Level); }
   ON_CLICK("FavoriteBtn") void OnFavorite();
   ON_CLICK("PreviewBtn") void OnPreview();
   ON_CLICK("PauseBtn") void OnPause();
@@ -166,6 +168,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   BIND_VIEW("COABuyPlayBtn") Ref<Object> _coaBuyPlayBtn;
   BIND_VIEW("COAAdPlayBtn") Ref<Object> _coaAdPlayBtn;
   BIND_VIEW("TreasurePlayBtn") Ref<Object> _treasurePlayBtn;
+  BIND_VIEW("StoryPlayBtn") Ref<Object> _storyPlayBtn;
   BIND_VIEW("PreviewBtn") Ref<Object> _previewBtn;
   BIND_VIEW("PauseBtn") Ref<Object> _pauseBtn;
   BIND_VIEW("LoadingBtn") Ref<Object> _loadingBtn;

@@ -6,12 +6,11 @@ namespace marvolune {
 
 bool UnlockWayOpens(Unlock unlock) {
   switch (unlock) {
-    // The gift packs, the battle pass, the slot machine and the story have no screens yet.
+    // The gift packs, the battle pass and the slot machine have no screens yet.
     case Unlock::Gift:
     case Unlock::BattlePass:
     case Unlock::BattlePassFree:
-    case Unlock::SlotMachine:
-    case Unlock::Story: return false;
+    case Unlock::SlotMachine: return false;
     default: return true;
   }
 }

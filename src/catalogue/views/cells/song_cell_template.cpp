@@ -143,6 +143,8 @@ Node SongRow(float height) {
                 Action(PriceButton("BuyPlayBtn", Id::Coin, "BuyPlayBtnPriceText", Scale::Small).Add(RedDot())),
                 Action(TextButton("TreasurePlayBtn", Term("Leveltem/SongBox"), Tone::Reward,
                                   {Id::Box, Scale::Small, "TreasurePlayBtnImgText"})),
+                Action(TextButton("StoryPlayBtn", Term("Story/PlayBtn"), Tone::Accent,
+                                  {Id::Book, Scale::Small, "StoryPlayBtnImgText"})),
                 coinOrAd,
                 notes,
             });

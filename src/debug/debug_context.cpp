@@ -1,0 +1,48 @@
+#include "debug/debug_context.h"
+
+#include "app/widgets/audio_clip_button.h"
+#include "data/splash/performance_run_score.h"
+#include "debug/panel/debug_canvas.h"
+#include "debug/panel/debug_mediator.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "popups/follow/follow_portal_pop.h"
+#include "popups/redeem/redeem_pop.h"
+
+namespace marvolune {
+namespace {
+
+constexpr const char* kDebugCanvas = "Prefabs/debug/DebugCanvas";
+
+struct DebugStartSignal : Signal<> {};
+
+// Puts the panel on screen; its view is added here, not in the template.
+class DebugStartCommand : public Command {
+ public:
+  void Execute() {
+    const Ref<Object> group = contextView->Find("CanvasGroup");
+    const Ref<Object> panel =
+        Resources::Instantiate(kDebugCanvas, group && group->Parent() == contextView ? group : Ref<Object>());
+    panel->Add<DebugView>();
+  }
+};
+
+}  // namespace
+
+void DebugContext::MapBindings() {
+  BindCommand<DebugStartSignal, DebugStartCommand>();
+  BindMediator<DebugView, DebugMediator>();
+  BindMediator<AudioClipButton, AudioClipButtonMediator>();
+  BindMediator<PerformanceRunScoreView, PerformanceRunScoreMediator>();
+  BindMediator<FollowPortalPopView, FollowPortalPopMediator>();
+  BindMediator<RedeemWeaponPopView, RedeemWeaponPopMediator>();
+}
+
+void DebugContext::Launch() { Get<DebugStartSignal>().Dispatch(); }
+
+void AddDebugTemplates() {
+  Resources::AddTemplate(kDebugCanvas, DebugCanvasTemplate);
+  Scenes::Add("DebugScene", [] { return std::vector{Node("Debug", {Node("CanvasGroup")}).With<DebugBootstrap>()}; });
+}
+
+}  // namespace marvolune

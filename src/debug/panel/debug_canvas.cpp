@@ -1,0 +1,119 @@
+#include "debug/panel/debug_canvas.h"
+
+#include "kit/kit.h"
+
+namespace marvolune {
+namespace {
+
+using namespace kit;
+
+// The tools are for the developers alone: their captions stay in English in every language, as names do.
+Node Tool(std::string name, std::string caption, Tone tone = Tone::Secondary) {
+  return TextButton(std::move(name), Words::Name(std::move(caption)), tone, {.scale = Scale::Small});
+}
+Node Switch(std::string name, std::string caption) {
+  return Checkbox(std::move(name), Words::Name(std::move(caption)));
+}
+Node Field(std::string name, std::string hint) { return TextField(std::move(name), Words::Name(std::move(hint))); }
+Node Line(std::string name) { return Note(std::move(name), Words::Name()); }
+Node Tools(std::vector<Node> children) { return Row(std::move(children), {.gap = space::kS}); }
+Node Heading(std::string name, std::string caption) {
+  return Section(std::move(name), Words::Name(std::move(caption)));
+}
+// A field with the tool that takes its text.
+Node Entry(Node field, Node tool) { return Tools({Grow(std::move(field)), std::move(tool)}); }
+
+Node Page1() {
+  return Column("Page1",
+                {Heading("GrantSection", "Grants"),
+                 Tools({Tool("AddCoinButton", "Add coins"), Tool("AddDiamondButton", "Add diamonds"),
+                        Tool("ADDPropsBtn", "Add sting props")}),
+                 Tools({Tool("UnlockWeaponBtn", "Unlock all items"), Tool("UnlockAllGift", "Own all gifts"),
+                        Tool("RewardAdBtn", "Grant all weapons")}),
+                 Tools({Tool("InterstitialAdBtn", "Grant test weapons"), Tool("LiveModeBtn", "Show new gift again")}),
+                 Entry(Field("LevelField", "Level or item id"), Tool("AddSongBtn", "Add song")),
+                 Tools({Tool("AddWeaponBtn", "Add item")}),
+                 Heading("SwitchSection", "Switches"),
+                 Switch("SkipAdToggle", "Skip ads"),
+                 Switch("SkipDiaAdToggle", "Skip the diamond ad offer today"),
+                 Switch("SkipSlotAnimToggle", "Skip the slot machine's spin"),
+                 Switch("FPSToggle", "Show frame rate"),
+                 Switch("InvertPlatformToggle", "Other platform's scenes"),
+                 Switch("FullCombolToggle", "Full combo"),
+                 Switch("OnTestLowRes", "Lowest resolution"),
+                 Switch("TestStoryRes", "Story from the test server"),
+                 Tools({Note("RQLabel", Words::Name("Render quality")), Grow(Chooser("RQDropdown"))}),
+                 Tools({Note("ThemeLabel", Words::Name("Run scene")), Grow(Chooser("ThemeDropdown"))}),
+                 Heading("DesignSection", "Design level"),
+                 Switch("DesignModelToggle", "Play design levels"),
+                 Field("DesignIPInputField", "Design server"),
+                 Field("DesignLevelInputField", "Level"),
+                 Tools({Tool("StartDesignGameBtn", "Play design level", Tone::Primary)}),
+                 Heading("TuningSection", "Tuning"),
+                 Entry(Field("DelayTimeInputField", "Audio delay"), Tool("SubmitDelayBtn", "Set delay")),
+                 Field("LaserShakeInputField", "Weapon drag offset"),
+                 Tools({Tool("PerformanceRunBtn", "Benchmark"), Line("PerformanceScoreText")})},
+                {.gap = space::kS});
+}
+
+Node Page2() {
+  return Column("Page2",
+                {Heading("InspectorSection", "Inspector"),
+                 Tools({Grow(Chooser("GetValueDropdown")), Grow(Chooser("FieldDropdown"))}),
+                 Field("GetValueField", "Member, key, path or Type.member"), Field("ModifyField", "New value"),
+                 Tools({Tool("GetValueBtn", "Get"), Tool("ClearValueBtn", "Clear"), Tool("ModifyValueBtn", "Modify")}),
+                 Heading("RecordSection", "Recent plays"), Field("StyleTimesField", "By style"),
+                 Field("DiffTimesField", "By difficulty"), Tools({Tool("ModifyRecordLevelBtn", "Write plays")}),
+                 Line("ShowNextRecommedText"), Heading("ClearSection", "Clears"),
+                 Tools({Tool("ClearAllSongBtn", "Clear songs"), Tool("ClearAllWeaponsBtn", "Clear items"),
+                        Tool("ClearSongBoxBtn", "Clear song box")}),
+                 Tools({Tool("ClearBeginnerBtn", "Clear beginner pack"), Tool("ClearRedeemDataBtn", "Clear redeems"),
+                        Tool("ReSetAdCDTimeBtn", "Ad pause 8 s")}),
+                 Tools({Tool("ClearDataBtn", "Delete preferences", Tone::Danger), Tool("ClearABBtn", "Clear bundles")}),
+                 Tools({Tool("NoAdBtn", "No ads").Add(Line("NoAdBtnText")), Tool("ChangeAdsFeatureBtn", "Ads rules")})},
+                {.gap = space::kS});
+}
+
+Node Page3() {
+  return Column(
+      "Page3",
+      {Heading("StorySection", "Story"),
+       Tools({Tool("ClearStoryBtn", "Clear story"), Tool("UnlockAllStoryBtn", "Unlock all story")}),
+       Tools({Grow(Tool("UnlockStoryBtn", "Unlock chapter").Add(Field("InputField", "1-2").Width(160)))}),
+       Heading("AccountSection", "Account"),
+       Tools({Tool("VIPButton", "Subscribe VIP"), Tool("RestoreIAPButton", "Restore"),
+              Tool("VIPResfeshButton", "Check VIP")}),
+       Tools({Line("VipText"), Line("VipPriceText")}),
+       Tools({Tool("FBLoginBtn", "Log in or upload"), Tool("FetchRemoteDataBtn", "Download"),
+              Tool("ResetRemoteBtn", "Blank the cloud")}),
+       Line("SyncIdText"), Line("RemoteDataText"),
+       Entry(Field("FetchFromRemoteField", "Cloud save address"), Tool("FetchFromRemoteBtn", "Fetch")),
+       Tools({Tool("LogUsrIdBtn", "Log ids"), Tool("SetTestUsrIDBtn", "Test id"), Tool("LogDevNameBtn", "Device")}),
+       Entry(Field("UrlInputField", "https://"), Tool("OpenUrlBtn", "Open")), Tools({Tool("FollowBtn", "Follow us")}),
+       Column("UnUseTest",
+              {Field("SongLevelInputField", "Bundle key"), Field("VersionInputField", "Cache version"),
+               Tool("LoadABBtn", "Load bundle"), Tool("UnLoadAllABBtn", "Unload bundles")},
+              {.gap = space::kS}),
+       Heading("ToolsSection", "More")},
+      {.gap = space::kS});
+}
+
+}  // namespace
+
+Node DebugCanvasTemplate() {
+  Node back = Tool("BackBtn", "Back", Tone::Primary);
+  // The panel adds its captioned buttons beside the back button, copies of it.
+  constexpr float kColumns = 3;
+  constexpr Vec2 kCell{(size::kPageWidth - (kColumns - 1) * space::kS) / kColumns, 56};
+  Node bar = Grid("BtnParent", static_cast<int>(kColumns), kCell, {std::move(back)}, space::kS);
+  Node pages = ScrollColumn("Scroll View", {Page1(), Page2(), Page3()}, space::kL);
+  // The console's quick buttons stand over the top of every scene: the panel starts below them.
+  constexpr float kConsoleRow = 96;
+  return Screen("DebugCanvas",
+                {Backdrop().Stretch(),
+                 Column("Column", {bar, GrowDown(std::move(pages))},
+                        {.gap = space::kS, .padding = {space::kMargin, kConsoleRow, space::kMargin, space::kMargin}})
+                     .Stretch()});
+}
+
+}  // namespace marvolune

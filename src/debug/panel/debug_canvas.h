@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+// "Prefabs/debug/DebugCanvas": the developers' panel, three pages that scroll, and a row of tools at the top.
+Node DebugCanvasTemplate();
+
+}  // namespace marvolune

@@ -1,0 +1,189 @@
+#include "platform/net/mail.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr long kDefaultPort = 587;  // mail submission
+constexpr double kConnectSeconds = 15;
+constexpr double kWholeSeconds = 60;
+// Of the source text in one encoded word: its base64 (60 characters) with "=?UTF-8?B?" and "?=" stays within the 75
+// that RFC 2047 allows.
+constexpr size_t kWordBytes = 45;
+
+std::string Base64(std::string_view bytes) {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t group = static_cast<uint8_t>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) group |= static_cast<uint8_t>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) group |= static_cast<uint8_t>(bytes[i + 2]);
+    text += kAlphabet[group >> 18 & 63];
+    text += kAlphabet[group >> 12 & 63];
+    text += i + 1 < bytes.size() ? kAlphabet[group >> 6 & 63] : '=';
+    text += i + 2 < bytes.size() ? kAlphabet[group & 63] : '=';
+  }
+  return text;
+}
+
+bool IsContinuation(char byte) { return (static_cast<uint8_t>(byte) & 0xC0) == 0x80; }
+
+// Every line ended by CR LF, whatever ended it before.
+std::string WithCrLf(std::string_view text) {
+  std::string lines;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines += "\r\n";
+    } else if (text[i] == '\n') {
+      lines += "\r\n";
+    } else {
+      lines += text[i];
+    }
+  }
+  return lines;
+}
+
+std::string NowForMail() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[64];
+  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S +0000", &utc);
+  return text;
+}
+
+struct Delivery {
+  MailOutcome outcome;
+  Mailer::Done done;
+};
+
+class CurlMailer final : public Mailer {
+ public:
+  explicit CurlMailer(double patience) : _patience(patience) {}
+  ~CurlMailer() override {
+    for (std::thread& sender : _senders) sender.join();
+  }
+
+  void Send(const MailSettings& settings, std::string subject, std::string body, Done done) override {
+    if (!settings.IsComplete()) {
+      return Deliver({{false, "the mail's host, account or password is not set"}, std::move(done)});
+    }
+    ++_busy;
+    _senders.emplace_back([this, settings, message = ComposeMail(settings.account, subject, body, NowForMail()),
+                           done = std::move(done)]() mutable {
+      Deliver({Transfer(settings, message), std::move(done)});
+      --_busy;
+    });
+  }
+
+  void Poll(double) override {
+    std::deque<Delivery> arrived;
+    {
+      const std::lock_guard lock(_mutex);
+      arrived.swap(_arrived);
+    }
+    for (Delivery& delivery : arrived) {
+      if (delivery.done) delivery.done(delivery.outcome);
+    }
+  }
+
+  bool IsBusy() const override { return _busy > 0; }
+
+ private:
+  void Deliver(Delivery delivery) {
+    const std::lock_guard lock(_mutex);
+    _arrived.push_back(std::move(delivery));
+  }
+
+  MailOutcome Transfer(const MailSettings& settings, const std::string& message) const {
+    CURL* curl = curl_easy_init();
+    if (!curl) return {false, "no mail client"};
+    const bool hasPort = settings.host.find(':') != std::string::npos;
+    const std::string url =
+        hasPort ? fmt::format("smtp://{}", settings.host) : fmt::format("smtp://{}:{}", settings.host, kDefaultPort);
+    const std::string from = fmt::format("<{}>", settings.account);
+    curl_slist* recipients = curl_slist_append(nullptr, from.c_str());
+    struct Reading {
+      std::string_view rest;
+    } reading{message};
+    const auto read = +[](char* buffer, size_t size, size_t count, void* context) -> size_t {
+      auto& source = *static_cast<Reading*>(context);
+      const size_t taken = std::min(size * count, source.rest.size());
+      std::copy_n(source.rest.data(), taken, buffer);
+      source.rest.remove_prefix(taken);
+      return taken;
+    };
+    char error[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp");
+    // STARTTLS or nothing: without it the login would go in the clear.
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
+    curl_easy_setopt(curl, CURLOPT_USERNAME, settings.account.c_str());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, settings.password.c_str());
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, read);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &reading);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kConnectSeconds * _patience * 1000));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(kWholeSeconds * _patience * 1000));
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    const CURLcode code = curl_easy_perform(curl);
+    curl_slist_free_all(recipients);
+    curl_easy_cleanup(curl);
+    if (code == CURLE_OK) return {true, {}};
+    return {false, error[0] ? error : curl_easy_strerror(code)};
+  }
+
+  const double _patience;
+  std::vector<std::thread> _senders;
+  std::atomic<int> _busy = 0;
+  std::mutex _mutex;
+  std::deque<Delivery> _arrived;  // under the mutex
+};
+
+}  // namespace
+
+std::string EncodeSubject(std::string_view subject) {
+  std::string plain;
+  for (const char c : subject) {
+    const auto byte = static_cast<uint8_t>(c);
+    if (byte >= 0x20 && byte != 0x7F) plain += c;
+  }
+  std::string encoded;
+  for (size_t start = 0; start < plain.size();) {
+    size_t end = std::min(start + kWordBytes, plain.size());
+    while (end < plain.size() && end > start && IsContinuation(plain[end])) --end;  // whole characters in each word
+    if (!encoded.empty()) encoded += "\r\n ";
+    encoded += "=?UTF-8?B?" + Base64(std::string_view(plain).substr(start, end - start)) + "?=";
+    start = end;
+  }
+  return encoded;
+}
+
+std::string ComposeMail(std::string_view account, std::string_view subject, std::string_view body,
+                        std::string_view date) {
+  return fmt::format(
+      "Date: {}\r\nFrom: <{}>\r\nTo: <{}>\r\nSubject: {}\r\nMIME-Version: 1.0\r\n"
+      "Content-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n{}\r\n",
+      date, account, account, EncodeSubject(subject), WithCrLf(body));
+}
+
+std::unique_ptr<Mailer> MakeMailer(double patience) { return std::make_unique<CurlMailer>(patience); }
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "debug/panel/panel_actions.h"
+#include "debug/panel/value_inspector.h"
+#include "support/engine_test.h"
+
+namespace marvolune {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(PanelActionsTest, RecentPlaysReadAndWriteAsCommaSeparatedNumbers) {
+  EXPECT_EQ(PanelActions::Joined({}), "");
+  EXPECT_EQ(PanelActions::Joined({7}), "7");
+  EXPECT_EQ(PanelActions::Joined({3, 0, 5}), "3,0,5");
+
+  struct Case {
+    const char* typed;
+    std::vector<int> expected;
+  };
+  for (const Case& c :
+       {Case{"9,8,7", {9, 8, 7}}, Case{"9", {9, 2, 3}}, Case{"9,x,7", {9, 2, 7}}, Case{"9,8,7,6,5", {9, 8, 7}},
+        Case{"", {1, 2, 3}}, Case{",,4", {1, 2, 4}}, Case{"9 ,8", {1, 8, 3}}, Case{"99999999999,8", {1, 8, 3}}}) {
+    std::vector<int> numbers{1, 2, 3};
+    PanelActions::Overwrite(numbers, c.typed);
+    EXPECT_EQ(numbers, c.expected) << c.typed;
+  }
+}
+
+TEST(PanelActionsTest, TheNoAdsCaptionSaysWhatAPressWillDo) {
+  EXPECT_EQ(PanelActions::NoAdCaption(true), "取消无广告");
+  EXPECT_EQ(PanelActions::NoAdCaption(false), "开启无广告");
+}
+
+struct Inspected {
+  int coins = 5;
+  int64_t score = 7;
+  bool vip = false;
+  std::string name = "Ada";
+  float volume = 0.5f;
+  std::vector<int> styleTimes{3, 0, 5};
+  FIELDS(coins, score, vip, name, volume, styleTimes)
+};
+
+class ValueInspectorTest : public engine::EngineTest {
+ protected:
+  Field Named(std::string_view member) { return *engine::FindField(FieldsOf(value), member); }
+  Inspected value;
+};
+
+TEST_F(ValueInspectorTest, EachButtonDoesItsKindsWork) {
+  ValueInspector::ShowField(Named("coins"), DelData::Find, "9");
+  EXPECT_EQ(value.coins, 5) << "Get only logs";
+  EXPECT_TRUE(log.Contains("qwv  int32 coins 5"));
+  ValueInspector::ShowField(Named("coins"), DelData::Modify, "777");
+  EXPECT_EQ(value.coins, 777);
+  ValueInspector::ShowField(Named("coins"), DelData::Modify, "lots");
+  EXPECT_EQ(value.coins, 777) << "what isn't a number leaves it";
+  ValueInspector::ShowField(Named("score"), DelData::Modify, "9000000000");
+  EXPECT_EQ(value.score, 9000000000);
+  ValueInspector::ShowField(Named("coins"), DelData::Del, "");
+  EXPECT_EQ(value.coins, 0);
+
+  for (const DelData flips : {DelData::Modify, DelData::Del}) {
+    const bool before = value.vip;
+    ValueInspector::ShowField(Named("vip"), flips, "");
+    EXPECT_NE(value.vip, before) << "both change buttons flip a boolean";
+  }
+  ValueInspector::ShowField(Named("vip"), DelData::Find, "");
+  EXPECT_FALSE(value.vip);
+
+  ValueInspector::ShowField(Named("name"), DelData::Modify, "Grace");
+  EXPECT_EQ(value.name, "Grace");
+  ValueInspector::ShowField(Named("name"), DelData::Del, "");
+  EXPECT_EQ(value.name, "");
+  ValueInspector::ShowField(Named("volume"), DelData::Del, "");
+  EXPECT_EQ(value.volume, 0.5f) << "a float is a tuning, which clearing keeps";
+}
+
+TEST_F(ValueInspectorTest, AListLogsItsItemsAndClearsInPlace) {
+  const std::vector<int>* held = &value.styleTimes;
+  ValueInspector::ShowField(Named("styleTimes"), DelData::Find, "");
+  EXPECT_TRUE(log.Contains("qwv ListLen = 3"));
+  EXPECT_TRUE(log.Contains("qwv List[2] : 5"));
+  EXPECT_THAT(value.styleTimes, ElementsAre(3, 0, 5));
+  ValueInspector::ShowField(Named("styleTimes"), DelData::Modify, "[1]");
+  EXPECT_THAT(value.styleTimes, ElementsAre(3, 0, 5)) << "a list changes only by clearing";
+  ValueInspector::ShowField(Named("styleTimes"), DelData::Del, "");
+  EXPECT_TRUE(value.styleTimes.empty());
+  EXPECT_EQ(held, &value.styleTimes);
+}
+
+}  // namespace
+}  // namespace marvolune

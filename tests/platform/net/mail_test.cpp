@@ -1,0 +1,202 @@
+#include "platform/net/mail.h"
+
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "support/temp_folder.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// A mail server on loopback, as a real one answers: it offers STARTTLS and requires it, takes a login only after
+// it, and keeps what it receives in files of its folder. Without TLS it offers no STARTTLS at all.
+constexpr char kServer[] = R"(
+import asyncio, ssl, sys, os
+from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import AuthResult
+
+folder, tls = sys.argv[1], sys.argv[2] == "tls"
+
+class Keep:
+    count = 0
+    async def handle_DATA(self, server, session, envelope):
+        Keep.count += 1
+        with open(os.path.join(folder, "mail-%d.eml" % Keep.count), "wb") as file:
+            file.write(envelope.original_content)
+        return "250 OK"
+
+def check(server, session, envelope, mechanism, auth_data):
+    with open(os.path.join(folder, "logins.txt"), "a") as file:
+        file.write("%s %s\n" % (auth_data.login.decode(), auth_data.password.decode()))
+    return AuthResult(success=auth_data.password == b"right horse")
+
+context = None
+if tls:
+    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    context.load_cert_chain(os.path.join(folder, "cert.pem"), os.path.join(folder, "key.pem"))
+import socket, time
+probe = socket.socket()
+probe.bind(("127.0.0.1", 0))
+port = probe.getsockname()[1]
+probe.close()
+controller = Controller(Keep(), hostname="127.0.0.1", port=port, tls_context=context, require_starttls=tls,
+                        auth_require_tls=True, authenticator=check)
+controller.start()
+with open(os.path.join(folder, "port.tmp"), "w") as file:
+    file.write(str(port))
+os.rename(os.path.join(folder, "port.tmp"), os.path.join(folder, "port"))
+time.sleep(3600)
+)";
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int Run(std::vector<std::string> words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+// A certificate for "localhost", from an authority of its own, made in the folder.
+void MakeCertificate(const std::filesystem::path& folder, const std::string& name) {
+  ASSERT_EQ(Run({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                 "/CN=localhost", "-addext", "subjectAltName=DNS:localhost", "-keyout", (folder / (name + "key.pem")),
+                 "-out", (folder / (name + "cert.pem")), "-batch"}),
+            0);
+}
+
+class MailServer {
+ public:
+  MailServer(const std::filesystem::path& folder, bool tls) : folder(folder) {
+    std::ofstream(folder / "server.py") << kServer;
+    std::string script = folder / "server.py";
+    std::vector<std::string> words{"/usr/bin/python3", script, folder.string(), tls ? "tls" : "plain"};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn(&_pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    for (int wait = 0; wait < 10'000 && !std::filesystem::exists(folder / "port"); ++wait) usleep(1000);
+    port = ReadAll(folder / "port");
+  }
+  ~MailServer() {
+    kill(_pid, SIGTERM);
+    waitpid(_pid, nullptr, 0);
+  }
+  std::string Logins() const { return ReadAll(folder / "logins.txt"); }
+  std::string Mail(int number) const { return ReadAll(folder / ("mail-" + std::to_string(number) + ".eml")); }
+
+  std::filesystem::path folder;
+  std::string port;
+
+ private:
+  pid_t _pid = 0;
+};
+
+class MailTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    MakeCertificate(temp.path, "");
+    MakeCertificate(temp.path, "other");
+  }
+  MailSettings Settings(const MailServer& server, std::string password = "right horse") {
+    return {.host = "localhost:" + server.port,
+            .account = "feedback@example.test",
+            .password = std::move(password),
+            .caFile = temp / "cert.pem"};
+  }
+  // Each completion, as the main thread hears it.
+  std::vector<MailOutcome> SendAndWait(const MailSettings& settings, const std::string& subject,
+                                       const std::string& body, size_t sends = 1) {
+    std::vector<MailOutcome> outcomes;
+    for (size_t i = 0; i < sends; ++i) {
+      mailer->Send(settings, subject, body, [&](const MailOutcome& outcome) { outcomes.push_back(outcome); });
+    }
+    for (int wait = 0; wait < 20'000 && (outcomes.size() < sends || mailer->IsBusy()); ++wait) {
+      usleep(1000);
+      mailer->Poll(0);
+    }
+    for (int more = 0; more < 50; ++more) mailer->Poll(0);  // and nothing comes twice
+    return outcomes;
+  }
+
+  TempFolder temp;
+  std::unique_ptr<Mailer> mailer = MakeMailer();
+};
+
+TEST_F(MailTest, DeliversTheExactSubjectAndBodyAfterStartTls) {
+  const MailServer server(temp.path, true);
+  const auto outcomes = SendAndWait(Settings(server), "【Marvolune】Android_4.0.0_me@example.test",
+                                    "Android_4.0.0_1_v1\nusrid : 42\nEmail: me@example.test\nThe ✨ song stutters.", 2);
+  ASSERT_EQ(outcomes.size(), 2u) << "one completion for each send";
+  EXPECT_TRUE(outcomes[0].sent) << outcomes[0].error;
+  EXPECT_TRUE(outcomes[1].sent) << outcomes[1].error;
+  EXPECT_EQ(server.Logins(), "feedback@example.test right horse\nfeedback@example.test right horse\n");
+  const std::string mail = server.Mail(1);
+  EXPECT_THAT(mail, HasSubstr("Subject: =?UTF-8?B?44CQTWFydm9sdW5l44CRQW5kcm9pZF80LjAuMF9tZUBleGFtcGxlLnRlc3Q=?=\r\n"));
+  EXPECT_THAT(mail, HasSubstr("From: <feedback@example.test>\r\nTo: <feedback@example.test>\r\n"));
+  EXPECT_THAT(mail, HasSubstr("Content-Type: text/plain; charset=UTF-8\r\n"));
+  EXPECT_THAT(mail, HasSubstr("\r\n\r\nAndroid_4.0.0_1_v1\r\nusrid : 42\r\nEmail: me@example.test\r\n"
+                              "The \xE2\x9C\xA8 song stutters.\r\n"));
+}
+
+TEST_F(MailTest, GivesThePasswordToNoServerItCannotTrust) {
+  {
+    const MailServer plain(temp.path, false);
+    const auto outcomes = SendAndWait(Settings(plain), "subject", "body");
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].sent) << "no STARTTLS, no login";
+    EXPECT_EQ(plain.Logins(), "");
+  }
+  std::filesystem::remove(temp / "port");
+  const MailServer server(temp.path, true);
+  MailSettings stranger = Settings(server);
+  stranger.caFile = temp / "othercert.pem";
+  auto outcomes = SendAndWait(stranger, "subject", "body");
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_FALSE(outcomes[0].sent) << "a certificate from another authority";
+  EXPECT_EQ(server.Logins(), "");
+
+  outcomes = SendAndWait(Settings(server, "wrong horse"), "subject", "body");
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_FALSE(outcomes[0].sent);
+  EXPECT_THAT(outcomes[0].error, Not(HasSubstr("wrong horse")));
+  EXPECT_THAT(server.Logins(), HasSubstr("wrong horse")) << "it got as far as the login";
+  EXPECT_FALSE(std::filesystem::exists(temp / "mail-1.eml"));
+
+  outcomes = SendAndWait({.host = "", .account = "feedback@example.test", .password = "x"}, "subject", "body");
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_FALSE(outcomes[0].sent) << "empty settings send nothing";
+}
+
+TEST(MailText, AnAddressCannotWriteHeaders) {
+  const std::string mail = ComposeMail("a@b.test", "hi\r\nBcc: evil@x.test\n", "x", "Mon, 1 Mar 2027 12:00:00 +0000");
+  EXPECT_THAT(mail, Not(HasSubstr("\r\nBcc:")));
+  EXPECT_EQ(EncodeSubject("hi\r\nBcc: evil@x.test\n"), "=?UTF-8?B?aGlCY2M6IGV2aWxAeC50ZXN0?=");
+  EXPECT_EQ(EncodeSubject(""), "");
+  // A long subject folds into words of whole characters.
+  const std::string chinese = "反馈反馈反馈反馈反馈反馈反馈反馈反馈反馈";  // 60 bytes, three to a character
+  const std::string encoded = EncodeSubject(chinese);
+  EXPECT_EQ(
+      encoded,
+      "=?UTF-8?B?5Y+N6aaI5Y+N6aaI5Y+N6aaI5Y+N6aaI5Y+N6aaI5Y+N6aaI5Y+N6aaI5Y+N?=\r\n =?UTF-8?B?6aaI5Y+N6aaI5Y+N6aaI?=");
+}
+
+}  // namespace
+}  // namespace platform
