@@ -1,5 +1,7 @@
 #include "level/game_scene.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "level/scenery/camera_view.h"
 #include "level/track/track_measures.h"
@@ -9,13 +11,12 @@ namespace {
 
 // It begins close up on the place where the runner lands.
 Node MainCamera() {
-  constexpr float kCloseUpFov = 40;  // horizontal
   return Node("Main Camera")
       .Tag("MainCamera")
       .At({0, 1.7f, 6.19f})
       .Rotated({15.58f, 0, 0})
       .With<Camera>([](Camera& camera) {
-        camera.fieldOfView = HorizontalToVerticalFov(kCloseUpFov, camera.Aspect());
+        camera.fieldOfView = ReadyCameraFov(camera.Aspect());
         camera.cullingMask = kAllLayers & ~LayerBit(track::kEffectHideLayer);
         camera.farClip = 900;  // short of the parked objects, whichever way it looks
       })
@@ -23,6 +24,12 @@ Node MainCamera() {
 }
 
 }  // namespace
+
+float ReadyCameraFov(float aspect) {
+  constexpr float kCloseUpFov = 40;          // horizontal, at the phone's shape or narrower
+  constexpr float kPhoneAspect = 9.0f / 16;  // width over height
+  return HorizontalToVerticalFov(kCloseUpFov, std::min(aspect, kPhoneAspect));
+}
 
 Node GameSceneTemplate() {
   Node scene("Game");

@@ -7,7 +7,9 @@
 #include "data/save/usr_data_model.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/package.h"
+#include "engine/render/camera.h"
 #include "level/game_runtime_service.h"
+#include "level/game_scene.h"
 #include "level/level_description.h"
 #include "level/level_fixture.h"
 #include "level/run_level_resources_model.h"
@@ -163,6 +165,20 @@ TEST_F(LevelTest, LateCallbacksOfAnAbandonedLoadDoNothing) {
   EXPECT_EQ(State(), GameState::LoadTerminate);
   EXPECT_FALSE(Resources().GameRunningView);
   EXPECT_TRUE(Resources().BeatModels.empty());
+}
+
+// The close-up before a run keeps the runner's width on a phone and on any narrower screen, and frames a wider one,
+// a tablet's, as a phone is framed.
+TEST(ReadyCameraTest, ATabletIsFramedAsAPhoneAndANarrowerPhoneKeepsTheRunnersWidth) {
+  constexpr float kPhone = 9.0f / 16;
+  const float phone = ReadyCameraFov(kPhone);
+  EXPECT_NEAR(VerticalToHorizontalFov(phone, kPhone), 40, 0.01);
+  for (const float tablet : {768.0f / 1024, 1536.0f / 2048, 1600.0f / 2560}) {
+    EXPECT_NEAR(ReadyCameraFov(tablet), phone, 0.01) << tablet;
+  }
+  const float narrow = 1080.0f / 2340;
+  EXPECT_GT(ReadyCameraFov(narrow), phone);
+  EXPECT_NEAR(VerticalToHorizontalFov(ReadyCameraFov(narrow), narrow), 40, 0.01);
 }
 
 }  // namespace

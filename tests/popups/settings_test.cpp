@@ -216,6 +216,15 @@ TEST_F(SettingsTest, TheMenusSettingsSaveEachChoiceAndShowItLit) {
   driver->Tap("ssidCopyBtn");
   EXPECT_EQ(host->Get<platform::Desktop>().Clipboard(), Get<IUsrDataModel>().UsrId);
   EXPECT_FALSE(driver->IsVisible("ssidCopyBtn"));
+  // The props' tip dims the page, and a tap beside it puts it away.
+  driver->Tap("OpenTipsBtn");
+  RunFor(0.1);
+  ASSERT_TRUE(driver->IsVisible("TipsPanel"));
+  EXPECT_TRUE(driver->IsVisible("TipsScrim"));
+  const Rect scrim = Object::FindInScene("TipsScrim")->Rectangle().WorldRect();
+  driver->TapAt({scrim.min.x + 10, ScreenSize().y - scrim.Max().y + 10});
+  RunFor(0.1);
+  EXPECT_FALSE(driver->IsVisible("TipsPanel"));
   const std::string stored = StoredSave();
   EXPECT_NE(stored.find("\"cutStingOff\":true"), std::string::npos);
   EXPECT_NE(stored.find("\"renderQuality\":0"), std::string::npos);

@@ -7,12 +7,14 @@
 #include "app/state/run_model.h"
 #include "data/config/config_cache.h"
 #include "data/config/config_model.h"
+#include "data/config/flavor.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "data/splash/performance_run_score.h"
 #include "engine/core/lists.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "menu/language/global_parameters_model.h"
@@ -24,6 +26,8 @@ namespace marvolune {
 namespace {
 
 constexpr int kStartsWithWarning = 5;
+// Long enough to read the flashing-lights notice; a tap puts it away sooner.
+constexpr double kNoticeSeconds = 3;
 
 }  // namespace
 
@@ -38,7 +42,10 @@ constexpr int kStartsWithWarning = 5;
 void SplashMediator::OnRegister() {
   runModel->SetCurScene(GameScene::Splash);
   Listen(*loadProgress, &SplashMediator::RequestProgress);
-  Listen(*extractProgress, [this](float done) { view->ShowProgress("SplashCanvas/Loading song data", done); });
+  // Progress shows only while something is downloaded: the packaged copies load too quickly to need it.
+  Listen(*extractProgress, [this](float done) {
+    if (UsesLocalCopies()) view->ShowProgress("SplashCanvas/Loading song data", done);
+  });
   Listen(*extractError, [this] { logSignal->Dispatch({LogType::Log, "SplashMediator ExtractError"}); });
 
   Listen(*performanceScored, [this] { request->Dispatch(); });  // 2 to 3
@@ -47,7 +54,9 @@ void SplashMediator::OnRegister() {
   Listen(*styleChosen, &SplashMediator::CheckNextStep);         // 5 to 6
 
   view->Init();
-  view->ShowWarning(usrDataModel->ShowWarningTimes++ < kStartsWithWarning);
+  const bool warning = usrDataModel->ShowWarningTimes++ < kStartsWithWarning;
+  view->ShowWarning(warning);
+  if (warning) _noticeUntil = Time::Now() + kNoticeSeconds;
   // Last: a clock that has answered already begins the chain at once. 1 to 2.
   RealTime::OnTimeReceiveCallBack(Bind(&SplashMediator::OnTimeReceived));
 }
@@ -60,11 +69,18 @@ void SplashMediator::OnTimeReceived() {
 }
 
 void SplashMediator::RequestProgress(float done, RequestCategory category) {
+  if (!HasServer()) return;
   view->ShowProgress(category == RequestCategory::Config ? "SplashCanvas/Pulling" : "SplashCanvas/Downloading", done);
 }
 
 void SplashMediator::ExtractSuccess() {
   SettleAdsGroup();
+  ReportLoadFinished();
+  StartRoutine(AfterTheNotice());
+}
+
+Routine SplashMediator::AfterTheNotice() {
+  while (Time::Now() < _noticeUntil && !Input::Get().Pressed()) co_await NextFrame();
   // Without the style choice in this build, the player goes on as one who has made it.
   if (usrDataModel->PassMusicStyleChoose || configModel->ForCheck() ||
       !Resources::Load<Node>(PrefabsPaths::RecommendPop)) {
@@ -73,7 +89,6 @@ void SplashMediator::ExtractSuccess() {
     view->HideProgress();
     popSignal->Open(PrefabsPaths::RecommendPop, object.Get<Canvas>());
   }
-  ReportLoadFinished();
 }
 
 // Whether some file is older than the server's, because its download failed or was never made.
@@ -85,6 +100,8 @@ bool SplashMediator::UsesLocalCopies() {
     return ConfigTool::GetLoadingType(version, kind) == LoadingType::NetVer;
   });
 }
+
+bool SplashMediator::HasServer() { return !FlavorConfig::Instance().CurFlavor().cdnHost.empty(); }
 
 void SplashMediator::ReportLoadFinished() {
   AnalyticsHelper::ReportAppLoadFinish(Time::Real(), UsesLocalCopies(), usrDataModel->PlayDay,

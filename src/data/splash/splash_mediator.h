@@ -24,10 +24,12 @@ class SplashMediator : public Mediator<SplashView> {
   void OnTimeReceived();
   void RequestProgress(float done, RequestCategory category);
   void ExtractSuccess();
+  Routine AfterTheNotice();
   void SettleAdsGroup();
   void CheckNextStep();
   void PrepareBeginnerGame();
   static bool UsesLocalCopies();
+  static bool HasServer();
   void ReportLoadFinished();
 
   Inject<IConfigModel> configModel;
@@ -49,6 +51,8 @@ class SplashMediator : public Mediator<SplashView> {
   Inject<LogSignal> logSignal;
   Inject<PopSignal> popSignal;
   Inject<SyncUsrDataSignal> syncUsrData;
+
+  double _noticeUntil = 0;  // game time, in seconds, until which the flashing-lights notice stays in front
 };
 
 }  // namespace marvolune

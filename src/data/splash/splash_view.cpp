@@ -15,6 +15,7 @@ void SplashView::ShowWarning(bool isWarning) {
 }
 
 void SplashView::ShowProgress(const char* term, float done) {
+  _progress->SetActive(true);
   _loadProgressText->SetText(Format("{0}...{1}%", Translate(term), static_cast<int>(done * 100)));
 }
 
@@ -46,7 +47,8 @@ Node SplashTemplate() {
                     .Anchor(anchor::kBottom, {0, 2 * space::kXl + space::kS});
   Node progress =
       Row("Progress", {Spinner("Spinner", size::kIconS), Label("LoadProgressText", {}, type::kLabel.Shadowed())})
-          .AlongBottom(size::kControlS, {.left = space::kMargin, .right = space::kMargin, .bottom = space::kM});
+          .AlongBottom(size::kControlS, {.left = space::kMargin, .right = space::kMargin, .bottom = space::kM})
+          .Inactive();
 
   return Screen("SplashCanvas", {scenery, Page("Page", {logo, advice, progress})}).With<SplashView>();
 }

@@ -20,7 +20,10 @@ void RunCamera::ToGamePose() {
   _view->LerpCamera(kBornCamPos, kGameCamPos, kStartMoveTime);
   _view->LerpCameraRotation(kBornCamRotation, kGameCamStartRotation, kStartMoveTime);
   skyCamPhysical->Dispatch(CanvasAdapter::isPad() ? kSkyPadStart : kSkyPhoneStart);
-  _view->LerpCameraFov(kGameCamStartFov, CameraAdpater::GetStartFov(kGamingCamFov), kStartMoveTime);
+  // From the close-up's framing, whatever the shape of the screen made it.
+  const Ref<Camera> camera = Camera::Main();
+  const float from = camera ? VerticalToHorizontalFov(camera->fieldOfView, camera->Aspect()) : kGameCamStartFov;
+  _view->LerpCameraFov(from, CameraAdpater::GetStartFov(kGamingCamFov), kStartMoveTime);
 }
 
 void RunCamera::ToStorePreviewPose() {

@@ -76,7 +76,8 @@ Node LanguageSetPopTemplate() {
     Node face = Row("Face",
                     {Grow(Label("Name", Words::Name(std::string(language.displayName)), type::kLabel.Left())),
                      kit::Icon("Check", marvolune::Icon::Check, size::kIconS, color::kCyan).Inactive()},
-                    {.padding = Insets::Sides(space::kM, 0)});
+                    // The tick stands close to the edge, to leave the longest names their room.
+                    {.gap = space::kXs, .padding = {space::kM, 0, space::kS, 0}});
     entries.push_back(Node(fmt::format("LanguageContent{}", entry),
                            {Pressable(On(surface::kCard, face)).Named("Button").Stretch(),
                             Floating(Shape("RawImage", surface::Neon(color::kCyan))).Stretch().Inactive()})

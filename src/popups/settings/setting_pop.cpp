@@ -96,7 +96,7 @@ Node SyncRow() {
   Node button = SecondaryButton("SyncBtn", Term("SettingPop/SyncNow"), {.scale = Scale::Small})
                     .Add(Floating(Spinner("LoadingPanel", size::kIconS)).Anchor({1, 0.5f}, {-20, 0}).Inactive());
   return On(surface::kWell, Row({kit::Icon(marvolune::Icon::Cloud, size::kIconM, color::kCyan), Grow(texts), button},
-                                {.gap = space::kS, .padding = Insets::All(space::kS)}))
+                                {.gap = space::kS, .padding = Insets::Sides(space::kM, space::kS)}))
       .Named("SyncRow");
 }
 
@@ -191,6 +191,8 @@ void SettingPopView::UpdateSyncSet(bool offered, bool backendLoggedIn, bool iden
   ShowIf(object.FindBelow("SyncRow"), offered);
   _syncSubTitleText->SetText(backendLoggedIn ? Translate("SettingPop/SettingPop_SyncSub") + " " + Isolated(lastSyncText)
                                              : "");
+  // Without a last sync to tell of, the title stands alone in the middle of the row.
+  _syncSubTitleText->object.SetActive(backendLoggedIn);
   ShowIf(object.FindBelow("SyncFBImg"), loginSdk == SyncSDK::Facebook);
   ShowIf(object.FindBelow("SyncAppleImg"), loginSdk == SyncSDK::Apple);
   ShowIf(object.FindBelow("SyncGoogleImg"), loginSdk == SyncSDK::Google);
@@ -446,15 +448,17 @@ Node SettingPopTemplate() {
                  {IconButton("HomeBtn", marvolune::Icon::Home), IconButton("RestartBtn", marvolune::Icon::Restart),
                   Grow(PrimaryButton("ReturnMenuBtn", Term("SettingPop/Resume"), {.icon = marvolune::Icon::Play}))})
                  .Inactive();
-  // What the sting-prop switch does, over the page until it is closed.
-  Node tips = Floating(On(surface::kPopup, Column("Tips",
-                                                  {Body("TipsText", Term("SettingPop/UsePropsTip")),
-                                                   PrimaryButton("CloseTipsBtn", Term("Common/OK"))},
-                                                  {.gap = space::kM, .padding = Insets::All(space::kL)}))
-                           .Width(480))
-                  .Anchor(anchor::kCentre)
-                  .Inactive();
-  return Popup("SettingPop", Term("SettingPop/SettingPop_title"), {page, run, tips}).With<SettingPopView>();
+  // What the sting-prop switch does, over the dimmed page until it is closed: by its button, or by a tap anywhere.
+  Node panel =
+      On(surface::kPopup,
+         Column("TipsPanel",
+                {Body("TipsText", Term("SettingPop/UsePropsTip")), PrimaryButton("CloseTipsBtn", Term("Common/OK"))},
+                {.gap = space::kM, .padding = Insets::All(space::kL)}))
+          .Width(480)
+          .Anchor(anchor::kCentre);
+  Node tips = Layer("Tips", {Pressable(Scrim("TipsScrim", {panel}))}).Inactive();
+  // Over the whole screen, as a popup of its own would be.
+  return Popup("SettingPop", Term("SettingPop/SettingPop_title"), {page, run}).Add(tips).With<SettingPopView>();
 }
 
 }  // namespace marvolune

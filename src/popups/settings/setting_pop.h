@@ -109,7 +109,7 @@ class SettingPopView : public PopView {
   ON_CLICK("ReviceBtn") void OnReviceBtn();
   ON_CLICK("SyncBtn") void SyncClick() { syncSignal.Dispatch(); }
   ON_CLICK("OpenTipsBtn") void OpenTips();
-  ON_CLICK("CloseTipsBtn") void CloseTips();
+  ON_CLICK("CloseTipsBtn", "TipsScrim") void CloseTips();
 
   BIND_VIEW("TitleText") Ref<Text> _titleText;
   BIND_VIEW("AbVersionText") Ref<Text> _abVersionText;

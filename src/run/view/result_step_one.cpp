@@ -45,8 +45,8 @@ void FadeDetail(Object& animated, float seconds, float length, bool opening) {
 
 }  // namespace
 
-std::string HitRateText(int count, int total) {
-  if (total == 0) return Translate("GameCanvas/NoTargets");
+std::string HitRateText(int count, int total, std::string_view none) {
+  if (total == 0) return std::string(none);
   const int whole = std::max(total, 1);
   const float rate = static_cast<float>(count) / static_cast<float>(whole);
   return fmt::format("{}% ({}/{})", static_cast<int>(std::floor(rate * 100)), count, whole);
@@ -133,7 +133,7 @@ void ResultStepOne::FillBars(const char* side, int count, int total) {
   const float rate = static_cast<float>(count) / static_cast<float>(std::max(total, 1));
   for (const char* colour : {"Yellow", "Blue"}) {
     if (const Ref<Text> text = object->GetBelow<Text>(fmt::format("{}{}Text", colour, side)))
-      text->SetText(HitRateText(count, total));
+      text->SetText(HitRateText(count, total, Translate("GameCanvas/NoTargets")));
     if (const Ref<Image> bar = object->GetBelow<Image>(fmt::format("{}{}BarImg", colour, side))) {
       bar->fillAmount = 0;
       tween::To(*bar, &Image::fillAmount, rate, kBarFillSeconds).Eased(Ease::OutCubic);

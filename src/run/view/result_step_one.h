@@ -23,8 +23,8 @@ class IGlobalParametersModel;
 class IRunModel;
 struct Level;
 
-// What a float's share of a whole reads as on the result: "95% (190/200)", or "none" when there was nothing to hit.
-std::string HitRateText(int count, int total);
+// What a float's share of a whole reads as on the result: "95% (190/200)", or `none` when there was nothing to hit.
+std::string HitRateText(int count, int total, std::string_view none);
 
 // The result's first step: the song, its stars, the score and the combo counting up, the hit rates and the rewards.
 // It asks for the score to count as it shows, and for the hit rates once they have risen.

@@ -183,7 +183,10 @@ Node PropStoreTemplate() {
                                 Label("Text", "0", type::kNumber.Tinted(color::kGold)),
                                 kit::Icon("TurnOn", marvolune::Icon::Check, size::kIconM, color::kGreen),
                                 kit::Icon("TurnOff", marvolune::Icon::Close, size::kIconM, color::kFaint).Inactive(),
-                                Floating(Shape("BreathEffect", surface::Neon(color::kGold))).Stretch().Inactive()},
+                                // Inside the card, so that its glow stays within the panel.
+                                Floating(Shape("BreathEffect", surface::Neon(color::kGold)))
+                                    .Stretch(Insets::All(space::kXs))
+                                    .Inactive()},
                                {.gap = space::kS, .padding = Insets::Sides(space::kM, space::kS)})))
                   .Height(size::kCell)
                   .Tag("RunTimeBlockUi");
@@ -197,7 +200,7 @@ Node PropStoreTemplate() {
   Node getArea = Column("GetArea",
                         {adButton.Tag("RunTimeBlockUi"), coinButton.Tag("RunTimeBlockUi"),
                          Note("Time", Term("GameCanvas/PropRefresh")).Inactive()},
-                        {.gap = space::kXs});
+                        {.gap = space::kS});
   return Panel("CutStingStore", {header, item, getArea})
       .Width(size::kPageWidth)
       .Anchor(anchor::kBottom, {kStoreSlide, 2 * space::kXl});

@@ -11,7 +11,9 @@
 #include "data/save/usr_data_model.h"
 #include "data/splash/performance_run_score.h"
 #include "data/splash/splash_mediator.h"
+#include "drive/driver.h"
 #include "engine/locale/locale.h"
+#include "engine/scene/scenes.h"
 #include "platform/net/web.h"
 #include "platform/storage/files.h"
 #include "platform/window/device.h"
@@ -190,6 +192,39 @@ TEST_F(SplashTest, TheAdviceGivesWayToTheHeadphoneTipAtTheSixthStart) {
     EXPECT_EQ(canvas->FindBelow("RateDescText")->ActiveSelf(), earlierStarts < 5);
     EXPECT_EQ(canvas->FindBelow("TipsText")->ActiveSelf(), earlierStarts == 5);
   }
+}
+
+TEST_F(SplashTest, TheFlashingLightsNoticeStaysThreeSecondsUnlessTappedAndOfflineNoProgressShows) {
+  SetFlavor("{}");
+  const auto shown = [](const char* name) {
+    const Ref<Object> found = Object::FindInScene(name);
+    return found && found->ActiveInHierarchy();
+  };
+  // A new player reads the notice before the styles are asked for.
+  Boot();
+  RunFor(2.5);
+  EXPECT_TRUE(shown("RateDescText"));
+  EXPECT_FALSE(shown("RecommendPop"));
+  EXPECT_FALSE(shown("LoadProgressText")) << "nothing is downloaded";
+  RunFor(1);
+  EXPECT_TRUE(shown("RecommendPop"));
+
+  // A returning one may tap it away.
+  Kill();
+  StoreSave(R"({"passBeginnerGuide":true,"passMusicStyleChoose":true,"showWarningTimes":1})");
+  Boot();
+  RunFor(0.5);
+  EXPECT_TRUE(shown("RateDescText"));
+  EXPECT_FALSE(shown("LoadProgressText"));
+  drive::Driver driver(*host);
+  driver.TapAt({270, 480});
+  EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MenuScene"; }, 2));
+
+  // Once the notice is no longer shown, nothing holds the start.
+  Kill();
+  StoreSave(R"({"passBeginnerGuide":true,"passMusicStyleChoose":true,"showWarningTimes":5})");
+  Boot();
+  EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MenuScene"; }, 1));
 }
 
 TEST(DeviceClassTest, HighEndNeedsEveryFigure) {
