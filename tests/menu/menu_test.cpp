@@ -8,6 +8,7 @@
 #include "app/state/gift_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
+#include "catalogue/level_ftr_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"
@@ -55,6 +56,7 @@ class MenuTest : public GameTest {
   // As the configuration of the holiday season has it: the menu comes up again in its dress.
   void ComeBackInTheHolidays() {
     Get<IConfigModel>().OpenChristmas = true;
+    Get<ILevelFtrModel>().Invalidate();  // as a new configuration's mapping does
     const MenuView* before = MenuView::Instance().Get();
     Get<LoadSceneSignal>().Dispatch("MenuScene");
     RunUntil([before] { return MenuView::Instance() && MenuView::Instance().Get() != before; }, 60);
@@ -141,7 +143,7 @@ TEST_F(MenuTest, ARowWhoseScreenIsntMadeStaysOutOfTheList) {
     for (const LevelRow& row : MenuScrollView::Instance()->items) shown.insert(row->dynamicItemType);
     return shown;
   };
-  Get<IConfigModel>().OpenChristmas = true;
+  ComeBackInTheHolidays();
   ASSERT_TRUE(Get<IConfigModel>().OpenFeedback);
   View().SwitchTab(0);
   EXPECT_TRUE(types().contains(DynamicItemType::SongBox)) << "the song box exists";
