@@ -20,13 +20,14 @@ using platform::Key;
 namespace {
 
 // The buttons that lead back towards the menu, in the order in which a player would look for them: a run's way home
-// (before the close of the pause that shows it), a popup's own close, a page's back, a result's next step, and the
-// button that pauses a run. Then come the only button of a popup, and last the menu's first song tab, which leaves
-// the search that hides the menu's buttons.
-constexpr std::string_view kWaysBack[] = {
-    "HomeBtn",       "LoadingCloseBtn", "CloseBtn", "CloseButton",      "closeBtn", "ShowCloseBtn", "TipsClose",
-    "Close",         "CancelBtn",       "BackBtn",  "BackRowBtn",       "SkipBtn",  "NxtStepBtn",   "JumpToStoreNoBtn",
-    "GuiderExitBtn", "ConfirmBtn",      "PauseBtn", "GameCanvas/SetBtn"};
+// (before the close of the pause that shows it), a popup's own close, a page's back, a result's next step, the
+// bottom bar's way to the songs, and the button that pauses a run. Then come the only button of a popup, and last the
+// menu's first song tab, which leaves the search that hides the menu's buttons.
+constexpr std::string_view kWaysBack[] = {"HomeBtn",    "LoadingCloseBtn",  "CloseBtn",         "CloseButton",
+                                          "closeBtn",   "ShowCloseBtn",     "TipsClose",        "Close",
+                                          "CancelBtn",  "BackBtn",          "BackRowBtn",       "SkipBtn",
+                                          "NxtStepBtn", "JumpToStoreNoBtn", "GuiderExitBtn",    "ConfirmBtn",
+                                          "SongsBtn",   "PauseBtn",         "GameCanvas/SetBtn"};
 constexpr std::string_view kLeaveTheSearch = "TabButton[0]";
 
 // A button that a tap would reach now.

@@ -9,6 +9,7 @@
 #include "catalogue/views/bindings.h"
 #include "data/splash/splash_context.h"
 #include "engine/scene/scenes.h"
+#include "equipment/bindings.h"
 #include "level/bindings.h"
 #include "level/player/bindings.h"
 #include "level/scenery/bindings.h"
@@ -37,6 +38,7 @@ void AddTemplatesAndScenes() {
   AddRunTemplates();
   AddRunViewTemplates();
   AddMenuTemplates();
+  AddEquipmentTemplates();
   AddMenuScene();
   AddCatalogueViewTemplates();
   AddServiceTemplates();

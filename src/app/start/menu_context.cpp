@@ -5,6 +5,7 @@
 #include "app/widgets/click_bling_image.h"
 #include "catalogue/views/bindings.h"
 #include "engine/scene/scenes.h"
+#include "equipment/bindings.h"
 #include "menu/bindings.h"
 #include "menu/menu_signals.h"
 #include "popups/bindings.h"
@@ -17,6 +18,7 @@ void MenuContext::MapBindings() {
   BindMediator<GlobalCanvasPainterView, GlobalCanvasPainterMediator>();
   BindCatalogueViews(*this);
   BindMenuPopups(*this);
+  BindEquipmentMenu(*this);
   BindPowerPop(*this);
   BindWidgets(*this);
 }

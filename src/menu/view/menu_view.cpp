@@ -18,6 +18,8 @@
 #include "menu/view/guidance_mask.h"
 #include "menu/view/menu_scroll_view.h"
 #include "menu/view/tab_scroll_view.h"
+#include "popups/framework/pop_exists.h"
+#include "popups/framework/pop_signals.h"
 #include "services/analytics/analytics_helper.h"
 
 namespace marvolune {
@@ -82,11 +84,14 @@ void MenuView::Init() {
   Listen(_tabs.tappedAgain, [this] { ButtonDoubleClickSignal.Dispatch(); });
   Listen(_tabs.tapped, [](const std::string& name, int place) { AnalyticsHelper::ReportClickTabID(name, place); });
 
+  MakeGearPage();
   _pages.Init(object, object.Rectangle().Size().x);
+  Listen(_pages.pageChosen, [this](MenuTabPage page) { SwitchMenuTabPage(page, false); });
   Listen(_pages.pageShown, [this](MenuTabPage page) {
     if (page == MenuTabPage::MainMenu) _updatePanel->SetActive(_updatePanelActive);
   });
   ShowOfferButtons();
+  ShowBottomBar();
   SwitchMenuTabPage(MenuTabPage::MainMenu, true);
 }
 
@@ -108,6 +113,25 @@ void MenuView::ShowOfferButtons() {
   _btnGroup->SetActive(any);
   _setBtn->object.SetActive(Resources::Load<Node>(PrefabsPaths::SettingPop) != nullptr);
   _statsBtn->object.SetActive(Resources::Load<Node>(PrefabsPaths::StatsBoardPop) != nullptr);
+}
+
+// The Gear page comes with the menu, never from the popup cache, and it and its pages are ready before the menu
+// first closes it.
+void MenuView::MakeGearPage() {
+  if (PopupExists(PrefabsPaths::EquipmentPop)) {
+    Resources::Instantiate(PrefabsPaths::EquipmentPop, object.FindBelow("EquipmentPanel"));
+  }
+}
+
+// The bar shows once there is a page besides the songs'. Each page's button shows only while its screen exists; the
+// buttons stand in the order of the pages.
+void MenuView::ShowBottomBar() {
+  const Ref<Object> bar = object.FindBelow("BottomPanel");
+  const bool gear = PopupExists(PrefabsPaths::EquipmentPop);
+  const bool store = PopupExists(PrefabsPaths::StorePop);
+  bar->Find("EquipmentBtn")->SetActive(gear);
+  bar->Find("StoreBtn")->SetActive(store);
+  bar->SetActive(gear || store);
 }
 
 void MenuView::ShowFeedBack() {
@@ -170,13 +194,27 @@ void MenuView::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
     _updatePanelActive = _updatePanel->ActiveSelf();
     _updatePanel->SetActive(false);
   }
+  SwitchGearPage(page);
+}
+
+// The Gear page opens after two finished runs; before that it shows what opens it.
+void MenuView::SwitchGearPage(MenuTabPage page) {
+  if (page == MenuTabPage::Equipment) {
+    equipPopShow->Dispatch(usrDataModel->GamesCount < kRunsToOpenGear);
+  } else {
+    equipPopClose->Dispatch();
+  }
 }
 
 void MenuView::SetMenuActive(bool active) {
   _staticCanvas->SetActive(active);
   if (MenuBottomCanvas) {
     for (const Ref<Object>& child : MenuBottomCanvas->object.Children()) {
-      if (child->name != "BottomPanel") child->SetActive(active && child->name != "GuidanceMask");
+      if (child->name == "BottomPanel") {
+        child->SetActive(active && PopupExists(PrefabsPaths::EquipmentPop));
+      } else {
+        child->SetActive(active && child->name != "GuidanceMask");
+      }
     }
   }
   if (usrDataModel->PassBeginnerGuide) _guidanceMask->object.SetActive(false);

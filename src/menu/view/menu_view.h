@@ -28,6 +28,8 @@ class MenuMediator;
 class MenuScrollView;
 class CheckIfDragging;
 class SearchPartView;
+struct EquipPopCloseSignal;
+struct EquipPopShowSignal;
 
 // The bottom bar's pages, which slide side by side. Only one switch runs at a time.
 class MenuPages : public Owner {
@@ -41,7 +43,8 @@ class MenuPages : public Owner {
   bool SwitchMenuTabPage(MenuTabPage page, bool isInit);
   MenuTabPage Shown() const { return lastMenuTabPage; }
 
-  Signal<MenuTabPage> pageShown;  // once it has come in
+  Signal<MenuTabPage> pageChosen;  // its button was pressed
+  Signal<MenuTabPage> pageShown;   // once it has come in
 
  private:
   void SetPageActive(MenuTabPage page);
@@ -93,6 +96,7 @@ class MenuView : public View {
   // The pages.
   void SwitchMenuTabPage(MenuTabPage page, bool isInit);
   void SetMenuActive(bool active);
+  static constexpr int kRunsToOpenGear = 2;
   void ActiveCanvasSwitchLoading(bool active);
   float GetSwitchAnimTime() const { return MenuPages::kSlideSeconds; }
 
@@ -141,6 +145,9 @@ class MenuView : public View {
 
  private:
   void OnDestroy() override;
+  void MakeGearPage();
+  void ShowBottomBar();
+  void SwitchGearPage(MenuTabPage page);
   void ActiveLevelSearchArea(bool active);
   void SetBattlePassAndBtnGroupActive(bool activeSearch);
   void OnListScrolled();
@@ -150,6 +157,8 @@ class MenuView : public View {
   Inject<IConfigModel> configModel;
   Inject<IRunModel> runModel;
   Inject<IUsrDataModel> usrDataModel;
+  Inject<EquipPopShowSignal> equipPopShow;
+  Inject<EquipPopCloseSignal> equipPopClose;
 
   TabStrip _tabs{*this};
   MenuPages _pages{*this};
