@@ -7,7 +7,9 @@
 #include "catalogue/records/level_rows.h"
 #include "engine/core/ref.h"
 #include "kit/prelude.h"
+#include "popups/framework/pop_exists.h"
 #include "run/view/battle_pass_result.h"
+#include "services/ads/reward_ad_ready.h"
 
 namespace engine {
 class AudioSource;
@@ -40,14 +42,7 @@ struct RunRecord {
   Ref<AudioSource> audioSource;     // the controller's own, for its one-shot sounds
 };
 
-// Whether a popup's template is there to be opened: some come with later parts of the game.
-bool PopupExists(std::string_view path);
-
 // Plays a sound of "Audio/sound/" once on the run's source.
 void PlayRunSound(AudioInjectSignal& audioInject, const RunRecord& run, const std::string& name);
-
-// A press on a button that a rewarded ad pays for, counted under `button` whether an ad is ready or not. Without
-// one, the player is told so on `canvas` and the answer is false.
-bool RewardAdReady(IAdModel& ads, const std::string& button, Ref<Canvas> canvas);
 
 }  // namespace marvolune

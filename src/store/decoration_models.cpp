@@ -96,6 +96,8 @@ void AddDecorationModelTemplates() {
       {"Headphones", Headphones}, {"Halo", Halo},         {"SharkHat", SharkHat}, {"Crown", Crown},
       {"Visor", Visor},           {"SantaHat", SantaHat}, {"Antlers", Antlers},   {"TopHat", TopHat}};
   for (const auto& [id, make] : decorations) AddModel(std::string("Model/Decoration/") + id, id, make);
+  // The bare head: it previews and wears nothing.
+  Resources::AddTemplate("Model/Decoration/Null", [] { return Node("Null"); });
   // The devil's horns come with wings for the back.
   Resources::AddTemplate("Model/Decoration/DevilDec", [] {
     return Node("DevilDec", {Model("Horns", Horns()), Model("Wings", BatWings())});

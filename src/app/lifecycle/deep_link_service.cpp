@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/input/application.h"
+#include "menu/view/menu_view.h"
 
 namespace marvolune {
 
@@ -28,7 +29,10 @@ void DeepLinkService::OnDeepLinkActivated(const std::string& url) {
   } else if (Contains(url, "SwitchTo")) {
     SwitchPage(url);
   } else if (Contains(url, "fanart_pencil") && !Contains(url, "discord_auth")) {
-    if (runModel->CurScene() == GameScene::Menu) showWeapon->Dispatch("Pencil");
+    if (runModel->CurScene() != GameScene::Menu) return;
+    // The Gear page comes in first, and its weapons select the pencil once they have had a moment to show.
+    if (const Ref<MenuView> menu = MenuView::Instance()) menu->SwitchMenuTabPage(MenuTabPage::Equipment, false);
+    showWeapon->Dispatch("Pencil");
   }
 }
 

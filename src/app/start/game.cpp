@@ -12,6 +12,7 @@
 #include "data/splash/splash_context.h"
 #include "debug/debug_context.h"
 #include "engine/scene/scenes.h"
+#include "equipment/bindings.h"
 #include "level/bindings.h"
 #include "level/player/bindings.h"
 #include "level/scenery/bindings.h"
@@ -42,6 +43,7 @@ void AddTemplatesAndScenes() {
   AddRunTemplates();
   AddRunViewTemplates();
   AddMenuTemplates();
+  AddEquipmentTemplates();
   AddMenuScene();
   AddCatalogueViewTemplates();
   AddServiceTemplates();

@@ -6,6 +6,7 @@
 #include "battlepass/page/bindings.h"
 #include "catalogue/views/bindings.h"
 #include "engine/scene/scenes.h"
+#include "equipment/bindings.h"
 #include "menu/bindings.h"
 #include "menu/menu_signals.h"
 #include "popups/bindings.h"
@@ -20,6 +21,7 @@ void MenuContext::MapBindings() {
   BindMediator<GlobalCanvasPainterView, GlobalCanvasPainterMediator>();
   BindCatalogueViews(*this);
   BindMenuPopups(*this);
+  BindEquipmentMenu(*this);
   BindPowerPop(*this);
   BindStorePops(*this);
   BindWidgets(*this);

@@ -16,7 +16,7 @@ void MenuPages::Init(Object& root, float pageWidth) {
     _selects.push_back(button->Find("Select"));
     const auto press = button->Get<Button>();
     const auto page = static_cast<MenuTabPage>(static_cast<int>(_selects.size()) - 1);
-    if (press) Listen(press->onClick, [this, page] { SwitchMenuTabPage(page, false); });
+    if (press) Listen(press->onClick, [this, page] { pageChosen.Dispatch(page); });
   }
 }
 

@@ -109,18 +109,19 @@ Node MainPage() {
                         OfferButtons(), BattlePassButton()},
                        {.gap = space::kS});
   Node list = kit::List("LevelListScrollView", kVertical, 0).With<MenuScrollView>().With<CheckIfDragging>();
+  // The list ends above the bottom bar.
   Node page = Column("Column", {Header(), middle, GrowDown(list)},
-                     {.gap = space::kS, .padding = {space::kMargin, space::kM, space::kMargin, 0}});
+                     {.gap = space::kS, .padding = {space::kMargin, space::kM, space::kMargin, kNavBarHeight}});
   return Page("MenuPanel", {page.Stretch()});
 }
 
 Node PageCanvas(std::string name, Node sliding) { return Layer(std::move(name), {std::move(sliding)}); }
 
 Node BottomBar() {
-  // It shows once the game has a page beside the songs' (`MenuView::ShowStoreParts`).
+  // The menu shows the buttons of the pages that the game has.
   return NavBar("BottomPanel", {NavButton("EquipmentBtn", marvolune::Icon::Blade, Term("Menu/Equipment")),
                                 NavButton("SongsBtn", marvolune::Icon::Music, Term("Menu/Songs")),
-                                NavButton("StoreBtn", marvolune::Icon::Store, Term("Menu/Store"))})
+                                NavButton("StoreBtn", marvolune::Icon::Store, Term("Menu/Store")).Inactive()})
       .Inactive();
 }
 

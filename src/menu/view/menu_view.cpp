@@ -20,6 +20,8 @@
 #include "menu/view/guidance_mask.h"
 #include "menu/view/menu_scroll_view.h"
 #include "menu/view/tab_scroll_view.h"
+#include "popups/framework/pop_exists.h"
+#include "popups/framework/pop_signals.h"
 #include "services/analytics/analytics_helper.h"
 
 namespace marvolune {
@@ -85,7 +87,9 @@ void MenuView::Init() {
   Listen(_tabs.tappedAgain, [this] { ButtonDoubleClickSignal.Dispatch(); });
   Listen(_tabs.tapped, [](const std::string& name, int place) { AnalyticsHelper::ReportClickTabID(name, place); });
 
+  MakeGearPage();
   _pages.Init(object, object.Rectangle().Size().x);
+  Listen(_pages.pageChosen, [this](MenuTabPage page) { SwitchMenuTabPage(page, false); });
   Listen(_pages.pageShown, [this](MenuTabPage page) {
     if (page == MenuTabPage::MainMenu) _updatePanel->SetActive(_updatePanelActive);
   });
@@ -95,11 +99,11 @@ void MenuView::Init() {
   });
   ShowOfferButtons();
   InitListPages();
+  ShowBottomBar();
   SwitchMenuTabPage(MenuTabPage::MainMenu, true);
 }
 
-// The store is the bottom bar's third page; the balances lead to it too. Until the equipment's page exists the bar
-// offers the songs and the store alone.
+// The store is the bottom bar's third page (`ShowBottomBar`); the balances lead to it too.
 bool MenuView::ShowStoreParts() {
   const bool store = Resources::Load<Node>(PrefabsPaths::StorePop) != nullptr;
   const Ref<Object> panel = object.FindBelow("StorePanel");
@@ -119,16 +123,6 @@ bool MenuView::ShowStoreParts() {
   }
   Listen(_coinBtn->onClick, [this] { coinClickSignal.Dispatch(); });
   Listen(_diamondBtn->onClick, [this] { diamondClickSignal.Dispatch(); });
-  if (const Ref<Object> bar = object.FindBelow("BottomPanel")) {
-    bar->SetActive(true);
-    if (const Ref<Object> equipment = bar->FindBelow("EquipmentBtn")) equipment->SetActive(false);
-    // The song list ends above the bar.
-    const Ref<Object> songs = object.FindBelow("MenuPanel");
-    if (const Ref<LayoutGroup> page = songs ? songs->GetBelow<LayoutGroup>("Column") : nullptr) {
-      page->padding.bottom = kit::kNavBarHeight;
-      MarkLayoutDirty(page->object);
-    }
-  }
   return true;
 }
 
@@ -150,6 +144,25 @@ void MenuView::ShowOfferButtons() {
   _btnGroup->SetActive(any);
   _setBtn->object.SetActive(Resources::Load<Node>(PrefabsPaths::SettingPop) != nullptr);
   _statsBtn->object.SetActive(Resources::Load<Node>(PrefabsPaths::StatsBoardPop) != nullptr);
+}
+
+// The Gear page comes with the menu, never from the popup cache, and it and its pages are ready before the menu
+// first closes it.
+void MenuView::MakeGearPage() {
+  if (PopupExists(PrefabsPaths::EquipmentPop)) {
+    Resources::Instantiate(PrefabsPaths::EquipmentPop, object.FindBelow("EquipmentPanel"));
+  }
+}
+
+// The bar shows once there is a page besides the songs'. Each page's button shows only while its screen exists; the
+// buttons stand in the order of the pages.
+void MenuView::ShowBottomBar() {
+  const Ref<Object> bar = object.FindBelow("BottomPanel");
+  const bool gear = PopupExists(PrefabsPaths::EquipmentPop);
+  const bool store = PopupExists(PrefabsPaths::StorePop);
+  bar->Find("EquipmentBtn")->SetActive(gear);
+  bar->Find("StoreBtn")->SetActive(store);
+  bar->SetActive(gear || store);
 }
 
 void MenuView::ShowFeedBack() {
@@ -212,10 +225,20 @@ void MenuView::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
   if (!_pages.SwitchMenuTabPage(page, isInit)) return;
   if (page == MenuTabPage::MainMenu) {
     if (!isInit) RefreshList();
-    _battlePassBtn->SetActive(false);  // the battle pass has no page yet
+    _battlePassBtn->SetActive(_battlePassWanted && CurTab() != TabStrip::kSearchTab);
   } else if (before == MenuTabPage::MainMenu) {
     _updatePanelActive = _updatePanel->ActiveSelf();
     _updatePanel->SetActive(false);
+  }
+  SwitchGearPage(page);
+}
+
+// The Gear page opens after two finished runs; before that it shows what opens it.
+void MenuView::SwitchGearPage(MenuTabPage page) {
+  if (page == MenuTabPage::Equipment) {
+    equipPopShow->Dispatch(usrDataModel->GamesCount < kRunsToOpenGear);
+  } else {
+    equipPopClose->Dispatch();
   }
 }
 
@@ -223,7 +246,11 @@ void MenuView::SetMenuActive(bool active) {
   _staticCanvas->SetActive(active);
   if (MenuBottomCanvas) {
     for (const Ref<Object>& child : MenuBottomCanvas->object.Children()) {
-      if (child->name != "BottomPanel") child->SetActive(active && child->name != "GuidanceMask");
+      if (child->name == "BottomPanel") {
+        child->SetActive(active && (PopupExists(PrefabsPaths::EquipmentPop) || PopupExists(PrefabsPaths::StorePop)));
+      } else {
+        child->SetActive(active && child->name != "GuidanceMask");
+      }
     }
   }
   if (usrDataModel->PassBeginnerGuide) _guidanceMask->object.SetActive(false);

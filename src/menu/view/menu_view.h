@@ -28,6 +28,8 @@ class MenuMediator;
 class MenuScrollView;
 class CheckIfDragging;
 class SearchPartView;
+struct EquipPopCloseSignal;
+struct EquipPopShowSignal;
 
 // The bottom bar's pages, which slide side by side. Only one switch runs at a time.
 class MenuPages : public Owner {
@@ -42,6 +44,7 @@ class MenuPages : public Owner {
   MenuTabPage Shown() const { return lastMenuTabPage; }
   Ref<Object> Container() const { return _container; }
 
+  Signal<MenuTabPage> pageChosen;              // its button was pressed
   Signal<MenuTabPage> pageShown;               // once it has come in
   Signal<MenuTabPage, MenuTabPage> switching;  // to the first from the second, as it starts
 
@@ -102,6 +105,7 @@ class MenuView : public View {
   // Makes the store's page, and shows the parts of the menu that lead to it, if the game has a store.
   bool ShowStoreParts();
   void SetMenuActive(bool active);
+  static constexpr int kRunsToOpenGear = 2;
   void ActiveCanvasSwitchLoading(bool active);
   float GetSwitchAnimTime() const { return MenuPages::kSlideSeconds; }
 
@@ -159,6 +163,9 @@ class MenuView : public View {
 
  private:
   void OnDestroy() override;
+  void MakeGearPage();
+  void ShowBottomBar();
+  void SwitchGearPage(MenuTabPage page);
   void ActiveLevelSearchArea(bool active);
   void SetBattlePassAndBtnGroupActive(bool activeSearch);
   void OnListScrolled();
@@ -168,6 +175,8 @@ class MenuView : public View {
   Inject<IConfigModel> configModel;
   Inject<IRunModel> runModel;
   Inject<IUsrDataModel> usrDataModel;
+  Inject<EquipPopShowSignal> equipPopShow;
+  Inject<EquipPopCloseSignal> equipPopClose;
 
   TabStrip _tabs{*this};
   MenuPages _pages{*this};

@@ -19,9 +19,9 @@ class PopContext : public Context {
     BindSharedSignals<PopSignal, DestoryPopSignal, PopOpenedSignal, PopClosedSignal, VipPopCloseSignal,
                       SetSensitiveSignal, SetVolSignal, DelaySetPopOpenSignal, DelaySetPopCloseSignal,
                       StorePopOpenSignal, StorePopCloseSignal, SongBoxPopCloseSignal, SongBoxPopOpenSignal,
-                      EquipPopCloseSignal, DismissDailySongsPopSignal, AudioPopOpenSignal, AudioPopCloseSignal,
-                      RedeemRewardSignal, PlayEquipAnimSignal, CloseStorePopSignal, UpdateRenderQualitySignal,
-                      MenuStorePageSignal, ShowStorePageSignal>();
+                      EquipPopCloseSignal, EquipPopShowSignal, DismissDailySongsPopSignal, AudioPopOpenSignal,
+                      AudioPopCloseSignal, RedeemRewardSignal, PlayEquipAnimSignal, CloseStorePopSignal,
+                      UpdateRenderQualitySignal, MenuStorePageSignal, ShowStorePageSignal>();
     BindCommandOnce<PopStartSignal, PopStartCommand>();
     BindCommand<PopSignal, PopCommand>();
     BindCommand<DestoryPopSignal, DestoryPopCommand>();

@@ -27,6 +27,8 @@ struct DelaySetPopCloseSignal : Signal<> {};
 // These ask a popup to close.
 struct CloseStorePopSignal : Signal<> {};
 struct EquipPopCloseSignal : Signal<> {};
+// The menu brings the Gear page in: with the cover that says how many runs open it, or on its first page.
+struct EquipPopShowSignal : Signal<bool> {};
 struct DismissDailySongsPopSignal : Signal<> {};
 
 struct RedeemRewardSignal : Signal<std::string, PassRewardType> {};  // the item's id and kind

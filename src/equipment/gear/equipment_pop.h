@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "binder/runtime/binder.h"
+#include "engine/scene/node.h"
+#include "popups/framework/pop_view.h"
+
+namespace engine {
+class Text;
+}
+
+namespace marvolune {
+
+class IDataModel;
+class IPowerModel;
+class ITabContent;
+struct EquipPopCloseSignal;
+struct EquipPopShowSignal;
+struct StorePopCloseSignal;
+struct UsrCoinUpdateSignal;
+
+// The Gear page of the menu: the player's coins and energy, a tab for each page (weapons, head decorations), and
+// one page at a time. It is made once with the menu and never handed back to the popup cache; the menu shows and
+// closes it as the player switches pages, and covers it with a lock until two runs are finished.
+class EquipmentPopView : public PopView {
+ public:
+  Signal<> closePopSignal;
+
+  BINDER_INJECT void Init() override;
+  void Show() override;
+  void Close() override;
+  void SelectPage(int index);
+  void SetLocked(bool locked) { _lock->SetActive(locked); }
+  void UpdateCoin(int coins);
+  void UpdatePower(int power, int maxPower);
+  int ActivePage() const { return _activePage; }
+
+ private:
+  ITabContent* Page(int index) const;
+
+  std::vector<Ref<Object>> _pages;
+  std::vector<Ref<Object>> _tabs;
+  bool _closedOnce = false;
+  int _activePage = -1;
+
+  BIND_VIEW("Content") Ref<Object> _content;
+  BIND_VIEW("Tabs") Ref<Object> _tabRow;
+  BIND_VIEW("CoinText") Ref<Text> _coinText;
+  BIND_VIEW("PowerText") Ref<Text> _powerText;
+  BIND_VIEW("Lock") Ref<Object> _lock;
+};
+
+class EquipmentPopMediator : public Mediator<EquipmentPopView> {
+  void OnRegister() override;
+  void UpdateCoinAndPower();
+  void ShowPage(bool locked);
+
+  Inject<IDataModel> dataModel;
+  Inject<IPowerModel> powerModel;
+  Inject<UsrCoinUpdateSignal> coinUpdate;
+  Inject<EquipPopShowSignal> showSignal;
+  Inject<EquipPopCloseSignal> closeSignal;
+  Inject<StorePopCloseSignal> storePopClose;
+};
+
+Node EquipmentPopTemplate();
+
+}  // namespace marvolune

@@ -1,0 +1,451 @@
+#include "equipment/gear/shop_tab.h"
+
+#include <cmath>
+
+#include "app/signals/app_signals.h"
+#include "app/sound/audio_inject.h"
+#include "app/state/data_model.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/texture.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "equipment/preview/load_mono.h"
+#include "equipment/shop/ad_progress.h"
+#include "equipment/shop/shop_items.h"
+#include "equipment/shop/shop_layout.h"
+#include "equipment/shop/unlock_actions.h"
+#include "kit/kit.h"
+#include "menu/language/global_parameters_model.h"
+#include "store/assembly_model.h"
+#include "store/store_model.h"
+#include "store/store_signals.h"
+
+namespace marvolune {
+namespace {
+
+constexpr Color kLockedTint{0.31f, 0.31f, 0.31f, 1};
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kTurnDegreesPerPixel = 0.5f;
+constexpr const char* kEquipSound = "Audio/sound/sfx_weapon.mp3";
+
+// The object that shows each kind's panel beside the preview.
+const std::map<Unlock, const char*> kPanelNames{
+    {Unlock::Coin, "CoinBtn"},
+    {Unlock::Ad, "PlayADPanel"},
+    {Unlock::CoinOrAd, "CoinBtnLeft"},
+    {Unlock::Gift, "Gift"},
+    {Unlock::Redeem, "RedeemBtn"},
+    {Unlock::BattlePass, "BattlePassArea"},
+    {Unlock::BattlePassFree, "BattlePassArea"},
+    {Unlock::Free, "FreeArea"},
+    {Unlock::SlotMachine, "SlotMachineBtn"},
+    {Unlock::RollingMachine, "RollingMachineBtn"},
+    {Unlock::LevelReward, "LevelReward"},
+    {Unlock::BeginnerPack, "BeginnerPackBtn"},
+};
+
+// The small mark on a cell that says how its item is won.
+const std::map<Unlock, std::vector<const char*>> kCellLogos{
+    {Unlock::Coin, {"CoinLogo"}},
+    {Unlock::Ad, {"PlayADLogoRight"}},
+    {Unlock::CoinOrAd, {"PlayADLogoLeft", "CoinLogo"}},
+    {Unlock::Gift, {"GiftLogo"}},
+    {Unlock::Free, {"FreeLogo"}},
+    {Unlock::SlotMachine, {"SlotMachineLogo"}},
+    {Unlock::BeginnerPack, {"GiftLogo"}},
+};
+constexpr const char* kLogoNames[] = {"CoinLogo", "PlayADLogoRight", "PlayADLogoLeft",
+                                      "FreeLogo", "GiftLogo",        "SlotMachineLogo"};
+
+// The popups that the panels of the other kinds open, each made by another part of the game.
+const char* PanelPopup(Unlock kind) {
+  switch (kind) {
+    case Unlock::BattlePass: return "Prefabs/pop/BpPurchasePop";
+    case Unlock::SlotMachine: return "Prefabs/pop/SlotMachinePop";
+    case Unlock::RollingMachine: return "Prefabs/pop/RollingMachinePop";
+    case Unlock::BeginnerPack: return "Prefabs/pop/BeginnerPackPop";
+    case Unlock::Free: return "Prefabs/pop/FollowPortalPop";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+// The view.
+
+void ShopTabView::Init() {
+  BINDER_PROLOGUE();
+  _gridItem->SetActive(false);
+  for (const auto& [kind, name] : kPanelNames) _panels[kind] = _btnArea->FindBelow(name);
+  Listen(_equipBtn->onClick, [this] { Press(equipSignal); });
+  Listen(_coinBtn->onClick, [this] { Press(buyCoinSignal); });
+  Listen(_coinBtnLeft->onClick, [this] { Press(buyCoinSignal); });
+  Listen(_adBtn->onClick, [this] { Press(buyADSignal); });
+  Listen(_redeemBtn->onClick, [this] { Press(redeemSignal); });
+  for (const Ref<Button>& button : _otherButtons) Listen(button->onClick, [this] { Press(panelSignal); });
+}
+
+void ShopTabView::TabShow() {
+  object.SetActive(true);
+  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->ShowCommonCamrea();
+  postShowSignal.Dispatch();
+}
+
+void ShopTabView::TabClose() {
+  object.SetActive(false);
+  closeSignal.Dispatch();
+}
+
+void ShopTabView::BuildGrid(const std::vector<std::shared_ptr<ItemData>>& items) {
+  _cells.clear();
+  for (const Ref<Object>& old : _gridContent->Children()) old->Destroy();
+  if (const Ref<GridLayout> layout = _gridContent->Get<GridLayout>()) {
+    layout->columns = std::max(1, static_cast<int>(std::ceil(items.size() / double(ShopLayout::kGridRows))));
+  }
+  for (const std::shared_ptr<ItemData>& item : items) {
+    const Ref<Object> made = _gridItem->Clone(_gridContent);
+    made->SetActive(true);
+    made->name = "Cell";
+    Cell cell{.object = made,
+              .lockMask = made->FindBelow("GridUnlockBG"),
+              .checkFrame = made->FindBelow("GridCheckFrame"),
+              .checkLogo = made->FindBelow("GridCheckLogo"),
+              .picture = made->GetBelow<Image>("WeaponImage")};
+    for (const char* logo : kLogoNames) cell.logos[logo] = made->FindBelow(logo);
+    cell.checkFrame->SetActive(false);
+    cell.checkLogo->SetActive(false);
+    const std::string id = item->id;
+    if (const Ref<Button> press = made->Get<Button>())
+      Listen(press->onClick, [this, id] { showItemSignal.Dispatch(id); });
+    _cells[id] = std::move(cell);
+  }
+}
+
+void ShopTabView::MarkCell(const std::string& id, bool owned, Unlock kind) {
+  const auto cell = _cells.find(id);
+  if (cell == _cells.end()) return;  // blocked or retired: it has no cell
+  cell->second.lockMask->SetActive(!owned);
+  for (auto& [name, logo] : cell->second.logos) logo->SetActive(false);
+  if (owned) return;
+  if (const auto logos = kCellLogos.find(kind); logos != kCellLogos.end()) {
+    for (const char* name : logos->second) cell->second.logos[name]->SetActive(true);
+  }
+}
+
+void ShopTabView::SetCellPicture(const std::string& id, std::shared_ptr<RenderTexture> texture) {
+  const auto cell = _cells.find(id);
+  if (cell != _cells.end() && texture) cell->second.picture->SetTexture(std::move(texture));
+}
+
+void ShopTabView::MoveCheckFrame(const std::string& id) {
+  for (auto& [cellId, cell] : _cells) cell.checkFrame->SetActive(cellId == id);
+}
+
+void ShopTabView::MoveCheckLogo(const std::string& id) {
+  for (auto& [cellId, cell] : _cells) cell.checkLogo->SetActive(cellId == id);
+}
+
+void ShopTabView::ScrollTo(const std::string& id, float seconds) {
+  const auto cell = _cells.find(id);
+  if (cell == _cells.end() || _cells.empty()) return;
+  const Ref<Object> first = _gridContent->ChildCount() > 0 ? Ref<Object>(_gridContent->Child(0)) : nullptr;
+  if (!first) return;
+  const float offset = cell->second.object->Rectangle().AnchoredPosition().x - first->Rectangle().AnchoredPosition().x;
+  const float target = -ShopLayout::ScrollTarget(offset, _grid->content->Size().x, _grid->object.Rectangle().Size().x);
+  _grid->ScrollTo(-target, seconds);
+}
+
+void ShopTabView::ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned) {
+  currentShowID = item.id;
+  _showText->SetTerm(item.name);
+  _showDescriptionText->SetTerm(item.desc);
+  if (texture) _showImage->SetTexture(std::move(texture));
+  _showImage->color = owned ? kWhite : kLockedTint;
+}
+
+void ShopTabView::HidePanels() {
+  for (auto& [kind, panel] : _panels) panel->SetActive(false);
+  _equipBtn->object.SetActive(false);
+  _equippedImg->SetActive(false);
+  _limitInfo->object.SetActive(false);
+  _limitedText->SetActive(false);
+}
+
+void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress,
+                             const std::string& adCaption) {
+  HidePanels();
+  _equipBtn->object.SetActive(panels.equipButton);
+  _equippedImg->SetActive(panels.equippedMark);
+  if (panels.panel) _panels[*panels.panel]->SetActive(true);
+  if (panels.adPanel) _panels[Unlock::Ad]->SetActive(true);
+  if (panels.battlePassArea) _panels[Unlock::BattlePass]->SetActive(true);
+  _limitedText->SetActive(panels.limited);
+  if (panels.limitInfo) {
+    _limitInfo->object.SetActive(true);
+    _limitInfo->SetTerm(*panels.limitInfo);
+  }
+  const std::string price = Grouped(item.coins);
+  _coinBtn->object.Find<Text>("CoinNumText")->SetText(price);
+  _coinBtnLeft->object.Find<Text>("CoinNumText")->SetText(price);
+  _adCaption->SetTerm(adCaption);
+  _adFill->fillAmount = progress.fill;
+  _adProgressText->SetText(progress.text);
+  if (item.unlock == Unlock::LevelReward) _levelReward->SetTerm("LevelReward/" + item.id);
+}
+
+void ShopTabView::SetButtonsInteractable(bool interactable) {
+  for (const Ref<Button>& button : _btnArea->GetAllBelow<Button>()) button->SetInteractable(interactable);
+}
+
+float ShopTabView::GridTop() const { return _grid->object.Rectangle().WorldRect().Max().y; }
+
+// The mediator.
+
+ShopTabMediator::~ShopTabMediator() = default;
+
+void ShopTabMediator::OnRegister() {
+  _policy = &PolicyOf(view->host);
+  _items = _policy->item == PassRewardType::Weapon ? WeaponItems(*storeModel, *usrDataModel, *dataModel)
+                                                   : DecorationItems(*assemblyModel, *usrDataModel, *dataModel);
+  _actions = std::make_unique<UnlockActions>(*this, *_policy, *_items);
+  view->Init();
+  view->BuildGrid(_items->Listed());
+  MarkGrid();
+  Listen(view->showItemSignal, &ShopTabMediator::Select);
+  Listen(view->equipSignal, &ShopTabMediator::Equip);
+  Listen(view->buyCoinSignal,
+         [this](const std::string& id) { _actions->BuyByCoin(id, view->object.GetAbove<Canvas>()); });
+  Listen(view->buyADSignal, [this](const std::string& id) { _actions->BuyByAd(id, view->object.GetAbove<Canvas>()); });
+  Listen(view->redeemSignal, [this](const std::string&) { _actions->OpenRedeemGuide(); });
+  Listen(view->panelSignal, &ShopTabMediator::PressPanel);
+  Listen(view->postShowSignal, &ShopTabMediator::TabShow);
+  Listen(view->closeSignal, [this] { _selecting = false; });
+  Listen(_actions->granted, &ShopTabMediator::Granted);
+  Listen(_actions->adWatched, [this](const std::string& id) { ShowItem(id); });
+  if (_policy->item == PassRewardType::Weapon) {
+    Listen(*jumpToWeapon, [this](const std::string& id) { StartRoutine(JumpTo(id)); });
+  }
+  Refresh();
+}
+
+// Hiding the page ended any selection on its way, and closing the Gear page switched the cells' cameras off.
+void ShopTabMediator::TabShow() { Refresh(); }
+
+// Whatever the player did elsewhere since: ownership, the equipped item, the pictures.
+void ShopTabMediator::Refresh() {
+  _selecting = false;
+  MarkGrid();
+  std::string equipped = _items->Equipped();
+  const std::vector<std::shared_ptr<ItemData>> listed = _items->Listed();
+  if (!_items->Find(equipped) && !listed.empty()) equipped = listed.front()->id;
+  view->ScrollTo(equipped, kSlideSeconds);
+  view->MoveCheckLogo(_items->Equipped());
+  // Unlike a press, this selection neither holds the grid's presses back nor dresses the runner.
+  if (_items->Find(equipped)) {
+    view->MoveCheckFrame(equipped);
+    view->currentShowID = equipped;
+    StartRoutine(ApplySelection(equipped));
+  }
+}
+
+void ShopTabMediator::MarkGrid() {
+  for (const std::shared_ptr<ItemData>& item : _items->Listed()) {
+    view->MarkCell(item->id, _items->Owned(item->id), item->unlock);
+    usrDataModel->UsrShopBuyCount[item->id];  // an entry for each listed item, 0 at first
+  }
+  StartRoutine(LoadPictures());
+}
+
+// A frame later, and only while the page is still shown: the menu opens and at once closes the Gear page as it
+// comes up, and no model needs to be made for that.
+Routine ShopTabMediator::LoadPictures() {
+  co_await NextFrame();
+  const Ref<LoadMono> previews = LoadMono::Instance();
+  if (!previews) co_return;
+  for (const std::shared_ptr<ItemData>& item : _items->Listed()) {
+    view->SetCellPicture(item->id, previews->GetGoAndTexture(*item)->Item3());
+  }
+}
+
+void ShopTabMediator::ShowItem(const std::string& id) {
+  const std::shared_ptr<ItemData> item = _items->Find(id);
+  if (!item) return;
+  const bool owned = _items->Owned(id);
+  const Ref<LoadMono> previews = LoadMono::Instance();
+  view->ShowItem(*item, previews ? previews->ShowItemTexture(*item) : nullptr, owned);
+  PreviewedItem state{.owned = owned, .equipped = _items->Equipped() == id, .inGame = false};
+  state.available = item->unlock != Unlock::BeginnerPack || dataModel->IsBeginnerPackEnable();
+  globalParameters->times = item->adTimes;
+  const int watched = usrDataModel->UsrShopBuyCount[id];
+  view->ShowPanels(ChooseUnlockPanels(*_policy, *item, state), *item, AdProgressOf(watched, item->adTimes),
+                   "WeaponPop/WeaponPop_Watch 3 video(s) to unlock");
+}
+
+void ShopTabMediator::Select(std::string id) {
+  if (_selecting || !_items->Find(id)) return;
+  Log("qwv select {}", id);
+  view->MoveCheckFrame(id);
+  if (_policy->item == PassRewardType::Weapon) {
+    switchWeapon->Dispatch(id);
+  } else {
+    selectDecoration->Dispatch(id);
+  }
+  _selecting = true;
+  view->currentShowID = id;
+  StartRoutine(ApplySelection(id));
+}
+
+Routine ShopTabMediator::ApplySelection(std::string id) {
+  view->SetButtonsInteractable(false);
+  co_await NextFrame();
+  ShowItem(id);
+  co_await Seconds(kSlideSeconds);
+  view->SetButtonsInteractable(true);
+  if (view->currentShowID == id) _selecting = false;
+}
+
+void ShopTabMediator::Equip(const std::string& id) {
+  if (!_items->Equip(id)) return;
+  if (_policy->item == PassRewardType::Weapon) syncUsrData->Dispatch();
+  view->MoveCheckLogo(id);
+  ShowItem(id);
+  if (_policy->equipSound) audioInject->Dispatch({.Path = kEquipSound, .OneShot = true});
+}
+
+void ShopTabMediator::Granted(const std::string& id) {
+  const std::shared_ptr<ItemData> item = _items->Find(id);
+  if (!item) return;
+  view->MarkCell(id, true, item->unlock);
+  coinUpdate->Dispatch();
+  if (_items->Equip(id)) view->MoveCheckLogo(id);
+  ShowItem(id);
+}
+
+void ShopTabMediator::PressPanel(const std::string& id) {
+  const std::shared_ptr<ItemData> item = _items->Find(id);
+  if (!item) return;
+  if (const char* popup = PanelPopup(item->unlock)) _actions->OpenIfExists(popup, view->object.GetAbove<Canvas>());
+}
+
+// The finger turns the preview while it moves above the grid; the turn grows with its distance from where it began
+// or last rested.
+void ShopTabMediator::Update() {
+  if (!view->object.ActiveInHierarchy()) return;
+  TurnPreview();
+}
+
+void ShopTabMediator::TurnPreview() {
+  const Input& input = Input::Get();
+  if (!input.touch) {
+    _turning = false;
+    return;
+  }
+  if (input.Pressed()) _turning = input.position.y > view->GridTop();
+  if (!_turning) return;
+  if (input.Pressed() || *input.touch == TouchPhase::Stationary || input.Released()) {
+    _turnStart = input.position.x;
+    return;
+  }
+  const Ref<LoadMono> previews = LoadMono::Instance();
+  const Ref<Object> model = previews ? previews->CurrentShowObject() : nullptr;
+  if (!model) return;
+  const float degrees = -(input.position.x - _turnStart) * kTurnDegreesPerPixel;
+  model->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)) * model->LocalRotation());
+}
+
+Routine ShopTabMediator::JumpTo(std::string id) {
+  co_await Seconds(0.5);
+  view->ScrollTo(id, kSlideSeconds);
+  Select(id);
+}
+
+}  // namespace marvolune
+
+namespace marvolune {
+namespace {
+
+using namespace kit;
+constexpr float kCellSide = 160;
+constexpr float kPreviewSide = 280;
+
+Node CellLogo(const char* name, marvolune::Icon icon, Vec2 corner) {
+  return kit::Icon(name, icon, size::kIconS).Anchor(corner, {corner.x > 0.5f ? -space::kXs : space::kXs, -space::kXs});
+}
+
+// One cell of the grid: the item's picture, dimmed while it isn't owned, with the mark of how it is won.
+Node GridCell() {
+  const Color dim = color::kNight.WithAlpha(0.55f);
+  Node cell = Node("GridPrefab", {Picture("WeaponImage").Stretch(Insets::All(space::kXs)),
+                                  Shape("GridUnlockBG", surface::Flat(dim)).Stretch(),
+                                  CellLogo("CoinLogo", marvolune::Icon::Coin, anchor::kTopRight),
+                                  CellLogo("PlayADLogoRight", marvolune::Icon::Ad, anchor::kTopRight),
+                                  CellLogo("PlayADLogoLeft", marvolune::Icon::Ad, anchor::kTopLeft),
+                                  CellLogo("FreeLogo", marvolune::Icon::Heart, anchor::kTopRight),
+                                  CellLogo("GiftLogo", marvolune::Icon::Gift, anchor::kTopRight),
+                                  CellLogo("SlotMachineLogo", marvolune::Icon::Dice, anchor::kTopRight),
+                                  Shape("GridCheckFrame", surface::Neon(color::kCyan, radius::kM)).Stretch(),
+                                  kit::Icon("GridCheckLogo", marvolune::Icon::Check, size::kIconS, color::kCyan)
+                                      .Anchor(anchor::kBottomRight, {-space::kXs, space::kXs})})
+                  .Size(kCellSide, kCellSide);
+  return Pressable(On(surface::kWell, cell));
+}
+
+// What stands beside the preview: one of these shows at a time.
+Node ButtonArea() {
+  Node progress = Row({Grow(ProgressBar("PlayADSlider")), Label("PlayADSliderText", "0/0"),
+                       AdButton("ADBtn", Term("Gear/WatchAd"), Scale::Small)},
+                      {.gap = space::kS, .direction = RowDirection::Reading});
+  Node adPanel =
+      Column("PlayADPanel", {Label("PlayADText", Term("WeaponPop/WeaponPop_Watch 3 video(s) to unlock")), progress},
+             {.gap = space::kXs});
+  Node pass =
+      Column("BattlePassArea",
+             {PrimaryButton("BPbtn", Term("Gear/BattlePass")), PrimaryButton("BPFreebtn", Term("Gear/BattlePass")),
+              Label("BpLimitedOffer", Term("Gear/LimitedOffer"))},
+             {.gap = space::kXs});
+  Node gift = Column("Gift", {TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}),
+                              Label("GiftTimeOutText", "")});
+  return Column(
+      "BtnArea",
+      {PrimaryButton("EquipBtn", Term("Gear/Equip")),
+       Row("EquippedImg",
+           {kit::Icon(marvolune::Icon::Check, size::kIconS, color::kCyan), Label("Text", Term("Gear/Equipped"))},
+           {.gap = space::kXs, .direction = RowDirection::Reading}),
+       PriceButton("CoinBtn", marvolune::Icon::Coin, "CoinNumText"),
+       Row({PriceButton("CoinBtnLeft", marvolune::Icon::Coin, "CoinNumText")}), adPanel, gift,
+       SecondaryButton("RedeemBtn", Term("Gear/Redeem")), pass,
+       Column("FreeArea", {SecondaryButton("FreeBtn", Term("Gear/Follow")), Note("FreeText", "")}),
+       SecondaryButton("SlotMachineBtn", Term("Gear/SlotMachine")),
+       SecondaryButton("RollingMachineBtn", Term("Gear/RollingMachine")), Note("LevelReward").With<LocalizedText>(),
+       SecondaryButton("BeginnerPackBtn", Term("Gear/BeginnerPack")), Note("LimitInfo").With<LocalizedText>(),
+       Label("LimitedText", Term("Gear/Limited"))},
+      {.gap = space::kS});
+}
+
+}  // namespace
+
+Node ShopTabTemplate(ShopHost host) {
+  Node preview = Node("Preview", {Picture("ShowImage").Size(kPreviewSide, kPreviewSide).Anchor(anchor::kCentre)})
+                     .Height(kPreviewSide);
+  Node show = Column("ShowPanel",
+                     {preview, Heading("TitleText").With<LocalizedText>(),
+                      Body("DescriptionText").With<LocalizedText>(), ButtonArea()},
+                     {.gap = space::kS});
+  Node grid = Grid("Cells", ShopLayout::kVisibleColumns, Vec2(kCellSide), {}, space::kS);
+  Node gridList = ScrollRow("GridList", {grid}).Height(2 * kCellSide + 3 * space::kS);
+  return Layer(host == ShopHost::WeaponTab ? "WeaponPage" : "DecorationPage",
+               {Column({GrowDown(show), gridList}, {.gap = space::kS}).Stretch(), GridCell().Inactive()})
+      .With<ShopTabView>([host](ShopTabView& tab) { tab.host = host; });
+}
+
+}  // namespace marvolune

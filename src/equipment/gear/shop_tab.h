@@ -1,0 +1,156 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "binder/runtime/binder.h"
+#include "catalogue/records/level.h"
+#include "engine/inject/view.h"
+#include "engine/scene/node.h"
+#include "equipment/gear/tab_content.h"
+#include "equipment/shop/shop_policy.h"
+#include "equipment/shop/unlock_panels.h"
+
+namespace engine {
+class Button;
+class Image;
+class LocalizedText;
+class RenderTexture;
+class ScrollView;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+class IAdModel;
+class IAssemblyModel;
+class IDataModel;
+class IGlobalParametersModel;
+class IStoreModel;
+class IUsrDataModel;
+class ShopItems;
+class UnlockActions;
+struct AdProgress;
+struct AudioInjectSignal;
+struct ItemData;
+struct SelcetDecorationSignal;
+struct SwitchWeaponSignal;
+struct SyncUsrDataSignal;
+struct UsrCoinUpdateSignal;
+struct WeaponStoreWeaponSignal;
+
+// A shop page of the Gear screen, for weapons or for head decorations: a two-row grid that scrolls sideways, the
+// selected item's large preview with its title and description, and beside it the equip controls of an owned item
+// or the panel of the way it is unlocked. The view shows and reports; the mediator decides.
+class ShopTabView : public View, public ITabContent {
+ public:
+  Signal<std::string> showItemSignal, equipSignal, buyCoinSignal, buyADSignal, redeemSignal, panelSignal;
+  Signal<> postShowSignal, closeSignal;
+
+  BINDER_INJECT void Init();
+  void TabShow() override;
+  void TabClose() override;
+
+  // Cells in the order given, two rows of them.
+  void BuildGrid(const std::vector<std::shared_ptr<ItemData>>& items);
+  bool HasCell(const std::string& id) const { return _cells.contains(id); }
+  void MarkCell(const std::string& id, bool owned, Unlock kind);
+  void SetCellPicture(const std::string& id, std::shared_ptr<RenderTexture> texture);
+  void MoveCheckFrame(const std::string& id);
+  void MoveCheckLogo(const std::string& id);
+  void ScrollTo(const std::string& id, float seconds);
+
+  // The large preview.
+  void ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned);
+  void ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress,
+                  const std::string& adCaption);
+  void SetButtonsInteractable(bool interactable);
+  // Where the finger may turn the preview: anywhere above the grid, in screen pixels from the bottom.
+  float GridTop() const;
+
+  ShopHost host = ShopHost::WeaponTab;  // set by the template
+  std::string currentShowID;            // the item in the large preview, which the buttons act on
+
+ private:
+  struct Cell {
+    Ref<Object> object, lockMask, checkFrame, checkLogo;
+    std::map<std::string, Ref<Object>> logos;
+    Ref<Image> picture;
+  };
+
+  void HidePanels();
+  void Press(Signal<std::string>& signal) { signal.Dispatch(currentShowID); }
+
+  std::map<std::string, Cell> _cells;
+  std::map<Unlock, Ref<Object>> _panels;
+
+  BIND_VIEW("GridList") Ref<ScrollView> _grid;
+  BIND_VIEW("Cells") Ref<Object> _gridContent;
+  BIND_VIEW("GridPrefab") Ref<Object> _gridItem;
+  BIND_VIEW("ShowPanel") Ref<Object> _showPanel;
+  BIND_VIEW("TitleText") Ref<LocalizedText> _showText;
+  BIND_VIEW("DescriptionText") Ref<LocalizedText> _showDescriptionText;
+  BIND_VIEW("ShowImage") Ref<Image> _showImage;
+  BIND_VIEW("BtnArea") Ref<Object> _btnArea;
+  BIND_VIEW("EquipBtn") Ref<Button> _equipBtn;
+  BIND_VIEW("EquippedImg") Ref<Object> _equippedImg;
+  BIND_VIEW("CoinBtn") Ref<Button> _coinBtn;
+  BIND_VIEW("CoinBtnLeft") Ref<Button> _coinBtnLeft;
+  BIND_VIEW("ADBtn") Ref<Button> _adBtn;
+  BIND_VIEW("PlayADText") Ref<LocalizedText> _adCaption;
+  BIND_VIEW("Fill") Ref<Image> _adFill;
+  BIND_VIEW("PlayADSliderText") Ref<Text> _adProgressText;
+  BIND_VIEW("RedeemBtn") Ref<Button> _redeemBtn;
+  BIND_VIEW("LimitInfo") Ref<LocalizedText> _limitInfo;
+  BIND_VIEW("LimitedText") Ref<Object> _limitedText;
+  BIND_VIEW("LevelReward") Ref<LocalizedText> _levelReward;
+  BIND_VIEWS("GiftBtn", "BPbtn", "BPFreebtn", "FreeBtn", "SlotMachineBtn", "RollingMachineBtn", "BeginnerPackBtn")
+  std::vector<Ref<Button>> _otherButtons;
+};
+
+class ShopTabMediator : public Mediator<ShopTabView> {
+ public:
+  ~ShopTabMediator() override;
+
+ private:
+  void OnRegister() override;
+  void Update() override;
+
+  void TabShow();
+  void Refresh();
+  void MarkGrid();
+  void ShowItem(const std::string& id);
+  void Select(std::string id);
+  Routine ApplySelection(std::string id);
+  Routine LoadPictures();
+  void Equip(const std::string& id);
+  void Granted(const std::string& id);
+  void PressPanel(const std::string& id);
+  void TurnPreview();
+  Routine JumpTo(std::string id);
+
+  Inject<IStoreModel> storeModel;
+  Inject<IAssemblyModel> assemblyModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<IDataModel> dataModel;
+  Inject<IGlobalParametersModel> globalParameters;
+  Inject<SyncUsrDataSignal> syncUsrData;
+  Inject<AudioInjectSignal> audioInject;
+  Inject<UsrCoinUpdateSignal> coinUpdate;
+  Inject<SwitchWeaponSignal> switchWeapon;
+  Inject<SelcetDecorationSignal> selectDecoration;
+  Inject<WeaponStoreWeaponSignal> jumpToWeapon;
+
+  std::unique_ptr<ShopItems> _items;
+  std::unique_ptr<UnlockActions> _actions;
+  const ShopPolicy* _policy = nullptr;
+  bool _selecting = false;  // a selection is being applied; presses on cells wait for it
+  float _turnStart = 0;     // the finger's x where it began or last rested, in pixels
+  bool _turning = false;
+};
+
+// "Prefabs/pop/EquipmentPop"'s weapon and decoration pages.
+Node ShopTabTemplate(ShopHost host);
+
+}  // namespace marvolune

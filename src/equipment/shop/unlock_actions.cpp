@@ -1,0 +1,80 @@
+#include "equipment/shop/unlock_actions.h"
+
+#include "app/state/data_model.h"
+#include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/canvas.h"
+#include "equipment/shop/ad_progress.h"
+#include "equipment/shop/shop_items.h"
+#include "equipment/shop/shop_policy.h"
+#include "platform/window/desktop.h"
+#include "popups/framework/pop_exists.h"
+#include "popups/framework/pop_model.h"
+#include "services/ads/ad_model.h"
+#include "services/ads/ad_signals.h"
+#include "services/ads/reward_ad_ready.h"
+#include "services/analytics/analytics_helper.h"
+
+namespace marvolune {
+
+UnlockActions::UnlockActions(Owner& parent, const ShopPolicy& policy, ShopItems& items)
+    : Owner(parent), _policy(policy), _items(items) {}
+
+void UnlockActions::BuyByCoin(const std::string& id, Ref<Canvas> canvas) {
+  const std::shared_ptr<ItemData> item = _items.Find(id);
+  if (!item || _items.Owned(id)) return;
+  if (dataModel->UsrCoin() < item->coins) {
+    if (PopupExists(PrefabsPaths::StorePop.Name())) {
+      popSignal->Open(PrefabsPaths::StorePop, std::move(canvas), OpenStoreExtraDataModel{OpenStoreFor::coin},
+                      PopCaching::DontCache);
+    }
+    return;
+  }
+  dataModel->UseCoin(_policy.coinReason, item->coins, item->id);
+  Grant(*item);
+}
+
+void UnlockActions::BuyByAd(const std::string& id, Ref<Canvas> canvas) {
+  if (!_items.Find(id) || _items.Owned(id)) return;
+  if (!RewardAdReady(*adModel, _policy.adReport, std::move(canvas))) return;
+  playAd->Dispatch(RewardAdPlayModel{
+      .PlacementId = _policy.adPlacement,
+      .RewardDidGivenCallback = Bind(&UnlockActions::AdRewarded, id),
+  });
+}
+
+void UnlockActions::AdRewarded(std::string id) {
+  AnalyticsHelper::ReportAdRewardSuccess(_policy.adReport);
+  const std::shared_ptr<ItemData> item = _items.Find(id);
+  if (!item) return;
+  // The count waits for the next save of the record; a grant saves it with the item.
+  const AdReward reward = AfterOneMoreAd(usrDataModel->UsrShopBuyCount[id], item->adTimes);
+  usrDataModel->UsrShopBuyCount[id] = reward.watched;
+  if (reward.granted) {
+    Grant(*item);
+  } else {
+    adWatched.Dispatch(id);
+  }
+}
+
+void UnlockActions::Grant(const ItemData& item) {
+  dataModel->GetReward(_policy.item, item.id, true, true);
+  granted.Dispatch(item.id);
+}
+
+void UnlockActions::OpenRedeemGuide() {
+  if (!GetService<platform::Desktop>().OpenWebUrl(configModel->RedeemTourUrl)) {
+    LogWarning("qwv the redeem guide didn't open: {}", configModel->RedeemTourUrl);
+  }
+}
+
+bool UnlockActions::OpenIfExists(std::string_view path, Ref<Canvas> canvas) {
+  if (!PopupExists(path)) return false;
+  popSignal->Open(PopPath<>(std::string(path)), std::move(canvas), PopCaching::DontCache);
+  return true;
+}
+
+}  // namespace marvolune

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/owner.h"
+#include "engine/inject/inject.h"
+#include "kit/prelude.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace marvolune {
+
+class IAdModel;
+class IConfigModel;
+class IDataModel;
+class IUsrDataModel;
+class ShopItems;
+struct ItemData;
+struct PlayAdSignal;
+struct PopSignal;
+struct ShopPolicy;
+
+// One action for each way of unlocking an item that asks the player for something, shared by every shop. Whatever
+// is granted goes through the data facade, which records it owned and saves.
+class UnlockActions : public Owner {
+ public:
+  UnlockActions(Owner& parent, const ShopPolicy& policy, ShopItems& items);
+
+  // The item became the player's: the shop equips it.
+  Signal<std::string> granted;
+  // One more ad was watched for the item, which is not granted yet: the shop shows the new count.
+  Signal<std::string> adWatched;
+
+  // With too few coins nothing is spent, and the store opens at its coins, if the game has one.
+  void BuyByCoin(const std::string& id, Ref<Canvas> canvas);
+  // One rewarded ad; without one ready, the hint. An ad closed before its reward counts nothing.
+  void BuyByAd(const std::string& id, Ref<Canvas> canvas);
+  // The page that tells where the codes are given.
+  void OpenRedeemGuide();
+  // Opens a screen that another part of the game brings, only while its template exists.
+  bool OpenIfExists(std::string_view path, Ref<Canvas> canvas);
+
+ private:
+  void Grant(const ItemData& item);
+  void AdRewarded(std::string id);
+
+  const ShopPolicy& _policy;
+  ShopItems& _items;
+
+  Inject<IAdModel> adModel;
+  Inject<IConfigModel> configModel;
+  Inject<IDataModel> dataModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<PlayAdSignal> playAd;
+  Inject<PopSignal> popSignal;
+};
+
+}  // namespace marvolune

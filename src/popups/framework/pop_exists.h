@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace marvolune {
+
+// Whether a popup's template is there to be opened: some come with later parts of the game, and their openers stay
+// hidden or do nothing until then.
+bool PopupExists(std::string_view path);
+
+}  // namespace marvolune

@@ -1,0 +1,72 @@
+#include "equipment/shop/shop_items.h"
+
+#include <gmock/gmock.h>
+
+#include "app/state/data_model.h"
+#include "data/save/usr_data_model.h"
+#include "store/assembly_model.h"
+#include "store/store_model.h"
+#include "support/game_test.h"
+
+namespace marvolune {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> IdsOf(const std::vector<std::shared_ptr<ItemData>>& items) {
+  std::vector<std::string> ids;
+  for (const auto& item : items) ids.push_back(item->id);
+  return ids;
+}
+
+class ShopItemsTest : public GameTest {
+ protected:
+  ShopItemsTest() { BootRoot(); }
+
+  static IUsrDataModel& Save() { return Get<IUsrDataModel>(); }
+};
+
+// A shop equips only what the player owns, and the choice is kept across a restart.
+TEST_F(ShopItemsTest, WeaponsAreEquippedOnlyOnceOwned) {
+  Get<IStoreModel>().Init(R"({"adSongBox": {}, "weapons": [
+      {"id": "plain", "index": 0, "unlock": 0, "visible": true},
+      {"id": "bought", "index": 1, "unlock": 2, "coins": 10, "visible": true},
+      {"id": "hidden", "index": 2, "unlock": 2, "coins": 10}]})");
+  const auto weapons = WeaponItems(Get<IStoreModel>(), Save(), Get<IDataModel>());
+  EXPECT_THAT(IdsOf(weapons->Listed()), ElementsAre("plain", "bought"));
+  EXPECT_EQ(weapons->Equipped(), "plain");
+
+  EXPECT_FALSE(weapons->Equip("bought"));
+  EXPECT_FALSE(weapons->Equip("unknown"));
+  EXPECT_EQ(weapons->Equipped(), "plain");
+
+  Get<IDataModel>().GetReward(PassRewardType::Weapon, "bought", true, true);
+  EXPECT_TRUE(weapons->Owned("bought"));
+  EXPECT_TRUE(weapons->Equip("bought"));
+  Kill();
+  BootRoot();
+  EXPECT_EQ(Save().CurrentWeapon, "bought");
+}
+
+// The bare head is an item like the others: choosing it takes the decoration off and is saved.
+TEST_F(ShopItemsTest, TheBareHeadIsEquippedAsAnyDecoration) {
+  Get<IAssemblyModel>().Init(FromJson<DecorationConfigModel>(R"({"decoration": [
+      {"name": "Null", "active": true}, {"name": "cap", "active": true, "unlock": 2, "coins": 1},
+      {"name": "crown", "active": true, "unlock": 12}]})"));
+  const auto decorations = DecorationItems(Get<IAssemblyModel>(), Save(), Get<IDataModel>());
+  EXPECT_THAT(IdsOf(decorations->Listed()), ElementsAre("Null", "cap", "crown"));
+  EXPECT_TRUE(decorations->Owned("Null"));
+  EXPECT_FALSE(decorations->Owned("crown"));
+
+  Get<IDataModel>().GetReward(PassRewardType::Decoration, "cap", true, true);
+  EXPECT_TRUE(decorations->Equip("cap"));
+  EXPECT_EQ(decorations->Equipped(), "cap");
+  EXPECT_TRUE(decorations->Equip(DecorationData::kNone));
+  EXPECT_FALSE(decorations->Equip("crown"));
+  Kill();
+  BootRoot();
+  EXPECT_EQ(Save().CurDecoration, DecorationData::kNone);
+}
+
+}  // namespace
+}  // namespace marvolune
