@@ -73,7 +73,7 @@ Node FeedBackPanelTemplate() {
                        PrimaryButton("SendBtn", Term("FeedBackPanel/Send"))},
                       {.gap = space::kS});
   Node result = Column("ResultPage",
-                       {Body("ThanksText", Term("FeedBackPanel/Thanks")),
+                       {Body("ThanksText", Term("FeedBackPanel/Thanks")).Height(size::kControlM),
                         SecondaryButton("ReWriteBtn", Term("FeedBackPanel/ReWrite"))},
                        {.gap = space::kS})
                     .Inactive();
