@@ -1,7 +1,9 @@
 #include "popups/bindings.h"
 
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/resources.h"
 #include "popups/cloud/cloud_pops.h"
+#include "popups/feedback/feedback_panel.h"
 #include "popups/follow/follow_portal_pop.h"
 #include "popups/framework/hint_pop.h"
 #include "popups/framework/pop_context.h"
@@ -58,6 +60,7 @@ void AddPopupTemplates() {
   Resources::AddTemplate(NoticePopView::kPath, NoticePopTemplate);
   AddCloudTemplates();
   Resources::AddTemplate(FollowPortalPopView::kPath, FollowPortalPopTemplate);
+  Resources::AddTemplate(PrefabsPaths::FeedBackPanel, FeedBackPanelTemplate);
 }
 
 void BindPopups(Context& context) {

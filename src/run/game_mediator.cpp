@@ -5,6 +5,7 @@
 #include "app/state/data_model.h"
 #include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
+#include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"
 #include "data/config/config_model.h"
@@ -107,6 +108,7 @@ void GameMediator::OnRegister() {
 }
 
 void GameMediator::ListenToLevel() {
+  if (const Inject<FeedbackSignal> feedback; feedback) Listen(*feedback, [this] { view->ShowFeedBack(); });
   Listen(context->Get<UsrPowerUpdateSignal>(), [this] { _results.UpdatePowerCount(); });
   Listen(context->Get<GameOverPowerAnimSignal>(), [this] { _screen.PowerFlyAnim(); });
   Listen(context->Get<GameOverRewardExpSignal>(), [this](int exp) { _settlement.AddBpExpWithAnim(exp); });

@@ -3,6 +3,7 @@
 #include "data/cloud/local_accounts.h"
 #include "engine/assets/package.h"
 #include "platform/haptics.h"
+#include "platform/net/mail.h"
 #include "platform/net/network_time.h"
 #include "platform/net/web.h"
 #include "platform/storage/key_store.h"
@@ -20,6 +21,7 @@ void InstallServices(Host& host, const std::optional<std::filesystem::path>& pro
   host.Emplace<KeyStore>(folder);
   host.Emplace<Package>();
   host.Provide<Web>(MakeWeb());
+  host.Provide<Mailer>(MakeMailer());
   host.Emplace<NetworkTime>();
   host.Emplace<Haptics>();
   InstallLocalReports(host, folder);

@@ -4,6 +4,7 @@
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/ui_tool.h"
+#include "catalogue/list_signals.h"
 #include "data/cloud/sync_model.h"
 #include "data/config/ab_version_model.h"
 #include "data/config/config_model.h"
@@ -286,6 +287,9 @@ void SettingPopMediator::OnRegister() {
   Listen(view->returnToMenuSignal, [this] { settingPopBack->Dispatch(); });
   Listen(view->restartGameSignal, [this] { settingRestartGame->Dispatch(); });
   Listen(view->closeSignal, &SettingPopMediator::Close);
+  Listen(view->feedbackSignal, [] {
+    if (const Inject<FeedbackSignal> feedback; feedback) feedback->Dispatch();
+  });
   if (iapRestore) Listen(*iapRestore, [this](bool) { _restoring = false; });
   _syncFlow = std::make_unique<SyncFlow>(*this, *this);
   Listen(view->syncSignal, [this] { _syncFlow->SyncSet(); });
@@ -427,6 +431,7 @@ Node SettingPopTemplate() {
               SettingRow(marvolune::Icon::Language, Term("SettingPop/Language"),
                          Open("LanguageBtn", "SettingPop/Choose")),
               SettingRow(marvolune::Icon::Vibrate, Term("SettingPop/Vibration"), OffOn("Vibration")),
+              SettingRow(marvolune::Icon::Mail, Term("SettingPop/Feedback"), Open("FeedBackBtn", "Leveltem/Write")),
               SettingRow(marvolune::Icon::Sparkle, Term("SettingPop/AmbientColor"), OffOn("AmbientColorChange")),
               SettingRow(marvolune::Icon::StingProp, Term("SettingPop/UseProps"),
                          Row("UseItemText", {QuietButton("OpenTipsBtn", marvolune::Icon::Help), OffOn("UseItem")},

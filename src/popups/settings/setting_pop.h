@@ -45,6 +45,8 @@ class SettingPopView : public PopView {
   Signal<RenderQuality> graphicSignal;
   // The cloud sync button.
   Signal<> syncSignal;
+  // The form that mails the developers.
+  Signal<> feedbackSignal;
   Signal<bool> vibrationSignal, ambientcolorChangeSignal, useItemSignal, useSpecialParkourSignal;
 
   BINDER_INJECT void Init() override;
@@ -85,6 +87,7 @@ class SettingPopView : public PopView {
   ON_CLICK("LanguageBtn") void LanguageBtnClick() { languageBtnSignal.Dispatch(); }
   ON_CLICK("RestoreBtn") void RestoreClick() { restoreSignal.Dispatch(); }
   ON_CLICK("RedeemBtn") void RedeemClick() { redeemSignal.Dispatch(); }
+  ON_CLICK("FeedBackBtn") void FeedbackClick() { feedbackSignal.Dispatch(); }
   ON_CLICK("FaqBtn") void FaqClick() { faqBtnSignal.Dispatch(); }
   ON_CLICK("LowGrayBtn") void LowQualityClick();
   ON_CLICK("HighGrayBtn") void HighQualityClick();

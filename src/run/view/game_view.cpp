@@ -1,7 +1,9 @@
 #include "run/view/game_view.h"
 
 #include "catalogue/records/level.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/core/engine.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "kit/kit.h"
 #include "platform/window/device.h"
@@ -86,6 +88,14 @@ void GameView::Init() {
 }
 
 Ref<Canvas> GameView::GetCanvas() const { return _panels->canvas; }
+
+void GameView::ShowFeedBack() {
+  const Ref<Canvas> canvas = GetCanvas();
+  if (!_feedBackPanel && canvas && Resources::Load<Node>(PrefabsPaths::FeedBackPanel)) {
+    _feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &canvas->object);
+  }
+  if (_feedBackPanel) _feedBackPanel->SetActive(true);
+}
 
 void GameView::GoHome() {
   if (!std::exchange(_panels->leftForHome, true)) backToMenuSignal.Dispatch();

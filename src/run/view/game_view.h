@@ -36,6 +36,8 @@ class GameView : public View, public RunScreen {
   void Init();
   // Where the run's popups open.
   Ref<Canvas> GetCanvas() const override;
+  // The form that mails the developers, made on first use.
+  void ShowFeedBack();
 
   // The loading screen.
   Signal<> retryLoadSignal, loadingCloseSignal;
@@ -164,6 +166,7 @@ class GameView : public View, public RunScreen {
                                  const std::string& sponsor, int followerNum, int newSubcriber) override;
 
  private:
+  Ref<Object> _feedBackPanel;
   struct Panels;
   const std::unique_ptr<Panels> _panels;
 };
