@@ -101,14 +101,6 @@ void MenuMediator::OnRegister() {
   view->SetTabScrollActive(!configModel->ForCheck());
   AnalyticsHelper::AddVipTimes(usrDataModel->LastVIPState, iapModel && iapModel->IsVip());
   StartRoutine(FirstRunGuidance());
-  StartRoutine(ReturnToListPage());
-}
-
-// The page that the scene before asked the menu to open with. The list pages are put in once the menu stands.
-Routine MenuMediator::ReturnToListPage() {
-  co_await NextFrame();
-  const ListPage page = std::exchange(runModel->MenuBackToListPage, ListPage::MainMenu);
-  switchListPage->Dispatch(page == ListPage::Story ? ListPage::Story : ListPage::MainMenu);
 }
 
 void MenuMediator::DoSync() {
@@ -234,7 +226,11 @@ void MenuMediator::SwitchListPage(ListPage page) {
   }
   // The story's page shows itself over the main page when it hears the switch.
   view->ShowListPage(page == ListPage::Story ? ListPage::MainMenu : page);
-  if (page == ListPage::MainMenu) view->SwitchMenuTabPage(MenuTabPage::MainMenu, false);
+  // Back from another list page, the songs come in; a route to the list that already shows (the pass page's finish
+  // after a start) leaves the bottom bar's page alone, so that a player who opened the store or Gear stays there.
+  if (page == ListPage::MainMenu && dataModel->CurPage != ListPage::MainMenu) {
+    view->SwitchMenuTabPage(MenuTabPage::MainMenu, false);
+  }
   dataModel->CurPage = page;
   listPageSwitched->Dispatch(page);
   // The season's end is told once a visit of the pass's page.

@@ -72,7 +72,6 @@ class MenuMediator : public Mediator<MenuView> {
   void ShowDebugButton();
   void DebugClick();
   Routine FirstRunGuidance();
-  Routine ReturnToListPage();
   void PassGuide();
   void JumpToLevel(int level);
   // Every visit uploads the save, once the player has synced it; and stores it in any case.

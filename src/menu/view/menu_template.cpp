@@ -145,7 +145,7 @@ Node MenuCanvasGroupTemplate() {
                                        {kit::Icon(marvolune::Icon::Clock, size::kIconS),
                                         Label("UpdateText", Term("Tab/TabUpdate")), Label("NextUpdateText", "")},
                                        {.padding = Insets::Sides(space::kM, space::kXs)})))
-          .Anchor(anchor::kBottom, {0, kNavBarHeight + space::kM})  // above the bottom bar
+          .Anchor(anchor::kBottom, {0, kNavBarHeight})  // right above the bottom bar, below the list
           .Inactive();
   return Screen("MenuCanvasGroup", {Screen("MenuStaticCanvas", {Backdrop("BackgroundEffect")}, order::kBackdrop), pages,
                                     Screen("MenuBottomCanvas", {BottomBar(), GuidanceMaskTemplate()}, order::kBar),

@@ -29,20 +29,7 @@ namespace {
 
 constexpr float kPaddingTweenSeconds = 0.25f;
 constexpr float kSearchDragLeast = 10;  // pixels
-constexpr float kNoticeGap = 8;         // between the last song and the new-songs notice, in canvas units
-
-// How far the notice reaches up from the foot of the list, with a gap, in the list's own units.
-float NoticeRoom(const RectTransform& list, const RectTransform& notice) {
-  const Rect listRect = list.WorldRect(), noticeRect = notice.WorldRect();
-  if (listRect.size.y <= 0) return 0;
-  const float noticeMiddle = noticeRect.Centre().y;
-  // The list's edge nearer the notice, and the notice's edge farther from it: any way up the world is drawn.
-  const float foot = std::abs(listRect.min.y - noticeMiddle) < std::abs(listRect.Max().y - noticeMiddle)
-                         ? listRect.min.y
-                         : listRect.Max().y;
-  const float reach = std::max(std::abs(noticeRect.min.y - foot), std::abs(noticeRect.Max().y - foot));
-  return reach * list.LocalRect().size.y / listRect.size.y + kNoticeGap;
-}
+constexpr float kNoticeGap = 8;         // between the foot of the list and the new-songs notice, in canvas units
 
 Ref<MenuView>& TheView() {
   static Ref<MenuView> view;
@@ -363,15 +350,20 @@ void MenuView::SetUpdateTimePanel(int64_t nextUpdateTime) {
   }
 }
 
-// The notice floats over the foot of the list: while it shows, the list can scroll its last song up above it.
+// The notice stands between the foot of the list and the bottom bar: while it shows, the list ends above it, so
+// that no song passes under it.
 void MenuView::UpdatePanelAnim(bool show, float animTime) {
-  LayOutNow();
   scrollViewPaddingTopTween.Kill();
   _paddingTweening = false;
   _menuScrollView->SetPaddingTop(MenuScrollViewPadding());
-  float room = 0;
-  if (show) room = NoticeRoom(_menuScrollView->object.Rectangle(), _updatePanel->Rectangle());
-  _menuScrollView->SetPaddingBottom(room);
+  _menuScrollView->SetPaddingBottom(0);
+  const Ref<Object> songs = object.FindBelow("MenuPanel");
+  if (const Ref<LayoutGroup> page = songs ? songs->GetBelow<LayoutGroup>("Column") : nullptr) {
+    const float notice = show ? _updatePanel->Rectangle().Size().y + kNoticeGap : 0;
+    page->padding.bottom = kit::kNavBarHeight + notice;
+    MarkLayoutDirty(page->object);
+  }
+  LayOutNow();
   if (CurTab() != 0) CallAfter(animTime + 0.1, [this] { ToTop(0, Ease::InOutBounce); });
 }
 
