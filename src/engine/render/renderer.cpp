@@ -56,17 +56,25 @@ class Renderer::Pipeline {
   bool DrawFrame(glm::ivec2 size, OverlayPainter overlay, bool evenIfShown) {
     _resources.DropOrphans();
     SortCameras();
-    if (_cameras.empty()) return DrawInterfaceAlone(size, overlay, evenIfShown);
-    _shown = {};
     const auto firstOnScreen = std::partition_point(_cameras.begin(), _cameras.end(),
                                                     [](const Camera* camera) { return camera->target != nullptr; });
+    const bool interfaceAlone = firstOnScreen == _cameras.end();
+    if (interfaceAlone) {
+      // What cameras draw into textures counts only while the interface shows one of them.
+      _overlay.Reset(size);
+      if (overlay) overlay(_overlay);
+      if (!ShowsAnyTarget(_overlay, {_cameras.begin(), firstOnScreen})) return DrawInterfaceAlone(size, evenIfShown);
+    }
+    _shown = {};
     for (const Camera* camera : std::span(_cameras.begin(), firstOnScreen)) DrawIntoTexture(*camera);
     const bool hasEffects = DrawOntoScreen({firstOnScreen, _cameras.end()}, size);
 
     // The rasteriser finishes what the cameras see while the interface is painted.
     glFlush();
-    _overlay.Reset(size);
-    if (overlay) overlay(_overlay);
+    if (!interfaceAlone) {
+      _overlay.Reset(size);
+      if (overlay) overlay(_overlay);
+    }
     if (hasEffects) _effects.Finish();
     _flat.Draw(_overlay);
     return true;
@@ -108,9 +116,16 @@ class Renderer::Pipeline {
     }
   }
 
-  bool DrawInterfaceAlone(glm::ivec2 size, OverlayPainter overlay, bool evenIfShown) {
-    _overlay.Reset(size);
-    if (overlay) overlay(_overlay);
+  static bool ShowsAnyTarget(const DrawList& list, std::span<const Camera*> cameras) {
+    return std::ranges::any_of(list.Batches(), [&](const DrawList::Batch& batch) {
+      return batch.texture && std::ranges::any_of(cameras, [&](const Camera* camera) {
+               return static_cast<const Texture*>(camera->target.get()) == batch.texture;
+             });
+    });
+  }
+
+  // The interface has been painted into `_overlay`.
+  bool DrawInterfaceAlone(glm::ivec2 size, bool evenIfShown) {
     Describe(_overlay, _painted);
     const bool shown = _painted == _shown;
     if (shown && !evenIfShown) return false;

@@ -347,8 +347,14 @@ TEST_F(RendererTest, AnInterfaceAloneIsPresentedOnlyWhenItChanges) {
   Counting& display = *owned;
   host.Provide<platform::Display>(std::move(owned));
   const TexturePtr picture = std::make_shared<Texture>(Bitmap::Blank(2, 2));
+  const Ref<Camera> preview = AddCamera();
+  preview->target = std::make_shared<RenderTexture>(16, 16);
   float x = 0;
-  Overlay([&](DrawList& list) { list.Quad({{x, 0}, {50, 50}}, kWhite, picture.get()); });
+  bool showPreview = false;
+  Overlay([&](DrawList& list) {
+    list.Quad({{x, 0}, {50, 50}}, kWhite, picture.get());
+    if (showPreview) list.Quad({{50, 50}, {20, 20}}, kWhite, preview->target.get());
+  });
   const auto presentedIn = [&](int frames) {
     const int before = display.presented;
     Frames(frames);
@@ -364,6 +370,11 @@ TEST_F(RendererTest, AnInterfaceAloneIsPresentedOnlyWhenItChanges) {
   EXPECT_EQ(presentedIn(5), 1) << "the window lost it";
   Draw();
   EXPECT_THAT(Pixel(20, 20), Shows(kClear)) << "a picture asked for is drawn all the same";
+  EXPECT_EQ(presentedIn(5), 0) << "a camera's texture that nothing shows";
+  showPreview = true;
+  EXPECT_EQ(presentedIn(5), 5) << "what a camera sees may move by itself";
+  showPreview = false;
+  EXPECT_EQ(presentedIn(5), 1);
   camera->object.SetActive(true);
   EXPECT_EQ(presentedIn(5), 5) << "what a camera sees may move by itself";
 }
