@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/save/usr_data_model.h"
@@ -15,6 +16,7 @@ class StoryListTest : public GameTest {
   void SetUp() override {
     platform::Preferences(profile.path).SetInt("enable_debug", 1);
     StoreSave(R"({"passBeginnerGuide": true, "passMusicStyleChoose": true, "lastPlayLevel": 27,
+                  "usrLevelData": {"_keys": [27], "_values": [{"level": 27, "star": 3, "unlock": true}]},
                   "usrStorySaves": [{"chaption": "1-1", "unlock": true, "passed": true, "thisLevel": 27, "gotReward": true}]})");
     Boot();
     driver.emplace(*host);
@@ -46,6 +48,32 @@ TEST_F(StoryListTest, TheListShowsEveryChapterWithItsMarksAndEntersALockedOne) {
   driver->WaitScene("StoryScene");
   EXPECT_EQ(Get<IUsrDataModel>().CurStory->localSave->chaption, "1-3");
   EXPECT_FALSE(Get<IUsrDataModel>().CurStory->localSave->unlock);
+}
+
+// A chapter's card shows its song's stars, and the page shown again lists the same chapters.
+TEST_F(StoryListTest, ThePageShowsItsStarsAndTheSameChaptersEachTime) {
+  driver->Seconds(1);
+  driver->Tap("StoryPlayBtn");
+  driver->WaitReady("StoryPage/ListBtn");
+  const auto chapters = [&] {
+    std::vector<std::string> shown;
+    for (int i = 0; driver->IsVisible(fmt::format("StoryItem[{}]/ChapterText", i)); ++i)
+      shown.push_back(driver->TextOf(fmt::format("StoryItem[{}]/ChapterText", i)));
+    return shown;
+  };
+  const std::vector<std::string> first = chapters();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first[0], "1-1");
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(driver->IsVisible(fmt::format("StoryItem[0]/Light{}", i)), i < 3) << i;
+    EXPECT_EQ(driver->IsVisible(fmt::format("StoryItem[0]/Gray{}", i)), i >= 3) << i;
+  }
+  driver->Tap("StoryPage/CloseBtn");
+  driver->Seconds(1);
+  driver->Tap("StoryPlayBtn");
+  driver->WaitReady("StoryPage/ListBtn");
+  driver->Seconds(1);
+  EXPECT_EQ(chapters(), first);
 }
 
 }  // namespace

@@ -182,11 +182,10 @@ void StoryItemMediator::RefreshStoryUi(const std::string& chaption) {
 Node StoryItemTemplate() {
   Node stars = kit::Row("LevelStepArea", {}, {.gap = space::kXs}).Inactive();
   for (int i = 0; i < kStoryItemStars; ++i) {
-    stars.Add(
-        kit::Icon(fmt::format("Gray{}", i), Icon::Star, kit::size::kIconS, color::kLine)
-            .Inactive()
-            .Add(kit::Icon(fmt::format("Light{}", i), Icon::GoldStar, kit::size::kIconS).Inactive())
-            .Add(kit::Icon(fmt::format("Combo{}", i), Icon::GoldStar, kit::size::kIconS, color::kCyan).Inactive()));
+    // One of the three shows in each place.
+    stars.Add(kit::Icon(fmt::format("Gray{}", i), Icon::Star, kit::size::kIconS, color::kLine).Inactive());
+    stars.Add(kit::Icon(fmt::format("Light{}", i), Icon::GoldStar, kit::size::kIconS).Inactive());
+    stars.Add(kit::Icon(fmt::format("Combo{}", i), Icon::GoldStar, kit::size::kIconS, color::kCyan).Inactive());
   }
   Node name =
       kit::Surface("NameMask", {}, {kit::Label("NameText", kit::Words::Name(), type::kHeading.Left()).Stretch()})

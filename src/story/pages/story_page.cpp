@@ -42,8 +42,12 @@ void StoryView::OnDestroy() {
 
 void StoryView::UpdateStoryItemList(int count) {
   // Those of an earlier showing go first, so that positions count only the new ones.
+  // They leave the content at once, as a destruction waits for the frame's end.
   for (const Ref<StoryItemView>& item : storyItemList) {
-    if (item) item->object.Destroy();
+    if (!item) continue;
+    item->object.SetActive(false);
+    item->object.SetParent(nullptr);
+    item->object.Destroy();
   }
   storyItemList.clear();
   for (int i = 0; i < count; ++i) {
@@ -90,8 +94,9 @@ bool StoryMediator::CheckRewardError() {
 }
 
 Node StoryPageTemplate() {
-  Node header = kit::Row({kit::CloseButton(), kit::Grow(kit::Title("TitleText", Term("Story/Title"))),
-                          kit::IconButton("ListBtn", Icon::Book, kit::Tone::Secondary, kit::Scale::Small).Inactive()},
+  // The close button keeps to its corner; the developers' list button stands at the row's other end.
+  Node header = kit::Row({kit::IconButton("ListBtn", Icon::Book, kit::Tone::Secondary, kit::Scale::Small).Inactive(),
+                          kit::Grow(kit::Title("TitleText", Term("Story/Title"))), kit::CloseButton()},
                          {.gap = space::kS, .direction = RowDirection::Reading});
   Node list = kit::ScrollColumn("ScrollView", {kit::Gap(space::kXl).Named("NullCell")}, space::kS);
   Node column = kit::Column({header, kit::GrowDown(list)}, {.gap = space::kM, .padding = Insets::All(space::kM)});
