@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -101,7 +103,20 @@ class Renderer::Pipeline {
     std::vector<uint32_t> indices;
     std::vector<std::pair<uint64_t, DrawList::Batch>> batches;  // `texture` left out, as it may be gone
 
-    bool operator==(const Shown&) const = default;
+    // Whether the list would draw this, read in place: an idle frame copies nothing.
+    bool Holds(const DrawList& list) const {
+      if (list.ScreenSize() != screenSize || !std::ranges::equal(list.Vertices(), vertices) ||
+          !std::ranges::equal(list.Indices(), indices) || list.Batches().size() != batches.size()) {
+        return false;
+      }
+      for (size_t i = 0; i < batches.size(); ++i) {
+        DrawList::Batch batch = list.Batches()[i];
+        const uint64_t version = batch.texture ? batch.texture->Version() : 0;
+        batch.texture = nullptr;
+        if (std::pair(version, batch) != batches[i]) return false;
+      }
+      return true;
+    }
   };
 
   static void Describe(const DrawList& list, Shown& shown) {
@@ -126,12 +141,11 @@ class Renderer::Pipeline {
 
   // The interface has been painted into `_overlay`.
   bool DrawInterfaceAlone(glm::ivec2 size, bool evenIfShown) {
-    Describe(_overlay, _painted);
-    const bool shown = _painted == _shown;
+    const bool shown = _shown.Holds(_overlay);
     if (shown && !evenIfShown) return false;
     DrawOntoScreen({}, size);
     _flat.Draw(_overlay);
-    if (!shown) std::swap(_shown, _painted);
+    if (!shown) Describe(_overlay, _shown);
     return true;
   }
 
@@ -216,7 +230,7 @@ class Renderer::Pipeline {
   std::vector<RenderQueue> _screenQueues;  // One for each camera that draws onto the screen.
   std::vector<Viewpoint> _viewpoints;
   DrawList _overlay;
-  Shown _shown, _painted;
+  Shown _shown;
 };
 
 Renderer::Renderer() : System({Phase::Draw}) { WorldPass::StartClouds(); }
