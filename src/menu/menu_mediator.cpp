@@ -241,8 +241,6 @@ void MenuMediator::SwitchListPage(ListPage page) {
   isPopSeasonEnd = ended;
 }
 
-// The story's page isn't made yet, so the menu stays on its main page.
-
 void MenuMediator::ListenToBattlePass() {
   Listen(view->battlePassBtnSignal, [this] {
     switchListPage->Dispatch(ListPage::BattlePass);

@@ -137,7 +137,7 @@ TEST_F(MenuTest, ChoosingATabFillsTheListAndPutsItsBadgeOutForGood) {
   for (const Tab4ShowRed& dot : dots->tab4ShowReds) EXPECT_EQ(dot.isShowRedDot, dot.tabId != tabs[1]->id);
 }
 
-TEST_F(MenuTest, ARowWhoseScreenIsntMadeStaysOutOfTheList) {
+TEST_F(MenuTest, InTheHolidaysTheListHoldsTheSongBoxTheSaleAndTheFeedbackWhosePanelIsMadeOnce) {
   const auto types = [] {
     std::set<DynamicItemType> shown;
     for (const LevelRow& row : MenuScrollView::Instance()->items) shown.insert(row->dynamicItemType);

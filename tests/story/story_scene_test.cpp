@@ -251,8 +251,25 @@ TEST_F(StorySceneTest, ScriptsOutsideTheStorySceneChangeNothing) {
   EXPECT_THAT(flow.calls, IsEmpty());
 }
 
-// The dialogue box typing a line, under two choices.
-class StoryScenePicture : public DrawingTest {};
+// The dialogue box typing a line, under two choices: what is drawn of the line grows with its reveal, and the
+// choices stand clear of the box.
+class StoryScenePicture : public DrawingTest {
+ protected:
+  // The pixels inside the element that are lighter than the box behind the words.
+  static int InkIn(const Bitmap& picture, Object& element) {
+    constexpr int kLight = 160;
+    const Rect area = element.Rectangle().WorldRect();
+    int ink = 0;
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.Max().y); ++y) {
+      for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.Max().x); ++x) {
+        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+        const uint8_t* pixel = &picture.bytes[picture.Offset(x, picture.height - 1 - y)];
+        ink += std::min({pixel[0], pixel[1], pixel[2]}) > kLight;
+      }
+    }
+    return ink;
+  }
+};
 
 TEST_F(StoryScenePicture, DialogueAndChoices) {
   const Ref<Object> backdrop = NeonBackdrop().Instantiate();
@@ -274,12 +291,33 @@ TEST_F(StoryScenePicture, DialogueAndChoices) {
       {"Chapter",
        "@reportChoice \"Play it safe\" goto:.safe\n@reportChoice \"Go loud\" goto:.loud\n"
        "Mira: The crowd is restless tonight. Do we open with the slow song, or do we hit them with "
-       "everything we have got from the very first beat?"}})));
+       "everything we have got from the very first beat?\n# safe\n# loud"}})));
   Frames(2);
   scene.StartRoutine(runtime.player.PreloadAndPlay("Chapter", ""));
   RunFor(1.5);
-  const Bitmap picture = Shot("story-dialogue");
-  EXPECT_GT(picture.width, 0);
+  const Ref<NewDialog> words = screen->GetBelow<NewDialog>("DialogText");
+  ASSERT_TRUE(words->Revealing());
+  EXPECT_GT(words->GetRevealProgress(), 0.2f);
+  EXPECT_LT(words->GetRevealProgress(), 0.8f);
+  const int typing = InkIn(Shot("story-dialogue"), words->object);
+
+  const Rect box = screen->FindBelow("DialogueBox")->Rectangle().WorldRect();
+  std::vector<std::string> offered;
+  for (const Ref<Object>& button : choices->Child(0).FindBelow("Choices")->Children()) {
+    offered.push_back(button->GetBelow<Text>("Text")->GetText());
+    const Rect place = button->Rectangle().WorldRect();
+    EXPECT_GT(place.min.y, box.Max().y) << offered.back() << " stands above the box";
+    EXPECT_GE(place.min.x, 0);
+    EXPECT_LE(place.Max().x, 540);
+  }
+  EXPECT_THAT(offered, ElementsAre("Play it safe", "Go loud"));
+
+  runtime.player.Continue();  // a tap shows all of it
+  Frames(2);
+  EXPECT_EQ(words->GetRevealProgress(), 1);
+  const int shown = InkIn(Shot("story-dialogue-shown"), words->object);
+  EXPECT_GT(typing, 0) << "the revealed part is drawn";
+  EXPECT_GT(shown, typing * 5 / 4) << "the part still to come isn't";
   runtime.Teardown();
 }
 

@@ -121,6 +121,8 @@ constexpr ScriptCommand kCommands[] = {
      }},
     {"expect-sound", "CLIP VOLUME", "a clip whose name holds this word plays at that volume (0: none is heard); needs --sound",
      [](Session& s, Args a) { s.driver.ExpectSound(a[0], static_cast<float>(a.Number(1))); }},
+    {"expect-log", "TEXT", "a line that the game logged since the last expect-log holds this text; the game writes its log in debug mode",
+     [](Session& s, Args a) { s.driver.ExpectLog(a[0]); }},
     {"stores", "FILE", "from now on appends the record to the file, one a line, each time it is stored",
      [](Session& s, Args a) { s.storeReport = ReportStores(s.driver.host, a[0]); }},
     {"preferences", "", "prints every preference as the game holds it, by key and as text, as one line of JSON",

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <ranges>
@@ -53,6 +54,10 @@ std::string Simplified(std::string_view name) {
 Driver::Driver(ManualHost& host, int framesPerSecond) : host(host), _frameSeconds(1.0 / framesPerSecond) {
   _earlierSink = platform::SetLogSink([this](platform::LogLevel level, std::string_view message) {
     if (level == platform::LogLevel::Exception && _exception.empty()) _exception = message;
+    {
+      const std::scoped_lock lock(_logMutex);
+      _log.emplace_back(message);
+    }
     if (_earlierSink) _earlierSink(level, message);
   });
 }
@@ -106,6 +111,15 @@ void Driver::ExpectSound(std::string_view clip, float volume) const {
     found = true;
   }
   if (!found && volume != 0) Fail("no {} is heard:{}", clip, heard.empty() ? " nothing plays" : heard);
+}
+
+void Driver::ExpectLog(std::string_view words) {
+  const std::scoped_lock lock(_logMutex);
+  const auto found =
+      std::ranges::find_if(_log, [words](const std::string& line) { return line.find(words) != std::string::npos; });
+  if (found == _log.end())
+    Fail("no line of the log holds \"{}\" among the {} written since the last look", words, _log.size());
+  _log.erase(_log.begin(), found + 1);
 }
 
 void Driver::WaitUntil(const std::function<bool()>& done, std::string_view what, double patience) {

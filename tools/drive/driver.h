@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -90,6 +91,10 @@ class Driver {
   // such clip is heard at all.
   void ExpectSound(std::string_view clip, float volume) const;
 
+  // Passes if a line that the game logged since the last such look holds these words; the next look starts after
+  // it. The game writes its log only while it is on, as in debug mode.
+  void ExpectLog(std::string_view words);
+
   // The player's record as it is stored, or null.
   engine::Json Save() const;
   // `key` leads into the record: "setting.volume", "levels.0".
@@ -116,6 +121,8 @@ class Driver {
   double _frameSeconds;
   platform::LogSink _earlierSink;
   std::string _exception;
+  std::mutex _logMutex;  // a service's thread may write to the log too
+  std::vector<std::string> _log;
 };
 
 }  // namespace drive

@@ -18,15 +18,10 @@ std::string JumpLine(std::string_view alias, const NamedValue& path, std::string
 
 }  // namespace
 
-Routine GotoCommand::Execute(CancellationToken) {
+Routine JumpCommand::Execute(CancellationToken) {
   const NamedValue target = path.Value();
-  Routine jump = Runtime().player.Goto(target.name, target.value.value_or(""));
-  co_await jump;
-}
-
-Routine GosubCommand::Execute(CancellationToken) {
-  const NamedValue target = path.Value();
-  Routine jump = Runtime().player.Gosub(target.name, target.value.value_or(""));
+  Routine jump = _comesBack ? Runtime().player.Gosub(target.name, target.value.value_or(""))
+                            : Runtime().player.Goto(target.name, target.value.value_or(""));
   co_await jump;
 }
 

@@ -14,22 +14,31 @@ class CommandRegistry;
 inline constexpr float kChoiceShowSeconds = 0.3f;
 inline constexpr float kPictureFadeSeconds = 0.4f;
 
-// `@Goto Script.Label`, `@Goto .Label` in this script, `@Goto Script` from its first line.
-class GotoCommand : public ScriptCommand {
+// `@Goto Script.Label`, `@Goto .Label` in this script, `@Goto Script` from its first line. A Gosub goes there
+// too, and the next Return comes back to the line after it.
+class JumpCommand : public ScriptCommand {
  public:
-  static constexpr std::string_view kAlias = "Goto";
   Routine Execute(CancellationToken token) override;
 
   Parameter<NamedValue> path{*this, "path", {.nameless = true, .required = true}};
+
+ protected:
+  explicit JumpCommand(bool comesBack) : _comesBack(comesBack) {}
+
+ private:
+  bool _comesBack;
 };
 
-// Like Goto; the next Return comes back to the line after it.
-class GosubCommand : public ScriptCommand {
+class GotoCommand : public JumpCommand {
+ public:
+  static constexpr std::string_view kAlias = "Goto";
+  GotoCommand() : JumpCommand(false) {}
+};
+
+class GosubCommand : public JumpCommand {
  public:
   static constexpr std::string_view kAlias = "Gosub";
-  Routine Execute(CancellationToken token) override;
-
-  Parameter<NamedValue> path{*this, "path", {.nameless = true, .required = true}};
+  GosubCommand() : JumpCommand(true) {}
 };
 
 class ReturnCommand : public ScriptCommand {

@@ -3,15 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/script/script_runtime.h"
+#include "engine/text/letter_case.h"
 
 namespace engine {
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  return lower;
-}
 
 bool IsBlank(char letter) { return letter == ' ' || letter == '\t'; }
 
@@ -100,11 +95,11 @@ std::optional<std::string> ScriptCommand::Resolve(const CustomVariables& variabl
 }
 
 void CommandRegistry::AddMaker(std::string_view alias, std::function<std::unique_ptr<ScriptCommand>()> make) {
-  _makers[Lower(alias)] = std::move(make);
+  _makers[ToLower(alias)] = std::move(make);
 }
 
 std::unique_ptr<ScriptCommand> CommandRegistry::Make(std::string_view alias) const {
-  const auto found = _makers.find(Lower(alias));
+  const auto found = _makers.find(ToLower(alias));
   return found == _makers.end() ? nullptr : found->second();
 }
 

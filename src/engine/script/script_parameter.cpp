@@ -6,16 +6,12 @@
 #include "engine/locale/locale.h"
 #include "engine/script/custom_variables.h"
 #include "engine/script/script_command.h"
+#include "engine/text/letter_case.h"
 
 namespace engine {
 namespace {
 
-char AsciiLower(char letter) { return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter; }
-
-bool SameInAnyCase(std::string_view left, std::string_view right) {
-  return left.size() == right.size() && std::equal(left.begin(), left.end(), right.begin(),
-                                                   [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
-}
+bool SameInAnyCase(std::string_view left, std::string_view right) { return ToLower(left) == ToLower(right); }
 
 // Drops the quotes that keep blanks together and reads `\"` as a quote. Other escapes stay for the template.
 std::string Unquote(std::string_view written) {

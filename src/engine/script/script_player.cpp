@@ -70,24 +70,25 @@ Routine ScriptPlayer::PreloadAndPlay(std::string name, std::string label, int st
 
   const std::shared_ptr<const Script> script = Loaded(name);
   if (!script) co_return;
-  int line = startLine;
-  if (!label.empty()) {
-    const std::optional<int> found = script->FindLabel(label);
-    if (!found) {
-      Fail(fmt::format("{} has no label {}", name, label));
-      co_return;
-    }
-    line = *found;
-  } else if (startLine < 0 || startLine > static_cast<int>(script->lines.size())) {
-    Fail(fmt::format("{} has no line {}", name, startLine));
-    co_return;
-  }
+  const std::optional<int> line = StartLine(*script, label, startLine);
+  if (!line) co_return;
   lastError.clear();
   auto playback = std::make_shared<Playback>();
   playback->script = script;
-  playback->next = line;
+  playback->next = *line;
   _playback = playback;
   StartRoutine(Play(std::move(playback)));
+}
+
+std::optional<int> ScriptPlayer::StartLine(const Script& script, std::string_view label, int line) {
+  if (!label.empty()) {
+    const std::optional<int> found = script.FindLabel(label);
+    if (!found) Fail(fmt::format("{} has no label {}", script.name, label));
+    return found;
+  }
+  if (line >= 0 && line <= static_cast<int>(script.lines.size())) return line;
+  Fail(fmt::format("{} has no line {}", script.name, line));
+  return std::nullopt;
 }
 
 ScriptPlayer::State ScriptPlayer::GetState() const {
@@ -116,18 +117,11 @@ Routine ScriptPlayer::Jump(std::string scriptName, std::string label, bool comes
   if (!IsLoaded(scriptName)) co_await Preload(scriptName);
   const std::shared_ptr<const Script> target = Loaded(scriptName);
   if (!target || playback != _playback || playback->Cancelled()) co_return;
-  int line = 0;
-  if (!label.empty()) {
-    const std::optional<int> found = target->FindLabel(label);
-    if (!found) {
-      Fail(fmt::format("{} has no label {}", scriptName, label));
-      co_return;
-    }
-    line = *found;
-  }
+  const std::optional<int> line = StartLine(*target, label, 0);
+  if (!line) co_return;
   if (comesBack) playback->returns.emplace_back(playback->script, playback->next);
   playback->script = target;
-  playback->next = line;
+  playback->next = *line;
   playback->stopped = false;
   playback->jumped = true;
 }

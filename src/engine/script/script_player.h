@@ -82,6 +82,8 @@ class ScriptPlayer : public Owner {
   Routine RunChoice(std::shared_ptr<Playback> playback, ChoiceRecord choice, Ref<ChoiceHandler> handler);
   Routine Jump(std::string script, std::string label, bool comesBack);
   void AfterLine(const std::shared_ptr<Playback>& playback);
+  // Where a play starts: at the label, or with none at that line; failing, with the reason, where it doesn't exist.
+  std::optional<int> StartLine(const Script& script, std::string_view label, int line);
   std::shared_ptr<const Script> Loaded(std::string_view name) const;
 
   ScriptRuntime& _runtime;

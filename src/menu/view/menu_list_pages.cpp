@@ -9,7 +9,8 @@
 #include "engine/ui/text.h"
 #include "menu/view/menu_view.h"
 
-// The list pages over the main page: the season pass's, and the story's once it is made.
+// The list pages over the main page. The season pass's is made here; the story's, which the menu's start puts in
+// the canvas group, shows itself over the main page when it hears the switch.
 namespace marvolune {
 
 // The pages are made with the menu and stay, so that a page's loading goes on behind the main page: their canvas

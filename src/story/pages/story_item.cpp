@@ -16,6 +16,7 @@
 #include "engine/locale/locale.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/reading_mirror.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "menu/tabs/list_page_signals.h"
@@ -30,9 +31,11 @@ namespace color = kit::color;
 
 namespace {
 
-// The title's box while it doesn't scroll: its width, and where it stands, half that and a margin from the left.
-constexpr float kNameWidth = 260;
+// The title's box while it doesn't scroll: its size, and where its centre stands, half its width and a margin from
+// the start of the line. The template gives it this box, and the end of a preview's scroll puts it back.
+constexpr float kNameWidth = 260, kNameHeight = 40;
 constexpr Vec2 kNamePosition{140, 0};
+constexpr float kNameMargin = kNamePosition.x - kNameWidth / 2;
 
 const char* EditionTerm(Edition edition) {
   switch (edition) {
@@ -122,7 +125,7 @@ void StoryItemView::PauseClick() {
   move->StopMove();
   RectTransform& box = _nameText->Rectangle();
   box.SetWidth(kNameWidth);
-  box.SetAnchoredPosition(kNamePosition);
+  box.SetAnchoredPosition({kNamePosition.x * ReadingMirror::Forward(_nameText->object), kNamePosition.y});
   const std::string title = _nameText->GetText();
   _nameText->SetText(title.substr(0, title.find('\t')));
   move->Destroy();
@@ -187,10 +190,16 @@ Node StoryItemTemplate() {
     stars.Add(kit::Icon(fmt::format("Light{}", i), Icon::GoldStar, kit::size::kIconS).Inactive());
     stars.Add(kit::Icon(fmt::format("Combo{}", i), Icon::GoldStar, kit::size::kIconS, color::kCyan).Inactive());
   }
-  Node name =
-      kit::Surface("NameMask", {}, {kit::Label("NameText", kit::Words::Name(), type::kHeading.Left()).Stretch()})
-          .With<Mask>([](Mask& mask) { mask.SetEnabled(false); })
-          .Height(40);
+  Node title = kit::Label("NameText", kit::Words::Name(), type::kHeading.Left())
+                   .Anchors(anchor::kLeft, anchor::kLeft)
+                   .Pivot(anchor::kCentre)
+                   .Size(kNameWidth, kNameHeight)
+                   .Offset(kNamePosition.x, kNamePosition.y);
+  // The mask reaches back over the margin, so that the title lines up with the words under it.
+  Node mask = kit::Surface("NameMask", {}, {title})
+                  .With<Mask>([](Mask& mask) { mask.SetEnabled(false); })
+                  .Stretch({.left = -kNameMargin});
+  Node name = kit::Mirrored(Node("Name", {mask}).Height(kNameHeight));
   Node details = kit::Column(
       {kit::Row(
            {kit::Label("ChapterText", {}, type::kTag),

@@ -1,22 +1,12 @@
 #include "story/scene/chapter_progress.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/state/run_model.h"
 #include "engine/core/log.h"
+#include "engine/text/letter_case.h"
 
 namespace marvolune {
-
-namespace {
-
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lowered;
-}
-
-}  // namespace
 
 std::string StartStage(StorySaveData& save, IRunModel& run) {
   if (save.lastStage.empty()) save.lastStage = kStartStage;
@@ -41,7 +31,7 @@ bool IsPlayerName(std::string_view name, const std::optional<std::string>& badWo
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   });
   if (!letters || name.size() > kLongestPlayerName || !badWords) return false;
-  const std::string lowered = Lowered(name);
+  const std::string lowered = engine::ToLower(name);
   constexpr std::string_view kLineEnd = "\r\n";
   std::string_view rest = *badWords;
   int entries = 0;
@@ -50,7 +40,7 @@ bool IsPlayerName(std::string_view name, const std::optional<std::string>& badWo
     const size_t end = rest.find(kLineEnd);
     const std::string_view entry = rest.substr(0, end);
     ++entries;
-    if (!entry.empty() && lowered.find(Lowered(entry)) != std::string::npos) refused = true;
+    if (!entry.empty() && lowered.find(engine::ToLower(entry)) != std::string::npos) refused = true;
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + kLineEnd.size());
   }

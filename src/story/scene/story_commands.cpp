@@ -1,9 +1,8 @@
 #include "story/scene/story_commands.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/script/script_runtime.h"
+#include "engine/text/letter_case.h"
 
 namespace marvolune {
 
@@ -18,12 +17,6 @@ IStoryFlow* Flow(const ScriptCommand& command) {
   IStoryFlow* flow = IStoryFlow::Instance.Get();
   if (!flow) LogError("{} line {}: no story scene plays this script", command.ScriptName(), command.Line() + 1);
   return flow;
-}
-
-// Scene names are compared in lower case: "MENU" goes home too.
-std::string Lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
 }
 
 }  // namespace
@@ -64,7 +57,8 @@ Routine ChangeScene::Execute(CancellationToken) {
   if (PreAndNext.HasValue() && PreAndNext.Value().value) {
     flow->SetStages(PreAndNext.Value().name, *PreAndNext.Value().value);
   }
-  const std::string scene = Lowered(SceneName.Value());
+  // Scene names are compared in lower case: "MENU" goes home too.
+  const std::string scene = ToLower(SceneName.Value());
   flow->SetLoadingActive(true);
   if (scene == kGameScene) {
     level.Value() == -1 ? flow->StartGame() : flow->StartGame(level.Value());
