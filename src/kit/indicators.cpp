@@ -64,12 +64,14 @@ Node Amount(Id icon, std::string textName, const TextStyle& style) {
   return Row("Amount", {Icon(icon, style.size * kIconEms), Number(std::move(textName), style)}, {.gap = space::kXs});
 }
 
-Node CurrencyPill(std::string name, Id currency, std::string textName) {
+Node CurrencyPill(std::string name, Id currency, std::string textName, std::optional<Node> under) {
   constexpr float kWidth = 200, kPlusSide = 36;
   Node plus = Shape("PlusIcon", surface::Flat(surface::kPrimary.fill, radius::kRound))
                   .Add(Icon(Id::Plus, space::kM, color::kInk))
                   .Size(kPlusSide, kPlusSide);
-  Node pill = Row(std::move(name), {Icon(currency), Grow(Number(std::move(textName), type::kNumber.Sized(26))), plus},
+  Node amount = Number(std::move(textName), type::kNumber.Sized(26));
+  if (under) amount = Column({std::move(amount), std::move(*under)}, {.gap = 0});
+  Node pill = Row(std::move(name), {Icon(currency), Grow(std::move(amount)), plus},
                   {.gap = space::kXs / 2, .padding = {space::kXs, 0, (size::kControlS - kPlusSide) / 2, 0}});
   return Pressable(On(surface::kGlass, pill.Size(kWidth, size::kControlS)));
 }

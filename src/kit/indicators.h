@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "kit/icon.h"
 #include "kit/labels.h"
 
@@ -17,8 +19,9 @@ Node Tag(std::string name, const Words& words, Color fill = color::kMagenta);
 
 // An icon, and a number named `textName`.
 Node Amount(marvolune::Icon icon, std::string textName, const TextStyle& style = type::kNumber);
-// A balance in a header: a `Button` with the children "Icon", `textName` and "PlusIcon".
-Node CurrencyPill(std::string name, marvolune::Icon currency, std::string textName);
+// A balance in a header: a `Button` with the children "Icon", `textName` and "PlusIcon". A line `under` the number,
+// such as a countdown, stands inside the pill; while it is hidden the number keeps to the middle.
+Node CurrencyPill(std::string name, marvolune::Icon currency, std::string textName, std::optional<Node> under = {});
 // An empty place for a star. The star in it is the child `earnedName`, which code shows or hides.
 Node StarSlot(std::string earnedName, float side = size::kIconS);
 

@@ -16,7 +16,8 @@ inline constexpr Color kGround = Color::Hex(0x0F0B2E);
 inline constexpr Color kPanel = Color::Hex(0x1B1550);
 inline constexpr Color kRaised = Color::Hex(0x2C2376);
 inline constexpr Color kLine = Color::Hex(0x8F80FF, 0.28f);
-inline constexpr Color kScrim = kNight.WithAlpha(0.78f);
+// Dark enough that a popup reads as the one thing in front, and the busy list behind it as out of play.
+inline constexpr Color kScrim = kNight.WithAlpha(0.86f);
 
 inline constexpr Color kText = Color::Hex(0xF7F5FF);
 inline constexpr Color kMuted = Color::Hex(0xB0A8E3);

@@ -1,5 +1,6 @@
 #include "app/widgets/song_text_move.h"
 
+#include "engine/locale/locale.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
 
@@ -8,6 +9,9 @@ namespace {
 
 // The room for the tab between the two copies of the title.
 constexpr float kGap = 50;
+
+// 1 where lines start at the left, -1 where they start at the right.
+float Forward() { return Locale::Get().Current().rightToLeft ? -1 : 1; }
 
 }  // namespace
 
@@ -27,7 +31,7 @@ void SongTextMove::StartMove() {
   isStartMove = true;
   object.Get<Text>()->SetText(Doubled());
   Rectangle().SetWidth(2 * _width + kGap);
-  SetLeftEdge(preOffset);
+  SetStartEdge(preOffset);
 }
 
 void SongTextMove::StopMove() {
@@ -41,16 +45,18 @@ void SongTextMove::StopMove() {
 
 void SongTextMove::Update() {
   if (!isStartMove || !_isInitComplete) return;
-  const float x = LeftEdge() - speed;
-  SetLeftEdge(x < _endPosition ? preOffset : x);
+  const float x = StartEdge() - speed;
+  SetStartEdge(x < _endPosition ? preOffset : x);
 }
 
-float SongTextMove::LeftEdge() const {
-  return object.LocalPosition().x + Rectangle().LocalRect().min.x - object.Parent()->Rectangle().LocalRect().min.x;
+float SongTextMove::StartEdge() const {
+  const Rect own = Rectangle().LocalRect(), parent = object.Parent()->Rectangle().LocalRect();
+  const float x = object.LocalPosition().x;
+  return Forward() > 0 ? x + own.min.x - parent.min.x : parent.Max().x - (x + own.Max().x);
 }
 
-void SongTextMove::SetLeftEdge(float x) {
-  Rectangle().SetAnchoredPosition(Rectangle().AnchoredPosition() + Vec2(x - LeftEdge(), 0));
+void SongTextMove::SetStartEdge(float x) {
+  Rectangle().SetAnchoredPosition(Rectangle().AnchoredPosition() + Vec2(Forward() * (x - StartEdge()), 0));
   _isDisplaced = true;
 }
 

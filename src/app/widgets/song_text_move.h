@@ -8,8 +8,9 @@
 
 namespace marvolune {
 
-// Scrolls a title that is wider than its box. It sits on the text, whose parent is the mask.
-// Positions are those of the text's left edge, measured from the parent's, so any anchors and pivot will do.
+// Scrolls a title that is wider than its box, the way its language reads: leftwards, or rightwards in a language read
+// from the right. It sits on the text, whose parent is the mask. Positions are those of the text's starting edge (its
+// left, or its right), measured inwards from the parent's, so any anchors and pivot will do.
 class SongTextMove : public Component {
  public:
   static constexpr bool kCopied = false;
@@ -26,8 +27,8 @@ class SongTextMove : public Component {
 
  private:
   void Update() override;
-  float LeftEdge() const;
-  void SetLeftEdge(float x);
+  float StartEdge() const;
+  void SetStartEdge(float x);
   void RestoreBox();
   std::string Doubled() const { return _content + "\t" + _content; }
 

@@ -27,8 +27,9 @@ struct Paragraph {
 
 struct Line {
   const Paragraph* paragraph;
-  int begin, end;  // glyphs
-  float width;
+  int begin, end;              // glyphs
+  float width;                 // from the leftmost ink or advance to the rightmost
+  float lean = 0;              // how far its first letter's ink reaches left of its pen, as a slanted letter's does
   float size;                  // of its largest character
   float above = 0, below = 0;  // room from its top to the baseline, and from there to its foot
   float ink = 0;               // from the top of its highest letter to the foot of its lowest
@@ -163,7 +164,7 @@ class Typesetter {
 
   Line Measure(const Paragraph& paragraph, int begin, int end, bool trim) const {
     while (trim && end > begin && IsSpace(paragraph, end - 1)) --end;
-    Line line{&paragraph, begin, end, 0, begin == end ? _size : 0};
+    Line line{&paragraph, begin, end, 0, 0, begin == end ? _size : 0};
     float inkTop = 0, inkFoot = 0;
     for (const ShapedGlyph& glyph : std::span(paragraph.shaped.glyphs).subspan(begin, end - begin)) {
       const float size = SizeOf(paragraph, glyph);
@@ -174,6 +175,7 @@ class Typesetter {
       inkTop = std::max(inkTop, (ink.Max().y + glyph.offset.y) * size);
       inkFoot = std::max(inkFoot, -(ink.min.y + glyph.offset.y) * size);
     }
+    AddLean(line);
     line.ink = inkTop + inkFoot;
     line.above = line.size * kBaseline;
     line.below = line.size * (kLineHeight - kBaseline);
@@ -184,6 +186,27 @@ class Typesetter {
       line.below = inkFoot + room / 2;
     }
     return line;
+  }
+
+  // A slanted or swashed letter reaches past its advance: the line makes room for its ink on both sides, so that a
+  // box sized from the text's measure holds all its letters.
+  void AddLean(Line& line) const {
+    const Paragraph& paragraph = *line.paragraph;
+    std::vector<ShapedGlyph> glyphs(paragraph.shaped.glyphs.begin() + line.begin,
+                                    paragraph.shaped.glyphs.begin() + line.end);
+    OrderForDisplay(glyphs);
+    float pen = 0, left = 0, right = line.width;
+    for (const ShapedGlyph& glyph : glyphs) {
+      const float size = SizeOf(paragraph, glyph);
+      const Rect ink = glyph.face->Ink(glyph.id);
+      if (ink.size.x > 0 && ink.size.y > 0) {
+        left = std::min(left, pen + (glyph.offset.x + ink.min.x) * size);
+        right = std::max(right, pen + (glyph.offset.x + ink.Max().x) * size);
+      }
+      pen += glyph.advance * size;
+    }
+    line.lean = -left;
+    line.width = right - left;
   }
 
   Vec2 Extent() const {
@@ -236,7 +259,7 @@ class Typesetter {
     for (const Line& line : _lines) {
       // Running text that reads from the right starts at the right. A single line stays beside what it labels.
       const bool mirrored = line.paragraph->shaped.rightToLeft && align % 3 == 0 && _lines.size() > 1;
-      PlaceLine(line, {(box.x - line.width) * (mirrored ? 2 : align % 3) / 2, top}, layout);
+      PlaceLine(line, {(box.x - line.width) * (mirrored ? 2 : align % 3) / 2 + line.lean, top}, layout);
       top -= line.Height();
     }
     return layout;

@@ -52,12 +52,18 @@ void Image::Draw(const Surface& surface) const {
   uv = PartOf(uv, FilledPart(fillMethod, amount));
   if (mirrored) uv = {{uv.Max().x, uv.min.y}, {-uv.size.x, uv.size.y}};
   const Texture* texture = sprite ? sprite->texture.get() : nullptr;
-  if (shape) {
+  if (sprite && sprite->border != Vec4(0)) {
+    // A sliced picture keeps its corners at their size whatever it is given: a shape only lends it its halo and rim.
+    if (shape) {
+      BoxStyle style = *shape;
+      style.fill = {};
+      list.Box(rect, style, nullptr, uv);
+    }
+    list.Sliced(rect, kWhite, *sprite);
+  } else if (shape) {
     BoxStyle style = *shape;
     if (texture) style.fill = kWhite;
     list.Box(rect, style, texture, uv);
-  } else if (sprite && sprite->border != Vec4(0)) {
-    list.Sliced(rect, kWhite, *sprite);
   } else {
     list.Quad(rect, kWhite, texture, uv);
   }

@@ -10,14 +10,6 @@
 namespace engine {
 namespace {
 
-// About the middle of its parent: anchors, pivot and offset. Doing it twice gives the first.
-void Flip(RectTransform& rect) {
-  const Vec2 min = rect.AnchorMin(), max = rect.AnchorMax(), pivot = rect.Pivot(), at = rect.AnchoredPosition();
-  rect.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
-  rect.SetPivot({1 - pivot.x, pivot.y});
-  rect.SetAnchoredPosition({-at.x, at.y});
-}
-
 bool PlacedBy(const Ref<LayoutGroup>& group, Object& child) {
   if (!group || !group->Enabled()) return false;
   const Ref<LayoutElement> element = child.Get<LayoutElement>();
@@ -25,6 +17,13 @@ bool PlacedBy(const Ref<LayoutGroup>& group, Object& child) {
 }
 
 }  // namespace
+
+void FlipAcrossParent(RectTransform& rect) {
+  const Vec2 min = rect.AnchorMin(), max = rect.AnchorMax(), pivot = rect.Pivot(), at = rect.AnchoredPosition();
+  rect.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+  rect.SetPivot({1 - pivot.x, pivot.y});
+  rect.SetAnchoredPosition({-at.x, at.y});
+}
 
 float ReadingMirror::Forward(const Object& object) {
   const Ref<ReadingMirror> mirror = object.GetAbove<ReadingMirror>();
@@ -52,7 +51,7 @@ void ReadingMirror::FlipBelow(Object& parent) {
   for (int i = 0; i < parent.ChildCount(); ++i) {
     Object& child = parent.Child(i);
     if (child.Get<ReadingMirror>()) continue;
-    if (RectTransform* rect = child.FindRectangle(); rect && !PlacedBy(group, child)) Flip(*rect);
+    if (RectTransform* rect = child.FindRectangle(); rect && !PlacedBy(group, child)) FlipAcrossParent(*rect);
     FlipBelow(child);
   }
 }

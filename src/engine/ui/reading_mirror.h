@@ -4,6 +4,11 @@
 
 namespace engine {
 
+class RectTransform;
+
+// Mirrors a rectangle about the middle of its parent: its anchors, pivot and offset. Doing it twice gives the first.
+void FlipAcrossParent(RectTransform& rect);
+
 // On a card or a panel whose parts stand where their anchors put them, rather than in a row: in a language read from
 // the right it mirrors them, so that what stood at the left stands at the right, and back when the language changes
 // again. Rows and grids below it run from the right by themselves: it mirrors what they don't place, at every depth,

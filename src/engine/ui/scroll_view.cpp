@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/locale/locale.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/reading_mirror.h"
 #include "engine/ui/slider.h"
 
 namespace engine {
@@ -119,10 +121,19 @@ void ScrollView::CopyFrom(const ScrollView& source, const CopyMap& copies) {
   scrollbar = copies(source.scrollbar);
   elastic = source.elastic;
   fadeEdges = source.fadeEdges;
+  _scrollbarMirrored = source._scrollbarMirrored;
 }
 
 void ScrollView::OnAwake() {
   if (scrollbar) Listen(scrollbar->onValueChanged, &ScrollView::OnScrollbarMoved);
+  Listen(Locale::Get().changed, &ScrollView::FollowReading);
+  FollowReading();
+}
+
+void ScrollView::FollowReading() {
+  if (!scrollbar || axis != kVertical || Locale::Get().Current().rightToLeft == _scrollbarMirrored) return;
+  _scrollbarMirrored = !_scrollbarMirrored;
+  FlipAcrossParent(scrollbar->object.Rectangle());
 }
 
 void ScrollView::OnDisable() {

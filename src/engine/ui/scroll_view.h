@@ -16,7 +16,8 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
  public:
   Axis axis = kVertical;
   Ref<RectTransform> content;
-  // Optional. It is switched off while the content fits.
+  // Optional. It is switched off while the content fits. Across a vertical view it stands at the end of the lines: on
+  // the left in a language read from the right, where it is placed on the right.
   Ref<Scrollbar> scrollbar;
   // Whether it can be pulled past its ends, and springs back.
   bool elastic = true;
@@ -73,6 +74,7 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
   void RefreshScrollbar();
   void FadeCutEdges();
   void OnScrollbarMoved(float value);
+  void FollowReading();
 
   float _velocity = 0;      // units a second
   float _wheelToGo = 0;     // what the wheel asked for and hasn't got yet
@@ -80,6 +82,7 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
   float _dragDistance = 0;  // in this frame
   float _reportedPosition = 0;
   bool _dragging = false, _settingScrollbar = false;
+  bool _scrollbarMirrored = false;
   // The player's doing may take it past an end. Content that shrinks may not.
   bool _loose = false;
   Tween _jump;

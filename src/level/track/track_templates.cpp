@@ -107,8 +107,9 @@ MeshPtr CubeModel(int roundingSteps) {
   return cube.Move(kHover).Build();
 }
 
+// Harmless, and so it looks: a rounded, softly lit gem with no points, smaller than a cube and never red.
 MeshBuilder Gem() {
-  return shapes::Lathe({{0, -0.42f}, {0.36f, 0}, {0, 0.42f}}, 4)
+  return shapes::Lathe({{0, -0.34f}, {0.22f, -0.24f}, {0.3f, 0}, {0.22f, 0.24f}, {0, 0.34f}}, 8)
       .Gradient(Color::Hex(0x6A1B7A), color::kMagenta)
       .Facet();
 }
@@ -116,7 +117,7 @@ MeshBuilder Gem() {
 // Far off its ring needs fewer `ringSides` to look round.
 MeshPtr GemModel(int ringSides) {
   MeshBuilder gem = Gem();
-  gem.Add(shapes::Torus(0.6f, 0.03f, ringSides, 4).Turn({90, 0, 0}).Glow(color::kMagenta, 2.4f));
+  gem.Add(shapes::Torus(0.46f, 0.025f, ringSides, 4).Turn({90, 0, 0}).Glow(color::kMagenta, 1.4f));
   return gem.Move(kHover).Build();
 }
 
@@ -153,16 +154,33 @@ Node Target(std::string name, Node whole, MeshPtr left, MeshPtr right) {
       .Tag(std::string(GameBeatLabel::Enemy));
 }
 
-MeshPtr StingSpikes() {
-  MeshBuilder spikes =
-      shapes::Cone(0.12f, 0.55f, 0, 8).Move({0, 0.28f, 0}).Gradient(Color::Hex(0x8A1024), color::kDanger);
-  spikes.RepeatAround(6, {0, 0, 1});
-  spikes.Add(shapes::Cone(0.16f, 0.8f, 0, 8).Move({0, 0.3f, 0}).Gradient(Color::Hex(0x8A1024), color::kDanger));
-  spikes.Glow(color::kDanger, 1.3f);
-  return spikes.Move({0, 0.45f, 0}).Build();
+// The one thing on the track that kills is the largest and the brightest, red all over and spiked every way, so that
+// it reads from the far end of the track; it stands on a red ring that marks its lane. Its spikes reach further than
+// what kills (`track::kStingBox`), which keeps a near miss a miss.
+constexpr float kStingCentre = 0.95f;  // above its origin, so that its lowest spike just clears the road
+constexpr float kStingScale = 1.35f;   // a cube is 0.8 across; a sting, over twice that
+
+MeshBuilder Spikes(int count, float length, float radius, Vec3 turn) {
+  MeshBuilder spike = shapes::Cone(radius, length, 0, 8).Move({0, 0.2f, 0}).Turn(turn);
+  spike.RepeatAround(count, {0, 0, 1});
+  return spike;
 }
 
-MeshPtr StingCore() { return shapes::Sphere(0.24f, 16).Glow(color::kDanger, 2.2f).Move({0, 0.45f, 0}).Build(); }
+MeshPtr StingSpikes() {
+  MeshBuilder spikes = Spikes(8, 0.7f, 0.15f, {0, 0, 0});
+  spikes.Add(Spikes(4, 0.55f, 0.13f, {-50, 0, 22.5f}));  // towards the runner
+  spikes.Add(Spikes(4, 0.45f, 0.12f, {50, 0, 22.5f}));
+  spikes.Gradient(Color::Hex(0xC0102E), color::kDanger, {0, 0, -1}).Glow(color::kDanger, 2.0f);
+  spikes.Scale(kStingScale).Move({0, kStingCentre, 0});
+  spikes.Add(shapes::Torus(0.7f, 0.06f, 32, 6)
+                 .Move({0, track::kRoadY - track::kObjectY + 0.02f, 0})
+                 .Glow(color::kDanger, 2.6f));
+  return spikes.Build();
+}
+
+MeshPtr StingCore() {
+  return shapes::Sphere(0.3f * kStingScale, 16).Glow(color::kDanger, 1.8f).Move({0, kStingCentre, 0}).Build();
+}
 
 Node StingMeshes() {
   return Node("sting", {MeshNode("pCone", StingSpikes(), Neon()), MeshNode("pSphere1", StingCore(), Neon())});

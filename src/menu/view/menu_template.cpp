@@ -19,11 +19,9 @@ constexpr float kIndicatorHeight = 6;
 constexpr float kOfferHat = 28;  // smaller than a song's, so that it stays below the tabs
 
 Node Header() {
-  Node power = CurrencyPill("TiliAreaBtn", marvolune::Icon::Energy, "PowerText");
-  power.Add(Floating(Label("TimeText", "", type::kTag.Tinted(color::kGreen)))
-                .Anchor(anchor::kBottom, {0, -space::kXs})
-                .Size(120, space::kM)
-                .Inactive());
+  // The time to the next energy stands under the count, inside the pill.
+  Node power = CurrencyPill("TiliAreaBtn", marvolune::Icon::Energy, "PowerText",
+                            Label("TimeText", "", type::kTag.Tinted(color::kGreen)).Inactive());
   power.Add(Floating(kit::Icon("InfinitePowerImg", marvolune::Icon::Infinity, size::kIconS, color::kGreen))
                 .Anchor(anchor::kCentre, {space::kS, 0})
                 .Inactive());

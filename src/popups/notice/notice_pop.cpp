@@ -358,7 +358,7 @@ Node NoticePopTemplate() {
   const auto page = [](std::string name, std::vector<Node> children, const char* title = "Notice/WelcomeTitle") {
     children.insert(children.begin(), Title("TitleText", Term(title)).Inactive());
     children.push_back(Floating(Spinner("Loading")).Anchor(anchor::kCentre));
-    return On(surface::kCard, Column(std::move(name), std::move(children), {.padding = Insets::All(space::kM)}))
+    return On(surface::kPopup, Column(std::move(name), std::move(children), {.padding = Insets::All(space::kM)}))
         .Size(kReferenceSize.x, kReferenceSize.y)
         .Anchor(anchor::kCentre)
         .Inactive();

@@ -178,7 +178,7 @@ Node StatsBoardPopTemplate() {
     return On(surface::kCard,
               Row(name,
                   {kit::Icon(icon, size::kIconM, tint), Grow(Label("Label", Term(term), type::kLabel.Left())),
-                   Label("Number", "0", type::kNumber.Tinted(tint).Right()).Width(200)},
+                   Label("Number", "0", type::kNumber.Tinted(tint).Right())},
                   {.padding = Insets::Sides(space::kM, space::kS)}));
   };
   const auto small = [](const std::string& name, const char* term) {

@@ -31,22 +31,19 @@ void LoadingPanel::CloseLoading() { _view.loadingCloseSignal.Dispatch(); }
 
 Node LoadingPanelTemplate() {
   using namespace kit;
-  Node title = Column({Label("Brand", "MARVOLUNE", type::kTitle),
-                       Label("Hint", Term("GameCanvas/LoadingHint"), type::kNote.Wrapped())},
-                      {.gap = space::kXs})
-                   .Width(size::kPageWidth)
-                   .Anchor(anchor::kCentre, {0, 160});
+  // One tip at a time: the brand, the tip of this loading, then the progress, each clear of the next.
+  Node brand = Label("Brand", "MARVOLUNE", type::kTitle);
   Node progress =
       Column({Spinner("Loding", size::kIconL), Label("DownloadingText", {}, type::kLabel.Tinted(color::kCyan))},
-             {.gap = space::kS})
-          .Width(size::kPageWidth)
-          .Anchor(anchor::kCentre, {0, -110});
+             {.gap = space::kS});
+  Node middle = Column({brand, LoadingTipsTemplate(), progress}, {.gap = space::kXl})
+                    .Width(size::kPageWidth)
+                    .Anchor(anchor::kCentre, {0, 40});
   Node retry = PrimaryButton("LoadingRetryBtn", Term("Common/Retry"), {Icon::Restart}).Width(320).Inactive();
   Node close = SecondaryButton("LoadingCloseBtn", Term("GameCanvas/LoadingClose"), {Icon::Home}).Width(320).Inactive();
   Node error = Label("LoadErrorText", Term("GameCanvas/LoadError"), type::kLabel.Tinted(color::kMuted)).Inactive();
   Node buttons = Column({error, retry, close}, {.gap = space::kS}).Anchor(anchor::kBottom, {0, 200});
-  Node tips = LoadingTipsTemplate().Width(size::kPageWidth).Anchor(anchor::kCentre, {0, 20});
-  return Layer("GameLoding", {Backdrop(), Page("Page", {title, progress, tips, buttons})});
+  return Layer("GameLoding", {Backdrop(), Page("Page", {middle, buttons})});
 }
 
 }  // namespace marvolune

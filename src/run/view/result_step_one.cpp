@@ -309,13 +309,14 @@ Node GameCompleteTemplate(Node stepTwo, Node storyStepTwo) {
                             kit::Icon("StepOneDiffucultImg", marvolune::Icon::Flame, size::kIconS, color::kMagenta)},
                            {.gap = space::kXs, .justify = Justify::Start})},
                       {.gap = 2});
-  Node share = ShareButtonTemplate().Anchor(anchor::kRight);
+  // In the card's row, so that it keeps inside the card's edge.
+  Node share = ShareButtonTemplate();
   Node songData =
-      On(surface::kCard, Node("SongData", {Row("DataPanel",
-                                               {Thumbnail("StepOneSongThumbImg", size::kCell - space::kM), Grow(words),
-                                                Gap(size::kControlS + space::kXl), Floating(share)},
-                                               {.gap = space::kS, .padding = Insets::All(space::kS)})
-                                               .Stretch()}))
+      On(surface::kCard,
+         Node("SongData",
+              {Row("DataPanel", {Thumbnail("StepOneSongThumbImg", size::kCell - space::kM), Grow(words), share},
+                   {.gap = space::kS, .padding = Insets::All(space::kS)})
+                   .Stretch()}))
           .Height(size::kCell);
   Node score = Column("ScoreArea",
                       {Label("StepOneScoreText", "0", type::kHero),

@@ -6,6 +6,7 @@
 #include "app/widgets/screen_adapters.h"
 #include "app/widgets/toast_pop.h"
 #include "engine/core/time.h"
+#include "engine/locale/locale.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -104,6 +105,16 @@ TEST_F(Widgets, OnlyATitleThatIsTooWideScrolls) {
   UiTool::StopTextMove(title);
   EXPECT_EQ(title.GetText(), words);
   EXPECT_EQ(title.Rectangle().WorldRect(), atRest);
+
+  // Read from the right, it runs rightwards: its right edge starts inside the box's and moves out past it.
+  Locale::Get().SetLanguage(Lang::Arabic);
+  auto rightEdge = [&] { return title.Rectangle().WorldRect().Max().x - atRest.Max().x; };
+  UiTool::CheckCurTextToMove(*mask);
+  Frames(50);
+  EXPECT_NEAR(rightEdge(), 50 - 30, 1.1);
+  UiTool::StopTextMove(title);
+  EXPECT_EQ(title.Rectangle().WorldRect(), atRest);
+  Locale::Get().SetLanguage(Lang::English);
 }
 
 TEST_F(Widgets, TheViewFollowsTheShapeOfTheScreen) {

@@ -191,6 +191,27 @@ TEST(TextLayout, InkLiesOnTheLettersAndALineIsAsHighAsTheyNeed) {
   EXPECT_EQ(LayOutText("ace\nace", kFormat, kOpen).size.y, 2 * plain.size.y) << "Latin lines keep their height";
 }
 
+// A slanted face leans its first letter left of its pen and its last right of its advance: the measure holds them, so
+// that a box sized from it keeps all the ink, at whichever side the text is set.
+TEST(TextLayout, SlantedLettersStayInTheMeasure) {
+  const TextFormat slanted{.font = {"Inter", 900, true}, .size = 48, .wrap = false};
+  for (const char* text : {"/30", "Got it", "Aj", "يجري"}) {
+    const TextLayout open = LayOutText(text, slanted, kOpen);
+    EXPECT_GE(open.Ink().min.x, -0.01f) << text;
+    EXPECT_LE(open.Ink().Max().x, open.size.x + 0.01f) << text;
+    for (TextAlign align : {TextAlign::Left, TextAlign::Centre, TextAlign::Right}) {
+      TextFormat aligned = slanted;
+      aligned.align = align;
+      const TextLayout boxed = LayOutText(text, aligned, {open.size.x, 80});
+      EXPECT_FALSE(boxed.overflows) << text;
+      EXPECT_GE(boxed.Ink().min.x, -0.01f) << text;
+      EXPECT_LE(boxed.Ink().Max().x, open.size.x + 0.01f) << text;
+    }
+  }
+  const TextLayout upright = LayOutText("ace", kFormat, kOpen);
+  EXPECT_NEAR(upright.size.x, Width("ace"), 0.01f) << "upright letters inside their advances add nothing";
+}
+
 TEST(TextLayout, EachCharacterHasItsScript) {
   const std::pair<char32_t, Script> cases[] = {
       {U'a', Script::Latin},  {U'ж', Script::Cyrillic},  {U'ج', Script::Arabic},      {U'ก', Script::Thai},

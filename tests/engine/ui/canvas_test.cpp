@@ -135,6 +135,10 @@ TEST_F(CanvasTest, ASlicedImageStretchesOnlyItsMiddle) {
   EXPECT_THAT(stops(0).first, ElementsAre(-50, -42, 42, 50));
   EXPECT_THAT(stops(0).second, ElementsAre(0, 0.2f, 0.8f, 1));
   EXPECT_THAT(stops(1).first, ElementsAre(-50, -46, 46, 50));
+  // A picture of the kit's is cut to a shape; sliced, it keeps its corners all the same, rather than stretch them.
+  image.shape = BoxStyle{};
+  EXPECT_EQ(Painted().Vertices().size(), 9u * 4);
+  EXPECT_THAT(stops(0).first, ElementsAre(-50, -42, 42, 50));
   image.Rectangle().SetWidth(10);
   EXPECT_THAT(stops(0).first, ElementsAre(-5, 0, 5));
   EXPECT_THAT(stops(0).second, ElementsAre(0, 0.2f, 0.8f, 1));

@@ -1,3 +1,4 @@
+#include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -116,6 +117,29 @@ TEST_F(ScrollTest, TheScrollbarLeadsFollowsAndHidesWhenAllFits) {
   Frames(1);
   EXPECT_EQ(view.Position(), 0);
   EXPECT_FALSE(view.scrollbar->object.ActiveSelf());
+}
+
+// A scrollbar stands at the end of the lines, where the eye leaves them: at the left in a language read from the right.
+TEST_F(ScrollTest, TheScrollbarChangesSidesWithTheReadingDirection) {
+  ScrollView& view = ShowPage();
+  const auto sides = [](const char* page, const char* bar) { return std::pair(RectOf(page), RectOf(bar)); };
+  auto [page, bar] = sides("Page", "Page/Bar");
+  EXPECT_EQ(bar.Max().x, page.Max().x);
+  Locale::Get().SetLanguage(Lang::Arabic);
+  Frames(1);
+  std::tie(page, bar) = sides("Page", "Page/Bar");
+  EXPECT_EQ(bar.min.x, page.min.x);
+  EXPECT_EQ(bar.size.x, 10);
+
+  view.object.Clone(view.object.Parent())->name = "Copy";
+  Frames(1);
+  std::tie(page, bar) = sides("Copy", "Copy/Bar");
+  EXPECT_EQ(bar.min.x, page.min.x) << "a copy of a turned view is not turned again";
+
+  Locale::Get().SetLanguage(Lang::English);
+  Frames(1);
+  std::tie(page, bar) = sides("Page", "Page/Bar");
+  EXPECT_EQ(bar.Max().x, page.Max().x);
 }
 
 TEST_F(ScrollTest, AStripFadesOutAtAnEndThatItsContentRunsPast) {

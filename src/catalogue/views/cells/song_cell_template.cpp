@@ -20,6 +20,8 @@ constexpr float kCardInset = space::kXs;
 constexpr float kCover = 136;
 constexpr float kTextLeft = space::kS + kCover + space::kM;
 constexpr float kActionWidth = 184;
+// The ad's way is a little wider, for its longest word ("Бесплатно") beside its icon.
+constexpr float kAdActionWidth = 200;
 constexpr float kStar = 26;
 constexpr float kTwoActionsWidth = 224;
 
@@ -148,7 +150,7 @@ Node SongRow(float height) {
                 Action(PrimaryButton("PlayBtn", Term("Leveltem/Level_Play"), {Id::Play, Scale::Small, "PlayBtnImgText"})
                            .Add(RedDot())
                            .Add(ChristmasHead("christmasHeadCommon"))),
-                Action(AdButton("AdPlayBtn", Term("Leveltem/Free"), Scale::Small).Add(RedDot())),
+                Action(AdButton("AdPlayBtn", Term("Leveltem/Free"), Scale::Small).Add(RedDot())).Width(kAdActionWidth),
                 Action(PriceButton("BuyPlayBtn", Id::Coin, "BuyPlayBtnPriceText", Scale::Small).Add(RedDot())),
                 Action(TextButton("TreasurePlayBtn", Term("Leveltem/SongBox"), Tone::Reward,
                                   {Id::Box, Scale::Small, "TreasurePlayBtnImgText"})),

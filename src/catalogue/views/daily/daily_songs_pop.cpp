@@ -43,6 +43,8 @@ void DailySongsPopView::UpdateSongData(const LevelRows& levelModels, const char*
     Node cell = *cellTemplate;
     cell.With<LevelDynamicView>().Scaled(kCellScale);
     const Ref<Object> holder = Node("DailyCell", {cell}).Size(width, height).Instantiate(_scrollContentRect);
+    // Its tags keep the size they have in the menu's list: shrunk with the cell, their words were too small to read.
+    if (const Ref<Object> tags = holder->FindBelow("Tags")) tags->SetLocalScale(Vec3(1 / kCellScale));
     const Ref<LevelDynamicView> view = holder->GetBelow<LevelDynamicView>();
     view->ceilGenerateFrom = CeilGenerateFrom::DailySongs;
     view->UpdateContent(row, nullptr);
