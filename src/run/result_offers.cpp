@@ -42,7 +42,7 @@
 namespace marvolune {
 namespace {
 
-constexpr char kTopDonatorPath[] = "Text/topDonator.txt";
+constexpr char kTopDonatorPath[] = "text/topDonator.txt";               // a name a line
 constexpr float kStepTwoBarDelay = 1;                                   // seconds before the battle-pass bar fills
 constexpr float kHideRunDelay = 0.75f;                                  // seconds before the track goes
 constexpr float kFollowerShareLeast = 0.2f, kFollowerShareMost = 0.4f;  // of the stream's viewers who follow
@@ -175,6 +175,7 @@ void ResultOffers::SetStoryCompletePanel(int views) {
   if (usr.TopDonators.empty()) {
     const auto names = TextAsset::Load(kTopDonatorPath);
     usr.TopDonators = Lines(names ? names->text : std::string());
+    std::erase(usr.TopDonators, std::string());  // the end of the last line, or a list that isn't there
     Shuffle::ShuffleItem(std::span(usr.TopDonators));
   }
   std::string donator;

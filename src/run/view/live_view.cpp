@@ -199,7 +199,8 @@ void LiveView::LivePanelActive(bool active) {
 Node LivePanelTemplate() {
   using namespace kit;
   constexpr float kColumnWidth = 440, kColumnHeight = 420;
-  Node cell = Label("Cell", {}, type::kNote.Left().Tinted(kWhite).Shadowed()).Size(kColumnWidth, 40);
+  // The viewers' own words, a name and a comment, as they wrote them: the chat of a stream is in English.
+  Node cell = Label("Cell", kit::Words::Name(), type::kNote.Left().Tinted(kWhite).Shadowed()).Size(kColumnWidth, 40);
   // The comments wait below the column and leave it at the top; only what is inside shows.
   Node column = Node("DanMuScroll", {cell})
                     .Size(kColumnWidth, kColumnHeight)

@@ -51,34 +51,37 @@ void StoryResult::Restart() { _view.restartSignal.Dispatch(); }
 
 Node StoryResultTemplate() {
   using namespace kit;
-  auto stat = [](std::string panel, std::string name, const char* term, Color light) {
-    return On(surface::kCard,
-              Column(std::move(panel),
-                     {Label("Label", Term(term), type::kNote), Label(std::move(name), "0", type::kTitle.Tinted(light))},
-                     {.gap = 2, .padding = Insets::All(space::kS)}));
+  auto stat = [](std::string panel, std::string name, Words shown, const char* term, Color light) {
+    return On(surface::kCard, Column(std::move(panel),
+                                     {Label("Label", Term(term), type::kNote),
+                                      Label(std::move(name), std::move(shown), type::kTitle.Tinted(light))},
+                                     {.gap = 2, .padding = Insets::All(space::kS)}));
   };
   Node streamer = Column(
       "Streamer",
       {Row({kit::Icon(marvolune::Icon::Display, size::kIconM, color::kDanger),
             Label("LiveTag", Term("GameCanvas/LiveEnded"), type::kTag.Tinted(color::kDanger))}),
-       Label("PlayerNameText", {}, type::kTitle), Label("SongNameText", kit::Words::Name(), type::kNote),
+       Label("PlayerNameText", kit::Words::Name(), type::kTitle),
+       Label("SongNameText", kit::Words::Name(), type::kNote),
        Row({kit::Icon(marvolune::Icon::User, size::kIconS, color::kMuted), Label("FollowerNumText", "0", type::kNumber),
             Label("FollowersLabel", Term("GameCanvas/Followers"), type::kNote)},
            {.gap = space::kXs})},
       {.gap = space::kXs});
-  Node stats = Row({Grow(stat("NewSubScriberPanel", "NewSubScriberNumText", "GameCanvas/NewFollowers", color::kCyan)),
-                    Grow(stat("SponsorPanel", "SponsorNameText", "GameCanvas/Sponsor", color::kMagenta))});
-  Node coins = On(surface::kCard, Column("RightCoinArea",
-                                         {Row({kit::Icon(marvolune::Icon::Crown, size::kIconS, color::kGold),
-                                               Label("TopLabel", Term("GameCanvas/TopDonator"), type::kNote),
-                                               Label("TopDonatorNameText", {}, type::kLabel.Tinted(color::kGold))},
-                                              {.gap = space::kXs}),
-                                          Row({kit::Icon(marvolune::Icon::Coin, size::kIconL),
-                                               Label("CoinCount", "0", type::kTitle.Tinted(color::kGold))}),
-                                          AdButton("AddCoinBtn", "x3").Setup([](Object& button) {
-                                            button.GetBelow<Text>("Text")->object.name = "AddCoinText";
-                                          })},
-                                         {.gap = space::kS, .padding = Insets::All(space::kM)}));
+  Node stats =
+      Row({Grow(stat("NewSubScriberPanel", "NewSubScriberNumText", "0", "GameCanvas/NewFollowers", color::kCyan)),
+           Grow(stat("SponsorPanel", "SponsorNameText", kit::Words::Name(), "GameCanvas/Sponsor", color::kMagenta))});
+  Node coins = On(surface::kCard,
+                  Column("RightCoinArea",
+                         {Row({kit::Icon(marvolune::Icon::Crown, size::kIconS, color::kGold),
+                               Label("TopLabel", Term("GameCanvas/TopDonator"), type::kNote),
+                               Label("TopDonatorNameText", kit::Words::Name(), type::kLabel.Tinted(color::kGold))},
+                              {.gap = space::kXs}),
+                          Row({kit::Icon(marvolune::Icon::Coin, size::kIconL),
+                               Label("CoinCount", "0", type::kTitle.Tinted(color::kGold))}),
+                          AdButton("AddCoinBtn", "x3").Setup([](Object& button) {
+                            button.GetBelow<Text>("Text")->object.name = "AddCoinText";
+                          })},
+                         {.gap = space::kS, .padding = Insets::All(space::kM)}));
   Node balance = CurrencyPill("CoinAreaBtn", marvolune::Icon::Coin, "GameOverCoinText");
   Node noAd =
       Row("NoAd", {Grow(SecondaryButton("GetNoAdBtn", Term("GameCanvas/NoAdsOffer"), {marvolune::Icon::NoAds}))});
