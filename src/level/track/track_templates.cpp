@@ -157,21 +157,25 @@ Node Target(std::string name, Node whole, MeshPtr left, MeshPtr right) {
 // The one thing on the track that kills is the largest and the brightest, red all over and spiked every way, so that
 // it reads from the far end of the track; it stands on a red ring that marks its lane. Its spikes reach further than
 // what kills (`track::kStingBox`), which keeps a near miss a miss.
-constexpr float kStingCentre = 0.95f;  // above its origin, so that its lowest spike just clears the road
-constexpr float kStingScale = 1.35f;   // a cube is 0.8 across; a sting, over twice that
+constexpr float kStingCore = 0.46f;   // a cube is 0.8 across; a sting's core alone is more
+constexpr float kStingReach = 0.85f;  // of its longest spikes, from its middle
+// Above its origin, so that its lowest spike just clears the road.
+constexpr float kStingCentre = track::kRoadY - track::kObjectY + 0.05f + kStingReach;
 
-MeshBuilder Spikes(int count, float length, float radius, Vec3 turn) {
-  MeshBuilder spike = shapes::Cone(radius, length, 0, 8).Move({0, 0.2f, 0}).Turn(turn);
+// `count` blunt spikes round the axis that faces the runner, each starting inside the core.
+MeshBuilder Spikes(int count, float reach, float radius, Vec3 turn) {
+  const float start = kStingCore * 0.6f;
+  MeshBuilder spike = shapes::Cone(radius, reach - start, 0.02f, 8).Move({0, (start + reach) / 2, 0}).Turn(turn);
   spike.RepeatAround(count, {0, 0, 1});
   return spike;
 }
 
 MeshPtr StingSpikes() {
-  MeshBuilder spikes = Spikes(8, 0.7f, 0.15f, {0, 0, 0});
-  spikes.Add(Spikes(4, 0.55f, 0.13f, {-50, 0, 22.5f}));  // towards the runner
-  spikes.Add(Spikes(4, 0.45f, 0.12f, {50, 0, 22.5f}));
+  MeshBuilder spikes = Spikes(8, kStingReach, 0.2f, {0, 0, 0});
+  spikes.Add(Spikes(4, kStingReach * 0.8f, 0.17f, {-50, 0, 22.5f}));  // towards the runner
+  spikes.Add(Spikes(4, kStingReach * 0.7f, 0.15f, {50, 0, 22.5f}));
   spikes.Gradient(Color::Hex(0xC0102E), color::kDanger, {0, 0, -1}).Glow(color::kDanger, 2.0f);
-  spikes.Scale(kStingScale).Move({0, kStingCentre, 0});
+  spikes.Move({0, kStingCentre, 0});
   spikes.Add(shapes::Torus(0.7f, 0.06f, 32, 6)
                  .Move({0, track::kRoadY - track::kObjectY + 0.02f, 0})
                  .Glow(color::kDanger, 2.6f));
@@ -179,7 +183,7 @@ MeshPtr StingSpikes() {
 }
 
 MeshPtr StingCore() {
-  return shapes::Sphere(0.3f * kStingScale, 16).Glow(color::kDanger, 1.8f).Move({0, kStingCentre, 0}).Build();
+  return shapes::Sphere(kStingCore, 16).Glow(color::kDanger, 1.8f).Move({0, kStingCentre, 0}).Build();
 }
 
 Node StingMeshes() {
