@@ -28,8 +28,11 @@ class Keep:
     count = 0
     async def handle_DATA(self, server, session, envelope):
         Keep.count += 1
-        with open(os.path.join(folder, "mail-%d.eml" % Keep.count), "wb") as file:
+        # Written aside and renamed, so that a test never reads a mail half written.
+        path = os.path.join(folder, "mail-%d.eml" % Keep.count)
+        with open(path + ".tmp", "wb") as file:
             file.write(envelope.original_content)
+        os.replace(path + ".tmp", path)
         return "250 OK"
 
 def check(server, session, envelope, mechanism, auth_data):
