@@ -10,9 +10,11 @@
 #include "data/config/flavor.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/usr_data_model.h"
+#include "debug/bench/test_bench.h"
 #include "debug/panel/debug_mediator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -91,6 +93,7 @@ void DebugView::Init() {
   ShowRecentSong();
   AddBtns();
   InitUnUseBtn();
+  InitTestBench();
 }
 
 Ref<Button> DebugView::AddOneBtn(const std::string& des, std::function<void()> action, Color color) {
@@ -111,6 +114,13 @@ Ref<Button> DebugView::AddOneBtn(const std::string& des, std::function<void()> a
 void DebugView::AddBtns() {
   _btnParent = BackBtn->object.Parent();
   _actions.AddCaptionedTools();
+}
+
+// The test bench opens over the panel, from the last page.
+void DebugView::InitTestBench() {
+  const Ref<Object> opener = _page3 ? _page3->Find("BenchRow/TestBenchBtn") : Ref<Object>();
+  if (!opener) return;
+  Listen(opener->Get<Button>()->onClick, [] { Resources::Instantiate(TestBench::kPath); });
 }
 
 void DebugView::InitUnUseBtn() {

@@ -61,6 +61,7 @@ class DebugView : public View {
 
   void AddBtns();
   void InitUnUseBtn();
+  void InitTestBench();
   void OnSkipDiaAdToggle(bool on);
   void OnSkipSlotAnimToggle(bool on);
   Routine StartLoadText(std::string path);
