@@ -203,6 +203,16 @@ void DebugMediator::ClearAllStoryData() {
     save->passed = save->gotReward = false;
     save->stageList.clear();
   }
+  // A chapter's summary opens it again when the story is mapped at the next menu: only the first keeps one.
+  auto& summaries = UsrDataModel->UsrStoryDataDictionary;
+  std::vector<std::string> others;
+  for (const auto& [key, summary] : summaries) {
+    if (UsrDataModel->UsrStorySaves.empty() || key != UsrDataModel->UsrStorySaves.front()->chaption) {
+      others.push_back(key);
+    }
+  }
+  for (const std::string& key : others) summaries.erase(key);
+  for (auto& [key, summary] : summaries) summary.gotReward = false;
 }
 
 void DebugMediator::UnlockAllStoryData() {
