@@ -153,6 +153,8 @@ void TestBench::OnAwake() {
     std::vector<std::string> kinds;
     for (const auto& [caption, weapon] : DebugModelImage::GetBoolValues()) kinds.push_back(caption);
     kind->SetOptions(kinds);
+    // The kinds are the developers' English, as every caption here.
+    kind->object.ForEachBelow<Text>([](Text& text) { text.showsName = true; });
     Listen(kind->onValueChanged, [this](int index) { ShowKind(DebugModelImage::GetBoolValues().at(index).second); });
   }
   if (const Ref<Dropdown> items = object.GetBelow<Dropdown>("ItemDropdown")) {
