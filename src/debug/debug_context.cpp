@@ -2,6 +2,7 @@
 
 #include "app/widgets/audio_clip_button.h"
 #include "data/splash/performance_run_score.h"
+#include "debug/bench/test_bench.h"
 #include "debug/panel/debug_canvas.h"
 #include "debug/panel/debug_mediator.h"
 #include "engine/scene/resources.h"
@@ -42,6 +43,7 @@ void DebugContext::Launch() { Get<DebugStartSignal>().Dispatch(); }
 
 void AddDebugTemplates() {
   Resources::AddTemplate(kDebugCanvas, DebugCanvasTemplate);
+  Resources::AddTemplate(TestBench::kPath, TestBenchTemplate);
   Scenes::Add("DebugScene", [] { return std::vector{Node("Debug", {Node("CanvasGroup")}).With<DebugBootstrap>()}; });
 }
 

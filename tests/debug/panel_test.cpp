@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "debug/panel/panel_actions.h"
+#include "debug/panel/scene_lighting.h"
 #include "debug/panel/value_inspector.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/text/face.h"
 #include "support/engine_test.h"
 
 namespace marvolune {
@@ -88,6 +92,42 @@ TEST_F(ValueInspectorTest, AListLogsItsItemsAndClearsInPlace) {
   ValueInspector::ShowField(Named("styleTimes"), DelData::Del, "");
   EXPECT_TRUE(value.styleTimes.empty());
   EXPECT_EQ(held, &value.styleTimes);
+}
+
+}  // namespace
+}  // namespace marvolune
+
+namespace marvolune {
+namespace {
+
+using SceneLightingTest = engine::EngineTest;
+
+TEST_F(SceneLightingTest, TheLightFromAroundGoesOutAndComesBackAsItWas) {
+  const Ref<Object> object = Object::Create("RunCamera");
+  const Ref<Camera> camera = object->Add<Camera>();
+  camera->lighting.fromAbove = {0.1f, 0.2f, 0.3f, 1};
+  const Color below = camera->lighting.fromBelow;
+  const Ref<Camera> other = Object::Create("Preview")->Add<Camera>();
+  const Color otherAbove = other->lighting.fromAbove;
+
+  EXPECT_FALSE(SceneLighting::SwitchEnvironment(*camera));
+  EXPECT_EQ(camera->lighting.fromAbove, (Color{0, 0, 0, 1}));
+  EXPECT_EQ(camera->lighting.fromBelow, (Color{0, 0, 0, 1}));
+  EXPECT_EQ(other->lighting.fromAbove, otherAbove) << "other cameras keep theirs";
+  EXPECT_TRUE(SceneLighting::SwitchEnvironment(*camera));
+  EXPECT_EQ(camera->lighting.fromAbove, (Color{0.1f, 0.2f, 0.3f, 1}));
+  EXPECT_EQ(camera->lighting.fromBelow, below);
+
+  const Json json = SceneLighting::ToJson(camera->lighting);
+  EXPECT_FLOAT_EQ(json["fromAbove"]["b"].AsFloat(), 0.3f);
+  EXPECT_EQ(json["towardsKey"].Items().size(), 3u);
+}
+
+TEST(InstalledFontsTest, EachFamilyOnceInOrder) {
+  const std::vector<std::string> families = engine::Face::InstalledFamilies();
+  EXPECT_THAT(families, testing::Contains("Noto Sans"));
+  EXPECT_TRUE(std::ranges::is_sorted(families));
+  EXPECT_EQ(std::ranges::adjacent_find(families), families.end());
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ class Keep:
 def check(server, session, envelope, mechanism, auth_data):
     with open(os.path.join(folder, "logins.txt"), "a") as file:
         file.write("%s %s\n" % (auth_data.login.decode(), auth_data.password.decode()))
-    return AuthResult(success=auth_data.password == b"right horse")
+    # Not handled here, so that the server answers a wrong password at once with 535, as a real one does.
+    return AuthResult(success=auth_data.password == b"right horse", handled=False)
 
 context = None
 if tls:

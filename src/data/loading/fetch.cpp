@@ -12,11 +12,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // One folder for each bundle, with a file named after its version. Only letters and digits come from the address.
+fs::path CacheFolder() { return GetService<platform::Profile>().folder / "Bundles"; }
+
 fs::path CacheFileOf(const BundleSource& source) {
   std::string name = source.path.substr(source.path.rfind('/') + 1);
   std::replace_if(
       name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
-  return GetService<platform::Profile>().folder / "Bundles" / (name + ".versions") / std::to_string(source.version);
+  return CacheFolder() / (name + ".versions") / std::to_string(source.version);
 }
 
 void Keep(const fs::path& file, const std::string& archive) {
@@ -57,6 +59,11 @@ Routine BundleFetch::Run(BundleSource source, ProgressAction progress) {
   } else {
     result = "ReLoad";
   }
+}
+
+void ClearBundleCache() {
+  std::error_code ignored;
+  fs::remove_all(CacheFolder(), ignored);
 }
 
 }  // namespace marvolune

@@ -30,4 +30,7 @@ struct BundleFetch {
   std::string result, detail;  // why a download gave none
 };
 
+// Forgets every downloaded bundle; the next fetch of each downloads it again.
+void ClearBundleCache();
+
 }  // namespace marvolune

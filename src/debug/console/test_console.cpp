@@ -8,11 +8,13 @@
 #include "app/signals/app_signals.h"
 #include "app/state/data_model.h"
 #include "app/util/player_prefs.h"
+#include "app/util/string_tool.h"
 #include "data/config/flavor.h"
 #include "data/config/pass_reward_type.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "debug/console/convert_json.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
@@ -43,6 +45,7 @@ constexpr float kToolbarHeight = 35;
 constexpr float kScrollBarWidth = 25;
 constexpr int kWindowId = 123456;
 constexpr int kCiqiuGrant = 100;
+constexpr size_t kDumpLine = 110;  // characters of a value's JSON to a line
 constexpr Color kYellow{1, 0.92156863f, 0.015686275f, 1};
 constexpr Color kErrorTrace{0.6f, 0, 0, 1};
 constexpr Color kGreyTrace{0.5f, 0.5f, 0.5f, 1};
@@ -207,7 +210,7 @@ void TestConsole::Test() {
 
 void TestConsole::UnLoadAll() {
   const InspectedType* textures = TypeRegistry::Get().Find("engine.Texture");
-  Log("Log {}", textures ? textures->Live().size() : 0);
+  StringTool::LogStr(std::to_string(textures ? textures->Live().size() : 0), "Log");
 }
 
 void TestConsole::CheckAllCam() {
@@ -263,7 +266,8 @@ void TestConsole::LogUsrData() {
   // The login tokens are as secret in the stored save as in the live one.
   const InspectedType* model = TypeRegistry::Get().Find("UsrDataModel");
   if (model && model->KeepsOut(*field)) return Log("{} is kept out", field->Member());
-  Log("{} {}", field->Text(), TypeRegistry::Get().Shown(field->Get()).Dump());
+  Log("{} {}", field->Text(),
+      ConvertJson::GetAutoLineString(TypeRegistry::Get().Shown(field->Get()).Dump(), kDumpLine));
 }
 
 }  // namespace marvolune

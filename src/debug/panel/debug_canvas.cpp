@@ -1,5 +1,6 @@
 #include "debug/panel/debug_canvas.h"
 
+#include "engine/ui/canvas.h"
 #include "kit/kit.h"
 
 namespace marvolune {
@@ -94,7 +95,7 @@ Node Page3() {
               {Field("SongLevelInputField", "Bundle key"), Field("VersionInputField", "Cache version"),
                Tool("LoadABBtn", "Load bundle"), Tool("UnLoadAllABBtn", "Unload bundles")},
               {.gap = space::kS}),
-       Heading("ToolsSection", "More")},
+       Heading("ToolsSection", "More"), Row("BenchRow", {Tool("TestBenchBtn", "Test bench")}, {.gap = space::kS})},
       {.gap = space::kS});
 }
 
@@ -109,11 +110,12 @@ Node DebugCanvasTemplate() {
   Node pages = ScrollColumn("Scroll View", {Page1(), Page2(), Page3()}, space::kL);
   // The console's quick buttons stand over the top of every scene: the panel starts below them.
   constexpr float kConsoleRow = 96;
-  return Screen("DebugCanvas",
-                {Backdrop().Stretch(),
-                 Column("Column", {bar, GrowDown(std::move(pages))},
-                        {.gap = space::kS, .padding = {space::kMargin, kConsoleRow, space::kMargin, space::kMargin}})
-                     .Stretch()});
+  // The panel's own object lays out its rows, so that the scroll view is its direct child, as the view expects.
+  Node column = Column("DebugCanvas", {Backdrop(), bar, GrowDown(std::move(pages))},
+                       {.gap = space::kS, .padding = {space::kMargin, kConsoleRow, space::kMargin, space::kMargin}});
+  return Mirrored(Floating(std::move(column)).Stretch()).With<Canvas>([](Canvas& canvas) {
+    canvas.SetReferenceSize(kReferenceSize);
+  });
 }
 
 }  // namespace marvolune

@@ -17,6 +17,7 @@
 #include "data/cloud/sync_signals.h"
 #include "data/config/flavor.h"
 #include "data/config/pass_reward_type.h"
+#include "data/loading/fetch.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
@@ -127,7 +128,11 @@ void DebugMediator::Back() {
 // The models in memory keep their values: only what is stored goes, "enable_debug" with it.
 void DebugMediator::ClearData() { PlayerPrefs().DeleteAll(); }
 
-void DebugMediator::ClearCache() { Log("qwv  the bundles' cache is the package's, and stays"); }
+// Bundles in use keep what was taken from them; the downloaded copies go.
+void DebugMediator::ClearCache() {
+  ClearBundleCache();
+  Log("qwv  ClearCache");
+}
 
 void DebugMediator::SetDelay(const std::string& text) {
   float delay = 0;
@@ -198,6 +203,16 @@ void DebugMediator::ClearAllStoryData() {
     save->passed = save->gotReward = false;
     save->stageList.clear();
   }
+  // A chapter's summary opens it again when the story is mapped at the next menu: only the first keeps one.
+  auto& summaries = UsrDataModel->UsrStoryDataDictionary;
+  std::vector<std::string> others;
+  for (const auto& [key, summary] : summaries) {
+    if (UsrDataModel->UsrStorySaves.empty() || key != UsrDataModel->UsrStorySaves.front()->chaption) {
+      others.push_back(key);
+    }
+  }
+  for (const std::string& key : others) summaries.erase(key);
+  for (auto& [key, summary] : summaries) summary.gotReward = false;
 }
 
 void DebugMediator::UnlockAllStoryData() {

@@ -1,18 +1,25 @@
 #include "debug/panel/debug_view.h"
 
+#include <charconv>
+
 #include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/state/settings.h"
+#include "app/util/file_tool.h"
 #include "app/util/player_prefs.h"
 #include "catalogue/records/level.h"
 #include "catalogue/records/music_style.h"
 #include "data/cloud/sync_signals.h"
+#include "data/config/config_model.h"
 #include "data/config/flavor.h"
 #include "data/config/prefs_keys.h"
+#include "data/loading/fetch.h"
 #include "data/save/usr_data_model.h"
+#include "debug/bench/test_bench.h"
 #include "debug/panel/debug_mediator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -91,6 +98,7 @@ void DebugView::Init() {
   ShowRecentSong();
   AddBtns();
   InitUnUseBtn();
+  InitTestBench();
 }
 
 Ref<Button> DebugView::AddOneBtn(const std::string& des, std::function<void()> action, Color color) {
@@ -113,19 +121,62 @@ void DebugView::AddBtns() {
   _actions.AddCaptionedTools();
 }
 
+// The test bench opens over the panel, from the last page.
+void DebugView::InitTestBench() {
+  const Ref<Object> opener = _page3 ? _page3->Find("BenchRow/TestBenchBtn") : Ref<Object>();
+  if (!opener) return;
+  Listen(opener->Get<Button>()->onClick, [] { Resources::Instantiate(TestBench::kPath); });
+}
+
 void DebugView::InitUnUseBtn() {
   if (!_page3) return;
   _unUsebtnParent = _page3->Find("UnUseTest");
   if (!_unUsebtnParent) return;
   if (const Ref<Object> load = _unUsebtnParent->Find("LoadABBtn")) {
-    Listen(load->Get<Button>()->onClick, [this] {
-      const Ref<Object> key = _unUsebtnParent->Find("SongLevelInputField");
-      Log("qwv  the bundle {} is read from the package, which holds every song", key->Get<InputField>()->GetText());
-    });
+    Listen(load->Get<Button>()->onClick, &DebugView::OnUnUseBtn);
   }
   if (const Ref<Object> unload = _unUsebtnParent->Find("UnLoadAllABBtn")) {
-    Listen(unload->Get<Button>()->onClick, [] { Log("qwv  UnLoadAllAb"); });
+    Listen(unload->Get<Button>()->onClick, &DebugView::UnLoadAllAb);
   }
+}
+
+// The version is read as a 32-bit number and used unsigned, so "-1" is the largest; one that isn't a number is 0.
+void DebugView::OnUnUseBtn() {
+  const std::string key = _unUsebtnParent->Find("SongLevelInputField")->Get<InputField>()->GetText();
+  const std::string versionText = _unUsebtnParent->Find("VersionInputField")->Get<InputField>()->GetText();
+  int32_t version = 0;
+  std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
+  // The key becomes part of an address and of a path in the package: only a plain file name will do.
+  if (!FileTool::IsPlainFileName(key)) return LogWarning("qwv  the bundle key {} is not a file name", key);
+  StartRoutine(StartLoadAssetBundle(key, static_cast<uint32_t>(version)));
+}
+
+Routine DebugView::StartLoadAssetBundle(std::string key, uint32_t version) {
+  const std::string address = mediator->ConfigModel->SongHost + "/" + key;
+  BundleFetch fetch;
+  const BundleSource source{address, version, false};
+  const ProgressAction progress = [](float done) { Log("OnProgress  {}", done); };
+  Routine downloading = fetch.Run(source, progress);
+  co_await downloading;
+  if (fetch.result == "ReLoad") {
+    // It came, but isn't a bundle: the one that ships with the game stands in.
+    LogError("qwv catch load ");
+    BundleFetch local;
+    const BundleSource shipped{mediator->ConfigModel->LocalAssetBundlePath + "/" + key, 0, true};
+    Routine reading = local.Run(shipped);
+    co_await reading;
+    if (local.bundle) ab = local.bundle;
+    co_return;
+  }
+  if (!fetch.bundle) co_return Log("qwv error {}", address);
+  ab = fetch.bundle;
+  Log("qwv  load ");
+}
+
+void DebugView::UnLoadAllAb() {
+  if (ab) ab->Unload(false);
+  ab.reset();
+  Log("qwv  UnLoadAllAb");
 }
 
 void DebugView::OnSkipDiaAdToggle(bool on) {

@@ -5,6 +5,7 @@
 #include "binder/runtime/binder.h"
 #include "debug/panel/panel_actions.h"
 #include "debug/panel/value_inspector.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/core/routine.h"
 #include "engine/inject/view.h"
 #include "kit/prelude.h"
@@ -61,9 +62,14 @@ class DebugView : public View {
 
   void AddBtns();
   void InitUnUseBtn();
+  void InitTestBench();
   void OnSkipDiaAdToggle(bool on);
   void OnSkipSlotAnimToggle(bool on);
   Routine StartLoadText(std::string path);
+  void OnUnUseBtn();
+  void UnLoadAllAb();
+  // The bundle of that key from the song server, kept in the download cache under the version.
+  Routine StartLoadAssetBundle(std::string key, uint32_t version);
 
   ON_CLICK("LogDevNameBtn") void LogDevNameBtn() { _actions.LogDevName(); }
   ON_CLICK("OpenUrlBtn") void OpenUrl();
@@ -149,6 +155,7 @@ class DebugView : public View {
 
   Ref<Object> _scrollView, _page1, _page2, _page3, _btnParent, _unUsebtnParent;
   Ref<InputField> _chapterKeyField;
+  engine::AssetBundlePtr ab;  // the last bundle that the bundle test loaded
   PanelActions _actions{*this};
   ValueInspector _inspector{*this};
 };

@@ -8,6 +8,7 @@
 #include "app/state/level_config_model.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
+#include "app/util/string_tool.h"
 #include "catalogue/records/music_style.h"
 #include "data/cloud/remote_usr_data.h"
 #include "data/cloud/sync_model.h"
@@ -19,10 +20,15 @@
 #include "data/save/usr_data_model.h"
 #include "debug/panel/debug_mediator.h"
 #include "debug/panel/debug_view.h"
+#include "debug/panel/scene_lighting.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/record.h"
+#include "engine/core/type_registry.h"
 #include "engine/input/application.h"
+#include "engine/locale/lang.h"
+#include "engine/render/camera.h"
+#include "engine/text/face.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -236,7 +242,16 @@ void PanelActions::TimeTest() {
   Log("time {} {}", now.ToString("hh:mm:ss.fff"), now.ToString("yyyy-MM-dd HH:mm"));
 }
 
-void PanelActions::TestLang() { Log("mCurrentDeviceLanguage {}", Application::Get().platform); }
+// The device's locale as the platform names it ("pt_BR"), and the language that the game takes it for.
+void PanelActions::TestLang() {
+  const auto* device = Engine::Current().host.Find<platform::Device>();
+  if (!device || device->language.empty()) return;
+  Log("mCurrentDeviceLanguage {}", device->language);
+  const std::string tag = ReplaceAll(device->language, "_", "-");
+  for (const Language& language : kLanguages) {
+    if (language.tag == tag || language.tag == tag.substr(0, tag.find('-'))) return Log("{}", language.name);
+  }
+}
 
 void PanelActions::ClearDailyData() {
   PlayerPrefsTool::SetIntKeyBool(EditorDebugKey::ClearDaily, true);
@@ -245,7 +260,17 @@ void PanelActions::ClearDailyData() {
   if (_view.SkipDiaAdToggle->IsOn()) _view.OnSkipDiaAdToggle(true);
 }
 
-void PanelActions::TestLight() { Log("Log {}", "the run's lighting is the scene's own"); }
+// Every camera's lighting, to the log; the main camera's light from around goes out, or comes back.
+void PanelActions::TestLight() {
+  const InspectedType* cameras = TypeRegistry::Get().Find("engine.Camera");
+  if (!cameras) return;
+  for (void* live : cameras->Live()) {
+    const auto& camera = *static_cast<const Camera*>(live);
+    StringTool::LogObjectAll(SceneLighting::ToJson(camera.lighting), "Lighting", 1, "Log");
+    StringTool::LogStr(camera.object.name, "Log");
+  }
+  if (const Ref<Camera> main = Camera::Main()) Log("ig isOn: {}", SceneLighting::SwitchEnvironment(*main));
+}
 
 void PanelActions::TestDesPop() {
   const bool on = !PlayerPrefsTool::CheckIntKeyBool(EditorDebugKey::IsDestoryAllPopOnLoading);
@@ -253,12 +278,12 @@ void PanelActions::TestDesPop() {
   Log("isON  {}", on);
 }
 
-void PanelActions::TestLogAllFont() { Log("{}", "Noto Sans, Noto Sans CJK, Noto Sans Arabic, Noto Sans Thai"); }
+void PanelActions::TestLogAllFont() { StringTool::IELogListStr(Face::InstalledFamilies(), ""); }
 
 void PanelActions::TestSongList() {
   GameSetting& setting = GameSetting::Get();
   setting.isTestHideSongList = !setting.isTestHideSongList;
-  Log("Log {}", setting.isTestHideSongList);
+  StringTool::LogStr(setting.isTestHideSongList ? "True" : "False", "Log");
 }
 
 }  // namespace marvolune

@@ -84,6 +84,14 @@ class Renderer::Pipeline {
 
   std::vector<std::string> TakeNewPictures() { return _resources.TakeNewPictures(); }
 
+  Bitmap ReadBack(const RenderTexture& texture) {
+    const gl::Target& target = _resources.TargetOf(texture);
+    target.BindResolved();
+    Bitmap picture = ReadPixels(target.size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+  }
+
  private:
   // By insertion, which keeps equals in the order of their coming and allocates nothing.
   void SortCameras() {
@@ -280,6 +288,18 @@ Bitmap CaptureScreen() {
   Bitmap picture = ReadPixels(glm::max(ScreenSize(), 1.0f));
   for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = UINT8_MAX;
   return picture;
+}
+
+Bitmap Renderer::ReadBack(const RenderTexture& texture) {
+  GetService<platform::Display>().MakeCurrent();
+  if (!_pipeline) _pipeline = std::make_unique<Pipeline>();
+  return _pipeline->ReadBack(texture);
+}
+
+Bitmap CaptureTexture(const RenderTexture& texture) {
+  Renderer& renderer = Engine::Get<Renderer>();
+  renderer.Draw(true);
+  return renderer.ReadBack(texture);
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ class Renderer : public System {
   // Draws things as they are now, without presenting them. Needs the host's `Display`. Unless `evenIfShown`, a frame
   // of nothing but the interface, the same as the last one drawn, is left alone: false then.
   bool Draw(bool evenIfShown = true);
+  // What the last picture drew into the texture.
+  Bitmap ReadBack(const RenderTexture& texture);
   // Of the last picture.
   int DrawCalls() const { return _drawCalls; }
 
@@ -43,5 +45,8 @@ class Renderer : public System {
 
 // Draws things as they are now and reads the screen back; no time passes.
 Bitmap CaptureScreen();
+// Draws things as they are now and reads back what a camera drew into the texture, top row first; no time passes.
+// Blank if no camera draws into it.
+Bitmap CaptureTexture(const RenderTexture& texture);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -33,6 +34,7 @@ class FontLibrary {
   }
 
   FT_Library Rasteriser() const { return _rasteriser.get(); }
+  FcConfig* Config() const { return _config.get(); }
 
   const Face& FaceFor(const Font& font, char32_t character) {
     Chain& chain = ChainOf(font);
@@ -102,6 +104,20 @@ Face::Face(const std::string& file, int index) {
   Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
   Handle<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), index));
   _shaper = hb_font_create(face.get());
+}
+
+std::vector<std::string> Face::InstalledFamilies() {
+  Handle<FcPattern, FcPatternDestroy> all(FcPatternCreate());
+  Handle<FcObjectSet, FcObjectSetDestroy> family(FcObjectSetBuild(FC_FAMILY, nullptr));
+  Handle<FcFontSet, FcFontSetDestroy> fonts(FcFontList(FontLibrary::Get().Config(), all.get(), family.get()));
+  std::set<std::string> names;
+  for (int i = 0; fonts && i < fonts->nfont; ++i) {
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch) {
+      names.insert(reinterpret_cast<const char*>(name));
+    }
+  }
+  return {names.begin(), names.end()};
 }
 
 Face::~Face() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/text/font.h"
@@ -20,6 +21,8 @@ class Face {
 
   // The face that draws `character` in `font`: the font's own if it can, else the closest that is installed.
   static const Face& For(const Font& font, char32_t character);
+  // The families of every font installed on the machine, each once, in alphabetical order.
+  static std::vector<std::string> InstalledFamilies();
 
   bool Has(char32_t character) const;
   // Shapes in font units.

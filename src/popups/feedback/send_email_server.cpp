@@ -1,6 +1,7 @@
 #include "popups/feedback/send_email_server.h"
 
 #include "app/state/data_model.h"
+#include "app/util/string_tool.h"
 #include "data/config/flavor.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
@@ -26,8 +27,7 @@ std::string SendEmailServer::GetUsrInfoStr() const {
                                  flavor.GetCdnVerStr());
   const IUsrDataModel& usr = *Inject<IUsrDataModel>();
   info += usr.SyncUsrId.empty() ? "usrid : " + usr.UsrId : "pid : " + usr.SyncUsrId;
-  Log("Log {}", info);
-  return info;
+  return StringTool::LogStr(std::move(info), "Log");
 }
 
 std::string SendEmailServer::GetTitle() const {

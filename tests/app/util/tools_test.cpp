@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/util/color_tool.h"
+#include "app/util/file_tool.h"
 #include "app/util/geometry.h"
 #include "app/util/res_finder.h"
 #include "app/util/shuffle.h"
@@ -92,6 +93,19 @@ TEST_F(Tools, RegistriesAreFilledAndFallBack) {
   previews.sprites = {art.defautThumb};
   EXPECT_EQ(previews.GetSprite(art.defautThumb->name), art.defautThumb);
   EXPECT_EQ(previews.GetSprite("unknown"), previews.defaut);
+}
+
+}  // namespace
+}  // namespace marvolune
+
+namespace marvolune {
+namespace {
+
+TEST(FileToolTest, APlainFileNameStaysInItsFolder) {
+  for (const char* name : {"level2", "level_2.zip", "a-b.C"}) EXPECT_TRUE(FileTool::IsPlainFileName(name)) << name;
+  for (const char* name : {"", ".", "..", "../level2", "a/b", "a\\b", "/etc", "a b", "level2\n", "关卡"}) {
+    EXPECT_FALSE(FileTool::IsPlainFileName(name)) << name;
+  }
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ TEST_F(MailTest, GivesThePasswordToNoServerItCannotTrust) {
   outcomes = SendAndWait(Settings(server, "wrong horse"), "subject", "body");
   ASSERT_EQ(outcomes.size(), 1u);
   EXPECT_FALSE(outcomes[0].sent);
+  EXPECT_THAT(outcomes[0].error, HasSubstr("Login denied")) << "refused by the server, not timed out";
   EXPECT_THAT(outcomes[0].error, Not(HasSubstr("wrong horse")));
   EXPECT_THAT(server.Logins(), HasSubstr("wrong horse")) << "it got as far as the login";
   EXPECT_FALSE(std::filesystem::exists(temp / "mail-1.eml"));

@@ -120,6 +120,11 @@ void Target::Bind() const {
   glViewport(0, 0, size.x, size.y);
 }
 
+void Target::BindResolved() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, _plain);
+  glViewport(0, 0, size.x, size.y);
+}
+
 void Target::Resolve() const {
   if (kind != Kind::Multisampled) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled);

@@ -94,6 +94,8 @@ class Target {
   Target(glm::ivec2 size, Kind kind);
 
   void Bind() const;
+  // For reading its pixels back, once resolved.
+  void BindResolved() const;
   // Call after drawing and before reading `image`.
   void Resolve() const;
 
