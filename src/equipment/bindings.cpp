@@ -2,6 +2,7 @@
 
 #include "data/config/prefabs_paths.h"
 #include "engine/scene/resources.h"
+#include "equipment/emotes/meme_pop.h"
 #include "equipment/gear/equipment_pop.h"
 #include "equipment/gear/shop_tab.h"
 #include "equipment/shop/shop_items.h"
@@ -9,11 +10,17 @@
 
 namespace marvolune {
 
-void AddEquipmentTemplates() { Resources::AddTemplate(PrefabsPaths::EquipmentPop, EquipmentPopTemplate); }
+void AddEquipmentTemplates() {
+  Resources::AddTemplate(PrefabsPaths::EquipmentPop, EquipmentPopTemplate);
+  Resources::AddTemplate(PrefabsPaths::MemePop, MemePopTemplate);
+}
 
 void BindEquipmentMenu(Context& context) {
   context.BindMediator<EquipmentPopView, EquipmentPopMediator>();
   context.BindMediator<ShopTabView, ShopTabMediator>();
+  context.BindMediator<MemePopView, MemePopMediator>();
 }
+
+void BindEquipmentRun(Context& context) { context.BindMediator<MemePopView, MemePopMediator>(); }
 
 }  // namespace marvolune

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "equipment/emotes/meme_pop.h"
 #include "equipment/gear/shop_tab.h"
 #include "equipment/gear/tab_content.h"
 #include "equipment/preview/load_mono.h"
@@ -98,7 +99,7 @@ Node TabButton(const char* name, marvolune::Icon icon, const char* term) {
                  {Floating(Shape("Active", surface::Neon(color::kCyan))).Stretch(),
                   Floating(Shape("DisActive", surface::kWell)).Stretch(), kit::Icon(icon, size::kIconS),
                   Label("Text", Term(term))},
-                 {.gap = space::kXs, .padding = Insets::Sides(space::kM, 0)});
+                 {.gap = space::kXs, .padding = Insets::Sides(space::kS, 0)});
   return Grow(Pressable(tab.Height(size::kControlS)));
 }
 
@@ -121,10 +122,11 @@ Node EquipmentPopTemplate() {
                     {.gap = space::kS, .justify = Justify::End});
   Node tabs = Row("Tabs",
                   {TabButton("WeaponTab", marvolune::Icon::Blade, "Gear/Weapons"),
-                   TabButton("DecorationTab", marvolune::Icon::Hat, "Gear/Decorations")},
+                   TabButton("DecorationTab", marvolune::Icon::Hat, "Gear/Decorations"),
+                   TabButton("MemeTab", marvolune::Icon::Emote, "Gear/Emotes")},
                   {.gap = space::kS});
-  Node content = Node(
-      "Content", {ShopTabTemplate(ShopHost::WeaponTab).Stretch(), ShopTabTemplate(ShopHost::DecorationTab).Stretch()});
+  Node content = Node("Content", {ShopTabTemplate(ShopHost::WeaponTab).Stretch(),
+                                  ShopTabTemplate(ShopHost::DecorationTab).Stretch(), MemePageTemplate().Stretch()});
   Node page =
       Column("Column", {Column("TitleObjs", {wallet, tabs}, {.gap = space::kS}), GrowDown(content)},
              {.gap = space::kS, .padding = {space::kMargin, space::kM, space::kMargin, kNavBarHeight + space::kS}});
