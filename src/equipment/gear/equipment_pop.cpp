@@ -10,6 +10,7 @@
 #include "equipment/gear/shop_tab.h"
 #include "equipment/gear/tab_content.h"
 #include "equipment/preview/load_mono.h"
+#include "equipment/scenes/scene_switch.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_signals.h"
 #include "store/power_model.h"
@@ -94,13 +95,14 @@ namespace {
 
 using namespace kit;
 
+// Four share the row: the icon stands over the words, so that each keeps the width for them.
 Node TabButton(const char* name, marvolune::Icon icon, const char* term) {
-  Node tab = Row(name,
-                 {Floating(Shape("Active", surface::Neon(color::kCyan))).Stretch(),
-                  Floating(Shape("DisActive", surface::kWell)).Stretch(), kit::Icon(icon, size::kIconS),
-                  Label("Text", Term(term))},
-                 {.gap = space::kXs, .padding = Insets::Sides(space::kS, 0)});
-  return Grow(Pressable(tab.Height(size::kControlS)));
+  Node tab = Column(name,
+                    {Floating(Shape("Active", surface::Neon(color::kCyan))).Stretch(),
+                     Floating(Shape("DisActive", surface::kWell)).Stretch(), kit::Icon(icon, size::kIconS),
+                     Label("Text", Term(term))},
+                    {.gap = 0, .padding = Insets::Sides(space::kXs, space::kXs)});
+  return Grow(Pressable(tab.Height(size::kControlM)));
 }
 
 Node LockCover() {
@@ -123,10 +125,12 @@ Node EquipmentPopTemplate() {
   Node tabs = Row("Tabs",
                   {TabButton("WeaponTab", marvolune::Icon::Blade, "Gear/Weapons"),
                    TabButton("DecorationTab", marvolune::Icon::Hat, "Gear/Decorations"),
-                   TabButton("MemeTab", marvolune::Icon::Emote, "Gear/Emotes")},
+                   TabButton("MemeTab", marvolune::Icon::Emote, "Gear/Emotes"),
+                   TabButton("SceneTab", marvolune::Icon::Display, "Gear/Scenes")},
                   {.gap = space::kS});
-  Node content = Node("Content", {ShopTabTemplate(ShopHost::WeaponTab).Stretch(),
-                                  ShopTabTemplate(ShopHost::DecorationTab).Stretch(), MemePageTemplate().Stretch()});
+  Node content = Node(
+      "Content", {ShopTabTemplate(ShopHost::WeaponTab).Stretch(), ShopTabTemplate(ShopHost::DecorationTab).Stretch(),
+                  MemePageTemplate().Stretch(), SceneSwitchPageTemplate().Stretch()});
   Node page =
       Column("Column", {Column("TitleObjs", {wallet, tabs}, {.gap = space::kS}), GrowDown(content)},
              {.gap = space::kS, .padding = {space::kMargin, space::kM, space::kMargin, kNavBarHeight + space::kS}});

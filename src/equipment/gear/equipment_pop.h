@@ -20,9 +20,9 @@ struct EquipPopShowSignal;
 struct StorePopCloseSignal;
 struct UsrCoinUpdateSignal;
 
-// The Gear page of the menu: the player's coins and energy, a tab for each page (weapons, head decorations), and
-// one page at a time. It is made once with the menu and never handed back to the popup cache; the menu shows and
-// closes it as the player switches pages, and covers it with a lock until two runs are finished.
+// The Gear page of the menu: the player's coins and energy, a tab for each page (weapons, head decorations, emotes,
+// run scenes), and one page at a time. It is made once with the menu and never handed back to the popup cache; the
+// menu shows and closes it as the player switches pages, and covers it with a lock until two runs are finished.
 class EquipmentPopView : public PopView {
  public:
   Signal<> closePopSignal;
