@@ -4,6 +4,7 @@
 #include "data/save/save_signals.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "equipment/emotes/meme_pop.h"
@@ -14,6 +15,7 @@
 #include "kit/kit.h"
 #include "popups/framework/pop_signals.h"
 #include "store/power_model.h"
+#include "store/store_signals.h"
 
 namespace marvolune {
 
@@ -64,12 +66,29 @@ void EquipmentPopView::Close() {
 
 void EquipmentPopView::UpdateCoin(int coins) { _coinText->SetText(Grouped(coins)); }
 
+void EquipmentPopView::PlayCoinFly(const Ref<Object>& from) {
+  constexpr int kCoins = 6;
+  constexpr float kFlightSeconds = 0.6f, kStagger = 0.05f;
+  if (!from || !_coinText) return;
+  const Vec3 start = from->Position(), end = _coinText->object.Position();
+  const Node coin = kit::Icon("FlyingCoin", marvolune::Icon::Coin, kit::size::kIconM);
+  for (int i = 0; i < kCoins; ++i) {
+    const Ref<Object> made = coin.Instantiate(Ref<Object>(object));
+    const float spread = (i - kCoins / 2) * kit::space::kS;
+    made->SetPosition(start + Vec3(spread, spread * 0.5f, 0));
+    tween::Move(*made, end, kFlightSeconds).Delayed(i * kStagger).OnComplete([made] {
+      if (made) made->Destroy();
+    });
+  }
+}
+
 void EquipmentPopView::UpdatePower(int power, int maxPower) { _powerText->SetText(Format("{0}/{1}", power, maxPower)); }
 
 void EquipmentPopMediator::OnRegister() {
   Listen(*coinUpdate, &EquipmentPopMediator::UpdateCoinAndPower);
   Listen(*showSignal, &EquipmentPopMediator::ShowPage);
   Listen(*closeSignal, [this] { view->Close(); });
+  if (coinFly) Listen(*coinFly, [this](Ref<Object> from) { view->PlayCoinFly(from); });
   Listen(view->closePopSignal, [this] {
     storePopClose->Dispatch();
     if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->AllCameraActiveFalse();

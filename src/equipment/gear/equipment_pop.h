@@ -15,6 +15,7 @@ namespace marvolune {
 class IDataModel;
 class IPowerModel;
 class ITabContent;
+struct CoinFlySignal;
 struct EquipPopCloseSignal;
 struct EquipPopShowSignal;
 struct StorePopCloseSignal;
@@ -34,6 +35,8 @@ class EquipmentPopView : public PopView {
   void SetLocked(bool locked) { _lock->SetActive(locked); }
   void UpdateCoin(int coins);
   void UpdatePower(int power, int maxPower);
+  // Coins fly from the object into the coin count.
+  void PlayCoinFly(const Ref<Object>& from);
   int ActivePage() const { return _activePage; }
 
  private:
@@ -62,6 +65,7 @@ class EquipmentPopMediator : public Mediator<EquipmentPopView> {
   Inject<EquipPopShowSignal> showSignal;
   Inject<EquipPopCloseSignal> closeSignal;
   Inject<StorePopCloseSignal> storePopClose;
+  Inject<CoinFlySignal> coinFly;
 };
 
 Node EquipmentPopTemplate();
