@@ -24,7 +24,7 @@ void BindLevelSignals(Context& context) {
       InitLivePanelSignal, WatchingNumsUpdateSignal, StoryLevelPlayEndSignal, InputPointerDownSignal,
       InputPointerUpSignal, InputPointerEnterSignal, InputPointerExitSignal, DispatchPointerEnterToDownSignal,
       OutputPointerDownSignal, OutputPointerHoldingDownSignal, OutputPointerHoldingReleaseSignal, PlayerEndEntitySignal,
-      ChangeChrismasSceneColorSignal>();
+      ChangeChrismasSceneColorSignal, FellowHeadTFSignal>();
 }
 
 void BindTrack(Context& context) {

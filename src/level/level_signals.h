@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/signals/app_signals.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
@@ -60,8 +61,17 @@ struct UpdateRhythmBarSignal : Signal<bool> {};
 struct PlayGetStingCrushFXSignal : Signal<bool> {};
 struct PlayGlowEffectFXSignal : Signal<bool> {};
 
-// The emote over the runner's head.
-struct ShowMemeSignal : Signal<bool, MemeType> {};
+// The emote over the runner's head: `ShowMemeSignal`, with the app's signals.
+// What keeps itself over the runner's head on the screen: the emote's bubble.
+class IHeadFollower {
+ public:
+  virtual void UpdateMeme(const Object& head) = 0;
+
+ protected:
+  ~IHeadFollower() = default;
+};
+// Sent each frame while an emote shows; the runner answers with its head.
+struct FellowHeadTFSignal : Signal<IHeadFollower*> {};
 
 // The live stream of a story level. The numbers are viewers.
 struct InitLivePanelSignal : Signal<> {};

@@ -199,6 +199,7 @@ void GameMediator::ListenToScreen() {
 
 void GameMediator::Update() {
   if (runModel->IsPlayAd) return;
+  _meme.FollowHead();
   if (_run.reviveCountDown) {
     if (Input::Get().Released()) _revive.Tap();
     _revive.ReviveCountDown(Time::Delta());

@@ -11,8 +11,6 @@
 namespace marvolune {
 namespace {
 
-// Its record is where it was opened from.
-constexpr PopPath<int> kMemePopPath{"Prefabs/pop/MemePop"};
 constexpr int kMemeFromGameScene = 1;
 
 }  // namespace
@@ -20,13 +18,19 @@ constexpr int kMemeFromGameScene = 1;
 RunMeme::RunMeme(Owner& parent, RunScreen& screen) : Owner(parent), _screen(screen) {}
 
 void RunMeme::SetShowMeme(bool flag, MemeType type) {
-  if (flag && _isAllowShow) {
+  _showing = flag && _isAllowShow;
+  if (_showing) {
     CheckNewMeme();
     _screen.SetMemeImage(GetMemeName(type));
     _screen.PlayMemeAnim();
   } else {
     _screen.HideMeme();
   }
+}
+
+void RunMeme::FollowHead() {
+  if (!_showing) return;
+  if (IHeadFollower* follower = _screen.MemeFollower()) fellowHead->Dispatch(follower);
 }
 
 void RunMeme::CheckNewMeme() {
@@ -47,7 +51,8 @@ std::string RunMeme::GetMemeName(MemeType type) const {
 void RunMeme::ShowMemeSetting() {
   IsFirstMemePop();
   showMeme->Dispatch(false, MemeType::START);
-  if (PopupExists(kMemePopPath)) popSignal->Open(kMemePopPath, _screen.GetCanvas(), kMemeFromGameScene);
+  if (PopupExists(PrefabsPaths::MemePop))
+    popSignal->Open(PrefabsPaths::MemePop, _screen.GetCanvas(), kMemeFromGameScene);
 }
 
 void RunMeme::IsFirstMemePop() {

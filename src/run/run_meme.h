@@ -11,6 +11,7 @@ namespace marvolune {
 class IUsrDataModel;
 class RunScreen;
 enum class MemeType : uint32_t;
+struct FellowHeadTFSignal;
 struct PopSignal;
 struct ShowMemeSignal;
 struct SyncUsrDataSignal;
@@ -24,6 +25,9 @@ class RunMeme : public Owner {
   void SetShowMeme(bool flag, MemeType type);
   void ShowMemeSetting();
   std::string GetMemeName(MemeType type) const;
+  // Each frame that no ad plays: while an emote shows, it is kept over the runner's head.
+  void FollowHead();
+  bool Showing() const { return _showing; }
 
  private:
   void CheckNewMeme();
@@ -31,10 +35,12 @@ class RunMeme : public Owner {
 
   RunScreen& _screen;
   bool _isAllowShow = true;
+  bool _showing = false;
 
   Inject<IUsrDataModel> usrDataModel;
   Inject<PopSignal> popSignal;
   Inject<ShowMemeSignal> showMeme;
+  Inject<FellowHeadTFSignal> fellowHead;
   Inject<SyncUsrDataSignal> syncUsrData;
 };
 

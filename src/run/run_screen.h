@@ -20,6 +20,7 @@ struct Sprite;
 namespace marvolune {
 
 class EnoughDiamondUI;
+class IHeadFollower;
 
 // The run's screen, as the rules of a run use it. The run's `GameView` shows it; the tests watch it. See `GameView`
 // for what each call shows.
@@ -53,6 +54,8 @@ class RunScreen {
   virtual void SetMemeImage(const std::string& meme) = 0;
   virtual void PlayMemeAnim() = 0;
   virtual void HideMeme() = 0;
+  // What keeps the emote over the runner's head; none where nothing shows it.
+  virtual IHeadFollower* MemeFollower() { return nullptr; }
 
   // Sting props.
   virtual void SetCutStingItemNums(int num) = 0;

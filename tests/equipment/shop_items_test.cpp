@@ -4,6 +4,7 @@
 
 #include "app/state/data_model.h"
 #include "data/save/usr_data_model.h"
+#include "equipment/shop/daily_coin.h"
 #include "store/assembly_model.h"
 #include "store/store_model.h"
 #include "support/game_test.h"
@@ -66,6 +67,20 @@ TEST_F(ShopItemsTest, TheBareHeadIsEquippedAsAnyDecoration) {
   Kill();
   BootRoot();
   EXPECT_EQ(Save().CurDecoration, DecorationData::kNone);
+}
+
+// The day's coins go on what is still to be won, never on what every player has; once all is won, on anything.
+TEST_F(ShopItemsTest, TheDaysCoinsStandOnLockedItemsThatArentGivenToAll) {
+  Get<IStoreModel>().Init(R"({"adSongBox": {}, "weapons": [
+      {"id": "given", "index": 0, "unlock": 0, "visible": true},
+      {"id": "sold", "index": 1, "unlock": 2, "coins": 10, "visible": true},
+      {"id": "watched", "index": 2, "unlock": 3, "adTimes": 2, "visible": true}]})");
+  const auto weapons = WeaponItems(Get<IStoreModel>(), Save(), Get<IDataModel>());
+  EXPECT_THAT(DailyCoinCandidates(*weapons), ElementsAre("sold", "watched"));
+  Get<IDataModel>().GetReward(PassRewardType::Weapon, "sold", true, true);
+  EXPECT_THAT(DailyCoinCandidates(*weapons), ElementsAre("watched"));
+  Get<IDataModel>().GetReward(PassRewardType::Weapon, "watched", true, true);
+  EXPECT_THAT(DailyCoinCandidates(*weapons), ElementsAre("given", "sold", "watched"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/signal.h"
@@ -7,6 +8,12 @@
 #include "menu/tabs/list_page.h"
 
 namespace marvolune {
+
+enum class MemeType : uint32_t;
+
+// Shows the emote worn at that moment over the runner's head, or hides it. The run has one of its own, which the
+// emote popup opened there reaches.
+struct ShowMemeSignal : Signal<bool, MemeType> {};
 
 // Starts the context that dispatches the four below.
 struct AppInjectSignal : Signal<> {};

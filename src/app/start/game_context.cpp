@@ -5,6 +5,7 @@
 #include "app/widgets/click_bling_image.h"
 #include "catalogue/views/bindings.h"
 #include "engine/scene/scenes.h"
+#include "equipment/bindings.h"
 #include "level/bindings.h"
 #include "level/game_scene.h"
 #include "level/level_signals.h"
@@ -27,6 +28,7 @@ void GameContext::MapBindings() {
   BindMenuAndGameSignals(*this);
   BindCatalogueViews(*this);
   BindRunPopups(*this);
+  BindEquipmentRun(*this);
   BindPlayer(*this);
   BindScenery(*this);
   BindRun(*this);

@@ -39,6 +39,8 @@ int RunModel::SelectScene() {
   return *chosen;
 }
 
+void RunModel::SetSelectScene(int scene) { PlayerPrefs().SetString(PlayerPrefsKey::Theme, std::to_string(scene)); }
+
 int RunModel::GetAdSongTime(int levelId) { return ReadWatchedAdDic().Get(levelId); }
 
 void RunModel::AddAdSongTime(int levelId) {

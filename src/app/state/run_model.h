@@ -46,8 +46,9 @@ class IRunModel {
   virtual std::string RunScene() = 0;
   virtual std::string ParkourType() = 0;
   virtual void SetRunModelScene(std::string scene) = 0;
-  // The player's chosen look; -1 leaves it to the song.
+  // The player's chosen look; -1 leaves it to the song. The choice is kept in the preferences.
   virtual int SelectScene() = 0;
+  virtual void SetSelectScene(int scene) = 0;
 
   // Rewarded ads watched toward unlocking each song, kept in the preferences.
   virtual int GetAdSongTime(int levelId) = 0;
@@ -110,6 +111,7 @@ class RunModel final : public IRunModel {
   std::string ParkourType() override;
   void SetRunModelScene(std::string scene) override { _runScene = std::move(scene); }
   int SelectScene() override;
+  void SetSelectScene(int scene) override;
   int GetAdSongTime(int levelId) override;
   void AddAdSongTime(int levelId) override;
   void RemovWatchAdKey(int levelId) override;

@@ -8,7 +8,7 @@
 
 namespace marvolune {
 
-std::filesystem::path SharedPicturePath() {
+std::filesystem::path PicturesFolder() {
   std::filesystem::path folder;
   if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) {
     folder = pictures;
@@ -17,17 +17,20 @@ std::filesystem::path SharedPicturePath() {
   } else {
     folder = std::filesystem::temp_directory_path();
   }
-  return folder / kSharedPictureName;
+  return folder;
 }
 
-bool KeepScreenPicture(const std::filesystem::path& path) {
-  const Bitmap shot = CaptureScreen();
+std::filesystem::path SharedPicturePath() { return PicturesFolder() / kSharedPictureName; }
+
+bool WritePicture(const std::filesystem::path& path, const std::string& png) {
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << shot.EncodePng();
+  file << png;
   file.close();
   return file.good() && std::filesystem::exists(path, error);
 }
+
+bool KeepScreenPicture(const std::filesystem::path& path) { return WritePicture(path, CaptureScreen().EncodePng()); }
 
 }  // namespace marvolune

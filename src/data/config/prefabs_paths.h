@@ -37,6 +37,8 @@ inline constexpr const char* LoadTreasure = "Prefabs/zygote/LoadTreasure";
 
 // The popups that other features open, each with the record that it reads.
 inline constexpr PopPath<SettingPopExtraDataModel> SettingPop{"Prefabs/pop/SettingPop"};
+// The emotes; its record says where it was opened from (`OpenMemeFrom`: 0 the settings, 1 the run).
+inline constexpr PopPath<int> MemePop{"Prefabs/pop/MemePop"};
 inline constexpr PopPath<RewardCellExtraDataModel> RewardCellPop{"Prefabs/pop/RewardCellPop"};
 // The season pass's: its purchase, the celebration of a pass bought, and the notice that the season is over.
 inline constexpr PopPath<> BpPurchasePop{"Prefabs/pop/BpPurchasePop"};

@@ -4,14 +4,18 @@
 #include "data/save/save_signals.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "equipment/emotes/meme_pop.h"
 #include "equipment/gear/shop_tab.h"
 #include "equipment/gear/tab_content.h"
 #include "equipment/preview/load_mono.h"
+#include "equipment/scenes/scene_switch.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_signals.h"
 #include "store/power_model.h"
+#include "store/store_signals.h"
 
 namespace marvolune {
 
@@ -62,12 +66,29 @@ void EquipmentPopView::Close() {
 
 void EquipmentPopView::UpdateCoin(int coins) { _coinText->SetText(Grouped(coins)); }
 
+void EquipmentPopView::PlayCoinFly(const Ref<Object>& from) {
+  constexpr int kCoins = 6;
+  constexpr float kFlightSeconds = 0.6f, kStagger = 0.05f;
+  if (!from || !_coinText) return;
+  const Vec3 start = from->Position(), end = _coinText->object.Position();
+  const Node coin = kit::Icon("FlyingCoin", marvolune::Icon::Coin, kit::size::kIconM);
+  for (int i = 0; i < kCoins; ++i) {
+    const Ref<Object> made = coin.Instantiate(Ref<Object>(object));
+    const float spread = (i - kCoins / 2) * kit::space::kS;
+    made->SetPosition(start + Vec3(spread, spread * 0.5f, 0));
+    tween::Move(*made, end, kFlightSeconds).Delayed(i * kStagger).OnComplete([made] {
+      if (made) made->Destroy();
+    });
+  }
+}
+
 void EquipmentPopView::UpdatePower(int power, int maxPower) { _powerText->SetText(Format("{0}/{1}", power, maxPower)); }
 
 void EquipmentPopMediator::OnRegister() {
   Listen(*coinUpdate, &EquipmentPopMediator::UpdateCoinAndPower);
   Listen(*showSignal, &EquipmentPopMediator::ShowPage);
   Listen(*closeSignal, [this] { view->Close(); });
+  if (coinFly) Listen(*coinFly, [this](Ref<Object> from) { view->PlayCoinFly(from); });
   Listen(view->closePopSignal, [this] {
     storePopClose->Dispatch();
     if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->AllCameraActiveFalse();
@@ -93,13 +114,14 @@ namespace {
 
 using namespace kit;
 
+// Four share the row: the icon stands over the words, so that each keeps the width for them.
 Node TabButton(const char* name, marvolune::Icon icon, const char* term) {
-  Node tab = Row(name,
-                 {Floating(Shape("Active", surface::Neon(color::kCyan))).Stretch(),
-                  Floating(Shape("DisActive", surface::kWell)).Stretch(), kit::Icon(icon, size::kIconS),
-                  Label("Text", Term(term))},
-                 {.gap = space::kXs, .padding = Insets::Sides(space::kM, 0)});
-  return Grow(Pressable(tab.Height(size::kControlS)));
+  Node tab = Column(name,
+                    {Floating(Shape("Active", surface::Neon(color::kCyan))).Stretch(),
+                     Floating(Shape("DisActive", surface::kWell)).Stretch(), kit::Icon(icon, size::kIconS),
+                     Label("Text", Term(term))},
+                    {.gap = 0, .padding = Insets::Sides(space::kXs, space::kXs)});
+  return Grow(Pressable(tab.Height(size::kControlM)));
 }
 
 Node LockCover() {
@@ -121,10 +143,13 @@ Node EquipmentPopTemplate() {
                     {.gap = space::kS, .justify = Justify::End});
   Node tabs = Row("Tabs",
                   {TabButton("WeaponTab", marvolune::Icon::Blade, "Gear/Weapons"),
-                   TabButton("DecorationTab", marvolune::Icon::Hat, "Gear/Decorations")},
+                   TabButton("DecorationTab", marvolune::Icon::Hat, "Gear/Decorations"),
+                   TabButton("MemeTab", marvolune::Icon::Emote, "Gear/Emotes"),
+                   TabButton("SceneTab", marvolune::Icon::Display, "Gear/Scenes")},
                   {.gap = space::kS});
   Node content = Node(
-      "Content", {ShopTabTemplate(ShopHost::WeaponTab).Stretch(), ShopTabTemplate(ShopHost::DecorationTab).Stretch()});
+      "Content", {ShopTabTemplate(ShopHost::WeaponTab).Stretch(), ShopTabTemplate(ShopHost::DecorationTab).Stretch(),
+                  MemePageTemplate().Stretch(), SceneSwitchPageTemplate().Stretch()});
   Node page =
       Column("Column", {Column("TitleObjs", {wallet, tabs}, {.gap = space::kS}), GrowDown(content)},
              {.gap = space::kS, .padding = {space::kMargin, space::kM, space::kMargin, kNavBarHeight + space::kS}});

@@ -15,14 +15,15 @@ namespace marvolune {
 class IDataModel;
 class IPowerModel;
 class ITabContent;
+struct CoinFlySignal;
 struct EquipPopCloseSignal;
 struct EquipPopShowSignal;
 struct StorePopCloseSignal;
 struct UsrCoinUpdateSignal;
 
-// The Gear page of the menu: the player's coins and energy, a tab for each page (weapons, head decorations), and
-// one page at a time. It is made once with the menu and never handed back to the popup cache; the menu shows and
-// closes it as the player switches pages, and covers it with a lock until two runs are finished.
+// The Gear page of the menu: the player's coins and energy, a tab for each page (weapons, head decorations, emotes,
+// run scenes), and one page at a time. It is made once with the menu and never handed back to the popup cache; the
+// menu shows and closes it as the player switches pages, and covers it with a lock until two runs are finished.
 class EquipmentPopView : public PopView {
  public:
   Signal<> closePopSignal;
@@ -34,6 +35,8 @@ class EquipmentPopView : public PopView {
   void SetLocked(bool locked) { _lock->SetActive(locked); }
   void UpdateCoin(int coins);
   void UpdatePower(int power, int maxPower);
+  // Coins fly from the object into the coin count.
+  void PlayCoinFly(const Ref<Object>& from);
   int ActivePage() const { return _activePage; }
 
  private:
@@ -62,6 +65,7 @@ class EquipmentPopMediator : public Mediator<EquipmentPopView> {
   Inject<EquipPopShowSignal> showSignal;
   Inject<EquipPopCloseSignal> closeSignal;
   Inject<StorePopCloseSignal> storePopClose;
+  Inject<CoinFlySignal> coinFly;
 };
 
 Node EquipmentPopTemplate();

@@ -1,7 +1,9 @@
 #include "equipment/gear/shop_tab.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "app/clock/real_time.h"
 #include "app/signals/app_signals.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/localized_text.h"
@@ -21,11 +24,14 @@
 #include "engine/ui/text.h"
 #include "equipment/preview/load_mono.h"
 #include "equipment/shop/ad_progress.h"
+#include "equipment/shop/daily_coin.h"
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/shop_layout.h"
 #include "equipment/shop/unlock_actions.h"
 #include "kit/kit.h"
 #include "menu/language/global_parameters_model.h"
+#include "popups/framework/pop_exists.h"
+#include "popups/red_dots/red_dot_model.h"
 #include "store/assembly_model.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
@@ -37,6 +43,9 @@ constexpr Color kLockedTint{0.31f, 0.31f, 0.31f, 1};
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kTurnDegreesPerPixel = 0.5f;
 constexpr const char* kEquipSound = "Audio/sound/sfx_weapon.mp3";
+constexpr const char* kCoinBurstSound = "Audio/sound/sfx_coin_explode.mp3";
+// The badges that the shops ask after when they show: their own coins, and those of a return after a while.
+constexpr int kShopBadges = RedDotConfig::WeaponStoreCoin | RedDotConfig::LaunchCoin;
 
 // The object that shows each kind's panel beside the preview.
 const std::map<Unlock, const char*> kPanelNames{
@@ -120,7 +129,21 @@ void ShopTabView::BuildGrid(const std::vector<std::shared_ptr<ItemData>>& items)
               .lockMask = made->FindBelow("GridUnlockBG"),
               .checkFrame = made->FindBelow("GridCheckFrame"),
               .checkLogo = made->FindBelow("GridCheckLogo"),
+              .freeCoin = made->FindBelow("FreeCoinBtn"),
+              .coinNumber = made->FindBelow("Coinnumbertext"),
               .picture = made->GetBelow<Image>("WeaponImage")};
+    cell.freeCoin->SetActive(false);
+    cell.coinNumber->SetActive(false);
+    // Its corner of the cell only: a press at the cell's middle still chooses the item.
+    for (const Ref<Graphic>& graphic : cell.freeCoin->GetAllBelow<Graphic>()) graphic->raycastMargin = 0;
+    if (const Ref<Button> coins = cell.freeCoin->Get<Button>()) {
+      const Ref<Object> from = made, button = cell.freeCoin, number = cell.coinNumber;
+      Listen(coins->onClick, [this, from, button, number] {
+        number->SetActive(true);
+        button->SetActive(false);
+        dailyCoinSignal.Dispatch(from);
+      });
+    }
     for (const char* logo : kLogoNames) cell.logos[logo] = made->FindBelow(logo);
     cell.checkFrame->SetActive(false);
     cell.checkLogo->SetActive(false);
@@ -139,6 +162,13 @@ void ShopTabView::MarkCell(const std::string& id, bool owned, Unlock kind) {
   if (owned) return;
   if (const auto logos = kCellLogos.find(kind); logos != kCellLogos.end()) {
     for (const char* name : logos->second) cell->second.logos[name]->SetActive(true);
+  }
+}
+
+void ShopTabView::UpdateDailyCoin(const std::string& id, bool show) {
+  for (auto& [cellId, cell] : _cells) {
+    cell.freeCoin->SetActive(show && cellId == id);
+    if (show && cellId == id) cell.coinNumber->SetActive(false);
   }
 }
 
@@ -201,6 +231,18 @@ void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   _adFill->fillAmount = progress.fill;
   _adProgressText->SetText(progress.text);
   if (item.unlock == Unlock::LevelReward) _levelReward->SetTerm("LevelReward/" + item.id);
+  // A button whose screen this build lacks would do nothing: it stays hidden, and the panel says no more.
+  const char* popup = PanelPopup(item.unlock);
+  const bool opens = popup && PopupExists(popup);
+  for (const Ref<Button>& button : _otherButtons) {
+    const bool isPanel =
+        std::ranges::any_of(_panels, [&](const auto& panel) { return panel.second == button->object; });
+    if (!opens) {
+      button->SetActive(false);
+    } else if (!isPanel) {
+      button->SetActive(true);  // within its panel, which shows or not
+    }
+  }
 }
 
 void ShopTabView::SetButtonsInteractable(bool interactable) {
@@ -232,6 +274,8 @@ void ShopTabMediator::OnRegister() {
   Listen(view->closeSignal, [this] { _selecting = false; });
   Listen(_actions->granted, &ShopTabMediator::Granted);
   Listen(_actions->adWatched, [this](const std::string& id) { ShowItem(id); });
+  Listen(*redDots, &ShopTabMediator::RedDot);
+  Listen(view->dailyCoinSignal, &ShopTabMediator::DailyCoin);
   if (_policy->item == PassRewardType::Weapon) {
     Listen(*jumpToWeapon, [this](const std::string& id) { StartRoutine(JumpTo(id)); });
   }
@@ -239,7 +283,31 @@ void ShopTabMediator::OnRegister() {
 }
 
 // Hiding the page ended any selection on its way, and closing the Gear page switched the cells' cameras off.
-void ShopTabMediator::TabShow() { Refresh(); }
+void ShopTabMediator::TabShow() {
+  Refresh();
+  redDotModel->Request(kShopBadges);
+}
+
+// The day's coins stand on one locked item, chosen when they are first announced; once taken, they go.
+void ShopTabMediator::RedDot(int, int place, bool show) {
+  if (place != RedDotConfig::WeaponStoreCoin) return;
+  if (!show) return view->UpdateDailyCoin({}, false);
+  if (_dailyCoinPlaced) return;
+  _dailyCoinPlaced = true;
+  const std::vector<std::string> candidates = DailyCoinCandidates(*_items);
+  if (candidates.empty()) return;
+  // The day decides, so that the coins stand on one item all day, and no other draw of the game is disturbed.
+  constexpr int64_t kSecondsADay = 24 * 60 * 60;
+  const int64_t day = (RealTime::GetRealDateTime().Date() - DateTime::UnixEpoch()).WholeSeconds() / kSecondsADay;
+  view->UpdateDailyCoin(candidates[static_cast<size_t>(day) % candidates.size()], true);
+}
+
+void ShopTabMediator::DailyCoin(Ref<Object> cell) {
+  redDotModel->Recv(RedDotConfig::WeaponStoreCoin);
+  coinUpdate->Dispatch();
+  if (coinFly) coinFly->Dispatch(cell);
+  audioInject->Dispatch({.Path = kCoinBurstSound, .OneShot = true});
+}
 
 // Whatever the player did elsewhere since: ownership, the equipped item, the pictures.
 void ShopTabMediator::Refresh() {
@@ -395,7 +463,10 @@ Node GridCell() {
                                   CellLogo("SlotMachineLogo", marvolune::Icon::Dice, anchor::kTopRight),
                                   Shape("GridCheckFrame", surface::Neon(color::kCyan, radius::kM)).Stretch(),
                                   kit::Icon("GridCheckLogo", marvolune::Icon::Check, size::kIconS, color::kCyan)
-                                      .Anchor(anchor::kBottomRight, {-space::kXs, space::kXs})})
+                                      .Anchor(anchor::kBottomRight, {-space::kXs, space::kXs}),
+                                  Label("Coinnumbertext", Words::Name("+50")).Anchor(anchor::kCentre),
+                                  IconButton("FreeCoinBtn", marvolune::Icon::Coin, Tone::Reward, Scale::Small)
+                                      .Anchor(anchor::kBottomLeft, {0, 0})})
                   .Size(kCellSide, kCellSide);
   return Pressable(On(surface::kWell, cell));
 }

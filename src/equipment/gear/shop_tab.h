@@ -29,10 +29,13 @@ class IDataModel;
 class IGlobalParametersModel;
 class IStoreModel;
 class IUsrDataModel;
+class IRedDotModel;
 class ShopItems;
 class UnlockActions;
 struct AdProgress;
 struct AudioInjectSignal;
+struct CoinFlySignal;
+struct DispatchRedDotSignal;
 struct ItemData;
 struct SelcetDecorationSignal;
 struct SwitchWeaponSignal;
@@ -46,6 +49,8 @@ struct WeaponStoreWeaponSignal;
 class ShopTabView : public View, public ITabContent {
  public:
   Signal<std::string> showItemSignal, equipSignal, buyCoinSignal, buyADSignal, redeemSignal, panelSignal;
+  // The day's free coins on a cell were pressed; the cell's object is where they fly from.
+  Signal<Ref<Object>> dailyCoinSignal;
   Signal<> postShowSignal, closeSignal;
 
   BINDER_INJECT void Init();
@@ -56,6 +61,8 @@ class ShopTabView : public View, public ITabContent {
   void BuildGrid(const std::vector<std::shared_ptr<ItemData>>& items);
   bool HasCell(const std::string& id) const { return _cells.contains(id); }
   void MarkCell(const std::string& id, bool owned, Unlock kind);
+  // The day's free coins on one cell, or on none.
+  void UpdateDailyCoin(const std::string& id, bool show);
   void SetCellPicture(const std::string& id, std::shared_ptr<RenderTexture> texture);
   void MoveCheckFrame(const std::string& id);
   void MoveCheckLogo(const std::string& id);
@@ -74,7 +81,7 @@ class ShopTabView : public View, public ITabContent {
 
  private:
   struct Cell {
-    Ref<Object> object, lockMask, checkFrame, checkLogo;
+    Ref<Object> object, lockMask, checkFrame, checkLogo, freeCoin, coinNumber;
     std::map<std::string, Ref<Object>> logos;
     Ref<Image> picture;
   };
@@ -128,6 +135,8 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   void Granted(const std::string& id);
   void PressPanel(const std::string& id);
   void TurnPreview();
+  void RedDot(int requestId, int place, bool show);
+  void DailyCoin(Ref<Object> cell);
   Routine JumpTo(std::string id);
 
   Inject<IStoreModel> storeModel;
@@ -141,6 +150,9 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<SwitchWeaponSignal> switchWeapon;
   Inject<SelcetDecorationSignal> selectDecoration;
   Inject<WeaponStoreWeaponSignal> jumpToWeapon;
+  Inject<IRedDotModel> redDotModel;
+  Inject<DispatchRedDotSignal> redDots;
+  Inject<CoinFlySignal> coinFly;
 
   std::unique_ptr<ShopItems> _items;
   std::unique_ptr<UnlockActions> _actions;
@@ -148,6 +160,7 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   bool _selecting = false;  // a selection is being applied; presses on cells wait for it
   float _turnStart = 0;     // the finger's x where it began or last rested, in pixels
   bool _turning = false;
+  bool _dailyCoinPlaced = false;  // once in the page's life, on the first announcement of the day's coins
 };
 
 // "Prefabs/pop/EquipmentPop"'s weapon and decoration pages.

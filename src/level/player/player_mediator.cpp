@@ -25,6 +25,9 @@ void PlayerMediator::OnRegister() {
   Listen(*inputHitRank, [this](InputHitRank rank) { _watchers.CountCombo(rank); });
   Listen(*cubeMiss, [this] { _watchers.CubeMiss(); });
   Listen(*playGetStingCrushFX, [this](bool on) { _stingProps.PlayGetStingCrushFX(on); });
+  Listen(*fellowHead, [this](IHeadFollower* follower) {
+    if (follower) follower->UpdateMeme(view->HeadDecorationBone());
+  });
   _camera.Listen();
   _equipment.Listen();
 

@@ -30,6 +30,7 @@ struct GameStateUpdateSignal;
 struct GetReadyGamePosSignal;
 struct InputHitRankSignal;
 struct PlayerMoveSignal;
+struct FellowHeadTFSignal;
 struct PlayGetStingCrushFXSignal;
 struct SetSensitiveSignal;
 
@@ -82,6 +83,7 @@ class PlayerMediator : public Mediator<PlayerView> {
   Inject<InputHitRankSignal> inputHitRank;
   Inject<CubeMissSignal> cubeMiss;
   Inject<PlayGetStingCrushFXSignal> playGetStingCrushFX;
+  Inject<FellowHeadTFSignal> fellowHead;
 };
 
 }  // namespace marvolune

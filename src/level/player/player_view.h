@@ -30,6 +30,8 @@ class PlayerView : public View {
   };
 
   void Init();
+  // Where a head decoration sits, which the emote follows.
+  const Object& HeadDecorationBone() const { return *_headDecorationRBone; }
 
   void MoveTo(Vec3 position);
   void ChangePosition(Vec3 position) { MoveTo(position); }

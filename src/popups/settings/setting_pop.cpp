@@ -135,6 +135,8 @@ void SettingPopView::UpdateGameSettingUi(bool receiveDot, bool showRedeem) {
   }
   _reviceRedPoint->SetActive(receiveDot);
   ShowIf(object.FindBelow("RedeemBtn"), showRedeem);
+  // The emotes are a step of their own; until their popup is there, so is no row for it.
+  ShowIf(object.FindBelow("MemeBtnRow"), Resources::Load<Node>(PrefabsPaths::MemePop) != nullptr);
   FitPage();
 }
 
@@ -280,6 +282,7 @@ void SettingPopMediator::OnRegister() {
   Listen(view->volumeSignal, [this] { OpenSub(SettingPaths::VolumeSetPop, PopCaching::Cache); });
   Listen(view->languageBtnSignal, [this] { OpenSub(SettingPaths::LanguageSetPop, PopCaching::Cache); });
   Listen(view->faqBtnSignal, [this] { OpenSub(FaqPopView::kPath, PopCaching::DontCache); });
+  Listen(view->memeBtnSignal, &SettingPopMediator::MemeSet);
   Listen(view->redeemSignal, [this] { OpenSub(RedeemPopView::kPath, PopCaching::DontCache); });
   Listen(view->offsetSignal, &SettingPopMediator::OffsetSet);
   Listen(view->restoreSignal, &SettingPopMediator::Restore);
@@ -376,6 +379,12 @@ void SettingPopMediator::OpenSub(const PopPath<>& path, PopCaching caching) {
   popSignal->Open(path, view->popCache->PopCanvas, caching);
 }
 
+void SettingPopMediator::MemeSet() {
+  constexpr int kFromSettings = 0;
+  if (!Resources::Load<Node>(PrefabsPaths::MemePop) || !view->popCache->PopCanvas) return;
+  popSignal->Open(PrefabsPaths::MemePop, view->popCache->PopCanvas, kFromSettings, PopCaching::Cache);
+}
+
 void SettingPopMediator::OffsetSet() {
   delaySetPopOpen->Dispatch();
   OpenSub(SettingPaths::DelaySetPop, PopCaching::DontCache);
@@ -439,6 +448,7 @@ Node SettingPopTemplate() {
                   .Named("UseProps"),
               SettingRow(marvolune::Icon::Flame, Term("SettingPop/SpecialTrack"), OffOn("UseParkour"))
                   .Named("UseSpecialParkour"),
+              SettingRow(marvolune::Icon::Emote, Term("SettingPop/Emotes"), Open("MemeBtn", "SettingPop/Choose")),
               Row({Grow(SecondaryButton("FaqBtn", Term("SettingPop/Help"),
                                         {.icon = marvolune::Icon::Help, .scale = Scale::Small}))}),
               more,

@@ -45,6 +45,8 @@ class SettingPopView : public PopView {
   Signal<RenderQuality> graphicSignal;
   // The cloud sync button.
   Signal<> syncSignal;
+  // The emotes.
+  Signal<> memeBtnSignal;
   // The form that mails the developers.
   Signal<> feedbackSignal;
   Signal<bool> vibrationSignal, ambientcolorChangeSignal, useItemSignal, useSpecialParkourSignal;
@@ -89,6 +91,7 @@ class SettingPopView : public PopView {
   ON_CLICK("RedeemBtn") void RedeemClick() { redeemSignal.Dispatch(); }
   ON_CLICK("FeedBackBtn") void FeedbackClick() { feedbackSignal.Dispatch(); }
   ON_CLICK("FaqBtn") void FaqClick() { faqBtnSignal.Dispatch(); }
+  ON_CLICK("MemeBtn") void MemeClick() { memeBtnSignal.Dispatch(); }
   ON_CLICK("LowGrayBtn") void LowQualityClick();
   ON_CLICK("HighGrayBtn") void HighQualityClick();
   ON_CLICK("UltraGrayBtn") void UltraQualityClick();
@@ -158,6 +161,7 @@ class SettingPopMediator : public Mediator<SettingPopView>, public SyncFlowScree
   void UseItemSet(bool on);
   void UseSpecialParkourSet(bool on);
   void OpenSub(const PopPath<>& path, PopCaching caching);
+  void MemeSet();
   void OffsetSet();
   void Restore();
   void Close();

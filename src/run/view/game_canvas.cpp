@@ -1,6 +1,7 @@
 #include "run/view/game_canvas.h"
 
 #include "kit/kit.h"
+#include "run/view/fellow_head.h"
 #include "run/view/hud_panel.h"
 #include "run/view/live_view.h"
 #include "run/view/loading_panel.h"
@@ -13,17 +14,6 @@
 #include "run/view/story_result.h"
 
 namespace marvolune {
-namespace {
-
-// The bubble over the runner's head, for an emote.
-Node MemePanelBubble() {
-  using namespace kit;
-  return Surface("MemePanel", surface::kGlass, {kit::Icon("Emote", marvolune::Icon::Emote, size::kIconL, color::kGold)})
-      .Size(size::kControlL, size::kControlL)
-      .Inactive();
-}
-
-}  // namespace
 
 // Later siblings are drawn over earlier ones. The result's steps keep their order, since their children share names.
 Node GameCanvasTemplate() {
@@ -46,7 +36,7 @@ Node GameCanvasTemplate() {
   children.push_back(BackButtonTemplate());
   children.push_back(ResumeTemplate());
   children.push_back(FogButtonTemplate());
-  children.push_back(MemePanelBubble());
+  children.push_back(MemePanelTemplate());
   children.push_back(ReviveTemplate());
   children.push_back(PropTipsTemplate());
   children.push_back(FirstGetPropTemplate());

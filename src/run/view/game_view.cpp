@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "kit/kit.h"
 #include "platform/window/device.h"
+#include "run/view/fellow_head.h"
 #include "run/view/hud_panel.h"
 #include "run/view/loading_panel.h"
 #include "run/view/pause_panel.h"
@@ -124,9 +125,33 @@ void GameView::LoopMemeBreathEffect(bool active) { _panels->ready.LoopMemeBreath
 
 // The bubble over the runner's head is the emotes' own display, which follows the head; until it is there, the
 // screen shows no emote.
-void GameView::SetMemeImage(const std::string&) {}
-void GameView::PlayMemeAnim() {}
-void GameView::HideMeme() {}
+Ref<FellowHead> GameView::Meme() const {
+  const Ref<Object> panel = object.FindBelow("MemePanel");
+  return panel ? panel->Get<FellowHead>() : nullptr;
+}
+
+void GameView::SetMemeImage(const std::string& currentMeme) {
+  if (const Ref<FellowHead> meme = Meme()) meme->SetMemeImage(currentMeme);
+}
+
+void GameView::PlayMemeAnim() {
+  if (const Ref<FellowHead> meme = Meme()) {
+    meme->SetActive(true);
+    meme->PlayAnim();
+  }
+}
+
+void GameView::HideMeme() {
+  if (const Ref<FellowHead> meme = Meme()) {
+    meme->PlayHideAim();
+    meme->SetActive(false);
+  }
+}
+
+IHeadFollower* GameView::MemeFollower() {
+  const Ref<FellowHead> meme = Meme();
+  return meme.Get();
+}
 
 void GameView::SetCutStingItemNums(int num) { _panels->props.SetItemNums(num); }
 void GameView::UpdateUsingCutStingBtn() { _panels->props.UpdateUsingButton(); }

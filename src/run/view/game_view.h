@@ -18,6 +18,7 @@ struct Sprite;
 namespace marvolune {
 
 class EnoughDiamondUI;
+class FellowHead;
 enum class InputHitRank;
 
 enum class NoADFrom { Revive, GameComplete };
@@ -66,6 +67,7 @@ class GameView : public View, public RunScreen {
   void SetMemeImage(const std::string& currentMeme) override;
   void PlayMemeAnim() override;
   void HideMeme() override;
+  IHeadFollower* MemeFollower() override;
 
   // Sting props: their store on the ready screen, the first gift, and the counter of the run.
   Signal<> openCutStingStoreSignal, closeCutStingStoreSignal, CutStingAdGetSignal, CutStingCoinGetSignal;
@@ -166,6 +168,8 @@ class GameView : public View, public RunScreen {
                                  const std::string& sponsor, int followerNum, int newSubcriber) override;
 
  private:
+  Ref<FellowHead> Meme() const;
+
   Ref<Object> _feedBackPanel;
   struct Panels;
   const std::unique_ptr<Panels> _panels;

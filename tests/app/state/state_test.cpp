@@ -28,6 +28,20 @@ TEST_F(StateTest, TheSongAndThePlayerSettleTheScene) {
   EXPECT_EQ(run.ParkourType(), "Android/scene_-1");
 }
 
+TEST_F(StateTest, AChosenSceneIsKeptAcrossLaunchesAndPlaysTheNextRun) {
+  BootRoot();
+  Get<IRunModel>().SetSelectScene(int(Theme::Classic));
+  Restart();
+  IRunModel& run = Get<IRunModel>();
+  EXPECT_EQ(run.SelectScene(), int(Theme::Classic));
+  run.SetLevelEntry(std::make_shared<Level>(Level{.scene = Theme::Normal}));
+  EXPECT_EQ(run.RunScene(), "-2");
+  // Back to the songs' own.
+  run.SetSelectScene(int(Theme::Normal));
+  run.SetLevelEntry(std::make_shared<Level>(Level{.scene = Theme::Summer}));
+  EXPECT_EQ(run.RunScene(), "1");
+}
+
 TEST_F(StateTest, WatchedAdsAreKeptAcrossLaunches) {
   BootRoot();
   PlayerPrefs().SetString(PlayerPrefsKey::WatchAdDic, "{damaged");
