@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "data/splash/splash_mediator.h"
 #include "drive/driver.h"
 #include "engine/core/json.h"
 #include "platform/storage/preferences.h"
@@ -211,6 +212,8 @@ void MakeReturningProfile(const VirtualScreen& screen, const fs::path& profile) 
   engine::Json save = engine::Json::Parse(preferences.GetString(drive::kSaveKey));
   save.Set("passBeginnerGuide", engine::Json(true));
   save.Set("passMusicStyleChoose", engine::Json(true));
+  // A player who has come back is past the first starts, which hold the flashing-lights notice in front.
+  save.Set("showWarningTimes", engine::Json(SplashMediator::kStartsWithWarning));
   if (!preferences.SetString(drive::kSaveKey, save.Dump())) throw std::runtime_error("can't store the save");
   // Its second start, on the menu, is a returning player's.
   GameProcess game(screen, profile);

@@ -32,8 +32,9 @@ std::string InAWindow(int threads) {
 }  // namespace
 
 MARVOLUNE_BENCH(Launch,
-                "launch of the game's program in a window on a returning player's profile, from its start to its "
-                "first frame; to the menu's first frame with the songs' covers in (the median of 5)",
+                "launch of the game's program in a window on a returning player's profile, past the first starts' "
+                "flashing-lights notice, from its start to its first frame; to the menu's first frame with the songs' "
+                "covers in (the median of 5)",
                 "0.25 s; 0.35 s") {
   const VirtualScreen screen;
   const TempFolder profile;

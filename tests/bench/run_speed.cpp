@@ -60,12 +60,13 @@ MARVOLUNE_BENCH(DensestLevelSpeed,
 MARVOLUNE_BENCH(SlowestRunFrame, "the slowest step of that run, without drawing (processor time of all threads)",
                 "under 2 ms") {
   const PlayedRun run = PlayDensestLevel();
+  const auto slowestStep = std::ranges::max_element(run.frames);
   std::vector<double> frames = run.frames;
   std::ranges::sort(frames);
   const double slowest = frames.back(), median = frames[frames.size() / 2];
   const double p99 = frames[frames.size() * 99 / 100];
-  return {fmt::format("{:.2f} ms (99th {:.2f}, median {:.3f}, {} steps)", slowest * 1e3, p99 * 1e3, median * 1e3,
-                      frames.size()),
+  return {fmt::format("{:.2f} ms (step {} of {}; 99th {:.2f}, median {:.3f})", slowest * 1e3,
+                      slowestStep - run.frames.begin() + 1, frames.size(), p99 * 1e3, median * 1e3),
           slowest < kSlowestFrameGoalSeconds, fmt::format("{} (threads: {})", kProcess, run.threads)};
 }
 

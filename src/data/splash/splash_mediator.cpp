@@ -25,7 +25,6 @@
 namespace marvolune {
 namespace {
 
-constexpr int kStartsWithWarning = 5;
 // Long enough to read the flashing-lights notice; a tap puts it away sooner.
 constexpr double kNoticeSeconds = 3;
 

@@ -19,6 +19,11 @@ struct SyncUsrDataSignal;
 
 // The start-up sequence, from the clock to the first scene; `OnRegister` orders its steps and says why.
 class SplashMediator : public Mediator<SplashView> {
+ public:
+  // The first starts show the flashing-lights notice; later ones go on without it.
+  static constexpr int kStartsWithWarning = 5;
+
+ private:
   void OnRegister() override;
 
   void OnTimeReceived();

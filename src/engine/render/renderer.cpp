@@ -158,7 +158,7 @@ class Renderer::Pipeline {
   }
 
   void DrawIntoTexture(const Camera& camera) {
-    const gl::Target& target = _resources.TargetOf(*camera.target);
+    const gl::Target& target = _resources.TargetOf(*camera.target, camera.keepsBackground);
     target.Bind();
     const Color background = camera.background.Scaled(camera.background.a);
     gl::Clear(camera.keepsBackground ? nullptr : &background);

@@ -52,16 +52,18 @@ void RiseStingView::Init() {
 
 void RiseStingView::Update() { rise.Step(static_cast<float>(Time::Delta()), IsCut || IsMiss); }
 
-RiseCubeView& RiseCubeMediator::RiseView() const { return *view.As<RiseCubeView>(); }
+RiseCubeView& RiseCubeMediator::RiseView() const { return *_riseView; }
 
 void RiseCubeMediator::OnRegister() {
+  _riseView = view.As<RiseCubeView>();
   CubeMediator::OnRegister();
   Listen(*playerMove, [this](Vec3 position) { RiseView().rise.PlayerPosZ = position.z; });
 }
 
-RiseStingView& RiseStingMediator::RiseView() const { return *view.As<RiseStingView>(); }
+RiseStingView& RiseStingMediator::RiseView() const { return *_riseView; }
 
 void RiseStingMediator::OnRegister() {
+  _riseView = view.As<RiseStingView>();
   StingMediator::OnRegister();
   Listen(*playerMove, [this](Vec3 position) { RiseView().rise.PlayerPosZ = position.z; });
 }

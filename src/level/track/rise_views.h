@@ -64,6 +64,7 @@ class RiseCubeMediator : public CubeMediator {
 
   // The rise goes by where the runner is alone, so pauses and resumes change nothing.
   Inject<PlayerMoveSignal> playerMove;
+  Ref<RiseCubeView> _riseView;  // the view as its own kind, found once: the runner moves every frame
 };
 
 class RiseStingMediator : public StingMediator {
@@ -75,6 +76,7 @@ class RiseStingMediator : public StingMediator {
   RiseStingView& RiseView() const;
 
   Inject<PlayerMoveSignal> playerMove;
+  Ref<RiseStingView> _riseView;  // the view as its own kind, found once: the runner moves every frame
 };
 
 }  // namespace marvolune

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -88,7 +87,8 @@ class CurlMailer final : public Mailer {
   }
 
   void Poll(double) override {
-    std::deque<Delivery> arrived;
+    // A vector, as an empty one holds no memory: this runs every frame, and mostly finds nothing.
+    std::vector<Delivery> arrived;
     {
       const std::lock_guard lock(_mutex);
       arrived.swap(_arrived);
@@ -154,7 +154,7 @@ class CurlMailer final : public Mailer {
   std::vector<std::thread> _senders;
   std::atomic<int> _busy = 0;
   std::mutex _mutex;
-  std::deque<Delivery> _arrived;  // under the mutex
+  std::vector<Delivery> _arrived;  // under the mutex
 };
 
 }  // namespace

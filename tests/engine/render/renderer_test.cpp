@@ -167,6 +167,41 @@ TEST_F(RendererTest, ARenderTextureIsUprightAndClearAroundItsModel) {
   EXPECT_THAT(At(0, -3), Shows(kBlue));
 }
 
+// Textures of one size share the samples that smooth their edges: each still shows its own camera's picture, and a
+// camera that draws over another's picture in a texture still finds it there.
+TEST_F(RendererTest, TexturesOfOneSizeKeepTheirOwnPictures) {
+  camera->cullingMask = LayerBit(0);
+  const auto first = std::make_shared<RenderTexture>(50, 50), second = std::make_shared<RenderTexture>(50, 50);
+  const auto into = [](const std::shared_ptr<RenderTexture>& texture, int layer, float depth) {
+    const Ref<Camera> drawing = AddCamera();
+    drawing->target = texture;
+    drawing->cullingMask = LayerBit(layer);
+    drawing->depth = depth;
+    return drawing;
+  };
+  into(first, 1, 0);
+  into(second, 2, 1);
+  into(first, 3, 2)->keepsBackground = true;
+  AddSquare({0, 3, 0}, Material::Unlit(kRed))->layer = 1;
+  AddSquare({0, 3, 0}, Material::Unlit(kGreen))->layer = 2;
+  AddSquare({0, -3, 0}, Material::Unlit(kBlue))->layer = 3;
+  Overlay([=](DrawList& list) {
+    list.Quad({{0, 0}, {100, 100}}, kBlack);
+    list.Quad({{0, 0}, {100, 100}}, kWhite, first.get());
+  });
+  Draw();
+  Draw();
+  EXPECT_THAT(At(0, 3), Shows(kRed));
+  EXPECT_THAT(At(0, -3), Shows(kBlue));
+  Overlay([=](DrawList& list) {
+    list.Quad({{0, 0}, {100, 100}}, kBlack);
+    list.Quad({{0, 0}, {100, 100}}, kWhite, second.get());
+  });
+  Draw();
+  EXPECT_THAT(At(0, 3), Shows(kGreen));
+  EXPECT_THAT(At(0, -3), Shows(kBlack));
+}
+
 TEST_F(RendererTest, OnlyWhatIsBrighterThanWhiteBloomsAndOnlyWithGlow) {
   AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
   AddSquare({3, -3, 0}, Material::Unlit(kGreen.Scaled(0.8f)));

@@ -60,15 +60,27 @@ void GpuResources::Bind(const Mesh& mesh) {
   Upload(_geometries.Add(mesh._key, {}), mesh.vertices, mesh.indices, GL_STATIC_DRAW);
 }
 
-const gl::Target& GpuResources::TargetOf(const RenderTexture& texture) {
-  if (const auto* target = _targets.Find(texture._key)) return **target;
-  return *_targets.Add(texture._key, std::make_unique<gl::Target>(texture.Size(), gl::Target::Kind::Multisampled));
+const gl::Target& GpuResources::TargetOf(const RenderTexture& texture, bool keepsContent) {
+  const glm::ivec2 size = texture.Size();
+  std::unique_ptr<gl::Target>* target = _targets.Find(texture._key);
+  const bool sharesSamples = target && (*target)->SharesSamples();
+  if (target && !(keepsContent && sharesSamples)) return **target;
+  std::shared_ptr<const gl::Samples> samples;
+  if (!keepsContent && !sharesSamples) {
+    std::weak_ptr<const gl::Samples>& shared = _sharedSamples[{size.x, size.y}];
+    samples = shared.lock();
+    if (!samples) shared = samples = std::make_shared<gl::Samples>(size);
+  }
+  auto made = std::make_unique<gl::Target>(size, gl::Target::Kind::Multisampled, std::move(samples));
+  if (target) return *(*target = std::move(made));
+  return *_targets.Add(texture._key, std::move(made));
 }
 
 void GpuResources::DropOrphans() {
   _images.DropOrphans();
   _geometries.DropOrphans();
   _targets.DropOrphans();
+  std::erase_if(_sharedSamples, [](const auto& entry) { return entry.second.expired(); });
 }
 
 void GpuResources::Upload(gl::Geometry& geometry, std::span<const MeshVertex> vertices,

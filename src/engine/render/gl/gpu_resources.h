@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,9 @@ class GpuResources {
  public:
   void Bind(const Texture& texture);  // To unit 0, with its colours multiplied by alpha.
   void Bind(const Mesh& mesh);
-  const gl::Target& TargetOf(const RenderTexture& texture);
+  // A texture's target shares its samples with the others of its size, unless a camera goes on drawing over what
+  // was drawn before (`keepsContent`): that one is given samples of its own, from then on.
+  const gl::Target& TargetOf(const RenderTexture& texture, bool keepsContent);
 
   void DropOrphans();
   // The names of the pictures from files that were uploaded since the last call, each once in its life.
@@ -52,6 +55,7 @@ class GpuResources {
   Cache<gl::Image> _images;
   Cache<gl::Geometry> _geometries;
   Cache<std::unique_ptr<gl::Target>> _targets;
+  std::map<std::pair<int, int>, std::weak_ptr<const gl::Samples>> _sharedSamples;  // by width and height
   std::vector<std::string> _newPictures;
 };
 

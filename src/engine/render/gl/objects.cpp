@@ -100,23 +100,30 @@ Program::Program(std::string_view name, const std::string& source) : _id(glCreat
   for (const char* sampler : {"_MainTex", "_SecondTex", "_Noise"}) glUniform1i(Uniform(sampler), unit++);
 }
 
-Target::Target(glm::ivec2 size, Kind kind) : size(size), kind(kind) {
+Samples::Samples(glm::ivec2 size) : size(size) {
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  AttachStorage(GL_COLOR_ATTACHMENT0, _color, GL_RGBA8, size, kSamples);
+  AttachStorage(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, size, kSamples);
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+Target::Target(glm::ivec2 size, Kind kind, std::shared_ptr<const Samples> samples)
+    : size(size), kind(kind), _samples(std::move(samples)), _givenSamples(_samples != nullptr) {
+  if (kind == Kind::Multisampled && !_samples) _samples = std::make_shared<Samples>(size);
+  if (kind != Kind::Multisampled) _samples.reset();
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   AllocateImage(image, size, GL_RGBA8);
   glBindFramebuffer(GL_FRAMEBUFFER, _plain);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
-  const int samples = kind == Kind::Multisampled ? kSamples : 0;
-  if (samples) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _multisampled);
-    AttachStorage(GL_COLOR_ATTACHMENT0, _samples, GL_RGBA8, size, samples);
-  }
-  if (kind != Kind::Flat) AttachStorage(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, size, samples);
+  if (kind == Kind::WithDepth) AttachStorage(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, size, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
 void Target::Bind() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, kind == Kind::Multisampled ? _multisampled : _plain);
+  glBindFramebuffer(GL_FRAMEBUFFER, _samples ? _samples->framebuffer : _plain);
   glViewport(0, 0, size.x, size.y);
 }
 
@@ -126,8 +133,8 @@ void Target::BindResolved() const {
 }
 
 void Target::Resolve() const {
-  if (kind != Kind::Multisampled) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled);
+  if (!_samples) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples->framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _plain);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,26 +87,45 @@ class Program {
   GLuint _id;
 };
 
+// The multisampled colour and depth that a target is drawn into before it is resolved into its image. Targets of one
+// size may share them, as each is resolved as soon as it has been drawn: they hold nothing between two drawings
+// (unless one drawing goes on from the last, which needs samples of its own).
+class Samples {
+ public:
+  explicit Samples(glm::ivec2 size);
+
+  const glm::ivec2 size;
+  const Framebuffer framebuffer;
+
+ private:
+  Renderbuffer _color, _depth;
+};
+
 // A picture that can be drawn into and then read as a texture.
 class Target {
  public:
   enum class Kind { Flat, WithDepth, Multisampled };
 
-  Target(glm::ivec2 size, Kind kind);
+  // A multisampled target given no samples makes its own.
+  Target(glm::ivec2 size, Kind kind, std::shared_ptr<const Samples> samples = nullptr);
 
   void Bind() const;
   // For reading its pixels back, once resolved.
   void BindResolved() const;
   // Call after drawing and before reading `image`.
   void Resolve() const;
+  // Whether it was given its samples, which other targets may draw into too.
+  bool SharesSamples() const { return _givenSamples; }
 
   const glm::ivec2 size;
   const Kind kind;
   const Image image;
 
  private:
-  Framebuffer _plain, _multisampled;
-  Renderbuffer _samples, _depth;
+  Framebuffer _plain;
+  Renderbuffer _depth;                      // of a target with depth and no samples
+  std::shared_ptr<const Samples> _samples;  // of a multisampled one
+  bool _givenSamples = false;
 };
 
 // Clears the bound framebuffer: its depth, and its colour if one is given.
