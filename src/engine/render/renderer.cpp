@@ -85,7 +85,7 @@ class Renderer::Pipeline {
   std::vector<std::string> TakeNewPictures() { return _resources.TakeNewPictures(); }
 
   Bitmap ReadBack(const RenderTexture& texture) {
-    const gl::Target& target = _resources.TargetOf(texture);
+    const gl::Target& target = _resources.TargetOf(texture, false);
     target.BindResolved();
     Bitmap picture = ReadPixels(target.size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
