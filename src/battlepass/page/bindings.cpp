@@ -6,6 +6,7 @@
 #include "battlepass/page/bp_purchase_pop.h"
 #include "battlepass/page/bp_receive_reward_pop.h"
 #include "battlepass/page/season_ended_pop.h"
+#include "battlepass/slotmachine/slot_machine_pop.h"
 #include "engine/scene/resources.h"
 #include "menu/menu_signals.h"
 
@@ -18,6 +19,7 @@ void BindBattlePassPage(Context& menu) {
   menu.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
   menu.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
   menu.BindMediator<GetBattlePassAnimPopView, PlainPopMediator<GetBattlePassAnimPopView>>();
+  menu.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
 }
 
 void AddBattlePassPageTemplates() {
@@ -37,6 +39,10 @@ void AddBattlePassPageTemplates() {
   Resources::AddTemplate("Prefabs/menu/ItemCell", ItemCellTemplate);
   Resources::AddTemplate("Prefabs/menu/LevelCell", LevelCellTemplate);
   Resources::AddTemplate("Prefabs/menu/WeaponCell", WeaponCellTemplate);
+  Resources::AddTemplate(SlotMachinePopView::kPath, SlotMachinePopTemplate);
+  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Item", SlotItemTemplate);
+  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Weapon", SlotWeaponTemplate);
+  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Level", SlotLevelTemplate);
 }
 
 }  // namespace marvolune

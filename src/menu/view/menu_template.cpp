@@ -70,13 +70,22 @@ Node TabStripNode() {
       .With<TabScrollView>();
 }
 
+// The slot machine's button: a dot until the free spin is taken, then the "new" tag while the configuration says so.
+Node SlotMachineButton() {
+  return IconButton("SlotMachineBtn", marvolune::Icon::Dice, Tone::Accent, Scale::Small)
+      .Add(Floating(RedDot("redPoint")).Anchor(anchor::kTopRight).Inactive())
+      .Add(Floating(kit::Tag("newBiao", Term("Slot/NewTag"))).Anchor(anchor::kTop, {0, space::kS}).Inactive())
+      .Inactive();
+}
+
 Node OfferButtons() {
   return Row("BtnGroup",
              {SecondaryButton("SongBoxBtn", Term("Menu/SongBox"), {marvolune::Icon::Box, Scale::Small})
                   .Add(ChristmasHead("christmasHead", kOfferHat)),
               SecondaryButton("DailySongsBtn", Term("Menu/DailySongs"), {marvolune::Icon::Clock, Scale::Small})
                   .Add(ChristmasHead("christmasHead", kOfferHat)),
-              Spacer(), IconButton("DebugBtn", marvolune::Icon::Bug, Tone::Secondary, Scale::Small).Inactive(),
+              SlotMachineButton(), Spacer(),
+              IconButton("DebugBtn", marvolune::Icon::Bug, Tone::Secondary, Scale::Small).Inactive(),
               IconButton("StatsBtn", marvolune::Icon::Stats, Tone::Secondary, Scale::Small).Inactive(),
               IconButton("SetBtn", marvolune::Icon::Settings, Tone::Secondary, Scale::Small).Inactive()},
              {.gap = space::kS, .justify = Justify::Start});

@@ -44,6 +44,7 @@ struct OfferButton {
 constexpr OfferButton kOfferButtons[] = {
     {"SongBoxBtn", PrefabsPaths::SongBoxPop.Name()},
     {"DailySongsBtn", PrefabsPaths::DailySongsPop.Name()},
+    {"SlotMachineBtn", PrefabsPaths::SlotMachinePop.Name()},
 };
 
 }  // namespace
@@ -115,7 +116,7 @@ bool MenuView::ShowStoreParts() {
 
 void MenuView::ShowOfferButtons() {
   for (const OfferButton& offer : kOfferButtons) {
-    const Ref<Object> button = object.FindBelow(offer.name);
+    const Ref<Object> button = _btnGroup->FindBelow(offer.name);  // the Gear page has buttons of these names too
     if (!button) continue;
     const bool made = Resources::Load<Node>(offer.popup) != nullptr;
     button->SetActive(made);
@@ -162,6 +163,18 @@ void MenuView::ShowFeedBack() {
 void MenuView::ShowDebugBtn(bool shown) {
   _debugBtn->object.SetActive(shown);
   _btnGroup->SetActive(_btnGroup->ActiveSelf() || shown);
+}
+
+void MenuView::SetSlotMachineOrGiftActive(bool isSlot) {
+  const Ref<Object> button = _btnGroup->FindBelow("SlotMachineBtn");
+  if (button && !isSlot) button->SetActive(false);
+}
+
+void MenuView::ActiveSlotMachineNewTag(bool freeSpinUsed, bool newTag) {
+  const Ref<Object> button = _btnGroup->FindBelow("SlotMachineBtn");
+  if (!button) return;
+  if (const Ref<Object> dot = button->FindBelow("redPoint")) dot->SetActive(!freeSpinUsed);
+  if (const Ref<Object> tag = button->FindBelow("newBiao")) tag->SetActive(freeSpinUsed && newTag);
 }
 
 void MenuView::SetChristmasActive(bool active) {

@@ -158,6 +158,9 @@ class MenuView : public View {
   void ShowDebugBtn(bool shown);
   // The holiday dress: hats on the offer buttons, and snow over the background.
   void SetChristmasActive(bool active);
+  // The slot machine's button shows when the configuration has it; its dot or tag as `ActiveSlotMachineNewTag` says.
+  void SetSlotMachineOrGiftActive(bool isSlot);
+  void ActiveSlotMachineNewTag(bool freeSpinUsed, bool newTag);
   void ActiveChristmasSnowUIBtn(bool active);
   void SetChristmasBGEffect(bool active);
 
