@@ -22,6 +22,8 @@ void BindBattlePassPage(Context& menu) {
   menu.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
 }
 
+void BindBattlePassRunPopups(Context& game) { game.BindMediator<SlotMachinePopView, SlotMachinePopMediator>(); }
+
 void AddBattlePassPageTemplates() {
   constexpr int kSeasons = 4;  // a background for each season that the configuration knows
   Resources::AddTemplate(BpView::kPath, BpPageTemplate);
