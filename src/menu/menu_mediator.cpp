@@ -260,13 +260,24 @@ void MenuMediator::ListenToSlotMachine() {
     view->ActiveSlotMachineNewTag(usrDataModel->UseSlotFreeChance, configModel->SlotNewTag);
   };
   view->SetSlotMachineOrGiftActive(configModel->IsShowSlotMachine);
+  view->SetRollingMachineActive(configModel->OpenChristmas);
   showTag();
   if (slotMachineRedDot) Listen(*slotMachineRedDot, showTag);
   Listen(view->openPopSignal, [](const std::string& path) {
-    if (path != PrefabsPaths::SlotMachinePop.Name()) return;
-    AnalyticsHelper::ReportClickSlotmachineIcon("normal");
-    AnalyticsHelper::ReportSlotmachineShow("normal");
+    const bool slot = path == PrefabsPaths::SlotMachinePop.Name();
+    if (!slot && path != PrefabsPaths::RollingMachinePop.Name()) return;
+    AnalyticsHelper::ReportClickSlotmachineIcon(slot ? "normal" : "christmas");
+    AnalyticsHelper::ReportSlotmachineShow(slot ? "normal" : "christmas");
   });
+  // A link to the holiday machine that comes while the menu is up opens it here, not at the next start.
+  if (rollingDeepLink) {
+    Listen(*rollingDeepLink, [this] {
+      if (!Resources::Load<Node>(PrefabsPaths::RollingMachinePop.Name())) return;
+      usrDataModel->DeepLinkOpenRolling = false;
+      popSignal->Open(PrefabsPaths::RollingMachinePop, view->MenuTopCanvas, PopCaching::DontCache);
+      AnalyticsHelper::ReportSlotmachineShow("christmas");
+    });
+  }
 }
 
 void MenuMediator::InjectSyncData() {

@@ -41,6 +41,7 @@ struct StorePopOpenSignal;
 struct VipPopCloseSignal;
 struct SwitchLangSignal;
 struct UpdateSlotMachineRedDotSignal;
+struct RollingDeepLinkSignal;
 enum class PopCaching;
 
 // The menu's controller: it brings the menu up, plays the last song's preview, fills the list for the chosen tab,
@@ -121,6 +122,7 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<BattlePassRedPointChangeSignal> battlePassRedPoint;
   Inject<IBpModel> bpModel;
   Inject<UpdateSlotMachineRedDotSignal> slotMachineRedDot;
+  Inject<RollingDeepLinkSignal> rollingDeepLink;
   Inject<TabButtonClickSignal> tabButtonClickSignal;
   Inject<PopSignal> popSignal;
   Inject<LoadSceneSignal> loadScene;

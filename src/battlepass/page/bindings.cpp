@@ -6,6 +6,7 @@
 #include "battlepass/page/bp_purchase_pop.h"
 #include "battlepass/page/bp_receive_reward_pop.h"
 #include "battlepass/page/season_ended_pop.h"
+#include "battlepass/slotmachine/rolling_machine_pop.h"
 #include "battlepass/slotmachine/slot_machine_pop.h"
 #include "engine/scene/resources.h"
 #include "menu/menu_signals.h"
@@ -20,9 +21,13 @@ void BindBattlePassPage(Context& menu) {
   menu.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
   menu.BindMediator<GetBattlePassAnimPopView, PlainPopMediator<GetBattlePassAnimPopView>>();
   menu.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
+  menu.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
 }
 
-void BindBattlePassRunPopups(Context& game) { game.BindMediator<SlotMachinePopView, SlotMachinePopMediator>(); }
+void BindBattlePassRunPopups(Context& game) {
+  game.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
+  game.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
+}
 
 void AddBattlePassPageTemplates() {
   constexpr int kSeasons = 4;  // a background for each season that the configuration knows
@@ -45,6 +50,8 @@ void AddBattlePassPageTemplates() {
   Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Item", SlotItemTemplate);
   Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Weapon", SlotWeaponTemplate);
   Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Level", SlotLevelTemplate);
+  Resources::AddTemplate(RollingMachinePopView::kPath, RollingMachinePopTemplate);
+  Resources::AddTemplate("Prefabs/menu/SlotGiftCell", SlotGiftCellTemplate);
 }
 
 }  // namespace marvolune

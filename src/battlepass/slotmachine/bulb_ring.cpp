@@ -37,6 +37,13 @@ void BulbRing::Run(Routine routine) {
 void BulbRing::Alternate() { Run(Alternating()); }
 void BulbRing::Chase() { Run(Chasing()); }
 void BulbRing::Flash() { Run(Flashing()); }
+void BulbRing::HoldThenFlash(float seconds) { Run(Holding(seconds)); }
+
+Routine BulbRing::Holding(float seconds) {
+  Show(std::vector<int>(_bulbs.size(), kLooks - 1));
+  co_await Seconds(seconds);
+  Flash();
+}
 
 Routine BulbRing::Alternating() {
   for (bool evenLit = false;; evenLit = !evenLit) {

@@ -27,6 +27,8 @@ class BulbRing : public Component {
   void Chase();
   // Ends a chase with the flash, which leads back to rest.
   void Flash();
+  // All dark for a moment, then the flash.
+  void HoldThenFlash(float seconds);
 
  private:
   void OnAwake() override;
@@ -36,6 +38,7 @@ class BulbRing : public Component {
   Routine Alternating();
   Routine Chasing();
   Routine Flashing();
+  Routine Holding(float seconds);
 
   std::vector<Ref<Image>> _bulbs;
   std::vector<SpritePtr> _looks;

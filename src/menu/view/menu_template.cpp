@@ -78,13 +78,20 @@ Node SlotMachineButton() {
       .Inactive();
 }
 
+// The holiday machine of hats, while the holiday lasts.
+Node ChristmasSlotMachineButton() {
+  return IconButton("ChristmasSlotMachineBtn", marvolune::Icon::Hat, Tone::Accent, Scale::Small)
+      .Add(ChristmasHead("christmasHead", kOfferHat))
+      .Inactive();
+}
+
 Node OfferButtons() {
   return Row("BtnGroup",
              {SecondaryButton("SongBoxBtn", Term("Menu/SongBox"), {marvolune::Icon::Box, Scale::Small})
                   .Add(ChristmasHead("christmasHead", kOfferHat)),
               SecondaryButton("DailySongsBtn", Term("Menu/DailySongs"), {marvolune::Icon::Clock, Scale::Small})
                   .Add(ChristmasHead("christmasHead", kOfferHat)),
-              SlotMachineButton(), Spacer(),
+              SlotMachineButton(), ChristmasSlotMachineButton(), Spacer(),
               IconButton("DebugBtn", marvolune::Icon::Bug, Tone::Secondary, Scale::Small).Inactive(),
               IconButton("StatsBtn", marvolune::Icon::Stats, Tone::Secondary, Scale::Small).Inactive(),
               IconButton("SetBtn", marvolune::Icon::Settings, Tone::Secondary, Scale::Small).Inactive()},

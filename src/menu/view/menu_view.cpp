@@ -45,6 +45,7 @@ constexpr OfferButton kOfferButtons[] = {
     {"SongBoxBtn", PrefabsPaths::SongBoxPop.Name()},
     {"DailySongsBtn", PrefabsPaths::DailySongsPop.Name()},
     {"SlotMachineBtn", PrefabsPaths::SlotMachinePop.Name()},
+    {"ChristmasSlotMachineBtn", PrefabsPaths::RollingMachinePop.Name()},
 };
 
 }  // namespace
@@ -168,6 +169,11 @@ void MenuView::ShowDebugBtn(bool shown) {
 void MenuView::SetSlotMachineOrGiftActive(bool isSlot) {
   const Ref<Object> button = _btnGroup->FindBelow("SlotMachineBtn");
   if (button && !isSlot) button->SetActive(false);
+}
+
+void MenuView::SetRollingMachineActive(bool holiday) {
+  const Ref<Object> button = _btnGroup->FindBelow("ChristmasSlotMachineBtn");
+  if (button && !holiday) button->SetActive(false);
 }
 
 void MenuView::ActiveSlotMachineNewTag(bool freeSpinUsed, bool newTag) {

@@ -161,6 +161,7 @@ class MenuView : public View {
   // The slot machine's button shows when the configuration has it; its dot or tag as `ActiveSlotMachineNewTag` says.
   void SetSlotMachineOrGiftActive(bool isSlot);
   void ActiveSlotMachineNewTag(bool freeSpinUsed, bool newTag);
+  void SetRollingMachineActive(bool holiday);
   void ActiveChristmasSnowUIBtn(bool active);
   void SetChristmasBGEffect(bool active);
 
