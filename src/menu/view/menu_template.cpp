@@ -91,7 +91,7 @@ Node OfferButtons() {
                   .Add(ChristmasHead("christmasHead", kOfferHat)),
               SecondaryButton("DailySongsBtn", Term("Menu/DailySongs"), {marvolune::Icon::Clock, Scale::Small})
                   .Add(ChristmasHead("christmasHead", kOfferHat)),
-              SlotMachineButton(), ChristmasSlotMachineButton(), Spacer(),
+              ChristmasSlotMachineButton(), Spacer(),
               IconButton("DebugBtn", marvolune::Icon::Bug, Tone::Secondary, Scale::Small).Inactive(),
               IconButton("StatsBtn", marvolune::Icon::Stats, Tone::Secondary, Scale::Small).Inactive(),
               IconButton("SetBtn", marvolune::Icon::Settings, Tone::Secondary, Scale::Small).Inactive()},
@@ -119,10 +119,16 @@ Node BattlePassButton() {
       .Inactive();
 }
 
+// The season pass's button, with the slot machine's beside it.
+Node PassRow() {
+  return Row("PassRow", {Grow(BattlePassButton()), SlotMachineButton()},
+             {.gap = space::kS, .justify = Justify::End, .direction = RowDirection::Reading});
+}
+
 Node MainPage() {
   Node middle = Column("Middle",
                        {On(surface::kGlass, TabStripNode()), SearchPartTemplate().Named("LevelSearchPart").Inactive(),
-                        OfferButtons(), BattlePassButton()},
+                        OfferButtons(), PassRow()},
                        {.gap = space::kS});
   Node list = kit::List("LevelListScrollView", kVertical, 0).With<MenuScrollView>().With<CheckIfDragging>();
   // The list ends above the bottom bar.

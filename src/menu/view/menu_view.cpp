@@ -44,7 +44,6 @@ struct OfferButton {
 constexpr OfferButton kOfferButtons[] = {
     {"SongBoxBtn", PrefabsPaths::SongBoxPop.Name()},
     {"DailySongsBtn", PrefabsPaths::DailySongsPop.Name()},
-    {"SlotMachineBtn", PrefabsPaths::SlotMachinePop.Name()},
     {"ChristmasSlotMachineBtn", PrefabsPaths::RollingMachinePop.Name()},
 };
 
@@ -167,8 +166,15 @@ void MenuView::ShowDebugBtn(bool shown) {
 }
 
 void MenuView::SetSlotMachineOrGiftActive(bool isSlot) {
-  const Ref<Object> button = _btnGroup->FindBelow("SlotMachineBtn");
-  if (button && !isSlot) button->SetActive(false);
+  const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn");
+  const std::string path(PrefabsPaths::SlotMachinePop.Name());
+  _slotMachineWanted = button && isSlot && Resources::Load<Node>(path);
+  if (!button) return;
+  button->SetActive(_slotMachineWanted && CurTab() != TabStrip::kSearchTab);
+  if (const auto press = button->Get<Button>(); press && _slotMachineWanted) {
+    Unlisten(press->onClick);
+    Listen(press->onClick, [this, path] { openPopSignal.Dispatch(path); });
+  }
 }
 
 void MenuView::SetRollingMachineActive(bool holiday) {
@@ -177,7 +183,7 @@ void MenuView::SetRollingMachineActive(bool holiday) {
 }
 
 void MenuView::ActiveSlotMachineNewTag(bool freeSpinUsed, bool newTag) {
-  const Ref<Object> button = _btnGroup->FindBelow("SlotMachineBtn");
+  const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn");
   if (!button) return;
   if (const Ref<Object> dot = button->FindBelow("redPoint")) dot->SetActive(!freeSpinUsed);
   if (const Ref<Object> tag = button->FindBelow("newBiao")) tag->SetActive(freeSpinUsed && newTag);
@@ -320,6 +326,9 @@ void MenuView::ActiveLevelSearchArea(bool active) {
 
 void MenuView::SetBattlePassAndBtnGroupActive(bool activeSearch) {
   _battlePassBtn->SetActive(_battlePassWanted && !activeSearch);
+  if (const Ref<Object> slot = _slotMachineBtn->FindBelow("SlotMachineBtn")) {
+    slot->SetActive(_slotMachineWanted && !activeSearch);
+  }
   bool any = false;
   for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
   _btnGroup->SetActive(!activeSearch && any);
