@@ -25,6 +25,10 @@ void BindBattlePassPage(Context& menu) {
 }
 
 void BindBattlePassRunPopups(Context& game) {
+  game.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
+  game.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
+  game.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
+  game.BindMediator<GetBattlePassAnimPopView, PlainPopMediator<GetBattlePassAnimPopView>>();
   game.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
   game.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
 }

@@ -41,9 +41,12 @@ void SeasonEndedPopView::Toggle(Button& mine, Button& other) {
 }
 
 void SeasonEndedPopMeadiator::OnRegister() {
-  Listen(*listPageSwitched, [this](ListPage page) {
-    if (page != ListPage::BattlePass) view->Close();
-  });
+  // A run has no list pages: there the popup stays until it is closed.
+  if (listPageSwitched) {
+    Listen(*listPageSwitched, [this](ListPage page) {
+      if (page != ListPage::BattlePass) view->Close();
+    });
+  }
   view->Init();
 }
 

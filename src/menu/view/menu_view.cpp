@@ -170,7 +170,7 @@ void MenuView::SetSlotMachineOrGiftActive(bool isSlot) {
   const std::string path(PrefabsPaths::SlotMachinePop.Name());
   _slotMachineWanted = button && isSlot && Resources::Load<Node>(path);
   if (!button) return;
-  button->SetActive(_slotMachineWanted && CurTab() != TabStrip::kSearchTab);
+  ShowSlotMachineBtn();
   if (const auto press = button->Get<Button>(); press && _slotMachineWanted) {
     Unlisten(press->onClick);
     Listen(press->onClick, [this, path] { openPopSignal.Dispatch(path); });
@@ -180,6 +180,15 @@ void MenuView::SetSlotMachineOrGiftActive(bool isSlot) {
 void MenuView::SetRollingMachineActive(bool holiday) {
   const Ref<Object> button = _btnGroup->FindBelow("ChristmasSlotMachineBtn");
   if (button && !holiday) button->SetActive(false);
+}
+
+// The dice comes with the pass's button, which a player sees from the third game on, and goes with it.
+// Their row takes no room while neither shows.
+void MenuView::ShowSlotMachineBtn() {
+  if (const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn")) {
+    button->SetActive(_slotMachineWanted && _battlePassBtn->ActiveSelf());
+  }
+  _slotMachineBtn->SetActive(_battlePassBtn->ActiveSelf());
 }
 
 void MenuView::ActiveSlotMachineNewTag(bool freeSpinUsed, bool newTag) {
@@ -238,6 +247,7 @@ void MenuView::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
   if (page == MenuTabPage::MainMenu) {
     if (!isInit) RefreshList();
     _battlePassBtn->SetActive(_battlePassWanted && CurTab() != TabStrip::kSearchTab);
+    ShowSlotMachineBtn();
   } else if (before == MenuTabPage::MainMenu) {
     _updatePanelActive = _updatePanel->ActiveSelf();
     _updatePanel->SetActive(false);
@@ -326,9 +336,7 @@ void MenuView::ActiveLevelSearchArea(bool active) {
 
 void MenuView::SetBattlePassAndBtnGroupActive(bool activeSearch) {
   _battlePassBtn->SetActive(_battlePassWanted && !activeSearch);
-  if (const Ref<Object> slot = _slotMachineBtn->FindBelow("SlotMachineBtn")) {
-    slot->SetActive(_slotMachineWanted && !activeSearch);
-  }
+  ShowSlotMachineBtn();
   bool any = false;
   for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
   _btnGroup->SetActive(!activeSearch && any);

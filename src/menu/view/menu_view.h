@@ -162,6 +162,7 @@ class MenuView : public View {
   void SetSlotMachineOrGiftActive(bool isSlot);
   void ActiveSlotMachineNewTag(bool freeSpinUsed, bool newTag);
   void SetRollingMachineActive(bool holiday);
+  void ShowSlotMachineBtn();
   void ActiveChristmasSnowUIBtn(bool active);
   void SetChristmasBGEffect(bool active);
 
