@@ -70,6 +70,16 @@ Route ReturnRoute(ListPage back, int battlePassRow) {
   }
 }
 
+std::optional<ListItem> ListItemOf(PassRewardType type, int songId, int amount, const std::string& nameTerm) {
+  switch (type) {
+    case PassRewardType::Level: return ListItem{"song_" + std::to_string(songId), 1};
+    case PassRewardType::Coin: return ListItem{"coin", amount};
+    case PassRewardType::Weapon: return ListItem{nameTerm, 1};
+    case PassRewardType::ScProp: return ListItem{"sting", amount};
+    default: return std::nullopt;
+  }
+}
+
 std::string MenuLevelLabel(const std::string& pageLabel, float fill) {
   int level = 0;
   const char* end = pageLabel.data() + pageLabel.size();

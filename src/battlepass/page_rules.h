@@ -50,6 +50,15 @@ struct Route {
 };
 Route ReturnRoute(ListPage back, int battlePassRow);
 
+// What a tap on a cell, or a claim, reports of its reward: an id and a number. Only songs, coins, weapons (by their
+// name's term) and sting props report.
+struct ListItem {
+  std::string id;
+  int num = 0;
+  bool operator==(const ListItem&) const = default;
+};
+std::optional<ListItem> ListItemOf(PassRewardType type, int songId, int amount, const std::string& nameTerm);
+
 // The menu's button shows the level reached, one less than the page's label (the level worked toward) until the bar
 // is full; "MAX" and any other words stay as they are.
 std::string MenuLevelLabel(const std::string& pageLabel, float fill);

@@ -22,6 +22,7 @@
 #include "engine/ui/scroll_view.h"
 #include "level/run_level_resources_model.h"
 #include "menu/language/language_string.h"
+#include "menu/menu_signals.h"
 #include "menu/tabs/tab_config_model.h"
 #include "menu/view/menu_scroll_view.h"
 #include "popups/framework/extra_data.h"
@@ -68,6 +69,7 @@ void MenuMediator::OnRegister() {
   ListenToSongCells();
   ListenToInterruptions();
   ListenToBattlePass();
+  ListenToSlotMachine();
   _preview.Start(audioSource);
 
   _tabs.CheckSongsList();
@@ -249,6 +251,31 @@ void MenuMediator::ListenToBattlePass() {
   Listen(*battlePassTitle, [this](const BattlePassTitleInfo& info) { view->ShowBattlePassBtn(info); });
   Listen(*battlePassFill, [this](float fill) { view->BattlePassFillAmountUpdate(fill, bpModel->SeasonActive()); });
   Listen(*battlePassRedPoint, [this](int count) { view->BattlePassRedPointUpdate(count, bpModel->SeasonActive()); });
+}
+
+void MenuMediator::ListenToSlotMachine() {
+  const auto showTag = [this] {
+    view->ActiveSlotMachineNewTag(usrDataModel->UseSlotFreeChance, configModel->SlotNewTag);
+  };
+  view->SetSlotMachineOrGiftActive(configModel->IsShowSlotMachine);
+  view->SetRollingMachineActive(configModel->OpenChristmas);
+  showTag();
+  if (slotMachineRedDot) Listen(*slotMachineRedDot, showTag);
+  Listen(view->openPopSignal, [](const std::string& path) {
+    const bool slot = path == PrefabsPaths::SlotMachinePop.Name();
+    if (!slot && path != PrefabsPaths::RollingMachinePop.Name()) return;
+    AnalyticsHelper::ReportClickSlotmachineIcon(slot ? "normal" : "christmas");
+    AnalyticsHelper::ReportSlotmachineShow(slot ? "normal" : "christmas");
+  });
+  // A link to the holiday machine that comes while the menu is up opens it here, not at the next start.
+  if (rollingDeepLink) {
+    Listen(*rollingDeepLink, [this] {
+      if (!Resources::Load<Node>(PrefabsPaths::RollingMachinePop.Name())) return;
+      usrDataModel->DeepLinkOpenRolling = false;
+      popSignal->Open(PrefabsPaths::RollingMachinePop, view->MenuTopCanvas, PopCaching::DontCache);
+      AnalyticsHelper::ReportSlotmachineShow("christmas");
+    });
+  }
 }
 
 void MenuMediator::InjectSyncData() {

@@ -40,6 +40,8 @@ struct StorePopCloseSignal;
 struct StorePopOpenSignal;
 struct VipPopCloseSignal;
 struct SwitchLangSignal;
+struct UpdateSlotMachineRedDotSignal;
+struct RollingDeepLinkSignal;
 enum class PopCaching;
 
 // The menu's controller: it brings the menu up, plays the last song's preview, fills the list for the chosen tab,
@@ -65,6 +67,7 @@ class MenuMediator : public Mediator<MenuView> {
   void ListenToInterruptions();
   void SwitchListPage(ListPage page);
   void ListenToBattlePass();
+  void ListenToSlotMachine();
   void SetClick();
   void ShowStatsBoard();
   // The developers' button shows in debug mode, in a development build and on a pre-release flavour, while the debug
@@ -118,6 +121,8 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<BattlePassFillAmountChangeSignal> battlePassFill;
   Inject<BattlePassRedPointChangeSignal> battlePassRedPoint;
   Inject<IBpModel> bpModel;
+  Inject<UpdateSlotMachineRedDotSignal> slotMachineRedDot;
+  Inject<RollingDeepLinkSignal> rollingDeepLink;
   Inject<TabButtonClickSignal> tabButtonClickSignal;
   Inject<PopSignal> popSignal;
   Inject<LoadSceneSignal> loadScene;

@@ -84,5 +84,14 @@ TEST(PageRules, MenuButtonShowsTheLevelReached) {
   EXPECT_EQ(MenuLevelLabel("1", 0), "0");
 }
 
+TEST(PageRules, ACellReportsWhatItHolds) {
+  EXPECT_EQ(ListItemOf(Type::Level, 25, 0, ""), (ListItem{"song_25", 1}));
+  EXPECT_EQ(ListItemOf(Type::Coin, 0, 100, ""), (ListItem{"coin", 100}));
+  EXPECT_EQ(ListItemOf(Type::ScProp, 0, 3, ""), (ListItem{"sting", 3}));
+  EXPECT_EQ(ListItemOf(Type::Weapon, 0, 0, "WeaponName/Comet"), (ListItem{"WeaponName/Comet", 1}));
+  EXPECT_EQ(ListItemOf(Type::Decoration, 0, 0, "Crown"), std::nullopt);
+  EXPECT_EQ(ListItemOf(Type::Power, 0, 5, ""), std::nullopt);
+}
+
 }  // namespace
 }  // namespace marvolune::page_rules

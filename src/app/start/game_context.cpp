@@ -3,6 +3,7 @@
 #include "app/lifecycle/global_canvas_painter.h"
 #include "app/widgets/bindings.h"
 #include "app/widgets/click_bling_image.h"
+#include "battlepass/page/bindings.h"
 #include "catalogue/views/bindings.h"
 #include "engine/scene/scenes.h"
 #include "equipment/bindings.h"
@@ -29,6 +30,7 @@ void GameContext::MapBindings() {
   BindCatalogueViews(*this);
   BindRunPopups(*this);
   BindEquipmentRun(*this);
+  BindBattlePassRunPopups(*this);
   BindPlayer(*this);
   BindScenery(*this);
   BindRun(*this);

@@ -6,6 +6,8 @@
 #include "battlepass/page/bp_purchase_pop.h"
 #include "battlepass/page/bp_receive_reward_pop.h"
 #include "battlepass/page/season_ended_pop.h"
+#include "battlepass/slotmachine/rolling_machine_pop.h"
+#include "battlepass/slotmachine/slot_machine_pop.h"
 #include "engine/scene/resources.h"
 #include "menu/menu_signals.h"
 
@@ -18,6 +20,17 @@ void BindBattlePassPage(Context& menu) {
   menu.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
   menu.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
   menu.BindMediator<GetBattlePassAnimPopView, PlainPopMediator<GetBattlePassAnimPopView>>();
+  menu.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
+  menu.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
+}
+
+void BindBattlePassRunPopups(Context& game) {
+  game.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
+  game.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
+  game.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
+  game.BindMediator<GetBattlePassAnimPopView, PlainPopMediator<GetBattlePassAnimPopView>>();
+  game.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
+  game.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
 }
 
 void AddBattlePassPageTemplates() {
@@ -37,6 +50,12 @@ void AddBattlePassPageTemplates() {
   Resources::AddTemplate("Prefabs/menu/ItemCell", ItemCellTemplate);
   Resources::AddTemplate("Prefabs/menu/LevelCell", LevelCellTemplate);
   Resources::AddTemplate("Prefabs/menu/WeaponCell", WeaponCellTemplate);
+  Resources::AddTemplate(SlotMachinePopView::kPath, SlotMachinePopTemplate);
+  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Item", SlotItemTemplate);
+  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Weapon", SlotWeaponTemplate);
+  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Level", SlotLevelTemplate);
+  Resources::AddTemplate(RollingMachinePopView::kPath, RollingMachinePopTemplate);
+  Resources::AddTemplate("Prefabs/menu/SlotGiftCell", SlotGiftCellTemplate);
 }
 
 }  // namespace marvolune

@@ -96,6 +96,7 @@ void BpMediator::SetProperty() {
   _purchased = _curSeason.id > 0 && bpModel->BattlePassPurchased(_curSeason.id);
   view->purchased = _purchased;
   view->seasonActive = bpModel->SeasonActive();
+  view->seasonTitle = bpModel->CurSeason.title;
   const BattlePass* pass = bpModel->GetBattlePass(_curSeason);
   _passEntities = pass ? pass->passEntities : std::vector<PassEntity>{};
 }

@@ -77,6 +77,7 @@ Node ExpPanel() {
 }
 
 // The paid side and the free side, either side of the bar. The bar is drawn over the cells, so it isn't in a row.
+// The rows mirror in a language read from the right: the pass, which the page is about, comes first, on the right.
 Node Halves(std::string paid, std::string free, std::vector<Node> paidChildren = {},
             std::vector<Node> freeChildren = {}) {
   auto half = [](std::string name, std::vector<Node> children, float from, float to) {
@@ -140,7 +141,7 @@ Node ContentCellTemplate() {
                       Floating(Shape("point", surface::Glow(color::kCyan, space::kS))).Size(kDisc, kDisc).Inactive(),
                       Floating(Label("Text", "0", type::kNumber)).Size(kDisc, kDisc)})
           .Width(kBarWidth);
-  return Node("ContentCell", {Halves("PaidSlot", "FreeSlot"), Floating(bar).Anchors({0.5f, 0}, {0.5f, 1})})
+  return Mirrored(Node("ContentCell", {Halves("PaidSlot", "FreeSlot"), Floating(bar).Anchors({0.5f, 0}, {0.5f, 1})}))
       .Height(kRowHeight);
 }
 
@@ -156,10 +157,10 @@ Node CellBackgroundTemplate() {
         .Height(size::kHairline)
         .Inactive();
   };
-  return Floating(Node("CellBackground",
-                       {half("ConsumeBg", {0, 0}, {0.5f, 1}, kPaidTint), half("FreeBg", {0.5f, 0}, {1, 1}, kFreeTint),
-                        line("ConsumeSeparateLine", {0, 0}, {0.5f, 0}, kPaidTint),
-                        line("FreeSeparateLine", {0.5f, 0}, {1, 0}, kFreeTint)}))
+  return Floating(Mirrored(Node("CellBackground", {half("ConsumeBg", {0, 0}, {0.5f, 1}, kPaidTint),
+                                                   half("FreeBg", {0.5f, 0}, {1, 1}, kFreeTint),
+                                                   line("ConsumeSeparateLine", {0, 0}, {0.5f, 0}, kPaidTint),
+                                                   line("FreeSeparateLine", {0.5f, 0}, {1, 0}, kFreeTint)})))
       .Stretch();
 }
 
@@ -197,14 +198,16 @@ Node BpPageTemplate() {
                                {.padding = Insets::Sides(space::kM, space::kXs)}))},
                        {.gap = space::kXs}));
   Node header =
-      Node("QuarnPassCell",
-           {Halves("QuarnPass", "Free",
-                   {Floating(buy).Anchor(anchor::kCentre),
-                    Floating(Shape("QuarnPassBg", surface::Flat(kPaidTint.WithAlpha(0.05f), 0))).Stretch().Inactive()},
-                   {Floating(Label("FreeLabel", Term("bp/FreeRow"), type::kHeading.Tinted(kFreeTint)))
-                        .Anchor(anchor::kCentre),
-                    Floating(Shape("FreeBg", surface::Flat(kFreeTint.WithAlpha(0.05f), 0))).Stretch().Inactive()}),
-            Floating(Node("MidBar")).Anchors({0.5f, 0}, {0.5f, 1}).Width(kBarWidth)})
+      Mirrored(
+          Node("QuarnPassCell",
+               {Halves(
+                    "QuarnPass", "Free",
+                    {Floating(buy).Anchor(anchor::kCentre),
+                     Floating(Shape("QuarnPassBg", surface::Flat(kPaidTint.WithAlpha(0.05f), 0))).Stretch().Inactive()},
+                    {Floating(Label("FreeLabel", Term("bp/FreeRow"), type::kHeading.Tinted(kFreeTint)))
+                         .Anchor(anchor::kCentre),
+                     Floating(Shape("FreeBg", surface::Flat(kFreeTint.WithAlpha(0.05f), 0))).Stretch().Inactive()}),
+                Floating(Node("MidBar")).Anchors({0.5f, 0}, {0.5f, 1}).Width(kBarWidth)}))
           .Height(kHeaderHeight);
   Node scroll =
       ScrollColumn("ScrollView", {header}, 0).Stretch(Insets{space::kS, kHeadHeight + kTopHeight, space::kS, 0});

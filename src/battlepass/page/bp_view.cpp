@@ -7,6 +7,7 @@
 #include "app/clock/time_tool.h"
 #include "app/rules/level_rules.h"
 #include "app/util/color_tool.h"
+#include "app/util/player_prefs.h"
 #include "app/util/ui_tool.h"
 #include "catalogue/records/level.h"
 #include "data/loading/thumb_cache_model.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace marvolune {
 namespace {
@@ -188,7 +190,10 @@ void BpView::HookCell(Cell& cell) {
   Cell* const at = &cell;
   for (const char* mask : {"ConsumeMask", "FreeMask"}) {
     if (const Ref<Button> button = cell.object->GetBelow<Button>(mask)) {
-      Listen(button->onClick, [this] { BpPanelPop(); });
+      Listen(button->onClick, [this, at] {
+        BpPanelPop();
+        ReportListItem(*at, false);
+      });
     }
   }
   if (const Ref<Button> claim = cell.object->GetBelow<Button>("Reward")) {
@@ -256,6 +261,7 @@ void BpView::SetWeaponCell(int row, bool paid, const std::string& combinedId, co
   cell.reward = RewardCellExtraDataModel(PassRewardType::Weapon, weaponId);
   if (const Ref<Image> image = cell.object->GetBelow<Image>("RawImage")) image->SetTexture(std::move(picture));
   Write(cell.object, "name", Words(nameTerm));
+  cell.nameTerm = nameTerm;
   HookCell(cell);
   LayOutNow();
   if (const Ref<Text> name = cell.object->GetBelow<Text>("name")) UiTool::MoveTextIfTooWide(*name);
@@ -319,11 +325,21 @@ void BpView::Claim(Cell& cell) {
     Show(cell.object, "PreViewAudio", false);
     Show(cell.object, "PauseAudio", true);
     PreviewPlaySignal.Dispatch(cell.songId);
+    // The grant's unlock report names where the song came from. Songs report the free tier, of either row.
+    PlayerPrefs().SetString("level_path_unlock", "bp");
+    AnalyticsHelper::ReportClickBPSongListUnlock(cell.songId, 0, cell.row, seasonTitle);
   }
   Breathe(cell, false);
   FindNextCellToScale(cell.paid, cell.row);
   GetPassRewardSignal.Dispatch(cell.combinedId);
+  ReportListItem(cell, true);
   popRewardSignal.Dispatch(cell.reward);
+}
+
+void BpView::ReportListItem(const Cell& cell, bool claimed) const {
+  const std::optional<page_rules::ListItem> item =
+      page_rules::ListItemOf(cell.type, cell.songId, cell.reward.nums, cell.nameTerm);
+  if (item) AnalyticsHelper::ReportClickBPListItem(item->id, cell.row, item->num, claimed, seasonTitle);
 }
 
 void BpView::Breathe(Cell& cell, bool on) {

@@ -92,6 +92,7 @@ class BpView : public View {
   std::string SeasonTerm() const { return _seasonTerm; }
 
   bool seasonActive = false;
+  std::string seasonTitle;  // what the reports name the season by
   bool purchased = false;
   bool loadComplete = false;
 
@@ -104,6 +105,7 @@ class BpView : public View {
     int songId = 0;
     std::string combinedId;
     RewardCellExtraDataModel reward{PassRewardType::Null, 0};
+    std::string nameTerm;  // a weapon's
     Tween breath;
   };
 
@@ -114,6 +116,7 @@ class BpView : public View {
   void ApplyLook(Cell& cell, const page_rules::CellLook& look);
   page_rules::CellLook LookNow(const Cell& cell) const;
   void Claim(Cell& cell);
+  void ReportListItem(const Cell& cell, bool claimed) const;
   void Breathe(Cell& cell, bool on);
   void FindNextCellToScale(bool paid, int row);
   Cell* CellAt(int row, bool paid);

@@ -13,17 +13,17 @@ namespace marvolune {
 void SeasonEndedPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  _ttCopyBtn = _tikTok->GetBelow<Button>("Copy");
-  _ttClickBtn = _tikTok->GetBelow<Button>("ClickTT");
-  _fbCopyBtn = _faceBook->GetBelow<Button>("Copy");
-  _fbClickBtn = _faceBook->GetBelow<Button>("ClickFB");
+  _clipsCopyBtn = _clipsPage->GetBelow<Button>("Copy");
+  _clipsClickBtn = _clipsPage->GetBelow<Button>("ClickClips");
+  _circleCopyBtn = _circlePage->GetBelow<Button>("Copy");
+  _circleClickBtn = _circlePage->GetBelow<Button>("ClickCircle");
   // The handles are the words on the networks' buttons.
-  _tiktokStr = _ttClickBtn->object.GetBelow<Text>("Text")->GetText();
-  _faceBookStr = _fbClickBtn->object.GetBelow<Text>("Text")->GetText();
-  Listen(_ttCopyBtn->onClick, [this] { Copy(*_ttCopyBtn, _tiktokStr); });
-  Listen(_fbCopyBtn->onClick, [this] { Copy(*_fbCopyBtn, _faceBookStr); });
-  Listen(_ttClickBtn->onClick, [this] { Toggle(*_ttCopyBtn, *_fbCopyBtn); });
-  Listen(_fbClickBtn->onClick, [this] { Toggle(*_fbCopyBtn, *_ttCopyBtn); });
+  _clipsHandle = _clipsClickBtn->object.GetBelow<Text>("Text")->GetText();
+  _circleHandle = _circleClickBtn->object.GetBelow<Text>("Text")->GetText();
+  Listen(_clipsCopyBtn->onClick, [this] { Copy(*_clipsCopyBtn, _clipsHandle); });
+  Listen(_circleCopyBtn->onClick, [this] { Copy(*_circleCopyBtn, _circleHandle); });
+  Listen(_clipsClickBtn->onClick, [this] { Toggle(*_clipsCopyBtn, *_circleCopyBtn); });
+  Listen(_circleClickBtn->onClick, [this] { Toggle(*_circleCopyBtn, *_clipsCopyBtn); });
   Listen(_closeBtn->onClick, [this] {
     Log("CLOSE");
     Close();
@@ -41,9 +41,12 @@ void SeasonEndedPopView::Toggle(Button& mine, Button& other) {
 }
 
 void SeasonEndedPopMeadiator::OnRegister() {
-  Listen(*listPageSwitched, [this](ListPage page) {
-    if (page != ListPage::BattlePass) view->Close();
-  });
+  // A run has no list pages: there the popup stays until it is closed.
+  if (listPageSwitched) {
+    Listen(*listPageSwitched, [this](ListPage page) {
+      if (page != ListPage::BattlePass) view->Close();
+    });
+  }
   view->Init();
 }
 
@@ -59,8 +62,8 @@ Node SeasonEndedPopTemplate() {
   };
   return Popup("SeasonEndedPop", Term("SeasonEnded/Title"),
                {Body("Text", Term("SeasonEnded/Text")),
-                network("TikTok", "ClickTT", marvolune::Icon::Music, "@marvolune.beats"),
-                network("FaceBook", "ClickFB", marvolune::Icon::User, "Marvolune Runners"),
+                network("ClipsPage", "ClickClips", marvolune::Icon::Music, "@marvolune.beats"),
+                network("CirclePage", "ClickCircle", marvolune::Icon::User, "Marvolune Runners"),
                 PrimaryButton("Close", Term("Common/OK"))},
                {.closeName = ""})
       .With<SeasonEndedPopView>();

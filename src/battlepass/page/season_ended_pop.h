@@ -24,11 +24,11 @@ class SeasonEndedPopView : public PopView {
   void Copy(Button& copy, const std::string& handle);
   void Toggle(Button& mine, Button& other);
 
-  BIND_VIEW("TikTok") Ref<Object> _tikTok;
-  BIND_VIEW("FaceBook") Ref<Object> _faceBook;
+  BIND_VIEW("ClipsPage") Ref<Object> _clipsPage;
+  BIND_VIEW("CirclePage") Ref<Object> _circlePage;
   BIND_VIEW("Close") Ref<Button> _closeBtn;
-  Ref<Button> _ttCopyBtn, _ttClickBtn, _fbCopyBtn, _fbClickBtn;
-  std::string _tiktokStr, _faceBookStr;
+  Ref<Button> _clipsCopyBtn, _clipsClickBtn, _circleCopyBtn, _circleClickBtn;
+  std::string _clipsHandle, _circleHandle;
 };
 
 // It goes as soon as the menu shows another page.

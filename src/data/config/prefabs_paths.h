@@ -45,6 +45,10 @@ inline constexpr PopPath<> BpPurchasePop{"Prefabs/pop/BpPurchasePop"};
 inline constexpr PopPath<> GetBattlePassAnimPop{"Prefabs/pop/GetBattlePassAnimPop"};
 inline constexpr PopPath<> SeasonEndedPop{"Prefabs/pop/SeasonEndedPop"};
 inline constexpr PopPath<BpPassRewards*> BpReceiveRewardPop{"Prefabs/pop/BpReceiveRewardPop"};
+// The lucky draw of the menu and the Gear page.
+inline constexpr PopPath<> SlotMachinePop{"Prefabs/pop/SlotMachinePop"};
+// The holiday draw of hats.
+inline constexpr PopPath<> RollingMachinePop{"Prefabs/pop/RollingMachinePop"};
 inline constexpr PopPath<SongBoxExtendDataModel> SongBoxPop{"Prefabs/pop/SongBoxPop"};
 inline constexpr PopPath<AdRecommendExtra> AdRecommendPop{"Prefabs/pop/AdRecommendPop"};
 inline constexpr PopPath<> PowerPop{"Prefabs/pop/PowerPop"};

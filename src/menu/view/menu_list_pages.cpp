@@ -37,6 +37,7 @@ void MenuView::ShowListPage(ListPage page) {
 void MenuView::ShowBattlePassBtn(const BattlePassTitleInfo& info) {
   _battlePassWanted = info.show && _battlePassPage;
   _battlePassBtn->SetActive(_battlePassWanted && CurTab() != TabStrip::kSearchTab);
+  ShowSlotMachineBtn();
   if (!_battlePassWanted) return;
   if (const auto fill = _battlePassBtn->GetBelow<Image>("ExpProgressImage")) fill->fillAmount = info.fill;
   if (const auto exp = _battlePassBtn->GetBelow<Text>("ExpText")) exp->SetText(info.expText);
@@ -46,7 +47,10 @@ void MenuView::ShowBattlePassBtn(const BattlePassTitleInfo& info) {
 }
 
 void MenuView::BattlePassFillAmountUpdate(float fill, bool seasonActive) {
-  if (!seasonActive) return _battlePassBtn->SetActive(false);
+  if (!seasonActive) {
+    _battlePassBtn->SetActive(false);
+    return ShowSlotMachineBtn();
+  }
   if (const auto image = _battlePassBtn->GetBelow<Image>("ExpProgressImage")) image->fillAmount = fill;
 }
 

@@ -68,13 +68,29 @@ Node TabStripNode() {
       .With<TabScrollView>();
 }
 
+// The slot machine's button: a dot until the free spin is taken, then the "new" tag while the configuration says so.
+Node SlotMachineButton() {
+  return IconButton("SlotMachineBtn", marvolune::Icon::Dice, Tone::Accent, Scale::Small)
+      .Add(Floating(RedDot("redPoint")).Anchor(anchor::kTopRight).Inactive())
+      .Add(Floating(kit::Tag("newBiao", Term("Slot/NewTag"))).Anchor(anchor::kTop, {0, space::kS}).Inactive())
+      .Inactive();
+}
+
+// The holiday machine of hats, while the holiday lasts.
+Node ChristmasSlotMachineButton() {
+  return IconButton("ChristmasSlotMachineBtn", marvolune::Icon::Hat, Tone::Accent, Scale::Small)
+      .Add(ChristmasHead("christmasHead", kOfferHat))
+      .Inactive();
+}
+
 Node OfferButtons() {
   return Row("BtnGroup",
              {SecondaryButton("SongBoxBtn", Term("Menu/SongBox"), {marvolune::Icon::Box, Scale::Small})
                   .Add(ChristmasHead("christmasHead", kOfferHat)),
               SecondaryButton("DailySongsBtn", Term("Menu/DailySongs"), {marvolune::Icon::Clock, Scale::Small})
                   .Add(ChristmasHead("christmasHead", kOfferHat)),
-              Spacer(), IconButton("DebugBtn", marvolune::Icon::Bug, Tone::Secondary, Scale::Small).Inactive(),
+              ChristmasSlotMachineButton(), Spacer(),
+              IconButton("DebugBtn", marvolune::Icon::Bug, Tone::Secondary, Scale::Small).Inactive(),
               IconButton("StatsBtn", marvolune::Icon::Stats, Tone::Secondary, Scale::Small).Inactive(),
               IconButton("SetBtn", marvolune::Icon::Settings, Tone::Secondary, Scale::Small).Inactive()},
              {.gap = space::kS, .justify = Justify::Start});
@@ -101,10 +117,16 @@ Node BattlePassButton() {
       .Inactive();
 }
 
+// The season pass's button, with the slot machine's beside it.
+Node PassRow() {
+  return Row("PassRow", {Grow(BattlePassButton()), SlotMachineButton()},
+             {.gap = space::kS, .justify = Justify::End, .direction = RowDirection::Reading});
+}
+
 Node MainPage() {
   Node middle = Column("Middle",
                        {On(surface::kGlass, TabStripNode()), SearchPartTemplate().Named("LevelSearchPart").Inactive(),
-                        OfferButtons(), BattlePassButton()},
+                        OfferButtons(), PassRow()},
                        {.gap = space::kS});
   Node list = kit::List("LevelListScrollView", kVertical, 0).With<MenuScrollView>().With<CheckIfDragging>();
   // The list ends above the bottom bar.

@@ -44,6 +44,7 @@ struct OfferButton {
 constexpr OfferButton kOfferButtons[] = {
     {"SongBoxBtn", PrefabsPaths::SongBoxPop.Name()},
     {"DailySongsBtn", PrefabsPaths::DailySongsPop.Name()},
+    {"ChristmasSlotMachineBtn", PrefabsPaths::RollingMachinePop.Name()},
 };
 
 }  // namespace
@@ -115,7 +116,7 @@ bool MenuView::ShowStoreParts() {
 
 void MenuView::ShowOfferButtons() {
   for (const OfferButton& offer : kOfferButtons) {
-    const Ref<Object> button = object.FindBelow(offer.name);
+    const Ref<Object> button = _btnGroup->FindBelow(offer.name);  // the Gear page has buttons of these names too
     if (!button) continue;
     const bool made = Resources::Load<Node>(offer.popup) != nullptr;
     button->SetActive(made);
@@ -162,6 +163,39 @@ void MenuView::ShowFeedBack() {
 void MenuView::ShowDebugBtn(bool shown) {
   _debugBtn->object.SetActive(shown);
   _btnGroup->SetActive(_btnGroup->ActiveSelf() || shown);
+}
+
+void MenuView::SetSlotMachineOrGiftActive(bool isSlot) {
+  const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn");
+  const std::string path(PrefabsPaths::SlotMachinePop.Name());
+  _slotMachineWanted = button && isSlot && Resources::Load<Node>(path);
+  if (!button) return;
+  ShowSlotMachineBtn();
+  if (const auto press = button->Get<Button>(); press && _slotMachineWanted) {
+    Unlisten(press->onClick);
+    Listen(press->onClick, [this, path] { openPopSignal.Dispatch(path); });
+  }
+}
+
+void MenuView::SetRollingMachineActive(bool holiday) {
+  const Ref<Object> button = _btnGroup->FindBelow("ChristmasSlotMachineBtn");
+  if (button && !holiday) button->SetActive(false);
+}
+
+// The dice comes with the pass's button, which a player sees from the third game on, and goes with it.
+// Their row takes no room while neither shows.
+void MenuView::ShowSlotMachineBtn() {
+  if (const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn")) {
+    button->SetActive(_slotMachineWanted && _battlePassBtn->ActiveSelf());
+  }
+  _slotMachineBtn->SetActive(_battlePassBtn->ActiveSelf());
+}
+
+void MenuView::ActiveSlotMachineNewTag(bool freeSpinUsed, bool newTag) {
+  const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn");
+  if (!button) return;
+  if (const Ref<Object> dot = button->FindBelow("redPoint")) dot->SetActive(!freeSpinUsed);
+  if (const Ref<Object> tag = button->FindBelow("newBiao")) tag->SetActive(freeSpinUsed && newTag);
 }
 
 void MenuView::SetChristmasActive(bool active) {
@@ -213,6 +247,7 @@ void MenuView::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
   if (page == MenuTabPage::MainMenu) {
     if (!isInit) RefreshList();
     _battlePassBtn->SetActive(_battlePassWanted && CurTab() != TabStrip::kSearchTab);
+    ShowSlotMachineBtn();
   } else if (before == MenuTabPage::MainMenu) {
     _updatePanelActive = _updatePanel->ActiveSelf();
     _updatePanel->SetActive(false);
@@ -301,6 +336,7 @@ void MenuView::ActiveLevelSearchArea(bool active) {
 
 void MenuView::SetBattlePassAndBtnGroupActive(bool activeSearch) {
   _battlePassBtn->SetActive(_battlePassWanted && !activeSearch);
+  ShowSlotMachineBtn();
   bool any = false;
   for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
   _btnGroup->SetActive(!activeSearch && any);

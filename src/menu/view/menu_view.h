@@ -158,6 +158,11 @@ class MenuView : public View {
   void ShowDebugBtn(bool shown);
   // The holiday dress: hats on the offer buttons, and snow over the background.
   void SetChristmasActive(bool active);
+  // The slot machine's button shows when the configuration has it; its dot or tag as `ActiveSlotMachineNewTag` says.
+  void SetSlotMachineOrGiftActive(bool isSlot);
+  void ActiveSlotMachineNewTag(bool freeSpinUsed, bool newTag);
+  void SetRollingMachineActive(bool holiday);
+  void ShowSlotMachineBtn();
   void ActiveChristmasSnowUIBtn(bool active);
   void SetChristmasBGEffect(bool active);
 
@@ -198,6 +203,8 @@ class MenuView : public View {
   BIND_VIEW("Middle") Ref<Object> _menuMiddle;
   BIND_VIEW("BtnGroup") Ref<Object> _btnGroup;
   BIND_VIEW("BattlePassBtn") Ref<Object> _battlePassBtn;
+  BIND_VIEW("PassRow") Ref<Object> _slotMachineBtn;  // the row that holds it
+  bool _slotMachineWanted = false;
   BIND_VIEW("LevelSearchPart") Ref<SearchPartView> searchPartView;
   BIND_VIEW("LevelSearchBtn") Ref<Object> _levelSearchBtn;
   BIND_VIEW("TabScrollView") Ref<Object> _tabScrollView;

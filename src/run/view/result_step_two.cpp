@@ -34,8 +34,8 @@ constexpr double kFlyInDelay = 0.2, kFlyInSeconds = 1.2;
 constexpr Color kGreyed{0.7f, 0.7f, 0.7f, 1};
 constexpr const char* kVipProduct = "com.brimsolarte.marvolune.vipweekly.799";
 
-// The screen that the claim button opens; the button shows once that exists, as the VIP and no-ads offers do.
-constexpr const char* kClaimPopPath = "Prefabs/pop/BpReceiveRewardPop";
+// The claim button leads back to the pass's page, at its first reward to claim: it shows once the page exists.
+constexpr const char* kClaimPagePath = PrefabsPaths::BattlePassPage;
 
 }  // namespace
 
@@ -240,7 +240,7 @@ Routine ResultStepTwo::ExpGrow(BattlePassResult record) {
   _usrExpPreviewText->SetText(std::to_string(record.curExp) + "/" + std::to_string(record.nxtLevelExp));
   SetExpBar(record.curExp, record.nxtLevelExp);
   const bool claimable = record.availablePassRewardsCount > 0;
-  _claimRewardBtn->SetActive(claimable && TemplateExists(kClaimPopPath));
+  _claimRewardBtn->SetActive(claimable && TemplateExists(kClaimPagePath));
   _availablePRImg->SetActive(claimable);
   if (left == 0) {
     _expCheckImg->SetActive(true);

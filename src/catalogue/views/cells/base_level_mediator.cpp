@@ -66,6 +66,7 @@ void BaseLevelMediator::OnRegister() {
   Listen(cell.treasurePlaySignal, &BaseLevelMediator::TreasureBtnClick);
   Listen(cell.storyPlaySignal, [this](int) { StoryBtnClick(); });
   Listen(cell.bpPlaySignal, &BaseLevelMediator::BattlePassPlay);
+  Listen(cell.slotMachinePlaySignal, [this](int) { SlotMachineBtnClick(); });
   Listen(cell.previewAudioSignal1, [this](const LevelRow& row) {
     if (row && row->Content) previewAudio->Dispatch(row->Content->level);
   });
@@ -291,6 +292,11 @@ void BaseLevelMediator::BattlePassPlay(int level, bool needPass) {
   } else if (bpMenuMove) {
     bpMenuMove->Dispatch(entity->level);
   }
+}
+
+void BaseLevelMediator::SlotMachineBtnClick() {
+  if (!Resources::Load<Node>(PrefabsPaths::SlotMachinePop.Name())) return;
+  popSignal->Open(PrefabsPaths::SlotMachinePop, runModel->PopCanvas, PopCaching::DontCache);
 }
 
 void BaseLevelMediator::TreasureBtnClick(int level) {

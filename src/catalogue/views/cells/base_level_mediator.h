@@ -64,6 +64,7 @@ class BaseLevelMediator : public MediatorBase {
   void AfterUnlock(int level);
   void ShowCoinStore();
   void TreasureBtnClick(int level);
+  void SlotMachineBtnClick();
   // The story page, where the chapter that wins the song is played.
   void StoryBtnClick();
   void BattlePassPlay(int level, bool needPass);

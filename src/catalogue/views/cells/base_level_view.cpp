@@ -163,7 +163,7 @@ void BaseLevelView::SetTopAndBorder(const marvolune::Level& level) {
 void BaseLevelView::HideLockDisplay() {
   for (const Ref<Object>& each :
        {_playBtn, _lockAreaImg, _adPlayBtn, _buyPlayBtn, _coaBuyPlayBtn, _coaAdPlayBtn, _levelStepArea,
-        _bpThemeTitleText, _treasurePlayBtn, _adCounter, _bpIapPlayBtn, _bpFreePlayBtn}) {
+        _bpThemeTitleText, _treasurePlayBtn, _adCounter, _bpIapPlayBtn, _bpFreePlayBtn, _slotMachinePlayBtn}) {
     each->SetActive(false);
   }
   _themeTitleText->SetActive(false);
@@ -203,6 +203,7 @@ void BaseLevelView::ShowLockDisplay() {
   _storyPlayBtn->SetActive(shown.story);
   _bpIapPlayBtn->SetActive(shown.bpIap);
   _bpFreePlayBtn->SetActive(shown.bpFree);
+  _slotMachinePlayBtn->SetActive(shown.slotMachine);
   // A way whose screen the game doesn't have yet leaves no button: the cell says where the song is won instead.
   const auto entry = lastItem ? lastItem->Content : nullptr;
   const char* elsewhere = entry ? WonElsewhereTerm(entry->unlock) : nullptr;
@@ -219,8 +220,8 @@ void BaseLevelView::ActiveChristmasEffectBtn(bool active) {
   _christmas = active;
   // The common hat is worn by the way in that shows, the leftmost of a pair.
   Ref<Object> wearer;
-  for (const Ref<Object>& button :
-       {_playBtn, _adPlayBtn, _buyPlayBtn, _treasurePlayBtn, _coaAdPlayBtn, _bpIapPlayBtn, _bpFreePlayBtn}) {
+  for (const Ref<Object>& button : {_playBtn, _adPlayBtn, _buyPlayBtn, _treasurePlayBtn, _coaAdPlayBtn, _bpIapPlayBtn,
+                                    _bpFreePlayBtn, _slotMachinePlayBtn}) {
     if (button->ActiveSelf()) wearer = button;
   }
   const bool anyWayIn = wearer || _coaBuyPlayBtn->ActiveSelf();

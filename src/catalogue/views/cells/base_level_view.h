@@ -47,6 +47,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   Signal<int> treasurePlaySignal;
   Signal<int> storyPlaySignal;
   Signal<int, bool> bpPlaySignal;  // the song, and whether its row needs the pass
+  Signal<int> slotMachinePlaySignal;
   Signal<int> favoriteSignal;
   Signal<LevelRow> previewAudioSignal1;
   Signal<int> pauseAudioSignal;
@@ -114,6 +115,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   ON_CLICK("StoryPlayBtn") void OnStory() { storyPlaySignal.Dispatch(Level); }
   ON_CLICK("BPFreePlayBtn") void OnBpFree() { bpPlaySignal.Dispatch(Level, false); }
   ON_CLICK("BPIapPlayBtn") void OnBpIap() { bpPlaySignal.Dispatch(Level, true); }
+  ON_CLICK("SlotMachinePlayBtn") void OnSlotMachine() { slotMachinePlaySignal.Dispatch(Level); }
   ON_CLICK("FavoriteBtn") void OnFavorite();
   ON_CLICK("PreviewBtn") void OnPreview();
   ON_CLICK("PauseBtn") void OnPause();
@@ -172,6 +174,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   BIND_VIEW("COAAdPlayBtn") Ref<Object> _coaAdPlayBtn;
   BIND_VIEW("TreasurePlayBtn") Ref<Object> _treasurePlayBtn;
   BIND_VIEW("StoryPlayBtn") Ref<Object> _storyPlayBtn;
+  BIND_VIEW("SlotMachinePlayBtn") Ref<Object> _slotMachinePlayBtn;
   BIND_VIEW("BPIapPlayBtn") Ref<Object> _bpIapPlayBtn;
   BIND_VIEW("BPFreePlayBtn") Ref<Object> _bpFreePlayBtn;
   BIND_VIEW("PreviewBtn") Ref<Object> _previewBtn;

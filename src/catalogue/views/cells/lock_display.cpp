@@ -6,9 +6,8 @@ namespace marvolune {
 
 bool UnlockWayOpens(Unlock unlock) {
   switch (unlock) {
-    // The gift packs and the slot machine have no screens yet.
-    case Unlock::Gift:
-    case Unlock::SlotMachine: return false;
+    // The gift packs have no screen yet.
+    case Unlock::Gift: return false;
     default: return true;
   }
 }

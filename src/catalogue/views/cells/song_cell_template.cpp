@@ -42,6 +42,12 @@ Node PassButtons() {
                                                  {Id::Ticket, Scale::Small, "BPFreePlayBtnImgText"}))});
 }
 
+// A song won at the slot machine opens the machine.
+Node SlotMachineButton() {
+  return Action(TextButton("SlotMachinePlayBtn", Term("Leveltem/SlotMachine"), Tone::Accent,
+                           {Id::Dice, Scale::Small, "SlotMachinePlayBtnImgText"}));
+}
+
 Node SongRow(float height) {
   // A suggestion's cell is lower: its lines close up.
   const float squeeze = height < kSongCellHeight ? kSongCellHeight - height : 0;
@@ -157,6 +163,7 @@ Node SongRow(float height) {
                 Action(TextButton("StoryPlayBtn", Term("Story/PlayBtn"), Tone::Accent,
                                   {Id::Book, Scale::Small, "StoryPlayBtnImgText"})),
                 PassButtons(),
+                SlotMachineButton(),
                 coinOrAd,
                 notes,
             });

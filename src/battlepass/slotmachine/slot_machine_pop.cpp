@@ -1,0 +1,565 @@
+#include "battlepass/slotmachine/slot_machine_pop.h"
+
+#include <fmt/format.h>
+
+#include "app/rules/level_rules.h"
+#include "app/sound/audio_inject.h"
+#include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
+#include "app/util/player_prefs.h"
+#include "app/util/ui_tool.h"
+#include "app/widgets/time_count_down.h"
+#include "battlepass/slot_gift_model.h"
+#include "battlepass/slotmachine/bulb_ring.h"
+#include "catalogue/play_signal.h"
+#include "catalogue/preview/preview_signals.h"
+#include "catalogue/records/level.h"
+#include "data/config/config_model.h"
+#include "data/loading/thumb_cache_model.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/locale/locale.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "equipment/preview/load_mono.h"
+#include "kit/kit.h"
+#include "menu/menu_signals.h"
+#include "popups/framework/hint_pop.h"
+#include "popups/framework/pop_model.h"
+#include "popups/framework/pop_signals.h"
+#include "services/ads/ad_model.h"
+#include "services/ads/ad_signals.h"
+#include "services/analytics/analytics_helper.h"
+#include "store/assembly_model.h"
+#include "store/store_model.h"
+
+namespace marvolune {
+namespace {
+
+constexpr const char* kItemPath = "Prefabs/menu/SlotGiftCell/Item";
+constexpr const char* kWeaponPath = "Prefabs/menu/SlotGiftCell/Weapon";
+constexpr const char* kLevelPath = "Prefabs/menu/SlotGiftCell/Level";
+constexpr const char* kDrawName = "normal";            // the machine, in the draw's reports
+constexpr const char* kAdName = "normal_slotmachine";  // and in the ad's
+constexpr const char* kLevelPathName = "slotmachine_normal";
+constexpr float kBlinkStep = 0.1f;  // seconds
+constexpr float kLightTime = 1;     // seconds the won cell blinks before the flash's length
+constexpr Vec2 kPreviewSize{300, 300};
+
+void ShowChild(Object& parent, std::string_view name, bool on) {
+  if (const Ref<Object> child = parent.FindBelow(name)) child->SetActive(on);
+}
+
+const char* IconOf(PassRewardType type) {
+  switch (type) {
+    case PassRewardType::Coin: return "CoinImg";
+    case PassRewardType::ScProp: return "ScPropImg";
+    default: return "PowerImg";
+  }
+}
+
+// The canvas that the popup stands on, for the popups it opens.
+Ref<Canvas> CanvasOf(const Object& object) {
+  Ref<Canvas> canvas;
+  for (Ref<Object> at = object.Parent(); at && !canvas; at = at->Parent()) canvas = at->Get<Canvas>();
+  return canvas;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------- the view
+
+void SlotMachinePopView::Init() {
+  BINDER_PROLOGUE();
+  PopView::Init();
+  _audio = object.Get<AudioSource>();
+  if (!_audio) _audio = object.Add<AudioSource>();
+  _slotGifts = _rollGift->Children();
+  _rollOutLineArr.assign(_slotGifts.size(), nullptr);
+  _dataModelArr.assign(_slotGifts.size(), RewardCellExtraDataModel{PassRewardType::Null, 0});
+}
+
+void SlotMachinePopView::OnInfo() { _slotTipsPop->SetActive(true); }
+void SlotMachinePopView::OnTipsClose() { _slotTipsPop->SetActive(false); }
+
+void SlotMachinePopView::SetAdButtonState(bool anyLeft, bool freeSpin) {
+  _adBtn->object.SetActive(anyLeft);
+  ShowChild(_adBtn->object, "Free", freeSpin);
+  ShowChild(_adBtn->object, "Text", !freeSpin);
+  ShowChild(_adBtn->object, "Icon", !freeSpin);
+}
+
+void SlotMachinePopView::SetCoinBtnText(int price, int times) {
+  _coinTimeOut = times <= 0;
+  _coinBtn->object.GetBelow<Text>("Text")->SetText(Grouped(price));
+  UiTool::SetRedPoint(*_coinBtn, times, true);
+  ShowChild(_coinBtn->object, "CountDown", _coinTimeOut);
+}
+
+void SlotMachinePopView::SetSpinsOffered(bool offered) {
+  // With nothing left to win, no spin is offered: neither ads nor coins are taken for nothing.
+  if (!offered) {
+    _adBtn->object.SetActive(false);
+    UiTool::BeGray(*_coinBtn, true);
+  }
+}
+
+void SlotMachinePopView::ClearChild(int index) { _slotGifts.at(index)->DestroyChildren(); }
+
+Ref<Object> SlotMachinePopView::NewContent(int index, const char* path, const char* name, bool showMask) {
+  ClearChild(index);
+  const Ref<Object> content = Resources::Instantiate(path, _slotGifts.at(index));
+  content->name = name;
+  content->SetActive(true);
+  ShowChild(*content, "Mask", showMask);
+  _rollOutLineArr.at(index) = content->FindBelow("RollOutLine");
+  if (_rollOutLineArr[index]) _rollOutLineArr[index]->SetActive(false);
+  return content;
+}
+
+void SlotMachinePopView::SetItemCell(int index, int amount, PassRewardType type, bool showMask) {
+  const Ref<Object> content = NewContent(index, kItemPath, "Item", showMask);
+  ShowChild(*content, IconOf(type), true);
+  content->GetBelow<Text>("Value")->SetText(fmt::format("×{}", Grouped(amount)));
+  _dataModelArr.at(index) = RewardCellExtraDataModel(type, amount);
+}
+
+void SlotMachinePopView::SetWeaponCell(int index, const std::string& id, std::shared_ptr<RenderTexture> picture,
+                                       const std::string& nameTerm, bool showMask, bool isWeapon) {
+  const Ref<Object> content = NewContent(index, kWeaponPath, "Weapon", showMask);
+  const Ref<Image> image = content->GetBelow<Image>("RawImage");
+  image->SetTexture(std::move(picture));
+  image->color = Color{1, 1, 1, 1};
+  const Ref<Text> name = content->GetBelow<Text>("name");
+  name->SetText(Translate(nameTerm));
+  _dataModelArr.at(index) =
+      RewardCellExtraDataModel(isWeapon ? PassRewardType::Weapon : PassRewardType::Decoration, id);
+}
+
+void SlotMachinePopView::SetLevelCell(int index, const Level& level, bool showMask) {
+  const Ref<Object> content = NewContent(index, kLevelPath, "Level", showMask);
+  const Ref<Text> name = content->GetBelow<Text>("name");
+  name->SetText(level.title);
+  content->GetBelow<Text>("Diffculty")->SetText(Translate(ToDiffcultStr(level.difficulty)));
+  const int id = level.level;
+  Listen(content->GetBelow<Button>("PreViewAudio")->onClick, [this, index, id] { StartPreview(index, id); });
+  Listen(content->GetBelow<Button>("PauseAudio")->onClick, [this, index, id] { PausePreview(index, id); });
+  Listen(content->GetBelow<Button>("Play")->onClick, [this, id] {
+    PlayerPrefs().SetString("level_path", kLevelPathName);
+    PlayLevelSignal.Dispatch(id);
+  });
+  ShowChild(*content, "Play", showMask);  // a won song plays from its cell
+  _dataModelArr.at(index) = RewardCellExtraDataModel(std::make_shared<Level>(level));
+}
+
+void SlotMachinePopView::SetLevelSprite(int index, SpritePtr sprite) {
+  const Ref<Object> content = _slotGifts.at(index)->FindBelow("Level");
+  if (!content || !sprite) return;
+  content->GetBelow<Image>("songImage")->sprite = std::move(sprite);
+}
+
+void SlotMachinePopView::StartPreview(int index, int level) {
+  previewSignal.Dispatch(level);
+  if (_previewing >= 0 && _previewing != index) {
+    if (const Ref<Object> other = _slotGifts.at(_previewing)->FindBelow("Level")) {
+      ShowChild(*other, "PreViewAudio", true);
+      ShowChild(*other, "PauseAudio", false);
+    }
+  }
+  _previewing = index;
+  AnalyticsHelper::ReportLevelPreview(level, kLevelPathName);
+  const Ref<Object> content = _slotGifts.at(index)->FindBelow("Level");
+  ShowChild(*content, "PauseAudio", true);
+  ShowChild(*content, "PreViewAudio", false);
+}
+
+void SlotMachinePopView::PausePreview(int index, int level) {
+  pauseSignal.Dispatch(level);
+  const Ref<Object> content = _slotGifts.at(index)->FindBelow("Level");
+  ShowChild(*content, "PreViewAudio", true);
+  ShowChild(*content, "PauseAudio", false);
+  if (_previewing == index) _previewing = -1;
+}
+
+void SlotMachinePopView::AllSetBtnColorGray(bool gray) {
+  UiTool::BeGray(*_closeBtn, gray);
+  UiTool::BeGray(*_adBtn, gray);
+  UiTool::BeGray(*_infoBtn, gray);
+  if (!_coinTimeOut) UiTool::BeGray(*_coinBtn, gray);  // one greyed for the day stays so
+}
+
+void SlotMachinePopView::RollRollRoll(int stopIndex, bool isConsume) {
+  _isRun = true;
+  AllSetBtnColorGray(true);
+  Log("stop {}", stopIndex);
+  _bulbs->Chase();
+  StartRoutine(StartRoll(stopIndex, isConsume));
+}
+
+Routine SlotMachinePopView::StartRoll(int stopIndex, bool isConsume) {
+  PlaySlotSFX(4, false);
+  const std::vector<SpinStep> steps = PlanSpin(shineIndex, stopIndex, Cells());
+  for (const SpinStep& step : steps) {
+    // A cell whose contents never came has no frame, and is passed over in the dark.
+    for (const Ref<Object>& frame : _rollOutLineArr) {
+      if (frame) frame->SetActive(false);
+    }
+    if (const Ref<Object>& frame = _rollOutLineArr.at(step.cell)) frame->SetActive(true);
+    if (step.seconds <= 0) break;
+    if (step.slow) PlaySlotSFX(5, true);
+    co_await Seconds(step.seconds);
+  }
+  _isRun = false;
+  shineIndex = stopIndex;
+  _bulbs->Flash();
+  spinStoppedSignal.Dispatch();
+  StartRoutine(ShineOutLine(isConsume));
+}
+
+Routine SlotMachinePopView::ShineOutLine(bool isConsume) {
+  PlaySlotSFX(6, true);
+  const Ref<Object> frame = _rollOutLineArr.at(shineIndex);
+  bool shown = true;
+  for (float remaining = kLightTime + _bulbs->ShineTime; remaining >= 0; remaining -= kBlinkStep) {
+    shown = !shown;
+    if (frame) frame->SetActive(shown);
+    co_await Seconds(kBlinkStep);
+  }
+  if (frame) frame->SetActive(false);
+  const Ref<Object> cell = _slotGifts.at(shineIndex);
+  if (isConsume && cell->ChildCount() > 0) {
+    ShowChild(*cell, "Mask", true);
+    ShowChild(*cell, "Play", true);
+  }
+  PlaySlotSFX(3, true);
+  AllSetBtnColorGray(false);
+  PopRewardCellPop();
+}
+
+void SlotMachinePopView::PopRewardCellPop() {
+  popSignal->Open(PrefabsPaths::RewardCellPop, CanvasOf(object), _dataModelArr.at(shineIndex), PopCaching::DontCache);
+  AddRewaedSignal.Dispatch();
+}
+
+void SlotMachinePopView::PlaySlotSFX(int index, bool oneShot) {
+  if (!audioInject) return;
+  audioInject->Dispatch(
+      {.Path = fmt::format("Audio/sound/sfx_spin{}.mp3", index), .audioSource = _audio, .OneShot = oneShot});
+}
+
+void SlotMachinePopView::Close() {
+  if (_isRun) return;  // the close button is grey all through a spin
+  closeSignal.Dispatch();
+  object.Destroy();
+}
+
+// ---------------------------------------------------------------------------------------------------- the mediator
+
+void SlotMachinePopMediator::OnRegister() {
+  Listen(view->closeSignal, &SlotMachinePopMediator::Close);
+  Listen(view->adRewardGiftSignal, &SlotMachinePopMediator::AdRewardGift);
+  Listen(view->coinRewardGiftSignal, &SlotMachinePopMediator::CoinRewardGift);
+  Listen(view->PlayLevelSignal, [this](int level) { dynamicLevelPlay->Dispatch(level); });
+  Listen(view->previewSignal, [this](int level) { previewAudio->Dispatch(level); });
+  Listen(view->pauseSignal, [this](int level) { pausePreviewAudio->Dispatch(level); });
+  Listen(view->spinStoppedSignal, [this] {
+    CheckUsrGotPool();
+    SetAdButtonState();
+  });
+  Listen(view->AddRewaedSignal, &SlotMachinePopMediator::ReSetUi);
+  view->Init();
+  SetAdButtonState();
+  CheckUsrGotPool();
+  CheckRewardGifts();
+  SetCoinText();
+  SetSlotGift();
+  if (storePopOpen) storePopOpen->Dispatch();
+  ++dataModel->GetAdReport(ADRewardType::slot).showTimes;
+}
+
+void SlotMachinePopMediator::OnRemove() {}
+
+SlotRing SlotMachinePopMediator::Ring() {
+  return SlotRing(slotGiftModel->rewardGifts, slotGiftModel->giftsCandidateList, usrDataModel->drawThing);
+}
+
+SlotRing::Owned SlotMachinePopMediator::Owns() const {
+  const IDataModel* model = &*dataModel;
+  return [model](const RewardGift& gift) { return model->CheckOwned(gift.rewardType, gift.value); };
+}
+
+void SlotMachinePopMediator::CheckUsrGotPool() { Ring().SyncOwned(Owns()); }
+
+void SlotMachinePopMediator::CheckRewardGifts() {
+  Ring().ReplaceGot();
+  Engine::Get<Random>().Shuffle(usrDataModel->drawThing.drawPool);
+}
+
+void SlotMachinePopMediator::SetSlotGift() {
+  for (int i = 0; i < view->Cells(); ++i) SetCell(i);
+  view->SetSpinsOffered(EligibleWeight(Ring().Cells(Owns())) > 0);
+}
+
+void SlotMachinePopMediator::SetCell(int index) {
+  const SlotRing ring = Ring();
+  if (index >= ring.Size()) return view->ClearChild(index);
+  const RewardGift gift = ring.Gift(index);
+  const bool showMask = ring.Masked(index);
+  const std::optional<int> number = ParseInt(gift.value);
+  switch (gift.rewardType) {
+    case PassRewardType::Level: {
+      const LevelPtr level = number ? levelConfigModel->Find(*number) : nullptr;
+      if (!level) return view->ClearChild(index);
+      view->SetLevelCell(index, *level, showMask);
+      thumbs->LoadThumb(*this, level->level, Bind(&SlotMachinePopMediator::OnThumb, index));
+      return;
+    }
+    case PassRewardType::Coin:
+    case PassRewardType::ScProp:
+    case PassRewardType::Power:
+      if (!number) return view->ClearChild(index);
+      return view->SetItemCell(index, *number, gift.rewardType, showMask);
+    case PassRewardType::Weapon:
+    case PassRewardType::Decoration: {
+      const bool isWeapon = gift.rewardType == PassRewardType::Weapon;
+      std::shared_ptr<const ItemData> item;
+      if (isWeapon) {
+        if (const auto* weapon = storeModel->WeaponDic.Find(gift.value)) item = *weapon;
+      } else if (const auto* decoration = assemblyModel->DecorationDic.Find(gift.value)) {
+        item = *decoration;
+      }
+      const Ref<LoadMono> previews = LoadMono::Instance();
+      if (!item || !previews) {
+        LogError("The slot machine's {} has no preview", gift.value);
+        return view->ClearChild(index);
+      }
+      const auto camera = previews->GetGoAndTexture(*item, kPreviewSize);
+      return view->SetWeaponCell(index, gift.value, camera->Item3(), item->name, showMask, isWeapon);
+    }
+    default: return view->ClearChild(index);
+  }
+}
+
+void SlotMachinePopMediator::SetCoinText() {
+  const int spins = usrDataModel->DailyCoinGetSlotGiftTimes;
+  view->SetCoinBtnText(SlotCoinPrice(spins, configModel->CoinGetSlotGiftMaxPrice),
+                       configModel->CoinGetSlotGiftTimes - spins);
+}
+
+void SlotMachinePopMediator::SetAdButtonState() {
+  view->SetAdButtonState(!slotGiftModel->AllConsumeGet(), !usrDataModel->UseSlotFreeChance);
+}
+
+void SlotMachinePopMediator::AdRewardGift() {
+  if (EligibleWeight(Ring().Cells(Owns())) == 0) return;
+  if (!usrDataModel->UseSlotFreeChance) {
+    usrDataModel->UseSlotFreeChance = true;
+    return GetSlotGift();
+  }
+  PlayRewardedAd(kAdName, CanvasOf(view->object),
+                 {.PlacementId = "slot", .RewardDidGivenCallback = Bind(&SlotMachinePopMediator::OnAdReward)});
+}
+
+void SlotMachinePopMediator::OnAdReward() {
+  AnalyticsHelper::ReportAdRewardSuccess(kAdName);
+  GetSlotGift();
+}
+
+void SlotMachinePopMediator::OnThumb(int index, const SpritePtr& sprite) { view->SetLevelSprite(index, sprite); }
+
+void SlotMachinePopMediator::CoinRewardGift() {
+  const int spins = usrDataModel->DailyCoinGetSlotGiftTimes;
+  if (spins >= configModel->CoinGetSlotGiftTimes || EligibleWeight(Ring().Cells(Owns())) == 0) return;
+  const int price = SlotCoinPrice(spins, configModel->CoinGetSlotGiftMaxPrice);
+  if (dataModel->UsrCoin() < price) {
+    if (Resources::Load<Node>(PrefabsPaths::StorePop.Name())) {
+      popSignal->Open(PrefabsPaths::StorePop, CanvasOf(view->object), OpenStoreExtraDataModel{OpenStoreFor::coin},
+                      PopCaching::DontCache);
+    }
+    return;
+  }
+  usrDataModel->DailyCoinGetSlotGiftTimes = spins + 1;
+  dataModel->UseCoin(CoinComsume::playSlotMachine, price, "");
+  SetCoinText();
+  GetSlotGift();
+}
+
+void SlotMachinePopMediator::GetSlotGift() {
+  SetAdButtonState();
+  unlockIndex = NewDrawItem();
+  if (unlockIndex < 0) return;
+  const RewardGift gift = Ring().Gift(unlockIndex);
+  PlayerPrefs().SetString("obtain_sting", kAdName);
+  Log("GetReward {} {}", static_cast<int>(gift.rewardType), gift.value);
+  dataModel->GetReward(gift.rewardType, gift.value, true, true);
+  // A won weapon or decoration is worn at once, and saved so.
+  if (gift.rewardType == PassRewardType::Weapon) usrDataModel->CurrentWeapon = gift.value;
+  if (gift.rewardType == PassRewardType::Decoration) usrDataModel->CurDecoration = gift.value;
+  syncUsrData->Dispatch();
+  view->RollRollRoll(unlockIndex, gift.consume);
+  const bool owned = gift.rewardType == PassRewardType::Level || gift.rewardType == PassRewardType::Weapon ||
+                     gift.rewardType == PassRewardType::Decoration;
+  const int number = owned ? 1 : gift.rewardType == PassRewardType::ScProp ? ParseInt(gift.value).value_or(-1) : -1;
+  const std::string id = owned ? gift.value : gift.rewardType == PassRewardType::ScProp ? "sting" : "error";
+  AnalyticsHelper::ReportSlotMachineDrawSuccess(number, id, unlockIndex, kDrawName);
+}
+
+int SlotMachinePopMediator::NewDrawItem() {
+  std::vector<SlotCell> cells = Ring().Cells(Owns());
+  // Cells that show nothing can't be won.
+  for (int i = view->Cells(); i < static_cast<int>(cells.size()); ++i) cells[i].eligible = false;
+  const int total = EligibleWeight(cells);
+  if (total <= 0) {
+    LogError("The slot machine has nothing left to win");
+    return -1;
+  }
+  return DrawCell(cells, Engine::Get<Random>().Range(0, total));
+}
+
+void SlotMachinePopMediator::ReSetUi() {
+  if (unlockIndex < 0) return;
+  SlotRing ring = Ring();
+  const bool consume = ring.Gift(unlockIndex).consume;
+  ring.AfterWin(unlockIndex);
+  if (consume) {
+    Log("clear id {}", unlockIndex);
+    Engine::Get<Random>().Shuffle(usrDataModel->drawThing.drawPool);
+  }
+  SetCell(unlockIndex);
+  SetAdButtonState();
+  view->SetSpinsOffered(EligibleWeight(Ring().Cells(Owns())) > 0);
+  syncUsrData->Dispatch();
+}
+
+void SlotMachinePopMediator::Close() {
+  if (delaySetPopClose) delaySetPopClose->Dispatch();
+  if (storePopClose) storePopClose->Dispatch();
+  if (redDot) redDot->Dispatch();
+}
+
+// ---------------------------------------------------------------------------------------------------- templates
+
+namespace {
+
+using namespace kit;
+
+constexpr int kColumns = 4, kRows = 4;
+constexpr float kCellWidth = 140, kCellHeight = 152, kGap = 10;
+constexpr float kBoardWidth = kColumns * kCellWidth + (kColumns - 1) * kGap;
+constexpr float kBoardHeight = kRows * kCellHeight + (kRows - 1) * kGap;
+constexpr int kBulbs = 28;
+constexpr float kBulbInset = 22;  // of the bulbs' ring round the board
+constexpr float kNameWidth = kCellWidth - 2 * space::kS;
+
+// Cell i of the twelve round the edge of the board, clockwise from the top left.
+Vec2 CellPlace(int i) {
+  int column = 0, row = 0;
+  if (i < 4) {
+    column = i;
+  } else if (i < 6) {
+    column = 3, row = i - 3;
+  } else if (i < 10) {
+    column = 9 - i, row = 3;
+  } else {
+    row = 12 - i;
+  }
+  return {column * (kCellWidth + kGap), -row * (kCellHeight + kGap)};
+}
+
+// What every cell's contents have over them: the mask of a gift won, and the highlight.
+Node Overlays(Node contents) {
+  Node mask =
+      Floating(
+          Surface("Mask", surface::Flat(color::kScrim, radius::kL),
+                  {Floating(kit::Icon(marvolune::Icon::Check, size::kIconL, color::kGreen)).Anchor(anchor::kCentre)}))
+          .Stretch()
+          .Inactive();
+  Node frame = Floating(Picture("RollOutLine", "SlotMachine/frame")).Stretch(Insets::All(-6)).Inactive();
+  return Surface("Contents", surface::kCard, {Floating(std::move(contents)).Stretch(Insets::All(space::kS)), mask})
+      .Add(std::move(frame))
+      .Stretch();
+}
+
+}  // namespace
+
+Node SlotItemTemplate() {
+  Node icons = Node("Icons", {kit::Icon("CoinImg", marvolune::Icon::Coin, size::kIconL).Inactive(),
+                              kit::Icon("ScPropImg", marvolune::Icon::StingProp, size::kIconL).Inactive(),
+                              kit::Icon("PowerImg", marvolune::Icon::Energy, size::kIconL).Inactive()})
+                   .Size(size::kIconL, size::kIconL);
+  return Overlays(Column({icons, Label("Value", "", type::kNumber.Tinted(color::kGold))},
+                         {.gap = space::kXs, .justify = Justify::Centre}));
+}
+
+Node SlotWeaponTemplate() {
+  return Overlays(
+      Column({Picture("RawImage").Size(96, 96), Label("name", {}, type::kTag.Wrapped()).Size(kNameWidth, 36)},
+             {.gap = space::kXs, .justify = Justify::Centre}));
+}
+
+Node SlotLevelTemplate() {
+  Node cover = Node("Song", {Thumbnail("songImage", 60),
+                             Floating(IconButton("PreViewAudio", marvolune::Icon::Sound, Tone::Glass, Scale::Small))
+                                 .Anchor(anchor::kCentre),
+                             Floating(IconButton("PauseAudio", marvolune::Icon::Pause, Tone::Glass, Scale::Small))
+                                 .Anchor(anchor::kCentre)
+                                 .Inactive()})
+                   .Size(60, 60);
+  Node contents = Column({cover, Label("name", Words::Name(), type::kTag.Wrapped()).Size(kNameWidth, 40),
+                          Label("Diffculty", {}, type::kTag.Tinted(color::kCyan))},
+                         {.gap = 2, .justify = Justify::Centre});
+  Node cell = Overlays(std::move(contents));
+  cell.Add(Floating(IconButton("Play", marvolune::Icon::Play, Tone::Primary, Scale::Small))
+               .Anchor(anchor::kCentre)
+               .Inactive());
+  return cell;
+}
+
+Node SlotMachinePopTemplate() {
+  std::vector<Node> cells;
+  for (int i = 0; i < 12; ++i) {
+    cells.push_back(
+        Floating(Node(fmt::format("Cell{}", i))).Anchor(anchor::kTopLeft, CellPlace(i)).Size(kCellWidth, kCellHeight));
+  }
+  Node coin = PriceButton("CoinBtn", marvolune::Icon::Coin, "Text");
+  coin.Add(Badge("RedPoint", "0"));
+  coin.Add(Floating(Label("CountDown", "", type::kTag.Tinted(color::kText)).With<TimeCountDown>())
+               .Anchor(anchor::kBottom, {0, -28})
+               .Inactive());
+  // Until the free spin is taken, its words stand in place of the ad's.
+  Node ad = AdButton("ADBtn", Term("Slot/AdSpin"));
+  ad.Add(Floating(Label("Free", Term("Slot/FreeSpin"), type::kLabel.Tinted(color::kInk))).Stretch().Inactive());
+  Node centre =
+      Column("Centre",
+             {Label("Note", Term("Slot/Note"), type::kNote.Wrapped()).Width(2 * kCellWidth), ad.Width(2 * kCellWidth),
+              coin.Width(2 * kCellWidth), IconButton("InfoBtn", marvolune::Icon::Info, Tone::Secondary, Scale::Small)},
+             {.gap = space::kS, .justify = Justify::Centre})
+          .Size(2 * kCellWidth + kGap, 2 * kCellHeight + kGap);
+  Node board = Mirrored(
+      Node(
+          "SlotMachine",
+          {Floating(Shape("Cabinet", surface::Neon(color::kMagenta, radius::kL))).Stretch(Insets::All(-kBulbInset - 8)),
+           BulbRingTemplate("Bulbs", kBulbs, {kBoardWidth + 2 * kBulbInset, kBoardHeight + 2 * kBulbInset}),
+           Floating(Node("Items", {Floating(Node("RollGift", std::move(cells))).Stretch()})).Stretch(),
+           Floating(std::move(centre)).Anchor(anchor::kCentre)})
+          .Size(kBoardWidth, kBoardHeight));
+  Node tips =
+      Popup("SlotTipsPop", Term("Slot/RulesTitle"), {Body("Rules", Term("Slot/Rules"))}, {.closeName = "TipsClose"})
+          .Inactive();
+  return Popup("SlotMachinePop", Term("Slot/Title"), {Gap(kBulbInset + 8), board, Gap(kBulbInset + 8)},
+               {.closeName = "Close", .width = kBoardWidth + 2 * (kBulbInset + 24)})
+      .Add(std::move(tips))
+      .With<SlotMachinePopView>();
+}
+
+}  // namespace marvolune

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "battlepass/slot_rules.h"
+#include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
+#include "engine/core/routine.h"
+#include "popups/framework/pop_view.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class Image;
+class RenderTexture;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+class BulbRing;
+class IAssemblyModel;
+class IConfigModel;
+class IDataModel;
+class ILevelConfigModel;
+class ISlotGiftModel;
+class IUsrDataModel;
+class IStoreModel;
+class ThumbCacheModel;
+struct AudioInjectSignal;
+struct DelaySetPopCloseSignal;
+struct DynamicLevelPlaySignal;
+struct Level;
+struct PausePreviewAudioSignal;
+struct PopSignal;
+struct PreviewAudioSignal;
+struct StorePopCloseSignal;
+struct StorePopOpenSignal;
+struct SyncUsrDataSignal;
+struct UpdateSlotMachineRedDotSignal;
+
+// The slot machine: a ring of gifts round two spin buttons, a free spin and then ads, and coin spins a day. A spin
+// runs the highlight round the ring to the prize, which is granted before the highlight sets off.
+class SlotMachinePopView : public PopView {
+ public:
+  static constexpr auto kPath = PrefabsPaths::SlotMachinePop;
+
+  Signal<> adRewardGiftSignal;
+  Signal<> coinRewardGiftSignal;
+  Signal<int> PlayLevelSignal;
+  Signal<int> previewSignal, pauseSignal;  // a song cell's preview, by level
+  Signal<> spinStoppedSignal;              // the highlight is on the prize
+  Signal<> AddRewaedSignal;                // the prize has been shown
+  Signal<> closeSignal;
+
+  BINDER_INJECT void Init() override;
+  int Cells() const { return static_cast<int>(_slotGifts.size()); }
+
+  // The ad button shows while something consumable is left; "Free" until the free spin is taken, then "Ad".
+  void SetAdButtonState(bool anyLeft, bool freeSpin);
+  // The price, and the coin spins left today; with none, the button greys and counts down to tomorrow.
+  void SetCoinBtnText(int price, int times);
+  void SetItemCell(int index, int amount, PassRewardType type, bool showMask);
+  void SetWeaponCell(int index, const std::string& id, std::shared_ptr<RenderTexture> picture,
+                     const std::string& nameTerm, bool showMask, bool isWeapon);
+  void SetLevelCell(int index, const Level& level, bool showMask);
+  void SetLevelSprite(int index, SpritePtr sprite);
+  // A cell the catalogue has nothing for: empty, and never drawn.
+  void ClearChild(int index);
+  // Runs the highlight from where the last spin stopped to `stopIndex`.
+  void RollRollRoll(int stopIndex, bool isConsume);
+  void SetSpinsOffered(bool offered);
+
+  RewardCellExtraDataModel PrizeOf(int index) const { return _dataModelArr.at(index); }
+
+ private:
+  void Close() override;
+  Ref<Object> NewContent(int index, const char* path, const char* name, bool showMask);
+  void AllSetBtnColorGray(bool gray);
+  void StartPreview(int index, int level);
+  void PausePreview(int index, int level);
+  Routine StartRoll(int stopIndex, bool isConsume);
+  Routine ShineOutLine(bool isConsume);
+  void PopRewardCellPop();
+  void PlaySlotSFX(int index, bool oneShot);
+
+  ON_CLICK("Close") void OnClose() { Close(); }
+  ON_CLICK("ADBtn") void OnAd() { adRewardGiftSignal.Dispatch(); }
+  ON_CLICK("CoinBtn") void OnCoin() { coinRewardGiftSignal.Dispatch(); }
+  ON_CLICK("InfoBtn") void OnInfo();
+  ON_CLICK("TipsClose") void OnTipsClose();
+
+  BIND_VIEW("Close") Ref<Button> _closeBtn;
+  BIND_VIEW("ADBtn") Ref<Button> _adBtn;
+  BIND_VIEW("CoinBtn") Ref<Button> _coinBtn;
+  BIND_VIEW("InfoBtn") Ref<Button> _infoBtn;
+  BIND_VIEW("SlotTipsPop") Ref<Object> _slotTipsPop;
+  BIND_VIEW("RollGift") Ref<Object> _rollGift;
+  BIND_VIEW("Bulbs") Ref<BulbRing> _bulbs;
+
+  std::vector<Ref<Object>> _slotGifts;
+  std::vector<Ref<Object>> _rollOutLineArr;
+  std::vector<RewardCellExtraDataModel> _dataModelArr;
+  Ref<AudioSource> _audio;
+  bool _coinTimeOut = false;
+  bool _isRun = false;
+  int shineIndex = 0;
+  int _previewing = -1;  // the cell whose song previews
+
+ public:
+  Inject<AudioInjectSignal> audioInject;
+  Inject<PopSignal> popSignal;
+};
+
+class SlotMachinePopMediator : public Mediator<SlotMachinePopView> {
+  void OnRegister() override;
+  void OnRemove() override;
+
+  SlotRing Ring();
+  SlotRing::Owned Owns() const;
+  void CheckUsrGotPool();
+  void CheckRewardGifts();
+  void SetSlotGift();
+  void SetCell(int index);
+  void SetCoinText();
+  void SetAdButtonState();
+  void AdRewardGift();
+  void OnAdReward();
+  void OnThumb(int index, const SpritePtr& sprite);
+  void CoinRewardGift();
+  void GetSlotGift();
+  int NewDrawItem();
+  void ReSetUi();
+  void Close();
+
+  int unlockIndex = -1;
+
+  Inject<ISlotGiftModel> slotGiftModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<IConfigModel> configModel;
+  Inject<IDataModel> dataModel;
+  Inject<ILevelConfigModel> levelConfigModel;
+  Inject<IStoreModel> storeModel;
+  Inject<IAssemblyModel> assemblyModel;
+  Inject<ThumbCacheModel> thumbs;
+  Inject<PopSignal> popSignal;
+  Inject<SyncUsrDataSignal> syncUsrData;
+  Inject<UpdateSlotMachineRedDotSignal> redDot;
+  Inject<DynamicLevelPlaySignal> dynamicLevelPlay;
+  Inject<PreviewAudioSignal> previewAudio;
+  Inject<PausePreviewAudioSignal> pausePreviewAudio;
+  Inject<StorePopOpenSignal> storePopOpen;
+  Inject<StorePopCloseSignal> storePopClose;
+  Inject<DelaySetPopCloseSignal> delaySetPopClose;
+};
+
+Node SlotMachinePopTemplate();
+Node SlotItemTemplate();
+Node SlotWeaponTemplate();
+Node SlotLevelTemplate();
+
+}  // namespace marvolune
