@@ -15,6 +15,7 @@
 #include "run/bindings.h"
 #include "run/view/bindings.h"
 #include "store/bindings.h"
+#include "store/gifts/bindings.h"
 #include "store/store_signals.h"
 
 namespace marvolune {
@@ -33,6 +34,7 @@ void GameContext::MapBindings() {
   BindRunView(*this);
   BindPowerPop(*this);
   BindStorePops(*this);
+  BindGiftScreens(*this);
 }
 
 void GameContext::Launch() { Get<GameStartSignal>().Dispatch(); }
