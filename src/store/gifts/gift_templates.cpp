@@ -108,7 +108,8 @@ Node GiftPopTemplate(Theme theme) {
   std::vector<Node> cds;
   for (int i = 0; i < GiftPopView::kCDs; ++i) {
     Node disc = Node("Disc", {Thumbnail("pictrue", kCDSide)}).Size(kCDSide, kCDSide);
-    std::vector<Node> parts = {disc, Label("songname", Words::Name(), type::kNote.Sized(18).Wrapped()).Size(kSongNameWidth, 48)};
+    std::vector<Node> parts = {
+        disc, Label("songname", Words::Name(), type::kNote.Sized(18).Wrapped()).Size(kSongNameWidth, 48)};
     if (!oneSong) {
       Node play = IconButton("play", Id::Play, Tone::Glass, Scale::Small);
       play.Add(Floating(kit::Icon("PlayIcon", Id::Play, size::kIconS)).Anchor(anchor::kCentre))
