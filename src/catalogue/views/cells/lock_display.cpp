@@ -6,8 +6,7 @@ namespace marvolune {
 
 bool UnlockWayOpens(Unlock unlock) {
   switch (unlock) {
-    // The gift packs and the slot machine have no screens yet.
-    case Unlock::Gift:
+    // The slot machine has no screen yet.
     case Unlock::SlotMachine: return false;
     default: return true;
   }
