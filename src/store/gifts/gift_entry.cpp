@@ -199,8 +199,10 @@ void GiftEntryMediator::Granted() {
   _clock.Stop();
   view->SetLoadingPanel(false);
   view->ShowPurchasedBtn();
+  // Above the menu's bottom bar, which covers the store page's own canvas.
   if (runModel && runModel->CurScene() == GameScene::Menu) {
-    giftModel->OpenGiftPop(view->thisgift, true, view->object.GetAbove<Canvas>());
+    const Ref<Canvas> top = runModel->MenuTopCanvas ? runModel->MenuTopCanvas : view->object.GetAbove<Canvas>();
+    giftModel->OpenGiftPop(view->thisgift, true, top);
   }
 }
 

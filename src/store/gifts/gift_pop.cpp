@@ -61,6 +61,9 @@ void GiftPopView::Init() {
   _weaponLine->GetBelow<Text>("Text")->SetText(
       Translate(thisGift->weapon.empty() ? "" : "WeaponName/" + thisGift->weapon));
   _decorationLine->SetActive(!thisGift->decoration.empty());
+  if (!thisGift->decoration.empty()) {
+    _decorationLine->GetBelow<Text>("Text")->SetText(Translate("DecorationName/" + thisGift->decoration));
+  }
   _coinLine->SetActive(thisGift->coins != 0);
   if (thisGift->coins != 0) {
     _coinLine->GetBelow<Text>("Text")->SetText(
