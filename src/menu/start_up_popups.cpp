@@ -115,8 +115,9 @@ void StartUpPopups::UpdateTime() {
     save.ShowGiftPower = configModel->ShowGiftPower;
     save.HasShowNewGift = false;
   }
-  // An offer whose popup has not been made is kept for a later visit rather than used up unseen.
-  if (!save.HasShowNewGift && ShowBuyGiftPop()) {
+  // An offer whose popup has not been made is kept for a later visit rather than used up unseen, and so is one that
+  // would cover the beginner's guide.
+  if (!save.HasShowNewGift && save.PassBeginnerGuide && ShowBuyGiftPop()) {
     save.HasShowNewGift = true;
     syncUsrData->Dispatch();
   }

@@ -5,6 +5,7 @@
 #include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
 #include "app/state/game_performance_model.h"
+#include "app/state/gift_model.h"
 #include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"
@@ -122,6 +123,19 @@ void ResultOffers::GameOverStepTwo() {
   const bool showNoAdPanel =
       sessionModel->ShowGameCompleteNoADPanelCount < GameCompleteNoAdPanelShowCount && !dataModel->IsNoAllAD();
   ShowSongsToPlayNext(showNoAdPanel);
+  ShowGift();
+}
+
+// On the first results of a launch, the featured gift pack.
+void ResultOffers::ShowGift() {
+  if (!giftModel || giftModel->Gifts.empty()) return;
+  if (sessionModel->ShowGameCompleteNoADPanelCount >= GameCompleteNoAdPanelShowCount) return;
+  const int featured = giftModel->FindMaxGifts();
+  if (featured < 0 || featured >= std::ssize(giftModel->Gifts)) return;
+  const GiftPtr offer = giftModel->Gifts[featured];
+  const auto card = Resources::Load<Node>(GiftPaths::GetInGamePath(offer->theme));
+  if (!card) return Log("The results have no card for the gift pack {}", offer->id);
+  _screen.ShowGiftCard(offer, *card);
 }
 
 void ResultOffers::ShowSongsToPlayNext(bool showNoAdPanel) {

@@ -9,6 +9,7 @@ namespace marvolune {
 class AdRecommend;
 class IConfigModel;
 class IDataModel;
+class IGiftModel;
 class ILevelConfigModel;
 class IPowerModel;
 class IRunLevelResourcesModel;
@@ -51,6 +52,7 @@ class ResultOffers : public Owner {
 
  private:
   void ShowSongsToPlayNext(bool showNoAdPanel);
+  void ShowGift();
   bool AllSongBoxClear() const;
 
   RunRecord& _run;
@@ -64,6 +66,7 @@ class ResultOffers : public Owner {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
+  Inject<IGiftModel> giftModel;
   Inject<IGamePerformanceModel> performance;
   Inject<ILevelConfigModel> levelConfigModel;
   Inject<IPowerModel> powerModel;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "catalogue/records/level_rows.h"
+#include "data/config/config_records.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "kit/prelude.h"
@@ -128,6 +129,8 @@ class RunScreen {
   virtual void UpdateVipPanel(bool active) = 0;
   virtual void UpdateStepTwoBattlePassData(const BattlePassResult& record, float waitTime) = 0;
   virtual void UpdateCompleteLevels(const LevelRows& levels, bool showNoAdPanel, const Node& levelCell) = 0;
+  // The featured gift pack's card, made from its theme's template.
+  virtual void ShowGiftCard(const GiftPtr& offer, const Node& card) = 0;
   virtual void SetStoryCompletePanelView(const std::string& playerName, const std::string& topDonator,
                                          const std::string& sponsor, int followerNum, int newSubscriber) = 0;
 };

@@ -48,6 +48,7 @@ void AddStoreTemplates() {
   Resources::AddTemplate("Prefabs/zygote/Power", [] { return Node("Power").With<PowerBootstrap>(); });
   Resources::AddTemplate(PowerPopView::kPath, PowerPopTemplate);
   Resources::AddTemplate(StorePopView::kPath, StorePopTemplate);
+  Resources::AddTemplate("Prefabs/menu/StorePopLinePrefab", StorePopLineTemplate);
 }
 
 void BindPowerPop(Context& context) { context.BindMediator<PowerPopView, PowerPopMediator>(); }

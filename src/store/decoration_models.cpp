@@ -89,12 +89,20 @@ MeshBuilder TopHat() {
   return hat;
 }
 
+MeshBuilder WitchHat() {
+  // A crooked pointed hat with a glowing band.
+  MeshBuilder hat = shapes::Cylinder(0.2f, 0.015f, 28).Tint(Color::Hex(0x2A1A66)).Move({0, -0.01f, 0});
+  hat.Add(shapes::Cone(0.12f, 0.3f, 0.01f, 20).Tint(Color::Hex(0x2A1A66)).Turn({-18, 0, 0}).Move({0, 0.14f, -0.02f}));
+  hat.Add(shapes::Cylinder(0.118f, 0.03f, 24).Glow(Color::Hex(0xB69CFF), 1.8f).Move({0, 0.02f, 0}));
+  return hat;
+}
+
 }  // namespace
 
 void AddDecorationModelTemplates() {
   const std::pair<const char*, MeshBuilder (*)()> decorations[] = {
-      {"Headphones", Headphones}, {"Halo", Halo},         {"SharkHat", SharkHat}, {"Crown", Crown},
-      {"Visor", Visor},           {"SantaHat", SantaHat}, {"Antlers", Antlers},   {"TopHat", TopHat}};
+      {"Headphones", Headphones}, {"Halo", Halo},       {"SharkHat", SharkHat}, {"Crown", Crown},      {"Visor", Visor},
+      {"SantaHat", SantaHat},     {"Antlers", Antlers}, {"TopHat", TopHat},     {"WitchHat", WitchHat}};
   for (const auto& [id, make] : decorations) AddModel(std::string("Model/Decoration/") + id, id, make);
   // The bare head: it previews and wears nothing.
   Resources::AddTemplate("Model/Decoration/Null", [] { return Node("Null"); });

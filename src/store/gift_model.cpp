@@ -4,6 +4,7 @@
 #include "app/clock/time_tool.h"
 #include "app/rules/item_rules.h"
 #include "app/state/data_model.h"
+#include "app/state/level_config_model.h"
 #include "app/util/player_prefs.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
@@ -16,6 +17,7 @@
 #include "services/analytics/remote_config_helper.h"
 #include "services/purchases/iap_model.h"
 #include "store/assembly_model.h"
+#include "store/gift_sale.h"
 #include "store/gift_schedule.h"
 #include "store/store_model.h"
 
@@ -83,7 +85,7 @@ class GiftModel final : public IGiftModel, public Owner {
     }
   }
 
-  void GetGiftById(int id) override {
+  void GetGiftById(int id, bool isSync) override {
     const GiftPtr offer = FullGiftDic.Get(id);
     if (!offer) return;
     dataModel->GetReward(PassRewardType::Weapon, offer->weapon, true, true);
@@ -98,7 +100,7 @@ class GiftModel final : public IGiftModel, public Owner {
     }
     RecordOf(*offer).isPuchased = true;
     checkSceneUnlocks->Dispatch();
-    syncUsrData->Dispatch();
+    if (isSync) syncUsrData->Dispatch();
   }
 
   void RemoveGiftsNumber(GiftPtr offer) override {
@@ -127,7 +129,7 @@ class GiftModel final : public IGiftModel, public Owner {
     if (!products.contains(offer.androidItemId)) return "unknown product";
     if (!offer.iosItemId.empty() && !products.contains(offer.iosItemId)) return "unknown iOS product";
     if (!offer.weekendShow && offer.rangeTime.size() < 2) return "no start and end";
-    return nullptr;
+    return GiftSale::ShowFault(offer, [this](int level) { return levelConfig->Find(level) != nullptr; });
   }
 
   void Register(const GiftPtr& offer) {
@@ -232,6 +234,7 @@ class GiftModel final : public IGiftModel, public Owner {
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<IIAPModel> iapModel;
+  Inject<ILevelConfigModel> levelConfig;
   Inject<IRedDotModel> redDotModel;
   Inject<IStoreModel> storeModel;
   Inject<ITimeModel> timeModel;

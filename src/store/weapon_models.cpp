@@ -204,6 +204,60 @@ MeshBuilder Xueren() {
   return staff.Add(Grip(0.2f, kRed));
 }
 
+MeshBuilder Tidecaller() {
+  // A trident of sea glass: three prongs over a shell-shaped guard.
+  MeshBuilder trident = shapes::Cylinder(0.022f, 0.9f, 10).Tint(Color::Hex(0x2A6F8F)).Move({0, 0.45f, 0});
+  for (const float x : {-0.09f, 0.0f, 0.09f}) {
+    const float length = x == 0 ? 0.3f : 0.22f;
+    trident.Add(shapes::Cone(0.022f, length, 0, 6).Glow(Color::Hex(0x6DF6FF), 1.8f).Move({x, 0.9f + length / 2, 0}));
+  }
+  trident.Add(shapes::Box({0.22f, 0.03f, 0.04f}, 0.012f).Tint(Color::Hex(0xFFB347)).Move({0, 0.9f, 0}));
+  trident.Add(shapes::Sphere(0.06f, 14).Glow(Color::Hex(0xFFB347), 1.6f).Move({0, 0.13f, 0}));
+  return trident.Add(Grip(0.2f, Color::Hex(0x6DF6FF)));
+}
+
+MeshBuilder Hollowreap() {
+  // A short scythe whose blade is carved like a lantern's grin.
+  std::vector<Vec2> outline;
+  constexpr int kSteps = 12;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float a = kPi * (0.15f + 0.7f * i / kSteps);
+    outline.push_back({0.38f * std::cos(a), 0.86f + 0.26f * std::sin(a)});
+  }
+  for (int i = kSteps; i >= 0; --i) {
+    const float a = kPi * (0.15f + 0.7f * i / kSteps);
+    outline.push_back({0.3f * std::cos(a) + 0.03f, 0.84f + 0.15f * std::sin(a)});
+  }
+  MeshBuilder scythe = Blade(outline, 0.02f, Color::Hex(0x3A1455), Color::Hex(0xFF8A2B), 2.4f);
+  scythe.Add(shapes::Cylinder(0.025f, 0.95f, 10).Tint(kWood).Move({0, 0.47f, 0}));
+  scythe.Add(shapes::Sphere(0.07f, 14).Glow(Color::Hex(0xFF8A2B), 2).Scale({1.2f, 1, 1}).Move({0, 0.96f, 0}));
+  return scythe.Add(Grip(0.2f, Color::Hex(0xFF8A2B)));
+}
+
+MeshBuilder Gloomfang() {
+  // A jagged violet blade that glows along its teeth.
+  MeshBuilder sword = Blade({{-0.05f, 0.14f},
+                             {0.05f, 0.14f},
+                             {0.07f, 0.4f},
+                             {0.04f, 0.5f},
+                             {0.07f, 0.7f},
+                             {0.02f, 1.0f},
+                             {-0.04f, 0.82f},
+                             {-0.06f, 0.5f}},
+                            0.022f, kBlackMetal, Color::Hex(0xB69CFF), 2.4f);
+  sword.Add(shapes::Box({0.18f, 0.035f, 0.05f}, 0.012f).Tint(Color::Hex(0x2A1A66)).Move({0, 0.12f, 0}));
+  return sword.Add(Grip(0.22f, Color::Hex(0xB69CFF)));
+}
+
+MeshBuilder Wispdagger() {
+  // A small blade with a ghost light at its tip.
+  MeshBuilder dagger = Blade({{-0.035f, 0.1f}, {0.035f, 0.1f}, {0.025f, 0.55f}, {0, 0.65f}, {-0.025f, 0.55f}}, 0.018f,
+                             Color::Hex(0xD0D8FF), Color::Hex(0x8FFFE0), 2);
+  dagger.Add(shapes::Sphere(0.05f, 12).Glow(Color::Hex(0x8FFFE0), 2.6f).Move({0, 0.7f, 0}));
+  dagger.Add(shapes::Box({0.12f, 0.025f, 0.04f}, 0.01f).Tint(kBlackMetal).Move({0, 0.09f, 0}));
+  return dagger.Add(Grip(0.16f, Color::Hex(0x8FFFE0)));
+}
+
 }  // namespace
 
 void AddWeaponModelTemplates() {
@@ -221,7 +275,11 @@ void AddWeaponModelTemplates() {
                                                                {"rainbowflag", RainbowFlag},
                                                                {"ValentinesFlower", ValentinesFlower},
                                                                {"turkeyFork", TurkeyFork},
-                                                               {"xueren", Xueren}};
+                                                               {"xueren", Xueren},
+                                                               {"Tidecaller", Tidecaller},
+                                                               {"Hollowreap", Hollowreap},
+                                                               {"Gloomfang", Gloomfang},
+                                                               {"Wispdagger", Wispdagger}};
   for (const auto& [id, make] : weapons) AddModel(std::string("Model/Weapon/") + id, id, make);
 }
 

@@ -113,6 +113,8 @@ void Harness::LaunchToMenu() {
   platform::Preferences preferences(profile.path);
   engine::Json save = engine::Json::Parse(preferences.GetString(drive::kSaveKey));
   save.Set("passBeginnerGuide", engine::Json(true));
+  save.Set("showGiftPop", engine::Json(true));
+  save.Set("showGiftPower", engine::Json(1));
   save.Set("passMusicStyleChoose", engine::Json(true));
   if (!preferences.SetString(drive::kSaveKey, save.Dump())) throw std::runtime_error("can't store the save");
 

@@ -47,7 +47,8 @@ namespace {
 class MenuTest : public GameTest {
  protected:
   MenuTest() {
-    StoreSave(R"({"passBeginnerGuide":true,"passMusicStyleChoose":true,"lastPlayLevel":4})");
+    StoreSave(
+        R"({"showGiftPop":true,"showGiftPower":1,"passBeginnerGuide":true,"passMusicStyleChoose":true,"lastPlayLevel":4})");
     Boot();
     RunUntil([] { return Scenes::ActiveName() == "MenuScene" && MenuView::Instance(); }, 60);
     RunFor(1);
@@ -413,7 +414,7 @@ TEST_F(MenuStartUpTest, TheRollingMachineGoesBeforeTheSongBoxWhichWaitsForItsPop
   EXPECT_EQ(Get<IRunModel>().toPop, ToPop::Null);
 }
 
-// The featured gift pack opens once for each raise of its configured version, and only once its popup exists.
+// The featured gift pack opens once for each raise of its configured version.
 TEST_F(MenuStartUpTest, TheFeaturedGiftPackOpensOnceForEachRaiseOfItsVersion) {
   IGiftModel& gifts = Get<IGiftModel>();
   const int featured = gifts.FindMaxGifts();
@@ -429,11 +430,6 @@ TEST_F(MenuStartUpTest, TheFeaturedGiftPackOpensOnceForEachRaiseOfItsVersion) {
     return count;
   };
 
-  ComeBack();
-  EXPECT_EQ(giftPops(), 0);
-  EXPECT_FALSE(save.HasShowNewGift) << "an offer without its popup is kept for later";
-
-  Resources::AddTemplate(path, [path] { return Node(path).With<PopView>(); });
   ComeBack();
   EXPECT_EQ(giftPops(), 1);
   EXPECT_TRUE(save.HasShowNewGift);

@@ -113,6 +113,7 @@ class FakeRunScreen final : public RunScreen {
   void UpdateStepTwoBattlePassData(const BattlePassResult&, float waitTime) override {
     Note("UpdateStepTwoBattlePassData", waitTime);
   }
+  void ShowGiftCard(const GiftPtr& offer, const Node&) override { Note("ShowGiftCard", offer->id); }
   void UpdateCompleteLevels(const LevelRows& levels, bool showNoAdPanel, const Node&) override {
     std::string shown;
     for (const LevelRow& row : levels) shown += " " + std::to_string(row->Content->level);

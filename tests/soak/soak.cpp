@@ -33,7 +33,7 @@ constexpr char kSaveKey[] = "_usr_data";
 // A player who has finished the first song and chosen a style, so that the menu is the first screen.
 constexpr char kPastTheStart[] =
     "seconds 3\n"
-    R"(restart-with {"passBeginnerGuide": true, "passMusicStyleChoose": true, "power": 100000})"
+    R"(restart-with {"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true, "power": 100000})"
     "\nwait-scene MenuScene\n";
 
 // What a player does in a few seconds: leaves and comes back, changes settings, finishes a run and collects its

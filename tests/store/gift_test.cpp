@@ -3,6 +3,7 @@
 #include "app/clock/time_tool.h"
 #include "app/state/bp_model.h"
 #include "app/state/gift_model.h"
+#include "app/state/level_config_model.h"
 #include "battlepass/slot_gift_model.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
@@ -85,7 +86,7 @@ TEST_F(EconomyTest, ABoughtPackIsGrantedAndNeverOfferedAgain) {
   const GiftPtr offer = Gifts().Gifts[0];
   offer->weapon2 = "Volt";
   offer->decoration = "Halo";
-  Gifts().GetGiftById(1);
+  Gifts().GetGiftById(1, true);
   Gifts().RemoteGift();
   EXPECT_THAT(OnSale(), IsEmpty());
   EXPECT_EQ(Gifts().FindMaxGifts(), -1);
@@ -108,7 +109,10 @@ class GiftTest : public EconomyTest {
     options.date = date;
     BootRoot();
     Store().Init(R"({"adSongBox": {}, "weapons": [{"id": "a", "unlock": 7}, {"id": "b", "unlock": 7}]})");
+    Get<ILevelConfigModel>().MapEntities.Add(kSong, std::make_shared<Level>());
   }
+
+  static constexpr int kSong = 1;
 
   // Its window is in seconds from now, and its id is its position plus 1.
   static GiftEntry& Offer(int from, int to, Theme theme = Theme::Summer) {
@@ -119,6 +123,7 @@ class GiftTest : public EconomyTest {
     offer.rangeTime = {now + from, now + to};
     offer.androidItemId = "SUMMER_99_Android";
     offer.weapon = "a";
+    offer.level = {kSong};
     offer.theme = theme;
     return offer;
   }
@@ -183,9 +188,13 @@ TEST_F(GiftTest, FaultyOffersAreDropped) {
   Offer(-9, 9).decoration = "lost";
   Offer(-9, 9).androidItemId = "lost";
   Offer(-9, 9, Theme::Normal).rangeTime = {0};
+  Offer(-9, 9).level = {};
+  Offer(-9, 9).level = {kSong, 404};
+  Offer(-9, 9).level = {kSong, kSong, kSong, kSong};
+  Offer(-9, 9).discount = 100;  // no old price to show
   Offer(-9, 9);
   Gifts().Init();
-  EXPECT_THAT(OnSale(), ElementsAre(6));
+  EXPECT_THAT(OnSale(), ElementsAre(10));
   EXPECT_EQ(Gifts().FullGiftDic.size(), 1);
   EXPECT_TRUE(log.Contains("offer 3 is dropped: unknown decoration"));
 }

@@ -15,7 +15,8 @@ class StoryListTest : public GameTest {
  protected:
   void SetUp() override {
     platform::Preferences(profile.path).SetInt("enable_debug", 1);
-    StoreSave(R"({"passBeginnerGuide": true, "passMusicStyleChoose": true, "lastPlayLevel": 27,
+    StoreSave(
+        R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true, "lastPlayLevel": 27,
                   "usrLevelData": {"_keys": [27], "_values": [{"level": 27, "star": 3, "unlock": true}]},
                   "usrStorySaves": [{"chaption": "1-1", "unlock": true, "passed": true, "thisLevel": 27, "gotReward": true}]})");
     Boot();

@@ -48,7 +48,8 @@ class AuditGameTest : public GameTest, public testing::WithParamInterface<Fault>
  protected:
   AuditGameTest() {
     options.language = "ar";
-    StoreSave(R"({"passBeginnerGuide":true,"passMusicStyleChoose":true,"lastPlayLevel":3})");
+    StoreSave(
+        R"({"showGiftPop":true,"showGiftPower":1,"passBeginnerGuide":true,"passMusicStyleChoose":true,"lastPlayLevel":3})");
     Boot();
     RunUntil([] { return Scenes::ActiveName() == "MenuScene"; }, 60);
     drive::Driver driver(*host);

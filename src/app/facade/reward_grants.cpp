@@ -93,7 +93,7 @@ void RewardGrants::GrantGift(const std::string& itemID) {
   const int id = ParseInt(itemID).value_or(-1);
   const auto gift = giftModel->FullGiftDic.Get(id);
   if (!gift) return Log("gift Null giftId:{} itemID:{}", id, itemID);
-  giftModel->GetGiftById(id);
+  giftModel->GetGiftById(id, true);
   giftModel->RemoveGiftsNumber(gift);
 }
 

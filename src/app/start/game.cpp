@@ -22,6 +22,7 @@
 #include "run/view/bindings.h"
 #include "services/bindings.h"
 #include "store/bindings.h"
+#include "store/gifts/bindings.h"
 #include "story/bindings.h"
 
 namespace marvolune {
@@ -34,6 +35,7 @@ void AddTemplatesAndScenes() {
   AddSplashTemplates();
   AddPopupTemplates();
   AddStoreTemplates();
+  AddGiftTemplates();
   AddBattlePassTemplates();
   AddBattlePassPageTemplates();
   AddLevelTemplates();

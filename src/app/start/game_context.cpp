@@ -17,6 +17,7 @@
 #include "run/bindings.h"
 #include "run/view/bindings.h"
 #include "store/bindings.h"
+#include "store/gifts/bindings.h"
 #include "store/store_signals.h"
 
 namespace marvolune {
@@ -37,6 +38,7 @@ void GameContext::MapBindings() {
   BindRunView(*this);
   BindPowerPop(*this);
   BindStorePops(*this);
+  BindGiftScreens(*this);
 }
 
 void GameContext::Launch() { Get<GameStartSignal>().Dispatch(); }

@@ -11,6 +11,7 @@
 #include "menu/menu_signals.h"
 #include "popups/bindings.h"
 #include "store/bindings.h"
+#include "store/gifts/bindings.h"
 #include "story/bindings.h"
 
 namespace marvolune {
@@ -24,6 +25,7 @@ void MenuContext::MapBindings() {
   BindEquipmentMenu(*this);
   BindPowerPop(*this);
   BindStorePops(*this);
+  BindGiftScreens(*this);
   BindWidgets(*this);
   BindStoryPages(*this);
 }

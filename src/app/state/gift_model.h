@@ -49,8 +49,9 @@ class IGiftModel {
 
   // Puts the offer on sale if the player can buy it now.
   virtual void CheckGiftsId(GiftPtr offer) = 0;
-  // Grants the pack and saves. The caller then takes it off sale.
-  virtual void GetGiftById(int id) = 0;
+  // Grants the pack, and saves if `isSync` (a checkout's grant stores it with its transaction). The caller then
+  // takes it off sale.
+  virtual void GetGiftById(int id, bool isSync) = 0;
   virtual void RemoveGiftsNumber(GiftPtr offer) = 0;
   // Quietly drops the offers that a save from the cloud marks as bought.
   virtual void RemoteGift() = 0;

@@ -260,6 +260,7 @@ void GameView::UpdateStepTwoBattlePassData(const BattlePassResult& record, float
 void GameView::UpdateCompleteLevels(const LevelRows& levelModels, bool showNoAdPanel, const Node& levelOriginGo) {
   _panels->stepTwo.SetSongs(levelModels, showNoAdPanel, levelOriginGo);
 }
+void GameView::ShowGiftCard(const GiftPtr& offer, const Node& card) { _panels->stepTwo.SetGift(offer, card); }
 void GameView::SetStoryCompletePanelView(const std::string& playerName, const std::string& topDonator,
                                          const std::string& sponsor, int followerNum, int newSubcriber) {
   _panels->story.SetTexts(playerName, topDonator, sponsor, followerNum, newSubcriber);

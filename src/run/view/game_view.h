@@ -164,6 +164,7 @@ class GameView : public View, public RunScreen {
   void UpdateVipPanel(bool activate) override;
   void UpdateStepTwoBattlePassData(const BattlePassResult& record, float waitTime) override;
   void UpdateCompleteLevels(const LevelRows& levelModels, bool showNoAdPanel, const Node& levelOriginGo) override;
+  void ShowGiftCard(const GiftPtr& offer, const Node& card) override;
   void SetStoryCompletePanelView(const std::string& playerName, const std::string& topDonator,
                                  const std::string& sponsor, int followerNum, int newSubcriber) override;
 

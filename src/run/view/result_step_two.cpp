@@ -23,6 +23,7 @@
 #include "run/view/game_view.h"
 #include "run/view/revive_panel.h"
 #include "run/view/view_parts.h"
+#include "store/gift_sale.h"
 
 namespace marvolune {
 namespace {
@@ -259,6 +260,21 @@ void ResultStepTwo::SetSongs(const LevelRows& levelModels, bool showNoAdPanel, c
   }
 }
 
+// The card takes itself away when its offer ends, and its holder goes with it.
+void ResultStepTwo::SetGift(const GiftPtr& offer, const Node& card) {
+  const Ref<Object> holder = _gameCompleteSVContent->object.Find("GameCompleteGift");
+  for (const Ref<Object>& old : holder->Children()) {
+    if (old->name != "LoadingPanel") old->Destroy();
+  }
+  holder->SetActive(true);
+  const Ref<Object> made = card.Instantiate(holder);
+  made->ForEachBelow<GiftCard>([&](GiftCard& entry) {
+    entry.UpdateEntry(offer, [holder] {
+      if (holder) holder->SetActive(false);
+    });
+  });
+}
+
 void ResultStepTwo::SetSongTitle(const std::string& title, const std::string& artist) {
   _stepTwoSongNameText->SetText(title);
   _stepTwoSingerNameText->SetText(artist);
@@ -303,6 +319,13 @@ void ResultStepTwo::JumpToStore() {
 
 void ResultStepTwo::CloseEnoughDiamond() {
   if (enoughDiamond) enoughDiamond->Hide();
+}
+
+// The featured gift pack's card; while it is bought, a spinner over it.
+Node GiftCardHolder() {
+  using namespace kit;
+  Node loading = Floating(Scrim("LoadingPanel", {Spinner("Spinner").Anchor(anchor::kCentre)})).Stretch().Inactive();
+  return Column("GameCompleteGift", {loading}, {.gap = 0}).Inactive();
 }
 
 Node StepTwoTemplate() {
@@ -389,7 +412,7 @@ Node StepTwoTemplate() {
              {.gap = space::kS, .padding = Insets::All(space::kM)}));
   Node list = ScrollColumn(
       "CompleteScrollView",
-      {balances, song, offers, pass, NoAdOfferTemplate(),
+      {balances, song, offers, pass, NoAdOfferTemplate(), GiftCardHolder(),
        Column("MoreSongs", {Section("MoreSongsTitle", Term("GameCanvas/MoreSongs"))}, {.gap = ResultStepTwo::kCellGap})
            .Inactive()},
       space::kM);

@@ -4,6 +4,7 @@
 
 #include "binder/runtime/binder.h"
 #include "catalogue/records/level_rows.h"
+#include "data/config/config_records.h"
 #include "engine/inject/inject.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -54,6 +55,7 @@ class ResultStepTwo : public Owner {
   void SetPurchased();
   void SetBattlePass(const BattlePassResult& record, float waitTime);
   void SetSongs(const LevelRows& levelModels, bool showNoAdPanel, const Node& levelOriginGo);
+  void SetGift(const GiftPtr& offer, const Node& card);
   void SetSongTitle(const std::string& title, const std::string& artist);
   void SetCoinCount(int coin);
   void SetDiamondCount(int diamond);

@@ -29,7 +29,7 @@ bool OrderBook::GrantEndedOffer(const PaidOrder& order) {
   const GiftPtr offer = giftModel->FindGiftEntry(order.key);
   if (!offer || Has(giftModel->Gifts, offer)) return false;  // on sale still: its own screen grants it
   Log("The offer {} has ended; its pack is granted in the menu", offer->id);
-  giftModel->GetGiftById(offer->id);
+  giftModel->GetGiftById(offer->id, false);
   return true;
 }
 
@@ -45,7 +45,13 @@ void OrderBook::Paid(const StoreProduct& purchase) {
     if (waiting.transactionId == purchase.transactionId) return;
   }
   _pending.push_back({purchase.transactionId, purchase.id});
-  Offer(_open);
+  // A gift popup over a card of its own offer, or a bundle over the store: the screen that bought it grants it.
+  std::vector<Ref<Checkout>> checkouts = _open;
+  if (const auto buyer = _buyers.find(purchase.id); buyer != _buyers.end() && Has(_open, buyer->second)) {
+    std::erase(checkouts, buyer->second);
+    checkouts.insert(checkouts.begin(), buyer->second);
+  }
+  Offer(checkouts);
 }
 
 std::vector<PaidOrder> OrderBook::Waiting() const {
@@ -61,8 +67,9 @@ void OrderBook::Open(Checkout& checkout) {
 
 void OrderBook::Close(Checkout& checkout) { std::erase(_open, Ref<Checkout>(&checkout)); }
 
-void OrderBook::Started(const std::string& productId, const Json& details) {
+void OrderBook::Started(const std::string& productId, const Json& details, Checkout& buyer) {
   if (!Has(_boughtNow, productId)) _boughtNow.push_back(productId);
+  _buyers[productId] = Ref<Checkout>(&buyer);
   Json started = StartedOrders();
   started.Set(productId, details);
   PlayerPrefs().SetString(kStartedKey, started.Dump());
@@ -132,7 +139,7 @@ bool Checkout::Buy(const std::string& productId, Json details) {
   // A refused purchase leaves the record of the one that runs alone. The store answers on a later frame at the
   // earliest, so the record is there in time.
   if (!Inject<IIAPModel>()->Purchase(productId)) return false;
-  orders->Started(productId, details);
+  orders->Started(productId, details, *this);
   return true;
 }
 

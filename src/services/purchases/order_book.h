@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "services/purchases/checkout.h"
@@ -38,7 +39,7 @@ class OrderBook : public Owner {
 
   void Open(Checkout& checkout);
   void Close(Checkout& checkout);
-  void Started(const std::string& productId, const Json& details);
+  void Started(const std::string& productId, const Json& details, Checkout& buyer);
   // Offers every waiting transaction to these checkouts, in the order in which they opened.
   void Offer(const std::vector<Ref<Checkout>>& checkouts);
   bool Claim(const Pending& pending, Checkout& checkout);
@@ -51,7 +52,9 @@ class OrderBook : public Owner {
   std::vector<Pending> _pending;
   std::vector<Ref<Checkout>> _open;
   std::vector<std::string> _boughtNow;  // products that a screen has bought in this launch
-  bool _writeFailed = false;            // by the last write of the save
+  // The screen that bought each, which is offered its payment before the others while it is open.
+  std::map<std::string, Ref<Checkout>> _buyers;
+  bool _writeFailed = false;  // by the last write of the save
 
   Checkout _endedOffers{*this};
 

@@ -3,6 +3,7 @@
 #include "app/clock/time_tool.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
 #include "app/state/reasons.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
@@ -31,6 +32,7 @@
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
+#include "store/gift_sale.h"
 #include "store/power_model.h"
 #include "store/shop/section_jump.h"
 #include "store/shop/store_free_rewards.h"
@@ -260,12 +262,110 @@ void StorePopView::JumpTo(OpenStoreFor section) {
   });
 }
 
+// The gift packs' sections.
+
+namespace {
+
+constexpr const char* kLinePrefab = "Prefabs/menu/StorePopLinePrefab";
+
+}  // namespace
+
+Ref<Object> StorePopView::SectionObject(GiftSections::Section section) const { return _giftShelves.at(section); }
+
+void StorePopView::ResizeSection(GiftSections::Section section) {
+  const Ref<Object> holder = SectionObject(section);
+  holder->Rectangle().SetSizeDelta({holder->Rectangle().SizeDelta().x, _giftSections.Height(section)});
+  // An empty section takes no room, nor the gap after it.
+  holder->SetActive(_giftSections.Count(section) > 0);
+  MarkLayoutDirty(*holder);
+}
+
+void StorePopView::CreateGiftsPrefab(const std::vector<GiftPtr>& gifts, bool christmasSale) {
+  for (const auto& [id, placed] : _giftCards) {
+    for (const Ref<Object>& part : {placed.card, placed.spacer, placed.separator}) {
+      if (!part) continue;
+      part->SetActive(false);
+      part->Destroy();
+    }
+  }
+  _giftCards.clear();
+  _giftOrder.clear();
+  _giftSections.Clear();
+  for (int section = 0; section < GiftSections::kCount; ++section) {
+    ResizeSection(static_cast<GiftSections::Section>(section));
+  }
+  for (const GiftPtr& entry : gifts) CreatOneGiftsPrefab(entry, christmasSale);
+}
+
+void StorePopView::CreatOneGiftsPrefab(const GiftPtr& entry, bool christmasSale) {
+  if (!entry || _giftCards.contains(entry->id)) return;
+  const std::string path = GiftPaths::GetInStore(entry->theme);
+  if (!Resources::Load<Node>(path)) return;  // a theme without its art stays off the shelves
+  const std::optional<GiftSections::Placement> placement = _giftSections.Add(entry->id, entry->theme, christmasSale);
+  if (!placement) return;
+  const Ref<Object> section = SectionObject(placement->section);
+  PlacedCard placed{.section = placement->section};
+  if (placement->separator && Resources::Load<Node>(kLinePrefab))
+    placed.separator = Resources::Instantiate(kLinePrefab, section);
+  if (placement->spacer) {
+    placed.spacer = Object::Create("spance", section);
+    placed.spacer->Rectangle().SetSizeDelta({kit::size::kPageWidth, GiftSections::kOneLineHeight});
+  }
+  section->SetActive(true);  // so that the card wakes, and its mediator with it
+  placed.card = Resources::Instantiate(path, section);
+  ResizeSection(placement->section);
+  _giftCards[entry->id] = placed;
+  _giftOrder.push_back(entry->id);
+  placed.card->ForEachBelow<GiftCard>([&](GiftCard& card) {
+    card.UpdateEntry(entry, Bind([this, entry] {
+                       if (const auto found = _giftCards.find(entry->id); found != _giftCards.end()) {
+                         found->second.card = nullptr;  // it takes itself away
+                         CheckContainsGifts(entry);
+                       }
+                     }));
+  });
+}
+
+std::vector<int> StorePopView::GiftCardIds() const { return _giftOrder; }
+
+void StorePopView::CheckContainsGifts(const GiftPtr& entry) {
+  if (!entry) return;
+  Log("qwv  gift  {}", entry->id);
+  const auto found = _giftCards.find(entry->id);
+  if (found == _giftCards.end()) return;
+  const PlacedCard placed = found->second;
+  _giftCards.erase(found);
+  std::erase(_giftOrder, entry->id);
+  const std::optional<GiftSections::Placement> removed = _giftSections.Remove(entry->id);
+  // A holiday section keeps one space fewer than cards: the last one goes with whichever card.
+  Ref<Object> spacer = placed.spacer;
+  if (removed && removed->spacer && !spacer) {
+    for (auto& [id, other] : _giftCards) {
+      if (other.section == placed.section && other.spacer) spacer = std::exchange(other.spacer, nullptr);
+      if (spacer) break;
+    }
+  }
+  for (const Ref<Object>& part : {placed.card, removed && removed->spacer ? spacer : Ref<Object>{}, placed.separator}) {
+    if (!part) continue;
+    part->SetActive(false);
+    part->Destroy();
+  }
+  ResizeSection(placed.section);
+  Log("qwv  remove {}", entry->id);
+}
+
 // The mediator.
 
 void StorePopMediator::OnRegister() {
   view->Init();
   Listen(view->shownSignal, &StorePopMediator::Hook);
   Listen(view->closeStorePopSignal, [this] { Unhook(true); });
+  // The cards follow the offers even while the page is hidden.
+  if (giftsReady) Listen(*giftsReady, &StorePopMediator::ReInitStore);
+  if (addNewGift) {
+    Listen(*addNewGift, [this](const GiftPtr& offer) { view->CreatOneGiftsPrefab(offer, configModel->ChristmasSale); });
+  }
+  if (giftGone) Listen(*giftGone, [this](const GiftPtr& offer) { view->CheckContainsGifts(offer); });
   object.GetOrAdd<AudioSource>();
   Hook();
   if (view->IsOnMenuTab()) {
@@ -340,6 +440,7 @@ void StorePopMediator::Unhook(bool announce) {
 
 void StorePopMediator::UpdateUI() {
   GetIAPInfo();
+  ReInitStore();
   SetAdButtons();
   view->SetFreeDiamondText(StoreFreeRewards(*configModel, *usrDataModel).DiamondAdText());
   view->SetFreePropText("+1");
@@ -355,6 +456,16 @@ void StorePopMediator::UpdateUI() {
 void StorePopMediator::UpdateUIValues() {
   view->UpdateHeader(powerModel ? powerModel->CurPower() : 0, powerModel ? powerModel->MaxPower() : 0,
                      dataModel->UsrCoin(), dataModel->UsrDiamond(), dataModel->UsrScProp());
+}
+
+// The cards are made again only when the offers on sale differ from those shown.
+void StorePopMediator::ReInitStore() {
+  if (!giftModel) return;
+  std::vector<int> shown;
+  for (const GiftPtr& offer : giftModel->Gifts) {
+    if (Resources::Load<Node>(GiftPaths::GetInStore(offer->theme))) shown.push_back(offer->id);
+  }
+  if (shown != view->GiftCardIds()) view->CreateGiftsPrefab(giftModel->Gifts, configModel->ChristmasSale);
 }
 
 // The grids wait for the store's prices, and look again each second until they come.

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "data/config/config_records.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 #include "services/purchases/checkout.h"
+#include "store/shop/gift_sections.h"
 #include "store/shop/store_grids.h"
 
 namespace engine {
@@ -22,20 +25,24 @@ namespace marvolune {
 class IAdModel;
 class IConfigModel;
 class IDataModel;
+class IGiftModel;
 class IIAPModel;
 class IPowerModel;
 class IRedDotModel;
 class IRunModel;
 class IStoreModel;
 class IUsrDataModel;
+struct AddNewGiftInStoreSignal;
 struct AudioInjectSignal;
 struct CloseStorePopSignal;
 struct DispatchRedDotSignal;
+struct FinishGiftInitSignal;
 struct IAPProcessPurchasedSignal;
 struct IAPPurchaseFailedSignal;
 struct MenuStorePageSignal;
 struct PlayAdSignal;
 struct PopSignal;
+struct ReCheckGiftInStoreSignal;
 struct StorePopCloseSignal;
 struct StorePopOpenSignal;
 struct SyncUsrDataSignal;
@@ -78,6 +85,14 @@ class StorePopView : public PopView {
   // The menu's page rather than a popup: no close button, and it stays when hidden.
   bool IsOnMenuTab() const { return onMenuTab; }
 
+  // The gift packs' cards, by section: every card again, one more, or one taken away with what it added.
+  void CreateGiftsPrefab(const std::vector<GiftPtr>& gifts, bool christmasSale);
+  void CreatOneGiftsPrefab(const GiftPtr& entry, bool christmasSale);
+  void CheckContainsGifts(const GiftPtr& entry);
+  // The offers whose cards stand, in the order they were added.
+  std::vector<int> GiftCardIds() const;
+  const GiftSections& Sections() const { return _giftSections; }
+
  private:
   void PostShow() override;
   void OnDestroy() override;
@@ -111,7 +126,21 @@ class StorePopView : public PopView {
   BIND_VIEW("BuyPropSuccess") Ref<Object> _propSuccess;
   BIND_VIEW("Lock") Ref<Object> _lock;
   BIND_VIEW("coinflyUIEffect") Ref<Object> _coinFly;
+  // In the order of `GiftSections::Section`.
+  BIND_VIEWS("GiftsContents", "SummerGiftsContents", "HalloweenGiftsContents", "ChrismasGiftsContents",
+             "SpaceRhythmGiftsContents", "WorldCupGiftsContents")
+  std::vector<Ref<Object>> _giftShelves;
   BIND_VIEW("diamondflyUIEffect") Ref<Object> _diamondFly;
+  Ref<Object> SectionObject(GiftSections::Section section) const;
+  void ResizeSection(GiftSections::Section section);
+
+  struct PlacedCard {
+    Ref<Object> card, spacer, separator;
+    GiftSections::Section section;
+  };
+  GiftSections _giftSections;
+  std::map<int, PlacedCard> _giftCards;
+  std::vector<int> _giftOrder;
   RoutineHandle _countDowns, _hideCoinFly, _hideDiamondFly, _jump;
   bool onMenuTab = false;
   Inject<IRunModel> runModel;
@@ -133,6 +162,7 @@ class StorePopMediator : public Mediator<StorePopView> {
   void MenuPage(bool shown, OpenStoreFor section);
   void GetIAPInfo();
   void UpdateUIValues();
+  void ReInitStore();
 
   void BuyItem(const std::string& key);
   bool Grant(const PaidOrder& order);
@@ -159,6 +189,10 @@ class StorePopMediator : public Mediator<StorePopView> {
 
   Inject<IAdModel> adModel;
   Inject<IConfigModel> configModel;
+  Inject<IGiftModel> giftModel;
+  Inject<AddNewGiftInStoreSignal> addNewGift;
+  Inject<FinishGiftInitSignal> giftsReady;
+  Inject<ReCheckGiftInStoreSignal> giftGone;
   Inject<IDataModel> dataModel;
   Inject<IIAPModel> iapModel;
   Inject<IPowerModel> powerModel;
@@ -183,6 +217,7 @@ class StorePopMediator : public Mediator<StorePopView> {
 };
 
 Node StorePopTemplate();
+Node StorePopLineTemplate();
 // One pack of a grid.
 Node StoreGridCellTemplate(PackKind kind);
 

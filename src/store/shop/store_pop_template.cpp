@@ -124,7 +124,31 @@ Node Lock() {
       .Inactive();
 }
 
+// A holiday section's title rides on the top edge of its first card.
+Node GiftSection(std::string name, std::optional<Words> title) {
+  Node section = Column(std::move(name), {}, {.gap = 0, .justify = Justify::Start});
+  if (title) {
+    section.Add(Floating(kit::Tag("Title", *title, color::kGold)).Anchor(anchor::kTop, {0, space::kM}));
+  }
+  return section.Inactive();
+}
+
+std::vector<Node> GiftShelves() {
+  return {GiftSection("GiftsContents", std::nullopt),
+          GiftSection("SummerGiftsContents", Term("StorePop/SummerPacks")),
+          GiftSection("HalloweenGiftsContents", Term("StorePop/HalloweenPacks")),
+          GiftSection("ChrismasGiftsContents", Term("GiftPop/HolidaySale")),
+          GiftSection("SpaceRhythmGiftsContents", Term("StorePop/GiftPacks")),
+          GiftSection("WorldCupGiftsContents", Term("StorePop/GiftPacks"))};
+}
+
 }  // namespace
+
+// The line before each pack's card during the holiday sale.
+Node StorePopLineTemplate() {
+  return Node("StorePopLinePrefab", {Divider().Stretch()})
+      .Size(size::kPageWidth, GiftSections::kHolidaySaleHeight - GiftSections::kGeneralHeight);
+}
 
 Node StoreGridCellTemplate(PackKind kind) {
   const int logos = kind == PackKind::Prop ? 3 : 6;
@@ -147,13 +171,17 @@ Node StoreGridCellTemplate(PackKind kind) {
 Node StorePopTemplate() {
   Node flyCoins = Floating(Rays("coinflyUIEffect", 480)).Anchor(anchor::kCentre).Inactive();
   Node flyDiamonds = Floating(Rays("diamondflyUIEffect", 480, color::kCyan)).Anchor(anchor::kCentre).Inactive();
-  Node shelves = ScrollColumn("MainScrollView",
-                              {FreeRow(), Section("CoinsPrefab", Term("StorePop/Coins")),
-                               Banner("FirstBuyCoinPanel", Term("StorePop/FirstDouble")), PackGrid("CoinGridPanel"),
-                               Section("DiamondsPrefab", Term("StorePop/Diamonds")), PackGrid("DiamondGridPanel"),
-                               Section("PropPrefab", Term("StorePop/StingProps")),
-                               Banner("FirstBuyPropPanel", Term("StorePop/FirstDouble")), PackGrid("PropGridPanel")},
-                              space::kM);
+  // The gift packs come after the packs of currency.
+  std::vector<Node> shelfParts = {FreeRow()};
+  for (Node& part : std::vector<Node>{
+           Section("CoinsPrefab", Term("StorePop/Coins")), Banner("FirstBuyCoinPanel", Term("StorePop/FirstDouble")),
+           PackGrid("CoinGridPanel"), Section("DiamondsPrefab", Term("StorePop/Diamonds")),
+           PackGrid("DiamondGridPanel"), Section("PropPrefab", Term("StorePop/StingProps")),
+           Banner("FirstBuyPropPanel", Term("StorePop/FirstDouble")), PackGrid("PropGridPanel")}) {
+    shelfParts.push_back(std::move(part));
+  }
+  for (Node& part : GiftShelves()) shelfParts.push_back(std::move(part));
+  Node shelves = ScrollColumn("MainScrollView", std::move(shelfParts), space::kM);
   Node body = Node("Shelves", {shelves.Stretch(), Lock()});
   Node page = Page("StorePage", {Column("StoreColumn", {Header(), GrowDown(body)},
                                         {.gap = space::kS, .padding = {space::kMargin, space::kM, space::kMargin, 0}})

@@ -65,6 +65,7 @@ void BaseLevelMediator::OnRegister() {
   Listen(cell.favoriteSignal, &BaseLevelMediator::FavoriteBtnClick);
   Listen(cell.treasurePlaySignal, &BaseLevelMediator::TreasureBtnClick);
   Listen(cell.storyPlaySignal, [this](int) { StoryBtnClick(); });
+  Listen(cell.giftPlaySignal, &BaseLevelMediator::GiftPlayGame);
   Listen(cell.bpPlaySignal, &BaseLevelMediator::BattlePassPlay);
   Listen(cell.slotMachinePlaySignal, [this](int) { SlotMachineBtnClick(); });
   Listen(cell.previewAudioSignal1, [this](const LevelRow& row) {
@@ -327,6 +328,12 @@ void BaseLevelMediator::FavoriteBtnClick(int level) {
 Unlock BaseLevelMediator::UnlockOf(int level) const {
   const LevelPtr song = levelConfigModel->Find(level);
   return song ? song->unlock : Unlock::Default;
+}
+
+// The pack that brings the song, in its popup.
+void BaseLevelMediator::GiftPlayGame(int level) {
+  const GiftPtr* gift = giftModel->LevelToGiftDic.Find(level);
+  if (gift && *gift) giftModel->OpenGiftPop(*gift, false, canvas);
 }
 
 void BaseLevelMediator::RequestGiftUi() {

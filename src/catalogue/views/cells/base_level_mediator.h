@@ -70,6 +70,7 @@ class BaseLevelMediator : public MediatorBase {
   void BattlePassPlay(int level, bool needPass);
   void FavoriteBtnClick(int level);
   void RequestGiftUi();
+  void GiftPlayGame(int level);
   void RequestBpUi(int level);
   void RequestExpUi(int level);
   void RequestStarUi(int level);

@@ -201,6 +201,7 @@ void BaseLevelView::ShowLockDisplay() {
   _bpThemeTitleText->SetActive(shown.seasonOver);
   _treasurePlayBtn->SetActive(shown.treasure);
   _storyPlayBtn->SetActive(shown.story);
+  _giftPlayBtn->SetActive(shown.gift);
   _bpIapPlayBtn->SetActive(shown.bpIap);
   _bpFreePlayBtn->SetActive(shown.bpFree);
   _slotMachinePlayBtn->SetActive(shown.slotMachine);

@@ -46,6 +46,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   Signal<OrderModel, LevelRow> buyPlaySignal;
   Signal<int> treasurePlaySignal;
   Signal<int> storyPlaySignal;
+  Signal<int> giftPlaySignal;      // the song comes in a gift pack on sale
   Signal<int, bool> bpPlaySignal;  // the song, and whether its row needs the pass
   Signal<int> slotMachinePlaySignal;
   Signal<int> favoriteSignal;
@@ -113,6 +114,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   ON_CLICK("BuyPlayBtn", "COABuyPlayBtn") void OnBuyPlay();
   ON_CLICK("TreasurePlayBtn") void OnTreasure() { treasurePlaySignal.Dispatch(Level); }
   ON_CLICK("StoryPlayBtn") void OnStory() { storyPlaySignal.Dispatch(Level); }
+  ON_CLICK("GiftPlayBtn") void OnGift() { giftPlaySignal.Dispatch(Level); }
   ON_CLICK("BPFreePlayBtn") void OnBpFree() { bpPlaySignal.Dispatch(Level, false); }
   ON_CLICK("BPIapPlayBtn") void OnBpIap() { bpPlaySignal.Dispatch(Level, true); }
   ON_CLICK("SlotMachinePlayBtn") void OnSlotMachine() { slotMachinePlaySignal.Dispatch(Level); }
@@ -173,6 +175,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   BIND_VIEW("COABuyPlayBtn") Ref<Object> _coaBuyPlayBtn;
   BIND_VIEW("COAAdPlayBtn") Ref<Object> _coaAdPlayBtn;
   BIND_VIEW("TreasurePlayBtn") Ref<Object> _treasurePlayBtn;
+  BIND_VIEW("GiftPlayBtn") Ref<Object> _giftPlayBtn;
   BIND_VIEW("StoryPlayBtn") Ref<Object> _storyPlayBtn;
   BIND_VIEW("SlotMachinePlayBtn") Ref<Object> _slotMachinePlayBtn;
   BIND_VIEW("BPIapPlayBtn") Ref<Object> _bpIapPlayBtn;

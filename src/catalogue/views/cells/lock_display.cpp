@@ -4,12 +4,9 @@
 
 namespace marvolune {
 
-bool UnlockWayOpens(Unlock unlock) {
-  switch (unlock) {
-    // The gift packs have no screen yet.
-    case Unlock::Gift: return false;
-    default: return true;
-  }
+bool UnlockWayOpens(Unlock) {
+  // Every way in has its screen in this build.
+  return true;
 }
 
 bool CellOffersWayIn(Unlock unlock) {

@@ -162,6 +162,8 @@ Node SongRow(float height) {
                                   {Id::Box, Scale::Small, "TreasurePlayBtnImgText"})),
                 Action(TextButton("StoryPlayBtn", Term("Story/PlayBtn"), Tone::Accent,
                                   {Id::Book, Scale::Small, "StoryPlayBtnImgText"})),
+                Action(TextButton("GiftPlayBtn", Term("GiftPop/SeePack"), Tone::Reward,
+                                  {Id::Gift, Scale::Small, "GiftPlayBtnImgText"})),
                 PassButtons(),
                 SlotMachineButton(),
                 coinOrAd,

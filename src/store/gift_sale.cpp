@@ -1,0 +1,139 @@
+#include "store/gift_sale.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+
+#include "app/clock/time_tool.h"
+#include "app/state/gift_model.h"
+#include "data/config/config_model.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/log.h"
+#include "services/purchases/iap_model.h"
+#include "services/purchases/product_config.h"
+
+namespace marvolune {
+namespace {
+
+constexpr int kFullPrice = 100;  // percent
+
+// The amount in hundredths: "1,299.5" reads 129950. None without digits, or with more than two decimals' worth.
+std::optional<int64_t> Hundredths(std::string_view amount) {
+  int64_t whole = 0;
+  int decimals = -1;  // none yet
+  bool digits = false;
+  for (const char c : amount) {
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      if (decimals >= 2) continue;  // a third decimal doesn't change the hundredths that a price shows
+      whole = whole * 10 + (c - '0');
+      digits = true;
+      if (decimals >= 0) ++decimals;
+      if (whole > int64_t{1} << 40) return std::nullopt;
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else if (c == ',' && decimals < 0) {
+      continue;  // a thousands separator
+    } else if (c == ' ' || c == '\xc2' || c == '\xa0') {
+      continue;
+    } else {
+      break;  // a currency sign after the amount
+    }
+  }
+  if (!digits) return std::nullopt;
+  for (int d = std::max(decimals, 0); d < 2; ++d) whole *= 10;
+  return whole;
+}
+
+}  // namespace
+
+std::optional<std::string> GiftSale::OldPrice(std::string_view price, int discount) {
+  if (discount <= 0 || discount >= kFullPrice) return std::nullopt;
+  const size_t first = price.find_first_of("0123456789");
+  if (first == std::string_view::npos) return std::nullopt;
+  std::string_view prefix = price.substr(0, first);
+  while (!prefix.empty() && prefix.back() == ' ') prefix.remove_suffix(1);
+  const std::optional<int64_t> amount = Hundredths(price.substr(first));
+  if (!amount || *amount == 0) return std::nullopt;
+  // amount / ((100 - discount) / 100), in hundredths, rounded half to even.
+  const int64_t numerator = *amount * kFullPrice, denominator = kFullPrice - discount;
+  int64_t old = numerator / denominator;
+  const int64_t twice = 2 * (numerator % denominator);
+  if (twice > denominator || (twice == denominator && old % 2 == 1)) ++old;
+  return fmt::format("{} {}.{:02}", prefix, old / 100, old % 100);
+}
+
+namespace {
+
+std::string TimeLeft(int64_t seconds, const char* minutes) {
+  constexpr int64_t kDay = 86400, kHour = 3600, kMinute = 60;
+  const int64_t n = std::max<int64_t>(seconds, 0);
+  if (n >= kDay) return fmt::format("{}d {}h", n / kDay, n % kDay / kHour);
+  if (n >= kHour) return fmt::format("{}h {}m", n / kHour, n % kHour / kMinute);
+  if (n >= kMinute) return fmt::format(fmt::runtime(minutes), n / kMinute, n % kMinute);
+  return fmt::format("{}s", n);
+}
+
+}  // namespace
+
+std::string GiftSale::CardTime(int64_t seconds) { return TimeLeft(seconds, "{}m{}s"); }
+std::string GiftSale::PopTime(int64_t seconds) { return TimeLeft(seconds, "{}m {}s"); }
+
+const char* GiftSale::ShowFault(const GiftEntry& offer, const std::function<bool(int)>& knownSong) {
+  if (offer.level.empty()) return "no song";
+  if (offer.level.size() > kMaxSongs) return "more songs than CDs";
+  for (const int level : offer.level) {
+    if (!knownSong(level)) return "unknown song";
+  }
+  if (offer.discount >= kFullPrice) return "a discount of 100 or more";
+  return nullptr;
+}
+
+GiftSale::GiftSale(Owner& screen, GiftPtr sold) : Owner(screen), offer(std::move(sold)), _checkout(screen) {}
+
+void GiftSale::Open(std::function<void()> granted) {
+  _granted = std::move(granted);
+  if (iapModel) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
+}
+
+bool GiftSale::Buy() { return _checkout.Buy(ProductConfig::IdOf(offer->androidItemId)); }
+
+bool GiftSale::Sells(const std::string& productId) const {
+  return productId == ProductConfig::IdOf(offer->androidItemId) ||
+         (!offer->iosItemId.empty() && productId == ProductConfig::IdOf(offer->iosItemId));
+}
+
+// The checkout stores what the grant changes, with the transaction, in one write.
+bool GiftSale::Grant(const PaidOrder& order) {
+  if (order.key != offer->androidItemId && order.key != offer->iosItemId) return false;
+  Log("The gift pack {} is granted", offer->id);
+  giftModel->GetGiftById(offer->id, false);
+  giftModel->RemoveGiftsNumber(offer);
+  if (_granted) _granted();
+  return true;
+}
+
+std::optional<std::string> GiftSale::Price(bool bothKeys) const {
+  if (!iapModel) return std::nullopt;
+  const auto attached = [this](const std::string& key) {
+    const ProductWrapper* listing = iapModel->Products.Find(ProductConfig::IdOf(key));
+    return listing && listing->Product;
+  };
+  if (!attached(offer->androidItemId)) return std::nullopt;
+  if (bothKeys && !offer->iosItemId.empty() && !attached(offer->iosItemId)) return std::nullopt;
+  return iapModel->GetProductPrice(offer->androidItemId);
+}
+
+std::optional<std::string> GiftSale::OldPriceNow(bool bothKeys) const {
+  const std::optional<std::string> price = Price(bothKeys);
+  if (!price) return std::nullopt;
+  const int discount = configModel->ChristmasSale ? configModel->ChristmasDiscount : offer->discount;
+  return OldPrice(*price, discount);
+}
+
+std::optional<double> GiftSale::SecondsLeft() const {
+  const GiftData* record = usrDataModel->UsrGiftPurchasedDict.Find(offer->id);
+  if (!record || !record->isLimitedTime) return std::nullopt;
+  return (record->endTime.Local() - TimeTool::CurTime()).TotalSeconds();
+}
+
+}  // namespace marvolune

@@ -1,0 +1,216 @@
+#include "store/gifts/gift_entry.h"
+
+#include <fmt/format.h>
+
+#include "app/rules/theme_rules.h"
+#include "app/state/data_model.h"
+#include "app/state/gift_model.h"
+#include "app/state/run_model.h"
+#include "data/config/config_model.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/locale/locale.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "equipment/preview/load_mono.h"
+#include "kit/kit.h"
+#include "services/purchases/iap_model.h"
+#include "store/assembly_model.h"
+#include "store/store_model.h"
+
+namespace marvolune {
+namespace {
+
+// The loading panel of the screen that holds the card: the run canvas's in a run, the store's in the menu.
+Ref<Object> LoadingPanelAbove(const Object& card) {
+  for (Ref<Object> above = card.Parent(); above; above = above->Parent()) {
+    for (const Ref<Object>& child : above->Children()) {
+      if (child->name == "LoadingPanel") return child;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void GiftEntryView::Init() {
+  BINDER_PROLOGUE();
+  _loadingPanel = LoadingPanelAbove(object);
+}
+
+void GiftEntryView::UpdateEntry(GiftPtr offer, std::function<void()> gone) {
+  thisgift = std::move(offer);
+  _gone = std::move(gone);
+  object.name = fmt::format("GiftsPrefab{}", thisgift->id);
+  setUpSignal.Dispatch();
+}
+
+void GiftEntryView::SetGiftPrice(const std::string& price) { _buyBtn->GetBelow<Text>("Text")->SetText(price); }
+
+void GiftEntryView::SetBadge(int discount, bool shown) {
+  _value->SetActive(shown);
+  if (shown) _value->GetBelow<Text>("Text")->SetText(fmt::format("-{}%", discount));
+}
+
+void GiftEntryView::SetCoins(int coins, bool shown) {
+  _coins->SetActive(shown);
+  if (shown) {
+    _coins->GetBelow<Text>("DescriptionText")
+        ->SetText(fmt::format("{} {}", Grouped(coins), Translate("GiftPop/Coins")));
+  }
+}
+
+void GiftEntryView::SetTitle(const std::string& title) { _title->SetText(title); }
+
+void GiftEntryView::SetHoliday(bool christmasSale) {
+  _onceOnly->SetActive(!christmasSale);
+  _christmasFlag->SetActive(christmasSale);
+}
+
+void GiftEntryView::SetTime(const std::string& text) {
+  _time->SetActive(true);
+  _time->GetBelow<Text>("Text")->SetText(text);
+}
+
+void GiftEntryView::ShowCovers() {
+  const size_t songs = thisgift ? thisgift->level.size() : 0;
+  for (size_t i = 0; i < _covers.size(); ++i) _covers[i]->SetActive(i < songs);
+}
+
+void GiftEntryView::SetThumb(const SpritePtr& sprite, int level) {
+  for (size_t i = 0; i < _covers.size() && i < thisgift->level.size(); ++i) {
+    if (thisgift->level[i] == level) _covers[i]->GetBelow<Image>("picture")->sprite = sprite;
+  }
+}
+
+void GiftEntryView::UpdateWeaponImage(TexturePtr texture) {
+  _weapon->SetTexture(std::move(texture));
+  _weapon->color = kWhite;
+}
+
+void GiftEntryView::UpdateWeaponImage2(TexturePtr texture) {
+  if (!_weapon2) return;
+  _weapon2->object.SetActive(true);
+  _weapon2->SetTexture(std::move(texture));
+  _weapon2->color = kWhite;
+}
+
+void GiftEntryView::UpdateDecorationImage(TexturePtr texture) {
+  if (!_decoration) return;
+  _decoration->object.SetActive(true);
+  _decoration->SetTexture(std::move(texture));
+  _decoration->color = kWhite;
+}
+
+void GiftEntryView::ShowPurchasedBtn() {
+  _value->SetActive(false);
+  _onceOnly->SetActive(false);
+  _time->SetActive(false);
+  _buyBtn->SetActive(false);
+  _purchasedBtn->SetActive(true);
+}
+
+void GiftEntryView::SetLoadingPanel(bool show) {
+  if (_loadingPanel) _loadingPanel->SetActive(show);
+}
+
+void GiftEntryView::Remove() {
+  if (_gone) std::exchange(_gone, nullptr)();
+  object.SetActive(false);
+  object.Destroy();
+}
+
+void GiftEntryMediator::OnRegister() {
+  view->Init();
+  Listen(view->setUpSignal, &GiftEntryMediator::SetUp);
+  Listen(view->buyGiftsSignal, &GiftEntryMediator::Buy);
+  if (purchaseFailed) {
+    Listen(*purchaseFailed, [this](const StoreProduct& product, PurchaseFailureReason) { Failed(product.id); });
+  }
+}
+
+void GiftEntryMediator::SetUp() {
+  const GiftPtr offer = view->thisgift;
+  _sale = std::make_unique<GiftSale>(*this, offer);
+  _sale->Open(Bind(&GiftEntryMediator::Granted));
+  view->SetHoliday(configModel->ChristmasSale);
+  SetPrice();
+  // An offer that is over takes its card away before anything else is set.
+  if (const std::optional<double> left = _sale->SecondsLeft()) {
+    if (*left <= 0) return view->Remove();
+    CountDown(static_cast<int64_t>(*left));
+  }
+  view->ShowCovers();
+  LoadWeaponAndCD();
+  view->SetBadge(offer->discount, offer->showDiscount);
+  view->SetTitle(Translate(offer->name));
+  view->SetCoins(offer->coins,
+                 (offer->theme == Theme::Weapon || offer->theme == Theme::Halloween) && offer->coins != 0);
+}
+
+// Until the store knows the price, the button says so and asks again.
+void GiftEntryMediator::SetPrice() {
+  const std::string price = giftModel->InitIapInfo(*view->thisgift);
+  view->SetGiftPrice(price);
+  if (price == "Loading") _price = CallAfter(kPriceRetrySeconds, &GiftEntryMediator::SetPrice);
+}
+
+// The first text is a second below the time left; at 0 the card goes.
+void GiftEntryMediator::CountDown(int64_t seconds) {
+  const int64_t left = seconds - 1;
+  if (left <= 0) return view->Remove();
+  view->SetTime(GiftSale::CardTime(left));
+  _clock = CallAfter(1, [this, left] { CountDown(left); });
+}
+
+void GiftEntryMediator::LoadWeaponAndCD() {
+  const GiftEntry& offer = *view->thisgift;
+  if (const Ref<LoadMono> previews = LoadMono::Instance()) {
+    if (const WeaponPtr weapon = storeModel->WeaponDic.Get(offer.weapon)) {
+      view->UpdateWeaponImage(previews->GetGoAndTexture(*weapon)->Item3());
+    }
+    if (const WeaponPtr weapon2 = offer.weapon2.empty() ? nullptr : storeModel->WeaponDic.Get(offer.weapon2)) {
+      view->UpdateWeaponImage2(previews->GetGoAndTexture(*weapon2)->Item3());
+    }
+    if (const DecorationPtr decoration =
+            offer.decoration.empty() ? nullptr : assemblyModel->DecorationDic.Get(offer.decoration)) {
+      view->UpdateDecorationImage(previews->GetGoAndTexture(*decoration)->Item3());
+    }
+  }
+  for (const int level : offer.level) {
+    dataModel->GetLevelPreview(level, Bind([this](const SpritePtr& cover, int answered) {
+                                 if (!cover) LogError("The gift card finds no cover of the song {}", answered);
+                                 view->SetThumb(cover, answered);
+                               }));
+  }
+}
+
+void GiftEntryMediator::Buy() {
+  view->SetLoadingPanel(true);
+  _timeOut.Stop();
+  if (!_sale->Buy()) return view->SetLoadingPanel(false);
+  _timeOut = CallAfter(kLoadingTimeOutSeconds, [this] { view->SetLoadingPanel(false); });
+}
+
+// The pack is granted and off sale: the card turns to its bought form and, in the menu, the popup plays its ticks.
+void GiftEntryMediator::Granted() {
+  _timeOut.Stop();
+  _clock.Stop();
+  view->SetLoadingPanel(false);
+  view->ShowPurchasedBtn();
+  // Above the menu's bottom bar, which covers the store page's own canvas.
+  if (runModel && runModel->CurScene() == GameScene::Menu) {
+    const Ref<Canvas> top = runModel->MenuTopCanvas ? runModel->MenuTopCanvas : view->object.GetAbove<Canvas>();
+    giftModel->OpenGiftPop(view->thisgift, true, top);
+  }
+}
+
+void GiftEntryMediator::Failed(const std::string& productId) {
+  if (!_sale || !_sale->Sells(productId)) return;
+  Log("The gift pack {} was not bought", view->thisgift->id);
+  _timeOut.Stop();
+  view->SetLoadingPanel(false);
+}
+
+}  // namespace marvolune

@@ -1,0 +1,341 @@
+#include "store/gifts/gift_pop.h"
+
+#include <fmt/format.h>
+
+#include "app/sound/audio_inject.h"
+#include "app/state/data_model.h"
+#include "app/state/gift_model.h"
+#include "app/state/level_config_model.h"
+#include "app/state/run_model.h"
+#include "app/util/color_tool.h"
+#include "catalogue/preview/preview_signals.h"
+#include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
+#include "data/loading/asset_loader.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/locale/locale.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "equipment/preview/load_mono.h"
+#include "services/purchases/iap_model.h"
+#include "store/assembly_model.h"
+#include "store/store_model.h"
+
+namespace marvolune {
+namespace {
+
+constexpr const char* kTickSound = "Audio/sound/sfx_coin_receive.mp3";
+
+}  // namespace
+
+void GiftPopView::Init() {
+  BINDER_PROLOGUE();
+  PopView::Init();
+  // Every theme's popup reads the same record; the path only names its type.
+  if (const GiftExtraData* extra = ExtraData(GiftPaths::GetPopPath(Theme::Weapon))) {
+    thisGift = extra->Thisgift;
+    ifFinshBuy = extra->ifFinshBuy;
+  }
+  if (!thisGift) return;
+  _giftName->SetText(Translate(thisGift->name));
+  _checks = {_weaponLine->FindBelow("check"), _songLine->FindBelow("check"), _coinLine->FindBelow("check")};
+  for (const Ref<Object>& check : _checks) check->SetActive(false);
+  const size_t songs = thisGift->level.size();
+  for (size_t i = 0; i < _cds.size(); ++i) {
+    _cds[i]->SetActive(i < songs);
+    if (const Ref<Button> play = _cds[i]->GetBelow<Button>("play")) {
+      Listen(play->onClick, [this, i] { summerPlaySong.Dispatch(static_cast<int>(i)); });
+    }
+  }
+  if (_music) {
+    if (const Ref<Button> music = _music->Get<Button>()) Listen(music->onClick, [this] { playSoundSignal.Dispatch(); });
+  }
+  _clock->SetActive(false);
+  UpdateSellNum(std::nullopt, 0);
+  _christmasSell->SetActive(false);
+  _showWeapon2->object.SetActive(false);
+  _showDecoration->object.SetActive(false);
+  _weaponLine->GetBelow<Text>("Text")->SetText(
+      Translate(thisGift->weapon.empty() ? "" : "WeaponName/" + thisGift->weapon));
+  _decorationLine->SetActive(!thisGift->decoration.empty());
+  if (!thisGift->decoration.empty()) {
+    _decorationLine->GetBelow<Text>("Text")->SetText(Translate("DecorationName/" + thisGift->decoration));
+  }
+  _coinLine->SetActive(thisGift->coins != 0);
+  if (thisGift->coins != 0) {
+    _coinLine->GetBelow<Text>("Text")->SetText(
+        fmt::format("{} {}", Grouped(thisGift->coins), Translate("GiftPop/Coins")));
+  }
+}
+
+void GiftPopView::Close() {
+  closeGiftPopSignal.Dispatch();
+  object.SetActive(false);
+  object.Destroy();
+}
+
+void GiftPopView::InitSongname(const std::string& title, const std::string& artist, int index) {
+  if (index < 0 || index >= static_cast<int>(_cds.size())) return;
+  const Ref<Text> text = _cds[index]->GetBelow<Text>("songname");
+  text->SetText(fmt::format("{}  -{}", title, artist));
+}
+
+void GiftPopView::SetThumb(const SpritePtr& sprite, int level) {
+  for (size_t i = 0; i < _cds.size() && i < thisGift->level.size(); ++i) {
+    if (thisGift->level[i] == level) _cds[i]->GetBelow<Image>("pictrue")->sprite = sprite;
+  }
+}
+
+void GiftPopView::UpdateSellPrice(const std::string& text) { _buyBtn->GetBelow<Text>("Text")->SetText(text); }
+
+void GiftPopView::UpdateSellNum(const std::optional<std::string>& oldPrice, int rate) {
+  _oldPrice->object.SetActive(oldPrice.has_value());
+  _sellRate->SetActive(oldPrice.has_value());
+  if (!oldPrice) return;
+  _oldPrice->SetText(*oldPrice);
+  _sellRate->GetBelow<Text>("Rate")->SetText(fmt::format("-{}%", rate));
+}
+
+void GiftPopView::SetChrismasSellLogo() { _christmasSell->SetActive(true); }
+
+void GiftPopView::UpdateClockTime(int64_t seconds) {
+  _clock->SetActive(true);
+  _clock->GetBelow<Text>("Text")->SetText(GiftSale::PopTime(seconds));
+}
+
+void GiftPopView::UpdateWeaponImage(TexturePtr texture) {
+  _showWeapon->SetTexture(std::move(texture));
+  _showWeapon->color = kWhite;
+}
+
+void GiftPopView::UpdateWeaponImage2(TexturePtr texture) {
+  _showWeapon2->object.SetActive(true);
+  _showWeapon2->SetTexture(std::move(texture));
+  _showWeapon2->color = kWhite;
+}
+
+void GiftPopView::UpdateDecorationImage(TexturePtr texture) {
+  _showDecoration->object.SetActive(true);
+  _showDecoration->SetTexture(std::move(texture));
+  _showDecoration->color = kWhite;
+}
+
+bool GiftPopView::ChangeSoundButtonView() {
+  if (!_music) return false;
+  const Ref<Object> play = _music->FindBelow("Play"), pause = _music->FindBelow("pause");
+  const bool offersPlay = !play->ActiveSelf();
+  play->SetActive(offersPlay);
+  pause->SetActive(!offersPlay);
+  return offersPlay;
+}
+
+void GiftPopView::ChangeSummerSongView(const std::array<bool, kCDs>& spinning) {
+  for (size_t i = 0; i < _cds.size(); ++i) {
+    const Ref<Object> play = _cds[i]->FindBelow("play");
+    if (!play) continue;
+    play->FindBelow("PlayIcon")->SetActive(!spinning[i]);
+    play->FindBelow("PauseIcon")->SetActive(spinning[i]);
+  }
+}
+
+void GiftPopView::SpinCDs(const std::array<bool, kCDs>& spinning, float degrees) {
+  for (size_t i = 0; i < _cds.size(); ++i) {
+    if (!spinning[i]) continue;
+    const Ref<Object> disc = _cds[i]->FindBelow("Disc");
+    disc->SetLocalRotation(disc->LocalRotation() * Euler(Vec3{0, 0, -degrees}));
+  }
+}
+
+void GiftPopView::SetLoadingPanel(bool show) { _loadingPanel->SetActive(show); }
+
+void GiftPopView::StartReceived() {
+  if (_music) _music->SetActive(false);
+  _buyBtn->SetActive(false);
+  UpdateSellNum(std::nullopt, 0);
+  _clock->SetActive(false);
+}
+
+void GiftPopView::ShowCheck(int index) { _checks.at(index)->SetActive(true); }
+
+void GiftPopView::ShowReceivedBtn() { _receivedBtn->SetActive(true); }
+
+void GiftPopView::HideBackgroundEffect() { _backgroundEffect->SetActive(false); }
+
+// The mediator.
+
+void GiftPopMediator::OnRegister() {
+  view->Init();
+  if (!view->thisGift) {
+    LogError("The gift popup opened without its offer");
+    return view->Close();
+  }
+  Listen(view->closeGiftPopSignal, &GiftPopMediator::CloseGiftPop);
+  Listen(view->buyGiftPopSignal, &GiftPopMediator::BuyGift);
+  Listen(view->playSoundSignal, &GiftPopMediator::Playsound);
+  Listen(view->summerPlaySong, &GiftPopMediator::SummerPlaySound);
+  object.GetOrAdd<AudioSource>();
+  _sale = std::make_unique<GiftSale>(*this, view->thisGift);
+  // An offer that is over closes its popup, and nothing else opens.
+  if (!UpdateTime()) return;
+  ShowWeapon();
+  SetCDCover();
+  SetGiftUIModel();
+  if (view->ifFinshBuy) {
+    Received();
+  } else {
+    _sale->Open(Bind(&GiftPopMediator::BuyGiftSucceed));
+    if (purchaseFailed) {
+      Listen(*purchaseFailed,
+             [this](const StoreProduct& product, PurchaseFailureReason) { IapProcessFailed(product.id); });
+    }
+    Playsound();
+  }
+  if (runModel && runModel->CurScene() == GameScene::Game) view->HideBackgroundEffect();
+  _spin = CallEvery(kSpinStepSeconds, kSpinStepSeconds, &GiftPopMediator::Spin);
+}
+
+void GiftPopMediator::OnRemove() {
+  if (_sale) _sale->Close();
+}
+
+bool GiftPopMediator::UpdateTime() {
+  const std::optional<double> left = _sale->SecondsLeft();
+  if (!left) return true;  // not limited in time: the clock stays as its template has it
+  if (*left <= 0) {
+    view->Close();
+    return false;
+  }
+  UpdateTimeText(static_cast<int64_t>(*left));
+  return true;
+}
+
+void GiftPopMediator::UpdateTimeText(int64_t seconds) {
+  const int64_t left = seconds - 1;
+  if (left <= 0) return view->Close();
+  view->UpdateClockTime(left);
+  _clock = CallAfter(1, [this, left] { UpdateTimeText(left); });
+}
+
+// The items' pictures come from the shared previews, as the cards' do, so nothing is left behind when it closes.
+void GiftPopMediator::ShowWeapon() {
+  const GiftEntry& offer = *view->thisGift;
+  const Ref<LoadMono> previews = LoadMono::Instance();
+  if (!previews) return;
+  if (const WeaponPtr weapon = storeModel->WeaponDic.Get(offer.weapon)) {
+    view->UpdateWeaponImage(previews->GetGoAndTexture(*weapon)->Item3());
+  }
+  if (const WeaponPtr weapon2 = offer.weapon2.empty() ? nullptr : storeModel->WeaponDic.Get(offer.weapon2)) {
+    view->UpdateWeaponImage2(previews->GetGoAndTexture(*weapon2)->Item3());
+  }
+  if (const DecorationPtr decoration =
+          offer.decoration.empty() ? nullptr : assemblyModel->DecorationDic.Get(offer.decoration)) {
+    view->UpdateDecorationImage(previews->GetGoAndTexture(*decoration)->Item3());
+  }
+}
+
+void GiftPopMediator::SetCDCover() {
+  const GiftEntry& offer = *view->thisGift;
+  for (size_t i = 0; i < offer.level.size(); ++i) {
+    const LevelPtr level = levelConfig->Find(offer.level[i]);
+    if (!level) continue;
+    const std::string artist =
+        offer.theme == Theme::Halloween2 ? ColorTool::GetColorStr(level->artist, "c0c2fe") : level->artist;
+    view->InitSongname(level->title, artist, static_cast<int>(i));
+    dataModel->GetLevelPreview(offer.level[i],
+                               Bind([this](const SpritePtr& cover, int answered) { view->SetThumb(cover, answered); }));
+  }
+}
+
+// The popup shows a price once the store knows both platforms' products; the old price only when there is one to show.
+void GiftPopMediator::SetGiftUIModel() {
+  const std::optional<std::string> price = _sale->Price(true);
+  if (!price) {
+    _price = CallAfter(kPriceRetrySeconds, &GiftPopMediator::SetGiftUIModel);
+    return;
+  }
+  view->UpdateSellPrice(*price);
+  const bool holiday = configModel->ChristmasSale;
+  if (holiday) view->SetChrismasSellLogo();
+  view->UpdateSellNum(_sale->OldPriceNow(true), holiday ? configModel->ChristmasDiscount : view->thisGift->discount);
+}
+
+void GiftPopMediator::Playsound() {
+  const GiftEntry& offer = *view->thisGift;
+  if (offer.level.empty()) return;
+  if (!view->IsWeaponTheme()) return SummerPlaySound(static_cast<int>(offer.level.size()) - 1);
+  const bool stopped = view->ChangeSoundButtonView();
+  if (!stopped) {
+    if (preview) preview->Dispatch(offer.level.front());
+  } else if (pausePreview) {
+    pausePreview->Dispatch(offer.level.front());
+  }
+}
+
+// A tap on a spinning CD stops it; on another, that one plays and the rest stop.
+void GiftPopMediator::SummerPlaySound(int index) {
+  const GiftEntry& offer = *view->thisGift;
+  if (index < 0 || index >= static_cast<int>(offer.level.size())) return;
+  const bool wasSpinning = _rotateCD[index];
+  _rotateCD.fill(false);
+  _rotateCD[index] = !wasSpinning;
+  if (wasSpinning) {
+    if (pausePreview) pausePreview->Dispatch(offer.level[index]);
+  } else if (preview) {
+    preview->Dispatch(offer.level[index]);
+  }
+  view->ChangeSummerSongView(_rotateCD);
+}
+
+void GiftPopMediator::Spin() { view->SpinCDs(_rotateCD, kSpinDegreesPerSecond * kSpinStepSeconds); }
+
+void GiftPopMediator::BuyGift() {
+  view->SetLoadingPanel(true);
+  _timeOut.Stop();
+  if (!_sale->Buy()) return view->SetLoadingPanel(false);
+  _timeOut = CallAfter(kLoadingTimeOutSeconds, [this] { view->SetLoadingPanel(false); });
+}
+
+void GiftPopMediator::BuyGiftSucceed() {
+  _timeOut.Stop();
+  view->SetLoadingPanel(false);
+  Received();
+}
+
+void GiftPopMediator::IapProcessFailed(const std::string& productId) {
+  if (!_sale->Sells(productId)) return;
+  Log("The gift pack {} was not bought", view->thisGift->id);
+  _timeOut.Stop();
+  view->SetLoadingPanel(false);
+}
+
+// The preview plays on through the ticks; closing stops it.
+void GiftPopMediator::Received() {
+  _clock.Stop();
+  _rotateCD.fill(false);
+  view->ChangeSummerSongView(_rotateCD);
+  view->StartReceived();
+  for (int i = 0; i < 3; ++i) {
+    CallAfter(GiftPopView::kFirstCheckSeconds + GiftPopView::kCheckGapSeconds * i, [this, i] {
+      view->ShowCheck(i);
+      if (!audioInject) return;
+      AudioInjectModel request;
+      request.Path = std::string(AssetBundleModel::AbResPrefix) + kTickSound;
+      request.audioSource = object.GetAbove<AudioSource>();
+      request.OneShot = true;
+      audioInject->Dispatch(request);
+    });
+  }
+  CallAfter(GiftPopView::kFirstCheckSeconds + GiftPopView::kCheckGapSeconds * 3, [this] { view->ShowReceivedBtn(); });
+}
+
+void GiftPopMediator::CloseGiftPop() {
+  _spin.Stop();
+  if (_sale) _sale->Close();
+  const GiftEntry& offer = *view->thisGift;
+  if (!offer.level.empty() && pausePreview) pausePreview->Dispatch(-1);
+}
+
+}  // namespace marvolune

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "binder/runtime/binder.h"
+#include "data/config/config_records.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "popups/framework/pop_view.h"
+#include "store/gift_sale.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+class IAssemblyModel;
+class IConfigModel;
+class IDataModel;
+class IGiftModel;
+class ILevelConfigModel;
+class IRunModel;
+class IStoreModel;
+struct AudioInjectSignal;
+struct IAPPurchaseFailedSignal;
+struct PausePreviewAudioSignal;
+struct PreviewAudioSignal;
+
+// A gift offer in full: its items with their names, its songs as CDs that play when tapped, its coins, the price
+// before and after the discount, and the time left. Bought, or opened after a purchase, it ticks off what came.
+class GiftPopView : public PopView {
+ public:
+  static constexpr int kCDs = GiftSale::kMaxSongs;
+  // The marks tick off after the purchase: the first 0.4 s on, the next ones 0.3 s apart.
+  static constexpr double kFirstCheckSeconds = 0.4, kCheckGapSeconds = 0.3;
+
+  Signal<> closeGiftPopSignal, playSoundSignal, buyGiftPopSignal;
+  Signal<int> summerPlaySong;  // a CD's index
+
+  BINDER_INJECT void Init() override;
+  void Close() override;
+
+  bool IsWeaponTheme() const { return thisGift->theme == Theme::Weapon; }
+  void InitSongname(const std::string& title, const std::string& artist, int index);
+  void SetThumb(const SpritePtr& sprite, int level);
+  void UpdateSellPrice(const std::string& text);
+  // None hides the old price and the discount.
+  void UpdateSellNum(const std::optional<std::string>& oldPrice, int rate);
+  void SetChrismasSellLogo();
+  void UpdateClockTime(int64_t seconds);
+  void UpdateWeaponImage(TexturePtr texture);
+  void UpdateWeaponImage2(TexturePtr texture);
+  void UpdateDecorationImage(TexturePtr texture);
+  // The music button of a one-song offer: true if it now offers to play, so the song has stopped.
+  bool ChangeSoundButtonView();
+  void ChangeSummerSongView(const std::array<bool, kCDs>& spinning);
+  void SpinCDs(const std::array<bool, kCDs>& spinning, float degrees);
+  void SetLoadingPanel(bool show);
+  // After the purchase: what sells goes, then each mark ticks off, then the button to take it.
+  void StartReceived();
+  void ShowCheck(int index);
+  void ShowReceivedBtn();
+  void HideBackgroundEffect();
+
+  GiftPtr thisGift;
+  bool ifFinshBuy = false;
+
+ private:
+  ON_CLICK("CloseBtn") void OnClose() { Close(); }
+  ON_CLICK("RecivedBtn") void OnReceived() { Close(); }
+  ON_CLICK("BuyBtn") void OnBuy() { buyGiftPopSignal.Dispatch(); }
+
+  BIND_VIEW("LoadingPanel") Ref<Object> _loadingPanel;
+  BIND_VIEW("CloseBtn") Ref<Object> _closeBtn;
+  BIND_VIEW("RecivedBtn") Ref<Object> _receivedBtn;
+  BIND_VIEW("BuyBtn") Ref<Object> _buyBtn;
+  BIND_VIEW("BackgroundEffect") Ref<Object> _backgroundEffect;
+  BIND_VIEW("GiftName") Ref<Text> _giftName;
+  BIND_VIEW("Clock") Ref<Object> _clock;
+  BIND_VIEW("OldPrice") Ref<Text> _oldPrice;
+  BIND_VIEW("SellRate") Ref<Object> _sellRate;
+  BIND_VIEW("ChrismasSell") Ref<Object> _christmasSell;
+  BIND_VIEW("weapon") Ref<Object> _weaponLine;
+  BIND_VIEW("decoration") Ref<Object> _decorationLine;
+  BIND_VIEW("song") Ref<Object> _songLine;
+  BIND_VIEW("coinnumbers") Ref<Object> _coinLine;
+  BIND_VIEW("showWeapon") Ref<Image> _showWeapon;
+  // Offers without a second weapon or a decoration leave them hidden.
+  BIND_VIEW("showWeapon2") Ref<Image> _showWeapon2;
+  BIND_VIEW("showDecoration") Ref<Image> _showDecoration;
+  BIND_VIEWS("CD0", "CD1", "CD2") std::vector<Ref<Object>> _cds;
+  // A one-song offer's popup has a music button; the others have a play button on each CD.
+  BIND_OPTIONAL_VIEW("Music") Ref<Object> _music;
+  std::array<Ref<Object>, 3> _checks;
+};
+
+class GiftPopMediator : public Mediator<GiftPopView> {
+ public:
+  static constexpr double kPriceRetrySeconds = 0.2;
+  static constexpr double kLoadingTimeOutSeconds = 30;
+  static constexpr float kSpinDegreesPerSecond = 60, kSpinStepSeconds = 1.0f / 30;
+
+ private:
+  void OnRegister() override;
+  void OnRemove() override;
+  // False if the offer is over: the popup has closed.
+  bool UpdateTime();
+  void UpdateTimeText(int64_t seconds);
+  void ShowWeapon();
+  void SetCDCover();
+  void SetGiftUIModel();
+  void Playsound();
+  void SummerPlaySound(int index);
+  void BuyGift();
+  void BuyGiftSucceed();
+  void IapProcessFailed(const std::string& productId);
+  void Received();
+  void CloseGiftPop();
+  void Spin();
+
+  std::unique_ptr<GiftSale> _sale;
+  std::array<bool, GiftPopView::kCDs> _rotateCD{};
+  bool _playing = false;  // a one-song offer's preview
+  RoutineHandle _price, _clock, _timeOut, _spin;
+
+  Inject<IAssemblyModel> assemblyModel;
+  Inject<IConfigModel> configModel;
+  Inject<IDataModel> dataModel;
+  Inject<ILevelConfigModel> levelConfig;
+  Inject<IRunModel> runModel;
+  Inject<IStoreModel> storeModel;
+  Inject<AudioInjectSignal> audioInject;
+  Inject<IAPPurchaseFailedSignal> purchaseFailed;
+  Inject<PausePreviewAudioSignal> pausePreview;
+  Inject<PreviewAudioSignal> preview;
+};
+
+Node GiftPopTemplate(Theme theme);
+
+}  // namespace marvolune

@@ -1,0 +1,153 @@
+#include <fmt/format.h>
+
+#include "app/rules/theme_rules.h"
+#include "data/config/theme.h"
+#include "kit/kit.h"
+#include "store/gifts/gift_entry.h"
+#include "store/gifts/gift_pop.h"
+
+namespace marvolune {
+namespace {
+
+using namespace kit;
+using Id = marvolune::Icon;
+
+// A theme's art: the colour of its light and the mark beside its title.
+struct ThemeArt {
+  Color light;
+  Paint ground;
+  Id mark;
+};
+
+ThemeArt ArtOf(Theme theme) {
+  if (IsSummerGift(theme)) {
+    return {Color::Hex(0xFFB347), Paint::Diagonal(Color::Hex(0x6B2C5E), Color::Hex(0x2B1A5E)), Id::Sparkle};
+  }
+  if (theme == Theme::Halloween) {
+    return {Color::Hex(0xFF8A2B), Paint::Diagonal(Color::Hex(0x3A1455), Color::Hex(0x160C33)), Id::Flame};
+  }
+  if (theme == Theme::Halloween2) {
+    return {Color::Hex(0xB69CFF), Paint::Diagonal(Color::Hex(0x2A1A66), Color::Hex(0x0E0A2E)), Id::Star};
+  }
+  return {color::kCyan, Paint::Diagonal(Color::Hex(0x30267F), Color::Hex(0x211A5E)), Id::Gift};
+}
+
+// The height of a card in the store: a card of a themed section is taller than one of the general section.
+constexpr float kThemedCardHeight = 250, kGeneralCardHeight = 200;
+constexpr float kCoverSide = 56;
+constexpr float kSellWidth = 184;
+
+Node Cover(int i, float side) {
+  return Node(fmt::format("CD{}", i), {Node("mask", {Thumbnail("picture", side)}).Size(side, side)}).Size(side, side);
+}
+
+}  // namespace
+
+Node GiftEntryTemplate(Theme theme, bool inGame) {
+  const ThemeArt art = ArtOf(theme);
+  const bool themed = IsLimitedTheme(theme);
+  const float height = themed || inGame ? kThemedCardHeight : kGeneralCardHeight;
+  const float pictureSide = height - 2 * space::kM;
+  Node pictures = Node("Pictures", {Floating(Shape("Glow", surface::Glow(art.light.WithAlpha(0.35f), 60)).Stretch()),
+                                    Picture("showWeapon").Stretch(),
+                                    Floating(Picture("showWeapon2").Size(pictureSide / 2, pictureSide / 2))
+                                        .Anchor(anchor::kBottomLeft)
+                                        .Inactive(),
+                                    Floating(Picture("showDecoration").Size(pictureSide / 2, pictureSide / 2))
+                                        .Anchor(anchor::kBottomRight)
+                                        .Inactive()})
+                      .Size(pictureSide, pictureSide);
+  Node covers = Row("Covers", {Cover(0, kCoverSide), Cover(1, kCoverSide), Cover(2, kCoverSide)},
+                    {.gap = space::kXs, .justify = Justify::Start});
+  Node coins = Row("gift content2",
+                   {kit::Icon(Id::Coin, size::kIconS), Grow(Label("DescriptionText", "", type::kLabel.Sized(24)))},
+                   {.gap = space::kXs, .justify = Justify::Start});
+  Node details =
+      Column("Details", {Label("Giftname", "", type::kLabel.Sized(28).Tinted(art.light).Wrapped()), covers, coins},
+             {.gap = space::kXs, .justify = Justify::Start});
+  Node time = Row("time", {kit::Icon(Id::Clock, size::kIconS, color::kMuted), Grow(Label("Text", "", type::kNote))},
+                  {.gap = space::kXs})
+                  .Inactive();
+  Node purchased =
+      TextButton("PurchasedBtn", Term("GiftPop/GiftPop_Recived"), Tone::Secondary, {.scale = Scale::Small}).Inactive();
+  Node side =
+      Column("Sell",
+             {kit::Tag("Value", "-0%", color::kMagenta), kit::Tag("OnceOnly", Term("GiftPop/OnceOnly"), art.light),
+              kit::Tag("ChristmasImg", Term("GiftPop/HolidaySale"), color::kDanger).Inactive(), time,
+              PrimaryButton("BuyBtn", "Loading", {.scale = Scale::Small}), purchased},
+             {.gap = space::kXs})
+          .Width(kSellWidth);
+  Node entry = Row("GiftEntry", {pictures, Grow(details), side},
+                   {.gap = space::kS, .padding = Insets::All(space::kM), .direction = RowDirection::Reading});
+  return On(BoxStyle{radius::kL, art.ground, art.light.WithAlpha(0.7f), size::kHairline * 2}, entry.Height(height))
+      .Named(NameOf(theme) + (inGame ? "_InGame" : "_InStore"))
+      .With<GiftEntryView>();
+}
+
+Node GiftPopTemplate(Theme theme) {
+  const ThemeArt art = ArtOf(theme);
+  const bool oneSong = theme == Theme::Weapon;
+  constexpr float kPictureSide = 300, kCDSide = 120, kSongNameWidth = 176;
+  Node glow = Floating(Shape("BackgroundEffect", surface::Glow(art.light.WithAlpha(0.4f), 90)).Stretch());
+  Node pictures = Node("Pictures", {glow, Picture("showWeapon").Stretch(),
+                                    Floating(Picture("showWeapon2").Size(kPictureSide / 2.5f, kPictureSide / 2.5f))
+                                        .Anchor(anchor::kBottomLeft)
+                                        .Inactive(),
+                                    Floating(Picture("showDecoration").Size(kPictureSide / 2.5f, kPictureSide / 2.5f))
+                                        .Anchor(anchor::kBottomRight)
+                                        .Inactive()})
+                      .Size(kPictureSide, kPictureSide);
+  const auto line = [&](std::string name, Id icon, Words words) {
+    Node check = Floating(kit::Icon("check", Id::Check, size::kIconS, color::kGreen)).Anchor(anchor::kRight).Inactive();
+    return Row(std::move(name),
+               {kit::Icon(icon, size::kIconS, art.light), Grow(Label("Text", std::move(words), type::kLabel.Sized(26))),
+                check},
+               {.gap = space::kXs, .justify = Justify::Start})
+        .Height(size::kIconM);
+  };
+  std::vector<Node> cds;
+  for (int i = 0; i < GiftPopView::kCDs; ++i) {
+    Node disc = Node("Disc", {Thumbnail("pictrue", kCDSide)}).Size(kCDSide, kCDSide);
+    std::vector<Node> parts = {
+        disc, Label("songname", Words::Name(), type::kNote.Sized(18).Wrapped()).Size(kSongNameWidth, 48)};
+    if (!oneSong) {
+      Node play = IconButton("play", Id::Play, Tone::Glass, Scale::Small);
+      play.Add(Floating(kit::Icon("PlayIcon", Id::Play, size::kIconS)).Anchor(anchor::kCentre))
+          .Add(Floating(kit::Icon("PauseIcon", Id::Pause, size::kIconS)).Anchor(anchor::kCentre).Inactive());
+      parts.push_back(std::move(play));
+    }
+    cds.push_back(Column(fmt::format("CD{}", i), std::move(parts), {.gap = space::kXs}));
+  }
+  Node songs = Row("Songs", std::move(cds), {.gap = space::kM});
+  if (oneSong) {
+    Node music =
+        IconButton("Music", Id::Music, Tone::Glass, Scale::Small)
+            .Add({Floating(kit::Icon("Play", Id::Play, size::kIconS)).Anchor(anchor::kBottomRight),
+                  Floating(kit::Icon("pause", Id::Pause, size::kIconS)).Anchor(anchor::kBottomRight).Inactive()});
+    songs.Add(music);
+  }
+  Node price = Row(
+      "Price",
+      {Column(
+           {Label("OldPrice", "", type::kNote.Sized(24)),
+            kit::Tag("SellRate", "-0%", color::kMagenta).Setup([](Object& tag) { tag.Find("Text")->name = "Rate"; })},
+           {.gap = space::kXs}),
+       PrimaryButton("BuyBtn", "Loading", {.scale = Scale::Large})},
+      {.gap = space::kM});
+  Node clock = Row("Clock", {kit::Icon(Id::Clock, size::kIconS, color::kMuted), Label("Text", "", type::kNote)},
+                   {.gap = space::kXs})
+                   .Inactive();
+  Node holiday = kit::Tag("ChrismasSell", Term("GiftPop/HolidaySale"), color::kDanger).Inactive();
+  Node received = RewardButton("RecivedBtn", Term("GiftPop/Take"), {.scale = Scale::Large}).Inactive();
+  Node loading = Floating(Scrim("LoadingPanel", {Spinner("Spinner").Anchor(anchor::kCentre)})).Stretch().Inactive();
+  Node fly = Floating(Rays("coinflyUIEffect", 480)).Anchor(anchor::kCentre).Inactive();
+  Node body = Column(
+      "Body",
+      {Label("GiftName", "", type::kTitle.Sized(40).Tinted(art.light)), holiday, pictures,
+       line("weapon", Id::Blade, ""), line("decoration", Id::Hat, ""), songs,
+       line("song", Id::Music, Term("GiftPop/Songs")), line("coinnumbers", Id::Coin, ""), clock, price, received},
+      {.gap = space::kS});
+  return Popup(NameOf(theme) + "_GiftPop", "", {body}).Add({loading, fly}).With<GiftPopView>();
+}
+
+}  // namespace marvolune

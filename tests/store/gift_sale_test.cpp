@@ -1,0 +1,96 @@
+#include "store/gift_sale.h"
+
+#include <gmock/gmock.h>
+
+#include "store/shop/gift_sections.h"
+
+namespace marvolune {
+namespace {
+
+using Section = GiftSections::Section;
+
+TEST(GiftSaleTest, TheOldPriceIsExactInHundredthsAndRoundsHalvesToEven) {
+  const struct {
+    const char* price;
+    int discount;
+    std::optional<std::string> old;
+  } cases[] = {
+      {"$1.99", 50, "$ 3.98"},          {"$4.99", 20, "$ 6.24"},  // 6.2375
+      {"€0.05", 60, "€ 0.12"},                                    // 0.125: the even hundredth
+      {"€0.07", 60, "€ 0.18"},                                    // 0.175: the even hundredth is above
+      {"US$ 12", 25, "US$ 16.00"},                                // no decimals written
+      {"1,299.00 ₽", 50, " 2598.00"}, {"$1.99", 0, std::nullopt},
+      {"$1.99", 100, std::nullopt},                                  // would divide by zero
+      {"$1.99", 150, std::nullopt},     {"Free", 50, std::nullopt},  // no amount to read
+      {"$0.00", 50, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GiftSale::OldPrice(c.price, c.discount), c.old) << c.price << " at " << c.discount;
+  }
+}
+
+TEST(GiftSaleTest, TheTimeLeftReadsInItsLargestUnits) {
+  EXPECT_EQ(GiftSale::CardTime(90061), "1d 1h");
+  EXPECT_EQ(GiftSale::CardTime(3661), "1h 1m");
+  EXPECT_EQ(GiftSale::CardTime(61), "1m1s");
+  EXPECT_EQ(GiftSale::PopTime(61), "1m 1s");
+  EXPECT_EQ(GiftSale::PopTime(9), "9s");
+  EXPECT_EQ(GiftSale::CardTime(-3), "0s");
+}
+
+TEST(GiftSaleTest, AnOfferThatACardCannotShowStaysOffSale) {
+  const auto known = [](int level) { return level != 99; };
+  GiftEntry offer;
+  offer.level = {1, 2};
+  offer.discount = 50;
+  EXPECT_EQ(GiftSale::ShowFault(offer, known), nullptr);
+  GiftEntry none = offer;
+  none.level.clear();
+  GiftEntry many = offer;
+  many.level = {1, 2, 3, 4};
+  GiftEntry unknown = offer;
+  unknown.level = {1, 99};
+  GiftEntry whole = offer;
+  whole.discount = 100;
+  for (const GiftEntry& faulty : {none, many, unknown, whole}) EXPECT_NE(GiftSale::ShowFault(faulty, known), nullptr);
+}
+
+TEST(GiftSectionsTest, TwoHalloweenPacksMakeASectionOf512AndLeaveItAsTheyCame) {
+  GiftSections sections;
+  ASSERT_TRUE(sections.Add(1, Theme::Halloween, false));
+  const auto second = sections.Add(2, Theme::Halloween2, false);
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->spacer);
+  EXPECT_EQ(second->section, Section::Halloween);
+  EXPECT_EQ(sections.Height(Section::Halloween), 512);
+  EXPECT_EQ(sections.Count(Section::Halloween), 2);
+  EXPECT_FALSE(sections.Add(2, Theme::Halloween2, false)) << "one card an offer";
+  // Whichever card goes first, the space between them goes with it.
+  const auto first = sections.Remove(1);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->spacer);
+  EXPECT_EQ(sections.Height(Section::Halloween), 250);
+  ASSERT_TRUE(sections.Remove(2));
+  EXPECT_EQ(sections.Height(Section::Halloween), 0);
+  EXPECT_EQ(sections.Count(Section::Halloween), 0);
+  EXPECT_FALSE(sections.Remove(2));
+}
+
+TEST(GiftSectionsTest, RemovalTakesAwayWhatAddingAdded) {
+  GiftSections sections;
+  sections.Add(1, Theme::Weapon, false);   // 200
+  sections.Add(2, Theme::Classic, false);  // no section of its own: the general one, which doesn't grow
+  sections.Add(3, Theme::Summer, true);    // the holiday sale puts it in the general section, after a line
+  EXPECT_EQ(sections.Height(Section::General), 427);
+  EXPECT_EQ(sections.Height(Section::Summer), 0);
+  EXPECT_TRUE(sections.Remove(3)->separator);
+  EXPECT_EQ(sections.Height(Section::General), 200);
+  sections.Remove(2);
+  EXPECT_EQ(sections.Height(Section::General), 200);
+  sections.Remove(1);
+  EXPECT_EQ(sections.Height(Section::General), 0);
+  EXPECT_EQ(sections.Total(), 0);
+}
+
+}  // namespace
+}  // namespace marvolune
