@@ -106,6 +106,10 @@ void StorySceneMediator::NextLevel() {
 void StorySceneMediator::SetCurPassedLevel() { Log("successGet"); }
 
 void StorySceneMediator::StartGame(int level) {
+  // A song the catalogue lacks is refused before the save hears of it, so the chapter keeps the song it had.
+  if (level == -1 || !levelConfigModel->Find(level)) {
+    return LogError("curStory {}  refused level {}", CurSaveData().chaption, level);
+  }
   CurSaveData().thisLevel = level;
   storyModel->UpdateUsrStoryData(CurSaveData().chaption);
   StartGame();
