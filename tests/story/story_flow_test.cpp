@@ -64,6 +64,15 @@ TEST_F(StoryFlowTest, ASongTheCatalogueLacksIsRefusedAndTheChapterStays) {
   EXPECT_EQ(driver->Save()["usrStorySaves"][0]["thisLevel"].AsInt(), before) << "nor does the stored save";
 }
 
+TEST_F(StoryFlowTest, PassingAChapterWhoseSongTheCatalogueLacksGrantsNoSong) {
+  IStoryFlow& flow = Enter(0);
+  SaveOf(0).thisLevel = 999;  // as a save from a game with more songs may have it
+  flow.SaveStage("completeAll");
+  EXPECT_TRUE(SaveOf(0).passed);
+  EXPECT_TRUE(SaveOf(1).unlock);
+  EXPECT_EQ(Get<IUsrDataModel>().usrLevelData.Find(999), nullptr);
+}
+
 // The menu routes its return once the pass page has laid out its rows; a player quicker than that, who opens a
 // story song's page first, keeps it open.
 TEST_F(StoryFlowTest, AStoryPageOpenedAsTheMenuComesBackStaysOpen) {

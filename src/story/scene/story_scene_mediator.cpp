@@ -78,8 +78,9 @@ void StorySceneMediator::CompleteAll() {
   save.passed = true;
   ResetChapter(save);
   storyModel->RemoveNoPassedStory(save.chaption);
-  // A chapter that never chose a song has none to unlock.
-  if (save.thisLevel != -1) {
+  // A chapter that never chose a song has none to unlock, nor one whose song the catalogue lacks (a cloud save from
+  // a newer game may name one).
+  if (save.thisLevel != -1 && levelConfigModel->Find(save.thisLevel)) {
     PlayerPrefs().SetString(RewardCauseKey::Level, "story");
     dataModel->GetReward(PassRewardType::Level, save.thisLevel, true);
   }
