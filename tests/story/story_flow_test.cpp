@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/signals/app_signals.h"
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "data/save/usr_data_model.h"
 #include "drive/driver.h"
@@ -51,10 +52,39 @@ TEST_F(StoryFlowTest, PassingAChapterWithoutASongUnlocksTheNextAndStoresIt) {
 
 TEST_F(StoryFlowTest, ASongTheCatalogueLacksIsRefusedAndTheChapterStays) {
   IStoryFlow& flow = Enter(0);
+  const int before = SaveOf(0).thisLevel;
   flow.StartGame(999);
   driver->Seconds(2);
   EXPECT_EQ(Scenes::ActiveName(), "StoryScene");
   EXPECT_EQ(Get<IRunModel>().CurScene(), GameScene::Story);
+  EXPECT_EQ(SaveOf(0).thisLevel, before) << "the refused song never reaches the chapter";
+  flow.SaveStage("completeAll");
+  EXPECT_EQ(Get<IUsrDataModel>().usrLevelData.Find(999), nullptr) << "passing the chapter grants no song 999";
+  driver->Seconds(0.5);
+  EXPECT_EQ(driver->Save()["usrStorySaves"][0]["thisLevel"].AsInt(), before) << "nor does the stored save";
+}
+
+TEST_F(StoryFlowTest, PassingAChapterWhoseSongTheCatalogueLacksGrantsNoSong) {
+  IStoryFlow& flow = Enter(0);
+  SaveOf(0).thisLevel = 999;  // as a save from a game with more songs may have it
+  flow.SaveStage("completeAll");
+  EXPECT_TRUE(SaveOf(0).passed);
+  EXPECT_TRUE(SaveOf(1).unlock);
+  EXPECT_EQ(Get<IUsrDataModel>().usrLevelData.Find(999), nullptr);
+}
+
+// The menu routes its return once the pass page has laid out its rows; a player quicker than that, who opens a
+// story song's page first, keeps it open.
+TEST_F(StoryFlowTest, AStoryPageOpenedAsTheMenuComesBackStaysOpen) {
+  Enter(0);
+  Get<LoadSceneSignal>().Dispatch("MenuScene");  // back with no page asked for
+  driver->WaitScene("MenuScene");
+  driver->WaitReady("StoryPlayBtn");
+  driver->Tap("StoryPlayBtn");
+  driver->WaitReady("StoryItem[0]/PlayBtn");
+  driver->Seconds(2);
+  EXPECT_TRUE(driver->IsVisible("StoryItem[0]/PlayBtn")) << "the story page stays open";
+  EXPECT_EQ(Get<IDataModel>().CurPage, ListPage::Story);
 }
 
 }  // namespace

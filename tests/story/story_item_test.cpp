@@ -51,5 +51,39 @@ TEST_F(StoryItemTest, ALongTitleScrollsWhileItsSongPlaysAndStandsAsBeforeAfter) 
   }
 }
 
+// The cloud's refresh reaches a card that shows its song already: better stars take the places of the old ones, and
+// a chapter that has only now got its song has a preview that plays.
+TEST_F(StoryItemTest, ARefreshShowsBetterStarsInTheirPlacesAndAPreviewThatPlays) {
+  Object& page = Show(Node("Page", {StoryItemTemplate().Stretch()}).Size(505, 176));
+  StoryItemView& view = *page.GetBelow<StoryItemView>();
+  view.Init();
+  int previewed = -1;
+  Owner listener;
+  listener.Listen(view.previewAudioSignal, [&](int level) { previewed = level; });
+  view.SetNormalUi(true, "1-2", true);  // registered before the chapter chose its song
+  Frames(2);
+  const Level song{.level = 28, .title = "Crossroads", .artist = "Noa"};
+  view.SetNormalUi(true, "1-2", false);
+  view.SetItemWithOutImg(song, false, false);
+  view.SetStepArea(2, false);
+  Frames(2);
+  const Rect row = RectOf("LevelStepArea");
+  const Rect place3 = RectOf("Gray3");
+
+  view.SetStepArea(4, false);
+  Frames(2);
+  EXPECT_EQ(RectOf("LevelStepArea"), row) << "the stars keep their row";
+  EXPECT_EQ(RectOf("Light3"), place3) << "a lit star covers the grey one in its place";
+  view.SetStepArea(4, true);
+  Frames(2);
+  EXPECT_EQ(RectOf("LevelStepArea"), row);
+  EXPECT_EQ(RectOf("Combo3"), place3);
+  EXPECT_TRUE(page.FindBelow("FullComboBorderObj")->ActiveSelf());
+
+  Tap("PreViewAudioBtn");
+  EXPECT_EQ(previewed, song.level) << "the preview shown by the refresh plays";
+  EXPECT_TRUE(page.FindBelow("PauseAudioBtn")->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace marvolune

@@ -176,7 +176,8 @@ Routine BpMediator::WaitForLoadComplete() {
   runModel->MenuBackToListPage = ListPage::MainMenu;
   if (route.jumpTo) {
     if (bpMenuMove) bpMenuMove->Dispatch(*route.jumpTo);
-  } else {
+  } else if (route.page != ListPage::MainMenu || dataModel->CurPage == ListPage::MainMenu) {
+    // With no page asked for, one that the player opened while the rows came in stays open.
     switchListPage->Dispatch(route.page);
   }
 }

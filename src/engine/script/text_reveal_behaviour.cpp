@@ -36,9 +36,16 @@ void TextRevealBehaviour::SetRevealProgress(float progress) {
 }
 
 void TextRevealBehaviour::MoveTo(float progress) {
+  const auto lineOfLast = [this] {
+    const RevealableChar last = GetCharacterAt(_lastRevealed);
+    return last.IsValid() ? last.lineIndex : 0;
+  };
+  const int previousLine = lineOfLast();
   _lastRevealed = static_cast<int>(std::round(Clamp01(progress) * static_cast<float>(GetCharacterCount()))) - 1;
-  const RevealableChar last = GetCharacterAt(_lastRevealed);
-  ResetSlide(last.IsValid() ? last.lineIndex : 0);
+  const int line = lineOfLast();
+  // As while typing: only a sliding clip reports a change of line, which a text may take as its cue to scroll.
+  if (slideClipRect && line != previousLine) return ResetSlide(line);
+  _slideLine = line;
 }
 
 Routine TextRevealBehaviour::RevealNextChars(int count, float seconds, CancellationToken token) {

@@ -88,14 +88,17 @@ void StoryItemView::SetItemWithOutImg(const Level& level, bool isNew, bool addli
   _diffText->color = DifficaltTool::DifColor(difficulty);
   _previewBtn->SetActive(true);
   _pauseBtn->SetActive(false);
-  if (addlistener) _previewHooked = true;
+  // Hooked whatever `addlistener` says: a refresh shows the button too, and a chapter may get its first song only
+  // then. The hook is a flag, so hooking twice adds nothing.
+  static_cast<void>(addlistener);
+  _previewHooked = true;
 }
 
 void StoryItemView::SetItemWithImg(std::shared_ptr<Sprite> sprite) { _songImg->sprite = std::move(sprite); }
 
 void StoryItemView::SetStepArea(int progress, bool fullCombo) {
   if (!_levelStepArea->ActiveSelf()) return;
-  if (fullCombo) _fullComboBorder->SetActive(true);
+  _fullComboBorder->SetActive(fullCombo);
   for (int i = 0; i < kStoryItemStars; ++i) {
     const std::string name = fmt::format("{}{}", fullCombo ? "Combo" : i < progress ? "Light" : "Gray", i);
     if (const Ref<Object> star = _levelStepArea->FindBelow(name)) star->SetActive(true);
@@ -185,10 +188,13 @@ void StoryItemMediator::RefreshStoryUi(const std::string& chaption) {
 Node StoryItemTemplate() {
   Node stars = kit::Row("LevelStepArea", {}, {.gap = space::kXs}).Inactive();
   for (int i = 0; i < kStoryItemStars; ++i) {
-    // One of the three shows in each place.
-    stars.Add(kit::Icon(fmt::format("Gray{}", i), Icon::Star, kit::size::kIconS, color::kLine).Inactive());
-    stars.Add(kit::Icon(fmt::format("Light{}", i), Icon::GoldStar, kit::size::kIconS).Inactive());
-    stars.Add(kit::Icon(fmt::format("Combo{}", i), Icon::GoldStar, kit::size::kIconS, color::kCyan).Inactive());
+    // The three share their place, each drawn over the one before: stars are only ever turned on, so a better
+    // result covers the one shown before it.
+    stars.Add(Node(fmt::format("Star{}", i),
+                   {kit::Icon(fmt::format("Gray{}", i), Icon::Star, kit::size::kIconS, color::kLine).Inactive(),
+                    kit::Icon(fmt::format("Light{}", i), Icon::GoldStar, kit::size::kIconS).Inactive(),
+                    kit::Icon(fmt::format("Combo{}", i), Icon::GoldStar, kit::size::kIconS, color::kCyan).Inactive()})
+                  .Size(kit::size::kIconS, kit::size::kIconS));
   }
   Node title = kit::Label("NameText", kit::Words::Name(), type::kHeading.Left())
                    .Anchors(anchor::kLeft, anchor::kLeft)

@@ -78,8 +78,9 @@ void StorySceneMediator::CompleteAll() {
   save.passed = true;
   ResetChapter(save);
   storyModel->RemoveNoPassedStory(save.chaption);
-  // A chapter that never chose a song has none to unlock.
-  if (save.thisLevel != -1) {
+  // A chapter that never chose a song has none to unlock, nor one whose song the catalogue lacks (a cloud save from
+  // a newer game may name one).
+  if (save.thisLevel != -1 && levelConfigModel->Find(save.thisLevel)) {
     PlayerPrefs().SetString(RewardCauseKey::Level, "story");
     dataModel->GetReward(PassRewardType::Level, save.thisLevel, true);
   }
@@ -106,6 +107,10 @@ void StorySceneMediator::NextLevel() {
 void StorySceneMediator::SetCurPassedLevel() { Log("successGet"); }
 
 void StorySceneMediator::StartGame(int level) {
+  // A song the catalogue lacks is refused before the save hears of it, so the chapter keeps the song it had.
+  if (level == -1 || !levelConfigModel->Find(level)) {
+    return LogError("curStory {}  refused level {}", CurSaveData().chaption, level);
+  }
   CurSaveData().thisLevel = level;
   storyModel->UpdateUsrStoryData(CurSaveData().chaption);
   StartGame();

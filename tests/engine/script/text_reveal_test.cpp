@@ -68,6 +68,11 @@ TEST_F(TextRevealTest, RevealsEvenlyAndReportsEachNewLineWhenTheClipSlides) {
     EXPECT_FALSE(reveal.Revealing());
     EXPECT_FALSE(running.Running());
     EXPECT_EQ(reveal.slides, (slide ? std::vector{1, 2} : std::vector<int>{})) << slide;
+    // Setting the progress reports the line it lands on only when that line is another.
+    reveal.SetRevealProgress(0.5f);
+    reveal.SetRevealProgress(0.6f);
+    EXPECT_EQ(reveal.LastRevealedCharIndex(), 26);
+    EXPECT_EQ(reveal.slides, (slide ? std::vector{1, 2, 1} : std::vector<int>{})) << slide;
   }
 }
 
