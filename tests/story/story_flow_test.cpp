@@ -17,7 +17,8 @@ namespace {
 class StoryFlowTest : public GameTest {
  protected:
   void SetUp() override {
-    StoreSave(R"({"passBeginnerGuide": true, "passMusicStyleChoose": true, "lastPlayLevel": 27})");
+    StoreSave(
+        R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true, "lastPlayLevel": 27})");
     Boot();
     driver.emplace(*host);
     driver->WaitScene("MenuScene");
