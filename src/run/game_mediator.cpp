@@ -110,6 +110,9 @@ void GameMediator::OnRegister() {
 void GameMediator::ListenToLevel() {
   if (const Inject<FeedbackSignal> feedback; feedback) Listen(*feedback, [this] { view->ShowFeedBack(); });
   Listen(context->Get<UsrPowerUpdateSignal>(), [this] { _results.UpdatePowerCount(); });
+  // Whatever pays on the results page (an ad, a gift pack, a store pack), its balances follow.
+  Listen(context->Get<UsrCoinUpdateSignal>(), [this] { _screen.UpdateGameOverCoin(dataModel->UsrCoin()); });
+  Listen(context->Get<UsrDiamondUpdateSignal>(), [this] { _screen.UpdateGameOverDiamond(dataModel->UsrDiamond()); });
   Listen(context->Get<GameOverPowerAnimSignal>(), [this] { _screen.PowerFlyAnim(); });
   Listen(context->Get<GameOverRewardExpSignal>(), [this](int exp) { _settlement.AddBpExpWithAnim(exp); });
   Listen(context->Get<CheckEngouhDiamondSignal>(), [this] { _results.CheckEngouhDiamond(); });

@@ -136,8 +136,11 @@ void SceneSwitchContentView::CheckUnlcok() {
     _cells[order[place]].self->SetSiblingIndex(place);
 }
 
+// Above the menu's bottom bar, which covers the Gear page's own canvas.
 void SceneSwitchContentView::OpenGiftPop(const GiftPtr& gift) {
-  if (gift) giftModel->OpenGiftPop(gift, false, object.GetAbove<Canvas>());
+  if (!gift) return;
+  const Ref<Canvas> top = runModel && runModel->MenuTopCanvas ? runModel->MenuTopCanvas : object.GetAbove<Canvas>();
+  giftModel->OpenGiftPop(gift, false, top);
 }
 
 void SceneSwitchContentMediator::OnRegister() {
