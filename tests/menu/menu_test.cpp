@@ -8,6 +8,7 @@
 #include "app/state/gift_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
+#include "app/widgets/toast_pop.h"
 #include "catalogue/level_ftr_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
@@ -22,6 +23,8 @@
 #include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "menu/language/language_string.h"
@@ -34,6 +37,7 @@
 #include "menu/view/snowfall.h"
 #include "menu/view/tab_scroll_view.h"
 #include "platform/storage/files.h"
+#include "popups/feedback/feedback_panel.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/framework/pop_view.h"
@@ -156,6 +160,24 @@ TEST_F(MenuTest, InTheHolidaysTheListHoldsTheSongBoxTheSaleAndTheFeedbackWhosePa
   int panels = 0;
   for (const Ref<Object>& child : View().MenuTopCanvas->object.Children()) panels += child->name == "FeedBackPanel";
   EXPECT_EQ(panels, 1);
+
+  // Each opening brings it to the front, on its input page, the message cleared.
+  Object& canvas = View().MenuTopCanvas->object;
+  const Ref<Object> form = canvas.Find("FeedBackPanel");
+  form->FindBelow("MsgField")->Get<InputField>()->SetText("half a thought");
+  form->Get<FeedBackPanel>()->ShowPage(false);
+  Object::Create("LaterPanel", &canvas);
+  Get<FeedbackSignal>().Dispatch();
+  EXPECT_EQ(canvas.Child(canvas.ChildCount() - 1).name, "FeedBackPanel");
+  EXPECT_EQ(form->FindBelow("MsgField")->Get<InputField>()->GetText(), "");
+  EXPECT_TRUE(form->FindBelow("InputPage")->ActiveSelf());
+  // A toast of the form speaks about it, and goes when it closes.
+  form->FindBelow("MsgField")->Get<InputField>()->SetText("hi");
+  form->FindBelow("SendBtn")->Get<Button>()->onClick.Dispatch();
+  ASSERT_EQ(ToastPop::Instance()->Shown(), Translate("LevelItem/FeedBack_LeastInput"));
+  form->FindBelow("CloseBtn")->Get<Button>()->onClick.Dispatch();
+  RunFor(1);
+  EXPECT_EQ(ToastPop::Instance()->Shown(), "");
 }
 
 TEST_F(MenuTest, SwipesMoveToTheNeighbouringTabsAndStopAtTheEnds) {
