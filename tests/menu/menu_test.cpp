@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,9 +18,11 @@
 #include "data/cloud/remote_usr_data.h"
 #include "data/cloud/sync_model.h"
 #include "data/config/config_model.h"
+#include "data/config/data_assets.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/type_registry.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -461,6 +464,32 @@ TEST_F(MenuStartUpTest, TheFeaturedGiftPackOpensOnceForEachRaiseOfItsVersion) {
   Get<IConfigModel>().ShowGiftPower += 1;
   ComeBack();
   EXPECT_EQ(giftPops(), 2);
+}
+
+// The debug inspector reaches the menu's own state and the song lists it has cached, and clears a list in place.
+TEST_F(MenuTest, TheInspectorReadsTheMenusStateAndItsCachedLists) {
+  const Ref<MenuMediator> menu = Object::GetInScene<MenuMediator>();
+  ASSERT_TRUE(menu);
+  const engine::InspectedType* mediator = engine::TypeRegistry::Get().Find("MenuMediator");
+  ASSERT_TRUE(mediator);
+  const std::vector<Field> state = mediator->FieldsOf(&*menu);
+  for (const char* member : {"_audioPopCount", "isPopSeasonEnd", "_atBottom", "_bottomTab"}) {
+    EXPECT_TRUE(engine::FindField(state, member)) << member;
+  }
+  EXPECT_EQ(engine::FindField(state, "_audioPopCount")->Text(), "0");
+
+  ILevelFtrModel& filter = menu->Tabs().FilterModel();
+  const LevelFtrCondition every{.withCondition = WithCondition::None};
+  const engine::InspectedType* lists = engine::TypeRegistry::Get().Find("LevelFtrModel");
+  ASSERT_TRUE(lists);
+  const std::vector<Field> cached = lists->FieldsOf(&filter);
+  const Field* full = engine::FindField(cached, "_levelListData");
+  ASSERT_TRUE(full);
+  ASSERT_FALSE(filter.FtrLevel(every).empty());
+  ASSERT_FALSE(full->Absent()) << "the menu has listed its songs";
+  EXPECT_THAT(full->Text(), testing::HasSubstr("\"Offset\"")) << "rows read as JSON";
+  full->Reset();
+  EXPECT_TRUE(filter.FtrLevel(every).empty()) << "emptied where it lies, as the inspector clears";
 }
 
 }  // namespace
