@@ -64,6 +64,10 @@ class LevelFtrModel final : public ILevelFtrModel {
   std::optional<LevelRows> _levelListDataWithDS;
   std::optional<LevelRows> _hotListData;
   std::map<std::string, LevelRows> _levelListDataWithNS;  // by the text of the condition
+
+ public:
+  // The cached lists, for the debug inspector.
+  FIELDS(_levelListData, _levelListDataWithDS, _hotListData, _levelListDataWithNS)
 };
 
 }  // namespace marvolune

@@ -6,6 +6,7 @@
 #include "app/state/session_model.h"
 #include "app/state/settings.h"
 #include "catalogue/level_ftr_model.h"
+#include "catalogue/records/level.h"
 #include "data/config/config_model.h"
 #include "data/config/flavor.h"
 #include "data/save/usr_data_model.h"
@@ -54,8 +55,13 @@ void RegisterInspectedTypes() {
                            Named("ShowFps", model.ShowFps)};
       })
       .Method("SelectScene", &IRunModel::SelectScene);
-  types.Add<ILevelFtrModel>("LevelFtrModel").Fields([](ILevelFtrModel&) { return std::vector<Field>{}; });
-  types.Add<MenuMediator>("MenuMediator").Fields([](MenuMediator&) { return std::vector<Field>{}; });
+  types.Add<ILevelFtrModel>("LevelFtrModel").Fields([](ILevelFtrModel& model) {
+    auto* filter = dynamic_cast<LevelFtrModel*>(&model);
+    return filter ? std::vector<Field>(FieldsOf(*filter)) : std::vector<Field>{};
+  });
+  types.Add<MenuMediator>("MenuMediator").Fields([](MenuMediator& mediator) {
+    return std::vector<Field>(FieldsOf(mediator));
+  });
   types.Add<GameSetting>("GameSetting").One(&GameSetting::Get);
   types.Add<PlatformSetting>("PlatformSetting").One(&PlatformSetting::Get).Fields([](PlatformSetting& setting) {
     return std::vector{Named("InvertPlatform", setting.InvertPlatform)};

@@ -142,6 +142,10 @@ class MenuMediator : public Mediator<MenuView> {
   bool isPopSeasonEnd = false;  // told since the pass's page was last left
   bool _atBottom = false;
   std::string _bottomTab;
+
+ public:
+  // The menu's own state, for the debug inspector.
+  FIELDS(_audioPopCount, isPopSeasonEnd, _atBottom, _bottomTab)
 };
 
 }  // namespace marvolune

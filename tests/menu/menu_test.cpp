@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +9,7 @@
 #include "app/state/gift_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
+#include "app/widgets/toast_pop.h"
 #include "catalogue/level_ftr_model.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
@@ -16,12 +18,16 @@
 #include "data/cloud/remote_usr_data.h"
 #include "data/cloud/sync_model.h"
 #include "data/config/config_model.h"
+#include "data/config/data_assets.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/type_registry.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "menu/language/language_string.h"
@@ -34,6 +40,7 @@
 #include "menu/view/snowfall.h"
 #include "menu/view/tab_scroll_view.h"
 #include "platform/storage/files.h"
+#include "popups/feedback/feedback_panel.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/framework/pop_view.h"
@@ -156,6 +163,24 @@ TEST_F(MenuTest, InTheHolidaysTheListHoldsTheSongBoxTheSaleAndTheFeedbackWhosePa
   int panels = 0;
   for (const Ref<Object>& child : View().MenuTopCanvas->object.Children()) panels += child->name == "FeedBackPanel";
   EXPECT_EQ(panels, 1);
+
+  // Each opening brings it to the front, on its input page, the message cleared.
+  Object& canvas = View().MenuTopCanvas->object;
+  const Ref<Object> form = canvas.Find("FeedBackPanel");
+  form->FindBelow("MsgField")->Get<InputField>()->SetText("half a thought");
+  form->Get<FeedBackPanel>()->ShowPage(false);
+  Object::Create("LaterPanel", &canvas);
+  Get<FeedbackSignal>().Dispatch();
+  EXPECT_EQ(canvas.Child(canvas.ChildCount() - 1).name, "FeedBackPanel");
+  EXPECT_EQ(form->FindBelow("MsgField")->Get<InputField>()->GetText(), "");
+  EXPECT_TRUE(form->FindBelow("InputPage")->ActiveSelf());
+  // A toast of the form speaks about it, and goes when it closes.
+  form->FindBelow("MsgField")->Get<InputField>()->SetText("hi");
+  form->FindBelow("SendBtn")->Get<Button>()->onClick.Dispatch();
+  ASSERT_EQ(ToastPop::Instance()->Shown(), Translate("LevelItem/FeedBack_LeastInput"));
+  form->FindBelow("CloseBtn")->Get<Button>()->onClick.Dispatch();
+  RunFor(1);
+  EXPECT_EQ(ToastPop::Instance()->Shown(), "");
 }
 
 TEST_F(MenuTest, SwipesMoveToTheNeighbouringTabsAndStopAtTheEnds) {
@@ -439,6 +464,32 @@ TEST_F(MenuStartUpTest, TheFeaturedGiftPackOpensOnceForEachRaiseOfItsVersion) {
   Get<IConfigModel>().ShowGiftPower += 1;
   ComeBack();
   EXPECT_EQ(giftPops(), 2);
+}
+
+// The debug inspector reaches the menu's own state and the song lists it has cached, and clears a list in place.
+TEST_F(MenuTest, TheInspectorReadsTheMenusStateAndItsCachedLists) {
+  const Ref<MenuMediator> menu = Object::GetInScene<MenuMediator>();
+  ASSERT_TRUE(menu);
+  const engine::InspectedType* mediator = engine::TypeRegistry::Get().Find("MenuMediator");
+  ASSERT_TRUE(mediator);
+  const std::vector<Field> state = mediator->FieldsOf(&*menu);
+  for (const char* member : {"_audioPopCount", "isPopSeasonEnd", "_atBottom", "_bottomTab"}) {
+    EXPECT_TRUE(engine::FindField(state, member)) << member;
+  }
+  EXPECT_EQ(engine::FindField(state, "_audioPopCount")->Text(), "0");
+
+  ILevelFtrModel& filter = menu->Tabs().FilterModel();
+  const LevelFtrCondition every{.withCondition = WithCondition::None};
+  const engine::InspectedType* lists = engine::TypeRegistry::Get().Find("LevelFtrModel");
+  ASSERT_TRUE(lists);
+  const std::vector<Field> cached = lists->FieldsOf(&filter);
+  const Field* full = engine::FindField(cached, "_levelListData");
+  ASSERT_TRUE(full);
+  ASSERT_FALSE(filter.FtrLevel(every).empty());
+  ASSERT_FALSE(full->Absent()) << "the menu has listed its songs";
+  EXPECT_THAT(full->Text(), testing::HasSubstr("\"Offset\"")) << "rows read as JSON";
+  full->Reset();
+  EXPECT_TRUE(filter.FtrLevel(every).empty()) << "emptied where it lies, as the inspector clears";
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ TEST_F(FeedbackMailTest, TheMessageArrivesWithTheBuildAndThePlayer) {
   const std::string headers = mail.substr(0, bodyStart);
   EXPECT_THAT(headers, Not(HasSubstr("\r\nBcc:"))) << "a line break in the address writes no header";
   EXPECT_THAT(headers, HasSubstr("Subject: =?UTF-8?B?")) << "the subject is encoded";
-  EXPECT_THAT(mail.substr(bodyStart), StartsWith(fmt::format("{}_{}_", Application::Get().platform, version)));
-  EXPECT_THAT(mail, HasSubstr("\r\nusrid : 42\r\nEmail: me@example.test\r\nBcc: evil@example.test\r\n"
+  const std::string body = server->Body(1);
+  EXPECT_THAT(body, StartsWith(fmt::format("{}_{}_", Application::Get().platform, version)));
+  EXPECT_THAT(body, HasSubstr("\r\nusrid : 42\r\nEmail: me@example.test\r\nBcc: evil@example.test\r\n"
                               "The second song stutters.\r\n"));
   EXPECT_THAT(server->Logins(), Not(HasSubstr("\n\n")));
   EXPECT_FALSE(log.Contains("right horse")) << "the password is never logged";
@@ -69,9 +70,9 @@ TEST_F(FeedbackMailTest, APlayerWithACloudAccountGoesByItsId) {
   Get<IUsrDataModel>().SyncUsrId = "cloud-7";
   SendEmailServer::Instance().StartSend("Hello there.", "");
   ASSERT_TRUE(WaitFor([&] { return Received(1); }));
-  const std::string mail = server->Mail(1);
-  EXPECT_THAT(mail, HasSubstr("\r\npid : cloud-7\r\nHello there.\r\n"));
-  EXPECT_THAT(mail, Not(HasSubstr("Email: ")));
+  const std::string body = server->Body(1);
+  EXPECT_THAT(body, HasSubstr("\r\npid : cloud-7\r\nHello there.\r\n"));
+  EXPECT_THAT(body, Not(HasSubstr("Email: ")));
 }
 
 }  // namespace

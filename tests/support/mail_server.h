@@ -16,9 +16,10 @@ extern char** environ;
 namespace platform {
 
 // A mail server on loopback, as a real one answers: it offers STARTTLS and requires it, takes a login only after
-// it, and keeps what it receives in files of its folder. Without TLS it offers no STARTTLS at all.
+// it, and keeps what it receives in files of its folder: each mail as it came, and its body as a mail reader shows it
+// (transfer encoding undone). Without TLS it offers no STARTTLS at all.
 inline constexpr char kServer[] = R"(
-import asyncio, ssl, sys, os
+import asyncio, email, ssl, sys, os
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult
 
@@ -30,6 +31,8 @@ class Keep:
         Keep.count += 1
         # Written aside and renamed, so that a test never reads a mail half written.
         path = os.path.join(folder, "mail-%d.eml" % Keep.count)
+        with open(os.path.join(folder, "body-%d.txt" % Keep.count), "wb") as file:
+            file.write(email.message_from_bytes(envelope.original_content).get_payload(decode=True))
         with open(path + ".tmp", "wb") as file:
             file.write(envelope.original_content)
         os.replace(path + ".tmp", path)
@@ -102,6 +105,7 @@ class MailServer {
   }
   std::string Logins() const { return ReadAll(folder / "logins.txt"); }
   std::string Mail(int number) const { return ReadAll(folder / ("mail-" + std::to_string(number) + ".eml")); }
+  std::string Body(int number) const { return ReadAll(folder / ("body-" + std::to_string(number) + ".txt")); }
 
   std::filesystem::path folder;
   std::string port;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/record.h"
+
 namespace marvolune {
 
 struct Level;
@@ -25,6 +27,7 @@ struct DynamicItemModel {
   LevelPtr Content;         // none in a special row
   int Offset = 1;           // 2 for a song's full version
   LevelRows recommendList;  // the suggestions shown inside this row's cell
+  FIELDS(dynamicItemType, Content, Offset, recommendList)
 };
 
 LevelRow RowOf(LevelPtr level);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/util/res_finder.h"
+#include "data/config/config_cache.h"
 #include "engine/core/log.h"
 #include "engine/inject/inject.h"
 #include "engine/input/application.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "equipment/preview/load_mono.h"
 #include "store/assembly_model.h"
+#include "store/store_config.h"
 #include "store/store_model.h"
 
 namespace marvolune {
@@ -23,8 +25,13 @@ namespace marvolune {
 const std::vector<std::pair<std::string, std::string>>& DebugModelImage::GetVectorValues() {
   if (isWeapon) {
     if (_weaponList.empty()) {
-      for (const WeaponPtr& weapon : Inject<IStoreModel>()->Weapons)
-        _weaponList.emplace_back(Translate(weapon->name), weapon->id);
+      // The catalogue as it stands, in its own order: the weapons it shows, and none it keeps hidden.
+      const std::string catalogue = ConfigTool::CachedText(RawConfigType::store);
+      if (!catalogue.empty()) {
+        for (const WeaponProductcc& weapon : FromJson<StoreConfigModel>(catalogue).weapons) {
+          if (weapon.visible) _weaponList.emplace_back(Translate(weapon.name), weapon.id);
+        }
+      }
     }
     return _weaponList;
   }

@@ -13,6 +13,7 @@
 #include "data/config/config_model.h"
 #include "data/config/flavor.h"
 #include "data/config/prefs_keys.h"
+#include "data/config/story_load_path.h"
 #include "data/loading/fetch.h"
 #include "data/save/usr_data_model.h"
 #include "debug/bench/test_bench.h"
@@ -217,8 +218,11 @@ void DebugView::UpdateUserVip() { UpdateVip(mediator->IAPModel->CheckIsVip(), ""
 void DebugView::OnModifyRecordLevelBtn() { _actions.ModifyRecordLevel(); }
 
 void DebugView::OnTestStoryRes(bool on) {
+  // The story's scripts from the test server or the shipped one, in the folder the configuration names for them.
   const Flavor& flavor = FlavorConfig::Instance().CurFlavor();
-  Log("qwv  story from {}", on ? flavor.devCdnHost : flavor.cdnHost);
+  StoryLoadPath::RemoteLoadPath = fmt::format("{}/{}/{}", on ? flavor.devCdnHost : flavor.cdnHost, PlatformSetting::Os,
+                                              StoryLoadPath::kResourceFolder);
+  Log("qwv  story from {}", StoryLoadPath::RemoteLoadPath);
 }
 
 void DebugView::OnfullCombolToggle(bool on) { PlayerPrefsTool::SetIntKeyBool(EditorDebugKey::TestFC, on); }

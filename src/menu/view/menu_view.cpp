@@ -20,6 +20,7 @@
 #include "menu/view/guidance_mask.h"
 #include "menu/view/menu_scroll_view.h"
 #include "menu/view/tab_scroll_view.h"
+#include "popups/feedback/feedback_panel.h"
 #include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_signals.h"
 #include "services/analytics/analytics_helper.h"
@@ -157,7 +158,9 @@ void MenuView::ShowFeedBack() {
   if (!feedBackPanel && MenuTopCanvas && Resources::Load<Node>(PrefabsPaths::FeedBackPanel)) {
     feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &MenuTopCanvas->object);
   }
-  if (feedBackPanel) feedBackPanel->SetActive(true);
+  // Each opening brings the form to the front on its input page, the message cleared.
+  if (const Ref<FeedBackPanel> form = feedBackPanel ? feedBackPanel->Get<FeedBackPanel>() : Ref<FeedBackPanel>{})
+    form->Show();
 }
 
 void MenuView::ShowDebugBtn(bool shown) {

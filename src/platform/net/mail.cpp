@@ -53,6 +53,19 @@ std::string WithCrLf(std::string_view text) {
   return lines;
 }
 
+// A body in base64, folded at 76 characters: a message of one long line (500 Chinese characters are 1,500 bytes)
+// would pass the 998 bytes a mail line may hold, and a server may refuse it. Any client decodes it as it was.
+std::string FoldedBase64(std::string_view text) {
+  constexpr size_t kLine = 76;
+  const std::string encoded = Base64(text);
+  std::string folded;
+  for (size_t start = 0; start < encoded.size(); start += kLine) {
+    folded += std::string_view(encoded).substr(start, kLine);
+    folded += "\r\n";
+  }
+  return folded;
+}
+
 std::string NowForMail() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm utc{};
@@ -180,8 +193,8 @@ std::string ComposeMail(std::string_view account, std::string_view subject, std:
                         std::string_view date) {
   return fmt::format(
       "Date: {}\r\nFrom: <{}>\r\nTo: <{}>\r\nSubject: {}\r\nMIME-Version: 1.0\r\n"
-      "Content-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n{}\r\n",
-      date, account, account, EncodeSubject(subject), WithCrLf(body));
+      "Content-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n{}",
+      date, account, account, EncodeSubject(subject), FoldedBase64(WithCrLf(body) + "\r\n"));
 }
 
 std::unique_ptr<Mailer> MakeMailer(double patience) { return std::make_unique<CurlMailer>(patience); }

@@ -62,7 +62,8 @@ void FeedBackPanel::OnSend() {
 }
 
 void FeedBackPanel::Toast(const std::string& term) {
-  if (const Ref<ToastPop> toast = ToastPop::Instance()) toast->PopToast(Translate(term));
+  if (const Ref<ToastPop> toast = ToastPop::Instance())
+    toast->PopToast(Translate(term), &object);  // gone when the form closes
 }
 
 Node FeedBackPanelTemplate() {

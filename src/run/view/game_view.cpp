@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "kit/kit.h"
 #include "platform/window/device.h"
+#include "popups/feedback/feedback_panel.h"
 #include "run/view/fellow_head.h"
 #include "run/view/hud_panel.h"
 #include "run/view/loading_panel.h"
@@ -95,7 +96,9 @@ void GameView::ShowFeedBack() {
   if (!_feedBackPanel && canvas && Resources::Load<Node>(PrefabsPaths::FeedBackPanel)) {
     _feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &canvas->object);
   }
-  if (_feedBackPanel) _feedBackPanel->SetActive(true);
+  // Each opening brings the form to the front on its input page, the message cleared.
+  if (const Ref<FeedBackPanel> form = _feedBackPanel ? _feedBackPanel->Get<FeedBackPanel>() : Ref<FeedBackPanel>{})
+    form->Show();
 }
 
 void GameView::GoHome() {

@@ -55,8 +55,26 @@ TEST_F(MailTest, DeliversTheExactSubjectAndBodyAfterStartTls) {
   EXPECT_THAT(mail, HasSubstr("Subject: =?UTF-8?B?44CQTWFydm9sdW5l44CRQW5kcm9pZF80LjAuMF9tZUBleGFtcGxlLnRlc3Q=?=\r\n"));
   EXPECT_THAT(mail, HasSubstr("From: <feedback@example.test>\r\nTo: <feedback@example.test>\r\n"));
   EXPECT_THAT(mail, HasSubstr("Content-Type: text/plain; charset=UTF-8\r\n"));
-  EXPECT_THAT(mail, HasSubstr("\r\n\r\nAndroid_4.0.0_1_v1\r\nusrid : 42\r\nEmail: me@example.test\r\n"
-                              "The \xE2\x9C\xA8 song stutters.\r\n"));
+  EXPECT_EQ(server.Body(1),
+            "Android_4.0.0_1_v1\r\nusrid : 42\r\nEmail: me@example.test\r\nThe \xE2\x9C\xA8 song stutters.\r\n");
+}
+
+// Every line of a mail within the 998 bytes it may hold, and the body as it was written.
+TEST_F(MailTest, ALongLineArrivesWholeInLinesAServerTakes) {
+  const MailServer server(temp.path, true);
+  std::string body;
+  for (int i = 0; i < 500; ++i) body += "歌";  // 1,500 bytes and no line break
+  body += "\nend";
+  const auto outcomes = SendAndWait(Settings(server), "subject", body);
+  ASSERT_EQ(outcomes.size(), 1u);
+  ASSERT_TRUE(outcomes[0].sent) << outcomes[0].error;
+  const std::string mail = server.Mail(1);
+  for (size_t start = 0, end; start < mail.size(); start = end + 2) {
+    end = mail.find("\r\n", start);
+    if (end == std::string::npos) end = mail.size();
+    EXPECT_LE(end - start, 998u) << "line at byte " << start;
+  }
+  EXPECT_EQ(server.Body(1), body.substr(0, 1500) + "\r\nend\r\n");
 }
 
 TEST_F(MailTest, GivesThePasswordToNoServerItCannotTrust) {
