@@ -10,7 +10,9 @@
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "level/game_state.h"
+#include "popups/framework/pop_signals.h"
 #include "run/interstitial_gate.h"
 #include "run/reward_formulas.h"
 #include "run/run_record.h"
@@ -34,7 +36,14 @@ bool ReviveWatchLaterFrom(std::string_view remote, bool configured) {
 }
 
 ReviveFlow::ReviveFlow(Owner& parent, RunRecord& run, RunScreen& screen, RunScoring& scoring, InterstitialGate& gate)
-    : Owner(parent), _run(run), _screen(screen), _scoring(scoring), _gate(gate) {}
+    : Owner(parent), _run(run), _screen(screen), _scoring(scoring), _gate(gate) {
+  // While the player reads that no ad is ready, the offer's countdown holds, and the tap that closes the hint takes
+  // no time off it.
+  Listen(*noAdHint, [this](bool up) {
+    _readingHint = up;
+    if (!up) _hintClosedFrame = Time::Frame();
+  });
+}
 
 void ReviveFlow::WaitingRevive() {
   ++DifDataOf(*usrDataModel, _run.level->difficulty).deathCount;
@@ -57,11 +66,13 @@ void ReviveFlow::WaitingRevive() {
 }
 
 void ReviveFlow::Tap() {
+  if (_readingHint || Time::Frame() == _hintClosedFrame) return;
   _isSkipReviveCountDown = true;
   _remainReviveTime -= kTapSeconds;
 }
 
 void ReviveFlow::ReviveCountDown(float deltaSeconds) {
+  if (_readingHint) return;
   if (_remainReviveTime > 0) {
     const float before = _remainReviveTime;
     _remainReviveTime -= deltaSeconds;
@@ -119,7 +130,7 @@ void ReviveFlow::ReviveAd() {
     PressReviveBtn();
     return;
   }
-  // Without an ad the offer stays up and goes on counting down.
+  // Without an ad the offer stays up, and counts down again once the player has closed the hint.
   if (!RewardAdReady(*adModel, "revive", _screen.GetCanvas())) return;
   _run.reviveCountDown = false;
   PlayReviveAd(

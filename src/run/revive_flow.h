@@ -20,6 +20,7 @@ struct AudioInjectSignal;
 struct IGamePerformanceModel;
 struct PlayAdSignal;
 struct RunRecord;
+struct NoAdHintSignal;
 struct SyncUsrDataSignal;
 
 // The offer to revive after a death: five seconds in which an ad, VIP or the removal of all ads buys another life.
@@ -69,6 +70,8 @@ class ReviveFlow : public Owner {
   float _remainReviveTime = ReviveTime;
   bool _isSkipReviveCountDown = false;
   bool _isFinishedReviveAd = false;
+  bool _readingHint = false;
+  int64_t _hintClosedFrame = -1;  // the frame in which the no-ad hint closed
 
   Inject<IAdModel> adModel;
   Inject<IDataModel> dataModel;
@@ -79,6 +82,7 @@ class ReviveFlow : public Owner {
   Inject<AudioInjectSignal> audioInject;
   Inject<PlayAdSignal> playAd;
   Inject<SyncUsrDataSignal> syncUsrData;
+  Inject<NoAdHintSignal> noAdHint;
 };
 
 // The remote switch of the watch-later variant: "True" or "False", and anything else leaves the configured default.

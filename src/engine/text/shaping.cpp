@@ -3,6 +3,7 @@
 #include <fribidi.h>
 #include <hb.h>
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
 #include <memory>
@@ -140,8 +141,27 @@ std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph) {
   static const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> breaker(
       ubrk_open(UBRK_LINE, "", nullptr, 0, &status), ubrk_close);
   std::vector<LineStart> starts(paragraph.size(), LineStart::kNever);
+  // Even when no word fits, no line starts with a small kana, a long vowel mark or closing punctuation, and none ends
+  // with an opening bracket.
+  const auto mayStart = [](char32_t code) {
+    switch (u_getIntPropertyValue(static_cast<UChar32>(code), UCHAR_LINE_BREAK)) {
+      case U_LB_CONDITIONAL_JAPANESE_STARTER:
+      case U_LB_NONSTARTER:
+      case U_LB_CLOSE_PUNCTUATION:
+      case U_LB_CLOSE_PARENTHESIS:
+      case U_LB_EXCLAMATION:
+      case U_LB_INFIX_NUMERIC: return false;
+      default: return true;
+    }
+  };
+  const auto mayEnd = [](char32_t code) {
+    return u_getIntPropertyValue(static_cast<UChar32>(code), UCHAR_LINE_BREAK) != U_LB_OPEN_PUNCTUATION;
+  };
   for (size_t i = 1; i < paragraph.size(); ++i) {
-    if (IsHanOrKana(paragraph[i - 1].code) && IsHanOrKana(paragraph[i].code)) starts[i] = LineStart::kLastResort;
+    const char32_t before = paragraph[i - 1].code, code = paragraph[i].code;
+    if (IsHanOrKana(before) && IsHanOrKana(code) && mayEnd(before) && mayStart(code)) {
+      starts[i] = LineStart::kLastResort;
+    }
   }
   if (!breaker) return starts;
 

@@ -54,7 +54,7 @@ Script ScriptOf(char32_t character);
 enum class LineStart : uint8_t {
   kNever,
   // Only when no word fits on a line: between two characters of a script written without spaces (never inside a run
-  // of Latin letters or digits, nor inside a Thai word).
+  // of Latin letters or digits, nor inside a Thai word, nor where the Japanese rule below forbids it).
   kLastResort,
   // At a word, as its language has it: Thai by the words of its dictionary; Chinese and Japanese between most
   // characters, but no line starts with closing punctuation, a small kana or a long vowel mark, and none ends with an

@@ -398,6 +398,8 @@ void MenuView::UpdatePanelAnim(bool show, float animTime) {
   _menuScrollView->SetPaddingBottom(0);
   const Ref<Object> songs = object.FindBelow("MenuPanel");
   if (const Ref<LayoutGroup> page = songs ? songs->GetBelow<LayoutGroup>("Column") : nullptr) {
+    // A notice just shown has its size once it has been laid out.
+    if (show) LayOutNow();
     const float notice = show ? _updatePanel->Rectangle().Size().y + kNoticeGap : 0;
     page->padding.bottom = kit::kNavBarHeight + notice;
     MarkLayoutDirty(page->object);

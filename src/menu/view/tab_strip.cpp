@@ -195,10 +195,13 @@ std::optional<int> TabStrip::GetTabCurDirId(int direction) {
 
 Node TabButtonTemplate() {
   using namespace kit;
-  Node badge = Badge("RedPoint", "0").Setup([](Object& dot) {
-    dot.Find("Text")->name = "Num";
-    dot.SetActive(false);
-  });
+  // The badge stands past the end of the words (at their left when they read from the right), clear of their ink (the
+  // tone marks of Thai reach up to the corner).
+  Node badge =
+      Badge("RedPoint", "0").Anchor(anchor::kTopRight, {0, -space::kXs}).Pivot(anchor::kLeft).Setup([](Object& dot) {
+        dot.Find("Text")->name = "Num";
+        dot.SetActive(false);
+      });
   Node words = Label("Text", Term("Tab/All"), type::kLabel.Sized(30)).Stretch();
   // The button is as wide as its words; it takes presses halfway into the gaps either side, so that a short word
   // is as easy to hit as a long one.
@@ -206,7 +209,7 @@ Node TabButtonTemplate() {
       Node("Reach").Stretch({-TabStrip::kTabGap / 2, 0, -TabStrip::kTabGap / 2, 0}).With<Image>([](Image& image) {
         image.color = kClear;
       });
-  return Pressable(Node("TabButton", {reach, words, badge}).Height(size::kControlS));
+  return Pressable(Mirrored(Node("TabButton", {reach, words, badge})).Height(size::kControlS));
 }
 
 }  // namespace marvolune

@@ -4,6 +4,7 @@
 #include "kit/kit.h"
 #include "popups/framework/extra_data.h"
 #include "popups/framework/pop_model.h"
+#include "popups/framework/pop_signals.h"
 
 namespace marvolune {
 
@@ -15,7 +16,15 @@ void HintPopView::Init() {
 
 void HintPopView::SetData(const std::string& contentTerm) { _contentText->SetText(Translate(contentTerm)); }
 
-void HintPopView::PostShow() { extraDataSignal.Dispatch(ExtraData(kPath)); }
+void HintPopView::PostShow() {
+  extraDataSignal.Dispatch(ExtraData(kPath));
+  Inject<NoAdHintSignal>()->Dispatch(true);
+}
+
+void HintPopView::Close() {
+  PopView::Close();
+  Inject<NoAdHintSignal>()->Dispatch(false);
+}
 
 void HintPopMediator::OnRegister() {
   Listen(view->extraDataSignal, &HintPopMediator::SetExtraData);

@@ -22,6 +22,7 @@ class HintPopView : public PopView {
 
   BINDER_INJECT void Init() override;
   void SetData(const std::string& contentTerm);
+  void Close() override;
 
  private:
   void PostShow() override;

@@ -21,7 +21,7 @@ class PopContext : public Context {
                       StorePopOpenSignal, StorePopCloseSignal, SongBoxPopCloseSignal, SongBoxPopOpenSignal,
                       EquipPopCloseSignal, EquipPopShowSignal, DismissDailySongsPopSignal, AudioPopOpenSignal,
                       AudioPopCloseSignal, RedeemRewardSignal, PlayEquipAnimSignal, CloseStorePopSignal,
-                      UpdateRenderQualitySignal, MenuStorePageSignal, ShowStorePageSignal>();
+                      UpdateRenderQualitySignal, MenuStorePageSignal, ShowStorePageSignal, NoAdHintSignal>();
     BindCommandOnce<PopStartSignal, PopStartCommand>();
     BindCommand<PopSignal, PopCommand>();
     BindCommand<DestoryPopSignal, DestoryPopCommand>();

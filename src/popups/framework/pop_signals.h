@@ -21,6 +21,9 @@ struct SongBoxPopCloseSignal : Signal<> {};
 // Around popups that play sound of their own, for which the song preview pauses.
 struct AudioPopOpenSignal : Signal<> {};
 struct AudioPopCloseSignal : Signal<> {};
+// The hint that no rewarded ad is ready comes up (true) or is closed (false): an offer with a countdown holds it
+// while the player reads.
+struct NoAdHintSignal : Signal<bool> {};
 struct DelaySetPopOpenSignal : Signal<> {};
 struct DelaySetPopCloseSignal : Signal<> {};
 
