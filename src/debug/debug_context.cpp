@@ -5,6 +5,7 @@
 #include "debug/bench/test_bench.h"
 #include "debug/panel/debug_canvas.h"
 #include "debug/panel/debug_mediator.h"
+#include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "popups/follow/follow_portal_pop.h"
@@ -21,6 +22,9 @@ struct DebugStartSignal : Signal<> {};
 class DebugStartCommand : public Command {
  public:
   void Execute() {
+    // A build without the panel's template shows an empty scene and says why, rather than fail at the frame loop.
+    if (!Resources::Load<Node>(kDebugCanvas))
+      return LogError("The debug scene has no panel: \"{}\" is missing", kDebugCanvas);
     const Ref<Object> group = contextView->Find("CanvasGroup");
     const Ref<Object> panel =
         Resources::Instantiate(kDebugCanvas, group && group->Parent() == contextView ? group : Ref<Object>());

@@ -8,6 +8,7 @@
 #include "catalogue/level_ftr_model.h"
 #include "catalogue/records/level.h"
 #include "data/config/config_model.h"
+#include "data/config/data_assets.h"
 #include "data/config/flavor.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/type_registry.h"
@@ -31,29 +32,10 @@ void RegisterInspectedTypes() {
   types.Add<IConfigModel>("ConfigModel").Fields([](IConfigModel& model) {
     return std::vector<Field>(FieldsOf(static_cast<Config&>(model)));
   });
-  types.Add<IGiftModel>("GiftModel").Fields([](IGiftModel& model) { return std::vector{Named("Gifts", model.Gifts)}; });
-  types.Add<IStoreModel>("StoreModel").Fields([](IStoreModel& model) {
-    return std::vector{Named("Version", model.Version), Named("bpWeaponTrans", model.bpWeaponTrans),
-                       Named("Coins", model.Coins), Named("Diamonds", model.Diamonds)};
-  });
+  types.Add<IGiftModel>("GiftModel").Fields([](IGiftModel& model) { return FieldsOf(model); });
+  types.Add<IStoreModel>("StoreModel").Fields([](IStoreModel& model) { return FieldsOf(model); });
   types.Add<IRunModel>("RunModel")
-      .Fields([](IRunModel& model) {
-        return std::vector{Named("level", model.level),
-                           Named("Progress", model.Progress),
-                           Named("CubeCount", model.CubeCount),
-                           Named("ShowRevivePopCount", model.ShowRevivePopCount),
-                           Named("IsLoadingScene", model.IsLoadingScene),
-                           Named("IsPlayAd", model.IsPlayAd),
-                           Named("HaveFC", model.HaveFC),
-                           Named("HavePass", model.HavePass),
-                           Named("PlayLevelTime", model.PlayLevelTime),
-                           Named("IsReStart", model.IsReStart),
-                           Named("ShowMenuTime", model.ShowMenuTime),
-                           Named("NextStoryStage", model.NextStoryStage),
-                           Named("renderQuality", model.renderQuality),
-                           Named("PerformanceRunScore", model.PerformanceRunScore),
-                           Named("ShowFps", model.ShowFps)};
-      })
+      .Fields([](IRunModel& model) { return FieldsOf(model); })
       .Method("SelectScene", &IRunModel::SelectScene);
   types.Add<ILevelFtrModel>("LevelFtrModel").Fields([](ILevelFtrModel& model) {
     auto* filter = dynamic_cast<LevelFtrModel*>(&model);

@@ -44,6 +44,12 @@ struct WeaponData : ItemData {
   Vec3 endCamOffset{};  // of the camera at the end of a run
   std::string effect;   // a template under "Model/Weapon/Effect/"
   Vec3 effectPos{}, effectRotation{}, effectScale{};
+
+  // With those of the item it is, for the debug inspector.
+  FIELDS(id, path, position, rotation, scale, gridViewPosition, gridViewRotation, gridViewScale, showViewPosition,
+         showViewRotation, showViewScale, name, desc, unlock, adTimes, coins, theme, rangeTime, giftEntry, giftActive,
+         index, visible, showScabbard, possAnim, boomEffect, slashEffect, limitedOffer, endCamOffset, effect, effectPos,
+         effectRotation, effectScale)
 };
 
 struct DecorationData : ItemData {

@@ -64,6 +64,10 @@ class IStoreModel {
   OrderedMap<MusicStyle, SongBoxStyleData> SongBoxDataDic;
   SongBoxStyleData AdSongData;
   MusicStyle CurSongBoxStyle{};  // of the box on screen
+
+  // For the debug inspector.
+  FIELDS(Version, Weapons, WeaponDic, bpWeaponTrans, BpWeaponTransDic, Coins, CoinDic, Diamonds, DiamondDic, Props,
+         PropDic, SongBoxDataDic, AdSongData, CurSongBoxStyle)
 };
 
 namespace ValueCalculater {

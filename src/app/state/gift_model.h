@@ -62,6 +62,9 @@ class IGiftModel {
   OrderedMap<int, GiftPtr> FullGiftDic;     // every offer
   OrderedMap<int, GiftPtr> LevelToGiftDic;  // the first offer of each song
   OrderedMap<int, DateTime> UnStartGifts;   // the starts of the offers that lie ahead
+
+  // For the debug inspector.
+  FIELDS(Gifts, GiftDic, FullGiftDic, LevelToGiftDic, UnStartGifts)
 };
 
 void BindGiftModel(Context& context);

@@ -29,6 +29,7 @@ struct ExtraStoryData {
   bool isReplaceDanMu = false;  // its comments replace the stock ones
   int xwatch = 0;               // multiplies the viewer count
   std::string extraDanMu;       // the resource folder of its comments
+  FIELDS(isReplaceDanMu, xwatch, extraDanMu)
 };
 
 // The state of the moment: which scene and song are up, and what the menu, the run and the story hand each other.
@@ -102,6 +103,14 @@ class IRunModel {
 
  private:
   GameScene _curScene = GameScene::Splash;
+
+ public:
+  // The values, for the debug inspector; the screens and canvases are handles to objects, not values, and stay out.
+  FIELDS(Named("CurScene", _curScene), PreScene, IsLoadingScene, IsPressPlayed, IsPlayAd,
+         Named("LevelEntry", _levelEntry), level, Progress, CubeCount, ShowRevivePopCount, IsAdPlayOnly, IsGamingUnlock,
+         HaveFC, HavePass, StartGameDateTime, UsrInitialCoinAmount, PlayLevelTime, MenuBackToListPage,
+         MenuAutoScrollToBattlePassIdx, BeforeGameTab, toPop, IsReStart, ShowMenuTime, PreStoryStage, NextStoryStage,
+         BackStoryStage, extraStoryData, renderQuality, DefaultRenderQuality, PerformanceRunScore, ShowFps)
 };
 
 class RunModel final : public IRunModel {

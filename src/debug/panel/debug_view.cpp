@@ -143,8 +143,13 @@ void DebugView::InitUnUseBtn() {
 
 // The version is read as a 32-bit number and used unsigned, so "-1" is the largest; one that isn't a number is 0.
 void DebugView::OnUnUseBtn() {
-  const std::string key = _unUsebtnParent->Find("SongLevelInputField")->Get<InputField>()->GetText();
-  const std::string versionText = _unUsebtnParent->Find("VersionInputField")->Get<InputField>()->GetText();
+  const Ref<InputField> keyField = _unUsebtnParent->Find<InputField>("SongLevelInputField");
+  const Ref<InputField> versionField = _unUsebtnParent->Find<InputField>("VersionInputField");
+  if (!keyField || !versionField) {
+    return LogError("qwv  the bundle test has no {} field", keyField ? "VersionInputField" : "SongLevelInputField");
+  }
+  const std::string key = keyField->GetText();
+  const std::string versionText = versionField->GetText();
   int32_t version = 0;
   std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
   // The key becomes part of an address and of a path in the package: only a plain file name will do.

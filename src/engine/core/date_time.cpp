@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "engine/core/format.h"
+#include "engine/core/json.h"
 
 namespace engine {
 namespace {
@@ -132,6 +133,12 @@ std::string DateTime::ToString(std::string_view pattern) const {
     }
   }
   return text;
+}
+
+Json DateTime::WriteJson() const { return ToString("yyyy-MM-dd HH:mm:ss.fff"); }
+
+void DateTime::ReadJson(const Json& json) {
+  if (const std::optional<DateTime> read = Parse(json.AsString())) *this = *read;
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Json;
+
 // A signed length of time, in ticks of 100 ns.
 struct TimeSpan {
   static constexpr int64_t kMillisecond = 10'000;
@@ -82,6 +84,9 @@ struct DateTime {
 
   // Runs of y, M, d, H, h (12 hours), m, s and f are replaced; all else is copied.
   std::string ToString(std::string_view pattern = "yyyy-MM-dd HH:mm:ss") const;
+  // A field of a record reads and writes as that text; one that isn't a date leaves it as it was.
+  Json WriteJson() const;
+  void ReadJson(const Json& json);
 
   DateTime operator+(TimeSpan span) const { return {ticks + span.ticks}; }
   DateTime operator-(TimeSpan span) const { return {ticks - span.ticks}; }

@@ -24,9 +24,10 @@
 //
 //   Gift gift = FromJson<Gift>(text);   FromJsonOverwrite(text, gift);   std::string text = ToJson(gift);
 //
-// A field is a bool, number, enum (as its number), string, Vec3, Json, record, or a vector, string-keyed
-// map, optional or shared_ptr of these. An empty optional or pointer stands for an absent member. A type with a form
-// of its own has the members `Json WriteJson() const` and `void ReadJson(const Json&)` in place of `FIELDS`.
+// A field is a bool, number, enum (as its number), string, Vec3, Json, record, or a vector, map (keyed by strings,
+// numbers or enums, which JSON writes as text), optional or shared_ptr of these. An empty optional or pointer stands
+// for an absent member. A type with a form of its own has the members `Json WriteJson() const` and `void ReadJson(const
+// Json&)` in place of `FIELDS`.
 //
 // Reading ignores unknown members, and leaves a field alone if its member is absent or of an unusable kind.
 // Nested records are overwritten field by field; lists and maps are replaced.
@@ -127,6 +128,27 @@ struct FieldLister {
   }
 };
 
+// A map's key as a JSON member's name, and back; a name that isn't a number makes no number key.
+template <class Key>
+std::string KeyText(const Key& key) {
+  if constexpr (std::is_convertible_v<const Key&, std::string_view>) {
+    return std::string(key);
+  } else {
+    return std::to_string(static_cast<int64_t>(key));
+  }
+}
+template <class Key>
+bool ReadKey(const std::string& text, Key& key) {
+  if constexpr (std::is_convertible_v<const std::string&, Key>) {
+    key = text;
+    return true;
+  } else {
+    const std::optional<int64_t> number = ParseInt64(text);
+    if (number) key = static_cast<Key>(*number);
+    return number.has_value();
+  }
+}
+
 template <class T, template <class...> class Template>
 inline constexpr bool kIs = false;
 template <template <class...> class Template, class... Args>
@@ -180,7 +202,10 @@ void ReadValue(const Json& json, T& value) {
   } else if constexpr (requires { typename T::mapped_type; }) {
     if (!json.IsObject()) return;
     value.clear();
-    for (size_t i = 0; i < json.Keys().size(); ++i) ReadValue(json[i], value[json.Keys()[i]]);
+    for (size_t i = 0; i < json.Keys().size(); ++i) {
+      typename T::key_type key{};
+      if (detail::ReadKey(json.Keys()[i], key)) ReadValue(json[i], value[key]);
+    }
   } else {
     detail::ReadFields(json, FieldsOf(value));
   }
@@ -202,7 +227,7 @@ Json WriteValue(const T& value) {
     return array;
   } else if constexpr (requires { typename T::mapped_type; }) {
     Json object = Json::Object();
-    for (const auto& [key, element] : value) object.Set(key, WriteValue(element));
+    for (const auto& [key, element] : value) object.Set(detail::KeyText(key), WriteValue(element));
     return object;
   } else {
     return detail::WriteFields(FieldsOf(const_cast<T&>(value)));

@@ -2,13 +2,18 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <ctime>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
+
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -83,7 +88,17 @@ struct Delivery {
 class CurlMailer final : public Mailer {
  public:
   explicit CurlMailer(double patience) : _patience(patience) {}
+  // A mail still on its way is given up rather than waited for: a server that doesn't answer would hold the quit
+  // for as long as the send may take. Its connections are shut, which ends every wait of the transfer at once.
   ~CurlMailer() override {
+    {
+      const std::lock_guard lock(_socketsMutex);
+      _quitting = true;
+      for (const curl_socket_t socket : _sockets) shutdown(socket, SHUT_RDWR);
+    }
+    if (const int unsent = _busy) {
+      LogWarning("Quitting with {} mail{} on the way: given up", unsent, unsent == 1 ? "" : "s");
+    }
     for (std::thread& sender : _senders) sender.join();
   }
 
@@ -119,7 +134,23 @@ class CurlMailer final : public Mailer {
     _arrived.push_back(std::move(delivery));
   }
 
-  MailOutcome Transfer(const MailSettings& settings, const std::string& message) const {
+  // The transfer's sockets are opened here, so that a quit can shut them; none once it has begun.
+  static curl_socket_t OpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
+    auto& mailer = *static_cast<CurlMailer*>(self);
+    const std::lock_guard lock(mailer._socketsMutex);
+    if (mailer._quitting) return CURL_SOCKET_BAD;
+    const curl_socket_t opened = socket(address->family, address->socktype, address->protocol);
+    if (opened != CURL_SOCKET_BAD) mailer._sockets.insert(opened);
+    return opened;
+  }
+  static int CloseSocket(void* self, curl_socket_t socket) {
+    auto& mailer = *static_cast<CurlMailer*>(self);
+    const std::lock_guard lock(mailer._socketsMutex);
+    mailer._sockets.erase(socket);
+    return close(socket);
+  }
+
+  MailOutcome Transfer(const MailSettings& settings, const std::string& message) {
     CURL* curl = curl_easy_init();
     if (!curl) return {false, "no mail client"};
     const bool hasPort = settings.host.find(':') != std::string::npos;
@@ -156,16 +187,24 @@ class CurlMailer final : public Mailer {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kConnectSeconds * _patience * 1000));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(kWholeSeconds * _patience * 1000));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &CurlMailer::OpenSocket);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &CurlMailer::CloseSocket);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
     const CURLcode code = curl_easy_perform(curl);
     curl_slist_free_all(recipients);
     curl_easy_cleanup(curl);
     if (code == CURLE_OK) return {true, {}};
+    if (_quitting) return {false, "given up at quit"};
     return {false, error[0] ? error : curl_easy_strerror(code)};
   }
 
   const double _patience;
   std::vector<std::thread> _senders;
   std::atomic<int> _busy = 0;
+  std::mutex _socketsMutex;
+  std::atomic<bool> _quitting = false;  // set under the sockets' mutex
+  std::set<curl_socket_t> _sockets;     // open, under the sockets' mutex
   std::mutex _mutex;
   std::vector<Delivery> _arrived;  // under the mutex
 };

@@ -56,6 +56,25 @@ TEST(Record, OverwritingKeepsAbsentFieldsAndReplacesLists) {
   EXPECT_EQ(track.speed, 0.1f);
 }
 
+struct Calendar {
+  OrderedMap<int, std::string> byDay;
+  OrderedMap<Shape, int> byShape;
+  DateTime start;
+  FIELDS(byDay, byShape, start)
+};
+
+// JSON names its members by text: a map keyed by numbers or enums writes them so and reads back what it wrote, and
+// a date reads and writes as a person reads it.
+TEST(Record, NumberKeysAndDatesGoAsText) {
+  const std::string text = R"({"byDay":{"7":"a","-2":"b"},"byShape":{"1":3},"start":"2027-03-01 12:30:05.250"})";
+  EXPECT_EQ(ToJson(FromJson<Calendar>(text)), text);
+  EXPECT_EQ(FromJson<Calendar>(text).start, DateTime::Of(2027, 3, 1, 12, 30, 5).AddMilliseconds(250));
+
+  const auto read = FromJson<Calendar>(R"({"byDay":{"x":"not a day","3":"c"},"start":"never"})");
+  EXPECT_EQ(ToJson(read.byDay), R"({"3":"c"})");
+  EXPECT_EQ(read.start, DateTime{}) << "what isn't a date leaves it";
+}
+
 // Members come in the order of the fields when the game wrote them; any other order, a member left out, one that
 // isn't a field or one written twice (the first counts) reads the same as that order would.
 TEST(Record, ReadsMembersInAnyOrder) {

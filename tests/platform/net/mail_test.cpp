@@ -1,8 +1,14 @@
 #include "platform/net/mail.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+
+#include "platform/log.h"
 #include "support/mail_server.h"
 #include "support/temp_folder.h"
 
@@ -105,6 +111,60 @@ TEST_F(MailTest, GivesThePasswordToNoServerItCannotTrust) {
   outcomes = SendAndWait({.host = "", .account = "feedback@example.test", .password = "x"}, "subject", "body");
   ASSERT_EQ(outcomes.size(), 1u);
   EXPECT_FALSE(outcomes[0].sent) << "empty settings send nothing";
+}
+
+// A socket on a loopback port: listening but never answering, as a server that hangs, or closed again, so that
+// nothing is there.
+class LoopbackPort {
+ public:
+  explicit LoopbackPort(bool listening) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    bind(_socket, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin_port);
+    if (listening) {
+      listen(_socket, 4);  // the kernel takes the connection; nobody ever greets it
+    } else {
+      close(std::exchange(_socket, -1));
+    }
+  }
+  ~LoopbackPort() {
+    if (_socket >= 0) close(_socket);
+  }
+  int port = 0;
+
+ private:
+  int _socket;
+};
+
+// Quitting never waits out a send's time-outs: a mail still on its way is given up, and the log says so.
+TEST(MailQuit, GivesUpASendThatIsStillOnItsWay) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<std::string> lines;
+  const LogSink earlier = SetLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  SetLogEnabled(true);
+  struct Case {
+    bool listening;
+    const char* what;
+  };
+  for (const Case& c : {Case{true, "a server that never answers"}, Case{false, "a closed port"}}) {
+    lines.clear();
+    const LoopbackPort port(c.listening);
+    std::unique_ptr<Mailer> mailer = MakeMailer();
+    bool done = false;
+    mailer->Send({.host = fmt::format("127.0.0.1:{}", port.port), .account = "a@b.test", .password = "x"}, "subject",
+                 "body", [&](const MailOutcome&) { done = true; });
+    usleep(300'000);  // well into the connection
+    const Clock::time_point quit = Clock::now();
+    mailer.reset();
+    EXPECT_LT(Clock::now() - quit, std::chrono::milliseconds(500)) << c.what;
+    EXPECT_FALSE(done) << "nothing is reported after the quit";
+    const bool givenUp =
+        std::ranges::any_of(lines, [](const std::string& line) { return line.find("given up") != line.npos; });
+    EXPECT_EQ(givenUp, c.listening) << c.what << ": only a send still on its way is given up";
+  }
+  SetLogSink(earlier);
 }
 
 TEST(MailText, AnAddressCannotWriteHeaders) {

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "debug/panel/debug_canvas.h"
+#include "drive/driver.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "platform/storage/preferences.h"
+#include "support/game_test.h"
+
+namespace marvolune {
+namespace {
+
+constexpr char kPanel[] = "Prefabs/debug/DebugCanvas";
+
+// A build whose debug panel lacks a part: the panel says what is missing in the log and goes on.
+class PanelTemplateTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StoreSave(R"({"passBeginnerGuide": true, "passMusicStyleChoose": true})");
+    Boot();
+    RunUntil([] { return Scenes::ActiveName() == "MenuScene"; }, 120);
+    ASSERT_TRUE(host->Get<platform::Preferences>().SetInt("enable_debug", 1));
+    Restart();
+    driver.emplace(*host);
+    driver->WaitScene("MenuScene");
+    driver->WaitReady("NoticePop/CloseBtn");
+    driver->Tap("NoticePop/CloseBtn");
+    driver->Seconds(0.5);
+    driver->Tap("NoticePop/CloseBtn");
+    driver->WaitGone("NoticePop");
+    driver->WaitReady("DebugBtn");
+  }
+
+  void OpenPanel() {
+    driver->Tap("DebugBtn");
+    driver->WaitScene("DebugScene");
+    driver->Seconds(0.5);
+  }
+
+  std::optional<drive::Driver> driver;
+};
+
+TEST_F(PanelTemplateTest, WithoutItsTemplateTheSceneStaysEmptyAndSaysWhy) {
+  Resources::Add<Node>(kPanel, [] { return std::shared_ptr<Node>(); });
+  OpenPanel();
+  EXPECT_TRUE(log.Contains("The debug scene has no panel: \"Prefabs/debug/DebugCanvas\" is missing"));
+  EXPECT_FALSE(driver->IsVisible("BackBtn"));
+  EXPECT_THAT(log.TakeExceptions(), testing::IsEmpty());
+}
+
+TEST_F(PanelTemplateTest, TheBundleTestWithoutItsFieldsSaysWhichAndThePanelGoesOn) {
+  struct Case {
+    const char* removed;
+    const char* line;
+  };
+  for (const Case& c : {Case{"SongLevelInputField", "qwv  the bundle test has no SongLevelInputField field"},
+                        Case{"VersionInputField", "qwv  the bundle test has no VersionInputField field"}}) {
+    Resources::AddTemplate(kPanel, [removed = std::string(c.removed)] {
+      return DebugCanvasTemplate().Setup([removed](Object& panel) { panel.FindBelow(removed)->DestroyNow(); });
+    });
+    OpenPanel();
+    ASSERT_FALSE(driver->IsVisible(c.removed));
+    // Pressed as the panel's own hook hears it: the button lies far down the last page.
+    Object::FindInScene("LoadABBtn")->Get<Button>()->onClick.Dispatch();
+    driver->Seconds(0.2);
+    EXPECT_TRUE(log.Contains(c.line)) << c.removed;
+    EXPECT_THAT(log.TakeExceptions(), testing::IsEmpty()) << c.removed;
+    const int64_t coins = driver->Save()["coin"].AsInt64();
+    driver->Tap("AddCoinButton");
+    EXPECT_EQ(driver->Save()["coin"].AsInt64(), coins + 10'000) << "the rest of the panel still works";
+    driver->Tap("BackBtn");
+    driver->WaitScene("MenuScene");
+    driver->WaitReady("DebugBtn");
+  }
+}
+
+}  // namespace
+}  // namespace marvolune
