@@ -258,6 +258,22 @@ MeshBuilder Wispdagger() {
   return dagger.Add(Grip(0.16f, Color::Hex(0x8FFFE0)));
 }
 
+MeshBuilder Hollyspire() {
+  // A blade of frosted ice with a sprig of holly at its guard: two dark leaves and three glowing berries.
+  MeshBuilder sword = Blade({{-0.045f, 0.14f}, {0.045f, 0.14f}, {0.03f, 0.85f}, {0, 1.02f}, {-0.03f, 0.85f}}, 0.02f,
+                            kSnow, Color::Hex(0x9CFFD8), 2.2f);
+  sword.Add(shapes::Box({0.17f, 0.03f, 0.05f}, 0.012f).Tint(Color::Hex(0x1F6B45)).Move({0, 0.12f, 0}));
+  sword.Add(shapes::Box({0.09f, 0.035f, 0.012f}, 0.012f)
+                .Tint(Color::Hex(0x2E8A57))
+                .Turn({0, 0, 30})
+                .Move({0.06f, 0.16f, 0.03f})
+                .MirrorX());
+  for (const float x : {-0.025f, 0.0f, 0.025f}) {
+    sword.Add(shapes::Sphere(0.02f, 10).Glow(kRed, 1.6f).Move({x, 0.15f + (x == 0 ? 0.02f : 0), 0.04f}));
+  }
+  return sword.Add(Grip(0.2f, kRed));
+}
+
 }  // namespace
 
 void AddWeaponModelTemplates() {
@@ -279,7 +295,8 @@ void AddWeaponModelTemplates() {
                                                                {"Tidecaller", Tidecaller},
                                                                {"Hollowreap", Hollowreap},
                                                                {"Gloomfang", Gloomfang},
-                                                               {"Wispdagger", Wispdagger}};
+                                                               {"Wispdagger", Wispdagger},
+                                                               {"Hollyspire", Hollyspire}};
   for (const auto& [id, make] : weapons) AddModel(std::string("Model/Weapon/") + id, id, make);
 }
 

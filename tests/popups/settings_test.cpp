@@ -202,7 +202,9 @@ TEST_F(SettingsTest, TheMenusSettingsSaveEachChoiceAndShowItLit) {
   EXPECT_TRUE(driver->IsVisible("RedeemBtn"));
   driver->Tap("UseItemOffGrayBtn");
   EXPECT_TRUE(driver->IsVisible("UseItemOffLightBtn") && !driver->IsVisible("UseItemOnLightBtn"));
-  // The player's id is shown on a tap, and a tap on it offers to copy it without its label.
+  // The player's id is shown on a tap of the button that says so, and a tap on it offers to copy it without its label.
+  EXPECT_EQ(driver->TextOf("ssidBtn"), "User ID");
+  EXPECT_FALSE(driver->IsVisible("ssidText"));
   driver->Tap("ssidBtn");
   RunFor(0.1);
   EXPECT_EQ(driver->TextOf("ssidText"), Get<IUsrDataModel>().UsrId);

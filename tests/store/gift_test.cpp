@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "app/clock/time_tool.h"
+#include "app/rules/theme_rules.h"
 #include "app/state/bp_model.h"
 #include "app/state/gift_model.h"
 #include "app/state/level_config_model.h"
 #include "battlepass/slot_gift_model.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
+#include "data/config/theme_model.h"
 #include "data/save/usr_data_model.h"
+#include "engine/scene/resources.h"
 #include "platform/storage/files.h"
 #include "services/purchases/product_config.h"
 #include "store/assembly_model.h"
@@ -44,7 +48,8 @@ TEST_F(EconomyTest, ThePackagedConfigurationIsWhole) {
   Start(DateTime::Of(2027, 3, 6, 12));
   const IConfigModel& config = Get<IConfigModel>();
   const IBpModel& pass = Get<IBpModel>();
-  EXPECT_EQ(Gifts().Gifts.size(), config.Gifts.size());
+  // All but the Christmas pack, whose season is over.
+  EXPECT_THAT(OnSale(), testing::UnorderedElementsAre(1, 2, 3, 4, 5));
   EXPECT_EQ(pass.CurSeason.id, 2);
   EXPECT_THAT(pass.SeasonBpSongList(2, false), ElementsAre(24));
   EXPECT_THAT(pass.SeasonBpSongList(2, true), ElementsAre(25));
@@ -71,12 +76,30 @@ TEST_F(EconomyTest, ThePackagedConfigurationIsWhole) {
   for (const WeaponPtr& weapon : Store().Weapons) {
     SCOPED_TRACE(weapon->id);
     const Unlock way = weapon->unlock;
-    EXPECT_EQ(way == Unlock::Gift, weapon->giftActive);
+    EXPECT_EQ(way == Unlock::Gift, weapon->giftEntry != nullptr);
+    if (weapon->giftEntry) {
+      EXPECT_EQ(weapon->giftActive, std::ranges::count(OnSale(), weapon->giftEntry->id) > 0);
+    }
     EXPECT_EQ(way == Unlock::BeginnerPack, weapon->id == config.beginnerPack.normal.weaponId);
     EXPECT_EQ(way == Unlock::BattlePass || way == Unlock::BattlePassFree,
               pass.PassRewardSeasonActive(PassRewardType::Weapon, weapon->id));
     EXPECT_EQ(way == Unlock::SlotMachine,
               std::ranges::count(Get<ISlotGiftModel>().rewardGifts, weapon->id, &RewardGift::value) > 0);
+  }
+}
+
+// Each scene that the player may choose, other than the two that everyone has, is sold in a pack with its own popup,
+// on sale in its season.
+TEST_F(EconomyTest, EveryChosenSceneHasItsPack) {
+  Start(DateTime::Of(2026, 12, 24, 12));
+  const std::vector<int>& scenes = Get<IThemeModel>().themeConfigModel.CurSceneSwitchList();
+  EXPECT_THAT(scenes, testing::IsSupersetOf({1, 8}));
+  for (const int scene : scenes) {
+    if (IsDefaultTheme(Theme{scene})) continue;
+    SCOPED_TRACE(scene);
+    const auto sold = std::ranges::find(Gifts().Gifts, Theme{scene}, &GiftEntry::theme);
+    ASSERT_NE(sold, Gifts().Gifts.end());
+    EXPECT_NE(Resources::Load<Node>(GiftPaths::GetPopPath((*sold)->theme)), nullptr);
   }
 }
 

@@ -1,8 +1,12 @@
 #include "app/widgets/toast_pop.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "kit/labels.h"
 #include "kit/layout.h"
@@ -17,6 +21,8 @@ constexpr float kStaySeconds = 1.6f, kStaySecondsPerLine = 0.6f;
 // Above the navigation bar and the thumb, and clear of a popup's title.
 constexpr Vec2 kPlace{0.5f, 0.24f};
 constexpr float kWidestText = kit::size::kPopupWidth - 2 * kit::space::kXl;
+// A toast about a popup keeps this far from its frame.
+constexpr float kFrameMargin = kit::space::kS;
 
 struct TheToast {
   Ref<ToastPop> instance;
@@ -46,7 +52,27 @@ void ToastPop::PopToast(std::string_view message, Ref<Object> about) {
   const float width = std::min(std::ceil(oneLine) + 1, kWidestText);
   _plate->Rectangle().SetSize({width + 2 * kit::space::kXl, _localize->PreferredHeight(width) + 2 * kit::space::kM});
   _staySeconds = kStaySeconds + kStaySecondsPerLine * oneLine / kWidestText;
+  _lift = ClearOfFrame();
   play();
+}
+
+float ToastPop::ClearOfFrame() {
+  const Ref<Object> frame = _about ? _about->FindBelow("Frame") : nullptr;
+  const Ref<Object> screen = _plate->object.Parent();
+  if (!frame || !frame->FindRectangle() || !screen || !screen->FindRectangle()) return 0;
+  // Both in the toast's screen, whose y runs up.
+  const auto span = [&](const Rect& world) {
+    const float a = screen->ToLocal({world.min, 0}).y, b = screen->ToLocal({world.Max(), 0}).y;
+    return std::pair{std::min(a, b), std::max(a, b)};
+  };
+  _plate->Rectangle().SetAnchoredPosition({0, 0});
+  const auto [plateLow, plateHigh] = span(_plate->Rectangle().WorldRect());
+  const auto [frameLow, frameHigh] = span(frame->FindRectangle()->WorldRect());
+  if (plateHigh + kFrameMargin <= frameLow || plateLow - kFrameMargin >= frameHigh) return 0;
+  const Rect bounds = screen->FindRectangle()->LocalRect();
+  const float below = frameLow - kFrameMargin - plateHigh;
+  if (plateLow + below >= bounds.min.y + kFrameMargin) return below;
+  return frameHigh + kFrameMargin - plateLow;
 }
 
 void ToastPop::play() {
@@ -73,7 +99,7 @@ void ToastPop::Pose() {
   const float gone = Clamp01((_age - kEnterSeconds - _staySeconds) / kLeaveSeconds);
   _plate->SetActive(gone < 1);
   _plate->alpha = (1 - toCome * toCome) * (1 - gone);
-  _plate->Rectangle().SetAnchoredPosition({0, kit::space::kL * (gone * gone - toCome * toCome * toCome)});
+  _plate->Rectangle().SetAnchoredPosition({0, _lift + kit::space::kL * (gone * gone - toCome * toCome * toCome)});
 }
 
 Node ToastPopTemplate() {

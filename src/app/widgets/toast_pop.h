@@ -35,12 +35,16 @@ class ToastPop : public Component {
   BINDER_INJECT void OnAwake() override;
   void Update() override;
   void Pose();
+  // How far to move the toast up (or down, below 0) so that it stands clear of the frame of the popup it speaks of:
+  // below the frame where the screen has room, else above it. It mustn't cover the buttons the player is about to
+  // press.
+  float ClearOfFrame();
 
   BIND_VIEW("Toast") Ref<CanvasGroup> _plate;
   BIND_VIEW("ToastText") Ref<Text> _localize;
   Ref<Object> _about;
   bool _isAbout = false;
-  float _age = 0, _staySeconds = 0;
+  float _age = 0, _staySeconds = 0, _lift = 0;
 };
 
 Node ToastPopTemplate();

@@ -129,10 +129,7 @@ void SettingPopView::UpdateGameSettingUi(bool receiveDot, bool showRedeem) {
     ShowIf(object.FindBelow(name), menu);
   }
   ShowIf(object.FindBelow("RunButtons"), _inGame);
-  if (_inGame) {
-    _ssidText->object.SetActive(false);
-    ShowIf(object.FindBelow("ssidTitle"), false);
-  }
+  if (_inGame) _ssidText->object.SetActive(false);
   _reviceRedPoint->SetActive(receiveDot);
   ShowIf(object.FindBelow("RedeemBtn"), showRedeem);
   // The emotes are a step of their own; until their popup is there, so is no row for it.
@@ -178,7 +175,6 @@ void SettingPopView::SetVersions(const std::string& app, const std::string& sync
 }
 
 void SettingPopView::SetSsid(const std::string& id) {
-  ShowIf(object.FindBelow("ssidTitle"), true);
   _ssidText->object.SetActive(true);
   _ssidText->SetText(id);
 }
@@ -415,10 +411,13 @@ Node SettingPopTemplate() {
       {Section("MoreSection", Term("SettingPop/More")),
        Row({Grow(restore), Grow(SecondaryButton("RedeemBtn", Term("SettingPop/Redeem"), {.scale = Scale::Small})),
             receive}),
-       // The id on one line, below its name: it is one word, and must not break.
-       Row({QuietButton("ssidBtn", marvolune::Icon::User),
-            Grow(Column(
-                {Label("ssidTitle", Term("SettingPop/UserId"), type::kNote.Left()).Inactive(),
+       // The id on one line, below the button that shows it: it is one word, and must not break.
+       Row({Grow(Column(
+                {Pressable(Row("ssidBtn",
+                               {kit::Icon(marvolune::Icon::User, size::kIconS, color::kMuted),
+                                Label("ssidTitle", Term("SettingPop/UserId"), type::kNote.Left())},
+                               {.gap = space::kXs, .justify = Justify::Start}))
+                     .Height(size::kControlS),
                  Pressable(Label("ssidText", Words::Name(), type::kNote.Left())).Height(size::kControlS).Inactive()},
                 {.gap = 0})),
             QuietButton("ssidCopyBtn", marvolune::Icon::Copy).Inactive()},

@@ -1,5 +1,8 @@
 #include "run/view/fellow_head.h"
 
+#include <array>
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
@@ -13,6 +16,14 @@ namespace {
 constexpr const char* kGamePictures = "Sprite/MemeSprite/MemeOnGame/";
 constexpr float kPopSeconds = 0.25f;
 constexpr float kBubbleSide = 112;  // canvas units
+// The bubble stands up and to the right of the crown, clear of the moon that the sky holds behind the head and of the
+// blade raised at the left; two beads lead to it from the crown, so that it reads as the runner's own.
+constexpr Vec2 kBubbleCentre{130, 16};  // from the crown, y up
+struct Bead {
+  Vec2 centre;  // from the bubble's centre
+  float side;
+};
+constexpr std::array<Bead, 2> kBeads{{{{-110, -38}, 16}, {{-86, -24}, 24}}};
 
 }  // namespace
 
@@ -47,10 +58,19 @@ void FellowHead::PlayHideAim() {
 
 Node MemePanelTemplate() {
   using namespace kit;
-  Node bubble = Surface("Parent", surface::kGlass, {Picture("MemeImage").Stretch(Insets::All(space::kXs))})
+  std::vector<Node> parts;
+  for (const Bead& bead : kBeads) {
+    parts.push_back(Surface("Bead", surface::kGlass).Size(bead.side, bead.side).Anchor(anchor::kCentre, bead.centre));
+  }
+  parts.push_back(Picture("MemeImage").Stretch(Insets::All(space::kXs)));
+  Node bubble = Surface("Parent", surface::kGlass, std::move(parts))
                     .Size(kBubbleSide, kBubbleSide)
-                    .Anchor(anchor::kCentre, {0, kBubbleSide / 2});
-  return Node("MemePanel", {bubble}).Size(0, 0).With<FellowHead>().Inactive();
+                    .Anchor(anchor::kCentre, kBubbleCentre);
+  // The bubble's side follows the stage, which no language mirrors.
+  return Row("MemePanel", {Floating(std::move(bubble))}, Flow{.direction = RowDirection::Fixed})
+      .Size(0, 0)
+      .With<FellowHead>()
+      .Inactive();
 }
 
 }  // namespace marvolune

@@ -8,7 +8,8 @@
 namespace marvolune {
 
 // The themes whose offers have their art: an offer of another theme finds no template and stays off screen.
-inline constexpr Theme kGiftThemes[] = {Theme::Weapon, Theme::Summer, Theme::Halloween, Theme::Halloween2};
+inline constexpr Theme kGiftThemes[] = {Theme::Weapon, Theme::Summer, Theme::Halloween, Theme::Halloween2,
+                                        Theme::Chrismas};
 
 void AddGiftTemplates() {
   for (const Theme theme : kGiftThemes) {

@@ -29,6 +29,9 @@ ThemeArt ArtOf(Theme theme) {
   if (theme == Theme::Halloween2) {
     return {Color::Hex(0xB69CFF), Paint::Diagonal(Color::Hex(0x2A1A66), Color::Hex(0x0E0A2E)), Id::Star};
   }
+  if (theme == Theme::Chrismas) {
+    return {Color::Hex(0x9CFFD8), Paint::Diagonal(Color::Hex(0x1F4A5E), Color::Hex(0x141A4A)), Id::Sparkle};
+  }
   return {color::kCyan, Paint::Diagonal(Color::Hex(0x30267F), Color::Hex(0x211A5E)), Id::Gift};
 }
 

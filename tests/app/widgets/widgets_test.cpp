@@ -80,6 +80,35 @@ TEST_F(Widgets, AToastAboutAScreenLeavesWithItAndAnyOtherStaysItsTime) {
   EXPECT_EQ(toast->Shown(), "Saved");
 }
 
+// A toast about a popup must not cover its buttons: it stands below the popup's frame, or above it when the frame
+// leaves no room below, and where it always does when the frame is clear of that place.
+TEST_F(Widgets, AToastAboutAPopupStandsClearOfItsFrame) {
+  enum Side { kBelow, kAbove, kUsual };
+  const struct {
+    float low, high;  // the frame's bottom and top, as shares of the screen's height from its bottom
+    Side side;
+  } cases[] = {{0.2f, 0.8f, kBelow}, {0.02f, 0.8f, kAbove}, {0.5f, 0.95f, kUsual}};
+  const Ref<ToastPop> toast = ToastPop::Instance();
+  toast->PopToast("Saved");
+  RunFor(0.5);
+  const Rect usual = toast->object.FindBelow("Toast")->FindRectangle()->WorldRect();
+  for (const auto& [low, high, side] : cases) {
+    SCOPED_TRACE(low);
+    const Ref<Object> popup = Show({Node("Frame").Anchors({0.1f, low}, {0.9f, high})});
+    toast->PopToast("Three styles at most", popup);
+    RunFor(0.5);
+    const Rect frame = popup->FindBelow("Frame")->FindRectangle()->WorldRect();
+    const Rect shown = toast->object.FindBelow("Toast")->FindRectangle()->WorldRect();
+    switch (side) {
+      case kBelow: EXPECT_LE(shown.Max().y, frame.min.y); break;
+      case kAbove: EXPECT_GE(shown.min.y, frame.Max().y); break;
+      case kUsual: EXPECT_EQ(shown.min.y, usual.min.y); break;
+    }
+    popup->DestroyNow();
+    RunFor(0.5);
+  }
+}
+
 TEST_F(Widgets, OnlyATitleThatIsTooWideScrolls) {
   const Ref<Object> mask =
       Show({Node("Mask", {kit::Label("LevelText", "Short").Stretch()}).Size(200, 40)})->Find("Mask");
