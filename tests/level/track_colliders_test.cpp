@@ -1,4 +1,6 @@
 #include "engine/physics/box_collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "level/track/parkour_view.h"
 #include "level/track/track_measures.h"
 #include "level/track/track_templates.h"
@@ -47,6 +49,28 @@ TEST_F(TrackCollidersTest, ALongStepMeetsWhatIsInItsLaneInOrderAndSparesTheNeigh
   // A slow frame carries the runner 60 units at once.
   SweepTo(0, 70);
   EXPECT_EQ(touched, (std::vector<std::string>{"gem@25", "cube@40", "sting@55"}));
+}
+
+// What the whole of a template shows, in its own space, its halves and far models left out.
+Bounds Extent(const Node& made) {
+  const Ref<Object> object = made.Instantiate();
+  Bounds all{Vec3(1e9f), Vec3(-1e9f)};
+  for (const Ref<MeshRenderer>& shown : object->GetAllBelow<MeshRenderer>()) {
+    if (!shown->object.ActiveInHierarchy() || shown->object.name.starts_with("box_")) continue;
+    const Vec3 offset = shown->object.Position() - object->Position();
+    all.min = glm::min(all.min, shown->mesh->bounds.min + offset);
+    all.max = glm::max(all.max, shown->mesh->bounds.max + offset);
+  }
+  return all;
+}
+
+// The sting, the one thing that kills, towers over the cubes and gems at a glance, while across it stays within a
+// spike of its lane; and it never sinks into the road.
+TEST_F(TrackCollidersTest, AStingTowersOverTheTargetsAndKeepsToItsLane) {
+  const Bounds sting = Extent(StingTemplate()), cube = Extent(CubeTemplate()), gem = Extent(JiucaiTemplate());
+  EXPECT_GT(sting.Size().y, 2 * std::max(cube.Size().y, gem.Size().y));
+  EXPECT_LT(sting.Size().x, 2.0f) << "a lane is one unit wide";
+  EXPECT_GE(sting.min.y, track::kRoadY - track::kObjectY - 0.05f) << "the ring lies on the road";
 }
 
 TEST_F(TrackCollidersTest, PassingTheFinishCountsAsTouchingItOnce) {

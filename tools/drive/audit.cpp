@@ -340,6 +340,16 @@ class Auditor {
       if (scroller->axis == kVertical) past.top = past.bottom = 0;
       if (scroller->axis == kHorizontal) past.left = past.right = 0;
     }
+    // So may one that runs past an end where its mask fades it out: the comments of a stream's column, which come in
+    // at its foot and leave at its head.
+    for (Ref<Object> above = text.object.Parent(); above; above = above->Parent()) {
+      const Ref<Mask> mask = above->Get<Mask>();
+      if (!mask || !mask->Enabled()) continue;
+      if (mask->fade.left > 0) past.left = 0;
+      if (mask->fade.right > 0) past.right = 0;
+      if (mask->fade.top > 0) past.top = 0;
+      if (mask->fade.bottom > 0) past.bottom = 0;
+    }
     if (!past.Any()) return;
 
     // The nearest mask that it reaches past, else the screen's edge.

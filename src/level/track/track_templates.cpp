@@ -159,8 +159,14 @@ Node Target(std::string name, Node whole, MeshPtr left, MeshPtr right) {
 // what kills (`track::kStingBox`), which keeps a near miss a miss.
 constexpr float kStingCore = 0.46f;   // a cube is 0.8 across; a sting's core alone is more
 constexpr float kStingReach = 0.85f;  // of its longest spikes, from its middle
+// It towers: twice a cube's height and more, while across it keeps within a little more than its own lane, so that the
+// lanes beside it don't look struck.
+constexpr Vec3 kStingStretch{1.1f, 1.6f, 1.1f};
 // Above its origin, so that its lowest spike just clears the road.
-constexpr float kStingCentre = track::kRoadY - track::kObjectY + 0.05f + kStingReach;
+constexpr float kStingCentre = track::kRoadY - track::kObjectY + 0.05f + kStingReach * kStingStretch.y;
+// A deep red that stays red in the bloom rather than washing out to pink, around a core that burns brighter.
+constexpr Color kStingRed = Color::Hex(0xFF1430), kStingDark = Color::Hex(0x7A0016);
+constexpr float kSpikeGlow = 1.3f, kCoreGlow = 2.2f, kRingGlow = 2.2f;
 
 // `count` blunt spikes round the axis that faces the runner, each starting inside the core.
 MeshBuilder Spikes(int count, float reach, float radius, Vec3 turn) {
@@ -174,16 +180,20 @@ MeshPtr StingSpikes() {
   MeshBuilder spikes = Spikes(8, kStingReach, 0.2f, {0, 0, 0});
   spikes.Add(Spikes(4, kStingReach * 0.8f, 0.17f, {-50, 0, 22.5f}));  // towards the runner
   spikes.Add(Spikes(4, kStingReach * 0.7f, 0.15f, {50, 0, 22.5f}));
-  spikes.Gradient(Color::Hex(0xC0102E), color::kDanger, {0, 0, -1}).Glow(color::kDanger, 2.0f);
-  spikes.Move({0, kStingCentre, 0});
+  spikes.Gradient(kStingDark, kStingRed, {0, 0, -1}).Glow(kStingRed, kSpikeGlow);
+  spikes.Scale(kStingStretch).Move({0, kStingCentre, 0});
   spikes.Add(shapes::Torus(0.7f, 0.06f, 32, 6)
                  .Move({0, track::kRoadY - track::kObjectY + 0.02f, 0})
-                 .Glow(color::kDanger, 2.6f));
+                 .Glow(kStingRed, kRingGlow));
   return spikes.Build();
 }
 
 MeshPtr StingCore() {
-  return shapes::Sphere(kStingCore, 16).Glow(color::kDanger, 1.8f).Move({0, kStingCentre, 0}).Build();
+  return shapes::Sphere(kStingCore, 16)
+      .Glow(kStingRed, kCoreGlow)
+      .Scale(kStingStretch)
+      .Move({0, kStingCentre, 0})
+      .Build();
 }
 
 Node StingMeshes() {

@@ -201,11 +201,12 @@ Node LivePanelTemplate() {
   constexpr float kColumnWidth = 440, kColumnHeight = 420;
   // The viewers' own words, a name and a comment, as they wrote them: the chat of a stream is in English.
   Node cell = Label("Cell", kit::Words::Name(), type::kNote.Left().Tinted(kWhite).Shadowed()).Size(kColumnWidth, 40);
-  // The comments wait below the column and leave it at the top; only what is inside shows.
+  // The comments wait below the column and leave it at the top; only what is inside shows, and they fade in and out
+  // at its ends as they pass them, as a scrolled list does.
   Node column = Node("DanMuScroll", {cell})
                     .Size(kColumnWidth, kColumnHeight)
                     .Anchor(anchor::kBottomLeft, {space::kMargin - kSideSlide, 300})
-                    .With<Mask>()
+                    .With<Mask>([](Mask& mask) { mask.fade = Insets::Sides(0, size::kEdgeFade); })
                     .Inactive();
   Node heart = kit::Icon("Heart", marvolune::Icon::Heart, size::kIconM, color::kMagenta).With<CanvasGroup>().Inactive();
   Node liveTag = On(surface::Flat(color::kDanger, radius::kS),
