@@ -14,6 +14,7 @@
 #include "data/config/config_model.h"
 #include "data/config/prefs_keys.h"
 #include "data/loading/thumb_cache_model.h"
+#include "data/save/save_services.h"
 #include "data/save/save_signals.h"
 #include "engine/core/log.h"
 #include "level/run_level_resources_model.h"
@@ -67,6 +68,8 @@ void Settlement::AfterSettled(Action then) {
 void Settlement::GameOver() {
   if (_settled) return;
   _settled = true;
+  // The score, the rewards and the pass's experience each ask for a save; the disk sees one.
+  const SaveTogether saveOnce(*saveService);
   IUsrDataModel& usr = *usrDataModel;
   IGamePerformanceModel& record = *performance;
   const int level = runModel->level;

@@ -16,6 +16,7 @@ class IRunLevelResourcesModel;
 class IRunModel;
 class LevelRewards;
 class ISessionModel;
+class ISyncUsrDataService;
 class IUsrDataModel;
 class RunScreen;
 class RunScoring;
@@ -78,6 +79,7 @@ class Settlement : public Owner {
   Inject<ThumbCacheModel> thumbCache;
   Inject<AudioInjectSignal> audioInject;
   Inject<SyncUsrDataSignal> syncUsrData;
+  Inject<ISyncUsrDataService> saveService;
   Inject<UsrGetCoinReportSignal> coinReport;
 };
 

@@ -126,6 +126,9 @@ void DrawHarness::OpenMenu(const Json& changes) {
 
   platform::Preferences preferences(_profile.path);
   Json save = Json::Parse(preferences.GetString(drive::kSaveKey));
+  // A player who has come back has seen the launch's gift offer, which would otherwise stand over the menu.
+  save.Set("showGiftPop", Json(true));
+  save.Set("showGiftPower", Json(1));
   for (const std::string& key : changes.Keys()) {
     Json value = changes[key];
     if (const Json* stored = save.Find(key); stored && stored->IsObject() && value.IsObject()) {

@@ -11,9 +11,15 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/start/game.h"
 #include "data/splash/splash_mediator.h"
+#include "drive/autoplay.h"
 #include "drive/driver.h"
+#include "drive/virtual_host.h"
+#include "engine/core/date_time.h"
+#include "engine/core/engine.h"
 #include "engine/core/json.h"
+#include "engine/input/application.h"
 #include "platform/storage/preferences.h"
 
 namespace marvolune::bench {
@@ -196,26 +202,48 @@ void GameProcess::Quit() {
   if (_reader.joinable()) _reader.join();
 }
 
+namespace {
+
+// The first start as a new player plays it, in the driver on the profile at today's date: the choice of styles, the
+// first song to its end, its result, and the menu's guide. The menu then lists the songs that such a player can play.
+void PlayFirstStart(const fs::path& profile) {
+  constexpr double kStylesPatience = 20, kReadyPatience = 30, kGuidePatience = 10;
+  const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  drive::VirtualHost host(
+      {.profile = profile, .size = {540, 960}, .date = engine::DateTime::FromUnixSeconds(now).ToLocal()});
+  engine::Engine engine(host);
+  drive::Driver driver(host);
+  StartGame();
+  driver.WaitReady("Cell[0]", kStylesPatience);
+  driver.Tap("Cell[0]");
+  driver.Tap("Cell[2]");
+  driver.WaitReady("ConfirmBtn");
+  driver.Tap("ConfirmBtn");
+  driver.WaitScene("GameScene");
+  driver.WaitReady("GameReady", kReadyPatience);
+  drive::Play(driver, drive::PlayStyle::Perfect);
+  driver.WaitReady("NxtStepBtn");
+  driver.Tap("NxtStepBtn");
+  driver.WaitScene("MenuScene");
+  driver.WaitReady("GuidanceMask", kGuidePatience);
+  driver.TapAt({270, 800});  // beside the highlighted song, which lets the menu be
+  driver.WaitGone("GuidanceMask", kGuidePatience);
+  engine::Application::Get().End();
+  driver.Frames(1);
+}
+
+}  // namespace
+
 void MakeReturningProfile(const VirtualScreen& screen, const fs::path& profile) {
   constexpr double kPatience = 60;
-  {
-    GameProcess game(screen, profile);
-    game.WaitFor(kFirstFrame, kPatience);
-    // The first start makes the save and shows the choice of styles.
-    while (platform::Preferences(profile).GetString(drive::kSaveKey).empty()) {
-      if (game.Seconds() > kPatience) throw std::runtime_error("the first start made no save");
-      GameProcess::Sleep(0.2);
-    }
-    GameProcess::Sleep(1);
-  }
+  PlayFirstStart(profile);
   platform::Preferences preferences(profile);
   engine::Json save = engine::Json::Parse(preferences.GetString(drive::kSaveKey));
-  save.Set("passBeginnerGuide", engine::Json(true));
-  save.Set("passMusicStyleChoose", engine::Json(true));
+  if (!save["passBeginnerGuide"].AsBool()) throw std::runtime_error("the first start left the guide unpassed");
   // A player who has come back is past the first starts, which hold the flashing-lights notice in front.
   save.Set("showWarningTimes", engine::Json(SplashMediator::kStartsWithWarning));
   if (!preferences.SetString(drive::kSaveKey, save.Dump())) throw std::runtime_error("can't store the save");
-  // Its second start, on the menu, is a returning player's.
+  // Its second start, on the menu, is a returning player's, in the real program.
   GameProcess game(screen, profile);
   game.LastBeforeQuiet(kCoverShown, kCoversQuietSeconds, kPatience);
 }

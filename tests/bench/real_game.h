@@ -74,8 +74,8 @@ class GameProcess {
   std::thread _reader;
 };
 
-// What a player's profile holds after a first start, with the welcome and the choice of styles behind them:
-// the real program starts once on it and is closed on its menu.
+// What a player's profile holds after a first start played through, the choice of styles, the first song and its
+// result: the real program then starts once on it and is closed on its menu.
 void MakeReturningProfile(const VirtualScreen& screen, const std::filesystem::path& profile);
 
 // The moments of a launch, in seconds from its start, as the game's log tells them.

@@ -25,10 +25,11 @@ constexpr double kMegabyte = 1 << 20;
 constexpr double kPatience = 60;
 constexpr int kMostNoticePresses = 10;
 constexpr double kPressSeconds = 1;  // between presses, for what they open or close to come to rest
+constexpr std::string_view kOwnSongsTab = "@My songs";
 
-// The presses, in pixels from the top left, that close the notices of a start and then press the menu's first play
-// button, once the menu is at rest: the driver plays a copy of the profile at the window's size and date, and finds
-// them where the game lays them out alike in both.
+// The presses, in pixels from the top left, that close the notices of a start and then press the first play button of
+// the player's own songs, once the menu is at rest: the driver plays a copy of the profile at the window's size and
+// date, and finds them where the game lays them out alike in both.
 std::vector<engine::Vec2> WayToPlay(const fs::path& profile) {
   const TempFolder copy;
   for (const fs::directory_entry& entry : fs::directory_iterator(profile)) {
@@ -54,6 +55,11 @@ std::vector<engine::Vec2> WayToPlay(const fs::path& profile) {
     driver.Tap("NoticePop/CloseBtn");
     driver.Seconds(kPressSeconds);
   }
+  // The list may open on songs that this player has yet to unlock: their own are a tab away.
+  driver.WaitReady(kOwnSongsTab);
+  presses.push_back(centreOf(kOwnSongsTab));
+  driver.Tap(kOwnSongsTab);
+  driver.Seconds(kPressSeconds);
   driver.WaitReady("PlayBtn");
   presses.push_back(centreOf("PlayBtn"));
   engine::Application::Get().End();
@@ -74,7 +80,7 @@ class SometimesWatched : public platform::OffscreenDisplay {
 
 MARVOLUNE_BENCH(RealMemory,
                 "memory of the game's program in a window: at a menu left alone for 10 s after its covers are in; "
-                "the most in the first 15 s of a run of the menu's first song",
+                "the most in the first 15 s of a run of the first of the player's own songs",
                 "120 MB; 150 MB") {
   constexpr double kMenuSeconds = 10, kRunSeconds = 15, kLoadSeconds = 3, kSampleSeconds = 0.1;
   constexpr double kMenuGoal = 120 * kMegabyte, kRunGoal = 150 * kMegabyte;

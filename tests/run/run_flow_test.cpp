@@ -6,6 +6,7 @@
 #include "app/util/player_prefs.h"
 #include "catalogue/views/cells/song_cell_template.h"
 #include "data/config/config_model.h"
+#include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "level/level_signals.h"
 #include "level/run_level_resources_model.h"
@@ -93,8 +94,12 @@ TEST_F(RunFlowTest, TheGameOverPaysOnceAndSavesThroughTheFacade) {
   record().Perfect = 40, record().Oops = 8, record().Star = 3, record().Coin = 6;
   usr().DailyGameOverDiamondTimes = 2;
   const int coins = facade().UsrCoin(), diamonds = facade().UsrDiamond(), games = usr().GamesCount;
+  const Heard stores(Get<SyncUsrDataSuccessSignal>());
 
   SetState(GameState::Complete);
+  // The score, the rewards and the pass's experience reach the disk in one store.
+  EXPECT_EQ(stores.Count(), 1);
+  EXPECT_EQ(Json::Parse(StoredSave())["coin"], Json(coins + 30));
   // 6 star coins and 48 of 60 targets cut, worth 24.
   EXPECT_EQ(facade().UsrCoin(), coins + 30);
   EXPECT_EQ(facade().UsrDiamond(), diamonds + 10);

@@ -90,6 +90,10 @@ void InjectUsrDataService::LoadUnlockADCountABTestCallBack(const std::string& un
 }
 
 void SyncUsrDataService::AsyncUsrData() {
+  if (_holds > 0) {
+    _pending = true;
+    return;
+  }
   if (store->Store(usr->Clone())) {
     _retry.Stop();
     _telling.Stop();  // stored after all, before the player could be told

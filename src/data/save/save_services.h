@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/owner.h"
@@ -35,8 +37,28 @@ class ISyncUsrDataService {
  public:
   virtual ~ISyncUsrDataService() = default;
 
-  // Stores the model; despite the name, before it returns.
+  // Stores the model; despite the name, before it returns, unless a `SaveTogether` is alive.
   virtual void AsyncUsrData() = 0;
+
+ protected:
+  friend class SaveTogether;
+  int _holds = 0;         // how many `SaveTogether` are alive
+  bool _pending = false;  // a store was asked for while they were
+};
+
+// Saves asked for while one of these lives are stored once, as the last one ends: for a step that changes the save
+// in several places, such as the end of a run, which would otherwise store it once for each.
+class SaveTogether {
+ public:
+  explicit SaveTogether(ISyncUsrDataService& service) : _service(service) { ++_service._holds; }
+  ~SaveTogether() {
+    if (--_service._holds == 0 && std::exchange(_service._pending, false)) _service.AsyncUsrData();
+  }
+  SaveTogether(const SaveTogether&) = delete;
+  SaveTogether& operator=(const SaveTogether&) = delete;
+
+ private:
+  ISyncUsrDataService& _service;
 };
 
 class InjectUsrDataService final : public IInjectUsrDataService, public Owner {

@@ -12,8 +12,14 @@
 namespace engine {
 namespace {
 
+// A picture stays while someone draws or holds it, and is decoded again if asked for after that: the screens that
+// close take their pictures out of memory, on the graphics side too.
 struct LoadedTextures {
-  std::map<std::string, TexturePtr, std::less<>> byPath;
+  struct Entry {
+    std::weak_ptr<Texture> texture;
+    bool missing = false;  // the package has no such picture, which needn't be looked for again
+  };
+  std::map<std::string, Entry, std::less<>> byPath;
 };
 
 const bool kInspected = TypeRegistry::AddEngineTypes([](TypeRegistry& types) {
@@ -26,8 +32,8 @@ const bool kInspected = TypeRegistry::AddEngineTypes([](TypeRegistry& types) {
       .Method("Height", &Texture::Height)
       .Live([] {
         std::vector<Texture*> loaded;
-        for (const auto& [path, texture] : Engine::Get<LoadedTextures>().byPath) {
-          if (texture) loaded.push_back(texture.get());
+        for (const auto& [path, entry] : Engine::Get<LoadedTextures>().byPath) {
+          if (const TexturePtr texture = entry.texture.lock()) loaded.push_back(texture.get());
         }
         return loaded;
       })
@@ -52,10 +58,17 @@ TexturePtr Texture::FromFile(std::string file) {
 
 TexturePtr Texture::Load(std::string_view path) {
   auto& loaded = Engine::Get<LoadedTextures>().byPath;
-  if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
+  auto found = loaded.find(path);
+  if (found != loaded.end()) {
+    if (found->second.missing) return nullptr;
+    if (TexturePtr texture = found->second.texture.lock()) return texture;
+  } else {
+    found = loaded.emplace(path, LoadedTextures::Entry{}).first;
+  }
   TexturePtr texture = FromFile(GetService<Package>().Read(fmt::format("art/{}.png", path)).value_or(""));
   if (texture) texture->name = path.substr(path.rfind('/') + 1);
-  return loaded.emplace(path, texture).first->second;
+  found->second = {texture, !texture};
+  return texture;
 }
 
 Bitmap Texture::Pixels() const {

@@ -140,6 +140,30 @@ TEST_F(SaveTest, AFailedStoreIsTriedAgainUntilItSucceeds) {
   EXPECT_EQ(errors.Count(), 4);
 }
 
+TEST_F(SaveTest, SavesAskedForTogetherReachTheDiskOnceAsTheLastHoldEnds) {
+  BootRoot();
+  Store();
+  const Heard successes(Get<SyncUsrDataSuccessSignal>());
+  {
+    const SaveTogether outer(Get<ISyncUsrDataService>());
+    Usr().Coin = 7;
+    {
+      const SaveTogether inner(Get<ISyncUsrDataService>());
+      EXPECT_EQ(Store()["coin"], Json(0));
+    }
+    Usr().Coin = 8;
+    EXPECT_EQ(Store()["coin"], Json(0));
+    EXPECT_EQ(successes.Count(), 0);
+  }
+  EXPECT_EQ(Json::Parse(StoredSave())["coin"], Json(8));
+  EXPECT_EQ(successes.Count(), 1);
+  // A hold that nobody asked a save of stores nothing, and saves after it are at once again.
+  { const SaveTogether idle(Get<ISyncUsrDataService>()); }
+  EXPECT_EQ(successes.Count(), 1);
+  Usr().Coin = 9;
+  EXPECT_EQ(Store()["coin"], Json(9));
+}
+
 TEST_F(SaveTest, LevelActionsAreKeptPerLevelAndEnding) {
   BootRoot();
   for (int i = 0; i < 2; ++i) Usr().SetDoLevelAction(12, EndLevelState::PassLevel);

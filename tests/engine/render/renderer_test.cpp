@@ -169,6 +169,25 @@ TEST_F(RendererTest, ARenderTextureIsUprightAndClearAroundItsModel) {
 
 // Textures of one size share the samples that smooth their edges: each still shows its own camera's picture, and a
 // camera that draws over another's picture in a texture still finds it there.
+TEST_F(RendererTest, APictureOfThePackageIsSharedWhileHeldAndGoesWithItsLastHolder) {
+  constexpr std::string_view kPath = "Covers/default";
+  TexturePtr held = Texture::Load(kPath);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(Texture::Load(kPath), held);
+  Overlay([&](DrawList& list) { list.Quad({{0, 0}, {100, 100}}, kWhite, held.get()); });
+  Draw();
+  const std::weak_ptr<Texture> watched = held;
+  Overlay([](DrawList&) {});
+  held.reset();
+  EXPECT_TRUE(watched.expired());
+  Draw();  // and its copy for drawing with it
+
+  const TexturePtr again = Texture::Load(kPath);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->name, "default");
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Texture::Load("Covers/NoSuchPicture"), nullptr);
+}
+
 TEST_F(RendererTest, TexturesOfOneSizeKeepTheirOwnPictures) {
   camera->cullingMask = LayerBit(0);
   const auto first = std::make_shared<RenderTexture>(50, 50), second = std::make_shared<RenderTexture>(50, 50);
