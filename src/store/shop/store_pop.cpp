@@ -275,8 +275,10 @@ Ref<Object> StorePopView::SectionObject(GiftSections::Section section) const { r
 void StorePopView::ResizeSection(GiftSections::Section section) {
   const Ref<Object> holder = SectionObject(section);
   holder->Rectangle().SetSizeDelta({holder->Rectangle().SizeDelta().x, _giftSections.Height(section)});
-  // An empty section takes no room, nor the gap after it.
-  holder->SetActive(_giftSections.Count(section) > 0);
+  // An empty section takes no room, nor the gap after it, and its title goes with it.
+  const bool shown = _giftSections.Count(section) > 0;
+  holder->SetActive(shown);
+  if (const Ref<Object> title = holder->Parent()->Find(holder->name + "Title")) title->SetActive(shown);
   MarkLayoutDirty(*holder);
 }
 
