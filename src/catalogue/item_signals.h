@@ -3,15 +3,11 @@
 #include "engine/core/signal.h"
 #include "kit/prelude.h"
 #include "menu/tabs/list_page.h"
+#include "store/beginner_pack.h"
 
 // Between the light song items (the notice board's and the beginner pack's) and the popups and pages that hold them.
 // Where each is bound is said with it, as for the menu's own signals.
 namespace marvolune {
-
-// Bound by the root.
-
-// The beginner pack's choice of songs closed.
-struct CloseBgnChooseSignal : Signal<> {};
 
 // Bound by the menu.
 
@@ -22,8 +18,6 @@ struct NoticeCLoseSignal : Signal<> {};
 
 // Show this page of the menu's list.
 struct SwitchListPageSignal : Signal<ListPage> {};
-// The beginner pack's choice of songs opened; true for the deluxe tier.
-struct OpenBgnChooseSignal : Signal<bool> {};
 // This beginner song was chosen, and the other choices darken.
 struct SetLevelItemBlackSignal : Signal<int> {};
 

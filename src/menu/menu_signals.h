@@ -60,7 +60,5 @@ struct ChristmasAudioPauseSignal : Signal<> {};
 struct ChristmasAudioPlaySignal : Signal<> {};
 // Open this gift's offer; true when it is shown after its purchase.
 struct ShowGiftPopSignal : Signal<GiftPtr, bool> {};
-struct PurchaseBeginnerSuccessSignal : Signal<> {};
-struct WeaponStoreRefreshSignal : Signal<> {};
 
 }  // namespace marvolune

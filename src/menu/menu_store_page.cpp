@@ -8,6 +8,7 @@
 #include "data/save/usr_data_model.h"
 #include "menu/view/menu_view.h"
 #include "popups/framework/pop_signals.h"
+#include "popups/red_dots/red_dot_model.h"
 #include "services/analytics/analytics_helper.h"
 
 namespace marvolune {
@@ -20,6 +21,15 @@ void MenuStorePage::Start(Ref<MenuView> view) {
   Listen(_view->diamondClickSignal, [this] { Open(OpenStoreFor::diamond); });
   if (showStorePage) Listen(*showStorePage, &MenuStorePage::Open);
   if (holidaySale) Listen(*holidaySale, [this] { Open(OpenStoreFor::none); });
+  ListenToBadge();
+}
+
+void MenuStorePage::ListenToBadge() {
+  if (!redDots || !redDotModel) return;
+  Listen(*redDots, [this](int /*reqId*/, int recvId, bool show) {
+    if (recvId == RedDotConfig::StoreDailyCoin) _view->UpdateStoreRD(show);
+  });
+  redDotModel->Request(RedDotConfig::StoreDailyCoin | RedDotConfig::LaunchCoin);
 }
 
 void MenuStorePage::Open(OpenStoreFor section) {

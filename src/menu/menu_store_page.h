@@ -8,8 +8,10 @@
 namespace marvolune {
 
 class IDataModel;
+class IRedDotModel;
 class IUsrDataModel;
 class MenuView;
+struct DispatchRedDotSignal;
 struct DynamicLevelChristmasSignal;
 struct MenuStorePageSignal;
 struct ShowStorePageSignal;
@@ -26,9 +28,13 @@ class MenuStorePage : public Owner {
 
  private:
   void Switched(bool shown);
+  // The bar's Store button wears a badge while the store's daily coins wait.
+  void ListenToBadge();
 
   Inject<IDataModel> dataModel;
   Inject<IUsrDataModel> usrDataModel;
+  Inject<IRedDotModel> redDotModel;
+  Inject<DispatchRedDotSignal> redDots;
   Inject<MenuStorePageSignal> storePage;
   Inject<ShowStorePageSignal> showStorePage;
   Inject<DynamicLevelChristmasSignal> holidaySale;

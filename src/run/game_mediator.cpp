@@ -189,6 +189,7 @@ void GameMediator::ListenToScreen() {
   Listen(screen.expGrowAnimSignal,
          [this] { PlayRunSound(context->Get<AudioInjectSignal>(), _run, "sfx_token_get.mp3"); });
   Listen(screen.openCutStingStoreSignal, [this] { _shops.OpenCutStingStore(); });
+  Listen(screen.openCoinPopSignal, [this] { _shops.OpenCoinPop(); });
   Listen(screen.closeCutStingStoreSignal, [this] { _shops.CloseCutStingStore(); });
   Listen(screen.CutStingAdGetSignal, [this] { _shops.AdRewardCutStingItem(); });
   Listen(screen.CutStingCoinGetSignal, [this] { _shops.CoinRewardCutStingItem(); });

@@ -33,7 +33,10 @@ constexpr PopPath<> kDecorationPath{"Prefabs/pop/DecorationPop"};
 
 InRunShops::InRunShops(Owner& parent, RunRecord& run, RunScreen& screen, ReviveFlow& revive, RunExit& exit,
                        LevelRewards& levelRewards)
-    : Owner(parent), _run(run), _screen(screen), _revive(revive), _exit(exit), _levelRewards(levelRewards) {}
+    : Owner(parent), _run(run), _screen(screen), _revive(revive), _exit(exit), _levelRewards(levelRewards) {
+  // The coin box follows the balance, as coins come from an ad or a pack.
+  if (coinUpdate) Listen(*coinUpdate, [this] { _screen.SetCoinAreaNums(dataModel->UsrCoin()); });
+}
 
 void InRunShops::InitPropsUi() {
   IUsrDataModel& usr = *usrDataModel;
@@ -73,6 +76,11 @@ void InRunShops::OpenCutStingStore() {
   // The coin box comes in with the store, and reads the balance as it is now.
   _screen.SetCoinAreaNums(dataModel->UsrCoin());
   openStore->Dispatch(StoreOpenFrom::InGame, OpenUi::PropStore);
+}
+
+void InRunShops::OpenCoinPop() {
+  if (!PopupExists(PrefabsPaths::CoinPop) || !_screen.GetCanvas()) return;
+  popSignal->Open(PrefabsPaths::CoinPop, _screen.GetCanvas());
 }
 
 void InRunShops::CloseCutStingStore() {

@@ -23,6 +23,7 @@ class RunScreen;
 enum class NoADFrom;
 enum class PopCaching;
 struct AudioInjectSignal;
+struct UsrCoinUpdateSignal;
 struct PlayAdSignal;
 struct PlayGetStingCrushFXSignal;
 struct PopSignal;
@@ -44,6 +45,8 @@ class InRunShops : public Owner {
   void ShowDecorationPop();
   void CloseWeaponStore(StoreOpenFrom from, OpenUi ui);
   void OpenCutStingStore();
+  // Coins for an ad, over the run's screen.
+  void OpenCoinPop();
   void CloseCutStingStore();
   void AdRewardCutStingItem();
   void CoinRewardCutStingItem();
@@ -79,6 +82,7 @@ class InRunShops : public Owner {
   Inject<PopSignal> popSignal;
   Inject<ShowMemeSignal> showMeme;
   Inject<SyncUsrDataSignal> syncUsrData;
+  Inject<UsrCoinUpdateSignal> coinUpdate;
 };
 
 }  // namespace marvolune

@@ -4,8 +4,10 @@
 #include "engine/scene/resources.h"
 #include "store/assembly_model.h"
 #include "store/item_models.h"
-#include "store/power/power_pop.h"
+#include "store/power/ad_reward_pop.h"
 #include "store/power_model.h"
+#include "store/shop/beginner_entry.h"
+#include "store/shop/store_list.h"
 #include "store/shop/store_pop.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
@@ -46,13 +48,18 @@ void BindStore(Context& context) {
 void AddStoreTemplates() {
   AddItemModelTemplates();
   Resources::AddTemplate("Prefabs/zygote/Power", [] { return Node("Power").With<PowerBootstrap>(); });
-  Resources::AddTemplate(PowerPopView::kPath, PowerPopTemplate);
+  Resources::AddTemplate(PrefabsPaths::PowerPop, PowerPopTemplate);
+  Resources::AddTemplate(PrefabsPaths::CoinPop, CoinPopTemplate);
   Resources::AddTemplate(StorePopView::kPath, StorePopTemplate);
   Resources::AddTemplate("Prefabs/menu/StorePopLinePrefab", StorePopLineTemplate);
+  StoreListAdapter::AddTemplates();
 }
 
-void BindPowerPop(Context& context) { context.BindMediator<PowerPopView, PowerPopMediator>(); }
+void BindAdRewardPops(Context& context) { context.BindMediator<AdRewardPopView, AdRewardPopMediator>(); }
 
-void BindStorePops(Context& context) { context.BindMediator<StorePopView, StorePopMediator>(); }
+void BindStorePops(Context& context) {
+  context.BindMediator<StorePopView, StorePopMediator>();
+  context.BindMediator<BeginnerEntryView, BeginnerEntryMediator>();
+}
 
 }  // namespace marvolune

@@ -1,5 +1,4 @@
-#include "store/power/power_pop.h"
-
+#include "app/state/data_model.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/scene/scenes.h"
@@ -8,6 +7,7 @@
 #include "popups/framework/pop_model.h"
 #include "services/ads/ad_model.h"
 #include "store/bindings.h"
+#include "store/power/ad_reward_pop.h"
 #include "store/power_model.h"
 #include "support/popup_test.h"
 
@@ -33,7 +33,7 @@ class PowerStage : public Context {
   void MapBindings() override {
     BindLocal<IAdModel, WatchedAds>();
     BindLocalSignals<PlayAdSignal>();
-    BindPowerPop(*this);
+    BindAdRewardPops(*this);
   }
   void Launch() override {
     Listen(Get<PlayAdSignal>(), [](const IAdPlayModel& request) {
@@ -64,7 +64,7 @@ struct PowerPopTest : PopupTest {
   }
   void OpenOn(Ref<Canvas> on) {
     canvas = on;
-    Open(PowerPopView::kPath, PopCaching::Cache);
+    Open(PrefabsPaths::PowerPop, PopCaching::Cache);
   }
 };
 
@@ -114,6 +114,37 @@ TEST_F(PowerPopTest, TheLevelSceneOpensItToo) {
   EXPECT_EQ(driver->TextOf("PowerCountText"), "4");
   EXPECT_EQ(driver->TextOf("RedPointText"), "2");
   Picture("energy-level");
+}
+
+}  // namespace
+}  // namespace marvolune
+
+namespace marvolune {
+namespace {
+
+// The same popup for coins: the store's coin ads of the day count against this popup's own limit.
+TEST_F(PowerPopTest, TheCoinPopupCountsTheStoresCoinAdsAgainstItsOwnLimit) {
+  auto& config = Get<IConfigModel>();
+  config.MaxPopCoinCountDaily = 5;
+  config.RewardCoinCountOnce = 300;
+  Get<IUsrDataModel>().CoinRewardCountDaily = 3;
+  Get<IDataModel>().SetUsrCoin(1000);
+  canvas = kit::Screen("Stage", {kit::Backdrop()}).With<PowerStageBootstrap>().Instantiate()->Get<Canvas>();
+  Open(PrefabsPaths::CoinPop, PopCaching::Cache);
+  EXPECT_EQ(driver->TextOf("CoinCountText"), "1000");
+  EXPECT_EQ(driver->TextOf("CoinText"), "+ 300");
+  EXPECT_EQ(driver->TextOf("RedPointText"), "2");
+  Picture("coins-for-ads");
+
+  driver->Tap("SubmitBtn");
+  RunFor(0.2);
+  driver->Tap("SubmitBtn");
+  RunFor(0.2);
+  EXPECT_EQ(Get<IDataModel>().UsrCoin(), 1600);
+  EXPECT_EQ(Get<IUsrDataModel>().CoinRewardCountDaily, 5);
+  EXPECT_EQ(driver->TextOf("CoinCountText"), "1600");
+  EXPECT_TRUE(driver->IsVisible("GrayImg"));
+  EXPECT_FALSE(Object::FindInScene("SubmitBtn")->Get<Button>()->Interactable());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "run/bindings.h"
 #include "run/view/bindings.h"
 #include "services/bindings.h"
+#include "store/beginner/bindings.h"
 #include "store/bindings.h"
 #include "store/gifts/bindings.h"
 #include "story/bindings.h"
@@ -36,6 +37,7 @@ void AddTemplatesAndScenes() {
   AddPopupTemplates();
   AddStoreTemplates();
   AddGiftTemplates();
+  AddBeginnerTemplates();
   AddBattlePassTemplates();
   AddBattlePassPageTemplates();
   AddLevelTemplates();

@@ -16,6 +16,7 @@
 #include "popups/bindings.h"
 #include "run/bindings.h"
 #include "run/view/bindings.h"
+#include "store/beginner/bindings.h"
 #include "store/bindings.h"
 #include "store/gifts/bindings.h"
 #include "store/store_signals.h"
@@ -36,8 +37,9 @@ void GameContext::MapBindings() {
   BindScenery(*this);
   BindRun(*this);
   BindRunView(*this);
-  BindPowerPop(*this);
+  BindAdRewardPops(*this);
   BindStorePops(*this);
+  BindBeginnerPop(*this);
   BindGiftScreens(*this);
 }
 

@@ -10,6 +10,7 @@
 #include "menu/bindings.h"
 #include "menu/menu_signals.h"
 #include "popups/bindings.h"
+#include "store/beginner/bindings.h"
 #include "store/bindings.h"
 #include "store/gifts/bindings.h"
 #include "story/bindings.h"
@@ -23,8 +24,9 @@ void MenuContext::MapBindings() {
   BindCatalogueViews(*this);
   BindMenuPopups(*this);
   BindEquipmentMenu(*this);
-  BindPowerPop(*this);
+  BindAdRewardPops(*this);
   BindStorePops(*this);
+  BindBeginnerPop(*this);
   BindGiftScreens(*this);
   BindWidgets(*this);
   BindStoryPages(*this);

@@ -36,6 +36,7 @@ void AddCatalogueViewTemplates() {
   Resources::AddTemplate(LoadTreasure::kTemplatePath, LoadTreasureTemplate);
   Resources::AddTemplate(DailySongsPopView::kPath, DailySongsPopTemplate);
   Resources::AddTemplate(PrefabsPaths::NoticeLevelItem, NoticeLevelItemTemplate);
+  Resources::AddTemplate(PrefabsPaths::BeginnerLevelItem, BeginnerLevelItemTemplate);
 }
 
 }  // namespace marvolune

@@ -30,6 +30,8 @@ inline constexpr const char* EquipmentPop = "Prefabs/pop/EquipmentPop";
 inline constexpr const char* BattlePassPage = "Prefabs/menu/BattlePassPage";
 // A song of the notice board, the catalogue's.
 inline constexpr const char* NoticeLevelItem = "Prefabs/pop/NoticeLevelItem";
+// A song of the beginner pack's choice, the catalogue's.
+inline constexpr const char* BeginnerLevelItem = "Prefabs/pop/BeginnerLevelItem";
 inline constexpr const char* FeedBackPanel = "Prefabs/pop/FeedBackPanel";
 // The story's list page, under the menu's canvas of list pages.
 inline constexpr const char* StoryPage = "Prefabs/menu/StoryPage";
@@ -52,6 +54,9 @@ inline constexpr PopPath<> RollingMachinePop{"Prefabs/pop/RollingMachinePop"};
 inline constexpr PopPath<SongBoxExtendDataModel> SongBoxPop{"Prefabs/pop/SongBoxPop"};
 inline constexpr PopPath<AdRecommendExtra> AdRecommendPop{"Prefabs/pop/AdRecommendPop"};
 inline constexpr PopPath<> PowerPop{"Prefabs/pop/PowerPop"};
+// Coins for an ad, a few times a day: the run's coin box opens it.
+inline constexpr PopPath<> CoinPop{"Prefabs/pop/CoinPop"};
+inline constexpr PopPath<> BeginnerPackPop{"Prefabs/pop/BeginnerPackPop"};
 inline constexpr PopPath<> StatsBoardPop{"Prefabs/pop/StatsBoardPop"};
 inline constexpr PopPath<> NoticePop{"Prefabs/pop/NoticePop"};
 // Every story chapter, for testers.

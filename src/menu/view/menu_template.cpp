@@ -137,11 +137,17 @@ Node MainPage() {
 
 Node PageCanvas(std::string name, Node sliding) { return Layer(std::move(name), {std::move(sliding)}); }
 
+// Its badge stands at the corner of the icon, clear of the words below it.
+Node StoreNavButton() {
+  return NavButton("StoreBtn", marvolune::Icon::Store, Term("Menu/Store"))
+      .Add(Floating(RedDot("StoreBtnRDImg")).Anchor(anchor::kTop, {size::kIconS, -space::kXs}).Inactive())
+      .Inactive();
+}
+
 Node BottomBar() {
   // The menu shows the buttons of the pages that the game has.
   return NavBar("BottomPanel", {NavButton("EquipmentBtn", marvolune::Icon::Blade, Term("Menu/Equipment")),
-                                NavButton("SongsBtn", marvolune::Icon::Music, Term("Menu/Songs")),
-                                NavButton("StoreBtn", marvolune::Icon::Store, Term("Menu/Store")).Inactive()})
+                                NavButton("SongsBtn", marvolune::Icon::Music, Term("Menu/Songs")), StoreNavButton()})
       .Inactive();
 }
 

@@ -154,6 +154,10 @@ void MenuView::ShowBottomBar() {
   bar->SetActive(gear || store);
 }
 
+void MenuView::UpdateStoreRD(bool show) {
+  if (const Ref<Object> dot = object.FindBelow("StoreBtnRDImg")) dot->SetActive(show);
+}
+
 void MenuView::ShowFeedBack() {
   if (!feedBackPanel && MenuTopCanvas && Resources::Load<Node>(PrefabsPaths::FeedBackPanel)) {
     feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &MenuTopCanvas->object);

@@ -98,6 +98,8 @@ class MenuView : public View {
   void UpdateCoin(int coins);
   void UpdateDiamond(int diamonds);
   void UpdateVipUI(bool subscribedVip);
+  // The bottom bar's Store button: its badge.
+  void UpdateStoreRD(bool show);
 
   // The pages.
   void SwitchMenuTabPage(MenuTabPage page, bool isInit);

@@ -71,6 +71,7 @@ class GameView : public View, public RunScreen {
 
   // Sting props: their store on the ready screen, the first gift, and the counter of the run.
   Signal<> openCutStingStoreSignal, closeCutStingStoreSignal, CutStingAdGetSignal, CutStingCoinGetSignal;
+  Signal<> openCoinPopSignal;  // the coin box
   Signal<> IsFirstTipsSignal, IsPopFirstGetPropSignal;
   void SetCutStingItemNums(int num) override;
   void UpdateUsingCutStingBtn();

@@ -143,6 +143,8 @@ void StingPropPanel::GetPropsAnim() {
 
 void StingPropPanel::OpenStore() { _view.openCutStingStoreSignal.Dispatch(); }
 
+void StingPropPanel::OpenCoinPop() { _view.openCoinPopSignal.Dispatch(); }
+
 void StingPropPanel::CloseStore() { _view.closeCutStingStoreSignal.Dispatch(); }
 
 void StingPropPanel::WatchAd() { _view.CutStingAdGetSignal.Dispatch(); }
@@ -208,8 +210,9 @@ Node PropStoreTemplate() {
 
 Node CoinAreaTemplate() {
   using namespace kit;
-  return On(surface::kGlass, Row("CoinAreaBtnInGame", {Amount(marvolune::Icon::Coin, "CoinText")},
-                                 {.padding = Insets::Sides(space::kS, space::kXs)}))
+  // Pressed, it offers coins for an ad.
+  return Pressable(On(surface::kGlass, Row("CoinAreaBtnInGame", {Amount(marvolune::Icon::Coin, "CoinText")},
+                                           {.padding = Insets::Sides(space::kS, space::kXs)})))
       .Height(size::kControlS)
       .Anchor(anchor::kTopLeft, {space::kMargin - kCounterSlide, -(space::kMargin + size::kControlM + space::kS)});
 }

@@ -52,6 +52,7 @@ class StingPropPanel : public Owner {
   ON_CLICK("TipsOpen") void OpenTips();
   ON_CLICK("TipsClose") void CloseTips();
   ON_CLICK("ReceiveButton") void Receive();
+  ON_CLICK("CoinAreaBtnInGame") void OpenCoinPop();
   void GetPropsAnim();
 
   GameView& _view;

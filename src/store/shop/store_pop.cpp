@@ -34,6 +34,7 @@
 #include "services/purchases/iap_model.h"
 #include "store/gift_sale.h"
 #include "store/power_model.h"
+#include "store/reward_sounds.h"
 #include "store/shop/section_jump.h"
 #include "store/shop/store_free_rewards.h"
 #include "store/store_model.h"
@@ -46,9 +47,6 @@ constexpr const char* kDiamondPlacement = "reward_getdiamond";
 constexpr const char* kPropPlacement = "prop";
 constexpr const char* kExplodeSound = "Audio/sound/sfx_coin_explode.mp3";
 constexpr const char* kReceiveSound = "Audio/sound/sfx_coin_receive.mp3";
-// The coins land in eight ticks, 0.05 s apart, from 0.7 s on.
-constexpr int kReceiveTicks = 8;
-constexpr double kFirstTick = 0.7, kTickGap = 0.05;
 // The red dots that the store shows: its daily coins, the launch gift and the coin pack.
 constexpr int kStoreRedDots = RedDotConfig::StoreDailyCoin | RedDotConfig::LaunchCoin | RedDotConfig::CoinPack;
 
@@ -275,8 +273,10 @@ Ref<Object> StorePopView::SectionObject(GiftSections::Section section) const { r
 void StorePopView::ResizeSection(GiftSections::Section section) {
   const Ref<Object> holder = SectionObject(section);
   holder->Rectangle().SetSizeDelta({holder->Rectangle().SizeDelta().x, _giftSections.Height(section)});
-  // An empty section takes no room, nor the gap after it.
-  holder->SetActive(_giftSections.Count(section) > 0);
+  // An empty section takes no room, nor the gap after it, and its title goes with it.
+  const bool shown = _giftSections.Count(section) > 0;
+  holder->SetActive(shown);
+  if (const Ref<Object> title = holder->Parent()->Find(holder->name + "Title")) title->SetActive(shown);
   MarkLayoutDirty(*holder);
 }
 
@@ -629,22 +629,6 @@ void StorePopMediator::AdRewardCutStingItem() {
                                      })});
 }
 
-void StorePopMediator::AfterCoinGet() {
-  Play(kExplodeSound);
-  for (int i = 0; i < kReceiveTicks; ++i) {
-    CallAfter(kFirstTick + kTickGap * i, &StorePopMediator::PlayReceiveRewardSound);
-  }
-}
-
-void StorePopMediator::PlayReceiveRewardSound() { Play(kReceiveSound); }
-
-void StorePopMediator::Play(const char* sound) {
-  if (!audioInject) return;
-  AudioInjectModel request;
-  request.Path = std::string(AssetBundleModel::AbResPrefix) + sound;
-  request.audioSource = object.GetAbove<AudioSource>();
-  request.OneShot = true;
-  audioInject->Dispatch(request);
-}
+void StorePopMediator::AfterCoinGet() { PlayRewardLanding(*this, kExplodeSound, kReceiveSound); }
 
 }  // namespace marvolune

@@ -175,9 +175,8 @@ class StorePopMediator : public Mediator<StorePopView> {
   void DiamondAdRewarded();
   void RedDot(int reqId, int recvId, bool show);
   void SetAdButtons();
+  // The coins land with their sound.
   void AfterCoinGet();
-  void PlayReceiveRewardSound();
-  void Play(const char* sound);
   Ref<Canvas> PopCanvas() const;
 
   Checkout _checkout{*this};
@@ -200,7 +199,6 @@ class StorePopMediator : public Mediator<StorePopView> {
   Inject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
-  Inject<AudioInjectSignal> audioInject;
   Inject<CloseStorePopSignal> closeStorePop;
   Inject<DispatchRedDotSignal> redDotAnswer;
   Inject<IAPProcessPurchasedSignal> purchased;

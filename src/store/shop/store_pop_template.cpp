@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "kit/kit.h"
+#include "store/shop/beginner_entry.h"
 #include "store/shop/store_pop.h"
 
 namespace marvolune {
@@ -124,22 +125,21 @@ Node Lock() {
       .Inactive();
 }
 
-// A holiday section's title rides on the top edge of its first card.
-Node GiftSection(std::string name, std::optional<Words> title) {
-  Node section = Column(std::move(name), {}, {.gap = 0, .justify = Justify::Start});
-  if (title) {
-    section.Add(Floating(kit::Tag("Title", *title, color::kGold)).Anchor(anchor::kTop, {0, space::kM}));
-  }
-  return section.Inactive();
+// A holiday section's title stands above its cards, in a row of its own that shows and hides with the section.
+void AddGiftSection(std::vector<Node>& parts, std::string name, std::optional<Words> title) {
+  if (title) parts.push_back(Section(name + "Title", *title).Inactive());
+  parts.push_back(Column(std::move(name), {}, {.gap = 0, .justify = Justify::Start}).Inactive());
 }
 
 std::vector<Node> GiftShelves() {
-  return {GiftSection("GiftsContents", std::nullopt),
-          GiftSection("SummerGiftsContents", Term("StorePop/SummerPacks")),
-          GiftSection("HalloweenGiftsContents", Term("StorePop/HalloweenPacks")),
-          GiftSection("ChrismasGiftsContents", Term("GiftPop/HolidaySale")),
-          GiftSection("SpaceRhythmGiftsContents", Term("StorePop/GiftPacks")),
-          GiftSection("WorldCupGiftsContents", Term("StorePop/GiftPacks"))};
+  std::vector<Node> parts;
+  AddGiftSection(parts, "GiftsContents", std::nullopt);
+  AddGiftSection(parts, "SummerGiftsContents", Term("StorePop/SummerPacks"));
+  AddGiftSection(parts, "HalloweenGiftsContents", Term("StorePop/HalloweenPacks"));
+  AddGiftSection(parts, "ChrismasGiftsContents", Term("GiftPop/HolidaySale"));
+  AddGiftSection(parts, "SpaceRhythmGiftsContents", Term("StorePop/GiftPacks"));
+  AddGiftSection(parts, "WorldCupGiftsContents", Term("StorePop/GiftPacks"));
+  return parts;
 }
 
 }  // namespace
@@ -180,6 +180,7 @@ Node StorePopTemplate() {
            Banner("FirstBuyPropPanel", Term("StorePop/FirstDouble")), PackGrid("PropGridPanel")}) {
     shelfParts.push_back(std::move(part));
   }
+  shelfParts.push_back(BeginnerEntryTemplate());
   for (Node& part : GiftShelves()) shelfParts.push_back(std::move(part));
   Node shelves = ScrollColumn("MainScrollView", std::move(shelfParts), space::kM);
   Node body = Node("Shelves", {shelves.Stretch(), Lock()});

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "binder/runtime/binder.h"
+#include "engine/inject/view.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "kit/prelude.h"
+#include "services/purchases/checkout.h"
+#include "store/beginner_pack.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace marvolune {
+
+class IConfigModel;
+class IDataModel;
+class IIAPModel;
+class IRunModel;
+class IUsrDataModel;
+struct PopSignal;
+
+// The store's door to the beginner pack, in the menu while the offer lasts: the time left, the deluxe tier's picks
+// and, once they are complete, its price. It also gives a beginner pack that was paid after its popup closed.
+class BeginnerEntryView : public View {
+ public:
+  Signal<> openSignal, shownSignal;
+
+  BINDER_INJECT void Init();
+  void ShowEntry(bool shown);
+  void SetTimeLeft(int64_t seconds);
+  void MakeSlots(int count);
+  void SetSlotCover(int index, const std::shared_ptr<Sprite>& cover);
+  void SetButtonText(const std::string& text);
+
+ private:
+  void OnEnable() override { shownSignal.Dispatch(); }
+  ON_CLICK("BuyBtn") void OnBuy() { openSignal.Dispatch(); }
+
+  BIND_VIEW("BeginnerPack") Ref<Object> _card;
+  BIND_VIEW("TimeText") Ref<Text> _timeText;
+  BIND_VIEW("MusicSelect") Ref<Object> _slots;
+  BIND_VIEW("Price") Ref<Text> _buttonText;
+  bool _slotsMade = false;
+};
+
+class BeginnerEntryMediator : public Mediator<BeginnerEntryView> {
+  void OnRegister() override;
+  void OnRemove() override;
+  void Refresh();
+  void ResetBeginnerUi();
+  void Open();
+  bool Grant(const PaidOrder& order);
+  Ref<Canvas> PopCanvas() const;
+
+  // Open in the menu, where a beginner pack whose popup has closed is given.
+  Checkout _checkout{*this};
+
+  Inject<IConfigModel> configModel;
+  Inject<IDataModel> dataModel;
+  Inject<IIAPModel> iapModel;
+  Inject<IRunModel> runModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<CloseBgnChooseSignal> closeChoose;
+  Inject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
+  Inject<PopSignal> popSignal;
+};
+
+// The section: its title and the card.
+Node BeginnerEntryTemplate();
+
+}  // namespace marvolune
