@@ -438,9 +438,13 @@ class Auditor {
     for (size_t i = 0; i < _words.size(); ++i) {
       for (size_t j = i + 1; j < _words.size(); ++j) {
         const Words &a = _words[i], &b = _words[j];
-        if (!meet(a.ink, b.ink)) continue;
+        // Only what their masks let be seen: a card scrolled under the header is cut where the header begins.
+        const Rect &clipA = _items[a.item].scope.clip, &clipB = _items[b.item].scope.clip;
+        if (!meet(Intersection(a.ink, clipA), Intersection(b.ink, clipB))) continue;
         const bool touch = std::ranges::any_of(a.glyphs, [&](const Rect& glyph) {
-          return std::ranges::any_of(b.glyphs, [&](const Rect& other) { return meet(glyph, other); });
+          return std::ranges::any_of(b.glyphs, [&](const Rect& other) {
+            return meet(Intersection(glyph, clipA), Intersection(other, clipB));
+          });
         });
         // A toast that comes or goes may pass over words for a moment.
         const bool fading = std::min(_items[a.item].scope.tint.a, _items[b.item].scope.tint.a) < kOpaque;
