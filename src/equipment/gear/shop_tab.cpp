@@ -7,6 +7,7 @@
 #include "app/signals/app_signals.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
+#include "app/util/res_finder.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
@@ -177,9 +178,9 @@ void ShopTabView::UpdateDailyCoin(const std::string& id, bool show) {
   }
 }
 
-void ShopTabView::SetCellPicture(const std::string& id, std::shared_ptr<RenderTexture> texture) {
+void ShopTabView::SetCellPicture(const std::string& id, std::shared_ptr<Sprite> picture) {
   const auto cell = _cells.find(id);
-  if (cell != _cells.end() && texture) cell->second.picture->SetTexture(std::move(texture));
+  if (cell != _cells.end() && picture) cell->second.picture->sprite = std::move(picture);
 }
 
 void ShopTabView::MoveCheckFrame(const std::string& id) {
@@ -348,17 +349,15 @@ void ShopTabMediator::MarkGrid() {
     view->MarkCell(item->id, _items->Owned(item->id), item->unlock);
     usrDataModel->UsrShopBuyCount[item->id];  // an entry for each listed item, 0 at first
   }
-  StartRoutine(LoadPictures());
+  LoadPictures();
 }
 
-// A frame later, and only while the page is still shown: the menu opens and at once closes the Gear page as it
-// comes up, and no model needs to be made for that.
-Routine ShopTabMediator::LoadPictures() {
-  co_await NextFrame();
-  const Ref<LoadMono> previews = LoadMono::Instance();
-  if (!previews) co_return;
+// Pictures drawn from the models when the game was built: only the large preview draws a model live.
+void ShopTabMediator::LoadPictures() {
+  const std::shared_ptr<ModelImgeUsing> pictures = ResFinder::modelImgeUsing();
+  if (!pictures) return;
   for (const std::shared_ptr<ItemData>& item : _items->Listed()) {
-    view->SetCellPicture(item->id, previews->GetGoAndTexture(*item)->Item3());
+    view->SetCellPicture(item->id, pictures->GetSprite(item->id));
   }
 }
 

@@ -18,6 +18,7 @@ class Image;
 class LocalizedText;
 class RenderTexture;
 class ScrollView;
+struct Sprite;
 class Text;
 }  // namespace engine
 
@@ -67,7 +68,7 @@ class ShopTabView : public View, public ITabContent {
   void MarkCell(const std::string& id, bool owned, Unlock kind);
   // The day's free coins on one cell, or on none.
   void UpdateDailyCoin(const std::string& id, bool show);
-  void SetCellPicture(const std::string& id, std::shared_ptr<RenderTexture> texture);
+  void SetCellPicture(const std::string& id, std::shared_ptr<Sprite> picture);
   void MoveCheckFrame(const std::string& id);
   void MoveCheckLogo(const std::string& id);
   void ScrollTo(const std::string& id, float seconds);
@@ -137,7 +138,7 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   void ShowItem(const std::string& id);
   void Select(std::string id);
   Routine ApplySelection(std::string id);
-  Routine LoadPictures();
+  void LoadPictures();
   void Equip(const std::string& id);
   void Granted(const std::string& id);
   void PressPanel(const std::string& id);
