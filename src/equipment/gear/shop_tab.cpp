@@ -110,9 +110,15 @@ void ShopTabView::Init() {
   for (const Ref<Button>& button : _otherButtons) Listen(button->onClick, [this] { Press(panelSignal); });
 }
 
+// The page covers the screens whose small previews draw beside each other, the gift cards' and the pass's: they are
+// switched off as when the page closes, and each comes on again at its screen's next request. Only the large
+// preview draws while the page shows.
 void ShopTabView::TabShow() {
   object.SetActive(true);
-  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->ShowCommonCamrea();
+  if (const Ref<LoadMono> previews = LoadMono::Instance()) {
+    previews->AllCameraActiveFalse();
+    previews->ShowCommonCamrea();
+  }
   postShowSignal.Dispatch();
 }
 
