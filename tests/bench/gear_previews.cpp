@@ -25,10 +25,12 @@ constexpr float kListX = 270, kListLow = 820, kListHigh = 360;
 constexpr int kDragFrames = 12, kRestFrames = 30, kGestures = 6, kTurns = 2;
 constexpr double kTurnBudget = 1.5;  // times the song list's frame
 
-// The cameras that are switched on and draw into a texture: the previews.
+// The item previews' cameras that are switched on, and so draw into their textures.
 int DrawingPreviewCameras() {
   int drawing = 0;
-  for (const Camera* camera : engine::Engine::Get<engine::RenderScene>().cameras) drawing += camera->target != nullptr;
+  for (const Camera* camera : engine::Engine::Get<engine::RenderScene>().cameras) {
+    drawing += camera->object.Parent() == LoadMono::Instance()->cameraParent;
+  }
   return drawing;
 }
 
