@@ -186,7 +186,9 @@ void ShopTabView::UpdateDailyCoin(const std::string& id, bool show) {
 
 void ShopTabView::SetCellPicture(const std::string& id, std::shared_ptr<Sprite> picture) {
   const auto cell = _cells.find(id);
-  if (cell != _cells.end() && picture) cell->second.picture->sprite = std::move(picture);
+  if (cell == _cells.end()) return;
+  cell->second.picture->SetEnabled(picture != nullptr);
+  cell->second.picture->sprite = std::move(picture);
 }
 
 void ShopTabView::MoveCheckFrame(const std::string& id) {
@@ -363,7 +365,8 @@ void ShopTabMediator::LoadPictures() {
   const std::shared_ptr<ModelImgeUsing> pictures = ResFinder::modelImgeUsing();
   if (!pictures) return;
   for (const std::shared_ptr<ItemData>& item : _items->Listed()) {
-    view->SetCellPicture(item->id, pictures->GetSprite(item->id));
+    // The bare head is drawn as nothing, as its preview shows nothing.
+    view->SetCellPicture(item->id, item->id == DecorationData::kNone ? nullptr : pictures->GetSprite(item->id));
   }
 }
 
