@@ -162,9 +162,17 @@ class Baker {
     return makers;
   }
 
+  // The items' grid pictures, which the game draws from their models into the package once it is built: the bake
+  // can't draw them, and leaves them be.
+  bool DrawnByTheGame(const Path& file) const {
+    const Path relative = file.lexically_relative(_options.package);
+    return relative.begin() != relative.end() && relative.begin()->string() == "art" &&
+           std::next(relative.begin()) != relative.end() && std::next(relative.begin())->string() == "items";
+  }
+
   void RemoveAllBut(const std::map<Path, const Task*>& wanted) const {
     for (const Path& file : FilesBelow(_options.package)) {
-      if (!wanted.contains(file)) fs::remove(file);
+      if (!wanted.contains(file) && !DrawnByTheGame(file)) fs::remove(file);
     }
   }
 

@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include "app/util/res_finder.h"
+#include "engine/assets/package.h"
+#include "engine/core/engine.h"
 #include "engine/scene/resources.h"
 #include "kit/icon.h"
 #include "kit/theme.h"
@@ -55,9 +59,23 @@ std::shared_ptr<SpriteUsing> BuiltInSprites() {
   });
 }
 
+// Each item's grid picture, named by its id, as the package holds them.
 std::shared_ptr<ModelImgeUsing> BuiltInPreviews() {
   auto previews = std::make_shared<ModelImgeUsing>();
   previews->defaut = IconSprite(Icon::Blade);
+  const Package* package = Engine::Current().host.Find<Package>();
+  if (!package) return previews;
+  for (const char* kind : {ModelImgeUsing::kWeaponPictures, ModelImgeUsing::kDecorationPictures}) {
+    const std::string folder = fmt::format("art/{}/{}/", ModelImgeUsing::kPictureFolder, kind);
+    for (const std::string& file : package->List(folder)) {
+      if (!file.ends_with(".png")) continue;
+      const std::string path = file.substr(4, file.size() - 8);  // below "art/", without ".png"
+      const SpritePtr picture = Sprite::Load(path);
+      if (!picture) continue;
+      previews->sprites.push_back(picture);
+      previews->textures.push_back(picture->texture);
+    }
+  }
   return previews;
 }
 

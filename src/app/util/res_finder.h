@@ -66,10 +66,16 @@ struct SpriteUsing {
   std::vector<SpritePtr> ForCheckSprites;  // a cover, and a song box
 };
 
-// The preview pictures of weapons and decorations, by their names.
+// The preview pictures of weapons and decorations, by their names: those that the grids of the shops show are drawn
+// from the items' models after the game is built, into the package's "art/items/weapon/<id>.png" and
+// "art/items/decoration/<id>.png", at `kPictureSide` pixels square.
 class ModelImgeUsing {
  public:
   static constexpr const char* kPath = "Prefabs/ResUsing/ModelImgeUsing";
+  static constexpr const char* kPictureFolder = "items";
+  static constexpr const char* kWeaponPictures = "weapon";
+  static constexpr const char* kDecorationPictures = "decoration";
+  static constexpr int kPictureSide = 400;  // as large as the small live previews, which are framed for it
 
   // `defaut` for an unknown id.
   SpritePtr GetSprite(const std::string& id);

@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "kit/prelude.h"
 #include "popups/framework/extra_data.h"
+#include "popups/framework/follow_portal_data.h"
 #include "popups/framework/pop_path.h"
 
 // The names of resources and terms that several features share.
@@ -49,6 +50,8 @@ inline constexpr PopPath<> SeasonEndedPop{"Prefabs/pop/SeasonEndedPop"};
 inline constexpr PopPath<BpPassRewards*> BpReceiveRewardPop{"Prefabs/pop/BpReceiveRewardPop"};
 // The lucky draw of the menu and the Gear page.
 inline constexpr PopPath<> SlotMachinePop{"Prefabs/pop/SlotMachinePop"};
+// Our pages, where the code for an item that following them unlocks is published.
+inline constexpr PopPath<FollowPortalExtraData> FollowPortalPop{"Prefabs/pop/FollowPortalPop"};
 // The holiday draw of hats.
 inline constexpr PopPath<> RollingMachinePop{"Prefabs/pop/RollingMachinePop"};
 inline constexpr PopPath<SongBoxExtendDataModel> SongBoxPop{"Prefabs/pop/SongBoxPop"};

@@ -7,6 +7,8 @@
 #include "app/signals/app_signals.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
+#include "app/util/res_finder.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
@@ -30,7 +32,10 @@
 #include "equipment/shop/unlock_actions.h"
 #include "kit/kit.h"
 #include "menu/language/global_parameters_model.h"
+#include "popups/framework/follow_portal_data.h"
 #include "popups/framework/pop_exists.h"
+#include "popups/framework/pop_model.h"
+#include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "store/assembly_model.h"
 #include "store/store_model.h"
@@ -101,12 +106,19 @@ void ShopTabView::Init() {
   Listen(_coinBtnLeft->onClick, [this] { Press(buyCoinSignal); });
   Listen(_adBtn->onClick, [this] { Press(buyADSignal); });
   Listen(_redeemBtn->onClick, [this] { Press(redeemSignal); });
+  Listen(_freeBtn->onClick, [this] { followPortalSignal.Dispatch(); });
   for (const Ref<Button>& button : _otherButtons) Listen(button->onClick, [this] { Press(panelSignal); });
 }
 
+// The page covers the screens whose small previews draw beside each other, the gift cards' and the pass's: they are
+// switched off as when the page closes, and each comes on again at its screen's next request. Only the large
+// preview draws while the page shows.
 void ShopTabView::TabShow() {
   object.SetActive(true);
-  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->ShowCommonCamrea();
+  if (const Ref<LoadMono> previews = LoadMono::Instance()) {
+    previews->AllCameraActiveFalse();
+    previews->ShowCommonCamrea();
+  }
   postShowSignal.Dispatch();
 }
 
@@ -172,9 +184,11 @@ void ShopTabView::UpdateDailyCoin(const std::string& id, bool show) {
   }
 }
 
-void ShopTabView::SetCellPicture(const std::string& id, std::shared_ptr<RenderTexture> texture) {
+void ShopTabView::SetCellPicture(const std::string& id, std::shared_ptr<Sprite> picture) {
   const auto cell = _cells.find(id);
-  if (cell != _cells.end() && texture) cell->second.picture->SetTexture(std::move(texture));
+  if (cell == _cells.end()) return;
+  cell->second.picture->SetEnabled(picture != nullptr);
+  cell->second.picture->sprite = std::move(picture);
 }
 
 void ShopTabView::MoveCheckFrame(const std::string& id) {
@@ -231,6 +245,7 @@ void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   _adFill->fillAmount = progress.fill;
   _adProgressText->SetText(progress.text);
   if (item.unlock == Unlock::LevelReward) _levelReward->SetTerm("LevelReward/" + item.id);
+  ShowFreePanel(item, panels);
   // A button whose screen this build lacks would do nothing: it stays hidden, and the panel says no more.
   const char* popup = PanelPopup(item.unlock);
   const bool opens = popup && PopupExists(popup);
@@ -243,6 +258,15 @@ void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
       button->SetActive(true);  // within its panel, which shows or not
     }
   }
+}
+
+// The pages to follow, named by the term's {OfficialLink}; on the weapon page the line that tells where the item is
+// to be had takes the text's place.
+void ShopTabView::ShowFreePanel(const ItemData& item, const UnlockPanels& panels) {
+  if (item.unlock != Unlock::Free) return;
+  _freeText->SetTerm("StorePop/StorePop_Free_Dec");
+  _freeText->object.SetActive(!(PolicyOf(host).limitInfoHidesFreeText && panels.limitInfo));
+  _freeBtn->SetActive(PopupExists(PrefabsPaths::FollowPortalPop.Name()));
 }
 
 void ShopTabView::SetButtonsInteractable(bool interactable) {
@@ -270,6 +294,8 @@ void ShopTabMediator::OnRegister() {
   Listen(view->buyADSignal, [this](const std::string& id) { _actions->BuyByAd(id, view->object.GetAbove<Canvas>()); });
   Listen(view->redeemSignal, [this](const std::string&) { _actions->OpenRedeemGuide(); });
   Listen(view->panelSignal, &ShopTabMediator::PressPanel);
+  Listen(view->followPortalSignal, &ShopTabMediator::PopFollowPortal);
+  Listen(*redeemReward, &ShopTabMediator::OnRedeemSuccessAndClose);
   Listen(view->postShowSignal, &ShopTabMediator::TabShow);
   Listen(view->closeSignal, [this] { _selecting = false; });
   Listen(_actions->granted, &ShopTabMediator::Granted);
@@ -331,17 +357,16 @@ void ShopTabMediator::MarkGrid() {
     view->MarkCell(item->id, _items->Owned(item->id), item->unlock);
     usrDataModel->UsrShopBuyCount[item->id];  // an entry for each listed item, 0 at first
   }
-  StartRoutine(LoadPictures());
+  LoadPictures();
 }
 
-// A frame later, and only while the page is still shown: the menu opens and at once closes the Gear page as it
-// comes up, and no model needs to be made for that.
-Routine ShopTabMediator::LoadPictures() {
-  co_await NextFrame();
-  const Ref<LoadMono> previews = LoadMono::Instance();
-  if (!previews) co_return;
+// Pictures drawn from the models when the game was built: only the large preview draws a model live.
+void ShopTabMediator::LoadPictures() {
+  const std::shared_ptr<ModelImgeUsing> pictures = ResFinder::modelImgeUsing();
+  if (!pictures) return;
   for (const std::shared_ptr<ItemData>& item : _items->Listed()) {
-    view->SetCellPicture(item->id, previews->GetGoAndTexture(*item)->Item3());
+    // The bare head is drawn as nothing, as its preview shows nothing.
+    view->SetCellPicture(item->id, item->id == DecorationData::kNone ? nullptr : pictures->GetSprite(item->id));
   }
 }
 
@@ -354,6 +379,7 @@ void ShopTabMediator::ShowItem(const std::string& id) {
   PreviewedItem state{.owned = owned, .equipped = _items->Equipped() == id, .inGame = false};
   state.available = item->unlock != Unlock::BeginnerPack || dataModel->IsBeginnerPackEnable();
   globalParameters->times = item->adTimes;
+  if (item->unlock == Unlock::Free) globalParameters->OfficialLink = RedeemSetting::OfficeLinkName(id);
   const int watched = usrDataModel->UsrShopBuyCount[id];
   view->ShowPanels(ChooseUnlockPanels(*_policy, *item, state), *item, AdProgressOf(watched, item->adTimes),
                    "WeaponPop/WeaponPop_Watch 3 video(s) to unlock");
@@ -384,6 +410,7 @@ Routine ShopTabMediator::ApplySelection(std::string id) {
 
 void ShopTabMediator::Equip(const std::string& id) {
   if (!_items->Equip(id)) return;
+  _backFromPop = false;
   if (_policy->item == PassRewardType::Weapon) syncUsrData->Dispatch();
   view->MoveCheckLogo(id);
   ShowItem(id);
@@ -396,7 +423,23 @@ void ShopTabMediator::Granted(const std::string& id) {
   view->MarkCell(id, true, item->unlock);
   coinUpdate->Dispatch();
   if (_items->Equip(id)) view->MoveCheckLogo(id);
+  _backFromPop = false;
   ShowItem(id);
+}
+
+// The portal shows the item on show and takes the code that the pages publish for it.
+void ShopTabMediator::PopFollowPortal() {
+  const std::string& id = view->currentShowID;
+  if (!_items->Find(id) || !PopupExists(PrefabsPaths::FollowPortalPop.Name())) return;
+  popSignal->Open(PrefabsPaths::FollowPortalPop, view->object.GetAbove<Canvas>(),
+                  FollowPortalExtraData{RedeemSetting::GetFollowType(id), _policy->item, id}, PopCaching::DontCache);
+}
+
+// The portal or a code has made the item the player's; it is put on at once, and its popup has shown it already.
+void ShopTabMediator::OnRedeemSuccessAndClose(const std::string& id, PassRewardType kind) {
+  if (kind != _policy->item || !_items->Find(id)) return;
+  _backFromPop = true;
+  Granted(id);
 }
 
 void ShopTabMediator::PressPanel(const std::string& id) {
@@ -495,7 +538,7 @@ Node ButtonArea() {
        PriceButton("CoinBtn", marvolune::Icon::Coin, "CoinNumText"),
        Row({PriceButton("CoinBtnLeft", marvolune::Icon::Coin, "CoinNumText")}), adPanel, gift,
        SecondaryButton("RedeemBtn", Term("Gear/Redeem")), pass,
-       Column("FreeArea", {SecondaryButton("FreeBtn", Term("Gear/Follow")), Note("FreeText", "")}),
+       Column("FreeArea", {SecondaryButton("FreeBtn", Term("Gear/Follow")), Note("FreeText").With<LocalizedText>()}),
        SecondaryButton("SlotMachineBtn", Term("Gear/SlotMachine")),
        SecondaryButton("RollingMachineBtn", Term("Gear/RollingMachine")), Note("LevelReward").With<LocalizedText>(),
        SecondaryButton("BeginnerPackBtn", Term("Gear/BeginnerPack")), Note("LimitInfo").With<LocalizedText>(),

@@ -18,6 +18,7 @@ class Image;
 class LocalizedText;
 class RenderTexture;
 class ScrollView;
+struct Sprite;
 class Text;
 }  // namespace engine
 
@@ -36,6 +37,8 @@ struct AdProgress;
 struct AudioInjectSignal;
 struct CoinFlySignal;
 struct DispatchRedDotSignal;
+struct PopSignal;
+struct RedeemRewardSignal;
 struct ItemData;
 struct SelcetDecorationSignal;
 struct SwitchWeaponSignal;
@@ -52,6 +55,8 @@ class ShopTabView : public View, public ITabContent {
   // The day's free coins on a cell were pressed; the cell's object is where they fly from.
   Signal<Ref<Object>> dailyCoinSignal;
   Signal<> postShowSignal, closeSignal;
+  // The free button of an item that following our pages unlocks.
+  Signal<> followPortalSignal;
 
   BINDER_INJECT void Init();
   void TabShow() override;
@@ -63,7 +68,7 @@ class ShopTabView : public View, public ITabContent {
   void MarkCell(const std::string& id, bool owned, Unlock kind);
   // The day's free coins on one cell, or on none.
   void UpdateDailyCoin(const std::string& id, bool show);
-  void SetCellPicture(const std::string& id, std::shared_ptr<RenderTexture> texture);
+  void SetCellPicture(const std::string& id, std::shared_ptr<Sprite> picture);
   void MoveCheckFrame(const std::string& id);
   void MoveCheckLogo(const std::string& id);
   void ScrollTo(const std::string& id, float seconds);
@@ -87,6 +92,7 @@ class ShopTabView : public View, public ITabContent {
   };
 
   void HidePanels();
+  void ShowFreePanel(const ItemData& item, const UnlockPanels& panels);
   void Press(Signal<std::string>& signal) { signal.Dispatch(currentShowID); }
 
   std::map<std::string, Cell> _cells;
@@ -112,7 +118,9 @@ class ShopTabView : public View, public ITabContent {
   BIND_VIEW("LimitInfo") Ref<LocalizedText> _limitInfo;
   BIND_VIEW("LimitedText") Ref<Object> _limitedText;
   BIND_VIEW("LevelReward") Ref<LocalizedText> _levelReward;
-  BIND_VIEWS("GiftBtn", "BPbtn", "BPFreebtn", "FreeBtn", "SlotMachineBtn", "RollingMachineBtn", "BeginnerPackBtn")
+  BIND_VIEW("FreeBtn") Ref<Button> _freeBtn;
+  BIND_VIEW("FreeText") Ref<LocalizedText> _freeText;
+  BIND_VIEWS("GiftBtn", "BPbtn", "BPFreebtn", "SlotMachineBtn", "RollingMachineBtn", "BeginnerPackBtn")
   std::vector<Ref<Button>> _otherButtons;
 };
 
@@ -130,10 +138,12 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   void ShowItem(const std::string& id);
   void Select(std::string id);
   Routine ApplySelection(std::string id);
-  Routine LoadPictures();
+  void LoadPictures();
   void Equip(const std::string& id);
   void Granted(const std::string& id);
   void PressPanel(const std::string& id);
+  void PopFollowPortal();
+  void OnRedeemSuccessAndClose(const std::string& id, PassRewardType kind);
   void TurnPreview();
   void RedDot(int requestId, int place, bool show);
   void DailyCoin(Ref<Object> cell);
@@ -153,6 +163,8 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<IRedDotModel> redDotModel;
   Inject<DispatchRedDotSignal> redDots;
   Inject<CoinFlySignal> coinFly;
+  Inject<PopSignal> popSignal;
+  Inject<RedeemRewardSignal> redeemReward;
 
   std::unique_ptr<ShopItems> _items;
   std::unique_ptr<UnlockActions> _actions;
@@ -161,6 +173,8 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   float _turnStart = 0;     // the finger's x where it began or last rested, in pixels
   bool _turning = false;
   bool _dailyCoinPlaced = false;  // once in the page's life, on the first announcement of the day's coins
+  // The item came from the follow portal or a code, whose popup showed it already: the next equip plays no take-out.
+  bool _backFromPop = false;
 };
 
 // "Prefabs/pop/EquipmentPop"'s weapon and decoration pages.

@@ -4,7 +4,9 @@
 
 #include "binder/runtime/binder.h"
 #include "data/config/pass_reward_type.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
+#include "popups/framework/follow_portal_data.h"
 #include "popups/framework/pop_view.h"
 
 namespace engine {
@@ -29,27 +31,11 @@ struct SyncUsrDataSignal;
 
 // The pages of ours that a link button opens.
 enum class LinkApp { Facebook, TikTok, Discord, YouTube };
-// Which link buttons the portal shows for an item.
-enum class FollowShowLink { TikFace, Discord, YouTube, Null, TikTokYouTube };
-
-// The items that following one of our pages unlocks, and which pages tell their codes.
-namespace RedeemSetting {
-FollowShowLink GetFollowType(const std::string& id);
-std::string OfficeLinkNameByType(FollowShowLink type);
-inline std::string OfficeLinkName(const std::string& id) { return OfficeLinkNameByType(GetFollowType(id)); }
-}  // namespace RedeemSetting
-
-// The portal's argument: the item on show, and its kind (`Weapon` or `Decoration`).
-struct FollowPortalExtraData {
-  FollowShowLink showLinkTpye = FollowShowLink::Null;
-  PassRewardType redeemType = PassRewardType::Weapon;
-  std::string id;
-};
 
 // Links to our pages, where a code for one item is published, and a field to type that code into.
 class FollowPortalPopView : public PopView {
  public:
-  static constexpr PopPath<FollowPortalExtraData> kPath{"Prefabs/pop/FollowPortalPop"};
+  static constexpr auto kPath = PrefabsPaths::FollowPortalPop;
   static constexpr double kRespondDelay = 0.5;     // for an app to take over from its link
   static constexpr double kFailedMsgDuration = 2;  // a refusal stays this long
   static constexpr double kTakeOutSeconds = 1.0;   // the close button is away meanwhile
