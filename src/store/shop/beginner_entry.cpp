@@ -23,6 +23,7 @@ namespace {
 using BeginnerOffer::Tier;
 constexpr int64_t kSecondsADay = 86400;
 constexpr float kSlotSide = 72;
+constexpr double kRevealRetrySeconds = 0.2;
 
 }  // namespace
 
@@ -124,10 +125,16 @@ bool BeginnerEntryMediator::Grant(const PaidOrder& order) {
   const BeginnerPackContent& content = *tier == Tier::Deluxe ? dataModel->Deluxe() : dataModel->Normal();
   const RewardQueue shown =
       BeginnerOffer::Grant(*dataModel, *usrDataModel, content, BeginnerOffer::PicksOf(order.details));
-  if (Resources::Load<Node>(PrefabsPaths::RewardCellPop) && !shown.empty()) dataModel->PopRewardPop(shown);
+  if (Resources::Load<Node>(PrefabsPaths::RewardCellPop) && !shown.empty()) Reveal(shown);
   if (purchaseSuccess) purchaseSuccess->Dispatch();
   view->ShowEntry(false);
   return true;
+}
+
+// A pack of an earlier launch is given as the menu loads, before it takes popups: its reveal waits for the menu.
+void BeginnerEntryMediator::Reveal(const RewardQueue& shown) {
+  if (const Ref<Canvas> canvas = dataModel->GetPopCanvas()) return dataModel->PopRewardPop(shown, canvas);
+  _reveal = CallAfter(kRevealRetrySeconds, [this, shown] { Reveal(shown); });
 }
 
 Node BeginnerEntryTemplate() {

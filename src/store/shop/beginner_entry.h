@@ -56,10 +56,12 @@ class BeginnerEntryMediator : public Mediator<BeginnerEntryView> {
   void ResetBeginnerUi();
   void Open();
   bool Grant(const PaidOrder& order);
+  void Reveal(const RewardQueue& shown);
   Ref<Canvas> PopCanvas() const;
 
   // Open in the menu, where a beginner pack whose popup has closed is given.
   Checkout _checkout{*this};
+  RoutineHandle _reveal;
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
