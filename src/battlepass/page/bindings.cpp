@@ -19,7 +19,7 @@ void BindBattlePassPage(Context& menu) {
   menu.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
   menu.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
   menu.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
-  menu.BindMediator<GetBattlePassAnimPopView, PlainPopMediator<GetBattlePassAnimPopView>>();
+  menu.BindMediator<GetBattlePassAnimPopView, GetBattlePassAnimPopMediator>();
   menu.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
   menu.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
 }
@@ -28,7 +28,7 @@ void BindBattlePassRunPopups(Context& game) {
   game.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
   game.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
   game.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
-  game.BindMediator<GetBattlePassAnimPopView, PlainPopMediator<GetBattlePassAnimPopView>>();
+  game.BindMediator<GetBattlePassAnimPopView, GetBattlePassAnimPopMediator>();
   game.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
   game.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
 }
