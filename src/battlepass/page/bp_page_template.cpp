@@ -222,7 +222,7 @@ Node BpPageTemplate() {
                  .Inactive());
   getExp.Add(Badge("RedPoint", "0").Inactive());
   // Solid, for the rows pass under it.
-  Node top = On(surface::Flat(color::kGround.WithAlpha(0.94f), radius::kL),
+  Node top = On(surface::Flat(color::kGround, radius::kL),
                 Row("TopPanel", {Grow(Label("GetExpNote", Term("bp/GetExpNote"), type::kNote.Wrapped())), getExp},
                     {.gap = space::kM,
                      .padding = Insets::Sides(space::kMargin - space::kS, 0),
