@@ -31,6 +31,11 @@ int SlotCoinPrice(int spinsToday, int maxPrice) {
   return maxPrice > 0 ? std::min(price, maxPrice) : price;
 }
 
+int SlotPropPile(int amount) {
+  constexpr int kPileFrom[] = {10, 40, 100};  // the least amount of each pile after the first
+  return static_cast<int>(std::ranges::upper_bound(kPileFrom, amount) - std::begin(kPileFrom));
+}
+
 int EligibleWeight(std::span<const SlotCell> cells) {
   int total = 0;
   for (const SlotCell& cell : cells) total += cell.eligible ? std::max(cell.weight, 0) : 0;
@@ -100,6 +105,115 @@ void SlotRing::AfterWin(int cell) {
   std::erase(pool, won.giftId);
   if (!Got(won.giftId)) _record.gotGiftList.push_back(won.giftId);
   ReplaceGot();
+}
+
+int SlotRing::CellOf(int giftId) const {
+  const auto at = std::ranges::find_if(_ring, [giftId](const RewardGift& gift) { return gift.giftId == giftId; });
+  return at == _ring.end() ? -1 : static_cast<int>(at - _ring.begin());
+}
+
+bool SlotRing::AllGot(PassRewardType type, const Owned& owned) const {
+  bool any = false;
+  for (const RewardGift& gift : _ring) {
+    if (gift.rewardType != type) continue;
+    any = true;
+    if (!(Owns(type) ? owned(gift) : Got(gift.giftId))) return false;
+  }
+  return any;
+}
+
+bool SlotRing::Missing(PassRewardType type, const Owned& owned) const {
+  return std::ranges::any_of(_ring, [&](const RewardGift& gift) {
+    return gift.rewardType == type && !(Owns(type) ? owned(gift) : Got(gift.giftId));
+  });
+}
+
+int SlotRing::GetTypeReward(PassRewardType type, const Owned& owned, const Pick& pick) const {
+  std::vector<int> cells;
+  for (int i = 0; i < Size(); ++i) {
+    if (_ring[i].rewardType == type && !owned(_ring[i])) cells.push_back(i);
+  }
+  if (cells.empty()) {
+    for (int i = 0; i < Size(); ++i) {
+      if (!_ring[i].consume) cells.push_back(i);
+    }
+  }
+  return cells.empty() ? -1 : cells[pick(static_cast<int>(cells.size()))];
+}
+
+int SlotRing::DrawANum(const Owned& owned, const Pick& pick) const {
+  const DrawThing& r = _record;
+  if (r.drawCount >= r.curWeaponMaxTimes && Missing(PassRewardType::Weapon, owned)) {
+    return GetTypeReward(PassRewardType::Weapon, owned, pick);
+  }
+  if (r.drawCount >= r.curDecMaxTimes && Missing(PassRewardType::Decoration, owned)) {
+    return GetTypeReward(PassRewardType::Decoration, owned, pick);
+  }
+  if (r.drawCount >= r.curSongMaxTimes && Missing(PassRewardType::Level, owned)) {
+    return GetTypeReward(PassRewardType::Level, owned, pick);
+  }
+  if (r.drawPool.empty()) return -1;
+  auto inWindow = [&r](PassRewardType type) {
+    switch (type) {
+      case PassRewardType::Level: return r.drawCount < r.curSongMinTimes;
+      case PassRewardType::Weapon: return r.drawCount < r.curWeaponMinTimes;
+      case PassRewardType::Decoration: return r.drawCount < r.curDecMinTimes;
+      default: return false;
+    }
+  };
+  auto keepable = [&](int cell) {
+    if (cell < 0) return false;
+    const RewardGift& gift = _ring[cell];
+    return !inWindow(gift.rewardType) && !AllGot(gift.rewardType, owned) && !(Owns(gift.rewardType) && owned(gift));
+  };
+  const int picks = std::max(r.waterLevel, 0) + 1;
+  for (int draw = 0; draw < kDrawTries; ++draw) {
+    int song = -1, item = -1, other = -1;
+    for (int p = 0; p < picks; ++p) {
+      for (int tries = 0; tries < kPickTries; ++tries) {
+        const int cell = CellOf(r.drawPool[pick(static_cast<int>(r.drawPool.size()))]);
+        if (!keepable(cell)) continue;
+        const PassRewardType type = _ring[cell].rewardType;
+        (type == PassRewardType::Level                                          ? song
+         : type == PassRewardType::Weapon || type == PassRewardType::Decoration ? item
+                                                                                : other) = cell;
+        break;
+      }
+    }
+    if (song >= 0) return song;
+    if (item >= 0) return item;
+    if (other >= 0) return other;
+  }
+  return -1;
+}
+
+void SlotRing::CheckDrawNum(int cell, const DrawThingConfig& config, const Owned& owned, const Pick& pick) {
+  DrawThing& r = _record;
+  ++r.drawCount;
+  if (config.eachWaterLevel > 0 && r.drawCount % config.eachWaterLevel == 0) ++r.waterLevel;
+  const bool allConsumables =
+      std::ranges::all_of(_ring, [this](const RewardGift& gift) { return !gift.consume || Got(gift.giftId); });
+  const bool allKept =
+      std::ranges::all_of(_ring, [&owned](const RewardGift& gift) { return !Owns(gift.rewardType) || owned(gift); });
+  if (allConsumables || allKept) r.waterLevel = 0;
+  if (cell < 0 || cell >= Size()) return;
+  constexpr int kJitterFrom = -2, kJitterTo = 2;  // the end of a window moves by a number in [-2, 2)
+  const auto move = [&](int& min, int& max, int configMin, int configMax) {
+    min = r.drawCount + configMin;
+    max = r.drawCount + configMax + kJitterFrom + pick(kJitterTo - kJitterFrom);
+  };
+  switch (_ring[cell].rewardType) {
+    case PassRewardType::Level:
+      move(r.curSongMinTimes, r.curSongMaxTimes, config.songMinTimes, config.songMaxTimes);
+      break;
+    case PassRewardType::Weapon:
+      move(r.curWeaponMinTimes, r.curWeaponMaxTimes, config.weaponMinTimes, config.weaponMaxTimes);
+      break;
+    case PassRewardType::Decoration:
+      move(r.curDecMinTimes, r.curDecMaxTimes, config.weaponMinTimes, config.weaponMaxTimes);
+      break;
+    default: break;
+  }
 }
 
 std::vector<SpinStep> PlanSpin(int from, int stop, int cells) {

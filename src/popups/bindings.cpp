@@ -36,6 +36,8 @@ void BindCommonPopups(Context& context) {
   context.BindMediator<QualitySetPopView, QualitySetPopMediator>();
   context.BindMediator<RedeemWeaponPopView, RedeemWeaponPopMediator>();
   context.BindMediator<FollowPortalPopView, FollowPortalPopMediator>();
+  context.BindLocalSignals<CloseLoadingPanelPopSignal>();
+  context.BindMediator<LoadingPanelPopView, LoadingPanelPopMediator>();
 }
 
 }  // namespace
@@ -71,8 +73,6 @@ void BindPopups(Context& context) {
 
 void BindMenuPopups(Context& context) {
   BindCommonPopups(context);
-  context.BindLocalSignals<CloseLoadingPanelPopSignal>();
-  context.BindMediator<LoadingPanelPopView, LoadingPanelPopMediator>();
   context.BindMediator<WarningPopView, WarningPopMediator>();
   context.BindMediator<RatePopView, RatePopMediator>();
   context.BindMediator<LanguageSetPopView, LanguageSetPopMediator>();

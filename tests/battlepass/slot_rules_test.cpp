@@ -20,6 +20,11 @@ TEST(SlotCoinPrice, RisesBy200ThenBy400AndStopsAtTheCap) {
   for (const auto& c : cases) EXPECT_EQ(SlotCoinPrice(c.spins, c.cap), c.price) << c.spins << " spins, cap " << c.cap;
 }
 
+TEST(SlotPropPile, GrowsAt10And40And100) {
+  const std::pair<int, int> cases[] = {{1, 0}, {9, 0}, {10, 1}, {39, 1}, {40, 2}, {99, 2}, {100, 3}, {5000, 3}};
+  for (const auto& [amount, pile] : cases) EXPECT_EQ(SlotPropPile(amount), pile) << amount;
+}
+
 TEST(SlotDraw, EachRTakesTheCellWhoseWeightCoversIt) {
   const std::vector<SlotCell> cells{{5}, {0}, {5}};
   ASSERT_EQ(EligibleWeight(cells), 10);
@@ -108,6 +113,108 @@ TEST_F(SlotRingTest, ACellWithNoCandidateOfItsKindIsMaskedAndSoIsAReopenedOne) {
   EXPECT_EQ(ring[1].giftId, 4);
   keeper.ReplaceGot();  // a candidate on the ring isn't placed twice
   EXPECT_EQ(std::ranges::count(record.drawPool, 4), 2);
+}
+
+// Picks in the order given, and counts them; past the end it keeps giving the last.
+struct ScriptedPicks {
+  std::vector<int> values;
+  int calls = 0;
+  SlotRing::Pick Pick() {
+    return [this](int n) {
+      const int value = values.empty() ? 0 : values[std::min<size_t>(calls, values.size() - 1)];
+      ++calls;
+      return std::min(value, n - 1);
+    };
+  }
+};
+
+TEST_F(SlotRingTest, TheMinimumDrawForcesAKindAtTheEndOfItsWindowWhileOneIsToBeHad) {
+  ring.push_back({Type::Decoration, "Crown", 1, true, 7});
+  // Windows far away: nothing is forced, and the pool's pick stands.
+  record.curSongMaxTimes = record.curWeaponMaxTimes = record.curDecMaxTimes = 100;
+  ScriptedPicks pool{{7}};  // the eighth entry of the pool: gift 2, the coins
+  EXPECT_EQ(keeper.DrawANum(OwnsOnly({}), pool.Pick()), 2);
+
+  const struct {
+    int weaponMax, decMax, songMax;
+    std::vector<std::string> owned;
+    int cell;
+  } cases[] = {
+      {0, 0, 0, {}, 3},                    // weapons come first
+      {0, 0, 0, {"Jackpot"}, 4},           // then decorations
+      {0, 0, 0, {"Jackpot", "Crown"}, 0},  // then songs
+      {100, 0, 100, {}, 4},                // only the decorations' window has ended
+      {0, 100, 100, {"Jackpot"}, 2},       // the weapon is owned: no forcing; the pool's coins
+      {0, 0, 0, {"Jackpot", "Crown", "26"}, 2},
+  };
+  for (const auto& c : cases) {
+    record.curWeaponMaxTimes = c.weaponMax, record.curDecMaxTimes = c.decMax, record.curSongMaxTimes = c.songMax;
+    ScriptedPicks picks{{7}};
+    EXPECT_EQ(keeper.DrawANum(OwnsOnly(c.owned), picks.Pick()), c.cell) << c.weaponMax << c.decMax << c.songMax;
+  }
+  // Forcing a kind whose every cell is owned falls back on a cell that isn't consumable.
+  ScriptedPicks any{{0}};
+  EXPECT_EQ(keeper.GetTypeReward(Type::Weapon, OwnsOnly({"Jackpot"}), any.Pick()), 2);
+  EXPECT_EQ(keeper.GetTypeReward(Type::Power, OwnsOnly({}), any.Pick()), 2);
+}
+
+TEST_F(SlotRingTest, TheMinimumDrawPicksLuckPlusOneAndPrefersASong) {
+  record.curSongMaxTimes = record.curWeaponMaxTimes = record.curDecMaxTimes = 100;
+  // The pool is 0 0 0 1 1 1 1 2 3 3: entries 7 (coins), 0 (song) and 8 (weapon).
+  record.waterLevel = 2;
+  ScriptedPicks three{{7, 0, 8}};
+  EXPECT_EQ(keeper.DrawANum(OwnsOnly({}), three.Pick()), 0);
+  EXPECT_EQ(three.calls, 3);
+  ScriptedPicks noSong{{7, 8, 7}};
+  EXPECT_EQ(keeper.DrawANum(OwnsOnly({}), noSong.Pick()), 3);
+  // A song still inside its window is picked again, and so is an owned weapon.
+  record.waterLevel = 0;
+  record.drawCount = 2;
+  record.curSongMinTimes = 5;
+  ScriptedPicks again{{0, 8, 3}};
+  EXPECT_EQ(keeper.DrawANum(OwnsOnly({"Jackpot"}), again.Pick()), 1);
+  EXPECT_EQ(again.calls, 3);
+  // A won prop is a kind all got: picked again.
+  record.gotGiftList = {1};
+  ScriptedPicks propGot{{3, 7}};
+  EXPECT_EQ(keeper.DrawANum(OwnsOnly({}), propGot.Pick()), 2);
+}
+
+TEST_F(SlotRingTest, TheMinimumDrawGivesUpOnAPoolOfNothingToWin) {
+  record.curSongMaxTimes = record.curWeaponMaxTimes = record.curDecMaxTimes = 100;
+  record.drawPool = {3, 3, 99};  // an owned weapon, and a gift no longer on the ring
+  record.waterLevel = 1;
+  ScriptedPicks picks{{0, 2}};
+  EXPECT_EQ(keeper.DrawANum(OwnsOnly({"Jackpot"}), picks.Pick()), -1);
+  EXPECT_EQ(picks.calls, SlotRing::kPickTries * SlotRing::kDrawTries * 2);
+  record.drawPool.clear();
+  EXPECT_EQ(keeper.DrawANum(OwnsOnly({}), picks.Pick()), -1);
+}
+
+TEST_F(SlotRingTest, AfterTheMinimumDrawTheCountLuckAndWindowsMove) {
+  const DrawThingConfig config{
+      .songMinTimes = 3, .songMaxTimes = 10, .weaponMinTimes = 5, .weaponMaxTimes = 20, .eachWaterLevel = 2};
+  ring.push_back({Type::Decoration, "Crown", 1, true, 7});
+  ScriptedPicks jitter{{0, 3, 1}};                              // -2, then +1, then -1
+  keeper.CheckDrawNum(2, config, OwnsOnly({}), jitter.Pick());  // coins: no window moves
+  EXPECT_EQ(record.drawCount, 1);
+  EXPECT_EQ(record.waterLevel, 0);
+  keeper.CheckDrawNum(0, config, OwnsOnly({"26"}), jitter.Pick());
+  EXPECT_EQ(record.waterLevel, 1);  // every second draw
+  EXPECT_EQ(record.curSongMinTimes, 2 + 3);
+  EXPECT_EQ(record.curSongMaxTimes, 2 + 10 - 2);
+  keeper.CheckDrawNum(3, config, OwnsOnly({"26", "Jackpot"}), jitter.Pick());
+  EXPECT_EQ(record.curWeaponMinTimes, 3 + 5);
+  EXPECT_EQ(record.curWeaponMaxTimes, 3 + 20 + 1);
+  keeper.CheckDrawNum(4, config, OwnsOnly({"26", "Jackpot", "Crown"}), jitter.Pick());
+  // Decorations take the weapons' window; with every song, weapon and hat kept, luck drops to nothing.
+  EXPECT_EQ(record.curDecMinTimes, 4 + 5);
+  EXPECT_EQ(record.curDecMaxTimes, 4 + 20 - 1);
+  EXPECT_EQ(record.waterLevel, 0);
+  record.waterLevel = 3;
+  record.gotGiftList = {0, 1, 3, 7};  // every consumable
+  keeper.CheckDrawNum(2, config, OwnsOnly({}), jitter.Pick());
+  EXPECT_EQ(record.waterLevel, 0);
 }
 
 TEST(SlotSpin, EndsOnTheStopHavingPassedItAndSlowsOnlyFarFromIt) {

@@ -265,15 +265,22 @@ TEST_F(MenuTest, TheHolidayTunePlaysWithTheStoreAndGivesWayToAPopupsOwnSong) {
   EXPECT_FALSE(tune->IsPlaying());
 }
 
-TEST_F(MenuTest, InTheHolidaysTheOfferButtonsWearHatsAndSnowDriftsDown) {
+TEST_F(MenuTest, InTheHolidaysTheOfferButtonsWearHatsSnowDriftsDownAndTheHatMachineShows) {
   const auto snow = [] { return Object::GetInScene<Snowfall>(); };
   const auto hat = [] { return View().object.FindBelow("SongBoxBtn")->Find("christmasHead"); };
   ASSERT_TRUE(hat());
   EXPECT_FALSE(hat()->ActiveSelf()) << "the shipped configuration is out of season";
   EXPECT_FALSE(snow());
+  const auto machine = [] { return View().object.FindBelow("ChristmasSlotMachineBtn"); };
+  ASSERT_TRUE(machine());
+  EXPECT_FALSE(machine()->ActiveInHierarchy());
   ComeBackInTheHolidays();
   ASSERT_TRUE(snow() && hat());
   EXPECT_TRUE(hat()->ActiveSelf());
+  // The hat machine's button stands in the pass's row, even before the pass shows, so that the offer row keeps its
+  // room for its words in every language.
+  EXPECT_TRUE(machine()->ActiveInHierarchy());
+  EXPECT_EQ(machine()->Parent()->name, "PassRow");
   const Ref<Object> flake = snow()->object.Child(0);
   const Vec2 before = flake->Rectangle().AnchoredPosition();
   RunFor(1);

@@ -62,6 +62,18 @@ Node Veil(bool takesPresses) {
   });
 }
 
+// A list whose first button lies half under something solid that stands over the list's top, as tall as `cover`.
+constexpr float kListHeight = 400;
+Node ListUnder(float cover) {
+  Node list = kit::ScrollColumn("List", {Key("Under", kit::size::kControlL), Key("Next", kit::size::kControlL)})
+                  .Size(300, kListHeight)
+                  .Anchor(anchor::kCentre);
+  Node bar = kit::Surface("Bar", kit::surface::kPanel)
+                 .Size(300, cover)
+                 .Anchor(anchor::kCentre, {0, (kListHeight - cover) / 2 - kit::size::kControlL / 2 + 1});
+  return Node("Screen", {std::move(list), std::move(bar)});
+}
+
 const Case kCases[] = {
     {"a label made too long",
      Lang::English,
@@ -102,6 +114,11 @@ const Case kCases[] = {
        return Node("Stack", {Floating(Key("Under", kit::size::kControlM), {0, 0}), Veil(false)});
      },
      {"covered Under"}},
+    {"a list's button under a cover over the whole list, or under a bar that stays over its top",
+     Lang::English,
+     [] { return ListUnder(kListHeight); },
+     [] { return ListUnder(kListHeight / 4); },
+     {"covered Under", "covered Next"}},
     {"words cut by a mask",
      Lang::English,
      [] {

@@ -504,6 +504,21 @@ class Auditor {
     }
   }
 
+  // A bar that stays over the list that the control scrolls in, as a heading that sticks, and covers less than half of
+  // its viewport and not all of the control: a player would scroll the control clear of it first.
+  static bool UnderBarOfItsList(const Object& control, const Object& bar) {
+    for (Ref<Object> above = control.Parent(); above; above = above->Parent()) {
+      const Ref<ScrollView> scroller = above->Get<ScrollView>();
+      if (!scroller || !scroller->content || !control.IsBelow(scroller->content->object)) continue;
+      if (bar.IsBelow(scroller->content->object)) return false;
+      const Rect viewport = RectOf(*above), covers = Intersection(RectOf(bar), viewport);
+      const Rect own = RectOf(control), hidden = Intersection(own, covers);
+      const bool smallBar = covers.size.x * covers.size.y < 0.5f * viewport.size.x * viewport.size.y;
+      return !IsEmpty(covers) && smallBar && hidden.size.x * hidden.size.y < own.size.x * own.size.y;
+    }
+    return false;
+  }
+
   void CheckCover(Object& control, const Rect& area) {
     const Ref<Selectable> selectable = control.Get<Selectable>();
     if ((selectable && !selectable->AcceptsInput()) || !CanvasGroup::AllowsInteraction(control)) return;
@@ -513,6 +528,7 @@ class Auditor {
     const Ref<Object> hit = Pointer::Raycast(centre);
     const Ref<Object> target = hit ? Pointer::PressTarget(hit) : nullptr;
     if (target && target->IsBelow(control)) return;
+    if (hit && UnderBarOfItsList(control, *hit)) return;
     Add("covered", control,
         target ? fmt::format("a press at its centre goes to {}", target->Path())
                : fmt::format("a press at its centre reaches nothing{}", hit ? " but " + hit->Path() : ""));

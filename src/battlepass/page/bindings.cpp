@@ -19,7 +19,7 @@ void BindBattlePassPage(Context& menu) {
   menu.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
   menu.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
   menu.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
-  menu.BindMediator<GetBattlePassAnimPopView, PlainPopMediator<GetBattlePassAnimPopView>>();
+  menu.BindMediator<GetBattlePassAnimPopView, GetBattlePassAnimPopMediator>();
   menu.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
   menu.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
 }
@@ -28,7 +28,7 @@ void BindBattlePassRunPopups(Context& game) {
   game.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
   game.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
   game.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
-  game.BindMediator<GetBattlePassAnimPopView, PlainPopMediator<GetBattlePassAnimPopView>>();
+  game.BindMediator<GetBattlePassAnimPopView, GetBattlePassAnimPopMediator>();
   game.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
   game.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
 }
@@ -51,8 +51,11 @@ void AddBattlePassPageTemplates() {
   Resources::AddTemplate("Prefabs/menu/LevelCell", LevelCellTemplate);
   Resources::AddTemplate("Prefabs/menu/WeaponCell", WeaponCellTemplate);
   Resources::AddTemplate(SlotMachinePopView::kPath, SlotMachinePopTemplate);
-  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Item", SlotItemTemplate);
-  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Weapon", SlotWeaponTemplate);
+  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Item", [] { return SlotItemTemplate(false); });
+  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/GoldenItem", [] { return SlotItemTemplate(true); });
+  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Weapon", [] { return SlotWeaponTemplate(false); });
+  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/GoldenWeapon", [] { return SlotWeaponTemplate(true); });
+  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/HeadItem", SlotHeadItemTemplate);
   Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Level", SlotLevelTemplate);
   Resources::AddTemplate(RollingMachinePopView::kPath, RollingMachinePopTemplate);
   Resources::AddTemplate("Prefabs/menu/SlotGiftCell", SlotGiftCellTemplate);

@@ -7,6 +7,7 @@
 #include "app/state/data_model.h"
 #include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
+#include "battlepass/page/font_view.h"
 #include "catalogue/item_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "equipment/preview/load_mono.h"
+#include "menu/language/language_string.h"
 #include "menu/menu_signals.h"
 #include "popups/framework/pop_model.h"
 #include "services/ads/ad_signals.h"
@@ -89,6 +91,17 @@ void BpMediator::OnRegister() {
   view->SetBackHead(_curSeason.id);
   view->Init();
   StartRoutine(DelaySetCell());
+  if (switchLang) Listen(*switchLang, [this](const std::string&) { SwitchLanguageChangeSeasonAndTitleFont(); });
+  SwitchLanguageChangeSeasonAndTitleFont();
+}
+
+// The head panel, second under the page, holds the faces of each language.
+void BpMediator::SwitchLanguageChangeSeasonAndTitleFont() {
+  const std::vector<Ref<Object>> children = object.Children();
+  const Ref<FontView> fonts = children.size() > 1 ? children[1]->Get<FontView>() : nullptr;
+  if (!fonts) return LogError("qwv the pass's head panel has no faces");
+  view->SwitchLanguageChangeSeasonAndTitleFont(fonts->GetLangFont(usrDataModel->SetLang()));
+  view->SetSeason(_curSeason.title, _curSeason.subTitle);
 }
 
 void BpMediator::SetProperty() {

@@ -31,6 +31,7 @@ struct PausePreviewAudioSignal;
 struct PopSignal;
 struct PreviewAudioSignal;
 struct ReLoadBpPanelSignal;
+struct SwitchLangSignal;
 struct SwitchListPageSignal;
 struct UsrDataMergedSignal;
 
@@ -44,6 +45,7 @@ class BpMediator : public Mediator<BpView> {
  private:
   void OnRegister() override;
   void SetProperty();
+  void SwitchLanguageChangeSeasonAndTitleFont();
   Routine DelaySetCell();
   void SetCell(int row, const PassRewardEntity& reward);
   Routine WaitForLoadComplete();
@@ -89,6 +91,7 @@ class BpMediator : public Mediator<BpView> {
   Inject<PreviewAudioSignal> previewAudio;
   Inject<ReLoadBpPanelSignal> reloadBpPanel;
   Inject<SwitchListPageSignal> switchListPage;
+  Inject<SwitchLangSignal> switchLang;
   Inject<UsrDataMergedSignal> usrDataMerged;
 
   Season _curSeason;

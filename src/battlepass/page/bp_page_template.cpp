@@ -1,4 +1,5 @@
 #include "battlepass/page/bp_view.h"
+#include "battlepass/page/font_view.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -175,7 +176,8 @@ Node BpHeadPanelTemplate() {
               time, Note("NoSeason", Term("bp/NoSeason")).Inactive(), ExpPanel().Width(size::kPageWidth),
               Floating(Rays("LevelUpEffect", 300, color::kCyan)).Anchor(anchor::kCentre).Inactive()},
              {.gap = space::kXs, .padding = {space::kMargin, space::kL, space::kMargin, space::kS}})
-      .AlongTop(kHeadHeight);
+      .AlongTop(kHeadHeight)
+      .With<FontView>();
 }
 
 Node BpBackgroundTemplate(int season) {
@@ -209,8 +211,9 @@ Node BpPageTemplate() {
                      Floating(Shape("FreeBg", surface::Flat(kFreeTint.WithAlpha(0.05f), 0))).Stretch().Inactive()}),
                 Floating(Node("MidBar")).Anchors({0.5f, 0}, {0.5f, 1}).Width(kBarWidth)}))
           .Height(kHeaderHeight);
-  Node scroll =
-      ScrollColumn("ScrollView", {header}, 0).Stretch(Insets{space::kS, kHeadHeight + kTopHeight, space::kS, 0});
+  // The experience button's place at first, below the heads of the columns; it rides up over them as the list scrolls.
+  Node scroll = ScrollColumn("ScrollView", {header, Node("TopPanelPlace").Height(kTopHeight)}, 0)
+                    .Stretch(Insets{space::kS, kHeadHeight, space::kS, 0});
   Node getExp = AdButton("GetExpButton", Term("bp/GetExp"));
   getExp.Add(
       Floating(Shape("GrayButton", surface::Flat(color::kNight.WithAlpha(0.6f), radius::kRound))).Stretch().Inactive());
@@ -218,16 +221,23 @@ Node BpPageTemplate() {
                  .Anchor(anchor::kBottom, {0, -28})
                  .Inactive());
   getExp.Add(Badge("RedPoint", "0").Inactive());
-  Node top = Row("TopPanel", {Grow(Label("GetExpNote", Term("bp/GetExpNote"), type::kNote.Wrapped())), getExp},
-                 {.gap = space::kM, .direction = RowDirection::Reading})
-                 .AlongTop(kTopHeight, Insets{space::kMargin, kHeadHeight, space::kMargin, 0});
+  // Solid, for the rows pass under it.
+  Node top = On(surface::Flat(color::kGround, radius::kL),
+                Row("TopPanel", {Grow(Label("GetExpNote", Term("bp/GetExpNote"), type::kNote.Wrapped())), getExp},
+                    {.gap = space::kM,
+                     .padding = Insets::Sides(space::kMargin - space::kS, 0),
+                     .direction = RowDirection::Reading}))
+                 .AlongTop(kTopHeight, Insets{space::kS, kHeadHeight + kHeaderHeight, space::kS, 0});
+  // Until the last row is in and every picture has come.
+  Node loading = Floating(Spinner("LoadingPanel", size::kControlL))
+                     .Anchor(anchor::kTop, {0, -(kHeadHeight + kHeaderHeight + kTopHeight + kRowHeight / 2)});
   Node templates = Node("Templates", {ContentCellTemplate(), NullContentCellTemplate(), CellBackgroundTemplate(),
                                       LevelCellTemplate(), ItemCellTemplate(), WeaponCellTemplate()})
                        .Stretch()
                        .Inactive();
   return Layer("BattlePassPage",
-               {scroll, top, Floating(CloseButton("CloseBtn")).Anchor(anchor::kTopLeft, {space::kM, -space::kM}),
-                templates})
+               {scroll, top, loading,
+                Floating(CloseButton("CloseBtn")).Anchor(anchor::kTopLeft, {space::kM, -space::kM}), templates})
       .With<BpView>();
 }
 

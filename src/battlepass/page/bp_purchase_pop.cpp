@@ -5,8 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
+#include "popups/framework/pop_model.h"
+#include "popups/framework/pop_signals.h"
 #include "services/purchases/iap_model.h"
 #include "services/purchases/product_config.h"
 
@@ -44,14 +47,31 @@ void BpPurchasePopMediator::OnRegister() {
   Listen(view->buySignal, &BpPurchasePopMediator::Buy);
   // Any completed purchase closes the popup; the pass's checkout has granted it already.
   Listen(*purchased, [this](const std::string&) {
+    CloseLoadingPanel();
     if (switchListPage) switchListPage->Dispatch(ListPage::BattlePass);
     view->Close();
   });
+  // A failed one leaves the popup open, to try again.
+  if (purchaseFailed)
+    Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason) { CloseLoadingPanel(); });
+}
+
+void BpPurchasePopMediator::CloseLoadingPanel() {
+  if (closeLoadingPanel) closeLoadingPanel->Dispatch();
 }
 
 void BpPurchasePopMediator::Buy(int offer) {
   if (offer < 0 || offer >= static_cast<int>(_productIds.size())) return;
-  if (!_checkout.Buy(_productIds[offer])) LogError("qwv the store didn't take up {}", _productIds[offer]);
+  if (!_checkout.Buy(_productIds[offer])) return LogError("qwv the store didn't take up {}", _productIds[offer]);
+  // Until the store answers; should it never, the panel gives up by itself.
+  Ref<Canvas> canvas;
+  for (Ref<Object> at = view->object.Parent(); at && !canvas; at = at->Parent()) canvas = at->Get<Canvas>();
+  if (canvas) popSignal->Open(PrefabsPaths::LoadingPanelPop, canvas, PopCaching::DontCache);
+}
+
+void GetBattlePassAnimPopMediator::OnRegister() {
+  if (closeLoadingPanel) closeLoadingPanel->Dispatch();
+  view->Init();
 }
 
 void GetBattlePassAnimPopView::Init() {

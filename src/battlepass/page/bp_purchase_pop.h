@@ -14,7 +14,10 @@ namespace marvolune {
 
 class IBpModel;
 class IIAPModel;
+struct CloseLoadingPanelPopSignal;
 struct IAPProcessPurchasedSignal;
+struct IAPPurchaseFailedSignal;
+struct PopSignal;
 struct SwitchListPageSignal;
 
 // The current season's pass, in its three offers: the pass, the pass with twenty levels, and everything with no ads.
@@ -39,12 +42,16 @@ class BpPurchasePopView : public PopView {
 class BpPurchasePopMediator : public Mediator<BpPurchasePopView> {
   void OnRegister() override;
   void Buy(int offer);
+  void CloseLoadingPanel();
 
   Checkout _checkout{*this};
   std::vector<std::string> _productIds;
   Inject<IBpModel> bpModel;
   Inject<IIAPModel> iapModel;
   Inject<IAPProcessPurchasedSignal> purchased;
+  Inject<IAPPurchaseFailedSignal> purchaseFailed;
+  Inject<CloseLoadingPanelPopSignal> closeLoadingPanel;
+  Inject<PopSignal> popSignal;
   Inject<SwitchListPageSignal> switchListPage;
 };
 
@@ -56,6 +63,13 @@ class GetBattlePassAnimPopView : public PopView {
 
  private:
   ON_CLICK("Close") void OnClose() { Close(); }
+};
+
+// It takes away the loading panel that the purchase left up.
+class GetBattlePassAnimPopMediator : public Mediator<GetBattlePassAnimPopView> {
+  void OnRegister() override;
+
+  Inject<CloseLoadingPanelPopSignal> closeLoadingPanel;
 };
 
 Node BpPurchasePopTemplate();

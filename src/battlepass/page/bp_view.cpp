@@ -83,6 +83,22 @@ void BpView::Init() {
   instance = this;
   loadComplete = false;
   for (const Ref<Object>& sample : _templates) sample->SetActive(false);
+  _topPanelStart = _topPanel->Rectangle().AnchoredPosition();
+  _loadingPanel->SetActive(true);
+}
+
+void BpView::LoadCellComplete() {
+  loadComplete = true;
+  _loadingPanel->SetActive(false);
+}
+
+void BpView::SwitchLanguageChangeSeasonAndTitleFont(const Font& font) {
+  for (const Ref<Text>& text : {_seasonText, _titleText}) {
+    if (!text) continue;
+    TextFormat format = text->GetFormat();
+    format.font = font;
+    text->SetFormat(format);
+  }
 }
 
 void BpView::SetSeason(const std::string& title, const std::string& subTitle) {
@@ -102,13 +118,34 @@ void BpView::SetSeason(const std::string& title, const std::string& subTitle, in
   _shownSeconds = -1;
 }
 
-// The countdown to the season's end, redrawn as its seconds change.
 void BpView::Update() {
+  FollowScroll();
+  CheckContentActive();
+  // The countdown to the season's end, redrawn as its seconds change.
   if (!_seasonTimeText || !seasonActive) return;
   const int64_t left = std::max<int64_t>(0, _endSeconds - TimeTool::CurTotleSecond());
   if (left == _shownSeconds) return;
   _shownSeconds = left;
   _seasonTimeText->SetText(TimeTool::ToTimeStr3(left));
+}
+
+// The experience button rides up with the heads of the two columns, and stays at the top of the list once they have
+// gone under it.
+void BpView::FollowScroll() {
+  const float rise = std::clamp(_scroll->Position(), 0.0f, _headerCell->Rectangle().Size().y);
+  _topPanel->Rectangle().SetAnchoredPosition({_topPanelStart.x, _topPanelStart.y + rise});
+}
+
+// Only the rows in sight draw: the children of the others are hidden. A cell keeps its own state in its children's
+// own flags, which this leaves alone.
+void BpView::CheckContentActive() {
+  const Rect viewport = _scroll->object.Rectangle().WorldRect();
+  for (const Ref<Object>& row : _rows) {
+    const bool shown = Intersection(row->Rectangle().WorldRect(), viewport).size.y > 0;
+    for (const Ref<Object>& child : row->Children()) {
+      if (child->ActiveSelf() != shown) child->SetActive(shown);
+    }
+  }
 }
 
 // Rows.

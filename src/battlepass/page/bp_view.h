@@ -9,6 +9,7 @@
 #include "data/config/prefabs_paths.h"
 #include "engine/inject/view.h"
 #include "engine/scene/node.h"
+#include "engine/text/font.h"
 #include "engine/tween/tween.h"
 #include "popups/framework/extra_data.h"
 
@@ -52,6 +53,8 @@ class BpView : public View {
   std::function<bool(int level)> ownsSong;
 
   void SetSeason(const std::string& title, const std::string& subTitle);
+  // The season's name and title in the face of the player's language.
+  void SwitchLanguageChangeSeasonAndTitleFont(const Font& font);
   void SetSeason(const std::string& title, const std::string& subTitle, int curLevel, float curExp, int nextLevelExp,
                  int64_t endSeconds);
 
@@ -67,7 +70,7 @@ class BpView : public View {
   void ShowCellsBackground(int endRow);
   void SetCellSeparateLine(int row, bool show);
   void SetMidBarOnTheTop();
-  void LoadCellComplete() { loadComplete = true; }
+  void LoadCellComplete();
   int RowCount() const { return static_cast<int>(_rows.size()); }
 
   // The reached rows.
@@ -124,6 +127,8 @@ class BpView : public View {
     if (!purchased && seasonActive) PressBattlePassBtnSignal.Dispatch(6);
   }
   void UpdateLevelUi(int level, int nextLevel, int nextExp, int exp);
+  void FollowScroll();
+  void CheckContentActive();
   Routine ExpGrowAnim(int before, int after, int nextLevel, int gotExp, int curExp, int preNextLevelExp,
                       int nextLevelExp, int finalExp, bool maxLevel);
   Routine JumpToWhichLevel(int level);
@@ -139,6 +144,8 @@ class BpView : public View {
   BIND_VIEW("Activate") Ref<Object> _activate;
   BIND_VIEW("ActivateText") Ref<Object> _activateText;
   BIND_VIEW("QuarnPassCell") Ref<Object> _headerCell;
+  BIND_VIEW("TopPanel") Ref<Object> _topPanel;
+  BIND_VIEW("LoadingPanel") Ref<Object> _loadingPanel;
   BIND_VIEWS("ContentCell", "NullContentCell", "CellBackground", "LevelCell", "ItemCell", "WeaponCell")
   std::vector<Ref<Object>> _templates;
 
@@ -153,6 +160,7 @@ class BpView : public View {
   int64_t _endSeconds = 0;
   int64_t _shownSeconds = -1;
   int _highlightFree = -1, _highlightPaid = -1;
+  Vec2 _topPanelStart{0};
 };
 
 // The page and the cells that it and the receive popup use, under "Prefabs/menu/".

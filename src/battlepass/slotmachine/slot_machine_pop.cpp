@@ -15,6 +15,7 @@
 #include "catalogue/preview/preview_signals.h"
 #include "catalogue/records/level.h"
 #include "data/config/config_model.h"
+#include "data/config/prefs_keys.h"
 #include "data/loading/thumb_cache_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
@@ -47,7 +48,10 @@ namespace marvolune {
 namespace {
 
 constexpr const char* kItemPath = "Prefabs/menu/SlotGiftCell/Item";
+constexpr const char* kGoldenItemPath = "Prefabs/menu/SlotGiftCell/GoldenItem";
 constexpr const char* kWeaponPath = "Prefabs/menu/SlotGiftCell/Weapon";
+constexpr const char* kGoldenWeaponPath = "Prefabs/menu/SlotGiftCell/GoldenWeapon";
+constexpr const char* kHeadItemPath = "Prefabs/menu/SlotGiftCell/HeadItem";
 constexpr const char* kLevelPath = "Prefabs/menu/SlotGiftCell/Level";
 constexpr const char* kDrawName = "normal";            // the machine, in the draw's reports
 constexpr const char* kAdName = "normal_slotmachine";  // and in the ad's
@@ -60,10 +64,11 @@ void ShowChild(Object& parent, std::string_view name, bool on) {
   if (const Ref<Object> child = parent.FindBelow(name)) child->SetActive(on);
 }
 
-const char* IconOf(PassRewardType type) {
+// Sting props show a bigger pile the more of them there are.
+std::string IconOf(PassRewardType type, int amount) {
   switch (type) {
     case PassRewardType::Coin: return "CoinImg";
-    case PassRewardType::ScProp: return "ScPropImg";
+    case PassRewardType::ScProp: return fmt::format("ScPropImg{}", SlotPropPile(amount));
     default: return "PowerImg";
   }
 }
@@ -116,6 +121,10 @@ void SlotMachinePopView::SetSpinsOffered(bool offered) {
 
 void SlotMachinePopView::ClearChild(int index) { _slotGifts.at(index)->DestroyChildren(); }
 
+bool SlotMachinePopView::Golden(int index) const {
+  return _slotGifts.at(index)->name.find("golden") != std::string::npos;
+}
+
 Ref<Object> SlotMachinePopView::NewContent(int index, const char* path, const char* name, bool showMask) {
   ClearChild(index);
   const Ref<Object> content = Resources::Instantiate(path, _slotGifts.at(index));
@@ -128,15 +137,18 @@ Ref<Object> SlotMachinePopView::NewContent(int index, const char* path, const ch
 }
 
 void SlotMachinePopView::SetItemCell(int index, int amount, PassRewardType type, bool showMask) {
-  const Ref<Object> content = NewContent(index, kItemPath, "Item", showMask);
-  ShowChild(*content, IconOf(type), true);
+  const Ref<Object> content = NewContent(index, Golden(index) ? kGoldenItemPath : kItemPath, "Item", showMask);
+  const std::string icon = IconOf(type, amount);
+  Log("The slot machine's cell {} shows {}", index, icon);
+  ShowChild(*content, icon, true);
   content->GetBelow<Text>("Value")->SetText(fmt::format("×{}", Grouped(amount)));
   _dataModelArr.at(index) = RewardCellExtraDataModel(type, amount);
 }
 
 void SlotMachinePopView::SetWeaponCell(int index, const std::string& id, std::shared_ptr<RenderTexture> picture,
                                        const std::string& nameTerm, bool showMask, bool isWeapon) {
-  const Ref<Object> content = NewContent(index, kWeaponPath, "Weapon", showMask);
+  const char* path = !Golden(index) ? kWeaponPath : isWeapon ? kGoldenWeaponPath : kHeadItemPath;
+  const Ref<Object> content = NewContent(index, path, "Weapon", showMask);
   const Ref<Image> image = content->GetBelow<Image>("RawImage");
   image->SetTexture(std::move(picture));
   image->color = Color{1, 1, 1, 1};
@@ -208,7 +220,13 @@ void SlotMachinePopView::RollRollRoll(int stopIndex, bool isConsume) {
 
 Routine SlotMachinePopView::StartRoll(int stopIndex, bool isConsume) {
   PlaySlotSFX(4, false);
-  const std::vector<SpinStep> steps = PlanSpin(shineIndex, stopIndex, Cells());
+  std::vector<SpinStep> steps = PlanSpin(shineIndex, stopIndex, Cells());
+  // The developers' switch: the highlight lands on the prize at once, and the flash after it is gone for good.
+  if (PlayerPrefsTool::CheckDubugeIntKeyBool(EditorDebugKey::SkipSlotAnimToggle)) {
+    isDebugSkipAnim = true;
+    _bulbs->ShineTime = 0;
+    steps = {{.cell = stopIndex}};
+  }
   for (const SpinStep& step : steps) {
     // A cell whose contents never came has no frame, and is passed over in the dark.
     for (const Ref<Object>& frame : _rollOutLineArr) {
@@ -277,6 +295,7 @@ void SlotMachinePopMediator::OnRegister() {
     SetAdButtonState();
   });
   Listen(view->AddRewaedSignal, &SlotMachinePopMediator::ReSetUi);
+  Listen(view->isAutoEquipCapsSignal, [this](bool on) { _autoEquip = on; });
   view->Init();
   SetAdButtonState();
   CheckUsrGotPool();
@@ -402,9 +421,9 @@ void SlotMachinePopMediator::GetSlotGift() {
   PlayerPrefs().SetString("obtain_sting", kAdName);
   Log("GetReward {} {}", static_cast<int>(gift.rewardType), gift.value);
   dataModel->GetReward(gift.rewardType, gift.value, true, true);
-  // A won weapon or decoration is worn at once, and saved so.
-  if (gift.rewardType == PassRewardType::Weapon) usrDataModel->CurrentWeapon = gift.value;
-  if (gift.rewardType == PassRewardType::Decoration) usrDataModel->CurDecoration = gift.value;
+  // A won weapon or decoration is worn at once, and saved so, unless the player has turned that off.
+  if (_autoEquip && gift.rewardType == PassRewardType::Weapon) usrDataModel->CurrentWeapon = gift.value;
+  if (_autoEquip && gift.rewardType == PassRewardType::Decoration) usrDataModel->CurDecoration = gift.value;
   syncUsrData->Dispatch();
   view->RollRollRoll(unlockIndex, gift.consume);
   const bool owned = gift.rewardType == PassRewardType::Level || gift.rewardType == PassRewardType::Weapon ||
@@ -476,8 +495,13 @@ Vec2 CellPlace(int i) {
   return {column * (kCellWidth + kGap), -row * (kCellHeight + kGap)};
 }
 
-// What every cell's contents have over them: the mask of a gift won, and the highlight.
-Node Overlays(Node contents) {
+constexpr int kGoldenCells[] = {0, 4, 8};  // where the ring's big prizes stand
+// The pile of sting props for each size of gift, from under 10 to 100 and more.
+constexpr float kPropIconSizes[] = {size::kIconM, 56, size::kIconL, 76};
+
+// What every cell's contents have over them: the mask of a gift won, and the highlight. A golden cell's card is lit
+// in gold.
+Node Overlays(Node contents, bool golden = false) {
   Node mask =
       Floating(
           Surface("Mask", surface::Flat(color::kScrim, radius::kL),
@@ -485,26 +509,53 @@ Node Overlays(Node contents) {
           .Stretch()
           .Inactive();
   Node frame = Floating(Picture("RollOutLine", "SlotMachine/frame")).Stretch(Insets::All(-6)).Inactive();
-  return Surface("Contents", surface::kCard, {Floating(std::move(contents)).Stretch(Insets::All(space::kS)), mask})
+  const BoxStyle goldenCard{radius::kL,
+                            Paint::Diagonal(Color::Hex(0x5A3A8F), Color::Hex(0x2A1F80)),
+                            Paint::Diagonal(color::kGold, color::kGold.WithAlpha(0.35f)),
+                            2,
+                            {.paint = color::kGold.WithAlpha(0.3f), .blur = 14}};
+  return Surface("Contents", golden ? goldenCard : surface::kCard,
+                 {Floating(std::move(contents)).Stretch(Insets::All(space::kS)), mask})
       .Add(std::move(frame))
       .Stretch();
 }
 
 }  // namespace
 
-Node SlotItemTemplate() {
-  Node icons = Node("Icons", {kit::Icon("CoinImg", marvolune::Icon::Coin, size::kIconL).Inactive(),
-                              kit::Icon("ScPropImg", marvolune::Icon::StingProp, size::kIconL).Inactive(),
-                              kit::Icon("PowerImg", marvolune::Icon::Energy, size::kIconL).Inactive()})
-                   .Size(size::kIconL, size::kIconL);
-  return Overlays(Column({icons, Label("Value", "", type::kNumber.Tinted(color::kGold))},
-                         {.gap = space::kXs, .justify = Justify::Centre}));
+Node SlotItemTemplate(bool golden) {
+  const float box = kPropIconSizes[3];
+  std::vector<Node> icons{
+      Floating(kit::Icon("CoinImg", marvolune::Icon::Coin, size::kIconL)).Anchor(anchor::kCentre).Inactive(),
+      Floating(kit::Icon("PowerImg", marvolune::Icon::Energy, size::kIconL)).Anchor(anchor::kCentre).Inactive()};
+  for (int pile = 0; pile < 4; ++pile) {
+    icons.push_back(
+        Floating(kit::Icon(fmt::format("ScPropImg{}", pile), marvolune::Icon::StingProp, kPropIconSizes[pile]))
+            .Anchor(anchor::kCentre)
+            .Inactive());
+  }
+  return Overlays(
+      Column({Node("Icons", std::move(icons)).Size(box, box), Label("Value", "", type::kNumber.Tinted(color::kGold))},
+             {.gap = space::kXs, .justify = Justify::Centre}),
+      golden);
 }
 
-Node SlotWeaponTemplate() {
+Node SlotWeaponTemplate(bool golden) {
   return Overlays(
       Column({Picture("RawImage").Size(96, 96), Label("name", {}, type::kTag.Wrapped()).Size(kNameWidth, 36)},
-             {.gap = space::kXs, .justify = Justify::Centre}));
+             {.gap = space::kXs, .justify = Justify::Centre}),
+      golden);
+}
+
+// A hat in a golden cell: a bigger picture, under a crown of light.
+Node SlotHeadItemTemplate() {
+  Node picture = Node("Head", {Floating(Shape("Halo", surface::Glow(color::kGold.WithAlpha(0.35f), 24)))
+                                   .Anchor(anchor::kCentre)
+                                   .Size(80, 80),
+                               Floating(Picture("RawImage")).Stretch()})
+                     .Size(108, 108);
+  return Overlays(Column({picture, Label("name", {}, type::kTag.Wrapped().Tinted(color::kGold)).Size(kNameWidth, 30)},
+                         {.gap = 2, .justify = Justify::Centre}),
+                  true);
 }
 
 Node SlotLevelTemplate() {
@@ -528,8 +579,10 @@ Node SlotLevelTemplate() {
 Node SlotMachinePopTemplate() {
   std::vector<Node> cells;
   for (int i = 0; i < 12; ++i) {
-    cells.push_back(
-        Floating(Node(fmt::format("Cell{}", i))).Anchor(anchor::kTopLeft, CellPlace(i)).Size(kCellWidth, kCellHeight));
+    const bool golden = std::ranges::find(kGoldenCells, i) != std::end(kGoldenCells);
+    cells.push_back(Floating(Node(fmt::format("Cell{}{}", i, golden ? "golden" : "")))
+                        .Anchor(anchor::kTopLeft, CellPlace(i))
+                        .Size(kCellWidth, kCellHeight));
   }
   Node coin = PriceButton("CoinBtn", marvolune::Icon::Coin, "Text");
   coin.Add(Badge("RedPoint", "0"));
@@ -539,12 +592,11 @@ Node SlotMachinePopTemplate() {
   // Until the free spin is taken, its words stand in place of the ad's.
   Node ad = AdButton("ADBtn", Term("Slot/AdSpin"));
   ad.Add(Floating(Label("Free", Term("Slot/FreeSpin"), type::kLabel.Tinted(color::kInk))).Stretch().Inactive());
-  Node centre =
-      Column("Centre",
-             {Label("Note", Term("Slot/Note"), type::kNote.Wrapped()).Width(2 * kCellWidth), ad.Width(2 * kCellWidth),
-              coin.Width(2 * kCellWidth), IconButton("InfoBtn", marvolune::Icon::Info, Tone::Secondary, Scale::Small)},
-             {.gap = space::kS, .justify = Justify::Centre})
-          .Size(2 * kCellWidth + kGap, 2 * kCellHeight + kGap);
+  Node centre = Column("Centre",
+                       {ad.Width(2 * kCellWidth), coin.Width(2 * kCellWidth), Gap(space::kM),
+                        IconButton("InfoBtn", marvolune::Icon::Info, Tone::Secondary, Scale::Small)},
+                       {.gap = space::kS, .justify = Justify::Centre})
+                    .Size(2 * kCellWidth + kGap, 2 * kCellHeight + kGap);
   Node board = Mirrored(
       Node(
           "SlotMachine",
@@ -556,7 +608,10 @@ Node SlotMachinePopTemplate() {
   Node tips =
       Popup("SlotTipsPop", Term("Slot/RulesTitle"), {Body("Rules", Term("Slot/Rules"))}, {.closeName = "TipsClose"})
           .Inactive();
-  return Popup("SlotMachinePop", Term("Slot/Title"), {Gap(kBulbInset + 8), board, Gap(kBulbInset + 8)},
+  Node equip = Checkbox("EquipToggle", Term("Slot/AutoEquip"), true).Width(kBoardWidth);
+  return Popup("SlotMachinePop", Term("Slot/Title"),
+               {Label("Note", Term("Slot/Note"), type::kNote.Wrapped()).Width(kBoardWidth), Gap(kBulbInset), board,
+                Gap(kBulbInset), equip},
                {.closeName = "Close", .width = kBoardWidth + 2 * (kBulbInset + 24)})
       .Add(std::move(tips))
       .With<SlotMachinePopView>();

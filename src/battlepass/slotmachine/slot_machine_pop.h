@@ -53,6 +53,7 @@ class SlotMachinePopView : public PopView {
   Signal<> spinStoppedSignal;              // the highlight is on the prize
   Signal<> AddRewaedSignal;                // the prize has been shown
   Signal<> closeSignal;
+  Signal<bool> isAutoEquipCapsSignal;  // whether a won weapon or hat is worn at once
 
   BINDER_INJECT void Init() override;
   int Cells() const { return static_cast<int>(_slotGifts.size()); }
@@ -77,6 +78,7 @@ class SlotMachinePopView : public PopView {
  private:
   void Close() override;
   Ref<Object> NewContent(int index, const char* path, const char* name, bool showMask);
+  bool Golden(int index) const;
   void AllSetBtnColorGray(bool gray);
   void StartPreview(int index, int level);
   void PausePreview(int index, int level);
@@ -90,6 +92,7 @@ class SlotMachinePopView : public PopView {
   ON_CLICK("CoinBtn") void OnCoin() { coinRewardGiftSignal.Dispatch(); }
   ON_CLICK("InfoBtn") void OnInfo();
   ON_CLICK("TipsClose") void OnTipsClose();
+  ON_TOGGLE("EquipToggle") void ToggleValueChange(bool isAuto) { isAutoEquipCapsSignal.Dispatch(isAuto); }
 
   BIND_VIEW("Close") Ref<Button> _closeBtn;
   BIND_VIEW("ADBtn") Ref<Button> _adBtn;
@@ -106,7 +109,8 @@ class SlotMachinePopView : public PopView {
   bool _coinTimeOut = false;
   bool _isRun = false;
   int shineIndex = 0;
-  int _previewing = -1;  // the cell whose song previews
+  int _previewing = -1;          // the cell whose song previews
+  bool isDebugSkipAnim = false;  // the developers' switch cut the last spin short
 
  public:
   Inject<AudioInjectSignal> audioInject;
@@ -135,6 +139,7 @@ class SlotMachinePopMediator : public Mediator<SlotMachinePopView> {
   void Close();
 
   int unlockIndex = -1;
+  bool _autoEquip = true;
 
   Inject<ISlotGiftModel> slotGiftModel;
   Inject<IUsrDataModel> usrDataModel;
@@ -156,8 +161,9 @@ class SlotMachinePopMediator : public Mediator<SlotMachinePopView> {
 };
 
 Node SlotMachinePopTemplate();
-Node SlotItemTemplate();
-Node SlotWeaponTemplate();
+Node SlotItemTemplate(bool golden);
+Node SlotWeaponTemplate(bool golden);
+Node SlotHeadItemTemplate();
 Node SlotLevelTemplate();
 
 }  // namespace marvolune

@@ -43,6 +43,8 @@ inline constexpr PopPath<SettingPopExtraDataModel> SettingPop{"Prefabs/pop/Setti
 // The emotes; its record says where it was opened from (`OpenMemeFrom`: 0 the settings, 1 the run).
 inline constexpr PopPath<int> MemePop{"Prefabs/pop/MemePop"};
 inline constexpr PopPath<RewardCellExtraDataModel> RewardCellPop{"Prefabs/pop/RewardCellPop"};
+// Over the screen while a purchase runs; `CloseLoadingPanelPopSignal` takes it away.
+inline constexpr PopPath<> LoadingPanelPop{"Prefabs/pop/LoadingPanelPop"};
 // The season pass's: its purchase, the celebration of a pass bought, and the notice that the season is over.
 inline constexpr PopPath<> BpPurchasePop{"Prefabs/pop/BpPurchasePop"};
 inline constexpr PopPath<> GetBattlePassAnimPop{"Prefabs/pop/GetBattlePassAnimPop"};

@@ -78,9 +78,7 @@ Node SlotMachineButton() {
 
 // The holiday machine of hats, while the holiday lasts.
 Node ChristmasSlotMachineButton() {
-  return IconButton("ChristmasSlotMachineBtn", marvolune::Icon::Hat, Tone::Accent, Scale::Small)
-      .Add(ChristmasHead("christmasHead", kOfferHat))
-      .Inactive();
+  return IconButton("ChristmasSlotMachineBtn", marvolune::Icon::Hat, Tone::Accent, Scale::Small).Inactive();
 }
 
 Node OfferButtons() {
@@ -89,8 +87,7 @@ Node OfferButtons() {
                   .Add(ChristmasHead("christmasHead", kOfferHat)),
               SecondaryButton("DailySongsBtn", Term("Menu/DailySongs"), {marvolune::Icon::Clock, Scale::Small})
                   .Add(ChristmasHead("christmasHead", kOfferHat)),
-              ChristmasSlotMachineButton(), Spacer(),
-              IconButton("DebugBtn", marvolune::Icon::Bug, Tone::Secondary, Scale::Small).Inactive(),
+              Spacer(), IconButton("DebugBtn", marvolune::Icon::Bug, Tone::Secondary, Scale::Small).Inactive(),
               IconButton("StatsBtn", marvolune::Icon::Stats, Tone::Secondary, Scale::Small).Inactive(),
               IconButton("SetBtn", marvolune::Icon::Settings, Tone::Secondary, Scale::Small).Inactive()},
              {.gap = space::kS, .justify = Justify::Start});
@@ -117,9 +114,9 @@ Node BattlePassButton() {
       .Inactive();
 }
 
-// The season pass's button, with the slot machine's beside it.
+// The season pass's button, with the two lucky draws beside it: the offer row above keeps its room for its words.
 Node PassRow() {
-  return Row("PassRow", {Grow(BattlePassButton()), SlotMachineButton()},
+  return Row("PassRow", {Grow(BattlePassButton()), SlotMachineButton(), ChristmasSlotMachineButton()},
              {.gap = space::kS, .justify = Justify::End, .direction = RowDirection::Reading});
 }
 

@@ -117,7 +117,9 @@ bool MenuView::ShowStoreParts() {
 
 void MenuView::ShowOfferButtons() {
   for (const OfferButton& offer : kOfferButtons) {
-    const Ref<Object> button = _btnGroup->FindBelow(offer.name);  // the Gear page has buttons of these names too
+    // The Gear page has buttons of these names too.
+    Ref<Object> button = _btnGroup->FindBelow(offer.name);
+    if (!button) button = _slotMachineBtn->FindBelow(offer.name);
     if (!button) continue;
     const bool made = Resources::Load<Node>(offer.popup) != nullptr;
     button->SetActive(made);
@@ -185,17 +187,19 @@ void MenuView::SetSlotMachineOrGiftActive(bool isSlot) {
 }
 
 void MenuView::SetRollingMachineActive(bool holiday) {
-  const Ref<Object> button = _btnGroup->FindBelow("ChristmasSlotMachineBtn");
+  const Ref<Object> button = _slotMachineBtn->FindBelow("ChristmasSlotMachineBtn");
   if (button && !holiday) button->SetActive(false);
+  ShowSlotMachineBtn();
 }
 
-// The dice comes with the pass's button, which a player sees from the third game on, and goes with it.
-// Their row takes no room while neither shows.
+// The dice comes with the pass's button, which a player sees from the third game on, and goes with it. The holiday's
+// hat stands beside them while the holiday lasts. Their row takes no room while none shows, nor while searching.
 void MenuView::ShowSlotMachineBtn() {
   if (const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn")) {
     button->SetActive(_slotMachineWanted && _battlePassBtn->ActiveSelf());
   }
-  _slotMachineBtn->SetActive(_battlePassBtn->ActiveSelf());
+  const Ref<Object> hat = _slotMachineBtn->FindBelow("ChristmasSlotMachineBtn");
+  _slotMachineBtn->SetActive(_battlePassBtn->ActiveSelf() || (hat && hat->ActiveSelf() && !_searching));
 }
 
 void MenuView::ActiveSlotMachineNewTag(bool freeSpinUsed, bool newTag) {
@@ -342,6 +346,7 @@ void MenuView::ActiveLevelSearchArea(bool active) {
 }
 
 void MenuView::SetBattlePassAndBtnGroupActive(bool activeSearch) {
+  _searching = activeSearch;
   _battlePassBtn->SetActive(_battlePassWanted && !activeSearch);
   ShowSlotMachineBtn();
   bool any = false;

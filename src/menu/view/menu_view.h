@@ -206,6 +206,7 @@ class MenuView : public View {
   BIND_VIEW("BtnGroup") Ref<Object> _btnGroup;
   BIND_VIEW("BattlePassBtn") Ref<Object> _battlePassBtn;
   BIND_VIEW("PassRow") Ref<Object> _slotMachineBtn;  // the row that holds it
+  bool _searching = false;                           // the search tab is chosen
   bool _slotMachineWanted = false;
   BIND_VIEW("LevelSearchPart") Ref<SearchPartView> searchPartView;
   BIND_VIEW("LevelSearchBtn") Ref<Object> _levelSearchBtn;

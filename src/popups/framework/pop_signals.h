@@ -29,6 +29,7 @@ struct DelaySetPopCloseSignal : Signal<> {};
 
 // These ask a popup to close.
 struct CloseStorePopSignal : Signal<> {};
+struct CloseLoadingPanelPopSignal : Signal<> {};
 struct EquipPopCloseSignal : Signal<> {};
 // The menu brings the Gear page in: with the cover that says how many runs open it, or on its first page.
 struct EquipPopShowSignal : Signal<bool> {};
