@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "debug/console/test_console.h"
 #include "debug/panel/panel_actions.h"
 #include "debug/panel/scene_lighting.h"
 #include "debug/panel/value_inspector.h"
@@ -111,6 +112,35 @@ TEST_F(ValueInspectorTest, AListLogsItsItemsAndClearsInPlace) {
   ValueInspector::ShowField(Named("styleTimes"), DelData::Del, "");
   EXPECT_TRUE(value.styleTimes.empty());
   EXPECT_EQ(held, &value.styleTimes);
+}
+
+struct Vault {
+  std::string secret = "hunter2";
+  int coins = 3;
+  FIELDS(secret, coins)
+};
+struct Holder {
+  std::vector<Vault> vaults{1};
+  FIELDS(vaults)
+};
+
+class KeptOutTest : public engine::EngineTest {
+ protected:
+  KeptOutTest() { TypeRegistry::Get().Add<Vault>("Vault").KeepOut("secret"); }
+};
+
+// A method's result and a stored field reach the log by the same care as the inspector's values: what a type keeps
+// out stays out at any depth.
+TEST_F(KeptOutTest, NoLineOfTheToolsShowsWhatATypeKeepsOut) {
+  Holder holder;
+  const std::string result = ValueInspector::ResultText(WriteValue(holder));
+  const std::string stored = TestConsole::FieldLine(Named("holder", holder));
+  for (const std::string& line : {result, stored}) {
+    EXPECT_THAT(line, testing::HasSubstr("\"coins\"")) << line;
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("hunter2"))) << line;
+  }
+  EXPECT_EQ(ValueInspector::ResultText(Json("plain")), "plain");
+  EXPECT_EQ(ValueInspector::ResultText(std::nullopt), "");
 }
 
 }  // namespace

@@ -275,8 +275,13 @@ void TestConsole::LogUsrData() {
   // The login tokens are as secret in the stored save as in the live one.
   const InspectedType* model = TypeRegistry::Get().Find("UsrDataModel");
   if (model && model->KeepsOut(*field)) return Log("{} is kept out", field->Member());
-  Log("{} {}", field->Text(),
-      ConvertJson::GetAutoLineString(TypeRegistry::Get().Shown(field->Get()).Dump(), kDumpLine));
+  Log("{}", FieldLine(*field));
+}
+
+std::string TestConsole::FieldLine(const Field& field) {
+  const TypeRegistry& types = TypeRegistry::Get();
+  return fmt::format("{} {}", types.TextOf(field),
+                     ConvertJson::GetAutoLineString(types.Shown(field.Get()).Dump(), kDumpLine));
 }
 
 }  // namespace marvolune
