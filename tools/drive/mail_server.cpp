@@ -103,8 +103,7 @@ bool MakeCertificate(const std::filesystem::path& folder, const std::string& nam
 MailServer::MailServer(const std::filesystem::path& folder, bool tls) : folder(folder) {
   std::ofstream(folder / "server.py") << kServer;
   // Without the warnings of the server's library about its own future.
-  _pid = Spawn({"/usr/bin/python3", "-W", "ignore", folder / "server.py", folder.string(),
-                tls ? "tls" : "plain"});
+  _pid = Spawn({"/usr/bin/python3", "-W", "ignore", folder / "server.py", folder.string(), tls ? "tls" : "plain"});
   for (int wait = 0; _pid && wait < 10'000 && !std::filesystem::exists(folder / "port"); ++wait) usleep(1000);
   port = ReadAll(folder / "port");
 }
