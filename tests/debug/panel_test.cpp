@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "debug/console/test_console.h"
 #include "debug/panel/panel_actions.h"
 #include "debug/panel/scene_lighting.h"
 #include "debug/panel/value_inspector.h"
+#include "engine/locale/lang.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/text/face.h"
@@ -34,6 +36,24 @@ TEST(PanelActionsTest, RecentPlaysReadAndWriteAsCommaSeparatedNumbers) {
 TEST(PanelActionsTest, TheNoAdsCaptionSaysWhatAPressWillDo) {
   EXPECT_EQ(PanelActions::NoAdCaption(true), "取消无广告");
   EXPECT_EQ(PanelActions::NoAdCaption(false), "开启无广告");
+}
+
+TEST(PanelActionsTest, TheTimeCheckWritesTwelveHourTimeAndTheShortDate) {
+  EXPECT_EQ(PanelActions::TimeStamp(DateTime::Of(2027, 3, 1, 15, 4, 5).AddMilliseconds(7)),
+            "03:04:05.007 03/01/2027 15:04");
+  EXPECT_EQ(PanelActions::TimeStamp(DateTime::Of(2027, 12, 31, 0, 30)), "12:30:00.000 12/31/2027 00:30");
+}
+
+TEST(PanelActionsTest, ALocaleIsTakenForTheLanguageOfItsRegionOrElseOfItsLanguage) {
+  struct Case {
+    const char* locale;
+    const char* language;  // null: none
+  };
+  for (const Case& c : {Case{"pt_BR", "Portuguese"}, Case{"de", "German"}, Case{"de_AT", "German"},
+                        Case{"zh_TW", "Chinese_TW"}, Case{"sv_SE", nullptr}, Case{"", nullptr}}) {
+    const engine::Language* language = PanelActions::LanguageOfLocale(c.locale);
+    EXPECT_EQ(language ? std::string(language->name) : "none", c.language ? c.language : "none") << c.locale;
+  }
 }
 
 struct Inspected {
@@ -92,6 +112,35 @@ TEST_F(ValueInspectorTest, AListLogsItsItemsAndClearsInPlace) {
   ValueInspector::ShowField(Named("styleTimes"), DelData::Del, "");
   EXPECT_TRUE(value.styleTimes.empty());
   EXPECT_EQ(held, &value.styleTimes);
+}
+
+struct Vault {
+  std::string secret = "hunter2";
+  int coins = 3;
+  FIELDS(secret, coins)
+};
+struct Holder {
+  std::vector<Vault> vaults{1};
+  FIELDS(vaults)
+};
+
+class KeptOutTest : public engine::EngineTest {
+ protected:
+  KeptOutTest() { TypeRegistry::Get().Add<Vault>("Vault").KeepOut("secret"); }
+};
+
+// A method's result and a stored field reach the log by the same care as the inspector's values: what a type keeps
+// out stays out at any depth.
+TEST_F(KeptOutTest, NoLineOfTheToolsShowsWhatATypeKeepsOut) {
+  Holder holder;
+  const std::string result = ValueInspector::ResultText(WriteValue(holder));
+  const std::string stored = TestConsole::FieldLine(Named("holder", holder));
+  for (const std::string& line : {result, stored}) {
+    EXPECT_THAT(line, testing::HasSubstr("\"coins\"")) << line;
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("hunter2"))) << line;
+  }
+  EXPECT_EQ(ValueInspector::ResultText(Json("plain")), "plain");
+  EXPECT_EQ(ValueInspector::ResultText(std::nullopt), "");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "data/save/usr_data_model.h"
 #include "engine/input/application.h"
 #include "platform/storage/preferences.h"

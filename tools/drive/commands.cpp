@@ -1,4 +1,5 @@
 #include "drive/autoplay.h"
+#include "drive/profile_files.h"
 #include "drive/script.h"
 #include "drive/store_report.h"
 #include "engine/locale/lang.h"
@@ -131,6 +132,14 @@ constexpr ScriptCommand kCommands[] = {
        for (const auto& [key, text] : s.driver.host.Get<platform::Preferences>().Texts()) all.SetNew(key, Json(text));
        s.output += all.Dump() + '\n';
      }},
+    {"expect-file", "FILE COUNT TEXT", "the file at that path in the profile folder holds a line that is exactly this, that many times",
+     [](Session&, Args a) { ExpectFileLines(a[0], engine::TruncateToInt(a.Number(1)), a[2]); }},
+    {"expect-picture", "FILE WIDTH HEIGHT", "the file at that path in the profile folder is a picture of that size, not all of one colour",
+     [](Session&, Args a) { ExpectPicture(a[0], engine::TruncateToInt(a.Number(1)), engine::TruncateToInt(a.Number(2))); }},
+    {"mail-server", "", "starts a mail server on loopback that asks for STARTTLS, and names it in the profile's flavour: the game's feedback goes there from the next start",
+     [](Session&, Args) { StartMailServer(); }},
+    {"expect-mail", "TEXT", "waits by the real clock (20 s at most) until a mail that the server received shows a line that is exactly this: a header, as \"Subject: ...\", or a line of the body",
+     [](Session& s, Args a) { ExpectMail(s.driver, a[0], 20); }},
     {"save", "", "prints the stored record as one line of JSON",
      [](Session& s, Args) { s.output += s.driver.Save().Dump() + '\n'; }},
     {"tree", "", "prints what is visible, with [x,y widthxheight] and texts",

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/start/game.h"
+#include "drive/mail_server.h"
 #include "drive/script.h"
 #include "engine/core/engine.h"
 #include "engine/input/application.h"
@@ -152,6 +153,9 @@ int RunScript(RunOptions options) {
                error.what());
     status = EXIT_FAILURE;
   }
+  // A mail server that the script started stays up across its restarts, and ends with it.
+  if (options.host.profile) StopMailServer(*options.host.profile / "mail");
+  if (options.home) StopMailServer(*options.home / "mail");
   if (options.removeProfile && options.host.profile)
     std::filesystem::remove_all(options.home.value_or(*options.host.profile));
   return status;

@@ -15,6 +15,8 @@
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "debug/console/convert_json.h"
+#include "debug/panel/panel_actions.h"
+#include "debug/panel/scene_lighting.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/gui.h"
 #include "level/player/player_mediator.h"
 #include "platform/ads/ad_mediation.h"
+#include "platform/window/device.h"
 #include "popups/framework/extra_data.h"
 
 namespace marvolune {
@@ -203,9 +206,13 @@ void TestConsole::WriteLogToFile(const std::string& text) {
   std::ofstream(path, std::ios::app) << text << '\n';
 }
 
+// The device's language, by the name the game knows it by (else as its locale), and its clock.
 void TestConsole::Test() {
-  Log("qwv {}", Application::Get().platform);
-  Log("{}", TimeTool::CurTime().ToString("h:mm:ss.fff"));
+  const auto* device = Engine::Current().host.Find<platform::Device>();
+  const std::string locale = device ? device->language : "";
+  const engine::Language* language = PanelActions::LanguageOfLocale(locale);
+  Log("qwv {}", language ? std::string(language->name) : locale);
+  Log("{}", TimeTool::DeviceTime().ToString("h:mm:ss.fff"));
 }
 
 void TestConsole::UnLoadAll() {
@@ -223,12 +230,14 @@ void TestConsole::CheckAllCam() {
   if (main) main->SetEnabled(true);
 }
 
+// Each camera's lighting, as the panel's lighting check switches it: the bounced light and the sky's go together.
 void TestConsole::CheckLightSetting() {
-  const InspectedType* lights = TypeRegistry::Get().Find("engine.Light");
-  if (!lights) return;
-  for (void* light : lights->Live()) {
-    const auto& on = *static_cast<Light*>(light);
-    Log("LightName: {} isOn: {} {}", on.object.name, on.Enabled(), on.intensity);
+  const InspectedType* cameras = TypeRegistry::Get().Find("engine.Camera");
+  if (!cameras) return;
+  for (void* live : cameras->Live()) {
+    const auto& camera = *static_cast<const Camera*>(live);
+    const bool on = SceneLighting::EnvironmentOn(camera);
+    Log("LightName: {} isOn: {} {}", camera.object.name, on, on);
   }
 }
 
@@ -266,8 +275,13 @@ void TestConsole::LogUsrData() {
   // The login tokens are as secret in the stored save as in the live one.
   const InspectedType* model = TypeRegistry::Get().Find("UsrDataModel");
   if (model && model->KeepsOut(*field)) return Log("{} is kept out", field->Member());
-  Log("{} {}", field->Text(),
-      ConvertJson::GetAutoLineString(TypeRegistry::Get().Shown(field->Get()).Dump(), kDumpLine));
+  Log("{}", FieldLine(*field));
+}
+
+std::string TestConsole::FieldLine(const Field& field) {
+  const TypeRegistry& types = TypeRegistry::Get();
+  return fmt::format("{} {}", types.TextOf(field),
+                     ConvertJson::GetAutoLineString(types.Shown(field.Get()).Dump(), kDumpLine));
 }
 
 }  // namespace marvolune

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "debug/console/console_log.h"
+#include "engine/core/record.h"
 #include "engine/scene/component.h"
 #include "kit/prelude.h"
 
@@ -31,6 +32,9 @@ class TestConsole : public Component {
   void CheckLightSetting();
   void ClearDaily();
   void LogUsrData();
+  // A field of the save as `LogUsrData` logs it: as a person reads it, then its JSON in lines; at any depth without
+  // what a type keeps out.
+  static std::string FieldLine(const Field& field);
 
   ConsoleLog log;
   bool isHide = true;

@@ -237,9 +237,19 @@ void PanelActions::UnlockAllSong() {
   Log("qwv  解锁所有歌曲{}", ids);
 }
 
-void PanelActions::TimeTest() {
-  const DateTime now = TimeTool::CurTime();
-  Log("time {} {}", now.ToString("hh:mm:ss.fff"), now.ToString("yyyy-MM-dd HH:mm"));
+void PanelActions::TimeTest() { Log("time {}", TimeStamp(TimeTool::DeviceTime())); }
+
+// The 12-hour time to the millisecond, then the short date and time.
+std::string PanelActions::TimeStamp(DateTime now) {
+  return fmt::format("{} {}", now.ToString("hh:mm:ss.fff"), now.ToString("MM/dd/yyyy HH:mm"));
+}
+
+const Language* PanelActions::LanguageOfLocale(std::string_view locale) {
+  const std::string tag = ReplaceAll(std::string(locale), "_", "-");
+  for (const Language& language : kLanguages) {
+    if (language.tag == tag || language.tag == tag.substr(0, tag.find('-'))) return &language;
+  }
+  return nullptr;
 }
 
 // The device's locale as the platform names it ("pt_BR"), and the language that the game takes it for.
@@ -247,10 +257,7 @@ void PanelActions::TestLang() {
   const auto* device = Engine::Current().host.Find<platform::Device>();
   if (!device || device->language.empty()) return;
   Log("mCurrentDeviceLanguage {}", device->language);
-  const std::string tag = ReplaceAll(device->language, "_", "-");
-  for (const Language& language : kLanguages) {
-    if (language.tag == tag || language.tag == tag.substr(0, tag.find('-'))) return Log("{}", language.name);
-  }
+  if (const Language* language = LanguageOfLocale(device->language)) Log("{}", language->name);
 }
 
 void PanelActions::ClearDailyData() {

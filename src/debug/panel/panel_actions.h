@@ -5,7 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/date_time.h"
 #include "kit/prelude.h"
+
+namespace engine {
+struct Language;
+}
 
 namespace marvolune {
 
@@ -58,6 +63,10 @@ class PanelActions {
   static void Overwrite(std::vector<int>& numbers, std::string_view text);
   // The caption of the no-ads switch.
   static std::string NoAdCaption(bool noAds);
+  // The language that the game takes a device's locale ("pt_BR") for; none if it speaks no such language.
+  static const engine::Language* LanguageOfLocale(std::string_view locale);
+  // The device's own clock, for the checks: the game's clock may be the time server's.
+  static std::string TimeStamp(DateTime now);
 
  private:
   DebugView& _view;

@@ -129,8 +129,13 @@ void ValueInspector::OnObject(const Inspected& inspected, const std::string& mem
   }
   if (const Method* method = inspected.FindMethod(member)) {
     const std::optional<Json> result = inspected.Call(*method);
-    Log("qwv  res {}", result ? (result->IsString() ? result->AsString() : result->Dump()) : "");
+    Log("qwv  res {}", ResultText(result));
   }
+}
+
+std::string ValueInspector::ResultText(const std::optional<Json>& result) {
+  if (!result) return "";
+  return result->IsString() ? result->AsString() : TypeRegistry::Get().Shown(*result).Dump();
 }
 
 void ValueInspector::OnStatic(const std::string& text) {

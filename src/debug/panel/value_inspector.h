@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class ValueInspector {
 
   // The work of one press, for a value that the caller has found.
   static void ShowField(const Field& field, DelData mode, std::string_view newValue);
+  // What a method gave, as the log shows it: a text as it is, anything else as JSON without what a type keeps out.
+  static std::string ResultText(const std::optional<Json>& result);
 
  private:
   void OnGetValue(const std::string& text, const std::string& target);

@@ -91,14 +91,13 @@ class CurlMailer final : public Mailer {
   // A mail still on its way is given up rather than waited for: a server that doesn't answer would hold the quit
   // for as long as the send may take. Its connections are shut, which ends every wait of the transfer at once.
   ~CurlMailer() override {
+    const int unsent = _busy;  // before the sockets are shut, which ends the sends
     {
       const std::lock_guard lock(_socketsMutex);
       _quitting = true;
       for (const curl_socket_t socket : _sockets) shutdown(socket, SHUT_RDWR);
     }
-    if (const int unsent = _busy) {
-      LogWarning("Quitting with {} mail{} on the way: given up", unsent, unsent == 1 ? "" : "s");
-    }
+    if (unsent > 0) LogWarning("Quitting with {} mail{} on the way: given up", unsent, unsent == 1 ? "" : "s");
     for (std::thread& sender : _senders) sender.join();
   }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
 #include "debug/panel/debug_canvas.h"
 #include "drive/driver.h"
 #include "engine/scene/resources.h"
@@ -13,8 +15,8 @@ namespace {
 
 constexpr char kPanel[] = "Prefabs/debug/DebugCanvas";
 
-// A build whose debug panel lacks a part: the panel says what is missing in the log and goes on.
-class PanelTemplateTest : public GameTest {
+// The debug panel in the menu's debug mode.
+class DebugPanelTest : public GameTest {
  protected:
   void SetUp() override {
     StoreSave(R"({"passBeginnerGuide": true, "passMusicStyleChoose": true})");
@@ -41,7 +43,20 @@ class PanelTemplateTest : public GameTest {
   std::optional<drive::Driver> driver;
 };
 
-TEST_F(PanelTemplateTest, WithoutItsTemplateTheSceneStaysEmptyAndSaysWhy) {
+TEST_F(DebugPanelTest, AddingCoinsGivesTenThousandAndAHundredEnergyAndSavesOnce) {
+  OpenPanel();
+  // As the player stands when the button is pressed: the start-up may have refilled the energy.
+  Get<IUsrDataModel>().Coin = 5;
+  Get<IUsrDataModel>().Power = 0;
+  const Heard<> saves(Get<SyncUsrDataSignal>());
+  driver->Tap("AddCoinButton");
+  EXPECT_EQ(saves.Count(), 1);
+  EXPECT_EQ(driver->Save()["coin"].AsInt64(), 10'005);
+  EXPECT_EQ(driver->Save()["power"].AsInt64(), 100);
+}
+
+// A build whose debug panel lacks a part: the panel says what is missing in the log and goes on.
+TEST_F(DebugPanelTest, WithoutItsTemplateTheSceneStaysEmptyAndSaysWhy) {
   Resources::Add<Node>(kPanel, [] { return std::shared_ptr<Node>(); });
   OpenPanel();
   EXPECT_TRUE(log.Contains("The debug scene has no panel: \"Prefabs/debug/DebugCanvas\" is missing"));
@@ -49,7 +64,7 @@ TEST_F(PanelTemplateTest, WithoutItsTemplateTheSceneStaysEmptyAndSaysWhy) {
   EXPECT_THAT(log.TakeExceptions(), testing::IsEmpty());
 }
 
-TEST_F(PanelTemplateTest, TheBundleTestWithoutItsFieldsSaysWhichAndThePanelGoesOn) {
+TEST_F(DebugPanelTest, TheBundleTestWithoutItsFieldsSaysWhichAndThePanelGoesOn) {
   struct Case {
     const char* removed;
     const char* line;
