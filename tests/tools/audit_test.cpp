@@ -132,6 +132,21 @@ const Case kCases[] = {
            .With<Mask>();
      },
      {"clipped Words"}},
+    {"words cut at the foot of a column that doesn't fade them in",
+     Lang::English,
+     [] {
+       return kit::Surface("Column", {},
+                           {kit::Label("Words", "Far out").Size(120, 40).Anchor(anchor::kBottom, {0, -20})})
+           .Size(300, 200)
+           .With<Mask>();
+     },
+     [] {
+       return kit::Surface("Column", {},
+                           {kit::Label("Words", "Far out").Size(120, 40).Anchor(anchor::kBottom, {0, -20})})
+           .Size(300, 200)
+           .With<Mask>([](Mask& mask) { mask.fade = Insets::Sides(0, 40); });
+     },
+     {"clipped Words"}},
     {"a term's key shown as words",
      Lang::English,
      [] { return Column({kit::Label("Words", "Tab/All")}); },

@@ -6,6 +6,7 @@
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
+#include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -19,6 +20,25 @@
 
 namespace marvolune {
 namespace {
+
+// The emote's bubble stands up and to the right of the point over the crown, in every language: the stage isn't
+// mirrored, and at the left stand the raised blade and, behind the head, the moon.
+TEST_F(GameViewTest, TheEmoteStandsUpAndRightOfTheCrownInEveryLanguage) {
+  view->SetMemeImage("meme_default_1");
+  view->PlayMemeAnim();
+  for (const Lang language : {Lang::English, Lang::Arabic}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    Locale::Get().SetLanguage(language);
+    RunFor(0.5);
+    const Ref<Object> panel = Find("MemePanel");
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+    const Vec3 crown = panel->Position();
+    const Rect bubble = Find("MemePanel/Parent")->Rectangle().WorldRect();
+    EXPECT_GT(bubble.min.x, crown.x);
+    EXPECT_GT(bubble.Centre().y, crown.y) << "y runs up";
+  }
+  Locale::Get().SetLanguage(Lang::English);
+}
 
 TEST_F(GameViewTest, TheLoadingScreenOffersARetryAndAWayOutAfterAnError) {
   Heard retry(view->retryLoadSignal);
