@@ -23,6 +23,7 @@
 #include "services/bindings.h"
 #include "store/bindings.h"
 #include "store/gifts/bindings.h"
+#include "store/offers/bindings.h"
 #include "story/bindings.h"
 
 namespace marvolune {
@@ -35,6 +36,7 @@ void AddTemplatesAndScenes() {
   AddSplashTemplates();
   AddPopupTemplates();
   AddStoreTemplates();
+  AddOfferTemplates();
   AddGiftTemplates();
   AddBattlePassTemplates();
   AddBattlePassPageTemplates();

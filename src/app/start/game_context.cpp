@@ -18,6 +18,7 @@
 #include "run/view/bindings.h"
 #include "store/bindings.h"
 #include "store/gifts/bindings.h"
+#include "store/offers/bindings.h"
 #include "store/store_signals.h"
 
 namespace marvolune {
@@ -38,6 +39,7 @@ void GameContext::MapBindings() {
   BindRunView(*this);
   BindPowerPop(*this);
   BindStorePops(*this);
+  BindOfferPops(*this);
   BindGiftScreens(*this);
 }
 

@@ -12,6 +12,7 @@
 #include "popups/bindings.h"
 #include "store/bindings.h"
 #include "store/gifts/bindings.h"
+#include "store/offers/bindings.h"
 #include "story/bindings.h"
 
 namespace marvolune {
@@ -25,6 +26,7 @@ void MenuContext::MapBindings() {
   BindEquipmentMenu(*this);
   BindPowerPop(*this);
   BindStorePops(*this);
+  BindOfferPops(*this);
   BindGiftScreens(*this);
   BindWidgets(*this);
   BindStoryPages(*this);
