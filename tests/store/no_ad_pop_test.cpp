@@ -124,8 +124,8 @@ TEST_F(NoAdPopTest, TheWelcomeRevealsItsButtonLateOnEveryShowingAndHandsBackWhat
   Heard closed(Get<VipPopCloseSignal>());
   for (int showing = 0; showing < 2; ++showing) {
     SCOPED_TRACE(showing);
-    Open(IapSuccessPopView::kPath,
-         VipExtraDataModel{.InterAdType = VipExtraDataModel::InterAdTypes::Restart}, PopCaching::Cache);
+    Open(IapSuccessPopView::kPath, VipExtraDataModel{.InterAdType = VipExtraDataModel::InterAdTypes::Restart},
+         PopCaching::Cache);
     EXPECT_FALSE(driver->IsVisible("ProductEffect"));
     EXPECT_FALSE(driver->IsVisible("SubmitBtn"));
     RunFor(IapSuccessPopView::kEffectSeconds);
