@@ -77,7 +77,7 @@ TEST_F(NoAdPopTest, AnOpeningOnTheRuleStepsTwiceAndShowsTheOldPriceOfItsDiscount
   EXPECT_FALSE(driver->IsVisible("NoAdPop"));
 }
 
-TEST_F(NoAdPopTest, TheFirstStepShowsNoOldPriceAndADiscountOfAHundredNone) {
+TEST_F(NoAdPopTest, NoOldPriceShowsAtTheFirstStepNorForADiscountOfAHundredOrNone) {
   OpenOffer();
   EXPECT_EQ(Usr().CurrentNoADPriceIndex, 0);
   EXPECT_EQ(driver->TextOf("PurchaseBtn/NewPrice"), "$9.99");
@@ -91,6 +91,15 @@ TEST_F(NoAdPopTest, TheFirstStepShowsNoOldPriceAndADiscountOfAHundredNone) {
   OpenOffer();
   EXPECT_EQ(driver->TextOf("PurchaseBtn/NewPrice"), "$5.99");
   EXPECT_FALSE(driver->IsVisible("OldPrice")) << "nothing divides by zero";
+  EXPECT_FALSE(driver->IsVisible("SellRate"));
+  driver->Tap("NoAdPop/CloseBtn");
+  RunFor(0.2);
+
+  Get<IConfigModel>().NoADDiscount = {10};
+  Usr().CurrentNoADPriceIndex = 3;
+  OpenOffer();
+  EXPECT_EQ(driver->TextOf("PurchaseBtn/NewPrice"), "$0.99");
+  EXPECT_FALSE(driver->IsVisible("SellRate")) << "the list has no discount for the step";
 }
 
 // The older product brings the right: the offer opens as bought, and the flag is stored.

@@ -46,10 +46,11 @@ bool OrderBook::GrantPremium(const PaidOrder& order) {
   }
   if (!NoAdLadder::Sells(order.key)) return false;
   Log("The no-ads order {} is granted in the menu", order.key);
+  // Setting the flag stores the save: before the coins, which the claim stores with the transaction.
+  if (!dataModel->IsNoAllAD()) dataModel->SetIsNoAllAD(true);
   if (const auto bundle = NoAdLadder::BundleOf(order.key); bundle && bundle->coins > 0) {
     dataModel->GetCoin(CoinReceive::buyNoAdCoin, bundle->coins, order.key);
   }
-  dataModel->SetIsNoAllAD(true);
   return true;
 }
 

@@ -42,12 +42,11 @@ void NoAdPopView::Close() {
   if (then) then();
 }
 
-void NoAdPopView::ShowSingleOffer(const std::string& price, bool discounted) {
+void NoAdPopView::ShowSingleOffer(const std::string& price) {
   _thanks->SetActive(false);
   _buyText->SetActive(true);
   _oldUserText->SetActive(false);
-  _sellRate->SetActive(discounted);
-  _oldPrice->object.SetActive(discounted);
+  ShowSellDetail(std::nullopt, 0);
   SetNewPrice(price);
 }
 
@@ -146,7 +145,7 @@ void NoAdPopMediator::UpdateAndroidPrice() {
 void NoAdPopMediator::UpdatePrice(const std::string& price) {
   if (dataModel->IsNoAllAD()) return view->PurchasedNoAd();
   const int index = usrDataModel->CurrentNoADPriceIndex;
-  view->ShowSingleOffer(price, index != 0);
+  view->ShowSingleOffer(price);
   const int discount = NoAdLadder::Discount(configModel->NoADDiscount, index);
   // The first step is the full price.
   if (index != 0 && discount > 0) view->ShowSellDetail(GiftSale::OldPrice(price, discount), discount);
@@ -192,10 +191,11 @@ void NoAdPopMediator::BuySingleItem(const std::string& key) {
 bool NoAdPopMediator::Grant(const PaidOrder& order) {
   if (!NoAdLadder::Sells(order.key)) return false;
   _loading.Hide();
+  // Setting the flag stores the save: before the coins, which the checkout stores with the transaction.
+  if (!dataModel->IsNoAllAD()) dataModel->SetIsNoAllAD(true);
   if (const std::optional<NoAdLadder::Bundle> bundle = NoAdLadder::BundleOf(order.key); bundle && bundle->coins > 0) {
     dataModel->GetCoin(CoinReceive::buyNoAdCoin, bundle->coins, order.key);
   }
-  dataModel->SetIsNoAllAD(true);
   if (configModel->IsNoAdAddCoin) UpdateAllItems();
   view->PurchasedNoAd();
   if (noAdsBought) noAdsBought->Dispatch();

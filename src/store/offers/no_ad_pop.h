@@ -44,8 +44,8 @@ class NoAdPopView : public PopView {
   BINDER_INJECT void Init() override;
   void Close() override;
 
-  // The single offer at its price; the old price and discount show only away from the first step.
-  void ShowSingleOffer(const std::string& price, bool discounted);
+  // The single offer at its price, as yet without an old price.
+  void ShowSingleOffer(const std::string& price);
   // None hides them.
   void ShowSellDetail(const std::optional<std::string>& oldPrice, int discount);
   void SetNewPrice(const std::string& price);
