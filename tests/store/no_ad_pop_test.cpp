@@ -8,6 +8,7 @@
 #include "services/purchases/iap_model.h"
 #include "store/offers/bindings.h"
 #include "store/offers/iap_success_pop.h"
+#include "store/offers/vip_pop.h"
 #include "support/popup_test.h"
 
 namespace marvolune {
@@ -126,6 +127,25 @@ TEST_F(NoAdPopTest, TheBundlesNameTheirCoinsAndPrices) {
   EXPECT_EQ(driver->TextOf("PurchaseBtn (4)/NewPrice"), "+2000 coins + no ads · $2.99");
   EXPECT_EQ(driver->TextOf("PurchaseBtn (5)/NewPrice"), "No ads only · $0.99");
   EXPECT_EQ(Usr().CurrentNoADPriceIndex, 0) << "the bundles have no ladder";
+}
+
+// Shown with its songs, the offer leaves out its title's picture and perks and shows the songs' covers instead.
+TEST_F(NoAdPopTest, TheVipOfferWithSongsShowsTheirCoversInPlaceOfItsTitle) {
+  Open(PrefabsPaths::VipPop, VipExtraDataModel{.VipPopType = VipExtraDataModel::VipPopTypes::VipSong,
+                                               .InterAdType = VipExtraDataModel::InterAdTypes::None});
+  RunFor(1);
+  EXPECT_FALSE(driver->IsVisible("VipPop/VIPLogo"));
+  EXPECT_FALSE(driver->IsVisible("VipPop/TextFrame"));
+  EXPECT_FALSE(driver->IsVisible("VipPop/TrialText"));
+  // Its row of covers is there; this stage has no song list, so no cover comes and none shows as an empty well.
+  EXPECT_TRUE(Object::FindInScene("SongIcons")->ActiveSelf());
+  EXPECT_FALSE(driver->IsVisible("VipPop/SongIcon0"));
+  EXPECT_TRUE(driver->IsVisible("VipPop/SubscripeBtn"));
+  Picture("vip-songs");
+  Heard closed(Get<VipPopCloseSignal>());
+  driver->Tap("VipPop/CloseBtn");
+  RunFor(0.2);
+  EXPECT_EQ(closed.Values(), std::vector{VipExtraDataModel::InterAdTypes::None});
 }
 
 // The welcome is kept and shown again: each showing starts dark, and its dismissal lets the offer's opener go on.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/state/data_model.h"
 #include "app/state/settings.h"
 #include "catalogue/preview/preview_signals.h"
 #include "data/config/config_model.h"
@@ -9,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
@@ -82,7 +84,19 @@ void VipPopView::UpdateVipState(bool vip) {
 void VipPopView::UpdatePriceText(const std::string& priceLine) { _priceLine->SetText(priceLine); }
 
 void VipPopView::ShowTitle(bool shown) {
-  for (const Ref<Object>& part : {_logo, _textFrame, _trialText}) part->SetActive(shown);
+  for (const Ref<Object>& part : {_top, _textFrame, _trialText}) part->SetActive(shown);
+}
+
+void VipPopView::ShowSongs(bool shown) {
+  _songIcons->SetActive(shown);
+  for (const Ref<Object>& icon : _songIcons->Children()) icon->SetActive(false);
+}
+
+void VipPopView::SetSongIcon(int index, const SpritePtr& cover) {
+  const Ref<Object> icon = _songIcons->FindBelow(fmt::format("SongIcon{}", index));
+  if (!icon) return;  // a place outside the row
+  icon->SetActive(cover != nullptr);
+  icon->Get<Image>()->sprite = cover;
 }
 
 // The mediator.
@@ -133,7 +147,14 @@ void VipPopMediator::PostShow() {
 
 void VipPopMediator::SetExtraData(const VipExtraDataModel& offer) {
   _vipExtraDataModel = offer;
-  view->ShowTitle(offer.VipPopType == VipExtraDataModel::VipPopTypes::VipTitle);
+  const bool songs = offer.VipPopType == VipExtraDataModel::VipPopTypes::VipSong;
+  view->ShowTitle(!songs);
+  view->ShowSongs(songs);
+  if (!songs || !dataModel) return;
+  for (int index = 0; index < VipPopView::kSongIcons; ++index) {
+    dataModel->GetLevelPreview(kFirstSong + index,
+                               Bind([this, index](const SpritePtr& cover, int) { view->SetSongIcon(index, cover); }));
+  }
 }
 
 // "then $7.99/week", under the free days.
@@ -210,7 +231,10 @@ Node VipPopTemplate() {
                                     {.icon = Id::Check, .scale = Scale::Large, .textName = "VipStateText"})
                         .Setup([](Object& button) { button.Get<Button>()->SetInteractable(false); })
                         .Inactive();
-  Node main = Column("MainPanel", {perks, trial, priceLine, subscribe, subscribed}, {.gap = space::kS});
+  std::vector<Node> icons;
+  for (int i = 0; i < VipPopView::kSongIcons; ++i) icons.push_back(Thumbnail(fmt::format("SongIcon{}", i)).Inactive());
+  Node songs = Row("SongIcons", std::move(icons), {.gap = space::kS, .direction = RowDirection::Reading}).Inactive();
+  Node main = Column("MainPanel", {songs, perks, trial, priceLine, subscribe, subscribed}, {.gap = space::kS});
   Node links = Row({LinkButton("PolicyBtn", Term("VipPop/Policy")), LinkButton("TermsBtn", Term("VipPop/Terms"))},
                    {.gap = space::kL, .direction = RowDirection::Reading});
   Node low = Column("LowPanel", {Note("LongText", Term("VipPop/VipPop_LongText_Android")), links}, {.gap = space::kXs});

@@ -5,6 +5,7 @@
 
 #include "binder/runtime/binder.h"
 #include "data/config/prefabs_paths.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 #include "services/purchases/checkout.h"
@@ -18,6 +19,7 @@ class Text;
 namespace marvolune {
 
 class IConfigModel;
+class IDataModel;
 class IIAPModel;
 struct IAPProcessPurchasedSignal;
 struct IAPPurchaseFailedSignal;
@@ -46,6 +48,10 @@ class VipPopView : public PopView {
   void UpdatePriceText(const std::string& priceLine);
   // The title's pictures and words, for the offer shown with its own; none for the one with songs.
   void ShowTitle(bool shown);
+  // The songs that VIP opens, for the offer shown with them: a cover by its place, or none.
+  void ShowSongs(bool shown);
+  void SetSongIcon(int index, const SpritePtr& cover);
+  static constexpr int kSongIcons = 4;
   void SetLoading(bool shown) { _loading->SetActive(shown); }
   Ref<Object> LoadingPanel() const { return _loading; }
 
@@ -60,7 +66,7 @@ class VipPopView : public PopView {
   ON_CLICK("PolicyBtn") void OnPolicy() { openDocumentSignal.Dispatch("/studio/PrivacyPolicy.txt"); }
   ON_CLICK("TermsBtn") void OnTerms() { openDocumentSignal.Dispatch("/studio/TermsofServices.txt"); }
 
-  BIND_VIEW("VIPLogo") Ref<Object> _logo;
+  BIND_VIEW("TopPanel") Ref<Object> _top;
   BIND_VIEW("CloseBtn") Ref<Object> _closeBtn;
   BIND_VIEW("RestoreBtn") Ref<Object> _restoreBtn;
   BIND_VIEW("TextFrame") Ref<Object> _textFrame;
@@ -70,11 +76,14 @@ class VipPopView : public PopView {
   BIND_VIEW("DisActivePurchaseBtn") Ref<Object> _subscribedBtn;
   BIND_VIEW("LongText") Ref<Text> _longText;
   BIND_VIEW("LoadingPanel") Ref<Object> _loading;
+  BIND_VIEW("SongIcons") Ref<Object> _songIcons;
 };
 
 class VipPopMediator : public Mediator<VipPopView> {
  public:
   static constexpr double kTimeOutSeconds = 30;
+  // The songs that the offer with songs shows, by place.
+  static constexpr int kFirstSong = 32;
 
  private:
   void OnRegister() override;
@@ -95,6 +104,7 @@ class VipPopMediator : public Mediator<VipPopView> {
   PurchaseOverlay _loading{*this};
 
   Inject<IConfigModel> configModel;
+  Inject<IDataModel> dataModel;
   Inject<IIAPModel> iapModel;
   Inject<IAPProcessPurchasedSignal> purchased;
   Inject<IAPPurchaseFailedSignal> purchaseFailed;
