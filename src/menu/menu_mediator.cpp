@@ -5,6 +5,7 @@
 #include "app/state/data_model.h"
 #include "app/state/debug_mode.h"
 #include "app/state/run_model.h"
+#include "app/state/session_model.h"
 #include "app/util/player_prefs.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
@@ -145,6 +146,12 @@ void MenuMediator::ListenToSongCells() {
   Listen(view->openPopSignal, [this](const std::string& path) { ShowPop(path, PopCaching::DontCache); });
   Listen(view->setClickSignal, &MenuMediator::SetClick);
   Listen(view->ShowStatsBoardSignal, &MenuMediator::ShowStatsBoard);
+  Listen(view->noAdPopSignal, &MenuMediator::OpenNoADPop);
+}
+
+void MenuMediator::OpenNoADPop(Action then) {
+  ++sessionModel->OpenNoADPopCount;
+  popSignal->Open(PrefabsPaths::NoAdPop, view->MenuPrepareCanvas, std::move(then), PopCaching::DontCache);
 }
 
 // A preview gives way to an ad, the audio-offset popup, and a popup with sounds of its own.

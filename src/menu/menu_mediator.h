@@ -18,6 +18,7 @@ class IIAPModel;
 class ISyncModel;
 class IRunLevelResourcesModel;
 class IRunModel;
+class ISessionModel;
 class ITabConfigModel;
 class IUsrDataModel;
 struct AudioPopCloseSignal;
@@ -69,6 +70,7 @@ class MenuMediator : public Mediator<MenuView> {
   void ListenToBattlePass();
   void ListenToSlotMachine();
   void SetClick();
+  void OpenNoADPop(Action then);
   void ShowStatsBoard();
   // The developers' button shows in debug mode, in a development build and on a pre-release flavour, while the debug
   // scene exists; it opens that scene.
@@ -88,6 +90,7 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<ISyncModel> syncModel;
   Inject<IRunLevelResourcesModel> runLevelResources;
   Inject<IRunModel> runModel;
+  Inject<ISessionModel> sessionModel;
   Inject<ITabConfigModel> tabConfigModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<DynamicLevelPlaySignal> dynamicLevelPlay;

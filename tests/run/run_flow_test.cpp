@@ -7,6 +7,7 @@
 #include "catalogue/views/cells/song_cell_template.h"
 #include "data/config/config_model.h"
 #include "data/save/save_signals.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "level/level_signals.h"
 #include "level/run_level_resources_model.h"
@@ -280,14 +281,24 @@ TEST_F(RunFlowTest, BuyingTheRemovalOfAdsOnTheReviveOfferRevives) {
   parts->revive.ReviveAd();
   PayLastRewardAd();  // an earlier revive's ad has paid
   DieWithARevive();
+  // The offer is asked for, not cached, with what to do once it has closed.
+  const auto closeOffer = [this] {
+    ASSERT_GT(popups->Count(), 0);
+    const PopModel& offer = std::get<0>(popups->all.back());
+    EXPECT_EQ(offer.Name, PrefabsPaths::NoAdPop.Name());
+    EXPECT_TRUE(offer.DontCache);
+    std::any_cast<Action>(offer.ExtraData)();
+  };
   // The offer closes unbought: the countdown starts over, and isn't left frozen by the earlier ad.
   parts->shops.OpenNoADPop(NoADFrom::Revive);
+  closeOffer();
   EXPECT_EQ(State(), GameState::WaitingRevive);
   EXPECT_TRUE(run.reviveCountDown);
 
   usr().IsNoAllAD = true;
   screen.calls.clear();
   parts->shops.OpenNoADPop(NoADFrom::Revive);
+  closeOffer();
   EXPECT_EQ(State(), GameState::Revive);
   EXPECT_TRUE(screen.Saw("UpdateRevivePanelActive(false)"));
 }

@@ -310,6 +310,29 @@ TEST_F(PurchasesTest, APackWhoseOfferHasEndedIsGrantedInTheMenu) {
   EXPECT_TRUE(Usr().UsrGiftPurchasedDict.Get(ended->id).isPuchased);
 }
 
+// The no-ads bundle's popup closed before its payment came: the menu grants the coins and the right, once.
+TEST_F(PurchasesTest, ANoAdsBundleWhosePopupHasClosedIsGrantedInTheMenu) {
+  Boot();
+  driver.emplace(*host);
+  ASSERT_TRUE(RunUntil([] { return Get<IIAPModel>().IsIAPReady; }));
+  Usr().Coin = 0;
+  {
+    CoinShop closedEarly(false);
+    ASSERT_TRUE(closedEarly.checkout.Buy(ProductConfig::IdOf("NO_AD_iOS")));
+    Pay();
+  }
+  ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().size() == 1; }));
+  EXPECT_EQ(Coins(), 0);
+  Get<LoadSceneSignal>().Dispatch("MenuScene");
+  ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().empty(); }));
+  EXPECT_EQ(Coins(), 2000);
+  EXPECT_TRUE(Usr().IsNoAllAD);
+  EXPECT_EQ(Usr().GrantedTransactions.size(), 1u);
+  Get<LoadSceneSignal>().Dispatch("MenuScene");
+  RunFor(0.5);
+  EXPECT_EQ(Coins(), 2000);
+}
+
 TEST_F(PurchasesTest, VipCountsOnlyWhereTheBuildShowsIt) {
   for (const bool hidden : {true, false}) {
     SCOPED_TRACE(hidden);

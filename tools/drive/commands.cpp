@@ -4,6 +4,7 @@
 #include "drive/store_report.h"
 #include "engine/locale/lang.h"
 #include "platform/storage/preferences.h"
+#include "platform/window/desktop.h"
 
 namespace drive {
 namespace {
@@ -102,6 +103,8 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args a) { s.restart = {.profile = a[0]}; }},
     {"restart-with", "JSON", "restarts with these members put into the stored record",
      [](Session& s, Args a) { s.restart = {.saveChanges = Json::Parse(a[0])}; }},
+    {"restart-flavoured", "JSON", "restarts with these members put into the profile's flavour, as on a device of another edition",
+     [](Session& s, Args a) { s.restart = {.flavourChanges = Json::Parse(a[0])}; }},
     {"restart-in", "LANGUAGE", "restarts on a device of that language (ar, zh_TW; as --language); a language chosen in the settings still wins",
      [](Session& s, Args a) { s.restart = {.language = DeviceLanguage(a[0])}; }},
 
@@ -112,6 +115,13 @@ constexpr ScriptCommand kCommands[] = {
      }},
     {"expect-text", "NAME TEXT", "it, or something below it, shows exactly this",
      [](Session& s, Args a) { s.driver.ExpectText(a[0], a[1]); }},
+    {"expect-opened", "TEXT", "the last address that the game asked the desktop to open holds this text",
+     [](Session& s, Args a) {
+       const auto& desktop = dynamic_cast<const platform::RecordingDesktop&>(s.driver.host.Get<platform::Desktop>());
+       const std::string last = desktop.openedUrls.empty() ? "" : desktop.openedUrls.back();
+       if (last.find(a[0]) == std::string::npos)
+         throw DriveError(fmt::format("the last address opened is \"{}\", without {}", last, a[0]));
+     }},
     {"expect-save", "KEY JSON", "the stored record has this value; dots in the key lead inside",
      [](Session& s, Args a) { s.driver.ExpectSave(a[0], Json::Parse(a[1])); }},
     {"sounds", "", "prints each clip that plays, with its volume; needs --sound",

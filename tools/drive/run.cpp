@@ -50,6 +50,17 @@ void ChangeSave(Driver& driver, const Json& changes) {
   if (!driver.host.Get<platform::Preferences>().SetString(kSaveKey, save.Dump())) throw DriveError("can't store it");
 }
 
+// The profile's flavour file overrides the build's flavour member by member.
+void ChangeFlavour(const std::filesystem::path& folder, const Json& changes) {
+  if (changes.IsNull()) return;
+  if (!changes.IsObject()) throw DriveError("the flavour's changes must be a JSON object");
+  Json flavor = Json::Object();
+  if (const auto text = platform::ReadFile(folder / "flavor.json")) flavor = Json::Parse(*text);
+  for (const std::string& key : changes.Keys()) flavor.Set(key, changes[key]);
+  if (!platform::WriteFile(folder / "flavor.json", flavor.Dump()))
+    throw DriveError("can't write the profile's flavour");
+}
+
 // The profiles of a script lie in its first one, and use that one's sandbox cloud.
 void SwitchProfile(RunOptions& options, const std::string& name) {
   const std::filesystem::path home = options.home.value_or(*options.host.profile);
@@ -95,6 +106,7 @@ bool PlayUntilRestart(RunOptions& options, std::string& line) {
   if (!session.restart) return false;
 
   ChangeSave(driver, session.restart->saveChanges);
+  ChangeFlavour(*options.host.profile, session.restart->flavourChanges);
   options.host.date = host.UtcNow().AddSeconds(session.restart->secondsAway).ToLocal();
   ++options.host.seed;
   if (!session.restart->language.empty()) options.host.language = session.restart->language;

@@ -16,9 +16,10 @@ namespace drive {
 struct Session {
   struct Restart {
     double secondsAway = 0;
-    engine::Json saveChanges;  // members to put into the stored record while the game is down
-    std::string profile;       // another profile of the script to go on with; "main" is the first
-    std::string language;      // of the device from now on, as --language has it; empty keeps it
+    engine::Json saveChanges;     // members to put into the stored record while the game is down
+    engine::Json flavourChanges;  // and into the profile's flavour file, as on a device of another edition
+    std::string profile;          // another profile of the script to go on with; "main" is the first
+    std::string language;         // of the device from now on, as --language has it; empty keeps it
   };
 
   Driver& driver;

@@ -24,6 +24,7 @@
 #include "store/beginner/bindings.h"
 #include "store/bindings.h"
 #include "store/gifts/bindings.h"
+#include "store/offers/bindings.h"
 #include "story/bindings.h"
 
 namespace marvolune {
@@ -36,6 +37,7 @@ void AddTemplatesAndScenes() {
   AddSplashTemplates();
   AddPopupTemplates();
   AddStoreTemplates();
+  AddOfferTemplates();
   AddGiftTemplates();
   AddBeginnerTemplates();
   AddBattlePassTemplates();

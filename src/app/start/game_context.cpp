@@ -19,6 +19,7 @@
 #include "store/beginner/bindings.h"
 #include "store/bindings.h"
 #include "store/gifts/bindings.h"
+#include "store/offers/bindings.h"
 #include "store/store_signals.h"
 
 namespace marvolune {
@@ -40,6 +41,7 @@ void GameContext::MapBindings() {
   BindAdRewardPops(*this);
   BindStorePops(*this);
   BindBeginnerPop(*this);
+  BindOfferPops(*this);
   BindGiftScreens(*this);
 }
 

@@ -13,6 +13,7 @@
 #include "store/beginner/bindings.h"
 #include "store/bindings.h"
 #include "store/gifts/bindings.h"
+#include "store/offers/bindings.h"
 #include "story/bindings.h"
 
 namespace marvolune {
@@ -27,6 +28,7 @@ void MenuContext::MapBindings() {
   BindAdRewardPops(*this);
   BindStorePops(*this);
   BindBeginnerPop(*this);
+  BindOfferPops(*this);
   BindGiftScreens(*this);
   BindWidgets(*this);
   BindStoryPages(*this);

@@ -27,6 +27,7 @@ class ISessionModel {
   float LaserShakeOffset = 0.4f;   // sideways movement from which the lasers follow
   float WeaponDragOffset = 0.05f;  // how far a drag turns an item's preview
   int OpenNoADPopCount = 0;
+  bool IsAddPriceDiscount = false;  // the no-ads price has stepped by the launch rule in this launch
   int ShowGameCompleteNoADPanelCount = 0;
   TimeSpan LaunchDeltaTimeSpan;  // since the previous launch
 };

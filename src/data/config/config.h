@@ -18,6 +18,7 @@ struct Config {
   std::string StoryHost;
   std::string RecommendSongUrl;
   std::string RedeemTourUrl;
+  std::string StudioHost;  // where the studio's policy and terms lie: "https://host"
   std::string AppStoreUrl;
   std::string AppShareUrl;
   std::string FacebookOfficialUrl;
@@ -169,7 +170,7 @@ struct Config {
   std::vector<float> BpExpConf;
   std::vector<std::string> AllMemeNameList;
 
-  FIELDS(Version, Host, SongHost, StoryHost, RecommendSongUrl, RedeemTourUrl, AppStoreUrl, AppShareUrl,
+  FIELDS(Version, Host, SongHost, StoryHost, RecommendSongUrl, RedeemTourUrl, StudioHost, AppStoreUrl, AppShareUrl,
          FacebookOfficialUrl, FacebookOfficialUrlScheme, TikTokOfficialUrl, TikTokOfficialUrlScheme, YoutubeOfficialUrl,
          DiscordOfficialUrl, DiscordOfficialUrlScheme, AbChangeVer, AbChangeList, AbVersionDictionary, StarExpList,
          ExpFactor, ExpToLevelList, StarCoinList, NewPlayerCoinFactor, ReviveCount, IsReviveWatchLater, SendSCPropsNum,

@@ -18,6 +18,11 @@ constexpr float kStripHeight = size::kControlS;
 constexpr float kIndicatorHeight = 6;
 constexpr float kOfferHat = 28;  // smaller than a song's, so that it stays below the tabs
 
+// The offer of play without ads, on this platform a button of its own.
+Node NoAdButton() {
+  return IconButton("AndroidNoAdBtn", marvolune::Icon::NoAds, Tone::Accent, Scale::Small).Inactive();
+}
+
 Node Header() {
   // The time to the next energy stands under the count, inside the pill.
   Node power = CurrencyPill("TiliAreaBtn", marvolune::Icon::Energy, "PowerText",
@@ -35,7 +40,7 @@ Node Header() {
   };
   return Row("Header",
              {Grow(power), Grow(balance("CoinAreaBtn", marvolune::Icon::Coin, "CoinText")),
-              Grow(balance("DiamondAreaBtn", marvolune::Icon::Diamond, "DiamondText"))},
+              Grow(balance("DiamondAreaBtn", marvolune::Icon::Diamond, "DiamondText")), NoAdButton()},
              {.gap = space::kXs});
 }
 

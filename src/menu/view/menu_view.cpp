@@ -87,9 +87,18 @@ void MenuView::Init() {
       storePageSignal.Dispatch(page == MenuTabPage::Store);
   });
   ShowOfferButtons();
+  ShowNoAdBtn();
   InitListPages();
   ShowBottomBar();
   SwitchMenuTabPage(MenuTabPage::MainMenu, true);
+}
+
+// Shown once the game has the offer.
+void MenuView::ShowNoAdBtn() {
+  const Ref<Object> button = object.FindBelow("AndroidNoAdBtn");
+  if (!button || !Resources::Load<Node>(PrefabsPaths::NoAdPop)) return;
+  button->SetActive(true);
+  Listen(button->Get<Button>()->onClick, [this] { noAdPopSignal.Dispatch([] {}); });
 }
 
 // The store is the bottom bar's third page (`ShowBottomBar`); the balances lead to it too.

@@ -82,6 +82,8 @@ class MenuView : public View {
   // A popup that the menu's buttons open, by its template's path.
   Signal<std::string> openPopSignal;
   Signal<> battlePassBtnSignal;
+  // With what to do once the no-ads offer has closed.
+  Signal<Action> noAdPopSignal;
 
   BINDER_INJECT void Init();
 
@@ -154,6 +156,7 @@ class MenuView : public View {
 
   // The offer buttons, each shown only if its popup exists; likewise the settings and the statistics.
   void ShowOfferButtons();
+  void ShowNoAdBtn();
   // The feedback panel, made on first use, if the game has one.
   void ShowFeedBack();
   // The developers' tools, in debug mode.

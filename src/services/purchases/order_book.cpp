@@ -1,7 +1,9 @@
 #include "services/purchases/order_book.h"
 
 #include "app/signals/app_signals.h"
+#include "app/state/data_model.h"
 #include "app/state/gift_model.h"
+#include "app/state/reasons.h"
 #include "app/util/player_prefs.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
@@ -10,6 +12,7 @@
 #include "engine/core/log.h"
 #include "platform/billing/billing.h"
 #include "services/purchases/iap_model.h"
+#include "services/purchases/no_ad_ladder.h"
 
 namespace marvolune {
 
@@ -22,7 +25,9 @@ void OrderBook::OnWriteFailed() { _writeFailed = true; }
 
 void OrderBook::OnLoadScene(const std::string& scene) {
   if (scene != "MenuScene") return _endedOffers.Close();
-  _endedOffers.Open([this](const PaidOrder& order) { return GrantEndedOffer(order); });  // ends with this book
+  _endedOffers.Open([this](const PaidOrder& order) {  // ends with this book
+    return GrantPremium(order) || GrantEndedOffer(order);
+  });
 }
 
 bool OrderBook::GrantEndedOffer(const PaidOrder& order) {
@@ -30,6 +35,22 @@ bool OrderBook::GrantEndedOffer(const PaidOrder& order) {
   if (!offer || Has(giftModel->Gifts, offer)) return false;  // on sale still: its own screen grants it
   Log("The offer {} has ended; its pack is granted in the menu", offer->id);
   giftModel->GetGiftById(offer->id, false);
+  return true;
+}
+
+bool OrderBook::GrantPremium(const PaidOrder& order) {
+  if (ProductConfig::IsVipProduct(order.productId)) return true;  // the subscription is the store's to hold
+  if (order.key == ProductConfig::NoAd_Android) {
+    usrDataModel->IsNoAd = true;
+    return true;
+  }
+  if (!NoAdLadder::Sells(order.key)) return false;
+  Log("The no-ads order {} is granted in the menu", order.key);
+  // Setting the flag stores the save: before the coins, which the claim stores with the transaction.
+  if (!dataModel->IsNoAllAD()) dataModel->SetIsNoAllAD(true);
+  if (const auto bundle = NoAdLadder::BundleOf(order.key); bundle && bundle->coins > 0) {
+    dataModel->GetCoin(CoinReceive::buyNoAdCoin, bundle->coins, order.key);
+  }
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 namespace marvolune {
 
+class IDataModel;
 class IGiftModel;
 class IUsrDataModel;
 struct LoadSceneSignal;
@@ -18,7 +19,8 @@ struct SyncUsrDataSignal;
 // the first open checkout whose grant takes it; its id goes into the save in the same write as the goods, and only
 // then is it acknowledged to the store. Until then the store delivers it again at every launch.
 //
-// In the menu it grants the packs whose offer has ended, since no screen sells them any more.
+// In the menu it grants the packs whose offer has ended, since no screen sells them any more, and what the popups
+// of no ads and VIP sold and closed before the payment came.
 class OrderBook : public Owner {
  public:
   static constexpr char kStartedKey[] = "iap_started_orders";
@@ -48,6 +50,8 @@ class OrderBook : public Owner {
   void OnLoadScene(const std::string& scene);
   void OnWriteFailed();
   bool GrantEndedOffer(const PaidOrder& order);
+  // The no-ads right with its bundle's coins, and VIP, as their popups would: they are closed by now.
+  bool GrantPremium(const PaidOrder& order);
 
   std::vector<Pending> _pending;
   std::vector<Ref<Checkout>> _open;
@@ -58,6 +62,7 @@ class OrderBook : public Owner {
 
   Checkout _endedOffers{*this};
 
+  Inject<IDataModel> dataModel;
   Inject<IGiftModel> giftModel;
   Inject<LoadSceneSignal> loadSceneSignal;
   Inject<IUsrDataModel> usrDataModel;

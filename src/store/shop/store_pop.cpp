@@ -6,6 +6,8 @@
 #include "app/state/gift_model.h"
 #include "app/state/reasons.h"
 #include "app/state/run_model.h"
+#include "app/state/session_model.h"
+#include "app/state/settings.h"
 #include "app/util/player_prefs.h"
 #include "app/util/ui_tool.h"
 #include "data/config/config_model.h"
@@ -25,6 +27,7 @@
 #include "kit/kit.h"
 #include "popups/framework/extra_data.h"
 #include "popups/framework/hint_pop.h"
+#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
@@ -84,6 +87,35 @@ void StorePopView::Init() {
     HookButton(panel, "ReceiveButton", &StorePopView::HideSuccess);
   }
   _countDowns = CallEvery(0, 1, &StorePopView::RefreshCountDowns);
+  InitOfferRows();
+}
+
+void StorePopView::InitOfferRows() {
+  HookButton(_noAd, "NewPriceBtn", &StorePopView::OnNoAd);
+  HookButton(_vip, "GetVipBtn", &StorePopView::OnVip);
+  HookButton(_noAdSuccess, "CloseButton", &StorePopView::HideNoAdSuccess);
+}
+
+void StorePopView::ShowNoAdRow(bool shown, bool purchased, bool christmasSale) {
+  UiTool::ShowIf(_noAd, shown);
+  _noAd->FindBelow("NewPriceBtn")->SetActive(!purchased);
+  _noAd->FindBelow("PurchasedBtn")->SetActive(purchased);
+  _noAd->FindBelow("ChristmasImg")->SetActive(christmasSale);
+  _noAd->FindBelow("Value")->SetActive(false);
+}
+
+void StorePopView::ShowVipRow(bool shown) { UiTool::ShowIf(_vip, shown); }
+
+void StorePopView::ShowNoAdSuccess() {
+  _scroll->object.SetActive(false);
+  _noAdSuccess->SetActive(true);
+  _closeBtn->SetActive(false);
+}
+
+void StorePopView::HideNoAdSuccess() {
+  _noAdSuccess->SetActive(false);
+  _scroll->object.SetActive(!_lock->ActiveSelf());
+  _closeBtn->SetActive(!IsOnMenuTab());
 }
 
 void StorePopView::HookButton(const Ref<Object>& section, const char* name, void (StorePopView::*press)()) {
@@ -404,6 +436,8 @@ void StorePopMediator::Hook() {
     Listen(view->playAdSignal, &StorePopMediator::PlayAd);
     Listen(view->dailyFreeCoinSignal, &StorePopMediator::GetDailyCoin);
     Listen(view->adGetPropsSignal, &StorePopMediator::AdRewardCutStingItem);
+    Listen(view->noAdClickSignal, &StorePopMediator::OpenNoADPop);
+    Listen(view->vipBtnClickSignal, &StorePopMediator::ShowVipPop);
     if (coinUpdate) Listen(*coinUpdate, &StorePopMediator::UpdateUIValues);
     if (diamondUpdate) Listen(*diamondUpdate, &StorePopMediator::UpdateUIValues);
     if (redDotAnswer) Listen(*redDotAnswer, &StorePopMediator::RedDot);
@@ -415,7 +449,7 @@ void StorePopMediator::Hook() {
         LoadingTimeOut();
       });
     }
-    if (iapModel) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
+    if (iapModel) _checkout.Open([this](const PaidOrder& order) { return GrantOffers(order) || Grant(order); });
   }
   UpdateUI();
 }
@@ -426,6 +460,8 @@ void StorePopMediator::Unhook(bool announce) {
   for (Signal<std::string>* signal : {&view->buyItemSignal, &view->playAdSignal}) Unlisten(*signal);
   Unlisten(view->dailyFreeCoinSignal);
   Unlisten(view->adGetPropsSignal);
+  Unlisten(view->noAdClickSignal);
+  Unlisten(view->vipBtnClickSignal);
   if (coinUpdate) Unlisten(*coinUpdate);
   if (diamondUpdate) Unlisten(*diamondUpdate);
   if (redDotAnswer) Unlisten(*redDotAnswer);
@@ -450,7 +486,44 @@ void StorePopMediator::UpdateUI() {
   const bool locked = usrDataModel->GamesCount < kRunsBeforeStore;
   view->ShowLock(locked);
   if (locked) return;
+  UpdateOfferRows();
   UpdateUIValues();
+}
+
+// The other offers' rows show once the game has their screens.
+void StorePopMediator::UpdateOfferRows() {
+  view->ShowNoAdRow(PopupExists(PrefabsPaths::NoAdPop), dataModel->IsNoAllAD(), configModel->ChristmasSale);
+  const bool vipShown = (configModel->ForCheck() || configModel->IsShowVipBtn) && !PlatformSetting::IsHideAndriod();
+  view->ShowVipRow(vipShown && PopupExists(PrefabsPaths::VipPop));
+}
+
+void StorePopMediator::OpenNoADPop() {
+  if (sessionModel) ++sessionModel->OpenNoADPopCount;
+  popSignal->Open(PrefabsPaths::NoAdPop, PopCanvas(), Action([] {}), PopCaching::DontCache);
+}
+
+void StorePopMediator::ShowVipPop() {
+  AnalyticsHelper::ReportVipShow(usrDataModel->usrIapSubscription.contains(ProductConfig::Vip));
+  popSignal->Open(PrefabsPaths::VipPop, PopCanvas(),
+                  VipExtraDataModel{.VipPopType = VipExtraDataModel::VipPopTypes::VipTitle,
+                                    .InterAdType = VipExtraDataModel::InterAdTypes::None,
+                                    .VipShowPositon = VipExtraDataModel::VipShowPositons::ColdStart},
+                  PopCaching::DontCache);
+}
+
+// The older no-ads product, and VIP, whose subscription the purchases already hold: nothing to give but thanks.
+bool StorePopMediator::GrantOffers(const PaidOrder& order) {
+  if (ProductConfig::IsVipProduct(order.productId)) {
+    iapModel->CheckIsVip();
+  } else if (order.key == ProductConfig::NoAd_Android) {
+    LoadingTimeOut();
+    usrDataModel->IsNoAd = true;
+    if (view->object.ActiveInHierarchy()) view->ShowNoAdSuccess();
+  } else {
+    return false;
+  }
+  UpdateUI();
+  return true;
 }
 
 void StorePopMediator::UpdateUIValues() {

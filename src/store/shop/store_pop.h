@@ -30,6 +30,7 @@ class IIAPModel;
 class IPowerModel;
 class IRedDotModel;
 class IRunModel;
+class ISessionModel;
 class IStoreModel;
 class IUsrDataModel;
 struct AddNewGiftInStoreSignal;
@@ -63,6 +64,7 @@ class StorePopView : public PopView {
   Signal<std::string> playAdSignal;  // by placement
   Signal<> dailyFreeCoinSignal, adGetPropsSignal;
   Signal<> shownSignal, closeStorePopSignal;
+  Signal<> noAdClickSignal, vipBtnClickSignal;
 
   BINDER_INJECT void Init() override;
   void Show() override;
@@ -82,6 +84,11 @@ class StorePopView : public PopView {
   void ShowLock(bool locked);
   void ShowFly(PackKind kind);
   void JumpTo(OpenStoreFor section);
+  // The rows that open the other offers: play without ads, with whether it is had, and VIP.
+  void ShowNoAdRow(bool shown, bool purchased, bool christmasSale);
+  void ShowVipRow(bool shown);
+  // The older no-ads product was bought: its thanks stand in place of the shelves.
+  void ShowNoAdSuccess();
   // The menu's page rather than a popup: no close button, and it stays when hidden.
   bool IsOnMenuTab() const { return onMenuTab; }
 
@@ -97,6 +104,8 @@ class StorePopView : public PopView {
   void PostShow() override;
   void OnDestroy() override;
   void HideSuccess();
+  void InitOfferRows();
+  void HideNoAdSuccess();
   void RefreshCountDowns();
   Ref<Object> AdButtonOf(PackKind kind) const;
 
@@ -106,6 +115,8 @@ class StorePopView : public PopView {
   void OnDailyCoin();
   void OnDiamondAd();
   void OnPropAd() { adGetPropsSignal.Dispatch(); }
+  void OnNoAd() { noAdClickSignal.Dispatch(); }
+  void OnVip() { vipBtnClickSignal.Dispatch(); }
 
   BIND_VIEW("CloseBtn") Ref<Object> _closeBtn;
   // Names such as "CoinText" and "NewPriceBtn" repeat from section to section: each is looked up in its own.
@@ -125,6 +136,9 @@ class StorePopView : public PopView {
   BIND_VIEW("BuyDiamondSuccess") Ref<Object> _diamondSuccess;
   BIND_VIEW("BuyPropSuccess") Ref<Object> _propSuccess;
   BIND_VIEW("Lock") Ref<Object> _lock;
+  BIND_VIEW("NoAd") Ref<Object> _noAd;
+  BIND_VIEW("VipPrefab") Ref<Object> _vip;
+  BIND_VIEW("BuyNoAdSuccess") Ref<Object> _noAdSuccess;
   BIND_VIEW("coinflyUIEffect") Ref<Object> _coinFly;
   // In the order of `GiftSections::Section`.
   BIND_VIEWS("GiftsContents", "SummerGiftsContents", "HalloweenGiftsContents", "ChrismasGiftsContents",
@@ -163,6 +177,10 @@ class StorePopMediator : public Mediator<StorePopView> {
   void GetIAPInfo();
   void UpdateUIValues();
   void ReInitStore();
+  void UpdateOfferRows();
+  void OpenNoADPop();
+  void ShowVipPop();
+  bool GrantOffers(const PaidOrder& order);
 
   void BuyItem(const std::string& key);
   bool Grant(const PaidOrder& order);
@@ -197,6 +215,7 @@ class StorePopMediator : public Mediator<StorePopView> {
   Inject<IPowerModel> powerModel;
   Inject<IRedDotModel> redDotModel;
   Inject<IRunModel> runModel;
+  Inject<ISessionModel> sessionModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<CloseStorePopSignal> closeStorePop;

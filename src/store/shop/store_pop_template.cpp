@@ -131,6 +131,52 @@ void AddGiftSection(std::vector<Node>& parts, std::string name, std::optional<Wo
   parts.push_back(Column(std::move(name), {}, {.gap = 0, .justify = Justify::Start}).Inactive());
 }
 
+// A row that opens another offer: its icon, its words and its button, with what shows once it is had.
+Node OfferRow(std::string name, Id icon, Color tint, Words title, Words note, Node button, std::vector<Node> extras) {
+  Node words = Column({Label("TitleText", std::move(title), type::kLabel.Sized(28).Tinted(tint)),
+                       Label("NoteText", std::move(note), type::kNote.Wrapped())},
+                      {.gap = space::kXs / 2});
+  Node row =
+      Row(std::move(name), {kit::Icon(icon, size::kIconL, tint), Grow(words), std::move(button)},
+          {.gap = space::kS, .padding = Insets::Sides(space::kM, space::kS), .direction = RowDirection::Reading});
+  Node card = On(surface::kFeatured, std::move(row));
+  card.Add(std::move(extras));
+  return card;
+}
+
+// The offer of play without ads; hidden until the game sells it.
+Node NoAdRow() {
+  Node purchased = Row("PurchasedBtn",
+                       {kit::Icon(Id::Check, size::kIconS, color::kGreen),
+                        Label("Text", Term("NoAdPop/Purchased"), type::kLabel.Tinted(color::kGreen))},
+                       {.gap = space::kXs, .direction = RowDirection::Reading})
+                       .Inactive();
+  Node value = Floating(kit::Tag("Value", "-50%", color::kDanger)).Anchor(anchor::kTopRight).Inactive();
+  Node christmas = Floating(Shape("ChristmasImg", surface::Neon(color::kDanger))).Stretch().Inactive();
+  Node button = PrimaryButton("NewPriceBtn", Term("StorePop/Offer"), {.scale = Scale::Small});
+  Node row = OfferRow("NoAd", Id::NoAds, color::kMagenta, Term("StorePop/NoAds"), Term("StorePop/NoAdsNote"),
+                      Column("Buttons", {button, purchased}), {christmas, value});
+  return row.Inactive();
+}
+
+// The VIP subscription, where the build and the configuration show it.
+Node VipRow() {
+  Node button = RewardButton("GetVipBtn", Term("StorePop/GetVip"), {.icon = Id::Crown, .scale = Scale::Small});
+  return Column("VipPrefab", {OfferRow("Vip", Id::Crown, color::kGold, Term("StorePop/Vip"), Term("StorePop/VipNote"),
+                                       std::move(button), {})})
+      .Inactive();
+}
+
+// What buying the older no-ads product brings.
+Node NoAdSuccessPanel() {
+  Node prize = kit::Icon(Id::NoAds, size::kIconXl * 0.75f, color::kMagenta);
+  return Popup("BuyNoAdSuccess", Term("StorePop/Success"),
+               {prize, Body("Text", Term("StorePop/NoAdsBought")),
+                PrimaryButton("CloseButton", Term("NoAdPop/Ok"), {.scale = Scale::Large})},
+               {.closeName = ""})
+      .Inactive();
+}
+
 std::vector<Node> GiftShelves() {
   std::vector<Node> parts;
   AddGiftSection(parts, "GiftsContents", std::nullopt);
@@ -180,6 +226,8 @@ Node StorePopTemplate() {
            Banner("FirstBuyPropPanel", Term("StorePop/FirstDouble")), PackGrid("PropGridPanel")}) {
     shelfParts.push_back(std::move(part));
   }
+  shelfParts.push_back(VipRow());
+  shelfParts.push_back(NoAdRow());
   shelfParts.push_back(BeginnerEntryTemplate());
   for (Node& part : GiftShelves()) shelfParts.push_back(std::move(part));
   Node shelves = ScrollColumn("MainScrollView", std::move(shelfParts), space::kM);
@@ -191,7 +239,7 @@ Node StorePopTemplate() {
   return Layer("StorePop",
                {Backdrop(), page, flyCoins, flyDiamonds, loading, SuccessPanel("BuyCoinSuccess", Id::Coin, "CoinText"),
                 SuccessPanel("BuyDiamondSuccess", Id::Diamond, "DiamondText"),
-                SuccessPanel("BuyPropSuccess", Id::StingProp, "PropText")})
+                SuccessPanel("BuyPropSuccess", Id::StingProp, "PropText"), NoAdSuccessPanel()})
       .With<StorePopView>();
 }
 

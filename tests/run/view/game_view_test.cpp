@@ -199,8 +199,9 @@ TEST_F(GameViewTest, TheReviveOfferCountsDownAndStaysUpWhenPressed) {
   driver->Tap("ReviveButton");
   EXPECT_EQ(revive.Count(), 1);
   EXPECT_TRUE(Shown("Revive"));
-  // The no-ads offer opens a screen that isn't built yet, so it stays out of sight.
   view->UpdateNoADPanelRevive(true);
+  EXPECT_TRUE(Shown("Revive/Panel/NoAd"));
+  view->UpdateNoADPanelRevive(false);
   EXPECT_FALSE(Shown("Revive/Panel/NoAd"));
 }
 

@@ -1,0 +1,173 @@
+#include "store/offers/no_ad_pop.h"
+
+#include "app/state/session_model.h"
+#include "data/config/config_model.h"
+#include "data/save/usr_data_model.h"
+#include "kit/kit.h"
+#include "popups/framework/pop_signals.h"
+#include "services/purchases/iap_model.h"
+#include "store/offers/bindings.h"
+#include "store/offers/iap_success_pop.h"
+#include "store/offers/vip_pop.h"
+#include "support/popup_test.h"
+
+namespace marvolune {
+namespace {
+
+class OfferStage : public Context {
+  void MapBindings() override { BindOfferPops(*this); }
+};
+
+class OfferStageBootstrap : public ContextView {
+  void OnAwake() override { StartContext<OfferStage>(); }
+};
+
+struct NoAdPopTest : PopupTest {
+  void SetUp() override {
+    BootRoot();
+    driver.emplace(*host);
+    ASSERT_TRUE(RunUntil([] { return Get<IIAPModel>().IsIAPReady; }));
+    canvas = kit::Screen("Stage", {kit::Backdrop()}).With<OfferStageBootstrap>().Instantiate()->Get<Canvas>();
+    IConfigModel& config = Get<IConfigModel>();
+    config.IsNoAdAddCoin = false;
+    config.ChristmasSale = false;
+    config.NoADDiscount = {10, 20, 35, 50};
+    config.NoADDiscountSessionCount = 3;
+    config.NoADDiscountActiveCount = 2;
+    Usr().LaunchCount = 4;
+    Usr().CurrentNoADPriceIndex = 0;
+    Session().IsAddPriceDiscount = false;
+  }
+  IUsrDataModel& Usr() { return Get<IUsrDataModel>(); }
+  ISessionModel& Session() { return Get<ISessionModel>(); }
+  void OpenOffer() {
+    Open(PrefabsPaths::NoAdPop, Action([this] { ++closed; }));
+  }
+  void Deliver(const std::string& key, const std::string& price) {
+    ProductMetadata metadata;
+    metadata.localizedPriceString = price;
+    Get<ProductMetaDataUpdateSignal>().Dispatch(ProductConfig::IdOf(key), metadata);
+  }
+  int closed = 0;
+};
+
+// The second opening of a launch, with the opening rule at every second: the rule runs as the popup registers and
+// again as it is shown, so the price steps twice, to the third step's, with that step's discount.
+TEST_F(NoAdPopTest, AnOpeningOnTheRuleStepsTwiceAndShowsTheOldPriceOfItsDiscount) {
+  Session().OpenNoADPopCount = 2;
+  OpenOffer();
+  EXPECT_EQ(Usr().CurrentNoADPriceIndex, 2);
+  EXPECT_EQ(driver->TextOf("PurchaseBtn/NewPrice"), "$2.99");
+  EXPECT_EQ(driver->TextOf("OldPrice"), "$ 4.60");  // 2.99 at 35 percent off
+  EXPECT_EQ(driver->TextOf("Rate"), "-35%");
+  EXPECT_FALSE(driver->IsVisible("PurchaseBtnGroup"));
+  Picture("no-ads-single");
+
+  // A late price of another step leaves the charge's price alone; the step on offer writes its own.
+  Deliver("NO_AD_NO2_Android", "$5.99");
+  EXPECT_EQ(driver->TextOf("PurchaseBtn/NewPrice"), "$2.99");
+  Deliver("NO_AD_NO3_Android", "$3.09");
+  EXPECT_EQ(driver->TextOf("PurchaseBtn/NewPrice"), "$3.09");
+  // The first step's price is the price before any discount.
+  Deliver("NO_AD_NO1_Android", "$9.99");
+  EXPECT_EQ(driver->TextOf("OldPrice"), "$9.99");
+
+  driver->Tap("NoAdPop/CloseBtn");
+  RunFor(0.2);
+  EXPECT_EQ(closed, 1) << "the opener hears of the close once";
+  EXPECT_FALSE(driver->IsVisible("NoAdPop"));
+}
+
+TEST_F(NoAdPopTest, NoOldPriceShowsAtTheFirstStepNorForADiscountOfAHundredOrNone) {
+  OpenOffer();
+  EXPECT_EQ(Usr().CurrentNoADPriceIndex, 0);
+  EXPECT_EQ(driver->TextOf("PurchaseBtn/NewPrice"), "$9.99");
+  EXPECT_FALSE(driver->IsVisible("OldPrice"));
+  EXPECT_FALSE(driver->IsVisible("SellRate"));
+  driver->Tap("NoAdPop/CloseBtn");
+  RunFor(0.2);
+
+  Get<IConfigModel>().NoADDiscount = {0, 100};
+  Usr().CurrentNoADPriceIndex = 1;
+  OpenOffer();
+  EXPECT_EQ(driver->TextOf("PurchaseBtn/NewPrice"), "$5.99");
+  EXPECT_FALSE(driver->IsVisible("OldPrice")) << "nothing divides by zero";
+  EXPECT_FALSE(driver->IsVisible("SellRate"));
+  driver->Tap("NoAdPop/CloseBtn");
+  RunFor(0.2);
+
+  Get<IConfigModel>().NoADDiscount = {10};
+  Usr().CurrentNoADPriceIndex = 3;
+  OpenOffer();
+  EXPECT_EQ(driver->TextOf("PurchaseBtn/NewPrice"), "$0.99");
+  EXPECT_FALSE(driver->IsVisible("SellRate")) << "the list has no discount for the step";
+}
+
+// The older product brings the right: the offer opens as bought, and the flag is stored.
+TEST_F(NoAdPopTest, AnOwnerOfTheOlderProductIsShownTheOfferAsBought) {
+  Usr().IsNoAd = true;
+  Usr().IsNoAllAD = false;
+  Get<IConfigModel>().NoADOldUserPriceIndex = 2;
+  OpenOffer();
+  EXPECT_TRUE(Usr().IsNoAllAD);
+  EXPECT_EQ(Usr().CurrentNoADPriceIndex, 2);
+  EXPECT_TRUE(driver->IsVisible("NoAdPop/PurchasedText"));
+  EXPECT_TRUE(driver->IsVisible("NoAdPop/ReceiveBtn"));
+  EXPECT_FALSE(driver->IsVisible("NoAdPop/PurchaseBtn"));
+  driver->Tap("NoAdPop/ReceiveBtn");
+  RunFor(0.2);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(NoAdPopTest, TheBundlesNameTheirCoinsAndPrices) {
+  Get<IConfigModel>().IsNoAdAddCoin = true;
+  OpenOffer();
+  EXPECT_FALSE(driver->IsVisible("NoAdPop/PurchaseBtn"));
+  EXPECT_EQ(driver->TextOf("PurchaseBtn (1)/NewPrice"), "+8000 coins + no ads · $9.99");
+  EXPECT_EQ(driver->TextOf("PurchaseBtn (4)/NewPrice"), "+2000 coins + no ads · $2.99");
+  EXPECT_EQ(driver->TextOf("PurchaseBtn (5)/NewPrice"), "No ads only · $0.99");
+  EXPECT_EQ(Usr().CurrentNoADPriceIndex, 0) << "the bundles have no ladder";
+}
+
+// Shown with its songs, the offer leaves out its title's picture and perks and shows the songs' covers instead.
+TEST_F(NoAdPopTest, TheVipOfferWithSongsShowsTheirCoversInPlaceOfItsTitle) {
+  Open(PrefabsPaths::VipPop, VipExtraDataModel{.VipPopType = VipExtraDataModel::VipPopTypes::VipSong,
+                                               .InterAdType = VipExtraDataModel::InterAdTypes::None});
+  RunFor(1);
+  EXPECT_FALSE(driver->IsVisible("VipPop/VIPLogo"));
+  EXPECT_FALSE(driver->IsVisible("VipPop/TextFrame"));
+  EXPECT_FALSE(driver->IsVisible("VipPop/TrialText"));
+  // Its row of covers is there; this stage has no song list, so no cover comes and none shows as an empty well.
+  EXPECT_TRUE(Object::FindInScene("SongIcons")->ActiveSelf());
+  EXPECT_FALSE(driver->IsVisible("VipPop/SongIcon0"));
+  EXPECT_TRUE(driver->IsVisible("VipPop/SubscripeBtn"));
+  Picture("vip-songs");
+  Heard closed(Get<VipPopCloseSignal>());
+  driver->Tap("VipPop/CloseBtn");
+  RunFor(0.2);
+  EXPECT_EQ(closed.Values(), std::vector{VipExtraDataModel::InterAdTypes::None});
+}
+
+// The welcome is kept and shown again: each showing starts dark, and its dismissal lets the offer's opener go on.
+TEST_F(NoAdPopTest, TheWelcomeRevealsItsButtonLateOnEveryShowingAndHandsBackWhatTheRunWasDoing) {
+  Heard closed(Get<VipPopCloseSignal>());
+  for (int showing = 0; showing < 2; ++showing) {
+    SCOPED_TRACE(showing);
+    Open(IapSuccessPopView::kPath, VipExtraDataModel{.InterAdType = VipExtraDataModel::InterAdTypes::Restart},
+         PopCaching::Cache);
+    EXPECT_FALSE(driver->IsVisible("ProductEffect"));
+    EXPECT_FALSE(driver->IsVisible("SubmitBtn"));
+    RunFor(IapSuccessPopView::kEffectSeconds);
+    EXPECT_TRUE(driver->IsVisible("ProductEffect"));
+    EXPECT_FALSE(driver->IsVisible("SubmitBtn"));
+    RunFor(IapSuccessPopView::kButtonSeconds - IapSuccessPopView::kEffectSeconds);
+    driver->Tap("SubmitBtn");
+    RunFor(0.2);
+    EXPECT_FALSE(driver->IsVisible("IapSuccessPop"));
+    EXPECT_EQ(closed.Values().size(), static_cast<size_t>(showing + 1));
+    EXPECT_EQ(closed.Values().back(), VipExtraDataModel::InterAdTypes::Restart);
+  }
+}
+
+}  // namespace
+}  // namespace marvolune
