@@ -226,9 +226,9 @@ Node StorePopTemplate() {
            Banner("FirstBuyPropPanel", Term("StorePop/FirstDouble")), PackGrid("PropGridPanel")}) {
     shelfParts.push_back(std::move(part));
   }
+  shelfParts.push_back(BeginnerEntryTemplate());
   shelfParts.push_back(VipRow());
   shelfParts.push_back(NoAdRow());
-  shelfParts.push_back(BeginnerEntryTemplate());
   for (Node& part : GiftShelves()) shelfParts.push_back(std::move(part));
   Node shelves = ScrollColumn("MainScrollView", std::move(shelfParts), space::kM);
   Node body = Node("Shelves", {shelves.Stretch(), Lock()});
