@@ -27,6 +27,7 @@
 #include "equipment/shop/daily_coin.h"
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/shop_layout.h"
+#include "equipment/shop/take_out.h"
 #include "equipment/shop/unlock_actions.h"
 #include "kit/kit.h"
 #include "menu/language/global_parameters_model.h"
@@ -102,6 +103,7 @@ void ShopTabView::Init() {
   Listen(_adBtn->onClick, [this] { Press(buyADSignal); });
   Listen(_redeemBtn->onClick, [this] { Press(redeemSignal); });
   for (const Ref<Button>& button : _otherButtons) Listen(button->onClick, [this] { Press(panelSignal); });
+  if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Init();
 }
 
 void ShopTabView::TabShow() {
@@ -249,6 +251,10 @@ void ShopTabView::SetButtonsInteractable(bool interactable) {
   for (const Ref<Button>& button : _btnArea->GetAllBelow<Button>()) button->SetInteractable(interactable);
 }
 
+void ShopTabView::PlayTakeOut(Ref<Object> model, const ItemData& item) {
+  if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Play(std::move(model), item);
+}
+
 float ShopTabView::GridTop() const { return _grid->object.Rectangle().WorldRect().Max().y; }
 
 // The mediator.
@@ -387,6 +393,7 @@ void ShopTabMediator::Equip(const std::string& id) {
   if (_policy->item == PassRewardType::Weapon) syncUsrData->Dispatch();
   view->MoveCheckLogo(id);
   ShowItem(id);
+  TakeOutWeapon(id);
   if (_policy->equipSound) audioInject->Dispatch({.Path = kEquipSound, .OneShot = true});
 }
 
@@ -395,8 +402,19 @@ void ShopTabMediator::Granted(const std::string& id) {
   if (!item) return;
   view->MarkCell(id, true, item->unlock);
   coinUpdate->Dispatch();
-  if (_items->Equip(id)) view->MoveCheckLogo(id);
+  if (_items->Equip(id)) {
+    view->MoveCheckLogo(id);
+    TakeOutWeapon(id);
+  }
   ShowItem(id);
+}
+
+// Only while the page is shown, and only once the model is there to be drawn.
+void ShopTabMediator::TakeOutWeapon(const std::string& id) {
+  if (!_policy->takeOut || !view->object.ActiveInHierarchy()) return;
+  const Ref<LoadMono> previews = LoadMono::Instance();
+  const std::shared_ptr<ItemData> item = _items->Find(id);
+  if (previews && item) view->PlayTakeOut(previews->CurrentShowObject(), *item);
 }
 
 void ShopTabMediator::PressPanel(const std::string& id) {
@@ -506,8 +524,9 @@ Node ButtonArea() {
 }  // namespace
 
 Node ShopTabTemplate(ShopHost host) {
-  Node preview = Node("Preview", {Picture("ShowImage").Size(kPreviewSide, kPreviewSide).Anchor(anchor::kCentre)})
-                     .Height(kPreviewSide);
+  Node picture = Picture("ShowImage").Size(kPreviewSide, kPreviewSide).Anchor(anchor::kCentre);
+  if (host == ShopHost::WeaponTab) picture.Add(TakeOutTemplate(kPreviewSide));
+  Node preview = Node("Preview", {picture}).Height(kPreviewSide);
   Node show = Column("ShowPanel",
                      {preview, Heading("TitleText").With<LocalizedText>(),
                       Body("DescriptionText").With<LocalizedText>(), ButtonArea()},
