@@ -265,8 +265,9 @@ void ShopPopView::ScrollTo(const std::string& id) {
   const Ref<Object> first = _gridContent->Child(0);
   const float offset =
       std::abs(cell->second.object->Rectangle().AnchoredPosition().x - first->Rectangle().AnchoredPosition().x);
-  _grid->ScrollTo(ShopLayout::ScrollTarget(offset, _grid->content->Size().x, _grid->object.Rectangle().Size().x),
-                  kSlideSeconds);
+  const float target = ShopLayout::ScrollTarget(offset, _grid->content->Size().x, _grid->object.Rectangle().Size().x);
+  // Read from the right, the first cell stands at the content's far end.
+  _grid->ScrollTo(ReadingMirror::Forward(_grid->object) < 0 ? _grid->Range() - target : target, kSlideSeconds);
 }
 
 void ShopPopView::PlayCoinFly(Ref<Object> from) {

@@ -118,13 +118,19 @@ void ShopPopMediator::MarkGrid() {
   view->MoveCheckLogo(equipped);
   if (view->HasCell(equipped)) {
     view->MoveCheckFrame(equipped);
-    view->ScrollTo(equipped);
+    StartRoutine(ScrollToEquipped());
     StartPreview(equipped);
     ShowPanels(equipped);
   }
   view->MoveCloseBtn(true);
   view->MoveGrid(true);
   view->SlideDetails(true);
+}
+
+// A frame later, once the grid has laid out its cells.
+Routine ShopPopMediator::ScrollToEquipped() {
+  co_await NextFrame();
+  view->ScrollTo(_items->Equipped());
 }
 
 // Returns at once: the picture follows when the model has loaded, and the previews settle in the order asked.
@@ -179,6 +185,8 @@ void ShopPopMediator::ShowPanels(const std::string& id) {
   state.seasonActive = bpModel->PassRewardSeasonActive(_policy->item, id);
   state.inSaleWindow = TimeTool::InTime(item->rangeTime) == 1;
   UnlockPanels panels = ChooseUnlockPanels(*_policy, *item, state);
+  // A song's reward already says where it is won, in the run's own words for it.
+  if (item->unlock == Unlock::LevelReward && panels.panel == Unlock::LevelReward) panels.limitInfo.reset();
   view->SetClockActive(false);
   const bool festival = Weapons() && !owned && OutsideFestivalWindow(*item);
   if (festival) {

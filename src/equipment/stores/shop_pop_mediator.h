@@ -49,6 +49,7 @@ class ShopPopMediator : public Mediator<ShopPopView> {
 
   bool Weapons() const;
   void MarkGrid();
+  Routine ScrollToEquipped();
   void Select(std::string id);
   Routine ApplySelection(std::string id);
   void ShowPanels(const std::string& id);

@@ -67,7 +67,10 @@ Node GridList(const char* listName) {
       .Height(kGridHeight);
 }
 
-Node Hint(const char* name, const char* term) { return Note(name, Term(term)).With<LocalizedText>(); }
+// Over the run, where a button would open a screen of the menu: words that stand out from the track.
+Node Hint(const char* name, const char* term) {
+  return Label(name, Term(term), type::kNote.Tinted(color::kText).Shadowed()).With<LocalizedText>();
+}
 
 // The words, and the one control of the item's way of unlocking, of one layout.
 std::vector<Node> Details(bool inGame, bool decorations) {
@@ -89,12 +92,14 @@ std::vector<Node> Details(bool inGame, bool decorations) {
               kBandBottom));
   parts.push_back(FromEnd(PriceButton("CoinBtn", marvolune::Icon::Coin, "CoinNumText"), kBandBottom));
   Node progress = Row({Grow(ProgressBar("PlayADSlider")), Label("PlayADSliderText", "0/0")}, {.gap = space::kS});
-  parts.push_back(
-      FromEnd(Column("PlayADPanel",
-                     {Label("PlayADText", Term("WeaponPop/WeaponPop_Watch 3 video(s) to unlock")).With<LocalizedText>(),
-                      progress, AdButton("ADBtn", Term("Gear/WatchAd"), Scale::Small)},
-                     {.gap = space::kXs}),
-              kBandBottom));
+  parts.push_back(FromEnd(Column("PlayADPanel",
+                                 {Label("PlayADText", Term("WeaponPop/WeaponPop_Watch 3 video(s) to unlock"),
+                                        type::kLabel.Wrapped().Shadowed())
+                                      .With<LocalizedText>()
+                                      .Height(64),
+                                  progress, AdButton("ADBtn", Term("Gear/WatchAd"), Scale::Small)},
+                                 {.gap = space::kXs}),
+                          kBandBottom));
   Node clock = Row("Clock", {kit::Icon(marvolune::Icon::Clock, size::kIconS), Label("Text", Words::Name())},
                    {.gap = space::kXs, .justify = Justify::Centre});
   Node limited = Column(
@@ -121,7 +126,9 @@ std::vector<Node> Details(bool inGame, bool decorations) {
     parts.push_back(FromEnd(Hint("SlotMachineArea", "GearStore/SlotMachineHint"), kBandBottom));
     parts.push_back(FromEnd(Hint("BeginnerPack", "GearStore/BeginnerPackHint"), kBandBottom));
     if (decorations) parts.push_back(FromEnd(Hint("RollingMachineArea", "GearStore/RollingMachineHint"), kBandBottom));
-    if (!decorations) parts.push_back(FromEnd(Note("LevelReward").With<LocalizedText>(), kBandBottom));
+    if (!decorations)
+      parts.push_back(FromEnd(
+          Label("LevelReward", {}, type::kNote.Tinted(color::kText).Shadowed()).With<LocalizedText>(), kBandBottom));
   } else {
     parts.push_back(FromEnd(SecondaryButton("SlotMachineBtn", Term("Gear/SlotMachine")), kBandBottom));
     parts.push_back(FromEnd(SecondaryButton("BeginnerPackBtn", Term("Gear/BeginnerPack")), kBandBottom));
@@ -150,9 +157,10 @@ Node ShopPopTemplate(const char* rootName, const char* gridName, bool decoration
   Node closeInGame = CloseButton("CloseBtnInGame").Anchor(anchor::kTopLeft, {kEdge - kOut, -kEdge}).Inactive();
   Node root = Layer(rootName, {Backdrop("Bg"), GridList(gridName), Layer("ShowPanel", std::move(menu)),
                                Layer("ShowPanelInGame", Details(true, decorations)).With<CanvasGroup>().Inactive(),
-                               wallet, coinInGame, CloseButton().Anchor(anchor::kTopLeft, {kEdge, -kEdge}), closeInGame,
+                               CloseButton().Anchor(anchor::kTopLeft, {kEdge, -kEdge}), closeInGame, wallet, coinInGame,
                                GridCell().Inactive(), Layer("coinflyUIEffect")});
-  return root.With<Image>([](Image& ground) { ground.color = color::kGround; });
+  // Its parts stand where their anchors put them: in a language read from the right they change sides.
+  return Mirrored(root.With<Image>([](Image& ground) { ground.color = color::kGround; }));
 }
 
 }  // namespace
