@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "app/clock/time_tool.h"
 #include "app/state/data_model.h"
 #include "app/state/debug_mode.h"
 #include "app/state/gift_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
+#include "engine/locale/locale.h"
 #include "equipment/bindings.h"
 #include "equipment/shop/offer_maps.h"
 #include "kit/kit.h"
@@ -92,6 +94,7 @@ struct ShopPopTest : PopupTest {
     driver.emplace(*host);
     canvas = kit::Screen("Stage", {kit::Backdrop()}).With<StoreStageBootstrap>().Instantiate()->Get<Canvas>();
   }
+  static constexpr double kOpenSeconds = kEaseInSeconds;
   void OpenStore(const char* path) {
     Get<PopSignal>().Open(PopPath<>(path), canvas, PopCaching::DontCache);
     RunFor(kEaseInSeconds);
@@ -135,6 +138,36 @@ TEST_F(ShopPopTest, TheMenuLayoutBuysEquipsAndDrawsTheWeaponThenCloses) {
   driver->WaitGone("WeaponStorePop", 1);
   ASSERT_EQ(closed.Count(), 1);
   EXPECT_EQ(closed.all[0], std::tuple(StoreOpenFrom::Menu, OpenUi::WeaponStore));
+}
+
+// A weapon of an offer that hasn't started counts down to its start, a second at a time from one below, while it is
+// in the preview; when the offer comes on sale, the gift button shows.
+TEST_F(ShopPopTest, AnOfferThatLiesAheadCountsDownThenOpensItsGiftButton) {
+  Get<IStoreModel>().Init(R"({"adSongBox": {}, "weapons": [
+      {"id": "Moonblade", "index": 0, "unlock": 0, "visible": true},
+      {"id": "Ember", "index": 1, "unlock": 7, "visible": true}]})");
+  IGiftModel& gifts = Get<IGiftModel>();
+  const GiftPtr offer = Offer(9, "Ember", {}, true);
+  gifts.Gifts.clear();
+  gifts.FullGiftDic.Add(9, offer);
+  gifts.UnStartGifts.Add(9, TimeTool::CurTime().AddSeconds(kOpenSeconds + 5.5));
+  OpenStore(WeaponStorePopView::kPath);
+
+  driver->Tap("WeaponStorePop/Cell[1]");
+  RunFor(0.35);
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/Gift/LimitedText"));
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/GiftBtn"));
+  EXPECT_EQ(driver->TextOf("WeaponStorePop/Gift/Clock/Text"), Translate("Gift/GiftNormal_Unstart") + " 4s");
+  RunFor(1);
+  EXPECT_EQ(driver->TextOf("WeaponStorePop/Gift/Clock/Text"), Translate("Gift/GiftNormal_Unstart") + " 3s");
+
+  // Its time comes: the offer is on sale, and a moment later the store reads the offers again.
+  gifts.Gifts.push_back(offer);
+  gifts.UnStartGifts.erase(9);
+  RunFor(4.5);
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/Gift/GiftBtn"));
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/Clock"));
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/LimitedText"));
 }
 
 // The tester's key places the day's coins on a locked decoration, only in debug mode.
