@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/rules/theme_rules.h"
 #include "engine/core/format.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
@@ -110,10 +111,8 @@ ShopPopView::Layout ShopPopView::FindLayout(Ref<Object> panel, bool inGame) {
   layout.clockText = layout.clock->GetBelow<Text>("Text");
   layout.limitedText = layout.gift->FindBelow("LimitedText");
   layout.limitedName = layout.limitedText->GetBelow<Text>("GiftNameText");
-  layout.themeIcon = layout.gift->FindBelow("ThemeIcon");
   layout.redeem = find(names.redeem);
   layout.free = find(names.free);
-  layout.freeText = layout.free->GetBelow<LocalizedText>("FreeText");
   layout.battlePass = find("BattlePassArea");
   layout.passBtn = layout.battlePass->FindBelow(names.pass);
   layout.freePassBtn = layout.battlePass->FindBelow(names.freePass);
@@ -344,6 +343,9 @@ void ShopPopView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   const std::string price = Grouped(item.coins);
   layout.coinNum->SetText(price);
   layout.coinLeftNum->SetText(price);
+  if (const Ref<Object> festival = layout.coinBtnLeft->FindBelow("HalloweenIcon")) {
+    festival->SetActive(IsHalloweenTheme(item.theme));
+  }
   layout.adCaption->SetTerm("WeaponPop/WeaponPop_Watch 3 video(s) to unlock");
   layout.adFill->fillAmount = progress.fill;
   layout.adProgressText->SetText(progress.text);

@@ -103,8 +103,8 @@ class ShopPopView : public PopView {
   struct Layout {
     Ref<Object> panel, equipBtn, equippedImg, coinBtn, coinBtnLeft, adPanel, gift, giftBtn, clock, limitedText, redeem,
         free, battlePass, passBtn, freePassBtn, passLimited, slotMachine, beginnerPack, rollingMachine, levelReward,
-        limitInfo, themeIcon;
-    Ref<LocalizedText> title, description, adCaption, limitInfoText, levelRewardText, freeText;
+        limitInfo;
+    Ref<LocalizedText> title, description, adCaption, limitInfoText, levelRewardText;
     Ref<Text> coinNum, coinLeftNum, adProgressText, clockText, giftName, limitedName;
     Ref<Image> adFill;
     std::vector<Slide> slides;
