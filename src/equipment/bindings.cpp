@@ -8,13 +8,30 @@
 #include "equipment/scenes/scene_switch.h"
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/unlock_actions.h"
+#include "equipment/stores/shop_pop.h"
+#include "equipment/stores/shop_pop_mediator.h"
 
 namespace marvolune {
+namespace {
+
+// The weapon and head-decoration stores that the ready screen opens.
+void AddStoreTemplates() {
+  Resources::AddTemplate(WeaponStorePopView::kPath, WeaponStorePopTemplate);
+  Resources::AddTemplate(DecorationPopView::kPath, DecorationPopTemplate);
+}
+
+void BindStores(Context& context) {
+  context.BindMediator<WeaponStorePopView, WeaponStorePopMediator>();
+  context.BindMediator<DecorationPopView, DecorationPopMediator>();
+}
+
+}  // namespace
 
 void AddEquipmentTemplates() {
   Resources::AddTemplate(PrefabsPaths::EquipmentPop, EquipmentPopTemplate);
   Resources::AddTemplate(PrefabsPaths::MemePop, MemePopTemplate);
   Resources::AddTemplate(PrefabsPaths::SceneSwitchCell, SceneSwitchCellTemplate);
+  AddStoreTemplates();
 }
 
 void BindEquipmentMenu(Context& context) {
@@ -22,8 +39,12 @@ void BindEquipmentMenu(Context& context) {
   context.BindMediator<ShopTabView, ShopTabMediator>();
   context.BindMediator<MemePopView, MemePopMediator>();
   context.BindMediator<SceneSwitchContentView, SceneSwitchContentMediator>();
+  BindStores(context);
 }
 
-void BindEquipmentRun(Context& context) { context.BindMediator<MemePopView, MemePopMediator>(); }
+void BindEquipmentRun(Context& context) {
+  context.BindMediator<MemePopView, MemePopMediator>();
+  BindStores(context);
+}
 
 }  // namespace marvolune

@@ -29,6 +29,7 @@
 #include "equipment/shop/daily_coin.h"
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/shop_layout.h"
+#include "equipment/shop/take_out.h"
 #include "equipment/shop/unlock_actions.h"
 #include "kit/kit.h"
 #include "menu/language/global_parameters_model.h"
@@ -108,6 +109,7 @@ void ShopTabView::Init() {
   Listen(_redeemBtn->onClick, [this] { Press(redeemSignal); });
   Listen(_freeBtn->onClick, [this] { followPortalSignal.Dispatch(); });
   for (const Ref<Button>& button : _otherButtons) Listen(button->onClick, [this] { Press(panelSignal); });
+  if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Init();
 }
 
 // The page covers the screens whose small previews draw beside each other, the gift cards' and the pass's: they are
@@ -273,6 +275,10 @@ void ShopTabView::SetButtonsInteractable(bool interactable) {
   for (const Ref<Button>& button : _btnArea->GetAllBelow<Button>()) button->SetInteractable(interactable);
 }
 
+void ShopTabView::PlayTakeOut(Ref<Object> model, const ItemData& item) {
+  if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Play(std::move(model), item);
+}
+
 float ShopTabView::GridTop() const { return _grid->object.Rectangle().WorldRect().Max().y; }
 
 // The mediator.
@@ -414,6 +420,7 @@ void ShopTabMediator::Equip(const std::string& id) {
   if (_policy->item == PassRewardType::Weapon) syncUsrData->Dispatch();
   view->MoveCheckLogo(id);
   ShowItem(id);
+  TakeOutWeapon(id);
   if (_policy->equipSound) audioInject->Dispatch({.Path = kEquipSound, .OneShot = true});
 }
 
@@ -422,7 +429,11 @@ void ShopTabMediator::Granted(const std::string& id) {
   if (!item) return;
   view->MarkCell(id, true, item->unlock);
   coinUpdate->Dispatch();
-  if (_items->Equip(id)) view->MoveCheckLogo(id);
+  if (_items->Equip(id)) {
+    view->MoveCheckLogo(id);
+    // A weapon the follow portal or a code gave has been shown by its popup already.
+    if (!_backFromPop) TakeOutWeapon(id);
+  }
   _backFromPop = false;
   ShowItem(id);
 }
@@ -440,6 +451,14 @@ void ShopTabMediator::OnRedeemSuccessAndClose(const std::string& id, PassRewardT
   if (kind != _policy->item || !_items->Find(id)) return;
   _backFromPop = true;
   Granted(id);
+}
+
+// Only while the page is shown, and only once the model is there to be drawn.
+void ShopTabMediator::TakeOutWeapon(const std::string& id) {
+  if (!_policy->takeOut || !view->object.ActiveInHierarchy()) return;
+  const Ref<LoadMono> previews = LoadMono::Instance();
+  const std::shared_ptr<ItemData> item = _items->Find(id);
+  if (previews && item) view->PlayTakeOut(previews->CurrentShowObject(), *item);
 }
 
 void ShopTabMediator::PressPanel(const std::string& id) {
@@ -549,8 +568,9 @@ Node ButtonArea() {
 }  // namespace
 
 Node ShopTabTemplate(ShopHost host) {
-  Node preview = Node("Preview", {Picture("ShowImage").Size(kPreviewSide, kPreviewSide).Anchor(anchor::kCentre)})
-                     .Height(kPreviewSide);
+  Node picture = Picture("ShowImage").Size(kPreviewSide, kPreviewSide).Anchor(anchor::kCentre);
+  if (host == ShopHost::WeaponTab) picture.Add(TakeOutTemplate(kPreviewSide));
+  Node preview = Node("Preview", {picture}).Height(kPreviewSide);
   Node show = Column("ShowPanel",
                      {preview, Heading("TitleText").With<LocalizedText>(),
                       Body("DescriptionText").With<LocalizedText>(), ButtonArea()},

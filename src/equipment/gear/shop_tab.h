@@ -78,6 +78,8 @@ class ShopTabView : public View, public ITabContent {
   void ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress,
                   const std::string& adCaption);
   void SetButtonsInteractable(bool interactable);
+  // The hand draws the newly equipped weapon, on the weapon page; the model is the one in the preview.
+  void PlayTakeOut(Ref<Object> model, const ItemData& item);
   // Where the finger may turn the preview: anywhere above the grid, in screen pixels from the bottom.
   float GridTop() const;
 
@@ -145,6 +147,7 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   void PopFollowPortal();
   void OnRedeemSuccessAndClose(const std::string& id, PassRewardType kind);
   void TurnPreview();
+  void TakeOutWeapon(const std::string& id);
   void RedDot(int requestId, int place, bool show);
   void DailyCoin(Ref<Object> cell);
   Routine JumpTo(std::string id);

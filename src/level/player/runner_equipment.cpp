@@ -72,6 +72,7 @@ void RunnerEquipment::SwitchWeaponView(const std::string& id, Action shown) {
 
 void RunnerEquipment::SwitchHeadDecoration(const std::string& id) {
   if (id.empty()) return;
+  Log("qwv SwitchHeadDecoration {}", id);
   const DecorationPtr* found = assemblyModel->DecorationDic.Find(id);
   if (!found || !*found || !(*found)->active) return HideDecoration();
   const DecorationData& decoration = **found;

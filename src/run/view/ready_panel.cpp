@@ -73,12 +73,14 @@ void ReadyPanel::MoveForPopup(bool active) {
   _view.isOnOpenPop = !active;
   _gameReadyPanel->SetActive(active);
   const float d = active ? -kPopupSlide : kPopupSlide;
-  SlideBy(_headDecBtn->object, {-d, 0}, kPopupSlideSeconds);
+  // Each goes out past the edge it stands by: the buttons at the sides, the settings at the top, the song's name at
+  // the bottom.
   SlideBy(_weaponStoreBtn->object, {-d, 0}, kPopupSlideSeconds);
+  SlideBy(_memeBtn->object, {-d, 0}, kPopupSlideSeconds);
+  SlideBy(_headDecBtn->object, {d, 0}, kPopupSlideSeconds);
   SlideBy(_gotoCutStingStoreBtn->object, {d, 0}, kPopupSlideSeconds);
   SlideBy(*_setBtn, {0, d}, kPopupSlideSeconds);
-  SlideBy(*_songInfo, {0, d}, kPopupSlideSeconds);
-  SlideBy(_memeBtn->object, {d, 0}, kPopupSlideSeconds);
+  SlideBy(*_songInfo, {0, -d}, kPopupSlideSeconds);
 }
 
 void ReadyPanel::MoveForPropStore(bool active) {

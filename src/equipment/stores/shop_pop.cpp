@@ -1,0 +1,415 @@
+#include "equipment/stores/shop_pop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/rules/theme_rules.h"
+#include "engine/core/format.h"
+#include "engine/render/texture.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/reading_mirror.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "equipment/shop/ad_progress.h"
+#include "equipment/shop/shop_layout.h"
+#include "equipment/shop/take_out.h"
+#include "kit/kit.h"
+#include "popups/framework/pop_exists.h"
+#include "store/item_data.h"
+
+namespace marvolune {
+namespace {
+
+constexpr Color kLockedTint{0.31f, 0.31f, 0.31f, 1};
+constexpr float kCoinFlySeconds = 2;
+
+// The small marks on a cell that say how its item is won.
+constexpr const char* kLogoNames[] = {"CoinLogo", "PlayADLogoRight", "PlayADLogoLeft",
+                                      "FreeLogo", "GiftLogo",        "SlotMachineLogo"};
+std::vector<const char*> LogosOf(Unlock kind) {
+  switch (kind) {
+    case Unlock::Coin: return {"CoinLogo"};
+    case Unlock::Ad: return {"PlayADLogoRight"};
+    case Unlock::CoinOrAd: return {"PlayADLogoLeft", "CoinLogo"};
+    case Unlock::Gift:
+    case Unlock::BeginnerPack: return {"GiftLogo"};
+    case Unlock::Free: return {"FreeLogo"};
+    case Unlock::SlotMachine: return {"SlotMachineLogo"};
+    default: return {};
+  }
+}
+
+// The parts whose names differ between the layouts; in a run, the lucky draws, the pass and the pack only tell.
+struct LayoutNames {
+  const char *redeem, *free, *gift, *slotMachine, *beginnerPack, *rollingMachine, *pass, *freePass;
+};
+constexpr LayoutNames kMenuNames{"RedeemBtn",       "FreeBtn",           "Gift",  "SlotMachineBtn",
+                                 "BeginnerPackBtn", "RollingMachineBtn", "BPbtn", "BPFreebtn"};
+constexpr LayoutNames kGameNames{"RedeemBtnInGame", "FreeBtnInGame",      "GiftInGame",   "SlotMachineArea",
+                                 "BeginnerPack",    "RollingMachineArea", "BPUnlockHint", "BPFreeUnlockHint"};
+
+// The screens that some panels open, which other parts of the game bring: without one, its button stays hidden.
+bool OpensHere(const char* path) { return PopupExists(path); }
+
+}  // namespace
+
+void ShopPopView::Init() {
+  BINDER_PROLOGUE();
+  PopView::Init();
+  _gridItem->SetActive(false);
+  _menu = FindLayout(_menuPanel, false);
+  _game = FindLayout(_gamePanel, true);
+  HookLayout(_menu);
+  HookLayout(_game);
+  _closeInGame = MakeSlide(_closeBtnInGame->object, {kSlide, 0});
+  _gridSlide = MakeSlide(_grid->object.Parent(), {0, kGridSlide});  // with its ground
+  Listen(_closeBtn->onClick, [this] { Close(); });
+  Listen(_closeBtnInGame->onClick, [this] { Close(); });
+  _coinFly->SetActive(false);
+  if (const Ref<TakeOut> takeOut = TakeOutPart()) takeOut->Init();
+}
+
+ShopPopView::Slide ShopPopView::MakeSlide(Ref<Object> target, Vec2 offset) const {
+  return {target, target ? target->Rectangle().AnchoredPosition() : Vec2(0), offset};
+}
+
+void ShopPopView::Move(const Slide& slide, bool in) const {
+  if (!slide.object) return;
+  Vec2 to = slide.home;
+  if (in) to += Vec2(slide.offset.x * ReadingMirror::Forward(*slide.object), slide.offset.y);
+  tween::AnchoredMove(*slide.object, to, kSlideSeconds);
+}
+
+ShopPopView::Layout ShopPopView::FindLayout(Ref<Object> panel, bool inGame) {
+  const LayoutNames& names = inGame ? kGameNames : kMenuNames;
+  Layout layout;
+  layout.panel = panel;
+  auto find = [&](const char* name) { return panel->FindBelow(name); };
+  layout.title = panel->GetBelow<LocalizedText>("TitleText");
+  layout.description = panel->GetBelow<LocalizedText>("DescriptionText");
+  layout.equipBtn = find("EquipBtn");
+  layout.equippedImg = find("EquippedImg");
+  layout.coinBtn = find("CoinBtn");
+  layout.coinBtnLeft = find("CoinBtnLeft");
+  layout.coinNum = layout.coinBtn->GetBelow<Text>("CoinNumText");
+  layout.coinLeftNum = layout.coinBtnLeft->GetBelow<Text>("CoinNumText");
+  layout.adPanel = find("PlayADPanel");
+  layout.adCaption = layout.adPanel->GetBelow<LocalizedText>("PlayADText");
+  layout.adFill = layout.adPanel->GetBelow<Image>("Fill");
+  layout.adProgressText = layout.adPanel->GetBelow<Text>("PlayADSliderText");
+  layout.gift = find(names.gift);
+  layout.giftBtn = layout.gift->FindBelow("GiftBtn");
+  layout.giftName = layout.giftBtn->GetBelow<Text>("GiftNameText");
+  layout.clock = layout.gift->FindBelow("Clock");
+  layout.clockText = layout.clock->GetBelow<Text>("Text");
+  layout.limitedText = layout.gift->FindBelow("LimitedText");
+  layout.limitedName = layout.limitedText->GetBelow<Text>("GiftNameText");
+  layout.redeem = find(names.redeem);
+  layout.free = find(names.free);
+  layout.battlePass = find("BattlePassArea");
+  layout.passBtn = layout.battlePass->FindBelow(names.pass);
+  layout.freePassBtn = layout.battlePass->FindBelow(names.freePass);
+  layout.passLimited = layout.battlePass->FindBelow("BpLimitedOffer");
+  layout.slotMachine = find(names.slotMachine);
+  layout.beginnerPack = find(names.beginnerPack);
+  layout.rollingMachine = find(names.rollingMachine);
+  layout.levelReward = find("LevelReward");
+  if (layout.levelReward) layout.levelRewardText = layout.levelReward->Get<LocalizedText>();
+  layout.limitInfo = find("LimitInfo");
+  layout.limitInfoText = layout.limitInfo->GetBelow<LocalizedText>("Text");
+
+  // Words come in from the start of the line, controls from its end.
+  for (const Ref<Object>& from :
+       std::vector<Ref<Object>>{layout.title->object, layout.description->object, layout.coinBtnLeft}) {
+    layout.slides.push_back(MakeSlide(from, {kSlide, 0}));
+  }
+  for (const Ref<Object>& from :
+       std::vector<Ref<Object>>{layout.equipBtn, layout.equippedImg, layout.coinBtn, layout.adPanel, layout.gift,
+                                layout.redeem, layout.free, layout.battlePass, layout.slotMachine, layout.beginnerPack,
+                                layout.rollingMachine, layout.levelReward, layout.limitInfo}) {
+    if (from) layout.slides.push_back(MakeSlide(from, {-kSlide, 0}));
+  }
+  return layout;
+}
+
+void ShopPopView::HookLayout(Layout& layout) {
+  auto hook = [this](const Ref<Object>& holder, auto handler) {
+    if (!holder) return;
+    if (const Ref<Button> button = holder->Get<Button>() ? holder->Get<Button>() : holder->GetBelow<Button>()) {
+      Listen(button->onClick, handler);
+    }
+  };
+  hook(layout.equipBtn, [this] { equipSignal.Dispatch(currentShowID, false, false); });
+  hook(layout.coinBtn, [this] { Press(buyCoinSignal); });
+  hook(layout.coinBtnLeft, [this] { Press(buyCoinSignal); });
+  hook(layout.adPanel->FindBelow("ADBtn"), [this] { Press(buyADSignal); });
+  hook(layout.giftBtn, [this] { giftBuySignal.Dispatch(); });
+  hook(layout.redeem, [this] { Press(redeemSignal); });
+  hook(layout.free, [this] { followPortalSignal.Dispatch(); });
+  if (&layout == &_menu) {
+    hook(layout.passBtn, [this] { Press(battlePassSignal); });
+    hook(layout.freePassBtn, [this] { Press(battlePassFreeSignal); });
+    hook(layout.slotMachine, [this] { Press(slotMachineSignal); });
+    hook(layout.beginnerPack, [this] { Press(beginnerPackSignal); });
+  }
+}
+
+void ShopPopView::UseLayout(bool inGame) {
+  _inGame = inGame;
+  _menuPanel->SetActive(!inGame);
+  _gamePanel->SetActive(inGame);
+  _powerArea->SetActive(!inGame);
+  _coinArea->SetActive(!inGame);
+  _coinAreaInGame->SetActive(inGame);
+  _closeBtn->SetActive(!inGame);
+  _closeBtnInGame->SetActive(inGame);
+  _bg->SetActive(!inGame);
+  _gridBg->SetActive(!inGame);
+  _inGameGridBg->SetActive(inGame);
+  if (const Ref<Image> ground = object.Get<Image>()) ground->SetEnabled(!inGame);
+}
+
+void ShopPopView::UpdatePower(int power, int maxPower) { _powerText->SetText(Format("{0}/{1}", power, maxPower)); }
+
+void ShopPopView::UpdateCoin(int coins) {
+  for (const Ref<Object>& area : {_coinArea, _coinAreaInGame})
+    area->GetBelow<Text>("CoinText")->SetText(Grouped(coins));
+}
+
+void ShopPopView::BuildGrid(const std::vector<std::shared_ptr<ItemData>>& items) {
+  _cells.clear();
+  _order.clear();
+  for (const Ref<Object>& old : _gridContent->Children()) old->Destroy();
+  if (const Ref<GridLayout> layout = _gridContent->Get<GridLayout>()) {
+    layout->columns = std::max(1, static_cast<int>(std::ceil(items.size() / double(ShopLayout::kGridRows))));
+  }
+  for (const std::shared_ptr<ItemData>& item : items) {
+    const Ref<Object> made = _gridItem->Clone(_gridContent);
+    made->SetActive(true);
+    made->name = "Cell";
+    Cell cell{.object = made,
+              .lockMask = made->FindBelow("GridUnlockBG"),
+              .checkFrame = made->FindBelow("GridCheckFrame"),
+              .checkLogo = made->FindBelow("GridCheckLogo"),
+              .freeCoin = made->FindBelow("FreeCoinBtn"),
+              .coinNumber = made->FindBelow("Coinnumbertext"),
+              .picture = made->GetBelow<Image>("WeaponImage")};
+    cell.freeCoin->SetActive(false);
+    cell.coinNumber->SetActive(false);
+    cell.checkFrame->SetActive(false);
+    cell.checkLogo->SetActive(false);
+    // Its corner of the cell only: a press at the cell's middle still chooses the item.
+    for (const Ref<Graphic>& graphic : cell.freeCoin->GetAllBelow<Graphic>()) graphic->raycastMargin = 0;
+    if (const Ref<Button> coins = cell.freeCoin->Get<Button>()) {
+      const Ref<Object> from = made, button = cell.freeCoin, number = cell.coinNumber;
+      Listen(coins->onClick, [this, from, button, number] {
+        number->SetActive(true);
+        button->SetActive(false);
+        PlayCoinFly(from);
+        dailyCoinSignal.Dispatch(from);
+      });
+    }
+    for (const char* logo : kLogoNames) cell.logos[logo] = made->FindBelow(logo);
+    const std::string id = item->id;
+    if (const Ref<Button> press = made->Get<Button>()) {
+      Listen(press->onClick, [this, id] { showItemSignal.Dispatch(id); });
+    }
+    _cells[id] = std::move(cell);
+    _order.push_back(id);
+  }
+}
+
+std::vector<std::string> ShopPopView::CellIds() const { return _order; }
+
+void ShopPopView::MarkCell(const std::string& id, bool owned, Unlock kind) {
+  const auto cell = _cells.find(id);
+  if (cell == _cells.end()) return;  // blocked or retired: it has no cell
+  cell->second.lockMask->SetActive(!owned);
+  for (auto& [name, logo] : cell->second.logos) logo->SetActive(false);
+  if (owned) return;
+  for (const char* name : LogosOf(kind)) cell->second.logos[name]->SetActive(true);
+}
+
+void ShopPopView::SetCellPicture(const std::string& id, TexturePtr texture) {
+  const auto cell = _cells.find(id);
+  if (cell != _cells.end() && texture) cell->second.picture->SetTexture(std::move(texture));
+}
+
+void ShopPopView::MoveCheckFrame(const std::string& id) {
+  for (auto& [cellId, cell] : _cells) cell.checkFrame->SetActive(cellId == id);
+}
+
+void ShopPopView::MoveCheckLogo(const std::string& id) {
+  for (auto& [cellId, cell] : _cells) cell.checkLogo->SetActive(cellId == id);
+}
+
+void ShopPopView::UpdateDailyCoin(const std::string& id, bool show) {
+  for (auto& [cellId, cell] : _cells) {
+    const bool here = show && cellId == id;
+    cell.freeCoin->SetActive(here);
+    if (here) cell.coinNumber->SetActive(false);
+  }
+}
+
+void ShopPopView::ScrollTo(const std::string& id) {
+  const auto cell = _cells.find(id);
+  if (cell == _cells.end() || _gridContent->ChildCount() == 0) return;
+  const Ref<Object> first = _gridContent->Child(0);
+  const float offset =
+      std::abs(cell->second.object->Rectangle().AnchoredPosition().x - first->Rectangle().AnchoredPosition().x);
+  const float target = ShopLayout::ScrollTarget(offset, _grid->content->Size().x, _grid->object.Rectangle().Size().x);
+  // Read from the right, the first cell stands at the content's far end.
+  _grid->ScrollTo(ReadingMirror::Forward(_grid->object) < 0 ? _grid->Range() - target : target, kSlideSeconds);
+}
+
+void ShopPopView::PlayCoinFly(Ref<Object> from) {
+  constexpr int kCoins = 6;
+  constexpr float kFlightSeconds = 0.6f, kStagger = 0.05f;
+  const Ref<Object> area = _inGame ? _coinAreaInGame : _coinArea;
+  if (!from || !area) return;
+  _coinFly->SetActive(true);
+  const Vec3 start = from->Position(), end = area->Position();
+  const Node coin = kit::Icon("FlyingCoin", marvolune::Icon::Coin, kit::size::kIconM);
+  for (int i = 0; i < kCoins; ++i) {
+    const Ref<Object> made = coin.Instantiate(_coinFly);
+    const float spread = (i - kCoins / 2) * kit::space::kS;
+    made->SetPosition(start + Vec3(spread, spread * 0.5f, 0));
+    tween::Move(*made, end, kFlightSeconds).Delayed(i * kStagger).OnComplete([made] {
+      if (made) made->Destroy();
+    });
+  }
+  const Ref<Object> fly = _coinFly;
+  CallAfter(kCoinFlySeconds, [fly] {
+    if (fly) fly->SetActive(false);
+  });
+}
+
+void ShopPopView::ShowDescription(const ItemData& item) {
+  Current().title->SetTerm(item.name);
+  Current().description->SetTerm(item.desc);
+}
+
+void ShopPopView::ShowPreview(std::shared_ptr<RenderTexture> texture, bool owned) {
+  if (texture) _previewImage->SetTexture(std::move(texture));
+  SetPreviewTint(owned);
+}
+
+void ShopPopView::SetPreviewTint(bool owned) { _previewImage->color = owned ? kWhite : kLockedTint; }
+
+void ShopPopView::ShowEquipped(bool equipped) {
+  Current().equipBtn->SetActive(!equipped);
+  Current().equippedImg->SetActive(equipped);
+}
+
+void ShopPopView::ShowLimitInfo(std::optional<std::string> term) {
+  Layout& layout = Current();
+  layout.limitInfo->SetActive(term.has_value());
+  if (term) layout.limitInfoText->SetTerm(*term);
+}
+
+void ShopPopView::ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress) {
+  for (Layout* layout : {&_menu, &_game}) {
+    const bool here = layout == &Current();
+    const std::optional<Unlock> kind = here ? panels.panel : std::nullopt;
+    auto shows = [&](Unlock k) { return kind == k; };
+    layout->equipBtn->SetActive(here && panels.equipButton);
+    layout->equippedImg->SetActive(here && panels.equippedMark);
+    layout->coinBtn->SetActive(shows(Unlock::Coin));
+    layout->coinBtnLeft->SetActive(shows(Unlock::CoinOrAd));
+    layout->adPanel->SetActive(here && panels.adPanel);
+    layout->gift->SetActive(shows(Unlock::Gift));
+    layout->redeem->SetActive(shows(Unlock::Redeem));
+    layout->free->SetActive(shows(Unlock::Free) && (_inGame || OpensHere("Prefabs/pop/FollowPortalPop")));
+    layout->battlePass->SetActive(here && panels.battlePassArea);
+    layout->passBtn->SetActive(panels.passButton && (_inGame || OpensHere("Prefabs/pop/BpPurchasePop")));
+    layout->freePassBtn->SetActive(panels.freePassButton);
+    layout->passLimited->SetActive(panels.passLimitedMark);
+    layout->slotMachine->SetActive(shows(Unlock::SlotMachine) && (_inGame || OpensHere("Prefabs/pop/SlotMachinePop")));
+    layout->beginnerPack->SetActive(shows(Unlock::BeginnerPack) &&
+                                    (_inGame || OpensHere("Prefabs/pop/BeginnerPackPop")));
+    if (layout->rollingMachine) layout->rollingMachine->SetActive(shows(Unlock::RollingMachine));
+    if (layout->levelReward) layout->levelReward->SetActive(shows(Unlock::LevelReward));
+    if (!here) layout->limitInfo->SetActive(false);
+  }
+  Layout& layout = Current();
+  ShowLimitInfo(panels.limitInfo);
+  const std::string price = Grouped(item.coins);
+  layout.coinNum->SetText(price);
+  layout.coinLeftNum->SetText(price);
+  if (const Ref<Object> festival = layout.coinBtnLeft->FindBelow("HalloweenIcon")) {
+    festival->SetActive(IsHalloweenTheme(item.theme));
+  }
+  layout.adCaption->SetTerm("WeaponPop/WeaponPop_Watch 3 video(s) to unlock");
+  layout.adFill->fillAmount = progress.fill;
+  layout.adProgressText->SetText(progress.text);
+  if (item.unlock == Unlock::LevelReward && layout.levelRewardText) {
+    layout.levelRewardText->SetTerm("LevelReward/" + item.id);
+  }
+}
+
+void ShopPopView::IsGiftLimited(bool inGift) {
+  Current().giftBtn->SetActive(inGift);
+  Current().limitedText->SetActive(!inGift);
+  (_inGame ? _menu : _game).limitedText->SetActive(false);
+}
+
+void ShopPopView::SetClockActive(bool active) {
+  _menu.clock->SetActive(active);
+  _game.clock->SetActive(active);
+}
+
+void ShopPopView::SetClockText(const std::string& text) {
+  _menu.clockText->SetText(text);
+  _game.clockText->SetText(text);
+}
+
+void ShopPopView::SetGiftName(const std::string& term) {
+  for (Layout* layout : {&_menu, &_game}) {
+    if (const Ref<LocalizedText> name = layout->giftName->object.Get<LocalizedText>()) name->SetTerm(term);
+    if (const Ref<LocalizedText> name = layout->limitedName->object.Get<LocalizedText>()) name->SetTerm(term);
+  }
+}
+
+void ShopPopView::SlideDetails(bool in) {
+  for (const Slide& slide : Current().slides) Move(slide, in);
+}
+
+void ShopPopView::MoveCloseBtn(bool in) { Move(_closeInGame, in); }
+
+void ShopPopView::MoveGrid(bool in) { Move(_gridSlide, in); }
+
+void ShopPopView::SetButtonsInteractable(bool interactable) {
+  if (const Ref<CanvasGroup> group = _gamePanel->Get<CanvasGroup>()) group->interactable = interactable;
+}
+
+float ShopPopView::GridTop() const { return _gridSlide.home.y + kGridSlide + _gridSlide.object->Rectangle().Size().y; }
+
+Ref<TakeOut> ShopPopView::TakeOutPart() const { return _menuPanel->GetBelow<TakeOut>(); }
+
+Ref<Canvas> ShopPopView::HostCanvas() const { return object.GetAbove<engine::Canvas>(); }
+
+void ShopPopView::Close() {
+  if (_closing) return;
+  _closing = true;
+  MoveCloseBtn(false);
+  MoveGrid(false);
+  for (Layout* layout : {&_menu, &_game}) {
+    for (const Slide& slide : layout->slides) Move(slide, false);
+  }
+  StartRoutine(FinishClose());
+}
+
+Routine ShopPopView::FinishClose() {
+  co_await Seconds(kSlideSeconds);
+  closeSignal.Dispatch();
+  object.Destroy();
+}
+
+}  // namespace marvolune

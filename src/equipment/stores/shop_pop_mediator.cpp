@@ -1,0 +1,418 @@
+#include "equipment/stores/shop_pop_mediator.h"
+
+#include "app/clock/time_tool.h"
+#include "app/rules/theme_rules.h"
+#include "app/signals/app_signals.h"
+#include "app/sound/audio_inject.h"
+#include "app/state/bp_model.h"
+#include "app/state/data_model.h"
+#include "app/state/debug_mode.h"
+#include "app/state/gift_model.h"
+#include "app/state/run_model.h"
+#include "app/util/res_finder.h"
+#include "data/save/save_records.h"
+#include "data/save/save_signals.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/locale/locale.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "equipment/preview/load_mono.h"
+#include "equipment/shop/ad_progress.h"
+#include "equipment/shop/daily_coin.h"
+#include "equipment/shop/gift_clock.h"
+#include "equipment/shop/shop_items.h"
+#include "equipment/shop/take_out.h"
+#include "equipment/shop/unlock_actions.h"
+#include "menu/language/global_parameters_model.h"
+#include "popups/framework/pop_signals.h"
+#include "popups/red_dots/red_dot_model.h"
+#include "store/assembly_model.h"
+#include "store/power_model.h"
+#include "store/store_model.h"
+#include "store/store_signals.h"
+
+namespace marvolune {
+namespace {
+
+constexpr float kTurnDegreesPerPixel = 0.5f;
+constexpr double kOfferRefreshSeconds = 1.5;
+constexpr const char* kEquipSound = "Audio/sound/sfx_weapon.mp3";
+constexpr const char* kCoinBurstSound = "Audio/sound/sfx_coin_explode.mp3";
+constexpr const char* kCoinReceiveSound = "Audio/sound/sfx_coin_receive.mp3";
+constexpr int kCoinReceives = 8;
+constexpr double kFirstReceive = 0.7, kReceiveStep = 0.05;
+constexpr int kShopBadges = RedDotConfig::WeaponStoreCoin | RedDotConfig::LaunchCoin;
+constexpr const char* kStartsTerm = "Gift/GiftNormal_Unstart";
+
+// The popups that other parts of the game bring, opened only while they exist.
+constexpr const char* kPassPurchase = "Prefabs/pop/BpPurchasePop";
+constexpr const char* kSlotMachine = "Prefabs/pop/SlotMachinePop";
+constexpr const char* kBeginnerPack = "Prefabs/pop/BeginnerPackPop";
+constexpr const char* kFollowPortal = "Prefabs/pop/FollowPortalPop";
+
+}  // namespace
+
+ShopPopMediator::~ShopPopMediator() = default;
+
+bool ShopPopMediator::Weapons() const { return _policy->item == PassRewardType::Weapon; }
+
+void ShopPopMediator::OnRegister() {
+  _policy = &PolicyOf(view->host);
+  _items = Weapons() ? WeaponItems(*storeModel, *usrDataModel, *dataModel)
+                     : DecorationItems(*assemblyModel, *usrDataModel, *dataModel);
+  _actions = std::make_unique<UnlockActions>(*this, *_policy, *_items);
+  view->Init();
+  view->UseLayout(runModel->CurScene() == GameScene::Game);
+  view->currentShowID = _items->Equipped();
+  view->BuildGrid(_items->Listed());
+  MarkGrid();
+
+  Listen(view->showItemSignal, &ShopPopMediator::Select);
+  Listen(view->equipSignal, &ShopPopMediator::Equip);
+  Listen(view->buyCoinSignal, [this](const std::string& id) { _actions->BuyByCoin(id, view->HostCanvas()); });
+  Listen(view->buyADSignal, [this](const std::string& id) { _actions->BuyByAd(id, view->HostCanvas()); });
+  Listen(view->redeemSignal, [this](const std::string&) { _actions->OpenRedeemGuide(); });
+  Listen(view->giftBuySignal, &ShopPopMediator::ShowGiftPop);
+  Listen(view->followPortalSignal, [this] { _actions->OpenIfExists(kFollowPortal, view->HostCanvas()); });
+  Listen(view->battlePassSignal, &ShopPopMediator::BattlePass);
+  Listen(view->battlePassFreeSignal, &ShopPopMediator::BattlePassFree);
+  Listen(view->slotMachineSignal,
+         [this](const std::string&) { _actions->OpenIfExists(kSlotMachine, view->HostCanvas()); });
+  Listen(view->beginnerPackSignal,
+         [this](const std::string&) { _actions->OpenIfExists(kBeginnerPack, view->HostCanvas()); });
+  Listen(view->dailyCoinSignal, &ShopPopMediator::DailyCoin);
+  Listen(view->closeSignal, &ShopPopMediator::ClosePop);
+  Listen(_actions->granted, &ShopPopMediator::Granted);
+  Listen(_actions->adWatched, [this](const std::string& id) { ShowPanels(id); });
+  Listen(*redDots, &ShopPopMediator::RedDot);
+  Listen(*storePopClose, [this] { RefreshCoins(); });
+  Listen(*reCheckGift, &ShopPopMediator::ReCheckGift);
+  Listen(*redeemReward, &ShopPopMediator::Redeemed);
+
+  RefreshCoins();
+  view->UpdatePower(powerModel->CurPower(), powerModel->MaxPower());
+  if (Weapons()) PickDailyCoin();
+  if (!view->InGame()) redDotModel->Request(kShopBadges);
+  BuildOffers();
+  ++dataModel->GetAdReport(Weapons() ? ADRewardType::weapon : ADRewardType::decoration).showTimes;
+}
+
+// Every cell's picture and marks; the equipped item stands in the preview, and the store slides in.
+void ShopPopMediator::MarkGrid() {
+  const std::string equipped = _items->Equipped();
+  const std::shared_ptr<ModelImgeUsing> baked = ResFinder::modelImgeUsing();
+  const Ref<LoadMono> previews = LoadMono::Instance();
+  for (const std::shared_ptr<ItemData>& item : _items->Listed()) {
+    if (!view->HasCell(item->id)) continue;
+    TexturePtr picture = baked ? baked->GetTexture(item->id) : nullptr;
+    if (!picture && previews) picture = previews->GetGoAndTexture(*item)->Item3();
+    view->SetCellPicture(item->id, picture);
+    const bool owned = _items->Owned(item->id);
+    view->MarkCell(item->id, owned, item->unlock);
+    usrDataModel->UsrShopBuyCount[item->id];  // an entry for each listed item, 0 at first
+  }
+  view->MoveCheckLogo(equipped);
+  if (view->HasCell(equipped)) {
+    view->MoveCheckFrame(equipped);
+    StartRoutine(ScrollToEquipped());
+    StartPreview(equipped);
+    ShowPanels(equipped);
+  }
+  view->MoveCloseBtn(true);
+  view->MoveGrid(true);
+  view->SlideDetails(true);
+}
+
+// A frame later, once the grid has laid out its cells.
+Routine ShopPopMediator::ScrollToEquipped() {
+  co_await NextFrame();
+  view->ScrollTo(_items->Equipped());
+}
+
+// Returns at once: the picture follows when the model has loaded, and the previews settle in the order asked.
+void ShopPopMediator::StartPreview(const std::string& id) {
+  const std::shared_ptr<ItemData> item = _items->Find(id);
+  if (!item) return;
+  const Ref<LoadMono> previews = LoadMono::Instance();
+  view->ShowPreview(previews ? previews->ShowItemTexture(*item) : nullptr, _items->Owned(id));
+  view->ShowDescription(*item);
+  _lastPreviewId = std::exchange(_currentId, id);
+}
+
+void ShopPopMediator::Select(std::string id) {
+  if (_applying || !_items->Find(id)) return;
+  Log("qwv select {}", id);
+  view->currentShowID = id;
+  StartPreview(id);
+  if (view->InGame()) {
+    if (Weapons()) {
+      surpriseWeapon->Dispatch(_lastPreviewId, _currentId);
+    } else {
+      surpriseDecoration->Dispatch(_lastPreviewId, _currentId);
+    }
+  } else if (const GiftPtr offer = _offers.TakeAutoOffer(id)) {
+    giftModel->OpenGiftPop(offer, false, view->HostCanvas());
+  }
+  view->MoveCheckFrame(id);
+  if (Weapons()) {
+    switchWeapon->Dispatch(id);
+  } else {
+    selectDecoration->Dispatch(id);
+  }
+  _applying = true;
+  StartRoutine(ApplySelection(id));
+}
+
+Routine ShopPopMediator::ApplySelection(std::string id) {
+  view->SetButtonsInteractable(false);
+  view->SlideDetails(false);
+  co_await Seconds(ShopPopView::kSlideSeconds);
+  ShowPanels(id);
+  view->SlideDetails(true);
+  view->SetButtonsInteractable(true);
+  _applying = false;
+}
+
+void ShopPopMediator::ShowPanels(const std::string& id) {
+  const std::shared_ptr<ItemData> item = _items->Find(id);
+  if (!item) return;
+  const bool owned = _items->Owned(id);
+  PreviewedItem state{.owned = owned, .equipped = _items->Equipped() == id, .inGame = view->InGame()};
+  state.seasonActive = bpModel->PassRewardSeasonActive(_policy->item, id);
+  state.inSaleWindow = TimeTool::InTime(item->rangeTime) == 1;
+  UnlockPanels panels = ChooseUnlockPanels(*_policy, *item, state);
+  // A song's reward already says where it is won, in the run's own words for it.
+  if (item->unlock == Unlock::LevelReward && panels.panel == Unlock::LevelReward) panels.limitInfo.reset();
+  view->SetClockActive(false);
+  const bool festival = Weapons() && !owned && OutsideFestivalWindow(*item);
+  if (festival) {
+    panels = UnlockPanels{.panel = Unlock::Gift, .limitInfo = panels.limitInfo};
+  } else if (!owned) {
+    view->IsGiftLimited(IsInGift(id));
+  }
+  globalParameters->times = item->adTimes;
+  view->ShowPanels(panels, *item, AdProgressOf(usrDataModel->UsrShopBuyCount[id], item->adTimes));
+  if (festival) view->IsGiftLimited(false);
+  if (!owned) SetTheme(id);
+}
+
+bool ShopPopMediator::OutsideFestivalWindow(const ItemData& item) {
+  const WeaponPtr* weapon = storeModel->WeaponDic.Find(item.id);
+  if (!weapon || !*weapon || !(*weapon)->limitedOffer) return false;
+  const bool festival = view->InGame() ? item.theme == Theme::Halloween : IsHalloweenTheme(item.theme);
+  if (!festival || item.rangeTime.size() < 2) return false;
+  const int64_t now = TimeTool::CurTotleSecond();
+  if (now < item.rangeTime[0]) {
+    view->SetClockActive(true);
+    StartRoutine(CountDown(item.rangeTime[0] - now, item.id));
+    return true;
+  }
+  return now > item.rangeTime[1];
+}
+
+void ShopPopMediator::Equip(const std::string& id, bool fromBuy, bool isFree) {
+  if (!_items->Owned(id)) return;
+  if (Weapons() && view->InGame()) {
+    usrDataModel->CurrentWeapon = id;
+    equipWeapon->Dispatch(id, fromBuy, isFree);  // the runner saves it and draws it
+  } else {
+    _items->Equip(id);
+  }
+  view->ShowEquipped(true);
+  view->ShowLimitInfo(std::nullopt);
+  view->MoveCheckLogo(id);
+  if (Weapons() && !view->InGame() && !_backFromPop) {
+    const Ref<LoadMono> previews = LoadMono::Instance();
+    const std::shared_ptr<ItemData> item = _items->Find(_currentId);
+    if (const Ref<TakeOut> takeOut = view->TakeOutPart(); takeOut && previews && item) {
+      takeOut->Play(previews->CurrentShowObject(), *item);
+    }
+  }
+  _backFromPop = false;
+  if (!fromBuy) audioInject->Dispatch({.Path = kEquipSound, .OneShot = true});
+}
+
+void ShopPopMediator::Granted(const std::string& id) {
+  const std::shared_ptr<ItemData> item = _items->Find(id);
+  if (!item) return;
+  view->MarkCell(id, true, item->unlock);
+  view->SetPreviewTint(true);
+  RefreshCoins();
+  if (coinUpdate) coinUpdate->Dispatch();
+  ShowPanels(id);
+  Equip(id, true, item->unlock == Unlock::Free);
+}
+
+void ShopPopMediator::RefreshCoins() { view->UpdateCoin(dataModel->UsrCoin()); }
+
+void ShopPopMediator::ClosePop() {
+  storePopClose->Dispatch();
+  closeStore->Dispatch(view->InGame() ? StoreOpenFrom::InGame : StoreOpenFrom::Menu,
+                       Weapons() ? OpenUi::WeaponStore : OpenUi::DecorationStore);
+  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->AllCameraActiveFalse();
+}
+
+// Gift offers.
+
+void ShopPopMediator::BuildOffers() {
+  _offers.Build(giftModel->Gifts, giftModel->UnStartGifts, giftModel->FullGiftDic, _policy->item);
+}
+
+bool ShopPopMediator::IsInGift(const std::string& id) {
+  if (_offers.InGift(id)) return true;
+  const std::optional<int64_t> seconds =
+      _offers.SecondsToStart(id, giftModel->UnStartGifts, giftModel->FullGiftDic, TimeTool::CurTime());
+  if (seconds) {
+    view->SetClockActive(true);
+    StartRoutine(CountDown(*seconds, id));
+  }
+  return false;
+}
+
+void ShopPopMediator::SetTheme(const std::string& id) {
+  if (const GiftPtr offer = ThemeOffer(giftModel->FullGiftDic, id, _policy->item)) {
+    view->SetGiftName(offer->name);
+  } else if (Weapons()) {
+    view->SetGiftName("");
+  }
+}
+
+void ShopPopMediator::ShowGiftPop() {
+  if (const GiftPtr offer = _offers.OfferOf(_currentId)) giftModel->OpenGiftPop(offer, false, view->HostCanvas());
+}
+
+// Starts a second low, and goes on while the item stays in the preview. When the offer's time comes, the maps are
+// read again, whatever is shown by then.
+Routine ShopPopMediator::CountDown(int64_t seconds, std::string id) {
+  while (true) {
+    if (_currentId != id) co_return;
+    --seconds;
+    if (seconds <= 0) break;
+    view->SetClockText(GiftClockText(Translate(kStartsTerm), seconds));
+    co_await Seconds(1);
+  }
+  co_await Seconds(kOfferRefreshSeconds);
+  BuildOffers();
+  view->IsGiftLimited(IsInGift(id));
+  SetTheme(id);
+  view->SetClockActive(false);
+}
+
+// An offer left the sale. Bought, its item is the player's and goes on; otherwise the panels only follow.
+void ShopPopMediator::ReCheckGift(GiftPtr offer) {
+  BuildOffers();
+  if (!offer) return LogWarning("entry is null, has returned.");
+  const std::string id = OfferItem(*offer, _policy->item);
+  if (id.empty()) return;
+  if (!_items->Find(id)) return LogError("qwv no item {}", id);
+  RefreshCoins();
+  const std::shared_ptr<ItemData> item = _items->Find(id);
+  view->MarkCell(id, _items->Owned(id), item->unlock);
+  if (Weapons() && !offer->weapon2.empty()) {
+    if (const std::shared_ptr<ItemData> second = _items->Find(offer->weapon2)) {
+      view->MarkCell(second->id, _items->Owned(second->id), second->unlock);
+    }
+  }
+  if (!_items->Owned(id)) {
+    if (_currentId == id) ShowPanels(id);
+    return;
+  }
+  if (_currentId == id) view->SetPreviewTint(true);
+  Equip(id, true, false);
+  if (_currentId == id) ShowPanels(id);
+}
+
+// The day's free coins.
+
+// Once, as the weapon store opens: on a weapon still to be won, that the owned list doesn't hold.
+void ShopPopMediator::PickDailyCoin() {
+  const std::vector<std::string> candidates = DailyCoinCandidates(*_items);
+  if (candidates.empty()) return;
+  _dailyCoinId = Engine::Get<Random>().Pick(candidates);
+}
+
+void ShopPopMediator::RedDot(int, int place, bool show) {
+  if (place != RedDotConfig::WeaponStoreCoin) return;
+  if (!Weapons()) PickDailyCoin();  // the head-decoration store moves it at every word of the badge
+  view->UpdateDailyCoin(_dailyCoinId, show);
+  RefreshCoins();
+}
+
+void ShopPopMediator::DailyCoin(Ref<Object>) {
+  redDotModel->Recv(RedDotConfig::WeaponStoreCoin);
+  RefreshCoins();
+  if (coinUpdate) coinUpdate->Dispatch();
+  audioInject->Dispatch({.Path = kCoinBurstSound, .OneShot = true});
+  for (int i = 0; i < kCoinReceives; ++i) {
+    CallAfter(kFirstReceive + kReceiveStep * i,
+              [this] { audioInject->Dispatch({.Path = kCoinReceiveSound, .OneShot = true}); });
+  }
+}
+
+// A tester's short cut: the day's coins on a random item still to be won, while debug mode is on.
+void ShopPopMediator::ShowDailyCoinOnRandomItem() {
+  PickDailyCoin();
+  view->UpdateDailyCoin(_dailyCoinId, true);
+}
+
+// The other ways of unlocking.
+
+void ShopPopMediator::BattlePass(const std::string& id) {
+  const PassId pass = bpModel->PassRewardToUpData(_policy->item, id);
+  if (bpModel->BattlePassPurchased(pass.seasonId)) return BattlePassFree(id);
+  _actions->OpenIfExists(kPassPurchase, view->HostCanvas());
+}
+
+// The pass's page shows the item's level; an item that no pass entry holds has none to show.
+void ShopPopMediator::BattlePassFree(const std::string& id) {
+  const PassId pass = bpModel->PassRewardToUpData(_policy->item, id);
+  const PassEntity* entity = bpModel->GetPassEntity(CombineId(pass.seasonId, pass.battlePassId, pass.passEntityId, 0));
+  if (!entity || !bpMenuMove) return;
+  bpMenuMove->Dispatch(entity->level);
+  view->Close();
+}
+
+void ShopPopMediator::Redeemed(const std::string& id, PassRewardType type) {
+  if (type != _policy->item || !_items->Find(id)) return;
+  _backFromPop = true;
+  if (!_items->Owned(id)) dataModel->GetReward(type, id, true, true);
+  Granted(id);
+  view->ShowLimitInfo(std::nullopt);
+}
+
+// Each frame: the finger turns the preview above the grid, and in debug mode the key P places the day's coins.
+void ShopPopMediator::Update() {
+  TurnPreview();
+  if (Weapons() || !DebugMode::IsOn()) return;
+  for (const Keystroke& stroke : Input::Get().keystrokes) {
+    if (!stroke.key && (stroke.text == "p" || stroke.text == "P")) ShowDailyCoinOnRandomItem();
+  }
+}
+
+// The turn grows with the finger's distance from where it began or last rested. The grid's top is in canvas units.
+void ShopPopMediator::TurnPreview() {
+  const Input& input = Input::Get();
+  if (!input.touch) {
+    _turning = false;
+    return;
+  }
+  const Ref<Canvas> canvas = view->HostCanvas();
+  const float scale = canvas ? canvas->ScaleFactor() : 1;
+  if (input.Pressed()) _turning = input.position.y / scale > view->GridTop();
+  if (!_turning) return;
+  if (input.Pressed() || *input.touch == TouchPhase::Stationary || input.Released()) {
+    _turnStart = input.position.x;
+    return;
+  }
+  const Ref<LoadMono> previews = LoadMono::Instance();
+  const Ref<Object> model = previews ? previews->CurrentShowObject() : nullptr;
+  if (!model) return;
+  const float degrees = -(input.position.x - _turnStart) * kTurnDegreesPerPixel;
+  model->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)) * model->LocalRotation());
+}
+
+}  // namespace marvolune

@@ -1,0 +1,180 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
+#include "equipment/shop/shop_layout.h"
+#include "equipment/shop/take_out.h"
+#include "equipment/stores/shop_pop.h"
+#include "kit/kit.h"
+
+// The two stores' screen. Every part that slides rests here where it waits out of sight: the view brings it in by
+// `ShopPopView::kSlide` (the grid by `kGridSlide`), so each stands at its place less that offset.
+namespace marvolune {
+namespace {
+
+using namespace kit;
+
+constexpr float kCellSide = 150;
+constexpr float kGridHeight = 2 * kCellSide + 3 * space::kS;
+constexpr float kGridBottom = space::kS;
+constexpr float kBandBottom = kGridBottom + kGridHeight + space::kM;  // the parts beside the preview stand above it
+constexpr float kSideWidth = 340;
+constexpr float kEdge = 24;
+constexpr float kPreviewSide = 420;
+constexpr float kOut = ShopPopView::kSlide;
+
+// A part at the end of the line, which comes in from beyond it.
+Node FromEnd(Node node, float bottom) {
+  return node.Width(kSideWidth).Anchor(anchor::kBottomRight, {-kEdge + kOut, bottom});
+}
+// A part at the start of the line, which comes in from before it; `top` is from the panel's top when negative.
+Node FromStart(Node node, Vec2 corner, float y) { return node.Width(kSideWidth).Anchor(corner, {kEdge - kOut, y}); }
+
+Node CellLogo(const char* name, marvolune::Icon icon, Vec2 corner) {
+  return kit::Icon(name, icon, size::kIconS).Anchor(corner, {corner.x > 0.5f ? -space::kXs : space::kXs, -space::kXs});
+}
+
+// One cell: the item's picture, dimmed while it isn't owned, with the mark of how it is won.
+Node GridCell() {
+  const Color dim = color::kNight.WithAlpha(0.55f);
+  Node cell = Node("GridPrefab", {Picture("WeaponImage").Stretch(Insets::All(space::kXs)),
+                                  Shape("GridUnlockBG", surface::Flat(dim)).Stretch(),
+                                  CellLogo("CoinLogo", marvolune::Icon::Coin, anchor::kTopRight),
+                                  CellLogo("PlayADLogoRight", marvolune::Icon::Ad, anchor::kTopRight),
+                                  CellLogo("PlayADLogoLeft", marvolune::Icon::Ad, anchor::kTopLeft),
+                                  CellLogo("FreeLogo", marvolune::Icon::Heart, anchor::kTopRight),
+                                  CellLogo("GiftLogo", marvolune::Icon::Gift, anchor::kTopRight),
+                                  CellLogo("SlotMachineLogo", marvolune::Icon::Dice, anchor::kTopRight),
+                                  Shape("GridCheckFrame", surface::Neon(color::kCyan, radius::kM)).Stretch(),
+                                  kit::Icon("GridCheckLogo", marvolune::Icon::Check, size::kIconS, color::kCyan)
+                                      .Anchor(anchor::kBottomRight, {-space::kXs, space::kXs}),
+                                  Label("Coinnumbertext", Words::Name("+50")).Anchor(anchor::kCentre),
+                                  IconButton("FreeCoinBtn", marvolune::Icon::Coin, Tone::Reward, Scale::Small)
+                                      .Anchor(anchor::kBottomLeft, {0, 0})})
+                  .Size(kCellSide, kCellSide);
+  return Pressable(On(surface::kWell, cell));
+}
+
+Node GridList(const char* listName) {
+  Node grid = Grid("Cells", ShopLayout::kVisibleColumns, Vec2(kCellSide), {}, space::kS);
+  return Node(listName, {Shape("GridBg", surface::kPanel).Stretch(Insets::All(-space::kXs)),
+                         Shape("InGameGridBg", surface::Flat(color::kGround.WithAlpha(0.72f), radius::kL))
+                             .Stretch(Insets::All(-space::kXs))
+                             .Inactive(),
+                         ScrollRow("Grid", {grid}).Stretch()})
+      .Anchors(anchor::kBottomLeft, anchor::kBottomRight)
+      .Pivot(anchor::kBottom)
+      .Offset(0, kGridBottom - ShopPopView::kGridSlide)
+      .Height(kGridHeight);
+}
+
+// Over the run, where a button would open a screen of the menu: words that stand out from the track.
+Node Hint(const char* name, const char* term) {
+  return Label(name, Term(term), type::kNote.Tinted(color::kText).Shadowed()).With<LocalizedText>();
+}
+
+// The words, and the one control of the item's way of unlocking, of one layout.
+std::vector<Node> Details(bool inGame, bool decorations) {
+  const float top = inGame ? -140 : -(kPreviewSide + 150);
+  std::vector<Node> parts;
+  parts.push_back(FromStart(Label("TitleText", {}, type::kHeading.Left().Shadowed()).With<LocalizedText>().Height(56),
+                            anchor::kTopLeft, top));
+  parts.push_back(
+      FromStart(Label("DescriptionText", {}, type::kBody.Left().Wrapped().Shadowed()).With<LocalizedText>().Height(110),
+                anchor::kTopLeft, top - 60));
+  parts.push_back(
+      FromStart(PriceButton("CoinBtnLeft", marvolune::Icon::Coin, "CoinNumText"), anchor::kBottomLeft, kBandBottom)
+          .Add(kit::Icon("HalloweenIcon", marvolune::Icon::Flame, size::kIconS).Anchor(anchor::kTopLeft).Inactive()));
+  parts.push_back(FromEnd(PrimaryButton("EquipBtn", Term("Gear/Equip")), kBandBottom));
+  parts.push_back(
+      FromEnd(Row("EquippedImg",
+                  {kit::Icon(marvolune::Icon::Check, size::kIconS, color::kCyan), Label("Text", Term("Gear/Equipped"))},
+                  {.gap = space::kXs, .justify = Justify::Centre}),
+              kBandBottom));
+  parts.push_back(FromEnd(PriceButton("CoinBtn", marvolune::Icon::Coin, "CoinNumText"), kBandBottom));
+  Node progress = Row({Grow(ProgressBar("PlayADSlider")), Label("PlayADSliderText", "0/0")}, {.gap = space::kS});
+  parts.push_back(FromEnd(Column("PlayADPanel",
+                                 {Label("PlayADText", Term("WeaponPop/WeaponPop_Watch 3 video(s) to unlock"),
+                                        type::kLabel.Wrapped().Shadowed())
+                                      .With<LocalizedText>()
+                                      .Height(64),
+                                  progress, AdButton("ADBtn", Term("Gear/WatchAd"), Scale::Small)},
+                                 {.gap = space::kXs}),
+                          kBandBottom));
+  Node clock = Row("Clock", {kit::Icon(marvolune::Icon::Clock, size::kIconS), Label("Text", Words::Name())},
+                   {.gap = space::kXs, .justify = Justify::Centre});
+  Node limited = Column(
+      "LimitedText", {Label("Limited", Term("Gear/Limited")), Note("GiftNameText").With<LocalizedText>()}, {.gap = 0});
+  std::vector<Node> gift{TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}), limited,
+                         clock.Inactive()};
+  if (inGame) gift.insert(gift.begin(), kit::Icon("ThemeIcon", marvolune::Icon::Gift, size::kIconM).Inactive());
+  parts.push_back(FromEnd(Column(inGame ? "GiftInGame" : "Gift", std::move(gift), {.gap = space::kXs}), kBandBottom));
+  parts.push_back(FromEnd(SecondaryButton(inGame ? "RedeemBtnInGame" : "RedeemBtn", Term("Gear/Redeem")), kBandBottom));
+  parts.push_back(
+      FromEnd(Column(inGame ? "FreeBtnInGame" : "FreeBtn",
+                     {SecondaryButton("FollowBtn", Term("Gear/Follow")), Note("FreeText").With<LocalizedText>()},
+                     {.gap = space::kXs}),
+              kBandBottom));
+  std::vector<Node> pass;
+  if (inGame) {
+    pass = {Hint("BPUnlockHint", "GearStore/PassHint"), Hint("BPFreeUnlockHint", "GearStore/FreePassHint")};
+  } else {
+    pass = {PrimaryButton("BPbtn", Term("Gear/BattlePass")), PrimaryButton("BPFreebtn", Term("Gear/BattlePass"))};
+  }
+  pass.push_back(Label("BpLimitedOffer", Term("Gear/LimitedOffer")));
+  parts.push_back(FromEnd(Column("BattlePassArea", std::move(pass), {.gap = space::kXs}), kBandBottom));
+  if (inGame) {
+    parts.push_back(FromEnd(Hint("SlotMachineArea", "GearStore/SlotMachineHint"), kBandBottom));
+    parts.push_back(FromEnd(Hint("BeginnerPack", "GearStore/BeginnerPackHint"), kBandBottom));
+    if (decorations) parts.push_back(FromEnd(Hint("RollingMachineArea", "GearStore/RollingMachineHint"), kBandBottom));
+    if (!decorations)
+      parts.push_back(FromEnd(
+          Label("LevelReward", {}, type::kNote.Tinted(color::kText).Shadowed()).With<LocalizedText>(), kBandBottom));
+  } else {
+    parts.push_back(FromEnd(SecondaryButton("SlotMachineBtn", Term("Gear/SlotMachine")), kBandBottom));
+    parts.push_back(FromEnd(SecondaryButton("BeginnerPackBtn", Term("Gear/BeginnerPack")), kBandBottom));
+    if (decorations) {
+      parts.push_back(FromEnd(SecondaryButton("RollingMachineBtn", Term("Gear/RollingMachine")), kBandBottom));
+    }
+  }
+  parts.push_back(
+      FromEnd(Node("LimitInfo", {Note("Text").With<LocalizedText>().Stretch()}).Height(72), kBandBottom + 170));
+  return parts;
+}
+
+Node ShopPopTemplate(const char* rootName, const char* gridName, bool decorations) {
+  Node preview = Picture("WeaponShowImage").Size(kPreviewSide, kPreviewSide).Anchor(anchor::kTop, {0, -120});
+  if (!decorations) preview.Add(TakeOutTemplate(kPreviewSide));
+  std::vector<Node> menu = Details(false, decorations);
+  menu.insert(menu.begin(), preview);
+  Node wallet = Row("Wallet",
+                    {Pressable(CurrencyPill("CoinAreaBtn", marvolune::Icon::Coin, "CoinText")),
+                     Pressable(CurrencyPill("TiliAreaBtn", marvolune::Icon::Energy, "PowerText"))},
+                    {.gap = space::kS})
+                    .Anchor(anchor::kTopRight, {-kEdge, -kEdge});
+  Node coinInGame = Pressable(CurrencyPill("CoinAreaBtnInGame", marvolune::Icon::Coin, "CoinText"))
+                        .Anchor(anchor::kTopRight, {-kEdge, -kEdge})
+                        .Inactive();
+  Node closeInGame = CloseButton("CloseBtnInGame").Anchor(anchor::kTopLeft, {kEdge - kOut, -kEdge}).Inactive();
+  Node root = Layer(rootName, {Backdrop("Bg"), GridList(gridName), Layer("ShowPanel", std::move(menu)),
+                               Layer("ShowPanelInGame", Details(true, decorations)).With<CanvasGroup>().Inactive(),
+                               CloseButton().Anchor(anchor::kTopLeft, {kEdge, -kEdge}), closeInGame, wallet, coinInGame,
+                               GridCell().Inactive(), Layer("coinflyUIEffect")});
+  // Its parts stand where their anchors put them: in a language read from the right they change sides.
+  return Mirrored(root.With<Image>([](Image& ground) { ground.color = color::kGround; }));
+}
+
+}  // namespace
+
+Node WeaponStorePopTemplate() {
+  return ShopPopTemplate("WeaponStorePop", "WeaponGrid", false).With<WeaponStorePopView>([](ShopPopView& view) {
+    view.host = ShopHost::WeaponPop;
+  });
+}
+
+Node DecorationPopTemplate() {
+  return ShopPopTemplate("DecorationPop", "DecorationGrid", true).With<DecorationPopView>([](ShopPopView& view) {
+    view.host = ShopHost::DecorationPop;
+  });
+}
+
+}  // namespace marvolune

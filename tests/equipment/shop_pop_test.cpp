@@ -1,0 +1,194 @@
+#include "equipment/stores/shop_pop.h"
+
+#include <gmock/gmock.h>
+
+#include "app/clock/time_tool.h"
+#include "app/state/data_model.h"
+#include "app/state/debug_mode.h"
+#include "app/state/gift_model.h"
+#include "data/save/usr_data_model.h"
+#include "engine/core/engine.h"
+#include "engine/locale/locale.h"
+#include "equipment/bindings.h"
+#include "equipment/shop/offer_maps.h"
+#include "kit/kit.h"
+#include "popups/bindings.h"
+#include "popups/red_dots/red_dot_model.h"
+#include "store/assembly_model.h"
+#include "store/store_model.h"
+#include "store/store_signals.h"
+#include "support/popup_test.h"
+
+namespace marvolune {
+namespace {
+
+GiftPtr Offer(int id, std::string weapon, std::string decoration = {}, bool showsStart = false) {
+  auto offer = std::make_shared<GiftEntry>();
+  offer->id = id;
+  offer->name = "Gift/Offer" + std::to_string(id);
+  offer->weapon = std::move(weapon);
+  offer->decoration = std::move(decoration);
+  offer->showUnStartTime = showsStart;
+  return offer;
+}
+
+// The maps keep an item's first offer on sale, open it by itself once, and count down only to a start that shows.
+TEST(OfferMaps, FirstOfferOnSaleOpensOnceAndOnlyShownStartsCountDown) {
+  const GiftPtr first = Offer(1, "Ember"), second = Offer(2, "Ember"), hat = Offer(3, "", "cap");
+  const GiftPtr soon = Offer(4, "Frostbite", {}, true), quiet = Offer(5, "Pencil", {}, false);
+  OrderedMap<int, GiftPtr> all;
+  for (const GiftPtr& offer : {first, second, hat, soon, quiet}) all.Add(offer->id, offer);
+  const DateTime now = DateTime::UnixEpoch().AddSeconds(8640000);
+  OrderedMap<int, DateTime> unstarted;
+  unstarted.Add(4, now.AddSeconds(90));
+  unstarted.Add(5, now.AddSeconds(30));
+
+  OfferMaps weapons;
+  weapons.Build({first, second, hat}, unstarted, all, PassRewardType::Weapon);
+  EXPECT_TRUE(weapons.InGift("Ember"));
+  EXPECT_FALSE(weapons.InGift("cap"));
+  EXPECT_EQ(weapons.OfferOf("Ember"), first);
+  EXPECT_EQ(weapons.TakeAutoOffer("Ember"), first);
+  EXPECT_EQ(weapons.TakeAutoOffer("Ember"), nullptr);
+  EXPECT_TRUE(weapons.InGift("Ember")) << "still on sale after it opened";
+  EXPECT_EQ(weapons.SecondsToStart("Frostbite", unstarted, all, now), 90);
+  EXPECT_EQ(weapons.SecondsToStart("Pencil", unstarted, all, now), std::nullopt);
+  EXPECT_EQ(weapons.SecondsToStart("Ember", unstarted, all, now), std::nullopt);
+
+  OfferMaps decorations;
+  decorations.Build({first, second, hat}, unstarted, all, PassRewardType::Decoration);
+  EXPECT_TRUE(decorations.InGift("cap"));
+  EXPECT_FALSE(decorations.InGift("Ember"));
+
+  // The gift area names the last offer that holds the item, a weapon also as an offer's second.
+  second->weapon2 = "Pencil";
+  EXPECT_EQ(ThemeOffer(all, "Ember", PassRewardType::Weapon), second);
+  EXPECT_EQ(ThemeOffer(all, "Pencil", PassRewardType::Weapon), quiet);
+  EXPECT_EQ(ThemeOffer(all, "cap", PassRewardType::Decoration), hat);
+  EXPECT_EQ(ThemeOffer(all, "Crown", PassRewardType::Decoration), nullptr);
+}
+
+class StoreStage : public Context {
+  void MapBindings() override {
+    BindMenuPopups(*this);
+    BindEquipmentRun(*this);
+  }
+};
+
+class StoreStageBootstrap : public ContextView {
+  void OnAwake() override { StartContext<StoreStage>(); }
+};
+
+// The stores outside a run, where no control of the game opens them: their menu layout, seen through the view.
+struct ShopPopTest : PopupTest {
+  void SetUp() override {
+    BootRoot();
+    Get<IStoreModel>().Init(R"({"adSongBox": {}, "weapons": [
+        {"id": "Moonblade", "index": 0, "unlock": 0, "visible": true, "name": "Weapon/Moonblade"},
+        {"id": "Ember", "index": 1, "unlock": 2, "coins": 300, "visible": true, "name": "Weapon/Ember"}]})");
+    Get<IAssemblyModel>().Init(FromJson<DecorationConfigModel>(R"({"decoration": [
+        {"name": "Null", "active": true}, {"name": "cap", "active": true, "unlock": 2, "coins": 100},
+        {"name": "crown", "active": true, "unlock": 2, "coins": 100}]})"));
+    Get<IUsrDataModel>().CurrentWeapon = "Moonblade";
+    Get<IUsrDataModel>().CurDecoration = "Null";
+    driver.emplace(*host);
+    canvas = kit::Screen("Stage", {kit::Backdrop()}).With<StoreStageBootstrap>().Instantiate()->Get<Canvas>();
+  }
+  static constexpr double kOpenSeconds = kEaseInSeconds;
+  void OpenStore(const char* path) {
+    Get<PopSignal>().Open(PopPath<>(path), canvas, PopCaching::DontCache);
+    RunFor(kEaseInSeconds);
+  }
+};
+
+TEST_F(ShopPopTest, TheMenuLayoutBuysEquipsAndDrawsTheWeaponThenCloses) {
+  Get<IDataModel>().SetUsrCoin(300);
+  Heard closed(Get<CloseStoreSignal>());
+  OpenStore(WeaponStorePopView::kPath);
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/ShowPanel"));
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/ShowPanelInGame"));
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/TiliAreaBtn"));
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/CoinAreaBtnInGame"));
+  EXPECT_EQ(driver->TextOf("WeaponStorePop/CoinAreaBtn/CoinText"), "300");
+  driver->WaitReady("WeaponStorePop/EquippedImg");
+
+  driver->Tap("WeaponStorePop/Cell[1]");
+  driver->WaitReady("WeaponStorePop/CoinBtn");
+  RunFor(0.3);
+  Picture("weapon_store_menu");
+  EXPECT_EQ(driver->TextOf("WeaponStorePop/CoinBtn/CoinNumText"), "300");
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/WeaponHandImage"));
+  driver->Tap("WeaponStorePop/CoinBtn");
+  EXPECT_EQ(Get<IDataModel>().UsrCoin(), 0);
+  EXPECT_TRUE(Get<IDataModel>().CheckOwned(PassRewardType::Weapon, "Ember"));
+  EXPECT_EQ(Get<IUsrDataModel>().CurrentWeapon, "Ember");
+  // The hand reaches for the weapon, the burst flashes where it grips, and both are gone a second later.
+  RunFor(0.05);
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/WeaponHandImage"));
+  RunFor(0.1);
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/TakeOutWeaponAnim"));
+  Picture("weapon_store_menu_take_out");
+  RunFor(1.2);
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/WeaponHandImage"));
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/TakeOutWeaponAnim"));
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/EquippedImg"));
+
+  driver->Tap("WeaponStorePop/CloseBtn");
+  EXPECT_EQ(closed.Count(), 0) << "the parts slide out first";
+  driver->WaitGone("WeaponStorePop", 1);
+  ASSERT_EQ(closed.Count(), 1);
+  EXPECT_EQ(closed.all[0], std::tuple(StoreOpenFrom::Menu, OpenUi::WeaponStore));
+}
+
+// A weapon of an offer that hasn't started counts down to its start, a second at a time from one below, while it is
+// in the preview; when the offer comes on sale, the gift button shows.
+TEST_F(ShopPopTest, AnOfferThatLiesAheadCountsDownThenOpensItsGiftButton) {
+  Get<IStoreModel>().Init(R"({"adSongBox": {}, "weapons": [
+      {"id": "Moonblade", "index": 0, "unlock": 0, "visible": true},
+      {"id": "Ember", "index": 1, "unlock": 7, "visible": true}]})");
+  IGiftModel& gifts = Get<IGiftModel>();
+  const GiftPtr offer = Offer(9, "Ember", {}, true);
+  gifts.Gifts.clear();
+  gifts.FullGiftDic.Add(9, offer);
+  gifts.UnStartGifts.Add(9, TimeTool::CurTime().AddSeconds(kOpenSeconds + 5.5));
+  OpenStore(WeaponStorePopView::kPath);
+
+  driver->Tap("WeaponStorePop/Cell[1]");
+  RunFor(0.35);
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/Gift/LimitedText"));
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/GiftBtn"));
+  EXPECT_EQ(driver->TextOf("WeaponStorePop/Gift/Clock/Text"), Translate("Gift/GiftNormal_Unstart") + " 4s");
+  RunFor(1);
+  EXPECT_EQ(driver->TextOf("WeaponStorePop/Gift/Clock/Text"), Translate("Gift/GiftNormal_Unstart") + " 3s");
+
+  // Its time comes: the offer is on sale, and a moment later the store reads the offers again.
+  gifts.Gifts.push_back(offer);
+  gifts.UnStartGifts.erase(9);
+  RunFor(4.5);
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/Gift/GiftBtn"));
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/Clock"));
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/LimitedText"));
+}
+
+// The tester's key places the day's coins on a locked decoration, only in debug mode.
+TEST_F(ShopPopTest, TheKeyPShowsTheDaysCoinsOnlyInDebugMode) {
+  OpenStore(DecorationPopView::kPath);
+  // Today's coins taken already: the badge says so, and the button goes.
+  Get<DispatchRedDotSignal>().Dispatch(0, RedDotConfig::WeaponStoreCoin, false);
+  RunFor(0.1);
+  ASSERT_FALSE(driver->IsVisible("DecorationPop/FreeCoinBtn"));
+  driver->Type("p");
+  RunFor(0.1);
+  EXPECT_FALSE(driver->IsVisible("DecorationPop/FreeCoinBtn"));
+  Engine::Get<DebugMode>().isOn = true;
+  driver->Type("p");
+  RunFor(0.1);
+  EXPECT_TRUE(driver->IsVisible("DecorationPop/FreeCoinBtn"));
+  EXPECT_TRUE(driver->IsVisible("DecorationPop/Cell[1]/FreeCoinBtn") ||
+              driver->IsVisible("DecorationPop/Cell[2]/FreeCoinBtn"))
+      << "on a decoration still to be won";
+  Engine::Get<DebugMode>().isOn = false;
+}
+
+}  // namespace
+}  // namespace marvolune
