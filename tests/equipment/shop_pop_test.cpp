@@ -6,13 +6,17 @@
 #include "app/state/data_model.h"
 #include "app/state/debug_mode.h"
 #include "app/state/gift_model.h"
+#include "app/util/res_finder.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
 #include "engine/locale/locale.h"
+#include "engine/ui/image.h"
 #include "equipment/bindings.h"
 #include "equipment/shop/offer_maps.h"
 #include "kit/kit.h"
+#include "menu/language/global_parameters_model.h"
 #include "popups/bindings.h"
+#include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "store/assembly_model.h"
 #include "store/store_model.h"
@@ -138,6 +142,65 @@ TEST_F(ShopPopTest, TheMenuLayoutBuysEquipsAndDrawsTheWeaponThenCloses) {
   driver->WaitGone("WeaponStorePop", 1);
   ASSERT_EQ(closed.Count(), 1);
   EXPECT_EQ(closed.all[0], std::tuple(StoreOpenFrom::Menu, OpenUi::WeaponStore));
+}
+
+// The follow-us weapon: the free text names the pages that give its code, the button opens the portal for that
+// weapon, and a code redeemed there puts it on at once, without the take-out, which the next equip plays again.
+TEST_F(ShopPopTest, TheFollowUsWeaponNamesItsPagesOpensItsPortalAndARedeemEquipsItQuietly) {
+  Get<IStoreModel>().Init(R"({"adSongBox": {}, "weapons": [
+      {"id": "Moonblade", "index": 0, "unlock": 0, "visible": true, "name": "Weapon/Moonblade"},
+      {"id": "rainbowflag", "index": 1, "unlock": 12, "visible": true, "name": "Weapon/rainbowflag"}]})");
+  Get<IGlobalParametersModel>().OnEnable();  // as the game does from its first screen
+  OpenStore(WeaponStorePopView::kPath);
+  driver->Tap("WeaponStorePop/Cell[1]");
+  driver->WaitReady("WeaponStorePop/FreeBtn");
+  RunFor(0.3);
+  EXPECT_THAT(driver->TextOf("WeaponStorePop/FreeBtn/FreeText"), testing::HasSubstr("TikTok、YouTube"));
+  EXPECT_THAT(driver->TextOf("WeaponStorePop/FreeBtn/FreeText"), testing::Not(testing::HasSubstr("OfficialLink")));
+  Picture("weapon_store_follow");
+
+  driver->Tap("WeaponStorePop/FollowBtn");
+  driver->WaitReady("FollowPortalPop/CodeInputField");
+  EXPECT_EQ(driver->TextOf("FollowPortalPop/Content2"), Translate("FollowPortalPop/RainbowFlagContent2"));
+
+  // What the portal does with a good code: the weapon is the player's, and the stores hear of it.
+  Get<IDataModel>().GetReward(PassRewardType::Weapon, "rainbowflag", true, true);
+  Get<RedeemRewardSignal>().Dispatch("rainbowflag", PassRewardType::Weapon);
+  RunFor(0.05);
+  EXPECT_EQ(Get<IUsrDataModel>().CurrentWeapon, "rainbowflag");
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/EquippedImg"));
+  RunFor(0.3);
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/WeaponHandImage")) << "the portal has shown it already";
+
+  driver->Tap("FollowPortalPop/Close");
+  driver->WaitGone("FollowPortalPop", 1);
+  driver->Tap("WeaponStorePop/Cell[0]");
+  driver->WaitReady("WeaponStorePop/EquipBtn");
+  RunFor(0.3);
+  driver->Tap("WeaponStorePop/EquipBtn");
+  RunFor(0.05);
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/WeaponHandImage"));
+  Get<IGlobalParametersModel>().OnDisable();
+}
+
+// An offer's theme stands beside its name in the decoration store, drawn from the theme's own sprite.
+TEST_F(ShopPopTest, TheDecorationStoreShowsTheThemeOfTheOfferThatHoldsTheHat) {
+  Get<IAssemblyModel>().Init(FromJson<DecorationConfigModel>(R"({"decoration": [
+      {"name": "Null", "active": true}, {"name": "cap", "active": true, "unlock": 7}]})"));
+  IGiftModel& gifts = Get<IGiftModel>();
+  const GiftPtr offer = Offer(5, "", "cap");
+  offer->theme = Theme::Chrismas;
+  gifts.FullGiftDic.Add(5, offer);
+  gifts.Gifts = {offer};
+  OpenStore(DecorationPopView::kPath);
+  driver->Tap("DecorationPop/Cell[1]");
+  RunFor(0.7);  // its offer opens by itself, the first time; the store goes on below
+  ASSERT_TRUE(driver->IsVisible("DecorationPop/Gift/ThemeIcon"));
+  const Ref<Image> icon = canvas->object.GetBelow<Image>("ThemeIcon");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->sprite, ResFinder::spriteUsing()->themeSprites.GetSprite(Theme::Chrismas));
+  EXPECT_NE(icon->sprite, ResFinder::spriteUsing()->themeSprites.GetSprite(Theme::Weapon));
+  Picture("decoration_store_theme");
 }
 
 // A weapon of an offer that hasn't started counts down to its start, a second at a time from one below, while it is

@@ -440,10 +440,7 @@ void ShopTabMediator::Granted(const std::string& id) {
 
 // The portal shows the item on show and takes the code that the pages publish for it.
 void ShopTabMediator::PopFollowPortal() {
-  const std::string& id = view->currentShowID;
-  if (!_items->Find(id) || !PopupExists(PrefabsPaths::FollowPortalPop.Name())) return;
-  popSignal->Open(PrefabsPaths::FollowPortalPop, view->object.GetAbove<Canvas>(),
-                  FollowPortalExtraData{RedeemSetting::GetFollowType(id), _policy->item, id}, PopCaching::DontCache);
+  _actions->OpenFollowPortal(view->currentShowID, view->object.GetAbove<Canvas>());
 }
 
 // The portal or a code has made the item the player's; it is put on at once, and its popup has shown it already.
