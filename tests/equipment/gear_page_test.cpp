@@ -84,6 +84,15 @@ TEST_F(GearPageTest, CellsShowTheirItemsPicturesAndOnlyTheLargePreviewDraws) {
     return cameras;
   };
   EXPECT_EQ(drawing(), 1);
+
+  // The bare head has a drawn picture of its own: the sign for no hat, not an empty cell.
+  driver->Tap("DecorationTab");
+  driver->WaitReady("DecorationPage/Cell[0]");
+  const Ref<Image> none = Only("DecorationPage/Cell[0]/WeaponImage").Get<Image>();
+  ASSERT_TRUE(none && none->sprite);
+  EXPECT_TRUE(none->Enabled());
+  EXPECT_EQ(none->sprite->name, "Null");
+  EXPECT_FALSE(dynamic_cast<const RenderTexture*>(none->sprite->texture.get()));
   driver->Tap("SongsBtn");
   driver->WaitGone("EquipmentPop");
   EXPECT_EQ(drawing(), 0);

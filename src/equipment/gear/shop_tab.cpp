@@ -370,10 +370,9 @@ void ShopTabMediator::MarkGrid() {
 void ShopTabMediator::LoadPictures() {
   const std::shared_ptr<ModelImgeUsing> pictures = ResFinder::modelImgeUsing();
   if (!pictures) return;
-  for (const std::shared_ptr<ItemData>& item : _items->Listed()) {
-    // The bare head is drawn as nothing, as its preview shows nothing.
-    view->SetCellPicture(item->id, item->id == DecorationData::kNone ? nullptr : pictures->GetSprite(item->id));
-  }
+  // The bare head has a drawn picture of its own, the sign for no hat, as its model is empty.
+  for (const std::shared_ptr<ItemData>& item : _items->Listed())
+    view->SetCellPicture(item->id, pictures->GetSprite(item->id));
 }
 
 void ShopTabMediator::ShowItem(const std::string& id) {
