@@ -119,12 +119,19 @@ void ShopTabView::TabShow() {
   object.SetActive(true);
   if (const Ref<LoadMono> previews = LoadMono::Instance()) {
     previews->AllCameraActiveFalse();
+    previews->OnlyShownPreviewDraws(true);
     previews->ShowCommonCamrea();
   }
   postShowSignal.Dispatch();
 }
 
+void ShopTabView::OnDestroy() {
+  if (!object.ActiveSelf()) return;
+  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->OnlyShownPreviewDraws(false);
+}
+
 void ShopTabView::TabClose() {
+  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->OnlyShownPreviewDraws(false);
   object.SetActive(false);
   closeSignal.Dispatch();
 }
