@@ -144,19 +144,36 @@ TEST_F(ShopPopTest, TheMenuLayoutBuysEquipsAndDrawsTheWeaponThenCloses) {
   EXPECT_EQ(closed.all[0], std::tuple(StoreOpenFrom::Menu, OpenUi::WeaponStore));
 }
 
-// The follow-us weapon: the free text names the pages that give its code, the button opens the portal for that
-// weapon, and a code redeemed there puts it on at once, without the take-out, which the next equip plays again.
-TEST_F(ShopPopTest, TheFollowUsWeaponNamesItsPagesOpensItsPortalAndARedeemEquipsItQuietly) {
+// The follow-us items: the free text names the pages that give the code (in the weapon store the line that tells
+// where the weapon is to be had stands in its place), the button opens the portal for the item on show, and a code
+// redeemed there puts it on at once, without the take-out, which the next equip plays again.
+TEST_F(ShopPopTest, TheFollowUsItemsNameTheirPagesOpenTheirPortalAndARedeemEquipsQuietly) {
+  Get<IGlobalParametersModel>().OnEnable();  // as the game does from its first screen
+  Get<IAssemblyModel>().Init(FromJson<DecorationConfigModel>(R"({"decoration": [
+      {"name": "Null", "active": true}, {"name": "SharkHat", "active": true, "unlock": 12}]})"));
+  OpenStore(DecorationPopView::kPath);
+  driver->Tap("DecorationPop/Cell[1]");
+  driver->WaitReady("DecorationPop/FreeBtn");
+  RunFor(0.3);
+  EXPECT_THAT(driver->TextOf("DecorationPop/FreeBtn/FreeText"), testing::HasSubstr("Discord"));
+  Picture("decoration_store_follow");
+  driver->Tap("DecorationPop/FollowBtn");
+  driver->WaitReady("FollowPortalPop/CodeInputField");
+  EXPECT_EQ(driver->TextOf("FollowPortalPop/Content2"), Translate("FollowPortalPop/DiscordContent2"));
+  driver->Tap("FollowPortalPop/Close");
+  driver->WaitGone("FollowPortalPop", 1);
+  driver->Tap("DecorationPop/CloseBtn");
+  driver->WaitGone("DecorationPop", 1);
+
   Get<IStoreModel>().Init(R"({"adSongBox": {}, "weapons": [
       {"id": "Moonblade", "index": 0, "unlock": 0, "visible": true, "name": "Weapon/Moonblade"},
       {"id": "rainbowflag", "index": 1, "unlock": 12, "visible": true, "name": "Weapon/rainbowflag"}]})");
-  Get<IGlobalParametersModel>().OnEnable();  // as the game does from its first screen
   OpenStore(WeaponStorePopView::kPath);
   driver->Tap("WeaponStorePop/Cell[1]");
   driver->WaitReady("WeaponStorePop/FreeBtn");
   RunFor(0.3);
-  EXPECT_THAT(driver->TextOf("WeaponStorePop/FreeBtn/FreeText"), testing::HasSubstr("TikTok、YouTube"));
-  EXPECT_THAT(driver->TextOf("WeaponStorePop/FreeBtn/FreeText"), testing::Not(testing::HasSubstr("OfficialLink")));
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/ShowPanel/LimitInfo"));
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/FreeBtn/FreeText"));
   Picture("weapon_store_follow");
 
   driver->Tap("WeaponStorePop/FollowBtn");

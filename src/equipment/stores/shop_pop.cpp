@@ -350,8 +350,12 @@ void ShopPopView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
     festival->SetActive(IsHalloweenTheme(item.theme));
   }
   layout.adCaption->SetTerm("WeaponPop/WeaponPop_Watch 3 video(s) to unlock");
-  // The pages to follow, named by the term's {OfficialLink}.
-  if (item.unlock == Unlock::Free && layout.freeText) layout.freeText->SetTerm("StorePop/StorePop_Free_Dec");
+  // The pages to follow, named by the term's {OfficialLink}; in the weapon store the line that tells where the item is
+  // to be had takes the text's place.
+  if (item.unlock == Unlock::Free && layout.freeText) {
+    layout.freeText->SetTerm("StorePop/StorePop_Free_Dec");
+    layout.freeText->object.SetActive(!(PolicyOf(host).limitInfoHidesFreeText && panels.limitInfo));
+  }
   layout.adFill->fillAmount = progress.fill;
   layout.adProgressText->SetText(progress.text);
   if (item.unlock == Unlock::LevelReward && layout.levelRewardText) {
