@@ -19,6 +19,7 @@
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "store/assembly_model.h"
+#include "store/beginner_pack.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
 #include "support/popup_test.h"
@@ -76,6 +77,7 @@ class StoreStage : public Context {
   void MapBindings() override {
     BindMenuPopups(*this);
     BindEquipmentRun(*this);
+    BindLocalSignals<WeaponStoreRefreshSignal>();  // as the menu and the run bind it
   }
 };
 
@@ -135,6 +137,15 @@ TEST_F(ShopPopTest, TheMenuLayoutBuysEquipsAndDrawsTheWeaponThenCloses) {
   RunFor(1.2);
   EXPECT_FALSE(driver->IsVisible("WeaponStorePop/WeaponHandImage"));
   EXPECT_FALSE(driver->IsVisible("WeaponStorePop/TakeOutWeaponAnim"));
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/EquippedImg"));
+
+  // A beginner pack bought meanwhile: the store shows the equipped weapon again.
+  driver->Tap("WeaponStorePop/Cell[0]");
+  RunFor(0.4);
+  ASSERT_EQ(driver->TextOf("WeaponStorePop/ShowPanel/TitleText"), "Weapon/Moonblade");
+  Context::Above(canvas->object)->Get<WeaponStoreRefreshSignal>().Dispatch();
+  RunFor(0.4);
+  EXPECT_EQ(driver->TextOf("WeaponStorePop/ShowPanel/TitleText"), "Weapon/Ember");
   EXPECT_TRUE(driver->IsVisible("WeaponStorePop/EquippedImg"));
 
   driver->Tap("WeaponStorePop/CloseBtn");

@@ -32,6 +32,7 @@
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "store/assembly_model.h"
+#include "store/beginner_pack.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
@@ -92,6 +93,8 @@ void ShopPopMediator::OnRegister() {
   Listen(*storePopClose, [this] { RefreshCoins(); });
   Listen(*reCheckGift, &ShopPopMediator::ReCheckGift);
   Listen(*redeemReward, &ShopPopMediator::Redeemed);
+  // A beginner pack was bought: the weapon store shows the equipped weapon again, as it stands now.
+  if (weaponStoreRefresh && Weapons()) Listen(*weaponStoreRefresh, [this] { Select(_items->Equipped()); });
 
   RefreshCoins();
   view->UpdatePower(powerModel->CurPower(), powerModel->MaxPower());
