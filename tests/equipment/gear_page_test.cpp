@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drive/driver.h"
 #include "drive/screen.h"
 #include "engine/render/camera.h"
@@ -27,11 +29,24 @@ class GearPageTest : public GameTest {
       driver->Tap("NoticePop/CloseBtn");
       driver->Seconds(0.5);
     }
-    // The menu's pages have built what they show, the pass's previews among them.
-    driver->WaitReady("@All");
-    driver->Seconds(1);
+    if (early) {
+      // At once, while the menu's pages still build what they show, the pass's previews among them.
+      driver->Wait("EquipmentBtn");
+    } else {
+      driver->WaitReady("@All");
+      driver->Seconds(1);
+    }
     driver->Tap("EquipmentBtn");
     driver->WaitReady("WeaponPage/Cell[1]");
+  }
+
+  // The item previews that are switched on, and so draw: the tap's sparkle has a camera of its own.
+  static int Drawing() {
+    int cameras = 0;
+    for (const Camera* camera : Engine::Get<RenderScene>().cameras) {
+      cameras += camera->object.Parent() == LoadMono::Instance()->cameraParent;
+    }
+    return cameras;
   }
 
   static Object& Only(std::string_view path) {
@@ -41,6 +56,16 @@ class GearPageTest : public GameTest {
   }
 
   std::optional<drive::Driver> driver;
+  bool early = false;
+};
+
+// Opened as soon as the menu shows.
+class EarlyGearPageTest : public GearPageTest {
+ protected:
+  void SetUp() override {
+    early = true;
+    GearPageTest::SetUp();
+  }
 };
 
 TEST_F(GearPageTest, ALockedWeaponPreviewsDarkAndTurnsOnlyUnderAFingerThatBeganAboveTheGrid) {
@@ -75,18 +100,37 @@ TEST_F(GearPageTest, CellsShowTheirItemsPicturesAndOnlyTheLargePreviewDraws) {
     EXPECT_EQ(picture->sprite->name, id) << cell;
     EXPECT_FALSE(dynamic_cast<const RenderTexture*>(picture->sprite->texture.get())) << cell;
   }
-  // The item previews that are switched on, and so draw: the tap's sparkle has a camera of its own.
-  const auto drawing = [] {
-    int cameras = 0;
-    for (const Camera* camera : Engine::Get<RenderScene>().cameras) {
-      cameras += camera->object.Parent() == LoadMono::Instance()->cameraParent;
-    }
-    return cameras;
-  };
-  EXPECT_EQ(drawing(), 1);
+  EXPECT_EQ(Drawing(), 1);
+
+  // The bare head has a drawn picture of its own: the sign for no hat, not an empty cell.
+  driver->Tap("DecorationTab");
+  driver->WaitReady("DecorationPage/Cell[0]");
+  const Ref<Image> none = Only("DecorationPage/Cell[0]/WeaponImage").Get<Image>();
+  ASSERT_TRUE(none && none->sprite);
+  EXPECT_TRUE(none->Enabled());
+  EXPECT_EQ(none->sprite->name, "Null");
+  EXPECT_FALSE(dynamic_cast<const RenderTexture*>(none->sprite->texture.get()));
   driver->Tap("SongsBtn");
   driver->WaitGone("EquipmentPop");
-  EXPECT_EQ(drawing(), 0);
+  EXPECT_EQ(Drawing(), 0);
+}
+
+// The pages behind go on building their small previews a moment after the menu shows; they stay dark while the
+// Gear page shows, whose large preview alone draws.
+TEST_F(EarlyGearPageTest, OnlyTheLargePreviewDrawsWhileThePagesBehindStillBuild) {
+  int most = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    driver->Frames(1);
+    most = std::max(most, Drawing());
+  }
+  EXPECT_EQ(most, 1);
+  EXPECT_EQ(Drawing(), 1);
+  driver->Tap("DecorationTab");
+  driver->WaitReady("DecorationPage/Cell[0]");
+  EXPECT_EQ(Drawing(), 1);
+  driver->Tap("SongsBtn");
+  driver->WaitGone("EquipmentPop");
+  EXPECT_EQ(Drawing(), 0);
 }
 
 }  // namespace

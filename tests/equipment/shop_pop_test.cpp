@@ -6,15 +6,20 @@
 #include "app/state/data_model.h"
 #include "app/state/debug_mode.h"
 #include "app/state/gift_model.h"
+#include "app/util/res_finder.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
 #include "engine/locale/locale.h"
+#include "engine/ui/image.h"
 #include "equipment/bindings.h"
 #include "equipment/shop/offer_maps.h"
 #include "kit/kit.h"
+#include "menu/language/global_parameters_model.h"
 #include "popups/bindings.h"
+#include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "store/assembly_model.h"
+#include "store/beginner_pack.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
 #include "support/popup_test.h"
@@ -72,6 +77,7 @@ class StoreStage : public Context {
   void MapBindings() override {
     BindMenuPopups(*this);
     BindEquipmentRun(*this);
+    BindLocalSignals<WeaponStoreRefreshSignal>();  // as the menu and the run bind it
   }
 };
 
@@ -133,11 +139,96 @@ TEST_F(ShopPopTest, TheMenuLayoutBuysEquipsAndDrawsTheWeaponThenCloses) {
   EXPECT_FALSE(driver->IsVisible("WeaponStorePop/TakeOutWeaponAnim"));
   EXPECT_TRUE(driver->IsVisible("WeaponStorePop/EquippedImg"));
 
+  // A beginner pack bought meanwhile: the store shows the equipped weapon again.
+  driver->Tap("WeaponStorePop/Cell[0]");
+  RunFor(0.4);
+  ASSERT_EQ(driver->TextOf("WeaponStorePop/ShowPanel/TitleText"), "Weapon/Moonblade");
+  Context::Above(canvas->object)->Get<WeaponStoreRefreshSignal>().Dispatch();
+  RunFor(0.4);
+  EXPECT_EQ(driver->TextOf("WeaponStorePop/ShowPanel/TitleText"), "Weapon/Ember");
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/EquippedImg"));
+
   driver->Tap("WeaponStorePop/CloseBtn");
   EXPECT_EQ(closed.Count(), 0) << "the parts slide out first";
   driver->WaitGone("WeaponStorePop", 1);
   ASSERT_EQ(closed.Count(), 1);
   EXPECT_EQ(closed.all[0], std::tuple(StoreOpenFrom::Menu, OpenUi::WeaponStore));
+}
+
+// The follow-us items: the free text names the pages that give the code (in the weapon store the line that tells
+// where the weapon is to be had stands in its place), the button opens the portal for the item on show, and a code
+// redeemed there puts it on at once, without the take-out, which the next equip plays again.
+TEST_F(ShopPopTest, TheFollowUsItemsNameTheirPagesOpenTheirPortalAndARedeemEquipsQuietly) {
+  Get<IGlobalParametersModel>().OnEnable();  // as the game does from its first screen
+  Get<IAssemblyModel>().Init(FromJson<DecorationConfigModel>(R"({"decoration": [
+      {"name": "Null", "active": true}, {"name": "SharkHat", "active": true, "unlock": 12}]})"));
+  OpenStore(DecorationPopView::kPath);
+  driver->Tap("DecorationPop/Cell[1]");
+  driver->WaitReady("DecorationPop/FreeBtn");
+  RunFor(0.3);
+  EXPECT_THAT(driver->TextOf("DecorationPop/FreeBtn/FreeText"), testing::HasSubstr("Discord"));
+  Picture("decoration_store_follow");
+  driver->Tap("DecorationPop/FollowBtn");
+  driver->WaitReady("FollowPortalPop/CodeInputField");
+  EXPECT_EQ(driver->TextOf("FollowPortalPop/Content2"), Translate("FollowPortalPop/DiscordContent2"));
+  driver->Tap("FollowPortalPop/Close");
+  driver->WaitGone("FollowPortalPop", 1);
+  driver->Tap("DecorationPop/CloseBtn");
+  driver->WaitGone("DecorationPop", 1);
+
+  Get<IStoreModel>().Init(R"({"adSongBox": {}, "weapons": [
+      {"id": "Moonblade", "index": 0, "unlock": 0, "visible": true, "name": "Weapon/Moonblade"},
+      {"id": "rainbowflag", "index": 1, "unlock": 12, "visible": true, "name": "Weapon/rainbowflag"}]})");
+  OpenStore(WeaponStorePopView::kPath);
+  driver->Tap("WeaponStorePop/Cell[1]");
+  driver->WaitReady("WeaponStorePop/FreeBtn");
+  RunFor(0.3);
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/ShowPanel/LimitInfo"));
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/FreeBtn/FreeText"));
+  Picture("weapon_store_follow");
+
+  driver->Tap("WeaponStorePop/FollowBtn");
+  driver->WaitReady("FollowPortalPop/CodeInputField");
+  EXPECT_EQ(driver->TextOf("FollowPortalPop/Content2"), Translate("FollowPortalPop/RainbowFlagContent2"));
+
+  // What the portal does with a good code: the weapon is the player's, and the stores hear of it.
+  Get<IDataModel>().GetReward(PassRewardType::Weapon, "rainbowflag", true, true);
+  Get<RedeemRewardSignal>().Dispatch("rainbowflag", PassRewardType::Weapon);
+  RunFor(0.05);
+  EXPECT_EQ(Get<IUsrDataModel>().CurrentWeapon, "rainbowflag");
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/EquippedImg"));
+  RunFor(0.3);
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/WeaponHandImage")) << "the portal has shown it already";
+
+  driver->Tap("FollowPortalPop/Close");
+  driver->WaitGone("FollowPortalPop", 1);
+  driver->Tap("WeaponStorePop/Cell[0]");
+  driver->WaitReady("WeaponStorePop/EquipBtn");
+  RunFor(0.3);
+  driver->Tap("WeaponStorePop/EquipBtn");
+  RunFor(0.05);
+  EXPECT_TRUE(driver->IsVisible("WeaponStorePop/WeaponHandImage"));
+  Get<IGlobalParametersModel>().OnDisable();
+}
+
+// An offer's theme stands beside its name in the decoration store, drawn from the theme's own sprite.
+TEST_F(ShopPopTest, TheDecorationStoreShowsTheThemeOfTheOfferThatHoldsTheHat) {
+  Get<IAssemblyModel>().Init(FromJson<DecorationConfigModel>(R"({"decoration": [
+      {"name": "Null", "active": true}, {"name": "cap", "active": true, "unlock": 7}]})"));
+  IGiftModel& gifts = Get<IGiftModel>();
+  const GiftPtr offer = Offer(5, "", "cap");
+  offer->theme = Theme::Chrismas;
+  gifts.FullGiftDic.Add(5, offer);
+  gifts.Gifts = {offer};
+  OpenStore(DecorationPopView::kPath);
+  driver->Tap("DecorationPop/Cell[1]");
+  RunFor(0.7);  // its offer opens by itself, the first time; the store goes on below
+  ASSERT_TRUE(driver->IsVisible("DecorationPop/Gift/ThemeIcon"));
+  const Ref<Image> icon = canvas->object.GetBelow<Image>("ThemeIcon");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->sprite, ResFinder::spriteUsing()->themeSprites.GetSprite(Theme::Chrismas));
+  EXPECT_NE(icon->sprite, ResFinder::spriteUsing()->themeSprites.GetSprite(Theme::Weapon));
+  Picture("decoration_store_theme");
 }
 
 // A weapon of an offer that hasn't started counts down to its start, a second at a time from one below, while it is

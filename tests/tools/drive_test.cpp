@@ -109,6 +109,20 @@ TEST_F(DriveTest, ReadsTheScreenAndTheSave) {
   EXPECT_THAT(Run("expect-save levels.1 null"), HasSubstr("has no levels.1"));
 }
 
+// A stored map is read by its key, wherever the key stands in its list, by text or by number.
+TEST_F(DriveTest, ReadsAStoredMapByItsKey) {
+  host.Emplace<platform::Preferences>().SetString(kSaveKey,
+                                                  R"({"counts": {"_keys": ["Cap", "Crown"], "_values": [3, 0]},
+                   "levels": {"_keys": [7], "_values": [{"star": 2}]}})");
+  for (const char* line :
+       {"expect-save counts[Crown] 0", "expect-save counts[Cap] 3", "expect-save levels[7].star 2"}) {
+    EXPECT_EQ(Run(line), "") << line;
+  }
+  EXPECT_THAT(Run("expect-save counts[Crown] 3"), HasSubstr("stored as 0"));
+  EXPECT_THAT(Run("expect-save counts[Halo] 0"), HasSubstr("has no counts[Halo]"));
+  EXPECT_THAT(Run("expect-save coin[Cap] 0"), HasSubstr("has no coin[Cap]"));
+}
+
 TEST_F(DriveTest, PicturesTheScreenWithoutTakingTime) {
   Show({Node("Patch").Size(200, 60).Offset(0, 300).With<Image>([](Image& image) { image.color = {1, 0, 0}; })});
   const TempFolder folder;

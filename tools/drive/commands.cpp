@@ -122,7 +122,7 @@ constexpr ScriptCommand kCommands[] = {
        if (last.find(a[0]) == std::string::npos)
          throw DriveError(fmt::format("the last address opened is \"{}\", without {}", last, a[0]));
      }},
-    {"expect-save", "KEY JSON", "the stored record has this value; dots in the key lead inside",
+    {"expect-save", "KEY JSON", "the stored record has this value; dots in the key lead inside, and map[KEY] reads a map by its key",
      [](Session& s, Args a) { s.driver.ExpectSave(a[0], Json::Parse(a[1])); }},
     {"sounds", "", "prints each clip that plays, with its volume; needs --sound",
      [](Session& s, Args) {

@@ -29,6 +29,19 @@ template <class... Args>
   throw DriveError(fmt::format(format, std::forward<Args>(args)...));
 }
 
+// A stored map is two lists, {"_keys": [...], "_values": [...]}: the value that stands beside the key, whatever place
+// the key has in the list. A key that is a number is written as one.
+const Json* MapValue(const Json& map, std::string_view key) {
+  const Json* keys = map.Find("_keys");
+  const Json* values = map.Find("_values");
+  if (!keys || !values || !keys->IsArray() || !values->IsArray()) return nullptr;
+  for (size_t i = 0; i < keys->Items().size() && i < values->Items().size(); ++i) {
+    const Json& stored = keys->Items()[i];
+    if ((stored.IsString() ? stored.AsString() : stored.Dump()) == key) return &values->Items()[i];
+  }
+  return nullptr;
+}
+
 Object& Require(const Screen& screen, std::string_view name) {
   const auto found = screen.Find(name);
   if (found.empty()) Fail("{} is not visible", name);
@@ -305,9 +318,18 @@ Json Driver::Save() const {
 void Driver::ExpectSave(std::string_view key, const Json& expected) const {
   const Json save = Save();
   const Json* value = &save;
-  for (const std::string& step : Split(key, '.')) {
-    const int index = value->IsArray() ? ParseInt(step).value_or(-1) : -1;
-    value = index >= 0 && index < std::ssize(value->Items()) ? &value->Items()[index] : value->Find(step);
+  for (std::string_view step : Split(key, '.')) {
+    // "name[KEY]": the entry of the stored map under the name that has that key.
+    std::optional<std::string_view> mapKey;
+    if (const size_t open = step.find('['); open != std::string_view::npos && step.ends_with(']')) {
+      mapKey = step.substr(open + 1, step.size() - open - 2);
+      step = step.substr(0, open);
+    }
+    if (!step.empty()) {
+      const int index = value->IsArray() ? ParseInt(step).value_or(-1) : -1;
+      value = index >= 0 && index < std::ssize(value->Items()) ? &value->Items()[index] : value->Find(step);
+    }
+    if (value && mapKey) value = MapValue(*value, *mapKey);
     if (!value) Fail("the stored record has no {}", key);
   }
   if (*value != expected) Fail("{} is stored as {}", key, value->Dump());

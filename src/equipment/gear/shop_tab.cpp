@@ -119,12 +119,19 @@ void ShopTabView::TabShow() {
   object.SetActive(true);
   if (const Ref<LoadMono> previews = LoadMono::Instance()) {
     previews->AllCameraActiveFalse();
+    previews->OnlyShownPreviewDraws(true);
     previews->ShowCommonCamrea();
   }
   postShowSignal.Dispatch();
 }
 
+void ShopTabView::OnDestroy() {
+  if (!object.ActiveSelf()) return;
+  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->OnlyShownPreviewDraws(false);
+}
+
 void ShopTabView::TabClose() {
+  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->OnlyShownPreviewDraws(false);
   object.SetActive(false);
   closeSignal.Dispatch();
 }
@@ -370,10 +377,9 @@ void ShopTabMediator::MarkGrid() {
 void ShopTabMediator::LoadPictures() {
   const std::shared_ptr<ModelImgeUsing> pictures = ResFinder::modelImgeUsing();
   if (!pictures) return;
-  for (const std::shared_ptr<ItemData>& item : _items->Listed()) {
-    // The bare head is drawn as nothing, as its preview shows nothing.
-    view->SetCellPicture(item->id, item->id == DecorationData::kNone ? nullptr : pictures->GetSprite(item->id));
-  }
+  // The bare head has a drawn picture of its own, the sign for no hat, as its model is empty.
+  for (const std::shared_ptr<ItemData>& item : _items->Listed())
+    view->SetCellPicture(item->id, pictures->GetSprite(item->id));
 }
 
 void ShopTabMediator::ShowItem(const std::string& id) {
@@ -440,10 +446,7 @@ void ShopTabMediator::Granted(const std::string& id) {
 
 // The portal shows the item on show and takes the code that the pages publish for it.
 void ShopTabMediator::PopFollowPortal() {
-  const std::string& id = view->currentShowID;
-  if (!_items->Find(id) || !PopupExists(PrefabsPaths::FollowPortalPop.Name())) return;
-  popSignal->Open(PrefabsPaths::FollowPortalPop, view->object.GetAbove<Canvas>(),
-                  FollowPortalExtraData{RedeemSetting::GetFollowType(id), _policy->item, id}, PopCaching::DontCache);
+  _actions->OpenFollowPortal(view->currentShowID, view->object.GetAbove<Canvas>());
 }
 
 // The portal or a code has made the item the player's; it is put on at once, and its popup has shown it already.

@@ -61,6 +61,8 @@ class ShopTabView : public View, public ITabContent {
   BINDER_INJECT void Init();
   void TabShow() override;
   void TabClose() override;
+  // A page gone while it showed lets the small previews draw again.
+  void OnDestroy() override;
 
   // Cells in the order given, two rows of them.
   void BuildGrid(const std::vector<std::shared_ptr<ItemData>>& items);

@@ -91,10 +91,11 @@ void LoadMono::ChangeTextureScale(Vec2 size) {
 
 std::shared_ptr<ModelCamera> LoadMono::GetGoAndTexture(const CameraData& data, Vec2 size) {
   if (const auto found = GridTupleDic.find(data.id); found != GridTupleDic.end()) {
-    if (const Ref<Object> cameraObject = found->second->Item1()) cameraObject->SetActive(true);
+    if (const Ref<Object> cameraObject = found->second->Item1()) cameraObject->SetActive(!_onlyShownDraws);
     return found->second;
   }
   const Ref<Object> cameraObject = Object::Create("Camera_" + data.id, cameraParent);
+  cameraObject->SetActive(!_onlyShownDraws);
   const Ref<Camera> camera = cameraObject->Add<Camera>();
   // The texture comes with the record, so that a request during the load already has it.
   SetUpPreviewCamera(*camera, MakeTexture(size, gridFactor));

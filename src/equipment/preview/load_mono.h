@@ -47,6 +47,9 @@ class LoadMono : public Component {
   void ShowCommonCamrea() { commonShowCamera->SetActive(true); }
   void HideCommonCamrea() { commonShowCamera->SetActive(false); }
   void AllCameraActiveFalse();
+  // While a shop's page shows, only its large preview draws: the small previews that screens behind it ask for
+  // meanwhile are made, but stay dark until they are asked for again after the page has gone.
+  void OnlyShownPreviewDraws(bool only) { _onlyShownDraws = only; }
   Ref<Object> CurrentShowObject() const { return _curObject; }
 
   static void RemoveOne(const std::string& id, CameraLoadType kind);
@@ -67,6 +70,7 @@ class LoadMono : public Component {
   static void SetUpPreviewCamera(Camera& camera, std::shared_ptr<RenderTexture> target);
 
   Ref<Object> _curObject;
+  bool _onlyShownDraws = false;
 };
 
 Node LoadMonoTemplate();

@@ -19,7 +19,7 @@ constexpr std::array kPolicies{
     ShopPolicy{ShopHost::WeaponTab, PassRewardType::Weapon, "weapon", "get_weapon", CoinComsume::buyWeapon,
                GiftButton::ItemOffer, false, true, true, true, true, DailyCoinPlacing::EveryDispatch},
     ShopPolicy{ShopHost::WeaponPop, PassRewardType::Weapon, "weapon", "get_weapon", CoinComsume::buyWeapon,
-               GiftButton::OfferMaps, false, false, false, true, true, DailyCoinPlacing::OnceByPosition},
+               GiftButton::OfferMaps, false, false, true, true, true, DailyCoinPlacing::OnceByPosition},
     ShopPolicy{ShopHost::DecorationTab, PassRewardType::Decoration, "decoration", "get_headdec",
                CoinComsume::buyDecoration, GiftButton::OfferById, false, true, false, false, false,
                DailyCoinPlacing::OncePerShop},

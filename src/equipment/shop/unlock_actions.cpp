@@ -11,6 +11,7 @@
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/shop_policy.h"
 #include "platform/window/desktop.h"
+#include "popups/framework/follow_portal_data.h"
 #include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "services/ads/ad_model.h"
@@ -74,6 +75,13 @@ void UnlockActions::OpenRedeemGuide() {
 bool UnlockActions::OpenIfExists(std::string_view path, Ref<Canvas> canvas) {
   if (!PopupExists(path)) return false;
   popSignal->Open(PopPath<>(std::string(path)), std::move(canvas), PopCaching::DontCache);
+  return true;
+}
+
+bool UnlockActions::OpenFollowPortal(const std::string& id, Ref<Canvas> canvas) {
+  if (!_items.Find(id) || !PopupExists(PrefabsPaths::FollowPortalPop.Name())) return false;
+  popSignal->Open(PrefabsPaths::FollowPortalPop, std::move(canvas),
+                  FollowPortalExtraData{RedeemSetting::GetFollowType(id), _policy.item, id}, PopCaching::DontCache);
   return true;
 }
 

@@ -42,6 +42,8 @@ class UnlockActions : public Owner {
   void OpenRedeemGuide();
   // Opens a screen that another part of the game brings, only while its template exists.
   bool OpenIfExists(std::string_view path, Ref<Canvas> canvas);
+  // The follow portal for the item on show, with the pages that give its code, while the game has the portal.
+  bool OpenFollowPortal(const std::string& id, Ref<Canvas> canvas);
 
  private:
   void Grant(const ItemData& item);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/rules/theme_rules.h"
+#include "app/util/res_finder.h"
 #include "engine/core/format.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
@@ -107,12 +108,14 @@ ShopPopView::Layout ShopPopView::FindLayout(Ref<Object> panel, bool inGame) {
   layout.gift = find(names.gift);
   layout.giftBtn = layout.gift->FindBelow("GiftBtn");
   layout.giftName = layout.giftBtn->GetBelow<Text>("GiftNameText");
+  layout.themeIcon = layout.gift->GetBelow<Image>("ThemeIcon");
   layout.clock = layout.gift->FindBelow("Clock");
   layout.clockText = layout.clock->GetBelow<Text>("Text");
   layout.limitedText = layout.gift->FindBelow("LimitedText");
   layout.limitedName = layout.limitedText->GetBelow<Text>("GiftNameText");
   layout.redeem = find(names.redeem);
   layout.free = find(names.free);
+  layout.freeText = layout.free->GetBelow<LocalizedText>("FreeText");
   layout.battlePass = find("BattlePassArea");
   layout.passBtn = layout.battlePass->FindBelow(names.pass);
   layout.freePassBtn = layout.battlePass->FindBelow(names.freePass);
@@ -347,6 +350,12 @@ void ShopPopView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
     festival->SetActive(IsHalloweenTheme(item.theme));
   }
   layout.adCaption->SetTerm("WeaponPop/WeaponPop_Watch 3 video(s) to unlock");
+  // The pages to follow, named by the term's {OfficialLink}; in the weapon store the line that tells where the item is
+  // to be had takes the text's place.
+  if (item.unlock == Unlock::Free && layout.freeText) {
+    layout.freeText->SetTerm("StorePop/StorePop_Free_Dec");
+    layout.freeText->object.SetActive(!(PolicyOf(host).limitInfoHidesFreeText && panels.limitInfo));
+  }
   layout.adFill->fillAmount = progress.fill;
   layout.adProgressText->SetText(progress.text);
   if (item.unlock == Unlock::LevelReward && layout.levelRewardText) {
@@ -374,6 +383,16 @@ void ShopPopView::SetGiftName(const std::string& term) {
   for (Layout* layout : {&_menu, &_game}) {
     if (const Ref<LocalizedText> name = layout->giftName->object.Get<LocalizedText>()) name->SetTerm(term);
     if (const Ref<LocalizedText> name = layout->limitedName->object.Get<LocalizedText>()) name->SetTerm(term);
+  }
+}
+
+void ShopPopView::SetGiftIcon(Theme theme) {
+  const std::shared_ptr<SpriteUsing> sprites = ResFinder::spriteUsing();
+  const SpritePtr sprite = sprites ? sprites->themeSprites.GetSprite(theme) : nullptr;
+  for (Layout* layout : {&_menu, &_game}) {
+    if (!layout->themeIcon) continue;
+    if (sprite) layout->themeIcon->sprite = sprite;
+    layout->themeIcon->object.SetActive(sprite != nullptr);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "binder/runtime/binder.h"
 #include "catalogue/records/level.h"
+#include "data/config/theme.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "equipment/shop/shop_policy.h"
@@ -78,6 +79,8 @@ class ShopPopView : public PopView {
   void SetClockActive(bool active);
   void SetClockText(const std::string& text);
   void SetGiftName(const std::string& term);
+  // The offer's theme beside its name, where the layout has a place for it, and only when the theme has a sprite.
+  void SetGiftIcon(Theme theme);
 
   // Every part beside the preview, in or out; the close button and the grid come and go on their own.
   void SlideDetails(bool in);
@@ -104,9 +107,9 @@ class ShopPopView : public PopView {
     Ref<Object> panel, equipBtn, equippedImg, coinBtn, coinBtnLeft, adPanel, gift, giftBtn, clock, limitedText, redeem,
         free, battlePass, passBtn, freePassBtn, passLimited, slotMachine, beginnerPack, rollingMachine, levelReward,
         limitInfo;
-    Ref<LocalizedText> title, description, adCaption, limitInfoText, levelRewardText;
+    Ref<LocalizedText> title, description, adCaption, limitInfoText, levelRewardText, freeText;
     Ref<Text> coinNum, coinLeftNum, adProgressText, clockText, giftName, limitedName;
-    Ref<Image> adFill;
+    Ref<Image> adFill, themeIcon;
     std::vector<Slide> slides;
   };
   struct Cell {

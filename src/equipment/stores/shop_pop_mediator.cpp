@@ -28,9 +28,11 @@
 #include "equipment/shop/take_out.h"
 #include "equipment/shop/unlock_actions.h"
 #include "menu/language/global_parameters_model.h"
+#include "popups/framework/follow_portal_data.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "store/assembly_model.h"
+#include "store/beginner_pack.h"
 #include "store/power_model.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
@@ -52,7 +54,6 @@ constexpr const char* kStartsTerm = "Gift/GiftNormal_Unstart";
 constexpr const char* kPassPurchase = "Prefabs/pop/BpPurchasePop";
 constexpr const char* kSlotMachine = "Prefabs/pop/SlotMachinePop";
 constexpr const char* kBeginnerPack = "Prefabs/pop/BeginnerPackPop";
-constexpr const char* kFollowPortal = "Prefabs/pop/FollowPortalPop";
 
 }  // namespace
 
@@ -77,7 +78,7 @@ void ShopPopMediator::OnRegister() {
   Listen(view->buyADSignal, [this](const std::string& id) { _actions->BuyByAd(id, view->HostCanvas()); });
   Listen(view->redeemSignal, [this](const std::string&) { _actions->OpenRedeemGuide(); });
   Listen(view->giftBuySignal, &ShopPopMediator::ShowGiftPop);
-  Listen(view->followPortalSignal, [this] { _actions->OpenIfExists(kFollowPortal, view->HostCanvas()); });
+  Listen(view->followPortalSignal, [this] { _actions->OpenFollowPortal(_currentId, view->HostCanvas()); });
   Listen(view->battlePassSignal, &ShopPopMediator::BattlePass);
   Listen(view->battlePassFreeSignal, &ShopPopMediator::BattlePassFree);
   Listen(view->slotMachineSignal,
@@ -92,6 +93,8 @@ void ShopPopMediator::OnRegister() {
   Listen(*storePopClose, [this] { RefreshCoins(); });
   Listen(*reCheckGift, &ShopPopMediator::ReCheckGift);
   Listen(*redeemReward, &ShopPopMediator::Redeemed);
+  // A beginner pack was bought: the weapon store shows the equipped weapon again, as it stands now.
+  if (weaponStoreRefresh && Weapons()) Listen(*weaponStoreRefresh, [this] { Select(_items->Equipped()); });
 
   RefreshCoins();
   view->UpdatePower(powerModel->CurPower(), powerModel->MaxPower());
@@ -195,6 +198,7 @@ void ShopPopMediator::ShowPanels(const std::string& id) {
     view->IsGiftLimited(IsInGift(id));
   }
   globalParameters->times = item->adTimes;
+  if (item->unlock == Unlock::Free) globalParameters->OfficialLink = RedeemSetting::OfficeLinkName(id);
   view->ShowPanels(panels, *item, AdProgressOf(usrDataModel->UsrShopBuyCount[id], item->adTimes));
   if (festival) view->IsGiftLimited(false);
   if (!owned) SetTheme(id);
@@ -276,8 +280,10 @@ bool ShopPopMediator::IsInGift(const std::string& id) {
 void ShopPopMediator::SetTheme(const std::string& id) {
   if (const GiftPtr offer = ThemeOffer(giftModel->FullGiftDic, id, _policy->item)) {
     view->SetGiftName(offer->name);
+    view->SetGiftIcon(offer->theme);
   } else if (Weapons()) {
     view->SetGiftName("");
+    view->SetGiftIcon(Theme::Weapon);
   }
 }
 

@@ -36,6 +36,7 @@ struct SurpriseWeaponSignal;
 struct SwitchWeaponSignal;
 struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
+struct WeaponStoreRefreshSignal;
 
 // What the two stores do, for weapons or head decorations as the view's host says: selecting tries the item on
 // the runner, the panel of its way of unlocking follows a moment later, and what is won is put on at once.
@@ -106,6 +107,7 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   Inject<ReCheckGiftInStoreSignal> reCheckGift;
   Inject<RedeemRewardSignal> redeemReward;
   Inject<BpMenuMoveSignal> bpMenuMove;
+  Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
 
   std::unique_ptr<ShopItems> _items;
   std::unique_ptr<UnlockActions> _actions;

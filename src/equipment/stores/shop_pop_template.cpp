@@ -106,7 +106,9 @@ std::vector<Node> Details(bool inGame, bool decorations) {
       "LimitedText", {Label("Limited", Term("Gear/Limited")), Note("GiftNameText").With<LocalizedText>()}, {.gap = 0});
   std::vector<Node> gift{TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}), limited,
                          clock.Inactive()};
-  if (inGame) gift.insert(gift.begin(), kit::Icon("ThemeIcon", marvolune::Icon::Gift, size::kIconM).Inactive());
+  // The weapon store shows the offer's theme in the run, the decoration store in the menu.
+  if (inGame != decorations)
+    gift.insert(gift.begin(), kit::Icon("ThemeIcon", marvolune::Icon::Gift, size::kIconM).Inactive());
   parts.push_back(FromEnd(Column(inGame ? "GiftInGame" : "Gift", std::move(gift), {.gap = space::kXs}), kBandBottom));
   parts.push_back(FromEnd(SecondaryButton(inGame ? "RedeemBtnInGame" : "RedeemBtn", Term("Gear/Redeem")), kBandBottom));
   parts.push_back(
