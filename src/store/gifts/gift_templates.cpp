@@ -39,6 +39,7 @@ ThemeArt ArtOf(Theme theme) {
 constexpr float kThemedCardHeight = 250, kGeneralCardHeight = 200;
 constexpr float kCoverSide = 56;
 constexpr float kSellWidth = 184;
+constexpr float kReviewMarkShare = 0.6f;  // of the picture's side
 
 Node Cover(int i, float side) {
   return Node(fmt::format("CD{}", i), {Node("mask", {Thumbnail("picture", side)}).Size(side, side)}).Size(side, side);
@@ -51,15 +52,20 @@ Node GiftEntryTemplate(Theme theme, bool inGame) {
   const bool themed = IsLimitedTheme(theme);
   const float height = themed || inGame ? kThemedCardHeight : kGeneralCardHeight;
   const float pictureSide = height - 2 * space::kM;
-  Node pictures = Node("Pictures", {Floating(Shape("Glow", surface::Glow(art.light.WithAlpha(0.35f), 60)).Stretch()),
-                                    Picture("showWeapon").Stretch(),
-                                    Floating(Picture("showWeapon2").Size(pictureSide / 2, pictureSide / 2))
-                                        .Anchor(anchor::kBottomLeft)
-                                        .Inactive(),
-                                    Floating(Picture("showDecoration").Size(pictureSide / 2, pictureSide / 2))
-                                        .Anchor(anchor::kBottomRight)
-                                        .Inactive()})
-                      .Size(pictureSide, pictureSide);
+  Node pictures =
+      Node("Pictures", {Floating(Shape("Glow", surface::Glow(art.light.WithAlpha(0.35f), 60)).Stretch()),
+                        Picture("showWeapon").Stretch(),
+                        Floating(Picture("showWeapon2").Size(pictureSide / 2, pictureSide / 2))
+                            .Anchor(anchor::kBottomLeft)
+                            .Inactive(),
+                        Floating(Picture("showDecoration").Size(pictureSide / 2, pictureSide / 2))
+                            .Anchor(anchor::kBottomRight)
+                            .Inactive(),
+                        // Shown in review mode, when the pack's items aren't pictured.
+                        Floating(kit::Icon("forcheckImg", art.mark, pictureSide * kReviewMarkShare, art.light))
+                            .Anchor(anchor::kCentre)
+                            .Inactive()})
+          .Size(pictureSide, pictureSide);
   Node covers = Row("Covers", {Cover(0, kCoverSide), Cover(1, kCoverSide), Cover(2, kCoverSide)},
                     {.gap = space::kXs, .justify = Justify::Start});
   Node coins = Row("gift content2",
