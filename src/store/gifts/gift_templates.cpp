@@ -150,12 +150,21 @@ Node GiftPopTemplate(Theme theme) {
   Node received = RewardButton("RecivedBtn", Term("GiftPop/Take"), {.scale = Scale::Large}).Inactive();
   Node loading = Floating(Scrim("LoadingPanel", {Spinner("Spinner").Anchor(anchor::kCentre)})).Stretch().Inactive();
   Node fly = Floating(Rays("coinflyUIEffect", 480)).Anchor(anchor::kCentre).Inactive();
-  Node body = Column(
-      "Body",
-      {Label("GiftName", "", type::kTitle.Sized(40).Tinted(art.light)), holiday, pictures,
-       line("weapon", Id::Blade, ""), line("decoration", Id::Hat, ""), songs,
-       line("song", Id::Music, Term("GiftPop/Songs")), line("coinnumbers", Id::Coin, ""), clock, price, received},
-      {.gap = space::kS});
+  std::vector<Node> parts;
+  parts.push_back(Label("GiftName", "", type::kTitle.Sized(40).Tinted(art.light)));
+  parts.push_back(std::move(holiday));
+  parts.push_back(std::move(pictures));
+  parts.push_back(line("weapon", Id::Blade, ""));
+  parts.push_back(line("decoration", Id::Hat, ""));
+  // The Christmas pack brings its run scene, which the popup ticks off with the rest.
+  if (IsChrismasTheme(theme)) parts.push_back(line("sceneItem", Id::Star, Term("GiftPop/ChristmasScene")));
+  parts.push_back(std::move(songs));
+  parts.push_back(line("song", Id::Music, Term("GiftPop/Songs")));
+  parts.push_back(line("coinnumbers", Id::Coin, ""));
+  parts.push_back(std::move(clock));
+  parts.push_back(std::move(price));
+  parts.push_back(std::move(received));
+  Node body = Column("Body", std::move(parts), {.gap = space::kS});
   return Popup(NameOf(theme) + "_GiftPop", "", {body}).Add({loading, fly}).With<GiftPopView>();
 }
 
