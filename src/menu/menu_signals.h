@@ -5,6 +5,7 @@
 #include "app/state/bp_model.h"
 #include "catalogue/item_signals.h"
 #include "catalogue/list_signals.h"
+#include "catalogue/preview/preview_signals.h"
 #include "data/config/data_assets.h"
 #include "engine/core/signal.h"
 #include "kit/prelude.h"
@@ -56,8 +57,6 @@ struct MenuStartSignal : Signal<> {};
 
 // Bound by both scenes.
 
-struct ChristmasAudioPauseSignal : Signal<> {};
-struct ChristmasAudioPlaySignal : Signal<> {};
 // Open this gift's offer; true when it is shown after its purchase.
 struct ShowGiftPopSignal : Signal<GiftPtr, bool> {};
 

@@ -145,7 +145,21 @@ TEST_F(NoAdPopTest, TheVipOfferWithSongsShowsTheirCoversInPlaceOfItsTitle) {
   Heard closed(Get<VipPopCloseSignal>());
   driver->Tap("VipPop/CloseBtn");
   RunFor(0.2);
-  EXPECT_EQ(closed.Values(), std::vector{VipExtraDataModel::InterAdTypes::None});
+  EXPECT_EQ(closed.Values(), std::vector{VipExtraDataModel::InterAdTypes::None}) << "heard before the fade ends";
+  // It fades out for a while before it goes, taking no more presses; a second close changes nothing.
+  const Ref<Object> pop = Object::FindInScene("VipPop");
+  ASSERT_TRUE(pop);
+  const Ref<CanvasGroup> group = pop->Get<CanvasGroup>();
+  ASSERT_TRUE(group);
+  EXPECT_GT(group->alpha, 0.05f);
+  EXPECT_LT(group->alpha, 0.95f);
+  EXPECT_FALSE(group->blocksRaycasts);
+  pop->Get<VipPopView>()->Close();
+  RunFor(VipPopView::kFadeOutSeconds - 0.2 - 0.05);
+  EXPECT_TRUE(Object::FindInScene("VipPop")) << "still fading";
+  RunFor(0.1);
+  EXPECT_FALSE(Object::FindInScene("VipPop"));
+  EXPECT_EQ(closed.Count(), 1);
 }
 
 // The welcome is kept and shown again: each showing starts dark, and its dismissal lets the offer's opener go on.

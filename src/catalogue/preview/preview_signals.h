@@ -29,5 +29,8 @@ struct RequestPreviewStateSignal : Signal<int> {};
 // The answer to a request, and to every change.
 struct InjectPreviewStateSignal : Signal<PreviewCacheModel> {};
 struct PreviewLoadingSignal : Signal<PreviewLoadModel> {};
+// The menu's holiday tune makes way while a screen plays a song, and goes on after it.
+struct ChristmasAudioPauseSignal : Signal<> {};
+struct ChristmasAudioPlaySignal : Signal<> {};
 
 }  // namespace marvolune

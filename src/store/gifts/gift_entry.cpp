@@ -12,6 +12,7 @@
 #include "engine/locale/locale.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "equipment/preview/load_mono.h"
 #include "kit/kit.h"
@@ -53,15 +54,19 @@ void GiftEntryView::SetBadge(int discount, bool shown) {
   if (shown) _value->GetBelow<Text>("Text")->SetText(fmt::format("-{}%", discount));
 }
 
+// The coins line and the title follow the language that the player chooses while the card shows.
 void GiftEntryView::SetCoins(int coins, bool shown) {
   _coins->SetActive(shown);
-  if (shown) {
-    _coins->GetBelow<Text>("DescriptionText")
-        ->SetText(fmt::format("{} {}", Grouped(coins), Translate("GiftPop/Coins")));
-  }
+  if (!shown) return;
+  const Ref<Text> text = _coins->GetBelow<Text>("DescriptionText");
+  const Ref<LocalizedText> localized = text->object.GetOrAdd<LocalizedText>();
+  localized->onLocalize = [coins](Text& line) {
+    line.SetText(fmt::format("{} {}", Grouped(coins), Translate("GiftPop/Coins")));
+  };
+  localized->onLocalize(*text);
 }
 
-void GiftEntryView::SetTitle(const std::string& title) { _title->SetText(title); }
+void GiftEntryView::SetTitle(const std::string& term) { _title->object.GetOrAdd<LocalizedText>()->SetTerm(term); }
 
 void GiftEntryView::SetHoliday(bool christmasSale) {
   _onceOnly->SetActive(!christmasSale);
@@ -84,6 +89,17 @@ void GiftEntryView::SetThumb(const SpritePtr& sprite, int level) {
   }
 }
 
+void GiftEntryView::ShowReviewPicture(bool review) {
+  _review = review && _reviewPicture;
+  if (_reviewPicture) _reviewPicture->SetActive(_review);
+  _weapon->object.SetActive(!_review);
+  // The second weapon and the decoration show once their pictures come, and only for an offer that has them.
+  if (_review) {
+    if (_weapon2) _weapon2->object.SetActive(false);
+    if (_decoration) _decoration->object.SetActive(false);
+  }
+}
+
 void GiftEntryView::UpdateWeaponImage(TexturePtr texture) {
   _weapon->SetTexture(std::move(texture));
   _weapon->color = kWhite;
@@ -91,14 +107,14 @@ void GiftEntryView::UpdateWeaponImage(TexturePtr texture) {
 
 void GiftEntryView::UpdateWeaponImage2(TexturePtr texture) {
   if (!_weapon2) return;
-  _weapon2->object.SetActive(true);
+  _weapon2->object.SetActive(!_review);
   _weapon2->SetTexture(std::move(texture));
   _weapon2->color = kWhite;
 }
 
 void GiftEntryView::UpdateDecorationImage(TexturePtr texture) {
   if (!_decoration) return;
-  _decoration->object.SetActive(true);
+  _decoration->object.SetActive(!_review);
   _decoration->SetTexture(std::move(texture));
   _decoration->color = kWhite;
 }
@@ -142,9 +158,10 @@ void GiftEntryMediator::SetUp() {
     CountDown(static_cast<int64_t>(*left));
   }
   view->ShowCovers();
+  view->ShowReviewPicture(configModel->ForCheck());
   LoadWeaponAndCD();
   view->SetBadge(offer->discount, offer->showDiscount);
-  view->SetTitle(Translate(offer->name));
+  view->SetTitle(offer->name);
   view->SetCoins(offer->coins,
                  (offer->theme == Theme::Weapon || offer->theme == Theme::Halloween) && offer->coins != 0);
 }

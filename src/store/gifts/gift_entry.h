@@ -41,7 +41,7 @@ class GiftEntryView : public View, public GiftCard {
   void SetGiftPrice(const std::string& price);
   void SetBadge(int discount, bool shown);
   void SetCoins(int coins, bool shown);
-  void SetTitle(const std::string& title);
+  void SetTitle(const std::string& term);
   void SetHoliday(bool christmasSale);
   // Empty for no countdown: the clock keeps its template's state.
   void SetTime(const std::string& text);
@@ -50,6 +50,8 @@ class GiftEntryView : public View, public GiftCard {
   void UpdateWeaponImage(TexturePtr texture);
   void UpdateWeaponImage2(TexturePtr texture);
   void UpdateDecorationImage(TexturePtr texture);
+  // In review mode the card shows its review picture, where there is one, in place of the items' pictures.
+  void ShowReviewPicture(bool review);
   void ShowPurchasedBtn();
   void SetLoadingPanel(bool show);
   // The card takes itself away, and tells its host.
@@ -72,9 +74,11 @@ class GiftEntryView : public View, public GiftCard {
   // The cards of offers without a second weapon or a decoration leave these out.
   BIND_OPTIONAL_VIEW("showWeapon2") Ref<Image> _weapon2;
   BIND_OPTIONAL_VIEW("showDecoration") Ref<Image> _decoration;
+  BIND_OPTIONAL_VIEW("forcheckImg") Ref<Object> _reviewPicture;
   BIND_VIEWS("CD0", "CD1", "CD2") std::vector<Ref<Object>> _covers;
   Ref<Object> _loadingPanel;
   std::function<void()> _gone;
+  bool _review = false;
 };
 
 class GiftEntryMediator : public Mediator<GiftEntryView> {

@@ -43,6 +43,7 @@ void GiftPopView::Init() {
   _giftName->SetText(Translate(thisGift->name));
   _checks = {_weaponLine->FindBelow("check"), _songLine->FindBelow("check"), _coinLine->FindBelow("check")};
   for (const Ref<Object>& check : _checks) check->SetActive(false);
+  if (_sceneItem) _sceneItem->FindBelow("check")->SetActive(false);
   const size_t songs = thisGift->level.size();
   for (size_t i = 0; i < _cds.size(); ++i) {
     _cds[i]->SetActive(i < songs);
@@ -160,7 +161,21 @@ void GiftPopView::StartReceived() {
 
 void GiftPopView::ShowCheck(int index) { _checks.at(index)->SetActive(true); }
 
+bool GiftPopView::CheckScene() {
+  if (!_sceneItem) return false;
+  _sceneItem->FindBelow("check")->SetActive(true);
+  return true;
+}
+
 void GiftPopView::ShowReceivedBtn() { _receivedBtn->SetActive(true); }
+
+void GiftPopView::ShowStillPictures(bool review) {
+  const bool still = _defaultImage != nullptr;
+  const bool reviewing = review && _reviewPicture;
+  if (_reviewPicture) _reviewPicture->SetActive(reviewing);
+  if (_defaultImage) _defaultImage->SetActive(still && !reviewing);
+  if (still || reviewing) _showWeapon->object.SetActive(false);
+}
 
 void GiftPopView::HideBackgroundEffect() { _backgroundEffect->SetActive(false); }
 
@@ -178,6 +193,7 @@ void GiftPopMediator::OnRegister() {
   Listen(view->summerPlaySong, &GiftPopMediator::SummerPlaySound);
   object.GetOrAdd<AudioSource>();
   _sale = std::make_unique<GiftSale>(*this, view->thisGift);
+  view->ShowStillPictures(configModel->ForCheck());
   // An offer that is over closes its popup, and nothing else opens.
   if (!UpdateTime()) return;
   ShowWeapon();
@@ -267,11 +283,18 @@ void GiftPopMediator::Playsound() {
   if (offer.level.empty()) return;
   if (!view->IsWeaponTheme()) return SummerPlaySound(static_cast<int>(offer.level.size()) - 1);
   const bool stopped = view->ChangeSoundButtonView();
-  if (!stopped) {
-    if (preview) preview->Dispatch(offer.level.front());
-  } else if (pausePreview) {
-    pausePreview->Dispatch(offer.level.front());
-  }
+  if (stopped) return PausePreview(offer.level.front());
+  PlayPreview(offer.level.front());
+}
+
+void GiftPopMediator::PlayPreview(int level) {
+  if (preview) preview->Dispatch(level);
+  if (holidayPause) holidayPause->Dispatch();
+}
+
+void GiftPopMediator::PausePreview(int level) {
+  if (pausePreview) pausePreview->Dispatch(level);
+  if (holidayPlay) holidayPlay->Dispatch();
 }
 
 // A tap on a spinning CD stops it; on another, that one plays and the rest stop.
@@ -282,9 +305,9 @@ void GiftPopMediator::SummerPlaySound(int index) {
   _rotateCD.fill(false);
   _rotateCD[index] = !wasSpinning;
   if (wasSpinning) {
-    if (pausePreview) pausePreview->Dispatch(offer.level[index]);
-  } else if (preview) {
-    preview->Dispatch(offer.level[index]);
+    PausePreview(offer.level[index]);
+  } else {
+    PlayPreview(offer.level[index]);
   }
   view->ChangeSummerSongView(_rotateCD);
 }
@@ -328,14 +351,18 @@ void GiftPopMediator::Received() {
       audioInject->Dispatch(request);
     });
   }
-  CallAfter(GiftPopView::kFirstCheckSeconds + GiftPopView::kCheckGapSeconds * 3, [this] { view->ShowReceivedBtn(); });
+  // The scene's mark, where there is one, comes a step after the coins', and the button a step after it.
+  CallAfter(GiftPopView::kFirstCheckSeconds + GiftPopView::kCheckGapSeconds * 3, [this] {
+    if (!view->CheckScene()) return view->ShowReceivedBtn();
+    CallAfter(GiftPopView::kCheckGapSeconds, [this] { view->ShowReceivedBtn(); });
+  });
 }
 
 void GiftPopMediator::CloseGiftPop() {
   _spin.Stop();
   if (_sale) _sale->Close();
   const GiftEntry& offer = *view->thisGift;
-  if (!offer.level.empty() && pausePreview) pausePreview->Dispatch(-1);
+  if (!offer.level.empty()) PausePreview(-1);
 }
 
 }  // namespace marvolune

@@ -28,6 +28,8 @@ class ILevelConfigModel;
 class IRunModel;
 class IStoreModel;
 struct AudioInjectSignal;
+struct ChristmasAudioPauseSignal;
+struct ChristmasAudioPlaySignal;
 struct IAPPurchaseFailedSignal;
 struct PausePreviewAudioSignal;
 struct PreviewAudioSignal;
@@ -65,7 +67,12 @@ class GiftPopView : public PopView {
   // After the purchase: what sells goes, then each mark ticks off, then the button to take it.
   void StartReceived();
   void ShowCheck(int index);
+  // Ticks off the scene that the pack brings, if the popup shows one: true if it did.
+  bool CheckScene();
   void ShowReceivedBtn();
+  // A popup with a still picture shows it in place of the main weapon's preview, and one with a review picture
+  // shows that alone in review mode.
+  void ShowStillPictures(bool review);
   void HideBackgroundEffect();
 
   GiftPtr thisGift;
@@ -97,6 +104,11 @@ class GiftPopView : public PopView {
   BIND_VIEWS("CD0", "CD1", "CD2") std::vector<Ref<Object>> _cds;
   // A one-song offer's popup has a music button; the others have a play button on each CD.
   BIND_OPTIONAL_VIEW("Music") Ref<Object> _music;
+  // Only some packs' popups have these: the scene that the pack brings, a still picture of the pack, and the
+  // picture shown in review mode.
+  BIND_OPTIONAL_VIEW("sceneItem") Ref<Object> _sceneItem;
+  BIND_OPTIONAL_VIEW("defaultImage") Ref<Object> _defaultImage;
+  BIND_OPTIONAL_VIEW("forcheckImg") Ref<Object> _reviewPicture;
   std::array<Ref<Object>, 3> _checks;
 };
 
@@ -123,6 +135,9 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   void Received();
   void CloseGiftPop();
   void Spin();
+  // The song previews here and the menu's holiday tune take turns.
+  void PlayPreview(int level);
+  void PausePreview(int level);
 
   std::unique_ptr<GiftSale> _sale;
   std::array<bool, GiftPopView::kCDs> _rotateCD{};
@@ -139,6 +154,8 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   Inject<IAPPurchaseFailedSignal> purchaseFailed;
   Inject<PausePreviewAudioSignal> pausePreview;
   Inject<PreviewAudioSignal> preview;
+  Inject<ChristmasAudioPauseSignal> holidayPause;
+  Inject<ChristmasAudioPlaySignal> holidayPlay;
 };
 
 Node GiftPopTemplate(Theme theme);

@@ -39,6 +39,7 @@ ThemeArt ArtOf(Theme theme) {
 constexpr float kThemedCardHeight = 250, kGeneralCardHeight = 200;
 constexpr float kCoverSide = 56;
 constexpr float kSellWidth = 184;
+constexpr float kReviewMarkShare = 0.6f;  // of the picture's side
 
 Node Cover(int i, float side) {
   return Node(fmt::format("CD{}", i), {Node("mask", {Thumbnail("picture", side)}).Size(side, side)}).Size(side, side);
@@ -51,15 +52,20 @@ Node GiftEntryTemplate(Theme theme, bool inGame) {
   const bool themed = IsLimitedTheme(theme);
   const float height = themed || inGame ? kThemedCardHeight : kGeneralCardHeight;
   const float pictureSide = height - 2 * space::kM;
-  Node pictures = Node("Pictures", {Floating(Shape("Glow", surface::Glow(art.light.WithAlpha(0.35f), 60)).Stretch()),
-                                    Picture("showWeapon").Stretch(),
-                                    Floating(Picture("showWeapon2").Size(pictureSide / 2, pictureSide / 2))
-                                        .Anchor(anchor::kBottomLeft)
-                                        .Inactive(),
-                                    Floating(Picture("showDecoration").Size(pictureSide / 2, pictureSide / 2))
-                                        .Anchor(anchor::kBottomRight)
-                                        .Inactive()})
-                      .Size(pictureSide, pictureSide);
+  Node pictures =
+      Node("Pictures", {Floating(Shape("Glow", surface::Glow(art.light.WithAlpha(0.35f), 60)).Stretch()),
+                        Picture("showWeapon").Stretch(),
+                        Floating(Picture("showWeapon2").Size(pictureSide / 2, pictureSide / 2))
+                            .Anchor(anchor::kBottomLeft)
+                            .Inactive(),
+                        Floating(Picture("showDecoration").Size(pictureSide / 2, pictureSide / 2))
+                            .Anchor(anchor::kBottomRight)
+                            .Inactive(),
+                        // Shown in review mode, when the pack's items aren't pictured.
+                        Floating(kit::Icon("forcheckImg", art.mark, pictureSide * kReviewMarkShare, art.light))
+                            .Anchor(anchor::kCentre)
+                            .Inactive()})
+          .Size(pictureSide, pictureSide);
   Node covers = Row("Covers", {Cover(0, kCoverSide), Cover(1, kCoverSide), Cover(2, kCoverSide)},
                     {.gap = space::kXs, .justify = Justify::Start});
   Node coins = Row("gift content2",
@@ -144,12 +150,21 @@ Node GiftPopTemplate(Theme theme) {
   Node received = RewardButton("RecivedBtn", Term("GiftPop/Take"), {.scale = Scale::Large}).Inactive();
   Node loading = Floating(Scrim("LoadingPanel", {Spinner("Spinner").Anchor(anchor::kCentre)})).Stretch().Inactive();
   Node fly = Floating(Rays("coinflyUIEffect", 480)).Anchor(anchor::kCentre).Inactive();
-  Node body = Column(
-      "Body",
-      {Label("GiftName", "", type::kTitle.Sized(40).Tinted(art.light)), holiday, pictures,
-       line("weapon", Id::Blade, ""), line("decoration", Id::Hat, ""), songs,
-       line("song", Id::Music, Term("GiftPop/Songs")), line("coinnumbers", Id::Coin, ""), clock, price, received},
-      {.gap = space::kS});
+  std::vector<Node> parts;
+  parts.push_back(Label("GiftName", "", type::kTitle.Sized(40).Tinted(art.light)));
+  parts.push_back(std::move(holiday));
+  parts.push_back(std::move(pictures));
+  parts.push_back(line("weapon", Id::Blade, ""));
+  parts.push_back(line("decoration", Id::Hat, ""));
+  // The Christmas pack brings its run scene, which the popup ticks off with the rest.
+  if (IsChrismasTheme(theme)) parts.push_back(line("sceneItem", Id::Star, Term("GiftPop/ChristmasScene")));
+  parts.push_back(std::move(songs));
+  parts.push_back(line("song", Id::Music, Term("GiftPop/Songs")));
+  parts.push_back(line("coinnumbers", Id::Coin, ""));
+  parts.push_back(std::move(clock));
+  parts.push_back(std::move(price));
+  parts.push_back(std::move(received));
+  Node body = Column("Body", std::move(parts), {.gap = space::kS});
   return Popup(NameOf(theme) + "_GiftPop", "", {body}).Add({loading, fly}).With<GiftPopView>();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
@@ -69,11 +70,21 @@ void VipPopView::OnSubscribe() {
   _loading->SetActive(true);
 }
 
+// The offer fades out before it goes; a second close on the way changes nothing.
 void VipPopView::Close() {
+  if (_closing) return;
+  _closing = true;
+  const Ref<CanvasGroup> group = object.GetOrAdd<CanvasGroup>();
+  group->blocksRaycasts = false;
+  const Ref<VipPopView> self(this);
+  _fade = tween::Value(*group, group->alpha, 0.0f, kFadeOutSeconds, [group](float alpha) {
+            group->alpha = alpha;
+          }).OnComplete([self] {
+    if (self) self->PopView::Close();
+  });
   _closeBtn->SetActive(false);
   _restoreBtn->SetActive(false);
   closePopSignal.Dispatch();
-  PopView::Close();
 }
 
 void VipPopView::UpdateVipState(bool vip) {

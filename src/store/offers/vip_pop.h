@@ -7,6 +7,7 @@
 #include "data/config/prefabs_paths.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "popups/framework/pop_view.h"
 #include "services/purchases/checkout.h"
 #include "services/purchases/product_config.h"
@@ -33,6 +34,7 @@ struct VipPopCloseSignal;
 class VipPopView : public PopView {
  public:
   static constexpr auto kPath = PrefabsPaths::VipPop;
+  static constexpr float kFadeOutSeconds = 0.4f;
 
   Signal<VipExtraDataModel> extraDataSignal;
   Signal<> restoreSignal;
@@ -77,6 +79,8 @@ class VipPopView : public PopView {
   BIND_VIEW("LongText") Ref<Text> _longText;
   BIND_VIEW("LoadingPanel") Ref<Object> _loading;
   BIND_VIEW("SongIcons") Ref<Object> _songIcons;
+  Tween _fade;
+  bool _closing = false;
 };
 
 class VipPopMediator : public Mediator<VipPopView> {

@@ -34,6 +34,19 @@ Node Stars(const char* suffix) {
 // The place of the one action on the right.
 Node Action(Node button) { return button.Width(kActionWidth).Anchor(anchor::kBottomRight, {-space::kS, space::kS}); }
 
+// A song of a gift pack on sale opens the pack. Its words keep to one line, shrinking as they must: two lines in a
+// button this low leave no room under the letters.
+Node GiftPlayButton() {
+  return Action(
+      TextButton("GiftPlayBtn", Term("GiftPop/SeePack"), Tone::Reward, {Id::Gift, Scale::Small, "GiftPlayBtnImgText"})
+          .Setup([](Object& button) {
+            const Ref<Text> words = button.GetBelow<Text>("GiftPlayBtnImgText");
+            TextFormat format = words->GetFormat();
+            format.wrap = false;
+            words->SetFormat(format);
+          }));
+}
+
 // A song of the season pass leads to its row on the pass's page: the paid row's needs the pass, the free row's not.
 Node PassButtons() {
   return Layer("PassButtons", {Action(TextButton("BPIapPlayBtn", Term("Leveltem/BpIap"), Tone::Reward,
@@ -162,8 +175,7 @@ Node SongRow(float height) {
                                   {Id::Box, Scale::Small, "TreasurePlayBtnImgText"})),
                 Action(TextButton("StoryPlayBtn", Term("Story/PlayBtn"), Tone::Accent,
                                   {Id::Book, Scale::Small, "StoryPlayBtnImgText"})),
-                Action(TextButton("GiftPlayBtn", Term("GiftPop/SeePack"), Tone::Reward,
-                                  {Id::Gift, Scale::Small, "GiftPlayBtnImgText"})),
+                GiftPlayButton(),
                 PassButtons(),
                 SlotMachineButton(),
                 coinOrAd,

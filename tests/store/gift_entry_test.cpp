@@ -1,0 +1,211 @@
+#include "store/gifts/gift_entry.h"
+
+#include "app/state/gift_model.h"
+#include "app/state/settings.h"
+#include "catalogue/preview/preview_signals.h"
+#include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
+#include "engine/locale/locale.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/text.h"
+#include "kit/kit.h"
+#include "popups/framework/pop_signals.h"
+#include "store/gifts/bindings.h"
+#include "store/gifts/gift_pop.h"
+#include "support/popup_test.h"
+
+namespace marvolune {
+namespace {
+
+class GiftStage : public Context {
+  void MapBindings() override {
+    BindGiftScreens(*this);
+    BindLocalSignals<ChristmasAudioPauseSignal, ChristmasAudioPlaySignal>();
+  }
+};
+
+class GiftStageBootstrap : public ContextView {
+  void OnAwake() override { StartContext<GiftStage>(); }
+};
+
+// A Halloween pack of two weapons and a hat, not limited in time, with coins.
+GiftPtr Pack(Theme theme = Theme::Halloween) {
+  auto offer = std::make_shared<GiftEntry>();
+  offer->id = 5;
+  offer->name = "Gift/Hollowreap";
+  offer->theme = theme;
+  offer->level = {1, 2};
+  offer->androidItemId = "Halloween_599_Android";
+  offer->iosItemId = "Halloween_599_iOS";
+  offer->weapon = "Gloomfang";
+  offer->weapon2 = "Wispdagger";
+  offer->decoration = "WitchHat";
+  offer->coins = 1500;
+  return offer;
+}
+
+struct GiftEntryTest : PopupTest {
+  void SetUp() override {
+    BootRoot();
+    driver.emplace(*host);
+    canvas = kit::Screen("Stage", {kit::Backdrop()}).With<GiftStageBootstrap>().Instantiate()->Get<Canvas>();
+  }
+  void TearDown() override {
+    AddGiftTemplates();
+    PlatformSetting::Get().InvertPlatform = false;
+    Locale::Get().SetLanguage(Lang::English);
+    PopupTest::TearDown();
+  }
+  Ref<GiftEntryView> ShowCard(bool review) {
+    Get<IConfigModel>().forCheck = review;
+    PlatformSetting::Get().InvertPlatform = review;
+    const Ref<Object> card = GiftEntryTemplate(Theme::Halloween, false).Instantiate(canvas->object);
+    const Ref<GiftEntryView> view = card->Get<GiftEntryView>();
+    view->UpdateEntry(Pack(), [] {});
+    RunFor(0.2);
+    return view;
+  }
+  Context& Stage() { return *canvas->object.Get<ContextView>()->GetContext(); }
+  // Opens the pack's popup without waiting for it to ease in.
+  void OpenPop(Theme theme, bool afterPurchase, std::function<void(Node&)> change = {}) {
+    const PopPath<GiftExtraData> path = GiftPaths::GetPopPath(theme);
+    if (change) {
+      Resources::AddTemplate(path.Name(), [theme, change] {
+        Node pop = GiftPopTemplate(theme);
+        change(pop);
+        return pop;
+      });
+    }
+    Get<PopSignal>().Open(path, canvas, GiftExtraData{Pack(theme), afterPurchase}, PopCaching::DontCache);
+  }
+};
+
+// In review mode the card shows its review picture and none of the pack's items; otherwise the items and no review
+// picture, however late their pictures come.
+TEST_F(GiftEntryTest, ReviewModeShowsTheReviewPictureInPlaceOfTheItems) {
+  for (const bool review : {true, false}) {
+    SCOPED_TRACE(review ? "review" : "sale");
+    const Ref<GiftEntryView> view = ShowCard(review);
+    EXPECT_EQ(driver->IsVisible("GiftsPrefab5/forcheckImg"), review);
+    EXPECT_EQ(driver->IsVisible("GiftsPrefab5/showWeapon"), !review);
+    view->UpdateWeaponImage2(nullptr);
+    view->UpdateDecorationImage(nullptr);
+    EXPECT_EQ(driver->IsVisible("GiftsPrefab5/showWeapon2"), !review);
+    EXPECT_EQ(driver->IsVisible("GiftsPrefab5/showDecoration"), !review);
+    if (review) Picture("gift-card-review");
+    view->object.Destroy();
+    RunFor(0.1);
+  }
+}
+
+// The title and the coins line are written again in the language that the player chooses while the card shows.
+TEST_F(GiftEntryTest, TheTitleAndCoinsFollowTheLanguage) {
+  ShowCard(false);
+  EXPECT_EQ(driver->TextOf("GiftsPrefab5/Giftname"), "Hollowreap Halloween pack");
+  EXPECT_EQ(driver->TextOf("GiftsPrefab5/DescriptionText"), "1,500 coins");
+  Locale::Get().SetLanguage(Lang::French);
+  RunFor(0.1);
+  EXPECT_EQ(driver->TextOf("GiftsPrefab5/Giftname"), Translate("Gift/Hollowreap"));
+  EXPECT_NE(driver->TextOf("GiftsPrefab5/Giftname"), "Hollowreap Halloween pack");
+  EXPECT_EQ(driver->TextOf("GiftsPrefab5/DescriptionText"), "1,500 " + Translate("GiftPop/Coins"));
+  EXPECT_NE(Translate("GiftPop/Coins"), "coins");
+}
+
+// After a purchase the marks tick off 0.4, 0.7 and 1.0 s after the opening and the button comes at 1.3 s; a pack that
+// brings a scene ticks it off at 1.3 s and shows the button at 1.6 s.
+TEST_F(GiftEntryTest, AfterAPurchaseTheMarksTickOffInTurn) {
+  struct Case {
+    Theme theme;
+    std::vector<std::pair<std::string, double>> marks;
+    double button;
+  };
+  const std::vector<Case> cases = {
+      {Theme::Halloween, {{"weapon/check", 0.4}, {"song/check", 0.7}, {"coinnumbers/check", 1.0}}, 1.3},
+      {Theme::Chrismas,
+       {{"weapon/check", 0.4}, {"song/check", 0.7}, {"coinnumbers/check", 1.0}, {"sceneItem/check", 1.3}},
+       1.6},
+  };
+  for (const Case& c : cases) {
+    const std::string pop = NameOf(c.theme) + "_GiftPop";
+    SCOPED_TRACE(pop);
+    OpenPop(c.theme, true);
+    double now = 0;
+    const auto until = [&](double seconds) {
+      RunFor(seconds - now);
+      now = seconds;
+    };
+    for (const auto& [mark, at] : c.marks) {
+      until(at - 0.05);
+      EXPECT_FALSE(driver->IsVisible(pop + "/" + mark)) << mark << " before " << at;
+      until(at + 0.05);
+      EXPECT_TRUE(driver->IsVisible(pop + "/" + mark)) << mark << " at " << at;
+    }
+    until(c.button - 0.05);
+    EXPECT_FALSE(driver->IsVisible(pop + "/RecivedBtn"));
+    until(c.button + 0.05);
+    EXPECT_TRUE(driver->IsVisible(pop + "/RecivedBtn"));
+    EXPECT_EQ(driver->IsVisible(pop + "/sceneItem"), c.theme == Theme::Chrismas);
+    if (c.theme == Theme::Chrismas) Picture("gift-pop-christmas-received");
+    driver->Tap(pop + "/RecivedBtn");
+    RunFor(0.2);
+    EXPECT_FALSE(driver->IsVisible(pop));
+  }
+}
+
+// A song that the popup plays pauses the menu's holiday tune; stopping it, or closing the popup, lets the tune go on.
+TEST_F(GiftEntryTest, TheHolidayTuneMakesWayForThePopupsSongs) {
+  Heard<> paused(Stage().Get<ChristmasAudioPauseSignal>()), played(Stage().Get<ChristmasAudioPlaySignal>());
+  OpenPop(Theme::Halloween, false);
+  RunFor(kEaseInSeconds);
+  EXPECT_EQ(paused.Count(), 1) << "the last CD plays as the popup opens";
+  EXPECT_EQ(played.Count(), 0);
+  driver->Tap("Halloween_GiftPop/CD1/play");
+  RunFor(0.1);
+  EXPECT_EQ(played.Count(), 1) << "a tap on the playing CD stops it";
+  driver->Tap("Halloween_GiftPop/CD0/play");
+  RunFor(0.1);
+  EXPECT_EQ(paused.Count(), 2);
+  driver->Tap("Halloween_GiftPop/CloseBtn");
+  RunFor(0.2);
+  EXPECT_EQ(played.Count(), 2);
+  // Bought from elsewhere and opened to tick off, it plays nothing and only lets the tune go on as it closes.
+  OpenPop(Theme::Halloween, true);
+  RunFor(2);
+  EXPECT_EQ(paused.Count(), 2);
+  driver->Tap("Halloween_GiftPop/RecivedBtn");
+  RunFor(0.2);
+  EXPECT_EQ(played.Count(), 3);
+}
+
+// A popup with a still picture of its pack shows it in place of the weapon's preview; in review mode, one with a
+// review picture shows that alone.
+TEST_F(GiftEntryTest, StillAndReviewPicturesStandInForThePreview) {
+  const auto withPictures = [](Node& pop) {
+    pop.Add({kit::Floating(kit::Icon("defaultImage", Icon::Gift, 120)),
+             kit::Floating(kit::Icon("forcheckImg", Icon::Star, 120)).Inactive()});
+  };
+  struct Case {
+    bool review;
+    bool still, reviewPicture, weapon;
+  };
+  for (const Case c : {Case{false, true, false, false}, Case{true, false, true, false}}) {
+    SCOPED_TRACE(c.review ? "review" : "sale");
+    Get<IConfigModel>().forCheck = c.review;
+    PlatformSetting::Get().InvertPlatform = c.review;
+    OpenPop(Theme::Summer, false, withPictures);
+    RunFor(kEaseInSeconds);
+    EXPECT_EQ(driver->IsVisible("Summer_GiftPop/defaultImage"), c.still);
+    EXPECT_EQ(driver->IsVisible("Summer_GiftPop/forcheckImg"), c.reviewPicture);
+    EXPECT_EQ(driver->IsVisible("Summer_GiftPop/showWeapon"), c.weapon);
+    driver->Tap("Summer_GiftPop/CloseBtn");
+    RunFor(0.2);
+  }
+  // Without either, the preview shows, in review mode too.
+  AddGiftTemplates();
+  OpenPop(Theme::Summer, false);
+  RunFor(kEaseInSeconds);
+  EXPECT_TRUE(driver->IsVisible("Summer_GiftPop/showWeapon"));
+}
+
+}  // namespace
+}  // namespace marvolune
