@@ -264,4 +264,75 @@ std::vector<int> ChaseLooks(int bulbs, int looks, int step) {
   return shown;
 }
 
+std::vector<LookStep> PlanFlash(int bulbs, int looks, float seconds, float step) {
+  std::vector<LookStep> steps;
+  if (step <= 0) return steps;
+  bool lit = true;
+  for (float counted = 0; counted < seconds; counted += step, lit = !lit) {
+    steps.push_back({std::vector<int>(std::max(bulbs, 0), lit ? 0 : looks - 1), step});
+  }
+  return steps;
+}
+
+std::vector<LookStep> PlanAllLight(int bulbs, int looks, float lightSeconds, float flashSeconds, float step) {
+  std::vector<LookStep> steps{{std::vector<int>(std::max(bulbs, 0), std::min(kAllLitLook, looks - 1)), lightSeconds}};
+  for (LookStep& flash : PlanFlash(bulbs, looks, flashSeconds, step)) steps.push_back(std::move(flash));
+  return steps;
+}
+
+namespace {
+
+constexpr float kEaseSeconds = 2;  // both highlights ease their step time over two seconds
+
+float EasedStep(float from, float to, float now) {
+  return from + (to - from) * Eased(Ease::InQuint, std::min(now / kEaseSeconds, 1.0f));
+}
+
+// `count` different cells of `cells`, drawn one by one.
+std::vector<int> PickSet(int cells, int count, const SlotRing::Pick& pick) {
+  std::vector<int> left(cells);
+  for (int i = 0; i < cells; ++i) left[i] = i;
+  std::vector<int> set;
+  for (int n = 0; n < count && !left.empty(); ++n) {
+    const int at = std::clamp(pick(static_cast<int>(left.size())), 0, static_cast<int>(left.size()) - 1);
+    set.push_back(left[at]);
+    left.erase(left.begin() + at);
+  }
+  std::sort(set.begin(), set.end());
+  return set;
+}
+
+}  // namespace
+
+std::vector<LookStep> PlanRandomRoll(int cells, int stop, const SlotRing::Pick& pick) {
+  constexpr float kFirst = 0.1f, kLast = 0.15f, kDropEach = 2;
+  std::vector<LookStep> steps;
+  if (cells <= 0 || stop < 0 || stop >= cells) return steps;
+  float now = 0;
+  for (int tries = 0;;) {
+    const int lit = std::max(cells / 2 - static_cast<int>(now / kDropEach), 1);
+    std::vector<int> set = PickSet(cells, lit, pick);
+    if (lit == 1 && ++tries >= kSettleTries) set = {stop};
+    const float seconds = EasedStep(kFirst, kLast, now);
+    steps.push_back({set, seconds});
+    now += seconds;
+    if (lit == 1 && set.front() == stop) break;
+  }
+  steps.push_back({{}, 0});
+  return steps;
+}
+
+std::vector<LookStep> PlanFlicker(int objects, const SlotRing::Pick& pick) {
+  constexpr float kFirst = 0.1f, kLast = 0.2f, kLasting = 3;
+  std::vector<LookStep> steps;
+  if (objects <= 0) return steps;
+  for (float now = 0; now < kLasting;) {
+    const float seconds = EasedStep(kFirst, kLast, now);
+    steps.push_back({{std::clamp(pick(objects), 0, objects - 1)}, seconds});
+    now += seconds;
+  }
+  steps.push_back({{}, 0});
+  return steps;
+}
+
 }  // namespace marvolune

@@ -50,6 +50,7 @@ void UiTool::MoveTextIfTooWide(Text& title) {
 
   title.object.Parent()->GetOrAdd<Mask>()->SetEnabled(true);
   const Ref<SongTextMove> marquee = title.object.GetOrAdd<SongTextMove>();
+  marquee->spills = true;
   marquee->Init(title.GetText(), width);
   marquee->StartMove();
 }

@@ -29,7 +29,12 @@ void SongTextMove::Init(std::string content, float width) {
 void SongTextMove::StartMove() {
   if (isStartMove || !_isInitComplete) return;
   isStartMove = true;
-  object.Get<Text>()->SetText(Doubled());
+  const Ref<Text> text = object.Get<Text>();
+  if (spills) {
+    _restingFormat = text->GetFormat();
+    text->SetOverflowing(_restingFormat->size);
+  }
+  text->SetText(Doubled());
   Rectangle().SetWidth(2 * _width + kGap);
   SetStartEdge(preOffset);
 }
@@ -40,6 +45,7 @@ void SongTextMove::StopMove() {
   RestoreBox();
   // A cell that was given another song in the meantime keeps its new title.
   const Ref<Text> text = object.Get<Text>();
+  if (_restingFormat) text->SetFormat(*std::exchange(_restingFormat, std::nullopt));
   if (text->GetText() == Doubled()) text->SetText(_content);
 }
 

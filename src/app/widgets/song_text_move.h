@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/text/text_layout.h"
 #include "kit/prelude.h"
 
 namespace marvolune {
@@ -24,6 +26,9 @@ class SongTextMove : public Component {
   bool isStartMove = false;
   float speed = 1;       // units a frame
   float preOffset = 30;  // the margin at both ends
+  // While it scrolls, the text runs past its box at its own size, as a title behind a mask does, rather than being
+  // shrunk or cut short by best fit; it takes its own format back when it stops.
+  bool spills = false;
 
  private:
   void Update() override;
@@ -32,6 +37,7 @@ class SongTextMove : public Component {
   void RestoreBox();
   std::string Doubled() const { return _content + "\t" + _content; }
 
+  std::optional<TextFormat> _restingFormat;
   std::string _content;
   float _width = 0, _endPosition = 0;
   Vec2 _oriSize{0}, _oriPos{0};

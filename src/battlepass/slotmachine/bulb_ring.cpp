@@ -36,13 +36,17 @@ void BulbRing::Run(Routine routine) {
 
 void BulbRing::Alternate() { Run(Alternating()); }
 void BulbRing::Chase() { Run(Chasing()); }
-void BulbRing::Flash() { Run(Flashing()); }
-void BulbRing::HoldThenFlash(float seconds) { Run(Holding(seconds)); }
+void BulbRing::Flash() { Run(Playing(PlanFlash(static_cast<int>(_bulbs.size()), kLooks, ShineTime, shineFreequence))); }
+void BulbRing::AllLight(float seconds) {
+  Run(Playing(PlanAllLight(static_cast<int>(_bulbs.size()), kLooks, seconds, ShineTime, shineFreequence)));
+}
 
-Routine BulbRing::Holding(float seconds) {
-  Show(std::vector<int>(_bulbs.size(), kLooks - 1));
-  co_await Seconds(seconds);
-  Flash();
+Routine BulbRing::Playing(std::vector<LookStep> steps) {
+  for (const LookStep& step : steps) {
+    Show(step.looks);
+    co_await Seconds(step.seconds);
+  }
+  Alternate();
 }
 
 Routine BulbRing::Alternating() {
@@ -62,17 +66,6 @@ Routine BulbRing::Chasing() {
     since += wait;
     co_await Seconds(wait);
   }
-}
-
-Routine BulbRing::Flashing() {
-  const int bulbs = static_cast<int>(_bulbs.size());
-  bool lit = true;
-  for (float counted = 0; counted < ShineTime; counted += shineFreequence) {
-    Show(std::vector<int>(bulbs, lit ? 0 : kLooks - 1));
-    lit = !lit;
-    co_await Seconds(shineFreequence);
-  }
-  Alternate();
 }
 
 Node BulbRingTemplate(std::string name, int count, Vec2 size) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battlepass/slot_rules.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -27,8 +28,8 @@ class BulbRing : public Component {
   void Chase();
   // Ends a chase with the flash, which leads back to rest.
   void Flash();
-  // All dark for a moment, then the flash.
-  void HoldThenFlash(float seconds);
+  // The whole ring lit for `seconds`, then the flash.
+  void AllLight(float seconds);
 
  private:
   void OnAwake() override;
@@ -37,8 +38,8 @@ class BulbRing : public Component {
   void Run(Routine routine);
   Routine Alternating();
   Routine Chasing();
-  Routine Flashing();
-  Routine Holding(float seconds);
+  // Plays the steps, then rests.
+  Routine Playing(std::vector<LookStep> steps);
 
   std::vector<Ref<Image>> _bulbs;
   std::vector<SpritePtr> _looks;

@@ -110,7 +110,7 @@ Routine RollingMachinePopView::GiftsRoll() {
   for (float count = 0; count < kDecreaseTime; count += kStep) {
     if (chasing && count >= kChaseTime) {
       chasing = false;
-      _bulbs->HoldThenFlash(kLightTime + kDecreaseTime - kChaseTime);
+      _bulbs->AllLight(kLightTime + kDecreaseTime - kChaseTime);
     }
     _reel->RunStep();
     Place();

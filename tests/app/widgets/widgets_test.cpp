@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "support/drawing_test.h"
 
@@ -122,9 +123,16 @@ TEST_F(Widgets, OnlyATitleThatIsTooWideScrolls) {
 
   const std::string words = "A title far too long for its box";
   title.SetText(words);
+  const TextFormat resting = title.GetFormat();
   UiTool::CheckCurTextToMove(*mask);
   UiTool::CheckCurTextToMove(*mask);
   EXPECT_EQ(title.GetText(), words + "\t" + words);
+  // It runs past its box on one line at its own size, as a title behind a mask does: best fit neither shrinks,
+  // wraps nor cuts its doubled words.
+  const TextFit running = title.Fit();
+  EXPECT_EQ(running.lineCount, 1);
+  EXPECT_FLOAT_EQ(running.size, resting.size);
+  EXPECT_EQ(title.GetFormat().minSize, 0);
   Frames(50);
   EXPECT_NEAR(leftEdge(), 30 - 50, 1.1);
   const float width = TextAdvance(words, title.GetFormat().font, title.GetFormat().size);
@@ -134,6 +142,7 @@ TEST_F(Widgets, OnlyATitleThatIsTooWideScrolls) {
   UiTool::StopTextMove(title);
   EXPECT_EQ(title.GetText(), words);
   EXPECT_EQ(title.Rectangle().WorldRect(), atRest);
+  EXPECT_EQ(title.GetFormat(), resting);  // a boxed label again, best fit and all
 
   // Read from the right, it runs rightwards: its right edge starts inside the box's and moves out past it.
   Locale::Get().SetLanguage(Lang::Arabic);

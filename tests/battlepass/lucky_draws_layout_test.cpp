@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+#include "drive/screen.h"
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
+#include "platform/window/display.h"
+#include "support/game_test.h"
+
+namespace marvolune {
+namespace {
+
+// Popups keep the phone's height of the canvas on a tablet: its extra width goes to the sides, and every popup is
+// the phone's, scaled to the screen's height. So the two lucky draws need nothing of their own on a tablet: the spin
+// buttons keep to the hole of the ring, clear of the note above it, and the hat machine keeps its size. These
+// measure that on a phone, a tablet and a large phone.
+class LuckyDrawsLayoutTest : public GameTest, public testing::WithParamInterface<platform::PixelSize> {
+ protected:
+  void SetUp() override {
+    options.size = GetParam();
+    StoreSave(
+        R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true,
+            "gamesCount": 2, "coin": 5000})");
+    Boot();
+    driver.emplace(*host);
+    driver->WaitScene("MenuScene");
+    driver->Seconds(2);
+    for (int i = 0; i < 4 && driver->IsVisible("NoticePop/CloseBtn"); ++i) {
+      driver->Tap("NoticePop/CloseBtn");
+      driver->Seconds(0.5);
+    }
+  }
+
+  // In pixels, from the bottom left.
+  static engine::Rect RectOf(std::string_view name) {
+    const std::vector<engine::Object*> found = drive::Screen().Find(name);
+    if (found.empty()) ADD_FAILURE() << name << " is not visible";
+    return found.empty() ? engine::Rect{} : found.front()->FindRectangle()->WorldRect();
+  }
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+  }
+  static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
+           inner.Max().x <= outer.Max().x + 0.5f && inner.Max().y <= outer.Max().y + 0.5f;
+  }
+  float ScreenHeight() const { return static_cast<float>(GetParam().height); }
+
+  std::optional<drive::Driver> driver;
+};
+
+TEST_P(LuckyDrawsLayoutTest, TheSpinButtonsKeepToTheRingsHoleAndTheHatMachineItsSize) {
+  driver->Tap("SlotMachineBtn");
+  driver->WaitReady("SlotMachinePop/ADBtn");
+  driver->Seconds(1);
+  const engine::Rect frame = RectOf("SlotMachinePop/Frame");
+  const engine::Rect note = RectOf("SlotMachinePop/Note");
+  const engine::Rect ring = RectOf("SlotMachinePop/Items");
+  EXPECT_TRUE(Inside(frame, RectOf("SlotMachinePop")));  // the whole machine on the screen
+  for (const char* button : {"SlotMachinePop/ADBtn", "SlotMachinePop/CoinBtn", "SlotMachinePop/InfoBtn"}) {
+    SCOPED_TRACE(button);
+    const engine::Rect rect = RectOf(button);
+    EXPECT_TRUE(Inside(rect, ring));
+    EXPECT_FALSE(Overlap(rect, note));
+    for (int cell = 0; cell < 12; ++cell) {
+      const std::string name = fmt::format("SlotMachinePop/RollGift/Cell{}", cell);
+      const std::vector<engine::Object*> found = drive::Screen().Find(name);
+      const std::vector<engine::Object*> golden = drive::Screen().Find(name + "golden");
+      const std::vector<engine::Object*>& any = found.empty() ? golden : found;
+      ASSERT_FALSE(any.empty()) << name;
+      EXPECT_FALSE(Overlap(rect, any.front()->FindRectangle()->WorldRect())) << name;
+    }
+  }
+  // The machine takes the same share of the screen's height as on the reference phone, about half of it.
+  EXPECT_NEAR(ring.size.y / ScreenHeight(), 0.48f, 0.02f);
+  driver->Tap("SlotMachinePop/Close");
+  driver->WaitGone("SlotMachinePop");
+
+  driver->Link("marvolune://Rolling");
+  driver->WaitReady("RollingMachinePop/Close");
+  driver->Seconds(8);  // past its first roll
+  const engine::Rect hatFrame = RectOf("RollingMachinePop/Frame");
+  const engine::Rect machine = RectOf("RollingMachinePop/SlotMachine");
+  EXPECT_TRUE(Inside(hatFrame, RectOf("RollingMachinePop")));
+  EXPECT_TRUE(Inside(machine, hatFrame));
+  EXPECT_FALSE(Overlap(machine, RectOf("RollingMachinePop/Note")));
+  EXPECT_FALSE(Overlap(machine, RectOf("RollingMachinePop/SpinBtn")));
+  EXPECT_NEAR(machine.size.y / ScreenHeight(), 0.36f, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LuckyDrawsLayoutTest,
+                         testing::Values(platform::PixelSize{540, 960}, platform::PixelSize{768, 1024},
+                                         platform::PixelSize{1080, 1920}),
+                         [](const testing::TestParamInfo<platform::PixelSize>& info) {
+                           return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+}  // namespace
+}  // namespace marvolune
