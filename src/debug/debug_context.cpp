@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "popups/follow/follow_portal_pop.h"
 #include "popups/redeem/redeem_pop.h"
+#include "store/offers/bindings.h"
 
 namespace marvolune {
 namespace {
@@ -38,6 +39,7 @@ void DebugContext::MapBindings() {
   BindCommand<DebugStartSignal, DebugStartCommand>();
   BindMediator<DebugView, DebugMediator>();
   BindMediator<AudioClipButton, AudioClipButtonMediator>();
+  BindIapSuccessPop(*this);
   BindMediator<PerformanceRunScoreView, PerformanceRunScoreMediator>();
   BindMediator<FollowPortalPopView, FollowPortalPopMediator>();
   BindMediator<RedeemWeaponPopView, RedeemWeaponPopMediator>();

@@ -2,9 +2,12 @@
 
 #include "app/util/color_tool.h"
 #include "debug/bench/bench_parts.h"
+#include "debug/bench/debug_model_image.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "level/scenery/saber_scene_view.h"
 #include "level/scenery/scene_pieces.h"
 #include "support/engine_test.h"
@@ -29,6 +32,22 @@ TEST_F(BenchTest, SpacingPutsChildIAtMoveTimesIAlongTheTrackKeepingTheRest) {
   EXPECT_TRUE(log.Contains("qwv  move"));
   const Ref<Object> lonely = Object::Create("Lonely");
   lonely->Add<DebugSetObjOffset>()->Do();  // nothing to space, and nothing breaks
+}
+
+// A preview's picture is named by its catalogue id: one that isn't a plain file name is never written.
+TEST_F(BenchTest, APreviewWhoseIdIsNoFileNameIsNotSaved) {
+  const Ref<DebugModelImage> bench = Object::Create("Bench")->Add<DebugModelImage>();
+  std::vector<std::string> written;
+  bench->saved = [&](const std::string& path) { written.push_back(path); };
+  for (const char* id : {"../Escape", "a/b", ""}) {
+    const Ref<Image> cell = Object::Create("Cell")->Add<Image>();
+    cell->SetTexture(std::make_shared<RenderTexture>(4, 4));
+    bench->imageDic[id] = cell;
+    bench->id = id;
+    bench->SavaOneImage();
+    EXPECT_TRUE(log.Contains(fmt::format("qwv  the preview name {} is not a file name", id))) << id;
+  }
+  EXPECT_THAT(written, testing::IsEmpty());
 }
 
 TEST_F(BenchTest, SwitchingGivesEveryDirectChildTheMeshAndMaterialAndNoGrandchild) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/config/notice_config_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "debug/panel/debug_canvas.h"
@@ -7,7 +8,11 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "platform/storage/preferences.h"
+#include "popups/framework/pop_model.h"
+#include "popups/framework/pop_signals.h"
+#include "store/offers/iap_success_pop.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -53,6 +58,31 @@ TEST_F(DebugPanelTest, AddingCoinsGivesTenThousandAndAHundredEnergyAndSavesOnce)
   EXPECT_EQ(saves.Count(), 1);
   EXPECT_EQ(driver->Save()["coin"].AsInt64(), 10'005);
   EXPECT_EQ(driver->Save()["power"].AsInt64(), 100);
+}
+
+// Clearing the configuration lists again the notices that this player should see.
+TEST_F(DebugPanelTest, ClearingTheConfigurationListsTheNoticesAgain) {
+  OpenPanel();
+  INoticeConfigModel& notices = Get<INoticeConfigModel>();
+  notices.Init(R"({"noticeList":[{"id":41,"index":1,"visiable":true,"popTimesType":0}]})", "");
+  ASSERT_TRUE(notices.NoticeDic.contains(41));
+  notices.RemoveNotice(41);
+  Object::FindInScene("清除所有配置")->Get<Button>()->onClick.Dispatch();
+  EXPECT_TRUE(notices.NoticeDic.contains(41));
+  EXPECT_EQ(notices.NoticeList.size(), 1u);
+}
+
+// A test purchase of the subscription ends in its celebration, which works in the debug scene as in the menu.
+TEST_F(DebugPanelTest, TheSubscriptionsCelebrationClosesAndHandsOnInTheDebugScene) {
+  OpenPanel();
+  const Heard closed(Get<VipPopCloseSignal>());
+  Get<PopSignal>().Open(IapSuccessPopView::kPath, Object::FindInScene("BackBtn")->GetAbove<Canvas>(),
+                        VipExtraDataModel{.InterAdType = VipExtraDataModel::InterAdTypes::Restart});
+  driver->Seconds(IapSuccessPopView::kButtonSeconds + 0.5);
+  driver->Tap("SubmitBtn");
+  driver->Seconds(0.5);
+  EXPECT_FALSE(driver->IsVisible("IapSuccessPop"));
+  EXPECT_EQ(closed.Values(), std::vector{VipExtraDataModel::InterAdTypes::Restart});
 }
 
 // A build whose debug panel lacks a part: the panel says what is missing in the log and goes on.

@@ -97,8 +97,11 @@ TEST_F(ValueInspectorTest, EachButtonDoesItsKindsWork) {
   EXPECT_EQ(value.name, "Grace");
   ValueInspector::ShowField(Named("name"), DelData::Del, "");
   EXPECT_EQ(value.name, "");
-  ValueInspector::ShowField(Named("volume"), DelData::Del, "");
-  EXPECT_EQ(value.volume, 0.5f) << "a float is a tuning, which clearing keeps";
+  for (const DelData change : {DelData::Modify, DelData::Del}) {
+    ValueInspector::ShowField(Named("volume"), change, "0.25");
+    EXPECT_EQ(value.volume, 0.5f) << "a float is a tuning, which neither change button touches";
+  }
+  EXPECT_TRUE(log.Contains("qwv  float volume doesn't change"));
 }
 
 TEST_F(ValueInspectorTest, AListLogsItsItemsAndClearsInPlace) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/state/session_model.h"
 #include "drive/driver.h"
 #include "drive/screen.h"
 #include "engine/render/camera.h"
@@ -88,6 +89,25 @@ TEST_F(GearPageTest, ALockedWeaponPreviewsDarkAndTurnsOnlyUnderAFingerThatBeganA
   driver->Tap("WeaponPage/Cell[0]");
   driver->Seconds(1);
   EXPECT_EQ(Only("WeaponPage/ShowImage").Get<Image>()->color, Color(1, 1, 1, 1));
+}
+
+// The debug panel's drag factor sets how far one drag turns the preview: none at 0, twice as far at twice the factor.
+TEST_F(GearPageTest, TheSessionsDragFactorScalesThePreviewsTurn) {
+  driver->Tap("WeaponPage/Cell[1]");
+  driver->Seconds(1);
+  const Ref<Object> model = LoadMono::Instance()->CurrentShowObject();
+  ASSERT_TRUE(model);
+  const Quat rested = model->LocalRotation();
+  const auto turnFor = [&](float factor) {
+    model->SetLocalRotation(rested);
+    Get<ISessionModel>().WeaponDragOffset = factor;
+    driver->Drag({150, 300}, {270, 300}, 0.5);
+    return glm::degrees(glm::angle(glm::inverse(rested) * model->LocalRotation()));
+  };
+  EXPECT_NEAR(turnFor(0), 0, 1e-3);
+  const float once = turnFor(0.001f);
+  EXPECT_GT(once, 0.5f);
+  EXPECT_NEAR(turnFor(0.002f), 2 * once, 0.05f * once);
 }
 
 TEST_F(GearPageTest, CellsShowTheirItemsPicturesAndOnlyTheLargePreviewDraws) {

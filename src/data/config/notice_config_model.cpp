@@ -36,14 +36,21 @@ std::vector<int> INoticeConfigModel::GetBlockNoticeId(Lang lang) {
 void NoticeConfigModel::Init(const std::string& common, const std::string& downloaded) {
   NoticeList.clear();
   NoticeDic.clear();
-  for (const auto& [index, notice] : ByIndex({common, downloaded})) {
+  _allNotices.clear();
+  for (auto& [index, notice] : ByIndex({common, downloaded})) _allNotices.push_back(std::move(notice));
+  FilterNoticeList();
+}
+
+void NoticeConfigModel::FilterNoticeList() {
+  for (const NoticeData& notice : _allNotices) {
     if (!IsDue(notice)) continue;
-    const auto listed = std::make_shared<NoticeData>(notice);
-    if (NoticeDic.Add(notice.id, listed)) {
-      NoticeList.push_back(listed);
-    } else {
+    if (NoticeDic.contains(notice.id)) {
       LogError("qwv  NoticeDic ");
+      continue;
     }
+    const auto listed = std::make_shared<NoticeData>(notice);
+    NoticeDic.Add(notice.id, listed);
+    NoticeList.push_back(listed);
   }
 }
 

@@ -52,6 +52,8 @@ class INoticeConfigModel {
   // Merges the game's own notices with the server's, and lists those that this player should see.
   virtual void Init(const std::string& common, const std::string& downloaded) = 0;
   virtual void RemoveNotice(int id) = 0;
+  // Lists again those of all the notices that this player should see and that aren't listed yet.
+  virtual void FilterNoticeList() = 0;
   // Whether a notice waits for this page of the menu.
   virtual bool CurPageHadPop(ListPage curPage) const = 0;
 
@@ -66,11 +68,14 @@ class NoticeConfigModel : public INoticeConfigModel {
  public:
   void Init(const std::string& common, const std::string& downloaded) override;
   void RemoveNotice(int id) override;
+  void FilterNoticeList() override;
   bool CurPageHadPop(ListPage curPage) const override;
 
  private:
   bool IsDue(const NoticeData& notice);
   bool HasSongNews() const;
+
+  std::vector<NoticeData> _allNotices;  // both documents', in the order of showing
 
   Inject<IConfigModel> configModel;
   Inject<ILevelConfigModel> catalogue;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/util/file_tool.h"
 #include "app/util/res_finder.h"
 #include "data/config/config_cache.h"
 #include "engine/core/log.h"
@@ -36,9 +37,9 @@ const std::vector<std::pair<std::string, std::string>>& DebugModelImage::GetVect
     return _weaponList;
   }
   if (_list.empty()) {
+    // A decoration's id is its catalogue name.
     for (const DecorationPtr& decoration : Inject<IAssemblyModel>()->DecorationList) {
-      if (decoration->id == DecorationData::kNone) continue;  // the bare head has nothing to draw
-      _list.emplace_back(Translate(decoration->name), decoration->id);
+      _list.emplace_back(Translate("DecorationName/" + decoration->id), decoration->id);
     }
   }
   return _list;
@@ -115,6 +116,8 @@ std::string DebugModelImage::GetDirPath() const {
 void DebugModelImage::SavaImage(const std::string& itemId, const TexturePtr& texture) {
   const auto* drawn = dynamic_cast<const RenderTexture*>(texture.get());
   if (!drawn) return LogWarning("qwv  No id {}", itemId);
+  // The id comes from the catalogue and becomes a path: only a plain file name will do.
+  if (!FileTool::IsPlainFileName(itemId)) return LogWarning("qwv  the preview name {} is not a file name", itemId);
   const std::string dir = GetDirPath();
   if (!SaveRenderTextureToPNG(*drawn, dir, itemId)) return LogError("qwv can't save {}/{}", dir, itemId);
   Log("save {}/{}", dir, itemId);

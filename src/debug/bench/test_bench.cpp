@@ -98,7 +98,9 @@ Node StageTemplate(const std::shared_ptr<RenderTexture>& texture) {
 
 Node ColourRows() {
   std::vector<Node> rows;
-  for (size_t i = 0; i < DebugSceneColor::AmbientMatArr().size(); ++i) {
+  // A row for each material that has a name's place: as many as the scene's colours hold.
+  const size_t count = std::min(DebugSceneColor::AmbientMatArr().size(), DebugSceneColor::matNames.size());
+  for (size_t i = 0; i < count; ++i) {
     const std::string name(DebugSceneColor::matNames[i]);
     rows.push_back(Row(fmt::format("ColorRow{}", i),
                        {Grow(Line("MatText", fmt::format("{} {}", i, name))),

@@ -16,6 +16,7 @@ class IDataModel;
 class IGiftModel;
 class IIAPModel;
 class ILevelConfigModel;
+class INoticeConfigModel;
 class IRunModel;
 class ISessionModel;
 class IStoreModel;
@@ -57,6 +58,7 @@ class DebugMediator : public Mediator<DebugView> {
   Inject<IGiftModel> GiftModel;
   Inject<IBpModel> BpModel;
   Inject<IDataModel> DataModel;
+  Inject<INoticeConfigModel> NoticeConfigModel;
   Inject<CheckUsrDataSignal> checkUsrData;
 
  private:

@@ -14,6 +14,7 @@
 #include "data/cloud/sync_model.h"
 #include "data/config/config_cache.h"
 #include "data/config/flavor.h"
+#include "data/config/notice_config_model.h"
 #include "data/config/pass_reward_type.h"
 #include "data/config/prefs_keys.h"
 #include "data/save/save_signals.h"
@@ -185,6 +186,7 @@ void PanelActions::ModifyRecordLevel() {
 void PanelActions::ClearConfig() {
   PlayerPrefs().SetInt(PlayerPrefsKey::RawConifgVersion, 0);
   PlayerPrefs().SetInt(PlayerPrefsKey::LevelConfVersion, 0);
+  _view.mediator->NoticeConfigModel->FilterNoticeList();
   for (const ConfigFileType kind :
        {ConfigFileType::ConfigVersion, ConfigFileType::Config, ConfigFileType::LevelConf, ConfigFileType::ZipConfig,
         ConfigFileType::ZipThumb, ConfigFileType::Notice, ConfigFileType::HotLevelConfig}) {

@@ -179,6 +179,11 @@ void ValueInspector::ShowField(const Field& field, DelData mode, std::string_vie
         Log("qwv Resver{}", field.TypeName());
       }
       return;
+    case FieldKind::Float:
+      // A float is a tuning: the inspector shows it and neither button changes it.
+      Log("qwv  {} {} {}", field.TypeName(), field.Member(), Shown(field));
+      if (mode != DelData::Find) Log("qwv  {} {} doesn't change", field.TypeName(), field.Member());
+      return;
     default:
       Log("qwv  {} {} {}", field.TypeName(), field.Member(), Shown(field));
       if (mode == DelData::Del) field.Reset();

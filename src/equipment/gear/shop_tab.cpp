@@ -7,6 +7,7 @@
 #include "app/signals/app_signals.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
+#include "app/state/session_model.h"
 #include "app/util/res_finder.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
@@ -47,7 +48,6 @@ namespace {
 
 constexpr Color kLockedTint{0.31f, 0.31f, 0.31f, 1};
 constexpr float kSlideSeconds = 0.3f;
-constexpr float kTurnDegreesPerPixel = 0.5f;
 constexpr const char* kEquipSound = "Audio/sound/sfx_weapon.mp3";
 constexpr const char* kCoinBurstSound = "Audio/sound/sfx_coin_explode.mp3";
 // The badges that the shops ask after when they show: their own coins, and those of a return after a while.
@@ -492,7 +492,7 @@ void ShopTabMediator::TurnPreview() {
   const Ref<LoadMono> previews = LoadMono::Instance();
   const Ref<Object> model = previews ? previews->CurrentShowObject() : nullptr;
   if (!model) return;
-  const float degrees = -(input.position.x - _turnStart) * kTurnDegreesPerPixel;
+  const float degrees = -(input.position.x - _turnStart) * sessionModel->WeaponDragOffset;
   model->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)) * model->LocalRotation());
 }
 

@@ -28,6 +28,7 @@ class IAdModel;
 class IAssemblyModel;
 class IDataModel;
 class IGlobalParametersModel;
+class ISessionModel;
 class IStoreModel;
 class IUsrDataModel;
 class IRedDotModel;
@@ -155,6 +156,7 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Routine JumpTo(std::string id);
 
   Inject<IStoreModel> storeModel;
+  Inject<ISessionModel> sessionModel;  // how far a drag turns the preview
   Inject<IAssemblyModel> assemblyModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<IDataModel> dataModel;

@@ -9,6 +9,7 @@
 #include "app/state/debug_mode.h"
 #include "app/state/gift_model.h"
 #include "app/state/run_model.h"
+#include "app/state/session_model.h"
 #include "app/util/res_finder.h"
 #include "data/save/save_records.h"
 #include "data/save/save_signals.h"
@@ -40,7 +41,6 @@
 namespace marvolune {
 namespace {
 
-constexpr float kTurnDegreesPerPixel = 0.5f;
 constexpr double kOfferRefreshSeconds = 1.5;
 constexpr const char* kEquipSound = "Audio/sound/sfx_weapon.mp3";
 constexpr const char* kCoinBurstSound = "Audio/sound/sfx_coin_explode.mp3";
@@ -417,7 +417,7 @@ void ShopPopMediator::TurnPreview() {
   const Ref<LoadMono> previews = LoadMono::Instance();
   const Ref<Object> model = previews ? previews->CurrentShowObject() : nullptr;
   if (!model) return;
-  const float degrees = -(input.position.x - _turnStart) * kTurnDegreesPerPixel;
+  const float degrees = -(input.position.x - _turnStart) * sessionModel->WeaponDragOffset;
   model->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)) * model->LocalRotation());
 }
 

@@ -18,6 +18,7 @@ class IGlobalParametersModel;
 class IPowerModel;
 class IRedDotModel;
 class IRunModel;
+class ISessionModel;
 class IStoreModel;
 class IUsrDataModel;
 class ShopItems;
@@ -85,6 +86,7 @@ class ShopPopMediator : public Mediator<ShopPopView> {
 
   Inject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
+  Inject<ISessionModel> sessionModel;  // how far a drag turns the preview
   Inject<IAssemblyModel> assemblyModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<IDataModel> dataModel;

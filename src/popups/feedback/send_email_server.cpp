@@ -40,8 +40,12 @@ void SendEmailServer::SendEmail(const std::string& title, const std::string& mes
   const Flavor& flavor = FlavorConfig::Instance().CurFlavor();
   const platform::MailSettings settings{flavor.feedbackMailHost, flavor.feedbackMailAccount,
                                         flavor.feedbackMailPassword, flavor.feedbackMailCaFile};
-  if (!settings.IsComplete()) Log("The feedback mail's host, account or password is not set: nothing is sent");
-  Log("SendEmail async start");
+  // Without settings the mailer answers at once: nothing starts, and the completion still comes.
+  if (settings.IsComplete()) {
+    Log("SendEmail async start");
+  } else {
+    Log("The feedback mail's host, account or password is not set: nothing is sent");
+  }
   GetService<platform::Mailer>().Send(settings, title, message,
                                       [completeAct = std::move(completeAct)](const platform::MailOutcome& outcome) {
                                         if (outcome.sent) {

@@ -16,7 +16,9 @@ void AddOfferTemplates() {
 void BindOfferPops(Context& context) {
   context.BindMediator<NoAdPopView, NoAdPopMediator>();
   context.BindMediator<VipPopView, VipPopMediator>();
-  context.BindMediator<IapSuccessPopView, IapSuccessPopMediator>();
+  BindIapSuccessPop(context);
 }
+
+void BindIapSuccessPop(Context& context) { context.BindMediator<IapSuccessPopView, IapSuccessPopMediator>(); }
 
 }  // namespace marvolune

@@ -9,5 +9,7 @@ namespace marvolune {
 void AddOfferTemplates();
 // For the menu's context and the level's.
 void BindOfferPops(Context& context);
+// The subscription's celebration alone, for a context where a test purchase can end in it.
+void BindIapSuccessPop(Context& context);
 
 }  // namespace marvolune

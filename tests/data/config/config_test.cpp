@@ -83,6 +83,13 @@ TEST_F(ConfigTest, NoticesAreMergedOrderedAndFiltered) {
   EXPECT_TRUE(model.CurPageHadPop(ListPage::Story));
   model.RemoveNotice(3);
   EXPECT_FALSE(model.CurPageHadPop(ListPage::Story));
+
+  // Filtering again lists the notice that went, without a second copy of the one that stayed.
+  model.FilterNoticeList();
+  listed.clear();
+  for (const auto& notice : model.NoticeList) listed.push_back(notice->id);
+  EXPECT_THAT(listed, ElementsAre(1, 3));
+  EXPECT_TRUE(model.CurPageHadPop(ListPage::Story));
 }
 
 TEST_F(ConfigTest, ThemesSetTheDefaultSceneAndRefuseTwins) {
