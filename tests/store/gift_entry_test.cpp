@@ -56,12 +56,14 @@ struct GiftEntryTest : PopupTest {
     Locale::Get().SetLanguage(Lang::English);
     PopupTest::TearDown();
   }
-  Ref<GiftEntryView> ShowCard(bool review) {
+  Ref<GiftEntryView> ShowCard(bool review, Theme theme = Theme::Halloween, std::vector<int> songs = {1, 2}) {
     Get<IConfigModel>().forCheck = review;
     PlatformSetting::Get().InvertPlatform = review;
-    const Ref<Object> card = GiftEntryTemplate(Theme::Halloween, false).Instantiate(canvas->object);
+    const Ref<Object> card = GiftEntryTemplate(theme, false).Instantiate(canvas->object);
     const Ref<GiftEntryView> view = card->Get<GiftEntryView>();
-    view->UpdateEntry(Pack(), [] {});
+    GiftPtr offer = Pack(theme);
+    offer->level = std::move(songs);
+    view->UpdateEntry(offer, [] {});
     RunFor(0.2);
     return view;
   }
@@ -93,6 +95,25 @@ TEST_F(GiftEntryTest, ReviewModeShowsTheReviewPictureInPlaceOfTheItems) {
     EXPECT_EQ(driver->IsVisible("GiftsPrefab5/showWeapon2"), !review);
     EXPECT_EQ(driver->IsVisible("GiftsPrefab5/showDecoration"), !review);
     if (review) Picture("gift-card-review");
+    view->object.Destroy();
+    RunFor(0.1);
+  }
+}
+
+// A card shows a cover for each of its pack's songs, but a weapon's pack only its first.
+TEST_F(GiftEntryTest, AWeaponsPackShowsOneCoverAndOthersOneForEachSong) {
+  struct Case {
+    Theme theme;
+    std::vector<int> songs;
+    int covers;
+  };
+  for (const Case& c : {Case{Theme::Weapon, {1, 2, 3}, 1}, Case{Theme::Summer, {1, 2}, 2},
+                        Case{Theme::Halloween, {1, 2, 3}, 3}, Case{Theme::Weapon, {}, 0}}) {
+    SCOPED_TRACE(NameOf(c.theme) + " " + std::to_string(c.songs.size()));
+    const Ref<GiftEntryView> view = ShowCard(false, c.theme, c.songs);
+    for (int i = 0; i < GiftEntryView::kCovers; ++i) {
+      EXPECT_EQ(driver->IsVisible("GiftsPrefab5/CD" + std::to_string(i)), i < c.covers) << i;
+    }
     view->object.Destroy();
     RunFor(0.1);
   }

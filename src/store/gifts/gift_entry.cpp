@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/rules/theme_rules.h"
 #include "app/state/data_model.h"
 #include "app/state/gift_model.h"
@@ -78,13 +80,19 @@ void GiftEntryView::SetTime(const std::string& text) {
   _time->GetBelow<Text>("Text")->SetText(text);
 }
 
-void GiftEntryView::ShowCovers() {
+// A weapon's pack shows its first song alone; the others up to three.
+size_t GiftEntryView::CoversShown() const {
   const size_t songs = thisgift ? thisgift->level.size() : 0;
-  for (size_t i = 0; i < _covers.size(); ++i) _covers[i]->SetActive(i < songs);
+  return std::min(songs, thisgift && thisgift->theme == Theme::Weapon ? size_t{1} : _covers.size());
+}
+
+void GiftEntryView::ShowCovers() {
+  const size_t shown = CoversShown();
+  for (size_t i = 0; i < _covers.size(); ++i) _covers[i]->SetActive(i < shown);
 }
 
 void GiftEntryView::SetThumb(const SpritePtr& sprite, int level) {
-  for (size_t i = 0; i < _covers.size() && i < thisgift->level.size(); ++i) {
+  for (size_t i = 0; i < CoversShown(); ++i) {
     if (thisgift->level[i] == level) _covers[i]->GetBelow<Image>("picture")->sprite = sprite;
   }
 }

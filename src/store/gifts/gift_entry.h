@@ -61,6 +61,7 @@ class GiftEntryView : public View, public GiftCard {
 
  private:
   ON_CLICK("BuyBtn") void OnBuy() { buyGiftsSignal.Dispatch(); }
+  size_t CoversShown() const;
 
   BIND_VIEW("BuyBtn") Ref<Object> _buyBtn;
   BIND_VIEW("Giftname") Ref<Text> _title;
