@@ -69,8 +69,9 @@ Node CurrencyPill(std::string name, Id currency, std::string textName, std::opti
   Node plus = Shape("PlusIcon", surface::Flat(surface::kPrimary.fill, radius::kRound))
                   .Add(Icon(Id::Plus, space::kM, color::kInk))
                   .Size(kPlusSide, kPlusSide);
-  Node amount = Number(std::move(textName), type::kNumber.Sized(26));
-  if (under) amount = Column({std::move(amount), std::move(*under)}, {.gap = 0});
+  // With a line under it the count gives up some height, so that both stay clear of the pill's border.
+  Node amount = Number(std::move(textName), type::kNumber.Sized(under ? 22 : 26));
+  if (under) amount = Column({std::move(amount), std::move(*under)}, {.gap = -space::kXs / 2});
   Node pill = Row(std::move(name), {Icon(currency), Grow(std::move(amount)), plus},
                   {.gap = space::kXs / 2, .padding = {space::kXs, 0, (size::kControlS - kPlusSide) / 2, 0}});
   return Pressable(On(surface::kGlass, pill.Size(kWidth, size::kControlS)));

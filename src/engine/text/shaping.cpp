@@ -180,6 +180,25 @@ std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph) {
   for (int unit = ubrk_next(breaker.get()); unit != UBRK_DONE && unit < length; unit = ubrk_next(breaker.get())) {
     starts[characterOfUnit[unit]] = LineStart::kWord;
   }
+  // Japanese writes its words without spaces, and the rules above break between almost any two kana. A word of
+  // katakana stays whole, and kana that follow a word belong to it (its endings, then its particle): so a line starts
+  // there only when nothing else fits, and otherwise after punctuation, a particle or at a new word.
+  const auto katakana = [](char32_t code) {
+    return (code >= 0x30A1 && code <= 0x30FF && code != 0x30FB) || (code >= 0xFF66 && code <= 0xFF9F);
+  };
+  const auto hiragana = [](char32_t code) { return code >= 0x3041 && code <= 0x309F; };
+  for (size_t i = 1; i < paragraph.size(); ++i) {
+    const char32_t before = paragraph[i - 1].code, code = paragraph[i].code;
+    if (starts[i] != LineStart::kWord || IsPunctuationOrSpace(before)) continue;
+    if (hiragana(code) || (katakana(before) && katakana(code))) {
+      starts[i] = LineStart::kLastResort;
+    } else if (i >= 2 && (before == U'お' || before == U'ご') && hiragana(paragraph[i - 2].code) &&
+               ScriptOf(code) == Script::Han) {
+      // The polite お and ご go with the word they come before.
+      starts[i] = LineStart::kLastResort;
+      starts[i - 1] = LineStart::kWord;
+    }
+  }
   return starts;
 }
 

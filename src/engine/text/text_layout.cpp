@@ -131,14 +131,17 @@ class Typesetter {
     const int count = static_cast<int>(paragraph.shaped.glyphs.size());
     Line &before = _lines[_lines.size() - 2], &last = _lines.back();
     if (IsSpace(paragraph, last.begin - 1) || CharactersOfWords(paragraph, last.begin, IsHanOrKana) != 1) return;
-    for (int begin = last.begin - 1; begin > before.begin; --begin) {
-      if (!MayStartLine(paragraph, begin, LineStart::kWord)) continue;
-      if (CharactersOfWords(paragraph, begin, [](char32_t) { return true; }) < 2) continue;
-      const Line company = Measure(paragraph, begin, count, false);
-      if (company.width > _box.x + kSlack) return;
-      before = Measure(paragraph, before.begin, begin, true);
-      last = company;
-      return;
+    // At a word if one gives it company, or else between characters where the line before was split so.
+    for (const LineStart kind : {LineStart::kWord, LineStart::kLastResort}) {
+      for (int begin = last.begin - 1; begin > before.begin; --begin) {
+        if (!MayStartLine(paragraph, begin, kind)) continue;
+        if (CharactersOfWords(paragraph, begin, [](char32_t) { return true; }) < 2) continue;
+        const Line company = Measure(paragraph, begin, count, false);
+        if (company.width > _box.x + kSlack) break;
+        before = Measure(paragraph, before.begin, begin, true);
+        last = company;
+        return;
+      }
     }
   }
 

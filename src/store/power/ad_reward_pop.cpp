@@ -111,11 +111,13 @@ void AdRewardPopMediator::AdReward() {
     ShowNoAdHint(view->popCache->PopCanvas);
     return;
   }
-  playAd->Dispatch(RewardAdPlayModel{.PlacementId = names.placement, .RewardDidGivenCallback = Bind([this] {
-                                                                       AfterAdReward();
-                                                                       AnalyticsHelper::ReportAdRewardSuccess(
-                                                                           NamesOf(view->kind).button);
-                                                                     })});
+  // An ad that was ready but fails to show says so as one that wasn't there.
+  playAd->Dispatch(WithNoAdHint(RewardAdPlayModel{.PlacementId = names.placement,
+                                                  .RewardDidGivenCallback = Bind([this] {
+                                                    AfterAdReward();
+                                                    AnalyticsHelper::ReportAdRewardSuccess(NamesOf(view->kind).button);
+                                                  })},
+                                view->popCache->PopCanvas));
 }
 
 // There is no cap: an ad may take the energy past the maximum, and the grant itself doesn't look at the day's
@@ -168,8 +170,11 @@ Node AdRewardPop(std::string name, Words title, Words note, Node count, Color gl
 Node PowerPopTemplate() {
   Node count = On(surface::kWell, Row("PowerCountAreaImg",
                                       {kit::Icon(marvolune::Icon::Energy, size::kIconL),
-                                       Label("PowerCountText", "0", type::kHero.Sized(72).Tinted(color::kGreen)),
-                                       Label("PowerFullCountText", "/0", type::kTitle.Tinted(color::kMuted))},
+                                       // "0/30" is a number pair, which reads from the left in every language.
+                                       Row("PowerCount",
+                                           {Label("PowerCountText", "0", type::kHero.Sized(72).Tinted(color::kGreen)),
+                                            Label("PowerFullCountText", "/0", type::kTitle.Tinted(color::kMuted))},
+                                           {.direction = RowDirection::Fixed})},
                                       {.gap = space::kXs, .padding = Insets::Sides(space::kL, space::kS)}));
   return AdRewardPop("PowerPop", Term("PowerPop/Title"), Term("PowerPop/Note"), std::move(count), color::kGreen,
                      "PowerText", AdRewardKind::Energy);
