@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "data/config/flavor.h"
 #include "data/config/notice_config_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "debug/panel/debug_canvas.h"
+#include "debug/panel/value_inspector.h"
 #include "drive/driver.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
 #include "platform/storage/preferences.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
@@ -83,6 +87,61 @@ TEST_F(DebugPanelTest, TheSubscriptionsCelebrationClosesAndHandsOnInTheDebugScen
   driver->Seconds(0.5);
   EXPECT_FALSE(driver->IsVisible("IapSuccessPop"));
   EXPECT_EQ(closed.Values(), std::vector{VipExtraDataModel::InterAdTypes::Restart});
+}
+
+// The inspector as the game registers its types: the login tokens held in the clear in memory and the mail's
+// password are reachable by no target, in no mode, and reach no line of the log.
+TEST_F(DebugPanelTest, NoTargetOfTheInspectorShowsTheLoginTokensOrTheMailPassword) {
+  OpenPanel();
+  IUsrDataModel& usr = Get<IUsrDataModel>();
+  usr.AppleToken = "apple-token-in-memory";
+  usr.GoogleToken = "google-token-in-memory";
+  usr.FacebookAccessToken = "facebook-token-in-memory";
+  FlavorConfig& flavor = FlavorConfig::Instance();
+  flavor.CurFlavor().feedbackMailPassword = "mail-password-in-memory";
+  for (Flavor& each : flavor.flavors) each.feedbackMailPassword = "mail-password-in-memory";
+  Get<SyncUsrDataSignal>().Dispatch();  // the stored text, with the tokens sealed
+
+  const auto set = [](const char* name, const std::string& text) {
+    Object::FindInScene(name)->Get<InputField>()->SetText(text);
+  };
+  const auto press = [](const char* name) { Object::FindInScene(name)->Get<Button>()->onClick.Dispatch(); };
+  struct Case {
+    const char* target;
+    std::string name;
+    bool answers;  // a member that isn't registered is no member: the inspector says nothing of it
+  };
+  const std::vector<Case> cases{
+      {"UsrDataModel", "AppleToken", false},          {"UsrDataModel", "GoogleToken", false},
+      {"UsrDataModel", "FacebookAccessToken", false}, {"PlayerPrefs", IUsrDataModel::Key, true},
+      {"Static Type", "FlavorConfig.flavors", true},  {"Static Type", "FlavorConfig.feedbackMailPassword", true},
+      {"ResourcesAllType", "FlavorConfig", true},
+  };
+  const std::vector<std::string>& targets = ValueInspector::Targets();
+  for (const Case& c : cases) {
+    const auto target = std::ranges::find(targets, c.target);
+    ASSERT_NE(target, targets.end()) << c.target;
+    Object::FindInScene("GetValueDropdown")->Get<Dropdown>()->SetValue(static_cast<int>(target - targets.begin()));
+    set("GetValueField", c.name);
+    set("ModifyField", "changed");
+    // Clearing or changing the stored save would change what the next case reads: it is only read.
+    for (const char* button : c.target == std::string("PlayerPrefs")
+                                  ? std::vector{"GetValueBtn"}
+                                  : std::vector{"GetValueBtn", "ClearValueBtn", "ModifyValueBtn"}) {
+      const size_t before = log.lines.size();
+      press(button);
+      EXPECT_EQ(log.lines.size() > before, c.answers) << c.target << " " << c.name << " " << button;
+    }
+  }
+  EXPECT_TRUE(log.Contains("clear _usr_data {"));
+  EXPECT_TRUE(log.Contains("qwv ty FlavorConfig"));
+  for (const std::string& line : log.lines) {
+    for (const char* secret : {"apple-token", "google-token", "facebook-token", "mail-password"}) {
+      EXPECT_THAT(line, testing::Not(testing::HasSubstr(secret)));
+    }
+  }
+  EXPECT_EQ(usr.AppleToken, "apple-token-in-memory") << "nothing cleared or changed it";
+  EXPECT_EQ(flavor.CurFlavor().feedbackMailPassword, "mail-password-in-memory");
 }
 
 // A build whose debug panel lacks a part: the panel says what is missing in the log and goes on.

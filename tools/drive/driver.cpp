@@ -135,6 +135,17 @@ void Driver::ExpectLog(std::string_view words) {
   _log.erase(_log.begin(), found + 1);
 }
 
+void Driver::ExpectNoLog(std::string_view words) {
+  const std::scoped_lock lock(_logMutex);
+  const auto found =
+      std::ranges::find_if(_log, [words](const std::string& line) { return line.find(words) != std::string::npos; });
+  if (found != _log.end()) Fail("a line of the log holds \"{}\": {}", words, *found);
+}
+
+void Driver::WaitQuit(double patience) {
+  WaitUntil([] { return Engine::Current().quitRequested; }, "the game to quit", patience);
+}
+
 void Driver::WaitUntil(const std::function<bool()>& done, std::string_view what, double patience) {
   for (int frames = FramesIn(patience); !done(); --frames) {
     if (frames <= 0) Fail("gave up waiting for {} after {} s", what, patience);

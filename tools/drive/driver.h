@@ -48,6 +48,8 @@ class Driver {
   void WaitReady(std::string_view name, double patience = kPatienceSeconds);
   void WaitGone(std::string_view name, double patience = kPatienceSeconds);
   void WaitScene(std::string_view name, double patience = kPatienceSeconds);
+  // Until the game asks to end by itself, as a button that quits does.
+  void WaitQuit(double patience = kPatienceSeconds);
 
   void Tap(std::string_view name, double holdSeconds = 0);
   void TapAt(engine::Vec2 point, double holdSeconds = 0);
@@ -94,6 +96,8 @@ class Driver {
   // Passes if a line that the game logged since the last such look holds these words; the next look starts after
   // it. The game writes its log only while it is on, as in debug mode.
   void ExpectLog(std::string_view words);
+  // No line written since the last `ExpectLog` holds the words; the lines stay for the next look.
+  void ExpectNoLog(std::string_view words);
 
   // The player's record as it is stored, or null.
   engine::Json Save() const;
