@@ -274,13 +274,36 @@ TEST_F(MenuTest, InTheHolidaysTheOfferButtonsWearHatsSnowDriftsDownAndTheHatMach
   const auto machine = [] { return View().object.FindBelow("ChristmasSlotMachineBtn"); };
   ASSERT_TRUE(machine());
   EXPECT_FALSE(machine()->ActiveInHierarchy());
+  EXPECT_FALSE(View().object.FindBelow("ChristmasSlotMachineBanner")->ActiveInHierarchy());
   ComeBackInTheHolidays();
   ASSERT_TRUE(snow() && hat());
   EXPECT_TRUE(hat()->ActiveSelf());
   // The hat machine's button stands in the pass's row, even before the pass shows, so that the offer row keeps its
-  // room for its words in every language.
-  EXPECT_TRUE(machine()->ActiveInHierarchy());
+  // room for its words in every language. Alone there, before the pass shows, it runs across the row and names its
+  // machine; round beside the pass's button once that shows, and alone again once the season ends.
+  const auto banner = [] { return View().object.FindBelow("ChristmasSlotMachineBanner"); };
+  ASSERT_TRUE(banner());
+  EXPECT_EQ(banner()->Parent()->name, "PassRow");
   EXPECT_EQ(machine()->Parent()->name, "PassRow");
+  struct Case {
+    const char* when;
+    std::function<void()> make;
+    bool round;
+  };
+  const Case cases[] = {
+      {"before the pass", [] {}, false},
+      {"beside the pass", [] { View().ShowBattlePassBtn({.show = true, .seasonTerm = "Season/Title2"}); }, true},
+      {"after the season", [] { View().BattlePassFillAmountUpdate(0, false); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    c.make();
+    RunFor(0.1);
+    EXPECT_EQ(machine()->ActiveInHierarchy(), c.round);
+    EXPECT_EQ(banner()->ActiveInHierarchy(), !c.round);
+    EXPECT_TRUE(View().object.FindBelow("PassRow")->ActiveInHierarchy());
+  }
+  EXPECT_EQ(banner()->GetBelow<Text>("Text")->GetText(), Translate("Rolling/Title"));
   const Ref<Object> flake = snow()->object.Child(0);
   const Vec2 before = flake->Rectangle().AnchoredPosition();
   RunFor(1);

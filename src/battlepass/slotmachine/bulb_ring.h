@@ -30,6 +30,8 @@ class BulbRing : public Component {
   void Flash();
   // The whole ring lit for `seconds`, then the flash.
   void AllLight(float seconds);
+  // Ends what runs, and the bulbs keep the looks they have.
+  void Hold() { _running.Stop(); }
 
  private:
   void OnAwake() override;

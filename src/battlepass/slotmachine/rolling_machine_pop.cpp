@@ -108,9 +108,10 @@ void RollingMachinePopView::GiftRoll() {
 Routine RollingMachinePopView::GiftsRoll() {
   bool chasing = true;
   for (float count = 0; count < kDecreaseTime; count += kStep) {
+    // The chase stops half a second before the reel slows, its trail held where it was.
     if (chasing && count >= kChaseTime) {
       chasing = false;
-      _bulbs->AllLight(kLightTime + kDecreaseTime - kChaseTime);
+      _bulbs->Hold();
     }
     _reel->RunStep();
     Place();
@@ -126,6 +127,7 @@ Routine RollingMachinePopView::GiftsRoll() {
   cell->GetBelow<Image>("CapsTexture")->SetTexture(_randomTexture);
   _getGiftEffect->SetActive(true);
   PlaySlotSFX(2, true);
+  _bulbs->AllLight(kLightTime);
   while (!_reel->SlowStep()) {
     Place();
     co_await Seconds(kStep);

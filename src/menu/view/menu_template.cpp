@@ -81,9 +81,15 @@ Node SlotMachineButton() {
       .Inactive();
 }
 
-// The holiday machine of hats, while the holiday lasts.
+// The holiday machine of hats, while the holiday lasts: round beside the pass's button, and named across the row while
+// it stands there alone, before the pass shows.
 Node ChristmasSlotMachineButton() {
   return IconButton("ChristmasSlotMachineBtn", marvolune::Icon::Hat, Tone::Accent, Scale::Small).Inactive();
+}
+Node ChristmasSlotMachineBanner() {
+  return Grow(TextButton("ChristmasSlotMachineBanner", Term("Rolling/Title"), Tone::Accent,
+                         {.icon = marvolune::Icon::Hat, .scale = Scale::Small}))
+      .Inactive();
 }
 
 Node OfferButtons() {
@@ -121,8 +127,10 @@ Node BattlePassButton() {
 
 // The season pass's button, with the two lucky draws beside it: the offer row above keeps its room for its words.
 Node PassRow() {
-  return Row("PassRow", {Grow(BattlePassButton()), SlotMachineButton(), ChristmasSlotMachineButton()},
-             {.gap = space::kS, .justify = Justify::End, .direction = RowDirection::Reading});
+  return Row(
+      "PassRow",
+      {Grow(BattlePassButton()), SlotMachineButton(), ChristmasSlotMachineButton(), ChristmasSlotMachineBanner()},
+      {.gap = space::kS, .justify = Justify::End, .direction = RowDirection::Reading});
 }
 
 Node MainPage() {

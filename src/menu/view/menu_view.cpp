@@ -46,6 +46,7 @@ constexpr OfferButton kOfferButtons[] = {
     {"SongBoxBtn", PrefabsPaths::SongBoxPop.Name()},
     {"DailySongsBtn", PrefabsPaths::DailySongsPop.Name()},
     {"ChristmasSlotMachineBtn", PrefabsPaths::RollingMachinePop.Name()},
+    {"ChristmasSlotMachineBanner", PrefabsPaths::RollingMachinePop.Name()},
 };
 
 }  // namespace
@@ -144,6 +145,7 @@ void MenuView::ShowOfferButtons() {
   _btnGroup->SetActive(any);
   _setBtn->object.SetActive(Resources::Load<Node>(PrefabsPaths::SettingPop) != nullptr);
   _statsBtn->object.SetActive(Resources::Load<Node>(PrefabsPaths::StatsBoardPop) != nullptr);
+  ShowSlotMachineBtn();
 }
 
 // The Gear page comes with the menu, never from the popup cache, and it and its pages are ready before the menu
@@ -196,19 +198,28 @@ void MenuView::SetSlotMachineOrGiftActive(bool isSlot) {
 }
 
 void MenuView::SetRollingMachineActive(bool holiday) {
-  const Ref<Object> button = _slotMachineBtn->FindBelow("ChristmasSlotMachineBtn");
-  if (button && !holiday) button->SetActive(false);
+  for (const char* name : {"ChristmasSlotMachineBtn", "ChristmasSlotMachineBanner"}) {
+    const Ref<Object> button = _slotMachineBtn->FindBelow(name);
+    if (button && !holiday) button->SetActive(false);
+  }
   ShowSlotMachineBtn();
 }
 
 // The dice comes with the pass's button, which a player sees from the third game on, and goes with it. The holiday's
-// hat stands beside them while the holiday lasts. Their row takes no room while none shows, nor while searching.
+// hat stands beside them while the holiday lasts, and alone it is a button across the row that names its machine.
+// Their row takes no room while none shows, nor while searching.
 void MenuView::ShowSlotMachineBtn() {
+  const bool pass = _battlePassBtn->ActiveSelf();
   if (const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn")) {
-    button->SetActive(_slotMachineWanted && _battlePassBtn->ActiveSelf());
+    button->SetActive(_slotMachineWanted && pass);
   }
+  // The hat is wanted while either of its two buttons is shown; which one stands follows the pass's button.
   const Ref<Object> hat = _slotMachineBtn->FindBelow("ChristmasSlotMachineBtn");
-  _slotMachineBtn->SetActive(_battlePassBtn->ActiveSelf() || (hat && hat->ActiveSelf() && !_searching));
+  const Ref<Object> banner = _slotMachineBtn->FindBelow("ChristmasSlotMachineBanner");
+  const bool hatWanted = (hat && hat->ActiveSelf()) || (banner && banner->ActiveSelf());
+  if (hat) hat->SetActive(hatWanted && (pass || !banner));
+  if (banner) banner->SetActive(hatWanted && !pass);
+  _slotMachineBtn->SetActive(pass || (hatWanted && !_searching));
 }
 
 void MenuView::ActiveSlotMachineNewTag(bool freeSpinUsed, bool newTag) {
