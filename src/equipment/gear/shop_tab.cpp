@@ -227,8 +227,7 @@ void ShopTabView::HidePanels() {
   _limitedText->SetActive(false);
 }
 
-void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress,
-                             const std::string& adCaption) {
+void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress) {
   HidePanels();
   _equipBtn->object.SetActive(panels.equipButton);
   _equippedImg->SetActive(panels.equippedMark);
@@ -243,7 +242,7 @@ void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   const std::string price = Grouped(item.coins);
   _coinBtn->object.Find<Text>("CoinNumText")->SetText(price);
   _coinBtnLeft->object.Find<Text>("CoinNumText")->SetText(price);
-  _adCaption->SetTerm(adCaption);
+  _adCaption->SetTerm(progress.caption);
   _adFill->fillAmount = progress.fill;
   _adProgressText->SetText(progress.text);
   if (item.unlock == Unlock::LevelReward) _levelReward->SetTerm("LevelReward/" + item.id);
@@ -402,8 +401,7 @@ void ShopTabMediator::ShowItem(const std::string& id) {
   globalParameters->times = item->adTimes;
   if (item->unlock == Unlock::Free) globalParameters->OfficialLink = RedeemSetting::OfficeLinkName(id);
   const int watched = usrDataModel->UsrShopBuyCount[id];
-  view->ShowPanels(ChooseUnlockPanels(*_policy, *item, state), *item, AdProgressOf(watched, item->adTimes),
-                   "WeaponPop/WeaponPop_Watch 3 video(s) to unlock");
+  view->ShowPanels(ChooseUnlockPanels(*_policy, *item, state), *item, AdProgressOf(watched, item->adTimes));
 }
 
 void ShopTabMediator::Select(std::string id) {

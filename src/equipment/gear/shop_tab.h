@@ -76,8 +76,7 @@ class ShopTabView : public View, public ITabContent {
 
   // The large preview.
   void ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned);
-  void ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress,
-                  const std::string& adCaption);
+  void ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress);
   void SetButtonsInteractable(bool interactable);
   // The hand draws the newly equipped weapon, on the weapon page; the model is the one in the preview.
   void PlayTakeOut(Ref<Object> model, const ItemData& item);

@@ -346,7 +346,7 @@ void ShopPopView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   if (const Ref<Object> festival = layout.coinBtnLeft->FindBelow("HalloweenIcon")) {
     festival->SetActive(IsHalloweenTheme(item.theme));
   }
-  layout.adCaption->SetTerm("WeaponPop/WeaponPop_Watch 3 video(s) to unlock");
+  layout.adCaption->SetTerm(progress.caption);
   layout.adFill->fillAmount = progress.fill;
   layout.adProgressText->SetText(progress.text);
   if (item.unlock == Unlock::LevelReward && layout.levelRewardText) {
