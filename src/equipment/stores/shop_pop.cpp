@@ -308,9 +308,10 @@ void ShopPopView::ShowEquipped(bool equipped) {
   Current().equippedImg->SetActive(equipped);
 }
 
+// Only the menu's layout has the line: in a run the machine's own area says where the item is won.
 void ShopPopView::ShowLimitInfo(std::optional<std::string> term) {
   Layout& layout = Current();
-  layout.limitInfo->SetActive(term.has_value());
+  layout.limitInfo->SetActive(term.has_value() && !_inGame);
   if (term) layout.limitInfoText->SetTerm(*term);
 }
 
