@@ -11,17 +11,23 @@ namespace marvolune {
 namespace {
 
 TEST(ShopRules, AdProgressFillsTheBarAndCountsTheAds) {
+  constexpr const char* kOne = "WeaponPop/WeaponPop_Watch 1 video to unlock";
+  constexpr const char* kSeveral = "WeaponPop/WeaponPop_Watch 3 video(s) to unlock";
   struct Case {
     int watched, adTimes;
     float fill;
     const char* text;
+    const char* caption;
   };
-  for (const Case& c : {Case{0, 3, 0, "0/3"}, Case{1, 3, 1 / 3.f, "1/3"}, Case{3, 3, 1, "3/3"},
-                        Case{5, 3, 1, "5/3"},  // a catalogue that lowered the count never overfills the bar
-                        Case{0, 0, 0, "0/0"}, Case{2, 0, 0, "2/0"}}) {
+  for (const Case& c :
+       {Case{0, 3, 0, "0/3", kSeveral}, Case{1, 3, 1 / 3.f, "1/3", kSeveral}, Case{3, 3, 1, "3/3", kSeveral},
+        Case{5, 3, 1, "5/3", kSeveral},  // a catalogue that lowered the count never overfills the bar
+        Case{0, 1, 0, "0/1", kOne}, Case{0, 2, 0, "0/2", kSeveral}, Case{0, 0, 0, "0/0", kSeveral},
+        Case{2, 0, 0, "2/0", kSeveral}}) {
     const AdProgress progress = AdProgressOf(c.watched, c.adTimes);
     EXPECT_FLOAT_EQ(progress.fill, c.fill) << c.watched << "/" << c.adTimes;
     EXPECT_EQ(progress.text, c.text);
+    EXPECT_EQ(progress.caption, c.caption) << c.adTimes;
   }
 }
 

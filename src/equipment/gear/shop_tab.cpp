@@ -234,8 +234,7 @@ void ShopTabView::HidePanels() {
   _limitedText->SetActive(false);
 }
 
-void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress,
-                             const std::string& adCaption) {
+void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress) {
   HidePanels();
   _equipBtn->object.SetActive(panels.equipButton);
   _equippedImg->SetActive(panels.equippedMark);
@@ -250,7 +249,7 @@ void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   const std::string price = Grouped(item.coins);
   _coinBtn->object.Find<Text>("CoinNumText")->SetText(price);
   _coinBtnLeft->object.Find<Text>("CoinNumText")->SetText(price);
-  _adCaption->SetTerm(adCaption);
+  _adCaption->SetTerm(progress.caption);
   _adFill->fillAmount = progress.fill;
   _adProgressText->SetText(progress.text);
   if (item.unlock == Unlock::LevelReward) _levelReward->SetTerm("LevelReward/" + item.id);
@@ -298,6 +297,7 @@ void ShopTabMediator::OnRegister() {
                                                    : DecorationItems(*assemblyModel, *usrDataModel, *dataModel);
   _actions = std::make_unique<UnlockActions>(*this, *_policy, *_items);
   view->Init();
+  _builtLanguage = dataModel->CurLang();
   view->BuildGrid(_items->Listed());
   MarkGrid();
   Listen(view->showItemSignal, &ShopTabMediator::Select);
@@ -323,14 +323,27 @@ void ShopTabMediator::OnRegister() {
 
 // Hiding the page ended any selection on its way, and closing the Gear page switched the cells' cameras off.
 void ShopTabMediator::TabShow() {
+  RebuildForLanguage();
   Refresh();
   redDotModel->Request(kShopBadges);
+}
+
+// The settings change the language in place, and the pages that follow us, and so their weapons, differ by language.
+void ShopTabMediator::RebuildForLanguage() {
+  const Lang language = dataModel->CurLang();
+  if (language == _builtLanguage) return;
+  _builtLanguage = language;
+  view->BuildGrid(_items->Listed());
+  if (!_dailyCoinItem.empty()) view->UpdateDailyCoin(_dailyCoinItem, true);
 }
 
 // The day's coins stand on one locked item, chosen when they are first announced; once taken, they go.
 void ShopTabMediator::RedDot(int, int place, bool show) {
   if (place != RedDotConfig::WeaponStoreCoin) return;
-  if (!show) return view->UpdateDailyCoin({}, false);
+  if (!show) {
+    _dailyCoinItem.clear();
+    return view->UpdateDailyCoin({}, false);
+  }
   if (_dailyCoinPlaced) return;
   _dailyCoinPlaced = true;
   const std::vector<std::string> candidates = DailyCoinCandidates(*_items);
@@ -338,7 +351,8 @@ void ShopTabMediator::RedDot(int, int place, bool show) {
   // The day decides, so that the coins stand on one item all day, and no other draw of the game is disturbed.
   constexpr int64_t kSecondsADay = 24 * 60 * 60;
   const int64_t day = (RealTime::GetRealDateTime().Date() - DateTime::UnixEpoch()).WholeSeconds() / kSecondsADay;
-  view->UpdateDailyCoin(candidates[static_cast<size_t>(day) % candidates.size()], true);
+  _dailyCoinItem = candidates[static_cast<size_t>(day) % candidates.size()];
+  view->UpdateDailyCoin(_dailyCoinItem, true);
 }
 
 void ShopTabMediator::DailyCoin(Ref<Object> cell) {
@@ -393,8 +407,7 @@ void ShopTabMediator::ShowItem(const std::string& id) {
   globalParameters->times = item->adTimes;
   if (item->unlock == Unlock::Free) globalParameters->OfficialLink = RedeemSetting::OfficeLinkName(id);
   const int watched = usrDataModel->UsrShopBuyCount[id];
-  view->ShowPanels(ChooseUnlockPanels(*_policy, *item, state), *item, AdProgressOf(watched, item->adTimes),
-                   "WeaponPop/WeaponPop_Watch 3 video(s) to unlock");
+  view->ShowPanels(ChooseUnlockPanels(*_policy, *item, state), *item, AdProgressOf(watched, item->adTimes));
 }
 
 void ShopTabMediator::Select(std::string id) {

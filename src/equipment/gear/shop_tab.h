@@ -7,6 +7,7 @@
 #include "binder/runtime/binder.h"
 #include "catalogue/records/level.h"
 #include "engine/inject/view.h"
+#include "engine/locale/lang.h"
 #include "engine/scene/node.h"
 #include "equipment/gear/tab_content.h"
 #include "equipment/shop/shop_policy.h"
@@ -78,8 +79,7 @@ class ShopTabView : public View, public ITabContent {
 
   // The large preview.
   void ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned);
-  void ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress,
-                  const std::string& adCaption);
+  void ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress);
   void SetButtonsInteractable(bool interactable);
   // The hand draws the newly equipped weapon, on the weapon page; the model is the one in the preview.
   void PlayTakeOut(Ref<Object> model, const ItemData& item);
@@ -138,6 +138,7 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   void Update() override;
 
   void TabShow();
+  void RebuildForLanguage();
   void Refresh();
   void MarkGrid();
   void ShowItem(const std::string& id);
@@ -180,6 +181,8 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   float _turnStart = 0;     // the finger's x where it began or last rested, in pixels
   bool _turning = false;
   bool _dailyCoinPlaced = false;  // once in the page's life, on the first announcement of the day's coins
+  std::string _dailyCoinItem;     // the cell that shows them, until they are taken
+  Lang _builtLanguage{};          // the language the grid was built in: the weapons listed differ between languages
   // The item came from the follow portal or a code, whose popup showed it already: the next equip plays no take-out.
   bool _backFromPop = false;
 };

@@ -8,6 +8,8 @@ namespace marvolune {
 struct AdProgress {
   float fill = 0;    // of the bar, 0 to 1
   std::string text;  // "1/3"
+  // The term that asks for the ads, its {times} filled with `adTimes`: one ad is asked for in the singular.
+  std::string caption;
 };
 
 // An item that no ad unlocks (`adTimes` 0) shows an empty bar.

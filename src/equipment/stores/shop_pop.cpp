@@ -311,9 +311,10 @@ void ShopPopView::ShowEquipped(bool equipped) {
   Current().equippedImg->SetActive(equipped);
 }
 
+// Only the menu's layout has the line: in a run the machine's own area says where the item is won.
 void ShopPopView::ShowLimitInfo(std::optional<std::string> term) {
   Layout& layout = Current();
-  layout.limitInfo->SetActive(term.has_value());
+  layout.limitInfo->SetActive(term.has_value() && !_inGame);
   if (term) layout.limitInfoText->SetTerm(*term);
 }
 
@@ -349,7 +350,7 @@ void ShopPopView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   if (const Ref<Object> festival = layout.coinBtnLeft->FindBelow("HalloweenIcon")) {
     festival->SetActive(IsHalloweenTheme(item.theme));
   }
-  layout.adCaption->SetTerm("WeaponPop/WeaponPop_Watch 3 video(s) to unlock");
+  layout.adCaption->SetTerm(progress.caption);
   // The pages to follow, named by the term's {OfficialLink}; in the weapon store the line that tells where the item is
   // to be had takes the text's place.
   if (item.unlock == Unlock::Free && layout.freeText) {

@@ -190,20 +190,19 @@ void PlayerView::SwitchWeapon(const Look& look, const Node* effect, bool showBla
   if (effect) Place(*effect->Instantiate(weaponEffect), effectPos, effectRotation, effectScale);
 }
 
-void PlayerView::SwitchHeadDecoration(bool active, const Look& look, Vec3 bonePosition, Vec3 boneEuler,
-                                      Vec3 boneScale) {
+// A worn part is placed by an offset from its bone, which keeps the figure's own resting place on the head or back.
+void PlayerView::SwitchHeadDecoration(bool active, const Look& look, Vec3 offset, Vec3 euler, Vec3 scale) {
   _headDecoration->SetActive(active);
   if (!active) return;
   ShowLook(_headDecorationRender, look);
-  PlaceBone(*_headDecorationRBone, bonePosition, boneEuler, boneScale);
+  PlaceBone(*_headDecoration, offset, euler, scale);
 }
 
-void PlayerView::SwitchWingDecoration(bool active, const Look& look, Vec3 bonePosition, Vec3 boneEuler,
-                                      Vec3 boneScale) {
+void PlayerView::SwitchWingDecoration(bool active, const Look& look, Vec3 offset, Vec3 euler, Vec3 scale) {
   _wingsDecoration->SetActive(active);
   if (!active) return ClearWingsEffect();
   ShowLook(_wingsDecorationRender, look);
-  PlaceBone(*_wingsDecorationRBone, bonePosition, boneEuler, boneScale);
+  PlaceBone(*_wingsDecoration, offset, euler, scale);
 }
 
 void PlayerView::SetWingsEffect(const Node* effect, Vec3 effectPos, Vec3 effectRotation, Vec3 effectScale) {

@@ -48,10 +48,11 @@ class PlayerView : public View {
   void SwitchWeapon(const Look& look, const Node* effect, bool showBladeL, Vec3 weaponAdjustEuler, int boomEffectIdx,
                     int slashEffectIdx, Vec3 effectPos, Vec3 effectRotation, Vec3 effectScale, Vec3 position,
                     Vec3 localScale);
-  void SwitchHeadDecoration(bool active, const Look& look = {}, Vec3 bonePosition = {}, Vec3 boneEuler = {},
-                            Vec3 boneScale = Vec3(1));
-  void SwitchWingDecoration(bool active, const Look& look = {}, Vec3 bonePosition = {}, Vec3 boneEuler = {},
-                            Vec3 boneScale = Vec3(1));
+  // The offset, angles and scale place the part below its bone, which stays where the figure has it.
+  void SwitchHeadDecoration(bool active, const Look& look = {}, Vec3 offset = {}, Vec3 euler = {},
+                            Vec3 scale = Vec3(1));
+  void SwitchWingDecoration(bool active, const Look& look = {}, Vec3 offset = {}, Vec3 euler = {},
+                            Vec3 scale = Vec3(1));
   void SetWingsEffect(const Node* effect, Vec3 effectPos, Vec3 effectRotation, Vec3 effectScale);
   void ClearWingsEffect();
   void UpdateBladeBoneRotation(Vec3 weaponAdjustEuler);

@@ -22,6 +22,7 @@ inline constexpr const char* NoAdPop_text1 = "NoAdPop/NoAdPop_BuyButtonText";
 inline constexpr const char* NoAdPop_text2 = "NoAdPop/NoAdPop_BuyButtonText2";
 inline constexpr const char* Coins = "GiftPop/Coins";
 inline constexpr const char* Watch3 = "WeaponPop/WeaponPop_Watch 3 video(s) to unlock";
+inline constexpr const char* Watch1 = "WeaponPop/WeaponPop_Watch 1 video to unlock";
 inline constexpr const char* WatchMenu = "WeaponPop/WeaponPop_Watch 4 video(s) to unlock";
 inline constexpr const char* OfficeLink = "StorePop/StorePop_Free_Dec";
 inline constexpr const char* weapon = "Leveltem/Level_Weapon's Theme Song";

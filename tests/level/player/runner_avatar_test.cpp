@@ -127,6 +127,30 @@ TEST_F(RunnerAvatarTest, CutsFollowOneAnotherOnTheUpperBody) {
   EXPECT_TRUE(view->_lastChopTrigger == H::TransitionAttack1 || view->_lastChopTrigger == H::TransitionAttack3);
 }
 
+// A decoration's own offset moves it from the top of the head, where its bone rests, and never puts it at the neck.
+TEST_F(RunnerAvatarTest, WearsTheHeadDecorationOnTopOfTheHead) {
+  AddItemModelTemplates();
+  const Ref<PlayerView> view = runner->Add<PlayerView>();
+  view->Init();
+  const Ref<Object> model = Resources::Load<Node>("Model/Decoration/Crown")->Instantiate();
+  const Ref<MeshRenderer> hat = model->GetBelow<MeshRenderer>();
+  const PlayerView::Look crown{hat->mesh, hat->material};
+  model->DestroyNow();
+  const Ref<Object> head = runner->FindBelow("Head");
+  const Ref<Object> worn = runner->FindBelow("HeadDecoration");
+  const float restOnHead = runner->FindBelow("HeadDecoration_Bone")->LocalPosition().y;
+  const auto onHead = [&] { return Vec3(glm::inverse(head->WorldMatrix()) * glm::vec4(worn->Position(), 1)); };
+  for (const Vec3 offset : {Vec3(0), Vec3(0, 0.03f, 0.01f)}) {
+    SCOPED_TRACE(offset.y);
+    for (int again = 0; again < 2; ++again) view->SwitchHeadDecoration(true, crown, offset);
+    Frames(1);
+    const Vec3 place = onHead();
+    EXPECT_NEAR(place.y, restOnHead + offset.y, 1e-4f);
+    EXPECT_NEAR(place.z, offset.z, 1e-4f);
+    EXPECT_GT(worn->Position().y, head->Position().y + 0.2f);
+  }
+}
+
 // Pictures of the runner with each weapon and decoration, to look at.
 TEST_F(RunnerAvatarTest, Pictures) {
   if (!KeepsPictures()) GTEST_SKIP() << "only when pictures are kept";
