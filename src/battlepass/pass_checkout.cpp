@@ -10,31 +10,41 @@
 namespace marvolune {
 
 void PassCheckout::Open() {
-  _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
+  _checkout.Open([this](const PaidOrder& order) { return Grant(order); },
+                 [this](const PaidOrder& order) { Granted(order); });
 }
 
 // The checkout stores what this changes together with the transaction, so nothing here saves.
 bool PassCheckout::Grant(const PaidOrder& order) {
+  const std::optional<Offer> offer = Find(order.productId);
+  if (!offer) return false;
+  const std::shared_ptr<UsrSeasonData> progress = bpModel->SeasonData(offer->season);
+  // The store records the pass too, but a payment that it delivers again at start-up comes before the passes are
+  // known, and so is recorded here.
+  progress->bpPurchased = true;
+  if (offer->tier >= kBoost) progress->level = std::min(progress->level + kBoostLevels, offer->lastLevel);
+  if (offer->tier >= kPlus) dataModel->SetIsNoAllAD(true, false);
+  Log("The pass of season {} is granted, offer {}", offer->season, static_cast<int>(offer->tier));
+  return true;
+}
+
+// The page sets its cells' states from the saved goods, so it hears of them only once they are written.
+void PassCheckout::Granted(const PaidOrder& order) {
+  const std::optional<Offer> offer = Find(order.productId);
+  if (offer && purchaseSuccess) purchaseSuccess->Dispatch(offer->tier >= kBoost);
+}
+
+std::optional<PassCheckout::Offer> PassCheckout::Find(const std::string& productId) const {
   for (const auto& [id, season] : bpModel->SeasonsDic) {
     const BattlePass* pass = bpModel->GetBattlePass(*season);
     if (!pass) continue;
-    const auto found = std::ranges::find(pass->gpStoreId, order.productId);
+    const auto found = std::ranges::find(pass->gpStoreId, productId);
     if (found == pass->gpStoreId.end()) continue;
-    const int tier = static_cast<int>(found - pass->gpStoreId.begin());
-    const std::shared_ptr<UsrSeasonData> progress = bpModel->SeasonData(id);
-    // The store records the pass too, but a payment that it delivers again at start-up comes before the passes are
-    // known, and so is recorded here.
-    progress->bpPurchased = true;
-    if (tier >= kBoost) {
-      const int last = std::max(0, static_cast<int>(pass->passEntities.size()) - 1);
-      progress->level = std::min(progress->level + kBoostLevels, last);
-    }
-    if (tier >= kPlus) dataModel->SetIsNoAllAD(true);
-    Log("The pass of season {} is granted, offer {}", id, tier);
-    if (purchaseSuccess) purchaseSuccess->Dispatch(tier >= kBoost);
-    return true;
+    return Offer{.season = id,
+                 .tier = static_cast<Tier>(found - pass->gpStoreId.begin()),
+                 .lastLevel = std::max(0, static_cast<int>(pass->passEntities.size()) - 1)};
   }
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace marvolune

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/component.h"
 #include "services/purchases/checkout.h"
 
@@ -21,7 +24,15 @@ class PassCheckout : public Component {
   void Open();
 
  private:
+  struct Offer {
+    int season = 0;
+    Tier tier = kPlain;
+    int lastLevel = 0;
+  };
+
   bool Grant(const PaidOrder& order);
+  void Granted(const PaidOrder& order);
+  std::optional<Offer> Find(const std::string& productId) const;
 
   Checkout _checkout{*this};
   Inject<IBpModel> bpModel;

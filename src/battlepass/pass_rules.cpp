@@ -39,6 +39,8 @@ void Climb(UsrSeasonData& progress, std::span<const PassEntity> levels, int addE
   progress.exp = std::clamp<int64_t>(exp, INT_MIN, INT_MAX);
 }
 
+int BoostTiers(int levels, int level, int boost) { return std::max(0, std::min(levels - level - 1, boost)); }
+
 bool IsSoundReward(PassRewardType type, const std::string& value) {
   return (type != PassRewardType::Level && !IsNumsResRewardType(type)) || ParseInt(value);
 }

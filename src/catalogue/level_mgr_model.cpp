@@ -25,25 +25,25 @@ void LevelMgrModel::UnlockLevel(int level, bool isSync) {
   if (isSync) syncUsrData->Dispatch();
 }
 
-void LevelMgrModel::UnlockAllLevel(Unlock category) {
+void LevelMgrModel::UnlockAllLevel(Unlock category, bool isSync) {
   for (const LevelRow& row : LevelList()) {
     if (row->Content && row->Content->unlock == category) UnlockLevel(row->Content->level, false);
   }
-  syncUsrData->Dispatch();
+  if (isSync) syncUsrData->Dispatch();
 }
 
-void LevelMgrModel::UnlockNoAdLevel() {
-  UnlockAllLevel(Unlock::Ad);
-  UnlockAllLevel(Unlock::CoinOrAd);
+void LevelMgrModel::UnlockNoAdLevel(bool isSync) {
+  UnlockAllLevel(Unlock::Ad, isSync);
+  UnlockAllLevel(Unlock::CoinOrAd, isSync);
   if (!usrDataModel->IsNewAdsFeatureUser) return;
   Log("qwv IsNewAdsFeatureUser UnlockAllLevel ");
-  UnlockAllLevel(Unlock::Coin);
+  UnlockAllLevel(Unlock::Coin, isSync);
 }
 
 void LevelMgrModel::CheckLevelUnlock() {
   if (!usrDataModel->IsNoAllAD) return;
   Log("qwv IsNoAllAD UnlockAllLevel");
-  UnlockNoAdLevel();
+  UnlockNoAdLevel(true);
 }
 
 bool LevelMgrModel::LevelLocked(int level) const { return !usrDataModel->IsUnLockLevel(level); }

@@ -34,10 +34,10 @@ class ILevelMgrModel {
   virtual LevelRows LevelListWithDS() = 0;
 
   virtual void UnlockLevel(int level, bool isSync) = 0;
-  // Every song on display that is unlocked in this way. Saves.
-  virtual void UnlockAllLevel(Unlock category) = 0;
+  // Every song on display that is unlocked in this way. Saves unless `isSync` is false.
+  virtual void UnlockAllLevel(Unlock category, bool isSync = true) = 0;
   // What comes with freedom from ads.
-  virtual void UnlockNoAdLevel() = 0;
+  virtual void UnlockNoAdLevel(bool isSync = true) = 0;
   // Does that for a player who has it, which covers songs added since.
   virtual void CheckLevelUnlock() = 0;
   virtual bool LevelLocked(int level) const = 0;
@@ -54,8 +54,8 @@ class LevelMgrModel final : public ILevelMgrModel {
   LevelRows LevelList() override;
   LevelRows LevelListWithDS() override;
   void UnlockLevel(int level, bool isSync) override;
-  void UnlockAllLevel(Unlock category) override;
-  void UnlockNoAdLevel() override;
+  void UnlockAllLevel(Unlock category, bool isSync) override;
+  void UnlockNoAdLevel(bool isSync) override;
   void CheckLevelUnlock() override;
   bool LevelLocked(int level) const override;
   SessionList SessionUnlockLevelList(int limitCount, const Tab* currentTab) override;

@@ -2,6 +2,7 @@
 #include "app/state/bp_model.h"
 #include "app/state/gift_model.h"
 #include "app/util/player_prefs.h"
+#include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
@@ -286,6 +287,49 @@ TEST_F(PurchasesTest, ASeasonGrantedBeforeTheStoreAnswersIsRecorded) {
   EXPECT_TRUE((*season)->bpPurchased);
   EXPECT_TRUE(Get<IIAPModel>().PurchasedNonConsumableProduct("com.pravendulomiste.tolvermanix.removeallads.999"));
   EXPECT_FALSE(Get<IUsrDataModel>().IsNoAllAD);
+}
+
+// The boost's levels go into the save with the transaction and in no write before it, so a game that ends just after
+// the first write that follows the payment has them once at the next launch; and the page hears of them once stored.
+TEST_F(PurchasesTest, ABoostsLevelsAreStoredOnlyWithItsTransaction) {
+  const std::string boost = "com.brimsolarte.marvolune.season2.1899";
+  const auto seasonTwo = [] { return Get<IBpModel>().SeasonData(2)->level; };
+  const auto bootToTheStore = [&] {
+    Boot();
+    driver.emplace(*host);
+    return RunUntil([&] { return Get<IIAPModel>().IsIAPReady && Get<IBpModel>().BpProduct(boost); });
+  };
+  ASSERT_TRUE(bootToTheStore());
+  ASSERT_EQ(seasonTwo(), 0);
+  {
+    CoinShop elsewhere;  // sells no pass: the pass's own checkout grants it
+    Owner watch;
+    bool paid = false;
+    watch.Listen(Get<IAPProcessPurchasedSignal>(), [&](const std::string&) { paid = true; });
+    // From the payment on, the first write holds and every later one fails, as if the game ended just after it.
+    watch.Listen(Get<SyncUsrDataSuccessSignal>(), [&] {
+      if (paid) PlayerPrefs().SetMode("fail");
+    });
+    std::vector<bool> storedFirst;
+    watch.Listen(Get<BpPurchaseSuccessSignal>(), [&](bool) {
+      storedFirst.push_back(!Usr().GrantedTransactions.empty() &&
+                            engine::Contains(StoredSave(), Usr().GrantedTransactions[0]));
+    });
+    ASSERT_TRUE(elsewhere.checkout.Buy(boost));
+    Pay();
+    ASSERT_TRUE(RunUntil([&] { return !storedFirst.empty(); }));
+    RunFor(0.5);
+    EXPECT_EQ(seasonTwo(), 20);
+    EXPECT_EQ(storedFirst, std::vector{true}) << "the page hears of the pass once it is stored with its transaction";
+  }
+  driver.reset();
+  Kill();
+  ASSERT_TRUE(bootToTheStore());
+  RunFor(1);
+  EXPECT_EQ(seasonTwo(), 20) << "granted once";
+  EXPECT_TRUE(Usr().IsNoAllAD);
+  EXPECT_EQ(Usr().GrantedTransactions.size(), 1u);
+  EXPECT_TRUE(engine::Contains(Ledger(), R"("acknowledged":true)"));
 }
 
 TEST_F(PurchasesTest, APackWhoseOfferHasEndedIsGrantedInTheMenu) {

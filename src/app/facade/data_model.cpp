@@ -80,13 +80,13 @@ class DataModel final : public IDataModel {
   bool CheckOwnedLevel(int level) const override { return usr->IsUnLockLevel(level); }
   bool IsVip() const override { return iapModel && iapModel->IsVip(); }
   bool IsNoAllAD() const override { return usr->IsNoAllAD; }
-  void SetIsNoAllAD(bool value) override {
+  void SetIsNoAllAD(bool value, bool isSync) override {
     if (value && !usr->IsNoAllAD) {
       Log("unlock {}", usr->IsNoAllAD);
-      if (usr->PassBeginnerGuide) levelMgrModel->UnlockNoAdLevel();
+      if (usr->PassBeginnerGuide) levelMgrModel->UnlockNoAdLevel(isSync);
     }
     usr->IsNoAllAD = value;
-    DoSyncSignal();
+    if (isSync) DoSyncSignal();
   }
 
   LevelPtr GetLevel(int level) const override {

@@ -63,8 +63,9 @@ class IDataModel {
   virtual bool CheckOwnedLevel(int level) const = 0;
   virtual bool IsVip() const = 0;
   virtual bool IsNoAllAD() const = 0;
-  // Switching it on also unlocks the songs that ads would. Saves.
-  virtual void SetIsNoAllAD(bool value) = 0;
+  // Switching it on also unlocks the songs that ads would. Saves unless `isSync` is false, as in a purchase's grant,
+  // whose checkout stores the goods with the transaction.
+  virtual void SetIsNoAllAD(bool value, bool isSync = true) = 0;
 
   // Throws for an unknown level.
   virtual LevelPtr GetLevel(int level) const = 0;

@@ -34,7 +34,7 @@ void BindBattlePassRunPopups(Context& game) {
 }
 
 void AddBattlePassPageTemplates() {
-  constexpr int kSeasons = 4;  // a background for each season that the configuration knows
+  constexpr int kSeasons = 4;  // a background and a title panel for each season that the configuration knows
   Resources::AddTemplate(BpView::kPath, BpPageTemplate);
   Resources::AddTemplate(SeasonEndedPopView::kPath, SeasonEndedPopTemplate);
   Resources::AddTemplate(BpReceiveRewardPopView::kPath, BpReceiveRewardPopTemplate);
@@ -44,6 +44,8 @@ void AddBattlePassPageTemplates() {
   for (int season = 1; season <= kSeasons; ++season) {
     Resources::AddTemplate(fmt::format("Prefabs/BattlePass/Bp_Background_Season_{}", season),
                            [season] { return BpBackgroundTemplate(season); });
+    Resources::AddTemplate(fmt::format("Prefabs/BattlePass/TitlePanel_Season_{}", season),
+                           [season] { return BpTitlePanelTemplate(season); });
   }
   Resources::AddTemplate("Prefabs/menu/ContentCell", ContentCellTemplate);
   Resources::AddTemplate("Prefabs/menu/NullContentCell", NullContentCellTemplate);

@@ -1,3 +1,4 @@
+#include "app/widgets/time_count_down.h"
 #include "battlepass/page/bp_view.h"
 #include "battlepass/page/font_view.h"
 #include "engine/ui/button.h"
@@ -28,11 +29,11 @@ Node Frame(std::string name, Color light) {
                       .Add(Floating(Shape("MoveLine", surface::Neon(light, radius::kL))).Stretch().Inactive()));
 }
 
+// The padlock sits in a corner, so that the amount under the veil stays readable.
 Node Lock(std::string name) {
-  return Floating(
-             Pressable(Surface(
-                 std::move(name), surface::Flat(color::kScrim, radius::kL),
-                 {Floating(kit::Icon(marvolune::Icon::Lock, size::kIconM, color::kMuted)).Anchor(anchor::kCentre)})))
+  return Floating(Pressable(Surface(std::move(name), surface::Flat(color::kScrim, radius::kL),
+                                    {Floating(kit::Icon(marvolune::Icon::Lock, size::kIconS, color::kMuted))
+                                         .Anchor(anchor::kTopRight, Vec2(-space::kS))})))
       .Stretch()
       .Inactive();
 }
@@ -166,9 +167,12 @@ Node CellBackgroundTemplate() {
 }
 
 Node BpHeadPanelTemplate() {
-  Node time = Row({kit::Icon(marvolune::Icon::Clock, size::kIconS, color::kMuted),
-                   Label("TimePanel", "", type::kNote.Tinted(color::kText))},
-                  {.gap = space::kXs, .direction = RowDirection::Reading});
+  Node time =
+      Row({kit::Icon(marvolune::Icon::Clock, size::kIconS, color::kMuted),
+           Label("TimePanel", "", type::kNote.Tinted(color::kText)).With<TimeCountDown>([](TimeCountDown& countDown) {
+             countDown.useTime3 = true;
+           })},
+          {.gap = space::kXs, .direction = RowDirection::Reading});
   return Column(
              "HeadPanel",
              {Label("season", Term("Season/Title2"), type::kTitle.Tinted(color::kGold)).Width(size::kPageWidth - 160),

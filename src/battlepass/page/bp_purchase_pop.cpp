@@ -1,9 +1,16 @@
 #include "battlepass/page/bp_purchase_pop.h"
 
+#include <algorithm>
+
 #include "app/state/bp_model.h"
+#include "battlepass/pass_checkout.h"
+#include "battlepass/pass_rules.h"
 #include "catalogue/item_signals.h"
+#include "data/save/save_records.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -14,6 +21,11 @@
 #include "services/purchases/product_config.h"
 
 namespace marvolune {
+namespace {
+
+constexpr const char* kBoostTiersTerm = "bp/BoostTiers";  // "{0} levels at once"
+
+}  // namespace
 
 void BpPurchasePopView::Init() {
   BINDER_PROLOGUE();
@@ -25,7 +37,30 @@ void BpPurchasePopView::Init() {
   }
 }
 
-void BpPurchasePopView::ShowSeason(const std::string& titleTerm) { _seasonText->SetText(Translate(titleTerm)); }
+void BpPurchasePopView::SetTitlePanel(int seasonId, const std::string& titleTerm) {
+  _titlePanel = Resources::Instantiate(fmt::format("Prefabs/BattlePass/TitlePanel_Season_{}", seasonId), _panel);
+  if (!_titlePanel) return LogError("qwv season {} has no title panel", seasonId);
+  _titlePanel->SetSiblingIndex(0);
+  if (const Ref<Text> introduce = _titlePanel->GetBelow<Text>("BpIntroduce")) introduce->SetText(Translate(titleTerm));
+}
+
+void BpPurchasePopView::SetBoostTiers(int tiers) {
+  for (const int offer : {1, 2}) {
+    if (const Ref<Text> text = _offers[offer]->GetBelow<Text>("Tiers"))
+      text->SetText(Translate(kBoostTiersTerm, tiers));
+  }
+}
+
+void BpPurchasePopView::SetRewardNums(int coins, int songs, int stingProps) {
+  if (!_titlePanel) return;
+  const std::pair<const char*, int> counts[] = {{"Coin", coins}, {"Cd", songs}, {"Sting", stingProps}};
+  for (const auto& [name, count] : counts) {
+    const Ref<Object> item = _titlePanel->FindBelow(name);
+    if (!item) continue;
+    item->SetActive(count > 0);
+    if (const Ref<Text> text = item->GetBelow<Text>("Text")) text->SetText(fmt::format("×{}", count));
+  }
+}
 
 void BpPurchasePopView::ShowOffer(int offer, const std::string& price) {
   if (offer < 0 || offer >= kOffers) return;
@@ -38,22 +73,41 @@ void BpPurchasePopMediator::OnRegister() {
   // Between seasons there is nothing to sell.
   const BattlePass* pass = bpModel->SeasonActive() ? bpModel->CurBattlePass() : nullptr;
   if (!pass) return view->Close();
-  view->ShowSeason(bpModel->CurSeason.title);
+  view->SetTitlePanel(bpModel->CurSeason.id, bpModel->CurSeason.title);
+  const int levels = static_cast<int>(pass->passEntities.size());
+  const int level = bpModel->SeasonData(bpModel->LastActiveSeason().id)->level;
+  view->SetBoostTiers(BoostTiers(levels, level, PassCheckout::kBoostLevels));
+  const OrderedMap<PassRewardType, int> totals = bpModel->CountBpRewardNums();
+  view->SetRewardNums(totals.Get(PassRewardType::Coin), totals.Get(PassRewardType::Level),
+                      totals.Get(PassRewardType::ScProp));
   _productIds = pass->gpStoreId;
   for (int offer = 0; offer < static_cast<int>(_productIds.size()); ++offer) {
     const std::string price = iapModel->GetProductPrice(ProductConfig::KeyOf(_productIds[offer]));
     view->ShowOffer(offer, price);
   }
   Listen(view->buySignal, &BpPurchasePopMediator::Buy);
+  // A store that starts late prices the offers when it can.
+  if (productMetaData) Listen(*productMetaData, &BpPurchasePopMediator::ProductDataUpdate);
   // Any completed purchase closes the popup; the pass's checkout has granted it already.
-  Listen(*purchased, [this](const std::string&) {
-    CloseLoadingPanel();
-    if (switchListPage) switchListPage->Dispatch(ListPage::BattlePass);
-    view->Close();
-  });
+  Listen(*purchased, [this](const std::string&) { Purchased(); });
   // A failed one leaves the popup open, to try again.
   if (purchaseFailed)
     Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason) { CloseLoadingPanel(); });
+}
+
+void BpPurchasePopMediator::ProductDataUpdate(const std::string& productId, const ProductMetadata& metadata) {
+  const auto found = std::ranges::find(_productIds, productId);
+  if (found == _productIds.end()) return;  // another season's, or another product
+  view->ShowOffer(static_cast<int>(found - _productIds.begin()), metadata.localizedPriceString);
+}
+
+// The store and gear popups that led here close with it, and the menu shows the pass.
+void BpPurchasePopMediator::Purchased() {
+  CloseLoadingPanel();
+  if (closeStorePop) closeStorePop->Dispatch();
+  if (equipPopClose) equipPopClose->Dispatch();
+  if (switchListPage) switchListPage->Dispatch(ListPage::BattlePass);
+  view->Close();
 }
 
 void BpPurchasePopMediator::CloseLoadingPanel() {
@@ -81,22 +135,45 @@ void GetBattlePassAnimPopView::Init() {
 
 Node BpPurchasePopTemplate() {
   using namespace kit;
-  auto offer = [](int place, const char* name, const char* note, Tone tone) {
+  auto offer = [](int place, const char* name, std::vector<Node> lines, Tone tone) {
+    lines.insert(lines.begin(), Label("Name", Term(name), type::kHeading.Tinted(color::kGold)));
     return On(surface::kCard,
               Row("Offer" + std::to_string(place),
-                  {Grow(Column(
-                       {Label("Name", Term(name), type::kHeading.Tinted(color::kGold)), Note("Note", Term(note))},
-                       {.gap = space::kXs, .justify = Justify::Start})),
+                  {Grow(Column(std::move(lines), {.gap = space::kXs, .justify = Justify::Start})),
                    TextButton("BuyBtn", Words::Name(""), tone, {.scale = Scale::Small, .textName = "Price"})},
                   {.gap = space::kS, .padding = Insets::All(space::kS), .direction = RowDirection::Reading}))
         .Inactive();
   };
+  // The boost's levels are written when the popup opens: fewer than twenty near the pass's end.
+  const auto tiers = [] { return Note("Tiers"); };
   return Popup("BpPurchasePop", Term("bp/BuyTitle"),
-               {Label("SeasonText", {}, type::kLabel.Tinted(color::kMuted)),
-                offer(0, "bp/OfferPass", "bp/OfferPassNote", Tone::Secondary),
-                offer(1, "bp/OfferBoost", "bp/OfferBoostNote", Tone::Accent),
-                offer(2, "bp/OfferPlus", "bp/OfferPlusNote", Tone::Reward)})
+               {Column("Panel",
+                       {offer(0, "bp/OfferPass", {Note("Note", Term("bp/OfferPassNote"))}, Tone::Secondary),
+                        offer(1, "bp/OfferBoost", {tiers()}, Tone::Accent),
+                        offer(2, "bp/OfferPlus", {Note("Note", Term("bp/OfferPlusNote")), tiers()}, Tone::Reward)},
+                       {.gap = space::kS})})
       .With<BpPurchasePopView>();
+}
+
+Node BpTitlePanelTemplate(int season) {
+  using namespace kit;
+  // Each season's panel wears the colour of its page's background.
+  const Color tints[] = {color::kViolet, color::kMagenta, color::kCyan, color::kGold};
+  const Color tint = tints[(season - 1 + 4) % 4];
+  const auto count = [](const char* name, marvolune::Icon icon) {
+    return Row(name,
+               {kit::Icon(icon, size::kIconS, color::kGold), Label("Text", "", type::kLabel.Tinted(color::kText))},
+               {.gap = space::kXs, .direction = RowDirection::Reading})
+        .Inactive();
+  };
+  return On(surface::Flat(tint.WithAlpha(0.18f), radius::kL),
+            Column("TitlePanel",
+                   {Label("BpIntroduce", "", type::kHeading.Tinted(color::kGold)),
+                    Row("WeaponDisplay",
+                        {count("Coin", marvolune::Icon::Coin), count("Cd", marvolune::Icon::Music),
+                         count("Sting", marvolune::Icon::StingProp)},
+                        {.gap = space::kM, .direction = RowDirection::Reading})},
+                   {.gap = space::kXs, .padding = Insets::All(space::kS)}));
 }
 
 Node GetBattlePassAnimPopTemplate() {

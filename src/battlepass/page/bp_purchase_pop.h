@@ -4,6 +4,7 @@
 #include "data/config/prefabs_paths.h"
 #include "popups/framework/pop_view.h"
 #include "services/purchases/checkout.h"
+#include "services/purchases/product_config.h"
 
 namespace engine {
 class Button;
@@ -15,9 +16,12 @@ namespace marvolune {
 class IBpModel;
 class IIAPModel;
 struct CloseLoadingPanelPopSignal;
+struct CloseStorePopSignal;
+struct EquipPopCloseSignal;
 struct IAPProcessPurchasedSignal;
 struct IAPPurchaseFailedSignal;
 struct PopSignal;
+struct ProductMetaDataUpdateSignal;
 struct SwitchListPageSignal;
 
 // The current season's pass, in its three offers: the pass, the pass with twenty levels, and everything with no ads.
@@ -30,12 +34,18 @@ class BpPurchasePopView : public PopView {
 
   BINDER_INJECT void Init() override;
   void ShowOffer(int offer, const std::string& price);
-  void ShowSeason(const std::string& titleTerm);
+  // The season's own title panel, with its introduction, on top of the offers.
+  void SetTitlePanel(int seasonId, const std::string& titleTerm);
+  // How many levels the boost still adds: fewer than twenty near the pass's end.
+  void SetBoostTiers(int tiers);
+  // What the season's rows give in all; a kind that the season lacks is hidden.
+  void SetRewardNums(int coins, int songs, int stingProps);
 
  private:
   ON_CLICK("CloseBtn") void OnClose() { Close(); }
   BIND_VIEWS("Offer0", "Offer1", "Offer2") std::vector<Ref<Object>> _offers;
-  BIND_VIEW("SeasonText") Ref<Text> _seasonText;
+  BIND_VIEW("Panel") Ref<Object> _panel;
+  Ref<Object> _titlePanel;
 };
 
 // Buys through a checkout; the pass's own checkout grants it, wherever the game is when the store answers.
@@ -43,6 +53,9 @@ class BpPurchasePopMediator : public Mediator<BpPurchasePopView> {
   void OnRegister() override;
   void Buy(int offer);
   void CloseLoadingPanel();
+  // A price that the store tells of after the popup opened.
+  void ProductDataUpdate(const std::string& productId, const ProductMetadata& metadata);
+  void Purchased();
 
   Checkout _checkout{*this};
   std::vector<std::string> _productIds;
@@ -51,6 +64,9 @@ class BpPurchasePopMediator : public Mediator<BpPurchasePopView> {
   Inject<IAPProcessPurchasedSignal> purchased;
   Inject<IAPPurchaseFailedSignal> purchaseFailed;
   Inject<CloseLoadingPanelPopSignal> closeLoadingPanel;
+  Inject<CloseStorePopSignal> closeStorePop;
+  Inject<EquipPopCloseSignal> equipPopClose;
+  Inject<ProductMetaDataUpdateSignal> productMetaData;
   Inject<PopSignal> popSignal;
   Inject<SwitchListPageSignal> switchListPage;
 };
@@ -73,6 +89,8 @@ class GetBattlePassAnimPopMediator : public Mediator<GetBattlePassAnimPopView> {
 };
 
 Node BpPurchasePopTemplate();
+// "Prefabs/BattlePass/TitlePanel_Season_{n}": the season's name and what its rows give.
+Node BpTitlePanelTemplate(int season);
 Node GetBattlePassAnimPopTemplate();
 
 }  // namespace marvolune

@@ -9,6 +9,7 @@
 #include "app/util/color_tool.h"
 #include "app/util/player_prefs.h"
 #include "app/util/ui_tool.h"
+#include "app/widgets/time_count_down.h"
 #include "catalogue/records/level.h"
 #include "data/loading/thumb_cache_model.h"
 #include "engine/core/log.h"
@@ -114,19 +115,17 @@ void BpView::SetSeason(const std::string& title, const std::string& subTitle, in
   if (_expImg) _expImg->fillAmount = last || nextLevelExp <= 0 ? 1 : curExp / static_cast<float>(nextLevelExp);
   if (_expNumText) _expNumText->SetText(last ? "MAX" : fmt::format("{}/{}", curExp, nextLevelExp));
   if (_nextLevelText) _nextLevelText->SetText(std::to_string(curLevel));
-  _endSeconds = endSeconds;
-  _shownSeconds = -1;
+  // The shared countdown runs on its own, a step a second, to the season's end.
+  if (_seasonTimeText && seasonActive) {
+    if (const Ref<TimeCountDown> countDown = _seasonTimeText->object.Get<TimeCountDown>()) {
+      countDown->SetRefreshTime(std::max<int64_t>(0, endSeconds - TimeTool::CurTotleSecond()));
+    }
+  }
 }
 
 void BpView::Update() {
   FollowScroll();
   CheckContentActive();
-  // The countdown to the season's end, redrawn as its seconds change.
-  if (!_seasonTimeText || !seasonActive) return;
-  const int64_t left = std::max<int64_t>(0, _endSeconds - TimeTool::CurTotleSecond());
-  if (left == _shownSeconds) return;
-  _shownSeconds = left;
-  _seasonTimeText->SetText(TimeTool::ToTimeStr3(left));
 }
 
 // The experience button rides up with the heads of the two columns, and stays at the top of the list once they have

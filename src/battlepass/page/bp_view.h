@@ -157,8 +157,6 @@ class BpView : public View {
   std::vector<Ref<Object>> _rows;
   std::vector<std::unique_ptr<Cell>> _cells;
   std::string _seasonTerm;
-  int64_t _endSeconds = 0;
-  int64_t _shownSeconds = -1;
   int _highlightFree = -1, _highlightPaid = -1;
   Vec2 _topPanelStart{0};
 };

@@ -46,11 +46,13 @@ class Checkout : public Owner {
   // Grants the goods before it returns and answers true, or leaves the order to another screen. All that it changes in
   // the save is stored in one write, together with the transaction's id.
   using Grant = std::function<bool(const PaidOrder&)>;
+  // Told of a granted order once that write has been tried: what would redraw or go on from the goods waits for it.
+  using Stored = std::function<void(const PaidOrder&)>;
 
   explicit Checkout(Owner& screen) : Owner(screen) {}
 
   // Offers `grant` every order that is waiting now, and every one that is paid while the screen lives.
-  void Open(Grant grant);
+  void Open(Grant grant, Stored stored = {});
   // For a screen that is only hidden. What is paid meanwhile waits for the next `Open`.
   void Close();
 
@@ -64,6 +66,7 @@ class Checkout : public Owner {
 
   Inject<OrderBook> orders;
   Grant _grant;
+  Stored _stored;
 };
 
 }  // namespace marvolune

@@ -117,8 +117,11 @@ bool OrderBook::Claim(const Pending& pending, Checkout& checkout) {
   if (!checkout._grant(order)) return false;
   usrDataModel->GrantedTransactions.push_back(pending.transactionId);
   _writeFailed = false;
+  const Ref<Checkout> granter(&checkout);
   syncUsrDataSignal->Dispatch();  // the goods and the id, in one write
-  if (_writeFailed) {
+  const bool writeFailed = _writeFailed;
+  if (granter && granter->_stored) granter->_stored(order);
+  if (writeFailed) {
     // Told that it is done, the store would never deliver it again, and a crash now would lose the goods. Unheard, it
     // comes back at the next launch: granted again if no later write kept the goods, and only acknowledged if one did.
     LogError("The save could not be written: {} for {} waits for the next launch", pending.transactionId,
@@ -146,13 +149,15 @@ Json OrderBook::StartedOrders() const {
 
 // --- Checkout ---
 
-void Checkout::Open(Grant grant) {
+void Checkout::Open(Grant grant, Stored stored) {
   _grant = std::move(grant);
+  _stored = std::move(stored);
   orders->Open(*this);
 }
 
 void Checkout::Close() {
   _grant = {};
+  _stored = {};
   orders->Close(*this);
 }
 
