@@ -9,6 +9,7 @@
 #include "store/shop/beginner_entry.h"
 #include "store/shop/store_list.h"
 #include "store/shop/store_pop.h"
+#include "store/shop/store_season_cell.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
 
@@ -52,6 +53,7 @@ void AddStoreTemplates() {
   Resources::AddTemplate(PrefabsPaths::CoinPop, CoinPopTemplate);
   Resources::AddTemplate(StorePopView::kPath, StorePopTemplate);
   Resources::AddTemplate("Prefabs/menu/StorePopLinePrefab", StorePopLineTemplate);
+  StoreSeasonCell::AddTemplates();
   StoreListAdapter::AddTemplates();
 }
 

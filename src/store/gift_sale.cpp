@@ -9,6 +9,7 @@
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
+#include "engine/locale/locale.h"
 #include "services/purchases/iap_model.h"
 #include "services/purchases/product_config.h"
 
@@ -64,19 +65,22 @@ std::optional<std::string> GiftSale::OldPrice(std::string_view price, int discou
 
 namespace {
 
+// The units are the player's language's, as every countdown of the game writes them.
 std::string TimeLeft(int64_t seconds, const char* minutes) {
   constexpr int64_t kDay = 86400, kHour = 3600, kMinute = 60;
   const int64_t n = std::max<int64_t>(seconds, 0);
-  if (n >= kDay) return fmt::format("{}d {}h", n / kDay, n % kDay / kHour);
-  if (n >= kHour) return fmt::format("{}h {}m", n / kHour, n % kHour / kMinute);
-  if (n >= kMinute) return fmt::format(fmt::runtime(minutes), n / kMinute, n % kMinute);
-  return fmt::format("{}s", n);
+  const std::string day = Translate("time/day"), hour = Translate("time/hour"), minute = Translate("time/min"),
+                    second = Translate("time/sec");
+  if (n >= kDay) return fmt::format("{}{} {}{}", n / kDay, day, n % kDay / kHour, hour);
+  if (n >= kHour) return fmt::format("{}{} {}{}", n / kHour, hour, n % kHour / kMinute, minute);
+  if (n >= kMinute) return fmt::format(fmt::runtime(minutes), n / kMinute, minute, n % kMinute, second);
+  return fmt::format("{}{}", n, second);
 }
 
 }  // namespace
 
-std::string GiftSale::CardTime(int64_t seconds) { return TimeLeft(seconds, "{}m{}s"); }
-std::string GiftSale::PopTime(int64_t seconds) { return TimeLeft(seconds, "{}m {}s"); }
+std::string GiftSale::CardTime(int64_t seconds) { return TimeLeft(seconds, "{}{}{}{}"); }
+std::string GiftSale::PopTime(int64_t seconds) { return TimeLeft(seconds, "{}{} {}{}"); }
 
 const char* GiftSale::ShowFault(const GiftEntry& offer, const std::function<bool(int)>& knownSong) {
   if (offer.level.empty()) return "no song";
@@ -103,8 +107,12 @@ bool GiftSale::Sells(const std::string& productId) const {
 }
 
 // The checkout stores what the grant changes, with the transaction, in one write.
+bool GiftSale::SellsKey(const GiftEntry& offer, const std::string& key) {
+  return !key.empty() && (key == offer.androidItemId || key == offer.iosItemId);
+}
+
 bool GiftSale::Grant(const PaidOrder& order) {
-  if (order.key != offer->androidItemId && order.key != offer->iosItemId) return false;
+  if (!SellsKey(*offer, order.key)) return false;
   Log("The gift pack {} is granted", offer->id);
   giftModel->GetGiftById(offer->id, false);
   giftModel->RemoveGiftsNumber(offer);

@@ -28,7 +28,8 @@ class GiftSale : public Owner {
   // "$ 3.98" for "$1.99" at 50. Exact in hundredths, halves to even. None for no discount, one of 100 or more, or a
   // price without a readable amount.
   static std::optional<std::string> OldPrice(std::string_view price, int discount);
-  // The time left, counted down a second at a time: "1d 1h", "1h 1m", then "1m1s" on a card and "1m 1s" on a popup.
+  // The time left, counted down a second at a time, in the player's units: "1d 1h", "1h 1m", then "1m1s" on a card
+  // and "1m 1s" on a popup.
   static std::string CardTime(int64_t seconds);
   static std::string PopTime(int64_t seconds);
   // Why a card and a popup couldn't show the offer; null if they can. `knownSong` answers for a song's id.
@@ -41,6 +42,8 @@ class GiftSale : public Owner {
   void Close() { _checkout.Close(); }
   // True if the store took the purchase up.
   bool Buy();
+  // Whether a payment for the catalogue key `key` is for `offer`: a key the catalogue doesn't know ("") never is.
+  static bool SellsKey(const GiftEntry& offer, const std::string& key);
   // Whether a product of the store's is this offer's.
   bool Sells(const std::string& productId) const;
 

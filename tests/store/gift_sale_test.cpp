@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/locale/locale.h"
 #include "store/shop/gift_sections.h"
+#include "support/engine_test.h"
 
 namespace marvolune {
 namespace {
@@ -29,13 +31,51 @@ TEST(GiftSaleTest, TheOldPriceIsExactInHundredthsAndRoundsHalvesToEven) {
   }
 }
 
-TEST(GiftSaleTest, TheTimeLeftReadsInItsLargestUnits) {
+struct GiftSaleTimeTest : engine::EngineTest {};
+
+TEST_F(GiftSaleTimeTest, TheTimeLeftReadsInItsLargestUnitsInThePlayersLanguage) {
+  Locale& locale = Locale::Get();
+  const char* terms[] = {"time/day", "time/hour", "time/min", "time/sec"};
+  const char* english[] = {"d", "h", "m", "s"};
+  const char* chinese[] = {"天", "时", "分", "秒"};
+  for (int i = 0; i < 4; ++i) {
+    locale.SetTranslation(terms[i], Lang::English, english[i]);
+    locale.SetTranslation(terms[i], Lang::Chinese, chinese[i]);
+  }
+  locale.SetLanguage(Lang::English);
   EXPECT_EQ(GiftSale::CardTime(90061), "1d 1h");
   EXPECT_EQ(GiftSale::CardTime(3661), "1h 1m");
   EXPECT_EQ(GiftSale::CardTime(61), "1m1s");
   EXPECT_EQ(GiftSale::PopTime(61), "1m 1s");
   EXPECT_EQ(GiftSale::PopTime(9), "9s");
   EXPECT_EQ(GiftSale::CardTime(-3), "0s");
+  locale.SetLanguage(Lang::Chinese);
+  EXPECT_EQ(GiftSale::CardTime(90061), "1天 1时");
+  EXPECT_EQ(GiftSale::CardTime(61), "1分1秒");
+  EXPECT_EQ(GiftSale::PopTime(61), "1分 1秒");
+  EXPECT_EQ(GiftSale::PopTime(9), "9秒");
+  locale.SetLanguage(Lang::English);
+}
+
+// A payment is the offer's only for one of its own keys; a product the catalogue doesn't know has the key "".
+TEST(GiftSaleTest, OnlyAKnownKeyOfTheOffersOwnGrantsIt) {
+  GiftEntry both;
+  both.androidItemId = "Gift_Summer_Android";
+  both.iosItemId = "Gift_Summer_iOS";
+  GiftEntry androidOnly;
+  androidOnly.androidItemId = "Gift_Summer_Android";
+  const struct {
+    const GiftEntry* offer;
+    const char* key;
+    bool sells;
+  } cases[] = {
+      {&both, "Gift_Summer_Android", true},        {&both, "Gift_Summer_iOS", true},
+      {&both, "Gift_Halloween_Android", false},    {&both, "", false},
+      {&androidOnly, "Gift_Summer_Android", true}, {&androidOnly, "", false},  // no iOS key is no match for ""
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GiftSale::SellsKey(*c.offer, c.key), c.sells) << '"' << c.key << '"';
+  }
 }
 
 TEST(GiftSaleTest, AnOfferThatACardCannotShowStaysOffSale) {

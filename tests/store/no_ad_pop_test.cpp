@@ -93,6 +93,9 @@ TEST_F(NoAdPopTest, NoOldPriceShowsAtTheFirstStepNorForADiscountOfAHundredOrNone
   EXPECT_EQ(driver->TextOf("PurchaseBtn/NewPrice"), "$5.99");
   EXPECT_FALSE(driver->IsVisible("OldPrice")) << "nothing divides by zero";
   EXPECT_FALSE(driver->IsVisible("SellRate"));
+  Deliver("NO_AD_NO1_Android", "$9.99");
+  EXPECT_FALSE(driver->IsVisible("SellRate")) << "the first step's late price shows no -100% either";
+  EXPECT_FALSE(driver->IsVisible("OldPrice"));
   driver->Tap("NoAdPop/CloseBtn");
   RunFor(0.2);
 

@@ -101,6 +101,8 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args a) { s.driver.WaitQuit(a.Seconds(0, Driver::kPatienceSeconds)); }},
     {"restart", "[SECONDS]", "quits, and that much later goes on in a new process on the same profile",
      [](Session& s, Args a) { s.restart = {.secondsAway = a.Seconds(0)}; }},
+    {"kill", "", "ends the game at once, as a phone does to a game swept away, and goes on in a new process on the same profile",
+     [](Session& s, Args) { s.restart = {.kill = true}; }},
     {"restart-on", "PROFILE", "quits, and goes on in a new process on another profile (main is the first); the profiles of a script share one sandbox cloud",
      [](Session& s, Args a) { s.restart = {.profile = a[0]}; }},
     {"restart-with", "JSON", "restarts with these members put into the stored record",

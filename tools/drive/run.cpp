@@ -81,6 +81,8 @@ void SwitchProfile(RunOptions& options, const std::string& name) {
   options.host.profile = folder;
 }
 
+[[noreturn]] void ReplaceProcess(const RunOptions& options);
+
 // One life of the game. True if the script asks for another, for which `options` is then brought up to date.
 bool PlayUntilRestart(RunOptions& options, std::string& line) {
   const platform::Profile profile(*options.host.profile);
@@ -99,6 +101,12 @@ bool PlayUntilRestart(RunOptions& options, std::string& line) {
       RunLine(session, line);
       fmt::print("{}", std::exchange(session.output, {}));
       std::fflush(stdout);
+    }
+    if (session.restart && session.restart->kill) {
+      // Nothing of the game runs again: no quit, no destructor, no last save. The lock and sockets close on exec.
+      options.host.date = host.UtcNow().ToLocal();
+      ++options.host.seed;
+      ReplaceProcess(options);
     }
     Application::Get().End();
   }

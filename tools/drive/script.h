@@ -20,6 +20,7 @@ struct Session {
     engine::Json flavourChanges;  // and into the profile's flavour file, as on a device of another edition
     std::string profile;          // another profile of the script to go on with; "main" is the first
     std::string language;         // of the device from now on, as --language has it; empty keeps it
+    bool kill = false;            // the game gets no chance to end: what it hasn't written is lost
   };
 
   Driver& driver;

@@ -15,6 +15,16 @@
 
 namespace marvolune {
 
+namespace {
+
+// Over the whole canvas while a payment of a card in it is pending: the card finds it above itself.
+Node PurchaseLoadingTemplate() {
+  using namespace kit;
+  return Scrim("LoadingPanel", {Spinner("Spinner").Anchor(anchor::kCentre)}).Inactive();
+}
+
+}  // namespace
+
 // Later siblings are drawn over earlier ones. The result's steps keep their order, since their children share names.
 Node GameCanvasTemplate() {
   std::vector<Node> children;
@@ -41,6 +51,7 @@ Node GameCanvasTemplate() {
   children.push_back(PropTipsTemplate());
   children.push_back(FirstGetPropTemplate());
   children.push_back(GameCompleteTemplate(StepTwoTemplate(), StoryResultTemplate()));
+  children.push_back(PurchaseLoadingTemplate());
   children.push_back(LoadingPanelTemplate());
   return kit::Screen("GameCanvas", std::move(children));
 }

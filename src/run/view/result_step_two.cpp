@@ -263,9 +263,7 @@ void ResultStepTwo::SetSongs(const LevelRows& levelModels, bool showNoAdPanel, c
 // The card takes itself away when its offer ends, and its holder goes with it.
 void ResultStepTwo::SetGift(const GiftPtr& offer, const Node& card) {
   const Ref<Object> holder = _gameCompleteSVContent->object.Find("GameCompleteGift");
-  for (const Ref<Object>& old : holder->Children()) {
-    if (old->name != "LoadingPanel") old->Destroy();
-  }
+  for (const Ref<Object>& old : holder->Children()) old->Destroy();
   holder->SetActive(true);
   const Ref<Object> made = card.Instantiate(holder);
   made->ForEachBelow<GiftCard>([&](GiftCard& entry) {
@@ -321,12 +319,8 @@ void ResultStepTwo::CloseEnoughDiamond() {
   if (enoughDiamond) enoughDiamond->Hide();
 }
 
-// The featured gift pack's card; while it is bought, a spinner over it.
-Node GiftCardHolder() {
-  using namespace kit;
-  Node loading = Floating(Scrim("LoadingPanel", {Spinner("Spinner").Anchor(anchor::kCentre)})).Stretch().Inactive();
-  return Column("GameCompleteGift", {loading}, {.gap = 0}).Inactive();
-}
+// The featured gift pack's card. While it is bought, the canvas's loading panel covers the whole results page.
+Node GiftCardHolder() { return kit::Column("GameCompleteGift", {}, {.gap = 0}).Inactive(); }
 
 Node StepTwoTemplate() {
   using namespace kit;

@@ -168,7 +168,8 @@ void NoAdPopMediator::ProductMetaDataUpdate(const std::string& productId, const 
   if (configModel->IsNoAdAddCoin || dataModel->IsNoAllAD()) return;
   const std::string key = ProductConfig::KeyOf(productId);
   const int discount = NoAdLadder::Discount(configModel->NoADDiscount, usrDataModel->CurrentNoADPriceIndex);
-  if ((key == "NO_AD_NO1_iOS" || key == "NO_AD_NO1_Android") && !configModel->ChristmasSale && discount > 0) {
+  if ((key == "NO_AD_NO1_iOS" || key == "NO_AD_NO1_Android") && !configModel->ChristmasSale && discount > 0 &&
+      discount < 100) {
     // The first step's price is the price before any discount.
     view->ShowSellDetail(metadata.localizedPriceString, discount);
   }

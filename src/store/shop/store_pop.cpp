@@ -2,6 +2,7 @@
 
 #include "app/clock/time_tool.h"
 #include "app/sound/audio_inject.h"
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
 #include "app/state/gift_model.h"
 #include "app/state/reasons.h"
@@ -19,6 +20,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/inject/context.h"
+#include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
@@ -40,6 +42,7 @@
 #include "store/reward_sounds.h"
 #include "store/shop/section_jump.h"
 #include "store/shop/store_free_rewards.h"
+#include "store/shop/store_season_cell.h"
 #include "store/store_model.h"
 
 namespace marvolune {
@@ -105,6 +108,31 @@ void StorePopView::ShowNoAdRow(bool shown, bool purchased, bool christmasSale) {
 }
 
 void StorePopView::ShowVipRow(bool shown) { UiTool::ShowIf(_vip, shown); }
+
+void StorePopView::PlaceSeasonCell(int seasonId) {
+  if (_seasonCell || !_scroll->content) return;
+  const std::string path = StoreSeasonCell::PathOf(seasonId);
+  if (!Resources::Load<Node>(path)) return Log("The store has no cell for the season {} at {}", seasonId, path);
+  _seasonCell = Resources::Instantiate(path, _scroll->content->object);
+  _seasonCell->SetSiblingIndex(2);
+  _seasonCell->SetActive(false);
+  Log("The store's season cell {} from {}: {}", seasonId, path, _seasonCell->name);
+  HookButton(_seasonCell, "PurchaseSeasonBtn", &StorePopView::OnSeason);
+}
+
+void StorePopView::ShowSeasonCell(bool shown, bool purchased, const std::string& description) {
+  if (!_seasonCell) return;
+  UiTool::ShowIf(_seasonCell, shown);
+  _seasonCell->FindBelow("BpPurchasedBtn")->SetActive(purchased);
+  _seasonCell->FindBelow("PurchaseSeasonBtn")->SetActive(!purchased);
+  _seasonCell->GetBelow<Text>("BattlePassStoreDescText")->SetText(description);
+}
+
+void StorePopView::SetBattlePassPriceText(const std::string& price) {
+  if (_seasonCell) _seasonCell->GetBelow<Text>("BattlePassPriceText")->SetText(price);
+}
+
+float StorePopView::ScrollViewHeight() const { return _scroll->content ? _scroll->content->LocalRect().size.y : 0; }
 
 void StorePopView::ShowNoAdSuccess() {
   _scroll->object.SetActive(false);
@@ -390,6 +418,7 @@ void StorePopView::CheckContainsGifts(const GiftPtr& entry) {
 
 void StorePopMediator::OnRegister() {
   view->Init();
+  if (bpModel) view->PlaceSeasonCell(bpModel->LastActiveSeason().id);
   Listen(view->shownSignal, &StorePopMediator::Hook);
   Listen(view->closeStorePopSignal, [this] { Unhook(true); });
   // The cards follow the offers even while the page is hidden.
@@ -438,6 +467,7 @@ void StorePopMediator::Hook() {
     Listen(view->adGetPropsSignal, &StorePopMediator::AdRewardCutStingItem);
     Listen(view->noAdClickSignal, &StorePopMediator::OpenNoADPop);
     Listen(view->vipBtnClickSignal, &StorePopMediator::ShowVipPop);
+    Listen(view->purchaseBattlePassSignal, &StorePopMediator::PurchaseBattlePass);
     if (coinUpdate) Listen(*coinUpdate, &StorePopMediator::UpdateUIValues);
     if (diamondUpdate) Listen(*diamondUpdate, &StorePopMediator::UpdateUIValues);
     if (redDotAnswer) Listen(*redDotAnswer, &StorePopMediator::RedDot);
@@ -462,6 +492,7 @@ void StorePopMediator::Unhook(bool announce) {
   Unlisten(view->adGetPropsSignal);
   Unlisten(view->noAdClickSignal);
   Unlisten(view->vipBtnClickSignal);
+  Unlisten(view->purchaseBattlePassSignal);
   if (coinUpdate) Unlisten(*coinUpdate);
   if (diamondUpdate) Unlisten(*diamondUpdate);
   if (redDotAnswer) Unlisten(*redDotAnswer);
@@ -488,6 +519,20 @@ void StorePopMediator::UpdateUI() {
   if (locked) return;
   UpdateOfferRows();
   UpdateUIValues();
+  UpdateSeasonCell();
+}
+
+// Shown while a season runs, with its door to the pass's offers until the pass is bought.
+void StorePopMediator::UpdateSeasonCell() {
+  if (!bpModel) return;
+  const bool active = bpModel->SeasonActive();
+  const bool purchased = bpModel->CurSeasonBattlePassPurchased();
+  view->ShowSeasonCell(active, purchased, active ? Translate(bpModel->CurSeason.storeDesc) : "");
+}
+
+void StorePopMediator::PurchaseBattlePass() {
+  if (!bpModel || bpModel->CurSeasonBattlePassPurchased()) return;
+  popSignal->Open(PrefabsPaths::BpPurchasePop, PopCanvas(), PopCaching::DontCache);
 }
 
 // The other offers' rows show once the game has their screens.
@@ -563,6 +608,12 @@ void StorePopMediator::GetIAPInfo() {
     const std::vector<StoreGridItem> cells =
         StoreGrids::Cells(keys, packs, kind, configModel->ForCheck(), price, bought);
     view->InitGrid(kind, cells, StoreGrids::ShowsFirstBanner(cells, kind));
+  }
+  // The season's price, once the store knows the pass's product.
+  const std::string passId = bpModel ? bpModel->DefaultBattlePassProductId() : "";
+  if (const ProductWrapper* listing = passId.empty() ? nullptr : iapModel->Products.Find(passId);
+      listing && listing->Product) {
+    view->SetBattlePassPriceText(iapModel->GetProductPrice(ProductConfig::KeyOf(passId)));
   }
 }
 

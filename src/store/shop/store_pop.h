@@ -23,6 +23,7 @@ class Text;
 namespace marvolune {
 
 class IAdModel;
+class IBpModel;
 class IConfigModel;
 class IDataModel;
 class IGiftModel;
@@ -64,7 +65,7 @@ class StorePopView : public PopView {
   Signal<std::string> playAdSignal;  // by placement
   Signal<> dailyFreeCoinSignal, adGetPropsSignal;
   Signal<> shownSignal, closeStorePopSignal;
-  Signal<> noAdClickSignal, vipBtnClickSignal;
+  Signal<> noAdClickSignal, vipBtnClickSignal, purchaseBattlePassSignal;
 
   BINDER_INJECT void Init() override;
   void Show() override;
@@ -87,6 +88,12 @@ class StorePopView : public PopView {
   // The rows that open the other offers: play without ads, with whether it is had, and VIP.
   void ShowNoAdRow(bool shown, bool purchased, bool christmasSale);
   void ShowVipRow(bool shown);
+  // The season's pass: its cell, made once from the season's template, stands third in the content.
+  void PlaceSeasonCell(int seasonId);
+  void ShowSeasonCell(bool shown, bool purchased, const std::string& description);
+  void SetBattlePassPriceText(const std::string& price);
+  // The content's height: what every section shown adds, the season's cell too.
+  float ScrollViewHeight() const;
   // The older no-ads product was bought: its thanks stand in place of the shelves.
   void ShowNoAdSuccess();
   // The menu's page rather than a popup: no close button, and it stays when hidden.
@@ -117,6 +124,7 @@ class StorePopView : public PopView {
   void OnPropAd() { adGetPropsSignal.Dispatch(); }
   void OnNoAd() { noAdClickSignal.Dispatch(); }
   void OnVip() { vipBtnClickSignal.Dispatch(); }
+  void OnSeason() { purchaseBattlePassSignal.Dispatch(); }
 
   BIND_VIEW("CloseBtn") Ref<Object> _closeBtn;
   // Names such as "CoinText" and "NewPriceBtn" repeat from section to section: each is looked up in its own.
@@ -139,6 +147,7 @@ class StorePopView : public PopView {
   BIND_VIEW("NoAd") Ref<Object> _noAd;
   BIND_VIEW("VipPrefab") Ref<Object> _vip;
   BIND_VIEW("BuyNoAdSuccess") Ref<Object> _noAdSuccess;
+  Ref<Object> _seasonCell;
   BIND_VIEW("coinflyUIEffect") Ref<Object> _coinFly;
   // In the order of `GiftSections::Section`.
   BIND_VIEWS("GiftsContents", "SummerGiftsContents", "HalloweenGiftsContents", "ChrismasGiftsContents",
@@ -180,6 +189,8 @@ class StorePopMediator : public Mediator<StorePopView> {
   void UpdateOfferRows();
   void OpenNoADPop();
   void ShowVipPop();
+  void PurchaseBattlePass();
+  void UpdateSeasonCell();
   bool GrantOffers(const PaidOrder& order);
 
   void BuyItem(const std::string& key);
@@ -205,6 +216,7 @@ class StorePopMediator : public Mediator<StorePopView> {
   bool _giftWaiting = false;
 
   Inject<IAdModel> adModel;
+  Inject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
   Inject<IGiftModel> giftModel;
   Inject<AddNewGiftInStoreSignal> addNewGift;

@@ -218,12 +218,16 @@ Node StorePopTemplate() {
   Node flyCoins = Floating(Rays("coinflyUIEffect", 480)).Anchor(anchor::kCentre).Inactive();
   Node flyDiamonds = Floating(Rays("diamondflyUIEffect", 480, color::kCyan)).Anchor(anchor::kCentre).Inactive();
   // The gift packs come after the packs of currency.
-  std::vector<Node> shelfParts = {FreeRow()};
-  for (Node& part : std::vector<Node>{
-           Section("CoinsPrefab", Term("StorePop/Coins")), Banner("FirstBuyCoinPanel", Term("StorePop/FirstDouble")),
-           PackGrid("CoinGridPanel"), Section("DiamondsPrefab", Term("StorePop/Diamonds")),
-           PackGrid("DiamondGridPanel"), Section("PropPrefab", Term("StorePop/StingProps")),
-           Banner("FirstBuyPropPanel", Term("StorePop/FirstDouble")), PackGrid("PropGridPanel")}) {
+  // The coins stand together, so that the season's cell, which the store puts third, follows them whole.
+  Node coins = Column("CoinSection",
+                      {Section("CoinsPrefab", Term("StorePop/Coins")),
+                       Banner("FirstBuyCoinPanel", Term("StorePop/FirstDouble")), PackGrid("CoinGridPanel")},
+                      {.gap = space::kM});
+  std::vector<Node> shelfParts = {FreeRow(), coins};
+  for (Node& part :
+       std::vector<Node>{Section("DiamondsPrefab", Term("StorePop/Diamonds")), PackGrid("DiamondGridPanel"),
+                         Section("PropPrefab", Term("StorePop/StingProps")),
+                         Banner("FirstBuyPropPanel", Term("StorePop/FirstDouble")), PackGrid("PropGridPanel")}) {
     shelfParts.push_back(std::move(part));
   }
   shelfParts.push_back(BeginnerEntryTemplate());
