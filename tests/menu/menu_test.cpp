@@ -217,6 +217,31 @@ TEST_F(MenuTest, EachTabIsAsWideAsItsWordsAndTheBarAsWideAsTheChosenTab) {
   Locale::Get().SetLanguage(Lang::English);
 }
 
+// A long word at the strip's end ("Новинки") would push its badge past what the strip shows.
+TEST_F(MenuTest, ATabsBadgeStaysInsideWhatTheStripShows) {
+  for (const Lang lang : {Lang::Russian, Lang::Arabic, Lang::German}) {
+    Locale::Get().SetLanguage(lang);
+    RunFor(0.5);
+    Object& strip = *View().object.FindBelow("TabScrollView");
+    Object& content = strip.Get<ScrollView>()->content->object;
+    for (const auto& tab : Get<ITabConfigModel>().Tabs()) View().SetTabRedPoint(tab->id, 3);
+    RunFor(0.5);
+    const Rect view = strip.Rectangle().WorldRect();
+    int seen = 0;
+    for (int i = TabStrip::kFixedChildren; i < content.ChildCount(); ++i) {
+      const Rect tab = content.Child(i).Rectangle().WorldRect();
+      const Ref<Object> badge = content.Child(i).FindBelow("RedPoint");
+      if (!badge || !badge->ActiveInHierarchy() || tab.min.x >= view.Max().x || tab.Max().x <= view.min.x) continue;
+      const Rect dot = badge->Rectangle().WorldRect();
+      EXPECT_GE(dot.min.x, view.min.x) << content.Child(i).GetBelow<Text>("Text")->GetText();
+      EXPECT_LE(dot.Max().x, view.Max().x) << content.Child(i).GetBelow<Text>("Text")->GetText();
+      ++seen;
+    }
+    EXPECT_GE(seen, 3);
+  }
+  Locale::Get().SetLanguage(Lang::English);
+}
+
 TEST_F(MenuTest, InArabicTheStripRunsFromTheRightAndSwipesFollowIt) {
   const auto& tabs = Get<ITabConfigModel>().Tabs();
   Locale::Get().SetLanguage(Lang::Arabic);

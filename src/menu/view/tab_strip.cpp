@@ -6,6 +6,7 @@
 #include "engine/scene/resources.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/localized_text.h"
@@ -25,6 +26,26 @@ Color HtmlColor(std::string_view html) {
 }
 
 }  // namespace
+
+void BadgeInView::LateUpdate() {
+  Ref<Object> viewport = object.Parent();
+  while (viewport && !viewport->Get<Mask>()) viewport = viewport->Parent();
+  if (!viewport) return;
+  RectTransform& rect = object.Rectangle();
+  // Something else put the badge anew (a new language, a mirrored strip): that is its place now.
+  if (rect.AnchoredPosition().x != _setX) _shift = 0;
+  const Rect view = viewport->Rectangle().WorldRect();
+  const float scale = view.size.x / std::max(1.0f, viewport->Rectangle().Size().x);  // pixels for a unit
+  const Insets fade = viewport->Get<Mask>()->fade;
+  const Rect own = rect.WorldRect();
+  const float before = _shift;
+  const float natural = own.min.x - before * scale;
+  const float least = view.min.x + fade.left * scale, most = view.Max().x - fade.right * scale - own.size.x;
+  const float wanted = least > most ? natural : std::clamp(natural, least, most);
+  _shift = (wanted - natural) / scale;
+  _setX = rect.AnchoredPosition().x - before + _shift;
+  if (_shift != before) rect.SetAnchoredPosition({_setX, rect.AnchoredPosition().y});
+}
 
 void TabStrip::InitTab(Object& root, const std::string& templatePath) {
   _strip = root.GetBelow<ScrollView>("TabScrollView");
@@ -196,12 +217,15 @@ std::optional<int> TabStrip::GetTabCurDirId(int direction) {
 Node TabButtonTemplate() {
   using namespace kit;
   // The badge stands past the end of the words (at their left when they read from the right), clear of their ink (the
-  // tone marks of Thai reach up to the corner).
-  Node badge =
-      Badge("RedPoint", "0").Anchor(anchor::kTopRight, {0, -space::kXs}).Pivot(anchor::kLeft).Setup([](Object& dot) {
-        dot.Find("Text")->name = "Num";
-        dot.SetActive(false);
-      });
+  // tone marks of Thai reach up to the corner), and inside what the strip shows.
+  Node badge = Badge("RedPoint", "0")
+                   .Anchor(anchor::kTopRight, {0, -space::kXs})
+                   .Pivot(anchor::kLeft)
+                   .Setup([](Object& dot) {
+                     dot.Find("Text")->name = "Num";
+                     dot.SetActive(false);
+                   })
+                   .With<BadgeInView>();
   Node words = Label("Text", Term("Tab/All"), type::kLabel.Sized(30)).Stretch();
   // The button is as wide as its words; it takes presses halfway into the gaps either side, so that a short word
   // is as easy to hit as a long one.

@@ -31,8 +31,12 @@ Node Stars(const char* suffix) {
   return row;
 }
 
-// The place of the one action on the right.
-Node Action(Node button) { return button.Width(kActionWidth).Anchor(anchor::kBottomRight, {-space::kS, space::kS}); }
+// The place of the one action on the right. It is as wide as its words, and no narrower than the others, so that a
+// long word ("ソングボックス") keeps to one line at its size.
+Node Action(Node button) {
+  return button.With<LayoutElement>([](LayoutElement& element) { element.minWidth = kActionWidth; })
+      .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
+}
 
 // A song of a gift pack on sale opens the pack. Its words keep to one line, shrinking as they must: two lines in a
 // button this low leave no room under the letters.
