@@ -132,6 +132,36 @@ TEST_F(GiftEntryTest, TheTitleAndCoinsFollowTheLanguage) {
   EXPECT_NE(Translate("GiftPop/Coins"), "coins");
 }
 
+// The popup's title, its decoration's name and its coins are written again in the language that the player chooses
+// while it shows, and it opens again in that language.
+TEST_F(GiftEntryTest, ThePopupsTitleAndLinesFollowTheLanguage) {
+  const auto texts = [this] {
+    return std::vector<std::string>{driver->TextOf("Halloween_GiftPop/GiftName"),
+                                    driver->TextOf("Halloween_GiftPop/decoration/Text"),
+                                    driver->TextOf("Halloween_GiftPop/coinnumbers/Text")};
+  };
+  const auto inLanguage = [] {
+    return std::vector<std::string>{Translate("Gift/Hollowreap"), Translate("DecorationName/WitchHat"),
+                                    "1,500 " + Translate("GiftPop/Coins")};
+  };
+  OpenPop(Theme::Halloween, false);
+  RunFor(kEaseInSeconds);
+  const std::vector<std::string> english = texts();
+  EXPECT_EQ(english, (std::vector<std::string>{"Hollowreap Halloween pack", "Witch hat", "1,500 coins"}));
+  EXPECT_EQ(driver->TextOf("Halloween_GiftPop/weapon/Text"), "Gloomfang");
+  Locale::Get().SetLanguage(Lang::French);
+  RunFor(0.1);
+  EXPECT_EQ(texts(), inLanguage());
+  for (size_t i = 0; i < english.size(); ++i) EXPECT_NE(texts()[i], english[i]) << i;
+  EXPECT_EQ(driver->TextOf("Halloween_GiftPop/weapon/Text"), "Gloomfang") << "a weapon's name is a name";
+  driver->Tap("Halloween_GiftPop/CloseBtn");
+  RunFor(0.2);
+  Locale::Get().SetLanguage(Lang::German);
+  OpenPop(Theme::Halloween, false);
+  RunFor(kEaseInSeconds);
+  EXPECT_EQ(texts(), inLanguage());
+}
+
 // After a purchase the marks tick off 0.4, 0.7 and 1.0 s after the opening and the button comes at 1.3 s; a pack that
 // brings a scene ticks it off at 1.3 s and shows the button at 1.6 s.
 TEST_F(GiftEntryTest, AfterAPurchaseTheMarksTickOffInTurn) {

@@ -18,6 +18,7 @@
 #include "engine/locale/locale.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "equipment/preview/load_mono.h"
 #include "services/purchases/iap_model.h"
@@ -40,7 +41,8 @@ void GiftPopView::Init() {
     ifFinshBuy = extra->ifFinshBuy;
   }
   if (!thisGift) return;
-  _giftName->SetText(Translate(thisGift->name));
+  // The title, the items' names and the coins follow the language that the player chooses while the popup shows.
+  _giftName->object.GetOrAdd<LocalizedText>()->SetTerm(thisGift->name);
   _checks = {_weaponLine->FindBelow("check"), _songLine->FindBelow("check"), _coinLine->FindBelow("check")};
   for (const Ref<Object>& check : _checks) check->SetActive(false);
   if (_sceneItem) _sceneItem->FindBelow("check")->SetActive(false);
@@ -59,16 +61,19 @@ void GiftPopView::Init() {
   _christmasSell->SetActive(false);
   _showWeapon2->object.SetActive(false);
   _showDecoration->object.SetActive(false);
-  _weaponLine->GetBelow<Text>("Text")->SetText(
-      Translate(thisGift->weapon.empty() ? "" : "WeaponName/" + thisGift->weapon));
+  const auto localized = [](const Ref<Object>& line) {
+    return line->GetBelow<Text>("Text")->object.GetOrAdd<LocalizedText>();
+  };
+  localized(_weaponLine)->SetTerm(thisGift->weapon.empty() ? "" : "WeaponName/" + thisGift->weapon);
   _decorationLine->SetActive(!thisGift->decoration.empty());
-  if (!thisGift->decoration.empty()) {
-    _decorationLine->GetBelow<Text>("Text")->SetText(Translate("DecorationName/" + thisGift->decoration));
-  }
+  if (!thisGift->decoration.empty()) localized(_decorationLine)->SetTerm("DecorationName/" + thisGift->decoration);
   _coinLine->SetActive(thisGift->coins != 0);
   if (thisGift->coins != 0) {
-    _coinLine->GetBelow<Text>("Text")->SetText(
-        fmt::format("{} {}", Grouped(thisGift->coins), Translate("GiftPop/Coins")));
+    const Ref<LocalizedText> coins = localized(_coinLine);
+    coins->onLocalize = [amount = thisGift->coins](Text& text) {
+      text.SetText(fmt::format("{} {}", Grouped(amount), Translate("GiftPop/Coins")));
+    };
+    coins->onLocalize(*_coinLine->GetBelow<Text>("Text"));
   }
 }
 
