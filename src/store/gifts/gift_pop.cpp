@@ -155,8 +155,6 @@ void GiftPopView::SpinCDs(const std::array<bool, kCDs>& spinning, float degrees)
   }
 }
 
-void GiftPopView::SetLoadingPanel(bool show) { _loadingPanel->SetActive(show); }
-
 void GiftPopView::StartReceived() {
   if (_music) _music->SetActive(false);
   _buyBtn->SetActive(false);
@@ -197,7 +195,8 @@ void GiftPopMediator::OnRegister() {
   Listen(view->playSoundSignal, &GiftPopMediator::Playsound);
   Listen(view->summerPlaySong, &GiftPopMediator::SummerPlaySound);
   object.GetOrAdd<AudioSource>();
-  _sale = std::make_unique<GiftSale>(*this, view->thisGift);
+  _sale = std::make_unique<GiftSale>(*this, view->thisGift, kLoadingTimeOutSeconds);
+  _sale->BindLoading(view->LoadingPanel());
   view->ShowStillPictures(configModel->ForCheck());
   // An offer that is over closes its popup, and nothing else opens.
   if (!UpdateTime()) return;
@@ -207,11 +206,7 @@ void GiftPopMediator::OnRegister() {
   if (view->ifFinshBuy) {
     Received();
   } else {
-    _sale->Open(Bind(&GiftPopMediator::BuyGiftSucceed));
-    if (purchaseFailed) {
-      Listen(*purchaseFailed,
-             [this](const StoreProduct& product, PurchaseFailureReason) { IapProcessFailed(product.id); });
-    }
+    _sale->Open(Bind(&GiftPopMediator::Received));
     Playsound();
   }
   if (runModel && runModel->CurScene() == GameScene::Game) view->HideBackgroundEffect();
@@ -319,25 +314,7 @@ void GiftPopMediator::SummerPlaySound(int index) {
 
 void GiftPopMediator::Spin() { view->SpinCDs(_rotateCD, kSpinDegreesPerSecond * kSpinStepSeconds); }
 
-void GiftPopMediator::BuyGift() {
-  view->SetLoadingPanel(true);
-  _timeOut.Stop();
-  if (!_sale->Buy()) return view->SetLoadingPanel(false);
-  _timeOut = CallAfter(kLoadingTimeOutSeconds, [this] { view->SetLoadingPanel(false); });
-}
-
-void GiftPopMediator::BuyGiftSucceed() {
-  _timeOut.Stop();
-  view->SetLoadingPanel(false);
-  Received();
-}
-
-void GiftPopMediator::IapProcessFailed(const std::string& productId) {
-  if (!_sale->Sells(productId)) return;
-  Log("The gift pack {} was not bought", view->thisGift->id);
-  _timeOut.Stop();
-  view->SetLoadingPanel(false);
-}
+void GiftPopMediator::BuyGift() { _sale->Buy(); }
 
 // The preview plays on through the ticks; closing stops it.
 void GiftPopMediator::Received() {

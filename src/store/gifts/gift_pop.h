@@ -30,7 +30,6 @@ class IStoreModel;
 struct AudioInjectSignal;
 struct ChristmasAudioPauseSignal;
 struct ChristmasAudioPlaySignal;
-struct IAPPurchaseFailedSignal;
 struct PausePreviewAudioSignal;
 struct PreviewAudioSignal;
 
@@ -63,7 +62,7 @@ class GiftPopView : public PopView {
   bool ChangeSoundButtonView();
   void ChangeSummerSongView(const std::array<bool, kCDs>& spinning);
   void SpinCDs(const std::array<bool, kCDs>& spinning, float degrees);
-  void SetLoadingPanel(bool show);
+  Ref<Object> LoadingPanel() const { return _loadingPanel; }
   // After the purchase: what sells goes, then each mark ticks off, then the button to take it.
   void StartReceived();
   void ShowCheck(int index);
@@ -130,8 +129,6 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   void Playsound();
   void SummerPlaySound(int index);
   void BuyGift();
-  void BuyGiftSucceed();
-  void IapProcessFailed(const std::string& productId);
   void Received();
   void CloseGiftPop();
   void Spin();
@@ -142,7 +139,7 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   std::unique_ptr<GiftSale> _sale;
   std::array<bool, GiftPopView::kCDs> _rotateCD{};
   bool _playing = false;  // a one-song offer's preview
-  RoutineHandle _price, _clock, _timeOut, _spin;
+  RoutineHandle _price, _clock, _spin;
 
   Inject<IAssemblyModel> assemblyModel;
   Inject<IConfigModel> configModel;
@@ -151,7 +148,6 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   Inject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
   Inject<AudioInjectSignal> audioInject;
-  Inject<IAPPurchaseFailedSignal> purchaseFailed;
   Inject<PausePreviewAudioSignal> pausePreview;
   Inject<PreviewAudioSignal> preview;
   Inject<ChristmasAudioPauseSignal> holidayPause;
