@@ -5,9 +5,14 @@
 #include "catalogue/preview/preview_signals.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
+#include "data/splash/mapping.h"
 #include "engine/locale/locale.h"
+#include "engine/render/camera.h"
+#include "engine/render/visual.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "equipment/preview/load_mono.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_signals.h"
 #include "store/gifts/bindings.h"
@@ -160,6 +165,50 @@ TEST_F(GiftEntryTest, ThePopupsTitleAndLinesFollowTheLanguage) {
   OpenPop(Theme::Halloween, false);
   RunFor(kEaseInSeconds);
   EXPECT_EQ(texts(), inLanguage());
+}
+
+// The popup draws its pack's items with cameras of its own, far from the scene, one for each item, into the pictures
+// that it shows; the shared previews gain none. Closing it takes the cameras and their models away, and the next
+// opening makes its own again in the same places.
+TEST_F(GiftEntryTest, ThePopupsPreviewsAreItsOwnAndGoWithIt) {
+  MapConfiguration();  // the items' catalogues
+  const std::map<std::string, std::pair<std::string, Vec3>> expected = {
+      {"GiftWeaponCamera", {"showWeapon", {1000, -2000, 1000}}},
+      {"GiftWeaponCamera2", {"showWeapon2", {1000, -2500, 1000}}},
+      {"GiftDecorationCamera", {"showDecoration", {1000, -5000, 1000}}},
+  };
+  const auto popupCameras = [&] {
+    std::vector<Camera*> found;
+    for (Camera* camera : Engine::Get<RenderScene>().cameras) {
+      if (expected.contains(camera->object.name)) found.push_back(camera);
+    }
+    return found;
+  };
+  const Ref<LoadMono> shared = LoadMono::Instance();
+  const size_t sharedBefore = shared ? shared->GridTupleDic.size() : 0;
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    OpenPop(Theme::Halloween, false);
+    RunFor(kEaseInSeconds);
+    const std::vector<Camera*> cameras = popupCameras();
+    ASSERT_EQ(cameras.size(), expected.size());
+    for (Camera* camera : cameras) {
+      const auto& [picture, place] = expected.at(camera->object.name);
+      EXPECT_EQ(camera->object.Position(), place) << camera->object.name;
+      ASSERT_TRUE(camera->target);
+      EXPECT_EQ(camera->target->Size(), Vec2(600, 600));
+      EXPECT_EQ(camera->object.Children().size(), 1u) << "its item's model";
+      const Ref<Image> shown = canvas->object.GetBelow<Image>(picture);
+      ASSERT_TRUE(shown);
+      EXPECT_EQ(shown->GetTexture(), camera->target) << picture;
+      EXPECT_TRUE(driver->IsVisible("Halloween_GiftPop/" + picture)) << picture;
+    }
+    if (opening == 0) Picture("gift-pop-own-previews");
+    EXPECT_EQ(shared ? shared->GridTupleDic.size() : 0, sharedBefore);
+    driver->Tap("Halloween_GiftPop/CloseBtn");
+    RunFor(0.2);
+    EXPECT_TRUE(popupCameras().empty());
+  }
 }
 
 // After a purchase the marks tick off 0.4, 0.7 and 1.0 s after the opening and the button comes at 1.3 s; a pack that

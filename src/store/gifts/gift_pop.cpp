@@ -16,6 +16,8 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/render/camera.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
@@ -29,6 +31,10 @@ namespace marvolune {
 namespace {
 
 constexpr const char* kTickSound = "Audio/sound/sfx_coin_receive.mp3";
+// The popup's own preview cameras stand far from the scene and from each other, one for each kind of item.
+constexpr std::array<const char*, 3> kPreviewNames{"GiftWeaponCamera", "GiftWeaponCamera2", "GiftDecorationCamera"};
+constexpr std::array<Vec3, 3> kPreviewPlaces{Vec3{1000, -2000, 1000}, Vec3{1000, -2500, 1000}, Vec3{1000, -5000, 1000}};
+constexpr int kPreviewPixels = 600;  // on each side of a preview's texture
 
 }  // namespace
 
@@ -215,6 +221,7 @@ void GiftPopMediator::OnRegister() {
 
 void GiftPopMediator::OnRemove() {
   if (_sale) _sale->Close();
+  DestroyPreviews();
 }
 
 bool GiftPopMediator::UpdateTime() {
@@ -235,21 +242,53 @@ void GiftPopMediator::UpdateTimeText(int64_t seconds) {
   _clock = CallAfter(1, [this, left] { UpdateTimeText(left); });
 }
 
-// The items' pictures come from the shared previews, as the cards' do, so nothing is left behind when it closes.
 void GiftPopMediator::ShowWeapon() {
   const GiftEntry& offer = *view->thisGift;
-  const Ref<LoadMono> previews = LoadMono::Instance();
-  if (!previews) return;
   if (const WeaponPtr weapon = storeModel->WeaponDic.Get(offer.weapon)) {
-    view->UpdateWeaponImage(previews->GetGoAndTexture(*weapon)->Item3());
+    _previewLoads.push_back(StartRoutine(ShowPreview(*weapon, Preview::Weapon)));
   }
   if (const WeaponPtr weapon2 = offer.weapon2.empty() ? nullptr : storeModel->WeaponDic.Get(offer.weapon2)) {
-    view->UpdateWeaponImage2(previews->GetGoAndTexture(*weapon2)->Item3());
+    _previewLoads.push_back(StartRoutine(ShowPreview(*weapon2, Preview::Weapon2)));
   }
   if (const DecorationPtr decoration =
           offer.decoration.empty() ? nullptr : assemblyModel->DecorationDic.Get(offer.decoration)) {
-    view->UpdateDecorationImage(previews->GetGoAndTexture(*decoration)->Item3());
+    _previewLoads.push_back(StartRoutine(ShowPreview(*decoration, Preview::Decoration)));
   }
+}
+
+Routine GiftPopMediator::ShowPreview(CameraData item, Preview slot) {
+  const auto request = Resources::LoadAsync<Node>(item.path);
+  while (!request->done) co_await NextFrame();
+  if (!request->asset) {
+    LogError("The gift popup finds no model at {}", item.path);
+    co_return;
+  }
+  const size_t index = static_cast<size_t>(slot);
+  const Ref<Object> holder = Object::Create(kPreviewNames[index]);
+  holder->SetPosition(kPreviewPlaces[index]);
+  holder->SetRotation(kNoRotation);
+  _previewCameras.push_back(holder);
+  const Ref<Object> model = request->asset->Instantiate(holder);
+  model->SetLocalPosition(item.gridViewPosition);
+  model->SetLocalRotation(Quat(glm::radians(item.gridViewRotation)));
+  model->SetLocalScale(item.gridViewScale);
+  auto texture = std::make_shared<RenderTexture>(kPreviewPixels, kPreviewPixels);
+  LoadMono::SetUpPreviewCamera(*holder->Add<Camera>(), texture);
+  switch (slot) {
+    case Preview::Weapon: view->UpdateWeaponImage(std::move(texture)); break;
+    case Preview::Weapon2: view->UpdateWeaponImage2(std::move(texture)); break;
+    case Preview::Decoration: view->UpdateDecorationImage(std::move(texture)); break;
+  }
+}
+
+// Each camera goes with the model before it; a model still loading never gets one.
+void GiftPopMediator::DestroyPreviews() {
+  for (RoutineHandle& load : _previewLoads) load.Stop();
+  _previewLoads.clear();
+  for (const Ref<Object>& holder : _previewCameras) {
+    if (holder) holder->Destroy();
+  }
+  _previewCameras.clear();
 }
 
 void GiftPopMediator::SetCDCover() {
@@ -342,6 +381,7 @@ void GiftPopMediator::Received() {
 
 void GiftPopMediator::CloseGiftPop() {
   _spin.Stop();
+  DestroyPreviews();
   if (_sale) _sale->Close();
   const GiftEntry& offer = *view->thisGift;
   if (!offer.level.empty()) PausePreview(-1);

@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 #include "store/gift_sale.h"
+#include "store/item_data.h"
 
 namespace engine {
 class Button;
@@ -123,7 +124,11 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   // False if the offer is over: the popup has closed.
   bool UpdateTime();
   void UpdateTimeText(int64_t seconds);
+  enum class Preview { Weapon, Weapon2, Decoration };
+  // The pack's items each get a camera of the popup's own, far away, once their models have loaded; they go with it.
   void ShowWeapon();
+  Routine ShowPreview(CameraData item, Preview slot);
+  void DestroyPreviews();
   void SetCDCover();
   void SetGiftUIModel();
   void Playsound();
@@ -137,6 +142,8 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   void PausePreview(int level);
 
   std::unique_ptr<GiftSale> _sale;
+  std::vector<RoutineHandle> _previewLoads;
+  std::vector<Ref<Object>> _previewCameras;
   std::array<bool, GiftPopView::kCDs> _rotateCD{};
   bool _playing = false;  // a one-song offer's preview
   RoutineHandle _price, _clock, _spin;
