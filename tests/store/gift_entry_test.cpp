@@ -14,7 +14,9 @@
 #include "engine/ui/text.h"
 #include "equipment/preview/load_mono.h"
 #include "kit/kit.h"
+#include "platform/billing/billing.h"
 #include "popups/framework/pop_signals.h"
+#include "services/purchases/iap_model.h"
 #include "store/gifts/bindings.h"
 #include "store/gifts/gift_pop.h"
 #include "support/popup_test.h"
@@ -208,6 +210,49 @@ TEST_F(GiftEntryTest, ThePopupsPreviewsAreItsOwnAndGoWithIt) {
     driver->Tap("Halloween_GiftPop/CloseBtn");
     RunFor(0.2);
     EXPECT_TRUE(popupCameras().empty());
+  }
+}
+
+// While a purchase is pending its screen's loading panel covers it: the card's, which is its store's or its run's, for
+// 45 s, the popup's for 30 s; a cancelled purchase takes it away at once.
+TEST_F(GiftEntryTest, TheLoadingPanelCoversAPendingPurchaseUntilItsAnswerOrItsTimeOut) {
+  ASSERT_TRUE(RunUntil([] { return Get<IIAPModel>().IsIAPReady; }));
+  const Ref<Object> storesPanel = Object::Create("LoadingPanel", canvas->object);
+  storesPanel->SetActive(false);
+  struct Case {
+    bool card;
+    double timeOut;
+  };
+  for (const Case c : {Case{true, 45}, Case{false, 30}}) {
+    SCOPED_TRACE(c.card ? "card" : "popup");
+    const std::string buy = c.card ? "GiftsPrefab5/BuyBtn" : "Halloween_GiftPop/BuyBtn";
+    if (c.card) {
+      ShowCard(false);
+    } else {
+      OpenPop(Theme::Halloween, false);
+      RunFor(kEaseInSeconds);
+    }
+    const auto covered = [&] {
+      return c.card ? storesPanel->ActiveSelf() : driver->IsVisible("Halloween_GiftPop/LoadingPanel");
+    };
+    host->Get<platform::Billing>().SetMode("hang");
+    driver->WaitReady(buy, 2);
+    driver->Tap(buy);
+    RunFor(c.timeOut - 1);
+    EXPECT_TRUE(covered()) << "waiting for the store";
+    RunFor(2);
+    EXPECT_FALSE(covered()) << "given up after " << c.timeOut << " s";
+    host->Get<platform::Billing>().SetMode("cancel");
+    driver->Tap(buy);
+    RunFor(1);
+    EXPECT_FALSE(covered()) << "cancelled";
+    host->Get<platform::Billing>().SetMode("");
+    if (c.card) {
+      canvas->object.GetBelow<GiftEntryView>()->object.Destroy();
+    } else {
+      driver->Tap("Halloween_GiftPop/CloseBtn");
+    }
+    RunFor(0.2);
   }
 }
 
