@@ -92,14 +92,32 @@ const char* GiftSale::ShowFault(const GiftEntry& offer, const std::function<bool
   return nullptr;
 }
 
-GiftSale::GiftSale(Owner& screen, GiftPtr sold) : Owner(screen), offer(std::move(sold)), _checkout(screen) {}
+GiftSale::GiftSale(Owner& screen, GiftPtr sold, double timeOutSeconds)
+    : Owner(screen), offer(std::move(sold)), _checkout(screen), _loading(screen), _timeOutSeconds(timeOutSeconds) {
+  if (purchaseFailed) {
+    Listen(*purchaseFailed, [this](const StoreProduct& product, PurchaseFailureReason) { Failed(product.id); });
+  }
+}
 
 void GiftSale::Open(std::function<void()> granted) {
   _granted = std::move(granted);
   if (iapModel) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
 }
 
-bool GiftSale::Buy() { return _checkout.Buy(ProductConfig::IdOf(offer->androidItemId)); }
+bool GiftSale::Buy() {
+  _loading.Show(_timeOutSeconds);
+  if (_checkout.Buy(ProductConfig::IdOf(offer->androidItemId))) return true;
+  _loading.Hide();
+  return false;
+}
+
+// A failure of another screen's purchase of the pack also takes the panel away: this screen's purchase of it, if
+// any, can't go on either.
+void GiftSale::Failed(const std::string& productId) {
+  if (!Sells(productId)) return;
+  Log("The gift pack {} was not bought", offer->id);
+  _loading.Hide();
+}
 
 bool GiftSale::Sells(const std::string& productId) const {
   return productId == ProductConfig::IdOf(offer->androidItemId) ||
@@ -116,6 +134,7 @@ bool GiftSale::Grant(const PaidOrder& order) {
   Log("The gift pack {} is granted", offer->id);
   giftModel->GetGiftById(offer->id, false);
   giftModel->RemoveGiftsNumber(offer);
+  _loading.Hide();
   if (_granted) _granted();
   return true;
 }

@@ -10,6 +10,7 @@
 #include "engine/inject/inject.h"
 #include "kit/prelude.h"
 #include "services/purchases/checkout.h"
+#include "store/purchase_overlay.h"
 
 namespace marvolune {
 
@@ -17,9 +18,11 @@ class IConfigModel;
 class IGiftModel;
 class IIAPModel;
 class IUsrDataModel;
+struct IAPPurchaseFailedSignal;
 
 // One gift offer sold for money, as its card and its popup both sell it: the price, the old price before the
-// discount, the time left, and the grant, once a payment, through the screen's own checkout.
+// discount, the time left, the loading panel over the screen while a payment is pending, and the grant, once a
+// payment, through the screen's own checkout.
 class GiftSale : public Owner {
  public:
   static constexpr int kMaxSongs = 3;  // a card and a popup have three CDs
@@ -35,12 +38,17 @@ class GiftSale : public Owner {
   // Why a card and a popup couldn't show the offer; null if they can. `knownSong` answers for a song's id.
   static const char* ShowFault(const GiftEntry& offer, const std::function<bool(int)>& knownSong);
 
-  GiftSale(Owner& screen, GiftPtr offer);
+  // Without an answer, the loading panel covers the screen for `timeOutSeconds`; a payment that comes later is still
+  // granted.
+  GiftSale(Owner& screen, GiftPtr offer, double timeOutSeconds = PurchaseOverlay::kTimeOutSeconds);
 
-  // Grants the offer's payments while open; `granted` follows each grant, once the pack is off sale.
+  // The panel that covers the screen while a payment is pending.
+  void BindLoading(Ref<Object> panel) { _loading.Bind(std::move(panel)); }
+  // Grants the offer's payments while open; `granted` follows each grant, once the pack is off sale and the panel
+  // has gone.
   void Open(std::function<void()> granted);
   void Close() { _checkout.Close(); }
-  // True if the store took the purchase up.
+  // Covers the screen and starts the purchase. True if the store took it up; if not, the panel goes at once.
   bool Buy();
   // Whether a payment for the catalogue key `key` is for `offer`: a key the catalogue doesn't know ("") never is.
   static bool SellsKey(const GiftEntry& offer, const std::string& key);
@@ -58,13 +66,17 @@ class GiftSale : public Owner {
 
  private:
   bool Grant(const PaidOrder& order);
+  void Failed(const std::string& productId);
 
   Checkout _checkout;
+  PurchaseOverlay _loading;
+  double _timeOutSeconds;
   std::function<void()> _granted;
   Inject<IConfigModel> configModel;
   Inject<IGiftModel> giftModel;
   Inject<IIAPModel> iapModel;
   Inject<IUsrDataModel> usrDataModel;
+  Inject<IAPPurchaseFailedSignal> purchaseFailed;
 };
 
 // A gift offer's card, as the store and the results place it; its view implements this. `gone` runs when the card

@@ -377,6 +377,58 @@ TEST_F(PurchasesTest, ANoAdsBundleWhosePopupHasClosedIsGrantedInTheMenu) {
   EXPECT_EQ(Coins(), 2000);
 }
 
+// Play without ads is stored as soon as it is set, before the bundle's coins, which go into the save only with the
+// transaction. A game that ends between those two writes starts again with the right and without the coins, and the
+// payment, never acknowledged, comes back: the coins are paid once, and the right, a flag, is not given twice.
+TEST_F(PurchasesTest, ANoAdsBundleEndedBetweenItsRightAndItsCoinsPaysTheCoinsOnce) {
+  const auto boot = [&] {
+    Boot();
+    driver.emplace(*host);
+    return RunUntil([] { return Get<IIAPModel>().IsIAPReady; });
+  };
+  ASSERT_TRUE(boot());
+  Usr().Coin = 0;
+  Json stored;
+  {
+    // The first write that holds the right holds, and every later one fails, as if the game ended just after it.
+    Owner watch;
+    watch.Listen(Get<SyncUsrDataSuccessSignal>(), [&] {
+      if (!Usr().IsNoAllAD || !stored.IsNull()) return;
+      stored = Json::Parse(StoredSave());
+      PlayerPrefs().SetMode("fail");
+    });
+    CoinShop closedEarly(false);
+    ASSERT_TRUE(closedEarly.checkout.Buy(ProductConfig::IdOf("NO_AD_iOS")));
+    Pay();
+    ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().size() == 1; }));
+    Get<LoadSceneSignal>().Dispatch("MenuScene");
+    ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().empty(); }));
+    RunFor(0.5);
+    EXPECT_EQ(Coins(), 2000);
+  }
+  ASSERT_FALSE(stored.IsNull());
+  EXPECT_EQ(stored["isNoAllAD"], Json(true));
+  EXPECT_EQ(stored["coin"], Json(0)) << "the coins wait for the transaction's write";
+  EXPECT_EQ(stored["grantedTransactions"], Json::Array());
+  EXPECT_FALSE(engine::Contains(Ledger(), R"("acknowledged":true)")) << "a grant not stored is not acknowledged";
+  driver.reset();
+  Kill();
+  ASSERT_TRUE(boot());
+  EXPECT_TRUE(Usr().IsNoAllAD);
+  EXPECT_EQ(Coins(), 0);
+  Get<LoadSceneSignal>().Dispatch("MenuScene");
+  ASSERT_TRUE(
+      RunUntil([] { return Get<OrderBook>().Waiting().empty() && !Get<IUsrDataModel>().GrantedTransactions.empty(); }));
+  RunFor(0.5);
+  EXPECT_EQ(Coins(), 2000);
+  EXPECT_TRUE(Usr().IsNoAllAD);
+  EXPECT_EQ(Usr().GrantedTransactions.size(), 1u);
+  EXPECT_TRUE(engine::Contains(Ledger(), R"("acknowledged":true)"));
+  Get<LoadSceneSignal>().Dispatch("MenuScene");
+  RunFor(1);
+  EXPECT_EQ(Coins(), 2000) << "paid once";
+}
+
 TEST_F(PurchasesTest, VipCountsOnlyWhereTheBuildShowsIt) {
   for (const bool hidden : {true, false}) {
     SCOPED_TRACE(hidden);

@@ -5,11 +5,18 @@
 #include "catalogue/preview/preview_signals.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
+#include "data/splash/mapping.h"
 #include "engine/locale/locale.h"
+#include "engine/render/camera.h"
+#include "engine/render/visual.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "equipment/preview/load_mono.h"
 #include "kit/kit.h"
+#include "platform/billing/billing.h"
 #include "popups/framework/pop_signals.h"
+#include "services/purchases/iap_model.h"
 #include "store/gifts/bindings.h"
 #include "store/gifts/gift_pop.h"
 #include "support/popup_test.h"
@@ -130,6 +137,123 @@ TEST_F(GiftEntryTest, TheTitleAndCoinsFollowTheLanguage) {
   EXPECT_NE(driver->TextOf("GiftsPrefab5/Giftname"), "Hollowreap Halloween pack");
   EXPECT_EQ(driver->TextOf("GiftsPrefab5/DescriptionText"), "1,500 " + Translate("GiftPop/Coins"));
   EXPECT_NE(Translate("GiftPop/Coins"), "coins");
+}
+
+// The popup's title, its decoration's name and its coins are written again in the language that the player chooses
+// while it shows, and it opens again in that language.
+TEST_F(GiftEntryTest, ThePopupsTitleAndLinesFollowTheLanguage) {
+  const auto texts = [this] {
+    return std::vector<std::string>{driver->TextOf("Halloween_GiftPop/GiftName"),
+                                    driver->TextOf("Halloween_GiftPop/decoration/Text"),
+                                    driver->TextOf("Halloween_GiftPop/coinnumbers/Text")};
+  };
+  const auto inLanguage = [] {
+    return std::vector<std::string>{Translate("Gift/Hollowreap"), Translate("DecorationName/WitchHat"),
+                                    "1,500 " + Translate("GiftPop/Coins")};
+  };
+  OpenPop(Theme::Halloween, false);
+  RunFor(kEaseInSeconds);
+  const std::vector<std::string> english = texts();
+  EXPECT_EQ(english, (std::vector<std::string>{"Hollowreap Halloween pack", "Witch hat", "1,500 coins"}));
+  EXPECT_EQ(driver->TextOf("Halloween_GiftPop/weapon/Text"), "Gloomfang");
+  Locale::Get().SetLanguage(Lang::French);
+  RunFor(0.1);
+  EXPECT_EQ(texts(), inLanguage());
+  for (size_t i = 0; i < english.size(); ++i) EXPECT_NE(texts()[i], english[i]) << i;
+  EXPECT_EQ(driver->TextOf("Halloween_GiftPop/weapon/Text"), "Gloomfang") << "a weapon's name is a name";
+  driver->Tap("Halloween_GiftPop/CloseBtn");
+  RunFor(0.2);
+  Locale::Get().SetLanguage(Lang::German);
+  OpenPop(Theme::Halloween, false);
+  RunFor(kEaseInSeconds);
+  EXPECT_EQ(texts(), inLanguage());
+}
+
+// The popup draws its pack's items with cameras of its own, far from the scene, one for each item, into the pictures
+// that it shows; the shared previews gain none. Closing it takes the cameras and their models away, and the next
+// opening makes its own again in the same places.
+TEST_F(GiftEntryTest, ThePopupsPreviewsAreItsOwnAndGoWithIt) {
+  MapConfiguration();  // the items' catalogues
+  const std::map<std::string, std::pair<std::string, Vec3>> expected = {
+      {"GiftWeaponCamera", {"showWeapon", {1000, -2000, 1000}}},
+      {"GiftWeaponCamera2", {"showWeapon2", {1000, -2500, 1000}}},
+      {"GiftDecorationCamera", {"showDecoration", {1000, -5000, 1000}}},
+  };
+  const auto popupCameras = [&] {
+    std::vector<Camera*> found;
+    for (Camera* camera : Engine::Get<RenderScene>().cameras) {
+      if (expected.contains(camera->object.name)) found.push_back(camera);
+    }
+    return found;
+  };
+  const Ref<LoadMono> shared = LoadMono::Instance();
+  const size_t sharedBefore = shared ? shared->GridTupleDic.size() : 0;
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    OpenPop(Theme::Halloween, false);
+    RunFor(kEaseInSeconds);
+    const std::vector<Camera*> cameras = popupCameras();
+    ASSERT_EQ(cameras.size(), expected.size());
+    for (Camera* camera : cameras) {
+      const auto& [picture, place] = expected.at(camera->object.name);
+      EXPECT_EQ(camera->object.Position(), place) << camera->object.name;
+      ASSERT_TRUE(camera->target);
+      EXPECT_EQ(camera->target->Size(), Vec2(600, 600));
+      EXPECT_EQ(camera->object.Children().size(), 1u) << "its item's model";
+      const Ref<Image> shown = canvas->object.GetBelow<Image>(picture);
+      ASSERT_TRUE(shown);
+      EXPECT_EQ(shown->GetTexture(), camera->target) << picture;
+      EXPECT_TRUE(driver->IsVisible("Halloween_GiftPop/" + picture)) << picture;
+    }
+    if (opening == 0) Picture("gift-pop-own-previews");
+    EXPECT_EQ(shared ? shared->GridTupleDic.size() : 0, sharedBefore);
+    driver->Tap("Halloween_GiftPop/CloseBtn");
+    RunFor(0.2);
+    EXPECT_TRUE(popupCameras().empty());
+  }
+}
+
+// While a purchase is pending its screen's loading panel covers it: the card's, which is its store's or its run's, for
+// 45 s, the popup's for 30 s; a cancelled purchase takes it away at once.
+TEST_F(GiftEntryTest, TheLoadingPanelCoversAPendingPurchaseUntilItsAnswerOrItsTimeOut) {
+  ASSERT_TRUE(RunUntil([] { return Get<IIAPModel>().IsIAPReady; }));
+  const Ref<Object> storesPanel = Object::Create("LoadingPanel", canvas->object);
+  storesPanel->SetActive(false);
+  struct Case {
+    bool card;
+    double timeOut;
+  };
+  for (const Case c : {Case{true, 45}, Case{false, 30}}) {
+    SCOPED_TRACE(c.card ? "card" : "popup");
+    const std::string buy = c.card ? "GiftsPrefab5/BuyBtn" : "Halloween_GiftPop/BuyBtn";
+    if (c.card) {
+      ShowCard(false);
+    } else {
+      OpenPop(Theme::Halloween, false);
+      RunFor(kEaseInSeconds);
+    }
+    const auto covered = [&] {
+      return c.card ? storesPanel->ActiveSelf() : driver->IsVisible("Halloween_GiftPop/LoadingPanel");
+    };
+    host->Get<platform::Billing>().SetMode("hang");
+    driver->WaitReady(buy, 2);
+    driver->Tap(buy);
+    RunFor(c.timeOut - 1);
+    EXPECT_TRUE(covered()) << "waiting for the store";
+    RunFor(2);
+    EXPECT_FALSE(covered()) << "given up after " << c.timeOut << " s";
+    host->Get<platform::Billing>().SetMode("cancel");
+    driver->Tap(buy);
+    RunFor(1);
+    EXPECT_FALSE(covered()) << "cancelled";
+    host->Get<platform::Billing>().SetMode("");
+    if (c.card) {
+      canvas->object.GetBelow<GiftEntryView>()->object.Destroy();
+    } else {
+      driver->Tap("Halloween_GiftPop/CloseBtn");
+    }
+    RunFor(0.2);
+  }
 }
 
 // After a purchase the marks tick off 0.4, 0.7 and 1.0 s after the opening and the button comes at 1.3 s; a pack that

@@ -52,6 +52,9 @@ class LoadMono : public Component {
   void OnlyShownPreviewDraws(bool only) { _onlyShownDraws = only; }
   Ref<Object> CurrentShowObject() const { return _curObject; }
 
+  // How every preview camera draws: transparent round the item, from the front, without the hidden effects' layer.
+  static void SetUpPreviewCamera(Camera& camera, std::shared_ptr<RenderTexture> target);
+
   static void RemoveOne(const std::string& id, CameraLoadType kind);
   static void DestotyAll();
   void DoDestoryAll() { DestotyAll(); }
@@ -67,7 +70,6 @@ class LoadMono : public Component {
   void OnDestroy() override;
   Routine LoadShown(CameraData data);
   Routine LoadCached(CameraData data, std::shared_ptr<ModelCamera> record);
-  static void SetUpPreviewCamera(Camera& camera, std::shared_ptr<RenderTexture> target);
 
   Ref<Object> _curObject;
   bool _onlyShownDraws = false;

@@ -135,10 +135,6 @@ void GiftEntryView::ShowPurchasedBtn() {
   _purchasedBtn->SetActive(true);
 }
 
-void GiftEntryView::SetLoadingPanel(bool show) {
-  if (_loadingPanel) _loadingPanel->SetActive(show);
-}
-
 void GiftEntryView::Remove() {
   if (_gone) std::exchange(_gone, nullptr)();
   object.SetActive(false);
@@ -149,14 +145,12 @@ void GiftEntryMediator::OnRegister() {
   view->Init();
   Listen(view->setUpSignal, &GiftEntryMediator::SetUp);
   Listen(view->buyGiftsSignal, &GiftEntryMediator::Buy);
-  if (purchaseFailed) {
-    Listen(*purchaseFailed, [this](const StoreProduct& product, PurchaseFailureReason) { Failed(product.id); });
-  }
 }
 
 void GiftEntryMediator::SetUp() {
   const GiftPtr offer = view->thisgift;
-  _sale = std::make_unique<GiftSale>(*this, offer);
+  _sale = std::make_unique<GiftSale>(*this, offer, kLoadingTimeOutSeconds);
+  _sale->BindLoading(view->LoadingPanel());
   _sale->Open(Bind(&GiftEntryMediator::Granted));
   view->SetHoliday(configModel->ChristmasSale);
   SetPrice();
@@ -212,30 +206,18 @@ void GiftEntryMediator::LoadWeaponAndCD() {
 }
 
 void GiftEntryMediator::Buy() {
-  view->SetLoadingPanel(true);
-  _timeOut.Stop();
-  if (!_sale->Buy()) return view->SetLoadingPanel(false);
-  _timeOut = CallAfter(kLoadingTimeOutSeconds, [this] { view->SetLoadingPanel(false); });
+  if (_sale) _sale->Buy();
 }
 
 // The pack is granted and off sale: the card turns to its bought form and, in the menu, the popup plays its ticks.
 void GiftEntryMediator::Granted() {
-  _timeOut.Stop();
   _clock.Stop();
-  view->SetLoadingPanel(false);
   view->ShowPurchasedBtn();
   // Above the menu's bottom bar, which covers the store page's own canvas.
   if (runModel && runModel->CurScene() == GameScene::Menu) {
     const Ref<Canvas> top = runModel->MenuTopCanvas ? runModel->MenuTopCanvas : view->object.GetAbove<Canvas>();
     giftModel->OpenGiftPop(view->thisgift, true, top);
   }
-}
-
-void GiftEntryMediator::Failed(const std::string& productId) {
-  if (!_sale || !_sale->Sells(productId)) return;
-  Log("The gift pack {} was not bought", view->thisgift->id);
-  _timeOut.Stop();
-  view->SetLoadingPanel(false);
 }
 
 }  // namespace marvolune

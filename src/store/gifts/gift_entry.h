@@ -24,7 +24,6 @@ class IDataModel;
 class IGiftModel;
 class IRunModel;
 class IStoreModel;
-struct IAPPurchaseFailedSignal;
 
 // A gift offer's card in place, in the store and on the results page: its title, songs, items, price and time left.
 // Its host makes it from the theme's template and hands it the offer; buying it grants the pack here.
@@ -53,7 +52,8 @@ class GiftEntryView : public View, public GiftCard {
   // In review mode the card shows its review picture, where there is one, in place of the items' pictures.
   void ShowReviewPicture(bool review);
   void ShowPurchasedBtn();
-  void SetLoadingPanel(bool show);
+  // The loading panel of the screen that holds the card: the run canvas's in a run, the store's in the menu.
+  Ref<Object> LoadingPanel() const { return _loadingPanel; }
   // The card takes itself away, and tells its host.
   void Remove();
 
@@ -95,10 +95,9 @@ class GiftEntryMediator : public Mediator<GiftEntryView> {
   void LoadWeaponAndCD();
   void Buy();
   void Granted();
-  void Failed(const std::string& productId);
 
   std::unique_ptr<GiftSale> _sale;
-  RoutineHandle _price, _clock, _timeOut;
+  RoutineHandle _price, _clock;
 
   Inject<IAssemblyModel> assemblyModel;
   Inject<IConfigModel> configModel;
@@ -106,7 +105,6 @@ class GiftEntryMediator : public Mediator<GiftEntryView> {
   Inject<IGiftModel> giftModel;
   Inject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
-  Inject<IAPPurchaseFailedSignal> purchaseFailed;
 };
 
 // The card of a theme's offer: in the store, or alone on the results page.

@@ -16,8 +16,11 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/render/camera.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "equipment/preview/load_mono.h"
 #include "services/purchases/iap_model.h"
@@ -28,6 +31,10 @@ namespace marvolune {
 namespace {
 
 constexpr const char* kTickSound = "Audio/sound/sfx_coin_receive.mp3";
+// The popup's own preview cameras stand far from the scene and from each other, one for each kind of item.
+constexpr std::array<const char*, 3> kPreviewNames{"GiftWeaponCamera", "GiftWeaponCamera2", "GiftDecorationCamera"};
+constexpr std::array<Vec3, 3> kPreviewPlaces{Vec3{1000, -2000, 1000}, Vec3{1000, -2500, 1000}, Vec3{1000, -5000, 1000}};
+constexpr int kPreviewPixels = 600;  // on each side of a preview's texture
 
 }  // namespace
 
@@ -40,7 +47,8 @@ void GiftPopView::Init() {
     ifFinshBuy = extra->ifFinshBuy;
   }
   if (!thisGift) return;
-  _giftName->SetText(Translate(thisGift->name));
+  // The title, the items' names and the coins follow the language that the player chooses while the popup shows.
+  _giftName->object.GetOrAdd<LocalizedText>()->SetTerm(thisGift->name);
   _checks = {_weaponLine->FindBelow("check"), _songLine->FindBelow("check"), _coinLine->FindBelow("check")};
   for (const Ref<Object>& check : _checks) check->SetActive(false);
   if (_sceneItem) _sceneItem->FindBelow("check")->SetActive(false);
@@ -59,16 +67,19 @@ void GiftPopView::Init() {
   _christmasSell->SetActive(false);
   _showWeapon2->object.SetActive(false);
   _showDecoration->object.SetActive(false);
-  _weaponLine->GetBelow<Text>("Text")->SetText(
-      Translate(thisGift->weapon.empty() ? "" : "WeaponName/" + thisGift->weapon));
+  const auto localized = [](const Ref<Object>& line) {
+    return line->GetBelow<Text>("Text")->object.GetOrAdd<LocalizedText>();
+  };
+  localized(_weaponLine)->SetTerm(thisGift->weapon.empty() ? "" : "WeaponName/" + thisGift->weapon);
   _decorationLine->SetActive(!thisGift->decoration.empty());
-  if (!thisGift->decoration.empty()) {
-    _decorationLine->GetBelow<Text>("Text")->SetText(Translate("DecorationName/" + thisGift->decoration));
-  }
+  if (!thisGift->decoration.empty()) localized(_decorationLine)->SetTerm("DecorationName/" + thisGift->decoration);
   _coinLine->SetActive(thisGift->coins != 0);
   if (thisGift->coins != 0) {
-    _coinLine->GetBelow<Text>("Text")->SetText(
-        fmt::format("{} {}", Grouped(thisGift->coins), Translate("GiftPop/Coins")));
+    const Ref<LocalizedText> coins = localized(_coinLine);
+    coins->onLocalize = [amount = thisGift->coins](Text& text) {
+      text.SetText(fmt::format("{} {}", Grouped(amount), Translate("GiftPop/Coins")));
+    };
+    coins->onLocalize(*_coinLine->GetBelow<Text>("Text"));
   }
 }
 
@@ -150,8 +161,6 @@ void GiftPopView::SpinCDs(const std::array<bool, kCDs>& spinning, float degrees)
   }
 }
 
-void GiftPopView::SetLoadingPanel(bool show) { _loadingPanel->SetActive(show); }
-
 void GiftPopView::StartReceived() {
   if (_music) _music->SetActive(false);
   _buyBtn->SetActive(false);
@@ -192,7 +201,8 @@ void GiftPopMediator::OnRegister() {
   Listen(view->playSoundSignal, &GiftPopMediator::Playsound);
   Listen(view->summerPlaySong, &GiftPopMediator::SummerPlaySound);
   object.GetOrAdd<AudioSource>();
-  _sale = std::make_unique<GiftSale>(*this, view->thisGift);
+  _sale = std::make_unique<GiftSale>(*this, view->thisGift, kLoadingTimeOutSeconds);
+  _sale->BindLoading(view->LoadingPanel());
   view->ShowStillPictures(configModel->ForCheck());
   // An offer that is over closes its popup, and nothing else opens.
   if (!UpdateTime()) return;
@@ -202,11 +212,7 @@ void GiftPopMediator::OnRegister() {
   if (view->ifFinshBuy) {
     Received();
   } else {
-    _sale->Open(Bind(&GiftPopMediator::BuyGiftSucceed));
-    if (purchaseFailed) {
-      Listen(*purchaseFailed,
-             [this](const StoreProduct& product, PurchaseFailureReason) { IapProcessFailed(product.id); });
-    }
+    _sale->Open(Bind(&GiftPopMediator::Received));
     Playsound();
   }
   if (runModel && runModel->CurScene() == GameScene::Game) view->HideBackgroundEffect();
@@ -215,6 +221,7 @@ void GiftPopMediator::OnRegister() {
 
 void GiftPopMediator::OnRemove() {
   if (_sale) _sale->Close();
+  DestroyPreviews();
 }
 
 bool GiftPopMediator::UpdateTime() {
@@ -235,21 +242,53 @@ void GiftPopMediator::UpdateTimeText(int64_t seconds) {
   _clock = CallAfter(1, [this, left] { UpdateTimeText(left); });
 }
 
-// The items' pictures come from the shared previews, as the cards' do, so nothing is left behind when it closes.
 void GiftPopMediator::ShowWeapon() {
   const GiftEntry& offer = *view->thisGift;
-  const Ref<LoadMono> previews = LoadMono::Instance();
-  if (!previews) return;
   if (const WeaponPtr weapon = storeModel->WeaponDic.Get(offer.weapon)) {
-    view->UpdateWeaponImage(previews->GetGoAndTexture(*weapon)->Item3());
+    _previewLoads.push_back(StartRoutine(ShowPreview(*weapon, Preview::Weapon)));
   }
   if (const WeaponPtr weapon2 = offer.weapon2.empty() ? nullptr : storeModel->WeaponDic.Get(offer.weapon2)) {
-    view->UpdateWeaponImage2(previews->GetGoAndTexture(*weapon2)->Item3());
+    _previewLoads.push_back(StartRoutine(ShowPreview(*weapon2, Preview::Weapon2)));
   }
   if (const DecorationPtr decoration =
           offer.decoration.empty() ? nullptr : assemblyModel->DecorationDic.Get(offer.decoration)) {
-    view->UpdateDecorationImage(previews->GetGoAndTexture(*decoration)->Item3());
+    _previewLoads.push_back(StartRoutine(ShowPreview(*decoration, Preview::Decoration)));
   }
+}
+
+Routine GiftPopMediator::ShowPreview(CameraData item, Preview slot) {
+  const auto request = Resources::LoadAsync<Node>(item.path);
+  while (!request->done) co_await NextFrame();
+  if (!request->asset) {
+    LogError("The gift popup finds no model at {}", item.path);
+    co_return;
+  }
+  const size_t index = static_cast<size_t>(slot);
+  const Ref<Object> holder = Object::Create(kPreviewNames[index]);
+  holder->SetPosition(kPreviewPlaces[index]);
+  holder->SetRotation(kNoRotation);
+  _previewCameras.push_back(holder);
+  const Ref<Object> model = request->asset->Instantiate(holder);
+  model->SetLocalPosition(item.gridViewPosition);
+  model->SetLocalRotation(Quat(glm::radians(item.gridViewRotation)));
+  model->SetLocalScale(item.gridViewScale);
+  auto texture = std::make_shared<RenderTexture>(kPreviewPixels, kPreviewPixels);
+  LoadMono::SetUpPreviewCamera(*holder->Add<Camera>(), texture);
+  switch (slot) {
+    case Preview::Weapon: view->UpdateWeaponImage(std::move(texture)); break;
+    case Preview::Weapon2: view->UpdateWeaponImage2(std::move(texture)); break;
+    case Preview::Decoration: view->UpdateDecorationImage(std::move(texture)); break;
+  }
+}
+
+// Each camera goes with the model before it; a model still loading never gets one.
+void GiftPopMediator::DestroyPreviews() {
+  for (RoutineHandle& load : _previewLoads) load.Stop();
+  _previewLoads.clear();
+  for (const Ref<Object>& holder : _previewCameras) {
+    if (holder) holder->Destroy();
+  }
+  _previewCameras.clear();
 }
 
 void GiftPopMediator::SetCDCover() {
@@ -314,25 +353,7 @@ void GiftPopMediator::SummerPlaySound(int index) {
 
 void GiftPopMediator::Spin() { view->SpinCDs(_rotateCD, kSpinDegreesPerSecond * kSpinStepSeconds); }
 
-void GiftPopMediator::BuyGift() {
-  view->SetLoadingPanel(true);
-  _timeOut.Stop();
-  if (!_sale->Buy()) return view->SetLoadingPanel(false);
-  _timeOut = CallAfter(kLoadingTimeOutSeconds, [this] { view->SetLoadingPanel(false); });
-}
-
-void GiftPopMediator::BuyGiftSucceed() {
-  _timeOut.Stop();
-  view->SetLoadingPanel(false);
-  Received();
-}
-
-void GiftPopMediator::IapProcessFailed(const std::string& productId) {
-  if (!_sale->Sells(productId)) return;
-  Log("The gift pack {} was not bought", view->thisGift->id);
-  _timeOut.Stop();
-  view->SetLoadingPanel(false);
-}
+void GiftPopMediator::BuyGift() { _sale->Buy(); }
 
 // The preview plays on through the ticks; closing stops it.
 void GiftPopMediator::Received() {
@@ -360,6 +381,7 @@ void GiftPopMediator::Received() {
 
 void GiftPopMediator::CloseGiftPop() {
   _spin.Stop();
+  DestroyPreviews();
   if (_sale) _sale->Close();
   const GiftEntry& offer = *view->thisGift;
   if (!offer.level.empty()) PausePreview(-1);

@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 #include "store/gift_sale.h"
+#include "store/item_data.h"
 
 namespace engine {
 class Button;
@@ -30,7 +31,6 @@ class IStoreModel;
 struct AudioInjectSignal;
 struct ChristmasAudioPauseSignal;
 struct ChristmasAudioPlaySignal;
-struct IAPPurchaseFailedSignal;
 struct PausePreviewAudioSignal;
 struct PreviewAudioSignal;
 
@@ -63,7 +63,7 @@ class GiftPopView : public PopView {
   bool ChangeSoundButtonView();
   void ChangeSummerSongView(const std::array<bool, kCDs>& spinning);
   void SpinCDs(const std::array<bool, kCDs>& spinning, float degrees);
-  void SetLoadingPanel(bool show);
+  Ref<Object> LoadingPanel() const { return _loadingPanel; }
   // After the purchase: what sells goes, then each mark ticks off, then the button to take it.
   void StartReceived();
   void ShowCheck(int index);
@@ -124,14 +124,16 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   // False if the offer is over: the popup has closed.
   bool UpdateTime();
   void UpdateTimeText(int64_t seconds);
+  enum class Preview { Weapon, Weapon2, Decoration };
+  // The pack's items each get a camera of the popup's own, far away, once their models have loaded; they go with it.
   void ShowWeapon();
+  Routine ShowPreview(CameraData item, Preview slot);
+  void DestroyPreviews();
   void SetCDCover();
   void SetGiftUIModel();
   void Playsound();
   void SummerPlaySound(int index);
   void BuyGift();
-  void BuyGiftSucceed();
-  void IapProcessFailed(const std::string& productId);
   void Received();
   void CloseGiftPop();
   void Spin();
@@ -140,9 +142,11 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   void PausePreview(int level);
 
   std::unique_ptr<GiftSale> _sale;
+  std::vector<RoutineHandle> _previewLoads;
+  std::vector<Ref<Object>> _previewCameras;
   std::array<bool, GiftPopView::kCDs> _rotateCD{};
   bool _playing = false;  // a one-song offer's preview
-  RoutineHandle _price, _clock, _timeOut, _spin;
+  RoutineHandle _price, _clock, _spin;
 
   Inject<IAssemblyModel> assemblyModel;
   Inject<IConfigModel> configModel;
@@ -151,7 +155,6 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   Inject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
   Inject<AudioInjectSignal> audioInject;
-  Inject<IAPPurchaseFailedSignal> purchaseFailed;
   Inject<PausePreviewAudioSignal> pausePreview;
   Inject<PreviewAudioSignal> preview;
   Inject<ChristmasAudioPauseSignal> holidayPause;
