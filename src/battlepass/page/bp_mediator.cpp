@@ -45,13 +45,6 @@ std::optional<int> Number(const std::string& value) {
   return number;
 }
 
-Ref<Canvas> CanvasAbove(const Object& child) {
-  for (Ref<Object> at = child.Parent(); at; at = at->Parent()) {
-    if (const auto canvas = at->Get<Canvas>()) return canvas;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void BpMediator::OnRegister() {

@@ -47,12 +47,6 @@ void ShowChild(Object& parent, std::string_view name, bool on) {
   if (const Ref<Object> child = parent.FindBelow(name)) child->SetActive(on);
 }
 
-Ref<Canvas> CanvasOf(const Object& object) {
-  Ref<Canvas> canvas;
-  for (Ref<Object> at = object.Parent(); at && !canvas; at = at->Parent()) canvas = at->Get<Canvas>();
-  return canvas;
-}
-
 }  // namespace
 
 void RollingMachinePopView::Init() {
@@ -195,7 +189,7 @@ void RollingMachinePopMediator::CheckAllGotten() {
 
 void RollingMachinePopMediator::AdRewardCaps() {
   if (!std::ranges::any_of(capsNameList, [this](const auto& hat) { return !Owned(hat->id); })) return;
-  PlayRewardedAd(kAdName, CanvasOf(view->object),
+  PlayRewardedAd(kAdName, CanvasAbove(view->object),
                  {.PlacementId = "slot", .RewardDidGivenCallback = Bind(&RollingMachinePopMediator::OnAdReward)});
 }
 
