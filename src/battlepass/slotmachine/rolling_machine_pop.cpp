@@ -122,6 +122,7 @@ Routine RollingMachinePopView::GiftsRoll() {
   _getGiftEffect->SetActive(true);
   PlaySlotSFX(2, true);
   _bulbs->AllLight(kLightTime);
+  StartRoutine(Flash());
   while (!_reel->SlowStep()) {
     Place();
     co_await Seconds(kStep);
@@ -129,8 +130,14 @@ Routine RollingMachinePopView::GiftsRoll() {
   Place();
   ShowChild(*cell, "QMark", false);
   ShowChild(*cell, "CapsTexture", true);
+}
+
+// The lights' own clock from the settle on, whenever the reel stops: dark for a second, then the flash and its sound;
+// once it is over the machine answers again, and the win effect goes half a second later.
+Routine RollingMachinePopView::Flash() {
+  co_await Seconds(kLightTime);
   PlaySlotSFX(3, true);
-  co_await Seconds(kLightTime + _bulbs->ShineTime);
+  co_await Seconds(_bulbs->ShineTime);
   _isRoll = false;
   co_await Seconds(kEffectSeconds);
   _getGiftEffect->SetActive(false);
