@@ -74,18 +74,14 @@ TEST_F(StoryFlowTest, PassingAChapterWhoseSongTheCatalogueLacksGrantsNoSong) {
   EXPECT_EQ(Get<IUsrDataModel>().usrLevelData.Find(999), nullptr);
 }
 
-// The menu routes its return once the pass page has laid out its rows; a player quicker than that, who opens a
-// story song's page first, keeps it open.
-TEST_F(StoryFlowTest, AStoryPageOpenedAsTheMenuComesBackStaysOpen) {
-  Enter(0);
-  Get<LoadSceneSignal>().Dispatch("MenuScene");  // back with no page asked for
+// The story's way back asks the menu for its page, which opens once the pass's page has laid out its rows.
+TEST_F(StoryFlowTest, LeavingTheStoryComesBackToItsPage) {
+  Enter(0).BackToMenu();
   driver->WaitScene("MenuScene");
-  driver->WaitReady("StoryPlayBtn");
-  driver->Tap("StoryPlayBtn");
-  driver->WaitReady("StoryItem[0]/PlayBtn");
+  driver->WaitUntil([] { return Get<IRunModel>().MenuBackToListPage == ListPage::MainMenu; }, "the route");
   driver->Seconds(2);
-  EXPECT_TRUE(driver->IsVisible("StoryItem[0]/PlayBtn")) << "the story page stays open";
   EXPECT_EQ(Get<IDataModel>().CurPage, ListPage::Story);
+  EXPECT_TRUE(driver->IsVisible("StoryItem[0]/PlayBtn"));
 }
 
 }  // namespace

@@ -124,6 +124,8 @@ constexpr ScriptCommand kCommands[] = {
      }},
     {"expect-text", "NAME TEXT", "it, or something below it, shows exactly this",
      [](Session& s, Args a) { s.driver.ExpectText(a[0], a[1]); }},
+    {"expect-pressable", "NAME on|off", "the control takes presses, or is greyed so that a press does nothing",
+     [](Session& s, Args a) { s.driver.ExpectPressable(a[0], a.Switch(1)); }},
     {"expect-opened", "TEXT", "the last address that the game asked the desktop to open holds this text",
      [](Session& s, Args a) {
        const auto& desktop = dynamic_cast<const platform::RecordingDesktop&>(s.driver.host.Get<platform::Desktop>());

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/selectable.h"
 #include "platform/storage/preferences.h"
 #include "platform/window/offscreen_display.h"
 
@@ -259,6 +260,13 @@ void Driver::ExpectText(std::string_view name, std::string_view text) const {
   const auto texts = screen.TextsOf(Require(screen, name));
   if (texts.empty()) Fail("{} shows no text", name);
   if (std::ranges::count(texts, text) == 0) Fail("{} shows \"{}\"", name, fmt::join(texts, "\", \""));
+}
+
+void Driver::ExpectPressable(std::string_view name, bool on) const {
+  const Screen screen;
+  const Ref<Selectable> control = Require(screen, name).Get<Selectable>();
+  if (!control) Fail("{} is no control", name);
+  if (control->AcceptsInput() != on) Fail("{} {}", name, on ? "takes no presses" : "still takes presses");
 }
 
 std::string Driver::Tree() const { return Screen().Tree(); }

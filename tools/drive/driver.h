@@ -78,6 +78,8 @@ class Driver {
   std::string TextOf(std::string_view name) const;
   // Passes if any text at or below the element is this one.
   void ExpectText(std::string_view name, std::string_view text) const;
+  // Passes if the control takes presses (`on`), or is greyed so that a press does nothing.
+  void ExpectPressable(std::string_view name, bool on) const;
   std::string Tree() const;
   // What the audit finds on the screen now, but for the skipped: a rule's name, or "RULE:NAME" for that rule on the
   // element NAME and all below it.

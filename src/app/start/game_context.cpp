@@ -33,7 +33,7 @@ void GameContext::MapBindings() {
   BindCatalogueViews(*this);
   BindRunPopups(*this);
   BindEquipmentRun(*this);
-  BindBattlePassRunPopups(*this);
+  BindBattlePassPopups(*this);
   BindPlayer(*this);
   BindScenery(*this);
   BindRun(*this);

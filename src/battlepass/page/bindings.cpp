@@ -16,21 +16,16 @@ namespace marvolune {
 void BindBattlePassPage(Context& menu) {
   menu.BindMediator<BpView, BpMediator>();
   menu.BindLocalSignals<BattlePassTitleSignal>();
-  menu.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
-  menu.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
-  menu.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
-  menu.BindMediator<GetBattlePassAnimPopView, GetBattlePassAnimPopMediator>();
-  menu.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
-  menu.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
+  BindBattlePassPopups(menu);
 }
 
-void BindBattlePassRunPopups(Context& game) {
-  game.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
-  game.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
-  game.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
-  game.BindMediator<GetBattlePassAnimPopView, GetBattlePassAnimPopMediator>();
-  game.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
-  game.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
+void BindBattlePassPopups(Context& context) {
+  context.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
+  context.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
+  context.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
+  context.BindMediator<GetBattlePassAnimPopView, GetBattlePassAnimPopMediator>();
+  context.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
+  context.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
 }
 
 void AddBattlePassPageTemplates() {

@@ -5,10 +5,10 @@
 
 namespace marvolune {
 
-// The pass's page among the menu's list pages, and the cells that it shares with the pass's popups.
+// The pass's page among the menu's list pages, with its popups.
 void BindBattlePassPage(Context& menu);
 void AddBattlePassPageTemplates();
-// The popups that a run opens: the pass's, from its song cells and the ready screen's shops, and the lucky draws.
-void BindBattlePassRunPopups(Context& game);
+// The pass's popups and the lucky draws, in the menu and in a run (from its song cells and the ready screen's shops).
+void BindBattlePassPopups(Context& context);
 
 }  // namespace marvolune

@@ -45,13 +45,6 @@ std::optional<int> Number(const std::string& value) {
   return number;
 }
 
-Ref<Canvas> CanvasAbove(const Object& child) {
-  for (Ref<Object> at = child.Parent(); at; at = at->Parent()) {
-    if (const auto canvas = at->Get<Canvas>()) return canvas;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void BpMediator::OnRegister() {
@@ -189,8 +182,8 @@ Routine BpMediator::WaitForLoadComplete() {
   runModel->MenuBackToListPage = ListPage::MainMenu;
   if (route.jumpTo) {
     if (bpMenuMove) bpMenuMove->Dispatch(*route.jumpTo);
-  } else if (route.page != ListPage::MainMenu || dataModel->CurPage == ListPage::MainMenu) {
-    // With no page asked for, one that the player opened while the rows came in stays open.
+  } else {
+    // With no page asked for, the menu comes back to its main page, even over one opened while the rows came in.
     switchListPage->Dispatch(route.page);
   }
 }

@@ -58,7 +58,7 @@ void BpPurchasePopView::SetRewardNums(int coins, int songs, int stingProps) {
     const Ref<Object> item = _titlePanel->FindBelow(name);
     if (!item) continue;
     item->SetActive(count > 0);
-    if (const Ref<Text> text = item->GetBelow<Text>("Text")) text->SetText(fmt::format("×{}", count));
+    if (const Ref<Text> text = item->GetBelow<Text>("Text")) text->SetText(fmt::format("×{}", Grouped(count)));
   }
 }
 

@@ -47,12 +47,6 @@ void ShowChild(Object& parent, std::string_view name, bool on) {
   if (const Ref<Object> child = parent.FindBelow(name)) child->SetActive(on);
 }
 
-Ref<Canvas> CanvasOf(const Object& object) {
-  Ref<Canvas> canvas;
-  for (Ref<Object> at = object.Parent(); at && !canvas; at = at->Parent()) canvas = at->Get<Canvas>();
-  return canvas;
-}
-
 }  // namespace
 
 void RollingMachinePopView::Init() {
@@ -128,6 +122,7 @@ Routine RollingMachinePopView::GiftsRoll() {
   _getGiftEffect->SetActive(true);
   PlaySlotSFX(2, true);
   _bulbs->AllLight(kLightTime);
+  StartRoutine(Flash());
   while (!_reel->SlowStep()) {
     Place();
     co_await Seconds(kStep);
@@ -135,8 +130,14 @@ Routine RollingMachinePopView::GiftsRoll() {
   Place();
   ShowChild(*cell, "QMark", false);
   ShowChild(*cell, "CapsTexture", true);
+}
+
+// The lights' own clock from the settle on, whenever the reel stops: dark for a second, then the flash and its sound;
+// once it is over the machine answers again, and the win effect goes half a second later.
+Routine RollingMachinePopView::Flash() {
+  co_await Seconds(kLightTime);
   PlaySlotSFX(3, true);
-  co_await Seconds(kLightTime + _bulbs->ShineTime);
+  co_await Seconds(_bulbs->ShineTime);
   _isRoll = false;
   co_await Seconds(kEffectSeconds);
   _getGiftEffect->SetActive(false);
@@ -195,7 +196,7 @@ void RollingMachinePopMediator::CheckAllGotten() {
 
 void RollingMachinePopMediator::AdRewardCaps() {
   if (!std::ranges::any_of(capsNameList, [this](const auto& hat) { return !Owned(hat->id); })) return;
-  PlayRewardedAd(kAdName, CanvasOf(view->object),
+  PlayRewardedAd(kAdName, CanvasAbove(view->object),
                  {.PlacementId = "slot", .RewardDidGivenCallback = Bind(&RollingMachinePopMediator::OnAdReward)});
 }
 

@@ -54,6 +54,7 @@ class RollingMachinePopView : public PopView {
   void Close() override;
   void Place();
   Routine GiftsRoll();
+  Routine Flash();
   void PlaySlotSFX(int index, bool oneShot);
 
   ON_CLICK("Close") void OnClose() { Close(); }

@@ -73,13 +73,6 @@ std::string IconOf(PassRewardType type, int amount) {
   }
 }
 
-// The canvas that the popup stands on, for the popups it opens.
-Ref<Canvas> CanvasOf(const Object& object) {
-  Ref<Canvas> canvas;
-  for (Ref<Object> at = object.Parent(); at && !canvas; at = at->Parent()) canvas = at->Get<Canvas>();
-  return canvas;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------- the view
@@ -306,7 +299,8 @@ Routine SlotMachinePopView::ShineOutLine(bool isConsume) {
 }
 
 void SlotMachinePopView::PopRewardCellPop() {
-  popSignal->Open(PrefabsPaths::RewardCellPop, CanvasOf(object), _dataModelArr.at(shineIndex), PopCaching::DontCache);
+  popSignal->Open(PrefabsPaths::RewardCellPop, CanvasAbove(object), _dataModelArr.at(shineIndex),
+                  PopCaching::DontCache);
   AddRewaedSignal.Dispatch();
 }
 
@@ -426,7 +420,7 @@ void SlotMachinePopMediator::AdRewardGift() {
     usrDataModel->UseSlotFreeChance = true;
     return GetSlotGift();
   }
-  PlayRewardedAd(kAdName, CanvasOf(view->object),
+  PlayRewardedAd(kAdName, CanvasAbove(view->object),
                  {.PlacementId = "slot", .RewardDidGivenCallback = Bind(&SlotMachinePopMediator::OnAdReward)});
 }
 
@@ -443,7 +437,7 @@ void SlotMachinePopMediator::CoinRewardGift() {
   const int price = SlotCoinPrice(spins, configModel->CoinGetSlotGiftMaxPrice);
   if (dataModel->UsrCoin() < price) {
     if (Resources::Load<Node>(PrefabsPaths::StorePop.Name())) {
-      popSignal->Open(PrefabsPaths::StorePop, CanvasOf(view->object), OpenStoreExtraDataModel{OpenStoreFor::coin},
+      popSignal->Open(PrefabsPaths::StorePop, CanvasAbove(view->object), OpenStoreExtraDataModel{OpenStoreFor::coin},
                       PopCaching::DontCache);
     }
     return;

@@ -5,13 +5,10 @@
 #include "engine/ui/pointer.h"
 
 namespace engine {
-namespace {
 
 Ref<Canvas> CanvasAbove(const Object& object) {
   return object.Parent() ? object.Parent()->GetAbove<Canvas>() : nullptr;
 }
-
-}  // namespace
 
 void Canvas::SetReferenceSize(Vec2 size) {
   _referenceSize = size;

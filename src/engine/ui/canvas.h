@@ -102,4 +102,7 @@ class Mask : public CanvasModifier {
   }
 };
 
+// The nearest canvas above the object, not counting its own: the one that a popup it opens stands on.
+Ref<Canvas> CanvasAbove(const Object& object);
+
 }  // namespace engine

@@ -54,13 +54,6 @@ std::string CellName(PassRewardType type) {
 // The sting-prop picture grows with the amount.
 int PropPicture(int count) { return count < 10 ? 0 : count < 40 ? 1 : count < 100 ? 2 : 3; }
 
-Ref<Canvas> CanvasAbove(const Object& popup) {
-  for (Ref<Object> at = popup.Parent(); at; at = at->Parent()) {
-    if (const auto canvas = at->Get<Canvas>()) return canvas;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void RewardCellPopView::Init() {
