@@ -60,7 +60,8 @@ Node Page1() {
 Node Page2() {
   return Column("Page2",
                 {Heading("InspectorSection", "Inspector"),
-                 Tools({Grow(Chooser("GetValueDropdown")), Grow(Chooser("FieldDropdown"))}),
+                 // One to a row: the members' captions are long, and a list is as wide as its chooser.
+                 Tools({Grow(Chooser("GetValueDropdown"))}), Tools({Grow(Chooser("FieldDropdown"))}),
                  Field("GetValueField", "Member, key, path or Type.member"), Field("ModifyField", "New value"),
                  Tools({Tool("GetValueBtn", "Get"), Tool("ClearValueBtn", "Clear"), Tool("ModifyValueBtn", "Modify")}),
                  Heading("RecordSection", "Recent plays"), Field("StyleTimesField", "By style"),
