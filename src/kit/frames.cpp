@@ -49,8 +49,11 @@ Node Section(std::string name, const Words& words) {
     return Grow(Shape("Line", surface::Flat(Paint::Horizontal(left, right))).Height(size::kHairline));
   };
   const Color faded = color::kViolet.WithAlpha(0);
-  return Row(std::move(name), {line(faded, color::kViolet), Label("Text", words, type::kLabel.Tinted(color::kMuted)),
-                               line(color::kViolet, faded)});
+  // Both ways alike, but kept from the left: reversed, each line would fade towards the words, not away from them.
+  return Row(std::move(name),
+             {line(faded, color::kViolet), Label("Text", words, type::kLabel.Tinted(color::kMuted)),
+              line(color::kViolet, faded)},
+             {.direction = RowDirection::Fixed});
 }
 
 Node NavBar(std::string name, std::vector<Node> buttons) {

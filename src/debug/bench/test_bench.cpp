@@ -103,7 +103,8 @@ Node ColourRows() {
   for (size_t i = 0; i < count; ++i) {
     const std::string name(DebugSceneColor::matNames[i]);
     rows.push_back(Row(fmt::format("ColorRow{}", i),
-                       {Grow(Line("MatText", fmt::format("{} {}", i, name))),
+                       // The names line up at their start, to read down as a list.
+                       {Grow(Label("MatText", Words::Name(fmt::format("{} {}", i, name)), type::kNote.Left())),
                         TextField("ColorField", Words::Name("#RRGGBB")).Width(200),
                         TextField("HdrField", Words::Name("HDR")).Width(130)},
                        {.gap = space::kS}));

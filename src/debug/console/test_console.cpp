@@ -45,6 +45,7 @@ constexpr float kWindowTop = 70;
 constexpr float kWindowShare = 0.7f;  // of the screen's height
 constexpr float kTitleStrip = 20;
 constexpr float kToolbarHeight = 35;
+constexpr float kToggleWidth = 80;
 constexpr float kScrollBarWidth = 25;
 constexpr int kWindowId = 123456;
 constexpr int kCiqiuGrant = 100;
@@ -100,6 +101,8 @@ void TestConsole::Update() {
 
 void TestConsole::OnGui() {
   Gui& gui = Gui::Get();
+  // The developers' own captions, in English and Chinese, and the log's lines stay as written in every language.
+  gui.style.showsNames = true;
   if (FlavorConfig::IsPreRelease()) {
     const Vec2 screen = gui.ScreenSize();
     gui.Label({{screen.x - 80, screen.y - 30}, {80, 50}}, "PreRelease");
@@ -112,17 +115,18 @@ void TestConsole::OnGui() {
 void TestConsole::DrawQuickButtons() {
   Gui& gui = Gui::Get();
   gui.style.buttonFontSize = kQuickFontSize;
-  auto next = [x = 0.0f]() mutable {
+  // 100 wide, or as wide as a caption needs at this size: "广告debug" and a long version would be cut.
+  auto next = [&gui, x = 0.0f](std::string_view caption) mutable {
     x += kQuickGap;
-    const Rect rect{{x, kQuickTop}, kQuickButton};
-    x += kQuickButton.x;
+    const Rect rect{{x, kQuickTop}, {std::max(kQuickButton.x, gui.ButtonWidth(caption)), kQuickButton.y}};
+    x = rect.Max().x;
     return rect;
   };
-  if (gui.Button(next(), "Log")) visible = !visible;
-  if (gui.Button(next(), "PassLv")) PassLevel();
-  if (gui.Button(next(), _version)) OpenDebugScene();
-  if (gui.Button(next(), "添加刺球")) AddCiqiu();
-  if (gui.Button(next(), "广告debug")) {
+  if (gui.Button(next("Log"), "Log")) visible = !visible;
+  if (gui.Button(next("PassLv"), "PassLv")) PassLevel();
+  if (gui.Button(next(_version), _version)) OpenDebugScene();
+  if (gui.Button(next("添加刺球"), "添加刺球")) AddCiqiu();
+  if (gui.Button(next("广告debug"), "广告debug")) {
     if (auto* ads = Engine::Current().host.Find<platform::AdMediation>()) ads->ShowDebugger();
   }
   gui.style.buttonFontSize = kWindowFontSize;
@@ -172,9 +176,13 @@ void TestConsole::DrawToolbar() {
   gui.BeginHorizontal({.height = kToolbarHeight});
   if (gui.Button("Clear", {60, kToolbarHeight})) log.Clear();
   gui.Space(20);
-  collapse = gui.Toggle(collapse, "Collapse  ", {.width = 80});
-  isErrorDetail = gui.Toggle(isErrorDetail, "ErrorShow  ", {.width = 80});
-  isNorLogDetail = gui.Toggle(isNorLogDetail, "NorShow  ", {.width = 80});
+  // 80 wide, or as wide as a caption needs at this size, so that it doesn't run under the next toggle's box.
+  const auto toggle = [&gui](bool on, std::string_view caption) {
+    return gui.Toggle(on, caption, {.width = std::max(kToggleWidth, gui.ToggleWidth(caption))});
+  };
+  collapse = toggle(collapse, "Collapse  ");
+  isErrorDetail = toggle(isErrorDetail, "ErrorShow  ");
+  isNorLogDetail = toggle(isNorLogDetail, "NorShow  ");
   if (gui.Button("SaveLog", {80, kToolbarHeight})) CopyLog();
   gui.Space(5);
   searchKey = gui.TextField(searchKey);

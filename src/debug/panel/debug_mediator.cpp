@@ -25,6 +25,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "popups/follow/follow_portal_pop.h"
+#include "popups/framework/follow_portal_data.h"
 #include "popups/framework/pop_model.h"
 #include "services/purchases/iap_model.h"
 #include "services/purchases/product_config.h"
@@ -275,8 +276,12 @@ void DebugMediator::ProductMetaDataUpdate(const std::string& productId, const pl
   if (ProductConfig::IsVipProduct(productId)) view->SetVipPrice(metadata.localizedPriceString);
 }
 
+// The portal as the shop opens it for an item won by following our pages: its links, its words and its preview.
 void DebugMediator::FollowPortal() {
-  popSignal->Open(FollowPortalPopView::kPath, view->object.Get<Canvas>(), FollowPortalExtraData{});
+  constexpr const char* kFollowItem = "rainbowflag";  // a weapon, behind the TikTok and YouTube links
+  popSignal->Open(
+      FollowPortalPopView::kPath, view->object.Get<Canvas>(),
+      FollowPortalExtraData{RedeemSetting::GetFollowType(kFollowItem), PassRewardType::Weapon, kFollowItem});
 }
 
 }  // namespace marvolune

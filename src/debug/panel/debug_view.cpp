@@ -61,6 +61,10 @@ void DebugView::Init() {
   NoAdBtnText->SetText(PanelActions::NoAdCaption(mediator->UsrDataModel->IsNoAllAD));
   ThemeDropdown->SetOptions({"null", "-3", "-2", "-1", "0", "1", "2", "3", "4", "5", "6", "7", "8"});
   _inspector.Init();
+  // The choices are the developers' words (type names, preference keys, quality levels), as the captions are, and
+  // stay as written in every language; the list's items are copies of the one marked here.
+  object.ForEachBelow<Dropdown>(
+      [](Dropdown& dropdown) { dropdown.object.ForEachBelow<Text>([](Text& text) { text.showsName = true; }); });
 
   Listen(LiveModeBtn->onClick, [this] { SwitchBoolSingal.Dispatch(); });
   Listen(RewardAdBtn->onClick, [this] { showRewardDebugViewSignal.Dispatch(); });

@@ -30,10 +30,12 @@ constexpr float kFieldInset = 4;
 constexpr float kToggleGap = 6;
 constexpr float kScrollHeight = 200;  // of a scroll view that is given none
 constexpr float kMinimumThumb = 20;
+constexpr float kScrollFade = 12;  // units at an end that the content runs past
 constexpr float kCaretWidth = 2;
 
 // The engine's own look: plain, and legible over any scene.
-constexpr Color kPanel = Color::Hex(0x121226, 0.94f);
+// Opaque: the log has to read over the brightest scene.
+constexpr Color kPanel = Color::Hex(0x121226);
 constexpr Color kStrip = Color::Hex(0x26264A);
 constexpr Color kEdge = Color::Hex(0x5A5A8C);
 constexpr Color kControl = Color::Hex(0x2C2C4C);
@@ -67,11 +69,11 @@ TextFormat TextFormatOf(float size, TextAlign align, bool wrap) {
   return format;
 }
 
-// Both rectangles are in units of the screen, with y downwards.
-void PlaceIn(Object& object, Rect rect, Rect parent) {
-  RectTransform& transform = object.Rectangle();
-  transform.SetAnchoredPosition({rect.min.x - parent.min.x, parent.min.y - rect.min.y});
-  transform.SetSize(rect.size);
+// A caption that doesn't fit its control is cut with an ellipsis, so that it shows, rather than spill over the next.
+TextFormat CaptionFormat(float size, TextAlign align) {
+  TextFormat format = TextFormatOf(size, align, false);
+  format.ellipsis = true;
+  return format;
 }
 
 Object& Create(std::string_view name, Object& parent) {
@@ -92,14 +94,6 @@ void Fill(Object& object, Color fill, float radius, Color outline = kClear) {
   Image& image = *object.GetOrAdd<Image>();
   const BoxStyle style{.corners = radius, .fill = fill, .outline = outline, .outlineWidth = outline.a > 0 ? 1.0f : 0};
   if (image.shape != style) image.shape = style;
-}
-
-Text& Write(Object& object, std::string_view words, const TextFormat& format, Color color) {
-  Text& text = *object.GetOrAdd<Text>();
-  text.SetFormat(format);
-  text.SetText(words);
-  text.color = color;
-  return text;
 }
 
 size_t LastCharacter(std::string_view text) {
@@ -128,8 +122,10 @@ void Gui::BeginPass() {
   ++_pass;
   style = _defaultStyle;
   const Input& input = Input::Get();
+  _mirrored = direction == RowDirection::Reading && Locale::Get().Current().rightToLeft;
   _pointer =
       Vec2(input.position.x, static_cast<float>(Engine::Current().host.screenHeight) - input.position.y) / Scale();
+  if (_mirrored) _pointer.x = kScreenWidth - _pointer.x;
   _pressed = input.Pressed();
   _released = input.Released();
   _held = input.Held();
@@ -187,6 +183,24 @@ void Gui::EndPass() {
   }
   std::erase_if(_scrollStates, [&](const auto& entry) { return entry.second.pass != _pass; });
   std::erase_if(_measured, [&](const auto& entry) { return entry.second.pass != _pass; });
+}
+
+// Both rectangles are in units of the screen, with y downwards. Mirrored, the gap from the parent's left edge is
+// the one that the rectangle leaves at its right.
+void Gui::PlaceIn(Object& object, Rect rect, Rect parent) const {
+  const float fromLeft = _mirrored ? parent.Max().x - rect.Max().x : rect.min.x - parent.min.x;
+  RectTransform& transform = object.Rectangle();
+  transform.SetAnchoredPosition({fromLeft, parent.min.y - rect.min.y});
+  transform.SetSize(rect.size);
+}
+
+Text& Gui::Write(Object& object, std::string_view words, const TextFormat& format, Color color) const {
+  Text& text = *object.GetOrAdd<Text>();
+  text.SetFormat(format);
+  text.SetText(words);
+  text.color = color;
+  text.showsName = style.showsNames;
+  return text;
 }
 
 Object& Gui::Root() {
@@ -353,9 +367,13 @@ bool Gui::Button(Rect rect, std::string_view caption) {
   return _released && _active == id && hovered;
 }
 
+float Gui::ButtonWidth(std::string_view caption) {
+  return MeasureText(caption, style.buttonFontSize, kUnbounded).x + 2 * kButtonPadding.x;
+}
+
 bool Gui::Button(std::string_view caption, GuiSize size) {
   const Vec2 text = MeasureText(caption, style.buttonFontSize, kUnbounded);
-  const float width = Width(size, text.x + 2 * kButtonPadding.x, false);
+  const float width = Width(size, ButtonWidth(caption), false);
   const Rect rect = Take({width, Height(size, text.y + 2 * kButtonPadding.y)});
   return Button(Rect{rect.min - _containers.back().origin, rect.size}, caption);
 }
@@ -364,7 +382,7 @@ void Gui::ShowButton(uint64_t id, Rect rect, std::string_view caption, bool hove
   bool made;
   Object& object = MirrorOf(id, caption, rect, made);
   Fill(object, _active == id && hovered ? kHeld : hovered ? kHovered : kControl, 4, kEdge);
-  Write(object, caption, TextFormatOf(style.buttonFontSize, TextAlign::Centre, false), style.textColor);
+  Write(object, caption, CaptionFormat(style.buttonFontSize, TextAlign::Centre), style.textColor);
 }
 
 bool Gui::Toggle(Rect rect, bool on, std::string_view caption) {
@@ -376,10 +394,15 @@ bool Gui::Toggle(Rect rect, bool on, std::string_view caption) {
   return on;
 }
 
+float Gui::ToggleWidth(std::string_view caption) {
+  const float box = style.buttonFontSize + 2;
+  return box + kToggleGap + MeasureText(caption, style.buttonFontSize, kUnbounded).x + kButtonPadding.x;
+}
+
 bool Gui::Toggle(bool on, std::string_view caption, GuiSize size) {
   const Vec2 text = MeasureText(caption, style.buttonFontSize, kUnbounded);
   const float box = style.buttonFontSize + 2;
-  const float width = Width(size, box + kToggleGap + text.x + kButtonPadding.x, false);
+  const float width = Width(size, ToggleWidth(caption), false);
   const Rect rect = Take({width, Height(size, std::max(box, text.y) + kButtonPadding.y)});
   return Toggle(Rect{rect.min - _containers.back().origin, rect.size}, on, caption);
 }
@@ -400,7 +423,7 @@ void Gui::ShowToggle(uint64_t id, Rect rect, std::string_view caption, bool on) 
   Object& words = Part(object, "Caption");
   const float left = side + kToggleGap;
   PlaceIn(words, {{rect.min.x + left, rect.min.y}, {std::max(rect.size.x - left, 0.0f), rect.size.y}}, rect);
-  Write(words, caption, TextFormatOf(style.buttonFontSize, TextAlign::Left, false), style.textColor);
+  Write(words, caption, CaptionFormat(style.buttonFontSize, TextAlign::Left), style.textColor);
 }
 
 void Gui::Label(Rect rect, std::string_view text) {
@@ -522,7 +545,9 @@ Vec2 Gui::BeginScrollView(Vec2 position, GuiSize size) {
   bool made;
   Object& object = MirrorOf(id, "ScrollView", view, made);
   object.GetOrAdd<Image>()->color = kClear;  // only to take the press
-  object.GetOrAdd<Mask>();
+  // What runs past an end fades out there, rather than ending in a hard edge.
+  const Insets fade{0, position.y > 0 ? kScrollFade : 0, 0, position.y < extent ? kScrollFade : 0};
+  if (Mask& mask = *object.GetOrAdd<Mask>(); mask.fade != fade) mask.fade = fade;
   const Container& parent = _containers.back();
   const Vec2 origin = view.min - Vec2(0, position.y);
   _containers.push_back({.id = id,
@@ -601,7 +626,7 @@ Rect Gui::Window(int id, Rect rect, std::string_view title, const std::function<
   Image& band = *strip.GetOrAdd<Image>();
   band.shape = BoxStyle{.corners = Corners(6, 6, 0, 0), .fill = kStrip};
   band.raycastTarget = false;  // the window's, for whatever the content makes of it
-  Write(strip, title, TextFormatOf(14, TextAlign::Centre, false), kWhite);
+  Write(strip, title, CaptionFormat(14, TextAlign::Centre), kWhite);
 
   _windows.push_back({id, rect, rect});
   _containers.push_back({.id = mirrorId,

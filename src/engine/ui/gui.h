@@ -11,10 +11,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
+#include "engine/ui/layout_group.h"
 
 namespace engine {
 
 class Object;
+class Text;
+struct TextFormat;
 
 // How what is declared from now on in this frame looks. Each frame starts again from these values.
 struct GuiStyle {
@@ -27,6 +30,9 @@ struct GuiStyle {
   float spacing = 4;
   float scrollBarWidth = 16;
   float scrollThumbWidth = 16;  // no wider than the bar
+  // Captions, labels and typed text that stay as written in every language, as names do (`Text::showsName`): a
+  // developer's own tools, or the log.
+  bool showsNames = false;
 };
 
 // A size for the layout. A side of 0 is the control's own along a row, and the whole column's width down a column;
@@ -54,6 +60,10 @@ struct GuiSize {
 // window's corner, inside a scroll view from its content's. Each control is an object in the scene, named by its
 // caption (a label is "Label", a field "TextField", a window bears its title), with a text that shows it: the driver
 // finds and presses them as it does the game's own. What lies under a window or a control takes no press.
+//
+// In a language read from the right the whole layer is mirrored, as a row that runs by `RowDirection::Reading` is:
+// what is declared at the left stands at the right, rows run from the right, and presses are mirrored alike, so the
+// code that declares the controls is the same in every language.
 class Gui : public System {
  public:
   static constexpr float kScreenWidth = 1080;
@@ -66,6 +76,8 @@ class Gui : public System {
   // Once a frame, after the game's steps; later listeners are drawn on top.
   Signal<> drawing;
   GuiStyle style;
+  // `Reading` mirrors the layer in a language read from the right; `Fixed` keeps it from the left.
+  RowDirection direction = RowDirection::Reading;
 
   // In units.
   Vec2 ScreenSize() const;
@@ -84,6 +96,9 @@ class Gui : public System {
   // Placed by the layout, one after another down the screen, a window, a scroll view or a column, or along a row.
   bool Button(std::string_view caption, GuiSize size = {});
   bool Toggle(bool on, std::string_view caption, GuiSize size = {});
+  // In units: what a button or a toggle needs along a row to show its caption whole, in the present style.
+  float ButtonWidth(std::string_view caption);
+  float ToggleWidth(std::string_view caption);
   // Down a column a label wraps, and is as high as its lines.
   void Label(std::string_view text, GuiSize size = {});
   // Along a row a field takes the rest of it, unless given a width.
@@ -180,6 +195,10 @@ class Gui : public System {
   void ShowField(uint64_t id, Rect rect, std::string_view text, bool focused);
   void ShowScrollBar(const OpenScroll& scroll, float contentHeight);
   void Unfocus();
+  // Places an object at a rectangle of its parent's, both in units of the screen; mirrored about the parent's middle
+  // while the layer is.
+  void PlaceIn(Object& object, Rect rect, Rect parent) const;
+  Text& Write(Object& object, std::string_view words, const TextFormat& format, Color color) const;
 
   // The player, in units, as this frame's input has it.
   Vec2 _pointer{-1}, _pressPoint{-1};
@@ -194,6 +213,7 @@ class Gui : public System {
   bool _focusSeen = false, _focusPressed = false;
 
   int64_t _pass = 0;
+  bool _mirrored = false;  // in this pass
   GuiStyle _defaultStyle;
   std::vector<Group> _groups;
   std::vector<Container> _containers;

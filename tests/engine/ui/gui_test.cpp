@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "drive/screen.h"
 #include "engine/core/owner.h"
+#include "engine/locale/locale.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -272,6 +273,73 @@ TEST_F(GuiTest, TheDriverFindsAndPressesControlsByTheirCaptions) {
   driver.ExpectText("Console", "<b>not bold</b>");
   driver.Tap("@Collapse  ");
   EXPECT_FALSE(collapse);
+}
+
+// Read from the right, the layer is the mirror of itself: rows start at the right, a window stands where its mirror
+// would, a toggle's box is at the start of its caption, and each press reaches what it shows on.
+TEST_F(GuiTest, MirrorsInALanguageReadFromTheRight) {
+  std::vector<std::string> clicked;
+  bool collapse = false;
+  Rect window{{100, 300}, {600, 400}};
+  draw = [&](Gui& gui) {
+    gui.Space(20);
+    gui.BeginHorizontal();
+    gui.Space(15);
+    if (gui.Button("Log", {100, 50})) clicked.push_back("Log");
+    gui.Space(15);
+    if (gui.Button("PassLv", {100, 50})) clicked.push_back("PassLv");
+    gui.EndHorizontal();
+    window = gui.Window(1, window, "Console", [&] {
+      if (gui.Button({{10, 30}, {150, 60}}, "Inside")) clicked.push_back("Inside");
+      collapse = gui.Toggle({{10, 100}, {200, 40}}, collapse, "Collapse");
+      gui.DragWindow({{0, 0}, {10000, 20}});
+    });
+  };
+  Locale::Get().SetLanguage(Lang::Arabic);
+  Frames(2);
+  ExpectNear(UnitsOf("Gui/Screen/Log"), {{1080 - 115, 20}, {100, 50}}, "Log, first, at the right");
+  ExpectNear(UnitsOf("PassLv"), {{1080 - 230, 20}, {100, 50}}, "PassLv to its left");
+  ExpectNear(UnitsOf("Gui/Console"), {{1080 - 700, 300}, {600, 400}}, "the window");
+  ExpectNear(UnitsOf("Console/Inside"), {{1080 - 100 - 160, 330}, {150, 60}}, "its button, from its right edge");
+  const Rect toggle = UnitsOf("Console/Collapse"), box = UnitsOf("Console/Collapse/Box");
+  EXPECT_NEAR(box.Max().x, toggle.Max().x, 0.05f) << "the box at the toggle's right";
+
+  Tap(CentreOf(UnitsOf("Gui/Screen/Log")));
+  Tap(CentreOf(UnitsOf("PassLv")));
+  Tap(CentreOf(UnitsOf("Console/Inside")));
+  Tap(CentreOf(toggle));
+  EXPECT_THAT(clicked, ElementsAre("Log", "PassLv", "Inside"));
+  EXPECT_TRUE(collapse);
+  // A drag of the strip to the left moves the window to the left on the screen.
+  const Rect before = UnitsOf("Gui/Console");
+  Down(At({before.Centre().x, before.min.y + 10}));
+  MoveTo(At({before.Centre().x - 100, before.min.y + 10}));
+  Up();
+  Frames(1);
+  EXPECT_NEAR(UnitsOf("Gui/Console").min.x, before.min.x - 100, 0.5f);
+
+  Gui::Get().direction = RowDirection::Fixed;
+  Frames(2);
+  ExpectNear(UnitsOf("Gui/Screen/Log"), {{15, 20}, {100, 50}}, "a layer kept from the left");
+  Gui::Get().direction = RowDirection::Reading;
+  Locale::Get().SetLanguage(Lang::English);
+}
+
+// A layer of developers' tools says that its words are shown as written in every language.
+TEST_F(GuiTest, MarksItsWordsAsNamesWhenAsked) {
+  draw = [&](Gui& gui) {
+    gui.Button({{10, 10}, {100, 50}}, "Plain");
+    gui.style.showsNames = true;
+    gui.Button({{10, 100}, {100, 50}}, "添加刺球");
+    gui.Window(1, {{10, 200}, {600, 400}}, "Console", [&] { gui.Label("qwv a line of the log"); });
+  };
+  Frames(2);
+  EXPECT_FALSE(Object::FindInScene("Plain")->Get<Text>()->showsName);
+  EXPECT_TRUE(Object::FindInScene("添加刺球")->Get<Text>()->showsName);
+  EXPECT_TRUE(Object::FindInScene("Console/Title")->Get<Text>()->showsName);
+  EXPECT_TRUE(Object::FindInScene("Console/Label")->Get<Text>()->showsName);
+  Frames(1);
+  EXPECT_FALSE(Object::FindInScene("Plain")->Get<Text>()->showsName) << "each frame starts from the plain style";
 }
 
 class GuiDrawingTest : public DrawingTest {
