@@ -170,6 +170,8 @@ TEST(ShopRules, AnItemShowsTheEquipControlsOrThePanelOfItsUnlockWay) {
       {"in its sale window", DecorationPop, Gift, onSale, With(Panels(false, false, {}), limit)},
       {"a tab keeps it", DecorationTab, Gift, onSale, With(Panels(false, false, Gift), limit)},
       {"a kind without a panel", WeaponTab, Story, locked, With(Panels(false, false, {}), limit)},
+      {"a song's reward says it once", WeaponTab, LevelReward, locked, Panels(false, false, LevelReward)},
+      {"a song's reward without its panel", WeaponPop, LevelReward, locked, With(Panels(false, false, {}), limit)},
   };
   for (const PanelCase& c : cases) {
     WeaponData item;

@@ -126,6 +126,8 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args a) { s.driver.ExpectText(a[0], a[1]); }},
     {"expect-pressable", "NAME on|off", "the control takes presses, or is greyed so that a press does nothing",
      [](Session& s, Args a) { s.driver.ExpectPressable(a[0], a.Switch(1)); }},
+    {"expect-above", "NAME BELOW [METRES]", "its place in the world stands above that of BELOW: higher by more than it is off to the side, and by 1 m at most unless given",
+     [](Session& s, Args a) { s.driver.ExpectAbove(a[0], a[1], a.Number(2, 1)); }},
     {"expect-opened", "TEXT", "the last address that the game asked the desktop to open holds this text",
      [](Session& s, Args a) {
        const auto& desktop = dynamic_cast<const platform::RecordingDesktop&>(s.driver.host.Get<platform::Desktop>());

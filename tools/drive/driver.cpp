@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <ranges>
 #include <thread>
@@ -267,6 +268,16 @@ void Driver::ExpectPressable(std::string_view name, bool on) const {
   const Ref<Selectable> control = Require(screen, name).Get<Selectable>();
   if (!control) Fail("{} is no control", name);
   if (control->AcceptsInput() != on) Fail("{} {}", name, on ? "takes no presses" : "still takes presses");
+}
+
+void Driver::ExpectAbove(std::string_view name, std::string_view below, double mostMetres) const {
+  const Screen screen;
+  const Vec3 top = Require(screen, name).Position(), bottom = Require(screen, below).Position();
+  const Vec3 offset = top - bottom;
+  const double rise = offset.y, aside = std::hypot(offset.x, offset.z);
+  if (rise > aside && rise <= mostMetres) return;
+  Fail("{} stands {:.3f} m above {} and {:.3f} m to the side of it, not above it within {:g} m", name, rise, below,
+       aside, mostMetres);
 }
 
 std::string Driver::Tree() const { return Screen().Tree(); }

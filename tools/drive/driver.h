@@ -80,6 +80,9 @@ class Driver {
   void ExpectText(std::string_view name, std::string_view text) const;
   // Passes if the control takes presses (`on`), or is greyed so that a press does nothing.
   void ExpectPressable(std::string_view name, bool on) const;
+  // Passes if the object's place in the world stands above the other's: higher by more than it is off to the side,
+  // and by no more than `mostMetres`. Any object found by name serves, a runner's bone as well as a button.
+  void ExpectAbove(std::string_view name, std::string_view below, double mostMetres) const;
   std::string Tree() const;
   // What the audit finds on the screen now, but for the skipped: a rule's name, or "RULE:NAME" for that rule on the
   // element NAME and all below it.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "app/clock/real_time.h"
 #include "app/signals/app_signals.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
@@ -12,8 +12,11 @@
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
@@ -40,6 +43,7 @@
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "store/assembly_model.h"
+#include "store/reward_sounds.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
 
@@ -50,6 +54,8 @@ constexpr Color kLockedTint{0.31f, 0.31f, 0.31f, 1};
 constexpr float kSlideSeconds = 0.3f;
 constexpr const char* kEquipSound = "Audio/sound/sfx_weapon.mp3";
 constexpr const char* kCoinBurstSound = "Audio/sound/sfx_coin_explode.mp3";
+constexpr const char* kCoinReceiveSound = "Audio/sound/sfx_coin_receive.mp3";
+constexpr uint64_t kDailyCoinSalt = 0x6461696c79636f69;  // sets the page's draw apart from the game's next one
 // The badges that the shops ask after when they show: their own coins, and those of a return after a while.
 constexpr int kShopBadges = RedDotConfig::WeaponStoreCoin | RedDotConfig::LaunchCoin;
 
@@ -337,21 +343,21 @@ void ShopTabMediator::RebuildForLanguage() {
   if (!_dailyCoinItem.empty()) view->UpdateDailyCoin(_dailyCoinItem, true);
 }
 
-// The day's coins stand on one locked item, chosen when they are first announced; once taken, they go.
+// The day's coins stand on one locked item, drawn when the page first hears of them: if that first word is that none
+// are due, none show in this page's life. Coins taken since, here or in a store, go.
 void ShopTabMediator::RedDot(int, int place, bool show) {
   if (place != RedDotConfig::WeaponStoreCoin) return;
   if (!show) {
     _dailyCoinItem.clear();
-    return view->UpdateDailyCoin({}, false);
+    view->UpdateDailyCoin({}, false);
   }
-  if (_dailyCoinPlaced) return;
-  _dailyCoinPlaced = true;
+  if (std::exchange(_dailyCoinPlaced, true) || !show) return;
   const std::vector<std::string> candidates = DailyCoinCandidates(*_items);
   if (candidates.empty()) return;
-  // The day decides, so that the coins stand on one item all day, and no other draw of the game is disturbed.
-  constexpr int64_t kSecondsADay = 24 * 60 * 60;
-  const int64_t day = (RealTime::GetRealDateTime().Date() - DateTime::UnixEpoch()).WholeSeconds() / kSecondsADay;
-  _dailyCoinItem = candidates[static_cast<size_t>(day) % candidates.size()];
+  // A draw of the page's own, from where the game's chance stands, so that it moves no other draw of the game.
+  Random draw = Engine::Get<Random>();
+  draw.Seed(draw.Next() ^ kDailyCoinSalt);
+  _dailyCoinItem = draw.Pick(candidates);
   view->UpdateDailyCoin(_dailyCoinItem, true);
 }
 
@@ -359,7 +365,8 @@ void ShopTabMediator::DailyCoin(Ref<Object> cell) {
   redDotModel->Recv(RedDotConfig::WeaponStoreCoin);
   coinUpdate->Dispatch();
   if (coinFly) coinFly->Dispatch(cell);
-  audioInject->Dispatch({.Path = kCoinBurstSound, .OneShot = true});
+  object.GetOrAdd<AudioSource>();  // the page's own, so that the landing is heard over whatever the menu plays
+  PlayRewardLanding(*this, kCoinBurstSound, kCoinReceiveSound);
 }
 
 // Whatever the player did elsewhere since: ownership, the equipped item, the pictures.

@@ -1,6 +1,7 @@
 #include "equipment/shop/unlock_actions.h"
 
 #include "app/state/data_model.h"
+#include "app/state/run_model.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
@@ -29,8 +30,8 @@ void UnlockActions::BuyByCoin(const std::string& id, Ref<Canvas> canvas) {
   if (!item || _items.Owned(id)) return;
   if (dataModel->UsrCoin() < item->coins) {
     if (PopupExists(PrefabsPaths::StorePop.Name())) {
-      popSignal->Open(PrefabsPaths::StorePop, std::move(canvas), OpenStoreExtraDataModel{OpenStoreFor::coin},
-                      PopCaching::DontCache);
+      popSignal->Open(PrefabsPaths::StorePop, OverMenuBar(std::move(canvas)),
+                      OpenStoreExtraDataModel{OpenStoreFor::coin}, PopCaching::DontCache);
     }
     return;
   }
@@ -40,7 +41,7 @@ void UnlockActions::BuyByCoin(const std::string& id, Ref<Canvas> canvas) {
 
 void UnlockActions::BuyByAd(const std::string& id, Ref<Canvas> canvas) {
   if (!_items.Find(id) || _items.Owned(id)) return;
-  if (!RewardAdReady(*adModel, _policy.adReport, std::move(canvas))) return;
+  if (!RewardAdReady(*adModel, _policy.adReport, OverMenuBar(std::move(canvas)))) return;
   playAd->Dispatch(RewardAdPlayModel{
       .PlacementId = _policy.adPlacement,
       .RewardDidGivenCallback = Bind(&UnlockActions::AdRewarded, id),
@@ -74,15 +75,22 @@ void UnlockActions::OpenRedeemGuide() {
 
 bool UnlockActions::OpenIfExists(std::string_view path, Ref<Canvas> canvas) {
   if (!PopupExists(path)) return false;
-  popSignal->Open(PopPath<>(std::string(path)), std::move(canvas), PopCaching::DontCache);
+  popSignal->Open(PopPath<>(std::string(path)), OverMenuBar(std::move(canvas)), PopCaching::DontCache);
   return true;
 }
 
 bool UnlockActions::OpenFollowPortal(const std::string& id, Ref<Canvas> canvas) {
   if (!_items.Find(id) || !PopupExists(PrefabsPaths::FollowPortalPop.Name())) return false;
-  popSignal->Open(PrefabsPaths::FollowPortalPop, std::move(canvas),
+  popSignal->Open(PrefabsPaths::FollowPortalPop, OverMenuBar(std::move(canvas)),
                   FollowPortalExtraData{RedeemSetting::GetFollowType(id), _policy.item, id}, PopCaching::DontCache);
   return true;
+}
+
+// In the menu the Gear page lies under the bottom bar: what it opens goes on the menu's top canvas, whose backdrop
+// dims the bar too. In a run the shop's own canvas is the top one.
+Ref<Canvas> UnlockActions::OverMenuBar(Ref<Canvas> host) const {
+  if (runModel && runModel->CurScene() == GameScene::Menu && runModel->MenuTopCanvas) return runModel->MenuTopCanvas;
+  return host;
 }
 
 }  // namespace marvolune

@@ -16,6 +16,7 @@ namespace marvolune {
 class IAdModel;
 class IConfigModel;
 class IDataModel;
+class IRunModel;
 class IUsrDataModel;
 class ShopItems;
 struct ItemData;
@@ -48,6 +49,7 @@ class UnlockActions : public Owner {
  private:
   void Grant(const ItemData& item);
   void AdRewarded(std::string id);
+  Ref<Canvas> OverMenuBar(Ref<Canvas> host) const;
 
   const ShopPolicy& _policy;
   ShopItems& _items;
@@ -55,6 +57,7 @@ class UnlockActions : public Owner {
   Inject<IAdModel> adModel;
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
+  Inject<IRunModel> runModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<PlayAdSignal> playAd;
   Inject<PopSignal> popSignal;

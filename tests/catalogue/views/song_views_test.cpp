@@ -245,9 +245,8 @@ TEST_F(SongCellsTest, EachLockShowsItsWayInAndPlayingAndBuyingReachTheMenu) {
   EXPECT_TRUE(shown(4, "COABuyPlayBtn") && shown(4, "COAAdPlayBtn"));
   EXPECT_TRUE(shown(5, "TreasurePlayBtn"));
   // The story's song leads to the story page, where a chapter wins it.
-  EXPECT_TRUE(shown(6, "LockAreaImg") && shown(6, "StoryPlayBtn") && !shown(6, "WonElsewhereText"));
-  EXPECT_TRUE(shown(7, "LockAreaImg") && shown(7, "VipImg") && !shown(7, "WonElsewhereText"));
-  EXPECT_FALSE(shown(2, "WonElsewhereText"));
+  EXPECT_TRUE(shown(6, "LockAreaImg") && shown(6, "StoryPlayBtn"));
+  EXPECT_TRUE(shown(7, "LockAreaImg") && shown(7, "VipImg"));
   EXPECT_TRUE(shown(1, "HeartImg") && !shown(0, "HeartImg"));
 
   const Heard played(Get<DynamicLevelPlaySignal>());

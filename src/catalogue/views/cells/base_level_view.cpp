@@ -167,7 +167,6 @@ void BaseLevelView::HideLockDisplay() {
     each->SetActive(false);
   }
   _themeTitleText->SetActive(false);
-  _wonElsewhereText->SetActive(false);
 }
 
 void BaseLevelView::SetLockState(bool dataLocked, bool subscribeVip) {
@@ -205,13 +204,6 @@ void BaseLevelView::ShowLockDisplay() {
   _bpIapPlayBtn->SetActive(shown.bpIap);
   _bpFreePlayBtn->SetActive(shown.bpFree);
   _slotMachinePlayBtn->SetActive(shown.slotMachine);
-  // A way whose screen the game doesn't have yet leaves no button: the cell says where the song is won instead.
-  const auto entry = lastItem ? lastItem->Content : nullptr;
-  const char* elsewhere = entry ? WonElsewhereTerm(entry->unlock) : nullptr;
-  if (!shown.playable && !shown.giftOver && !shown.seasonOver && elsewhere) {
-    _wonElsewhereText->SetText(Translate(elsewhere));
-    _wonElsewhereText->SetActive(true);
-  }
   if (shown.counter) _adCounter->SetActive(true);
   if (shown.coaAd) SetNewCALockUI();
   ActiveChristmasEffectBtn(_christmas);

@@ -186,7 +186,6 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   BIND_VIEW("BuyPlayBtnPriceText") Ref<Text> _buyPriceText;
   BIND_VIEW("COAPriceText") Ref<Text> _coaPriceText;
   BIND_VIEW("ThemeTitleText") Ref<Text> _themeTitleText;
-  BIND_VIEW("WonElsewhereText") Ref<Text> _wonElsewhereText;
   BIND_VIEW("BpThemeTitleText") Ref<Object> _bpThemeTitleText;
   BIND_VIEW("LoadingText") Ref<Text> _loadingText;
   BIND_VIEW("COAAdPlayItem") Ref<Object> _adCounter;

@@ -4,36 +4,19 @@
 
 namespace marvolune {
 
-bool UnlockWayOpens(Unlock) {
-  // Every way in has its screen in this build.
-  return true;
-}
-
 bool CellOffersWayIn(Unlock unlock) {
   switch (unlock) {
     case Unlock::Default:
     case Unlock::Coin:
     case Unlock::Ad:
     case Unlock::CoinOrAd:
-    case Unlock::Songbox: return true;
+    case Unlock::Songbox:
     case Unlock::Gift:
     case Unlock::BattlePass:
     case Unlock::BattlePassFree:
-    case Unlock::SlotMachine: return UnlockWayOpens(unlock);
+    case Unlock::SlotMachine: return true;
     // Its cell leads to the story page, where a chapter wins it: not a way in of the cell's own.
     default: return false;
-  }
-}
-
-const char* WonElsewhereTerm(Unlock unlock) {
-  if (UnlockWayOpens(unlock)) return nullptr;
-  switch (unlock) {
-    case Unlock::Gift: return "Leveltem/WonInGift";
-    case Unlock::BattlePass:
-    case Unlock::BattlePassFree: return "Leveltem/WonInBattlePass";
-    case Unlock::SlotMachine: return "Leveltem/WonInSlotMachine";
-    case Unlock::Story: return "Leveltem/WonInStory";
-    default: return nullptr;
   }
 }
 

@@ -32,12 +32,8 @@ struct LockDisplay {
 
 LockDisplay DecideLockDisplay(const LockInputs& in);
 
-// Whether the game has the screen behind an unlock way's button yet. A way without one shows its lock alone.
-bool UnlockWayOpens(Unlock unlock);
-// Whether a locked song's cell offers a way in that the game can take now: a song of any other kind waits for a
-// screen that isn't made yet, or shows its lock alone.
+// Whether a locked song's cell offers a way in of its own: a song of any other kind shows its lock alone, or leads
+// to the page where it is won.
 bool CellOffersWayIn(Unlock unlock);
-// What a locked song whose way has no screen yet says in the button's place: where it is won. Null for the others.
-const char* WonElsewhereTerm(Unlock unlock);
 
 }  // namespace marvolune

@@ -148,8 +148,7 @@ Node SongRow(float height) {
 
   Node notes =
       Node("Notes", {Label("ThemeTitleText", {}, type::kNote.Right().Wrapped()).Stretch(),
-                     Label("BpThemeTitleText", Term("Leveltem/SeasonOver"), type::kNote.Right().Wrapped()).Stretch(),
-                     Label("WonElsewhereText", {}, type::kNote.Right().Wrapped()).Stretch()})
+                     Label("BpThemeTitleText", Term("Leveltem/SeasonOver"), type::kNote.Right().Wrapped()).Stretch()})
           .Size(kActionWidth, size::kControlS)
           .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 
