@@ -69,19 +69,6 @@ const std::map<Unlock, const char*> kPanelNames{
     {Unlock::BeginnerPack, "BeginnerPackBtn"},
 };
 
-// The small mark on a cell that says how its item is won.
-const std::map<Unlock, std::vector<const char*>> kCellLogos{
-    {Unlock::Coin, {"CoinLogo"}},
-    {Unlock::Ad, {"PlayADLogoRight"}},
-    {Unlock::CoinOrAd, {"PlayADLogoLeft", "CoinLogo"}},
-    {Unlock::Gift, {"GiftLogo"}},
-    {Unlock::Free, {"FreeLogo"}},
-    {Unlock::SlotMachine, {"SlotMachineLogo"}},
-    {Unlock::BeginnerPack, {"GiftLogo"}},
-};
-constexpr const char* kLogoNames[] = {"CoinLogo", "PlayADLogoRight", "PlayADLogoLeft",
-                                      "FreeLogo", "GiftLogo",        "SlotMachineLogo"};
-
 // The popups that the panels of the other kinds open, each made by another part of the game.
 const char* PanelPopup(Unlock kind) {
   switch (kind) {
@@ -100,7 +87,7 @@ const char* PanelPopup(Unlock kind) {
 
 void ShopTabView::Init() {
   BINDER_PROLOGUE();
-  _gridItem->SetActive(false);
+  grid.Attach(_gridList, _gridContent, _gridItem);
   for (const auto& [kind, name] : kPanelNames) _panels[kind] = _btnArea->FindBelow(name);
   Listen(_equipBtn->onClick, [this] { Press(equipSignal); });
   Listen(_coinBtn->onClick, [this] { Press(buyCoinSignal); });
@@ -134,88 +121,6 @@ void ShopTabView::TabClose() {
   if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->OnlyShownPreviewDraws(false);
   object.SetActive(false);
   closeSignal.Dispatch();
-}
-
-void ShopTabView::BuildGrid(const std::vector<std::shared_ptr<ItemData>>& items) {
-  _cells.clear();
-  for (const Ref<Object>& old : _gridContent->Children()) old->Destroy();
-  if (const Ref<GridLayout> layout = _gridContent->Get<GridLayout>()) {
-    layout->columns = std::max(1, static_cast<int>(std::ceil(items.size() / double(ShopLayout::kGridRows))));
-  }
-  for (const std::shared_ptr<ItemData>& item : items) {
-    const Ref<Object> made = _gridItem->Clone(_gridContent);
-    made->SetActive(true);
-    made->name = "Cell";
-    Cell cell{.object = made,
-              .lockMask = made->FindBelow("GridUnlockBG"),
-              .checkFrame = made->FindBelow("GridCheckFrame"),
-              .checkLogo = made->FindBelow("GridCheckLogo"),
-              .freeCoin = made->FindBelow("FreeCoinBtn"),
-              .coinNumber = made->FindBelow("Coinnumbertext"),
-              .picture = made->GetBelow<Image>("WeaponImage")};
-    cell.freeCoin->SetActive(false);
-    cell.coinNumber->SetActive(false);
-    // Its corner of the cell only: a press at the cell's middle still chooses the item.
-    for (const Ref<Graphic>& graphic : cell.freeCoin->GetAllBelow<Graphic>()) graphic->raycastMargin = 0;
-    if (const Ref<Button> coins = cell.freeCoin->Get<Button>()) {
-      const Ref<Object> from = made, button = cell.freeCoin, number = cell.coinNumber;
-      Listen(coins->onClick, [this, from, button, number] {
-        number->SetActive(true);
-        button->SetActive(false);
-        dailyCoinSignal.Dispatch(from);
-      });
-    }
-    for (const char* logo : kLogoNames) cell.logos[logo] = made->FindBelow(logo);
-    cell.checkFrame->SetActive(false);
-    cell.checkLogo->SetActive(false);
-    const std::string id = item->id;
-    if (const Ref<Button> press = made->Get<Button>())
-      Listen(press->onClick, [this, id] { showItemSignal.Dispatch(id); });
-    _cells[id] = std::move(cell);
-  }
-}
-
-void ShopTabView::MarkCell(const std::string& id, bool owned, Unlock kind) {
-  const auto cell = _cells.find(id);
-  if (cell == _cells.end()) return;  // blocked or retired: it has no cell
-  cell->second.lockMask->SetActive(!owned);
-  for (auto& [name, logo] : cell->second.logos) logo->SetActive(false);
-  if (owned) return;
-  if (const auto logos = kCellLogos.find(kind); logos != kCellLogos.end()) {
-    for (const char* name : logos->second) cell->second.logos[name]->SetActive(true);
-  }
-}
-
-void ShopTabView::UpdateDailyCoin(const std::string& id, bool show) {
-  for (auto& [cellId, cell] : _cells) {
-    cell.freeCoin->SetActive(show && cellId == id);
-    if (show && cellId == id) cell.coinNumber->SetActive(false);
-  }
-}
-
-void ShopTabView::SetCellPicture(const std::string& id, std::shared_ptr<Sprite> picture) {
-  const auto cell = _cells.find(id);
-  if (cell == _cells.end()) return;
-  cell->second.picture->SetEnabled(picture != nullptr);
-  cell->second.picture->sprite = std::move(picture);
-}
-
-void ShopTabView::MoveCheckFrame(const std::string& id) {
-  for (auto& [cellId, cell] : _cells) cell.checkFrame->SetActive(cellId == id);
-}
-
-void ShopTabView::MoveCheckLogo(const std::string& id) {
-  for (auto& [cellId, cell] : _cells) cell.checkLogo->SetActive(cellId == id);
-}
-
-void ShopTabView::ScrollTo(const std::string& id, float seconds) {
-  const auto cell = _cells.find(id);
-  if (cell == _cells.end() || _cells.empty()) return;
-  const Ref<Object> first = _gridContent->ChildCount() > 0 ? Ref<Object>(_gridContent->Child(0)) : nullptr;
-  if (!first) return;
-  const float offset = cell->second.object->Rectangle().AnchoredPosition().x - first->Rectangle().AnchoredPosition().x;
-  const float target = -ShopLayout::ScrollTarget(offset, _grid->content->Size().x, _grid->object.Rectangle().Size().x);
-  _grid->ScrollTo(-target, seconds);
 }
 
 void ShopTabView::ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned) {
@@ -285,7 +190,7 @@ void ShopTabView::PlayTakeOut(Ref<Object> model, const ItemData& item) {
   if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Play(std::move(model), item);
 }
 
-float ShopTabView::GridTop() const { return _grid->object.Rectangle().WorldRect().Max().y; }
+float ShopTabView::GridTop() const { return _gridList->object.Rectangle().WorldRect().Max().y; }
 
 // The mediator.
 
@@ -298,9 +203,9 @@ void ShopTabMediator::OnRegister() {
   _actions = std::make_unique<UnlockActions>(*this, *_policy, *_items);
   view->Init();
   _builtLanguage = dataModel->CurLang();
-  view->BuildGrid(_items->Listed());
+  view->grid.Build(_items->Listed());
   MarkGrid();
-  Listen(view->showItemSignal, &ShopTabMediator::Select);
+  Listen(view->grid.pressed, &ShopTabMediator::Select);
   Listen(view->equipSignal, &ShopTabMediator::Equip);
   Listen(view->buyCoinSignal,
          [this](const std::string& id) { _actions->BuyByCoin(id, view->object.GetAbove<Canvas>()); });
@@ -314,7 +219,7 @@ void ShopTabMediator::OnRegister() {
   Listen(_actions->granted, &ShopTabMediator::Granted);
   Listen(_actions->adWatched, [this](const std::string& id) { ShowItem(id); });
   Listen(*redDots, &ShopTabMediator::RedDot);
-  Listen(view->dailyCoinSignal, &ShopTabMediator::DailyCoin);
+  Listen(view->grid.dailyCoin, &ShopTabMediator::DailyCoin);
   if (_policy->item == PassRewardType::Weapon) {
     Listen(*jumpToWeapon, [this](const std::string& id) { StartRoutine(JumpTo(id)); });
   }
@@ -333,8 +238,8 @@ void ShopTabMediator::RebuildForLanguage() {
   const Lang language = dataModel->CurLang();
   if (language == _builtLanguage) return;
   _builtLanguage = language;
-  view->BuildGrid(_items->Listed());
-  if (!_dailyCoinItem.empty()) view->UpdateDailyCoin(_dailyCoinItem, true);
+  view->grid.Build(_items->Listed());
+  if (!_dailyCoinItem.empty()) view->grid.ShowDailyCoin(_dailyCoinItem, true);
 }
 
 // The day's coins stand on one locked item, chosen when they are first announced; once taken, they go.
@@ -342,7 +247,7 @@ void ShopTabMediator::RedDot(int, int place, bool show) {
   if (place != RedDotConfig::WeaponStoreCoin) return;
   if (!show) {
     _dailyCoinItem.clear();
-    return view->UpdateDailyCoin({}, false);
+    return view->grid.ShowDailyCoin({}, false);
   }
   if (_dailyCoinPlaced) return;
   _dailyCoinPlaced = true;
@@ -352,7 +257,7 @@ void ShopTabMediator::RedDot(int, int place, bool show) {
   constexpr int64_t kSecondsADay = 24 * 60 * 60;
   const int64_t day = (RealTime::GetRealDateTime().Date() - DateTime::UnixEpoch()).WholeSeconds() / kSecondsADay;
   _dailyCoinItem = candidates[static_cast<size_t>(day) % candidates.size()];
-  view->UpdateDailyCoin(_dailyCoinItem, true);
+  view->grid.ShowDailyCoin(_dailyCoinItem, true);
 }
 
 void ShopTabMediator::DailyCoin(Ref<Object> cell) {
@@ -369,11 +274,11 @@ void ShopTabMediator::Refresh() {
   std::string equipped = _items->Equipped();
   const std::vector<std::shared_ptr<ItemData>> listed = _items->Listed();
   if (!_items->Find(equipped) && !listed.empty()) equipped = listed.front()->id;
-  view->ScrollTo(equipped, kSlideSeconds);
-  view->MoveCheckLogo(_items->Equipped());
+  view->grid.ScrollTo(equipped, kSlideSeconds);
+  view->grid.MoveCheckLogo(_items->Equipped());
   // Unlike a press, this selection neither holds the grid's presses back nor dresses the runner.
   if (_items->Find(equipped)) {
-    view->MoveCheckFrame(equipped);
+    view->grid.MoveCheckFrame(equipped);
     view->currentShowID = equipped;
     StartRoutine(ApplySelection(equipped));
   }
@@ -381,7 +286,7 @@ void ShopTabMediator::Refresh() {
 
 void ShopTabMediator::MarkGrid() {
   for (const std::shared_ptr<ItemData>& item : _items->Listed()) {
-    view->MarkCell(item->id, _items->Owned(item->id), item->unlock);
+    view->grid.Mark(item->id, _items->Owned(item->id), item->unlock);
     usrDataModel->UsrShopBuyCount[item->id];  // an entry for each listed item, 0 at first
   }
   LoadPictures();
@@ -393,7 +298,7 @@ void ShopTabMediator::LoadPictures() {
   if (!pictures) return;
   // The bare head has a drawn picture of its own, the sign for no hat, as its model is empty.
   for (const std::shared_ptr<ItemData>& item : _items->Listed())
-    view->SetCellPicture(item->id, pictures->GetSprite(item->id));
+    view->grid.SetPicture(item->id, pictures->GetSprite(item->id));
 }
 
 void ShopTabMediator::ShowItem(const std::string& id) {
@@ -413,7 +318,7 @@ void ShopTabMediator::ShowItem(const std::string& id) {
 void ShopTabMediator::Select(std::string id) {
   if (_selecting || !_items->Find(id)) return;
   Log("qwv select {}", id);
-  view->MoveCheckFrame(id);
+  view->grid.MoveCheckFrame(id);
   if (_policy->item == PassRewardType::Weapon) {
     switchWeapon->Dispatch(id);
   } else {
@@ -437,7 +342,7 @@ void ShopTabMediator::Equip(const std::string& id) {
   if (!_items->Equip(id)) return;
   _backFromPop = false;
   if (_policy->item == PassRewardType::Weapon) syncUsrData->Dispatch();
-  view->MoveCheckLogo(id);
+  view->grid.MoveCheckLogo(id);
   ShowItem(id);
   TakeOutWeapon(id);
   if (_policy->equipSound) audioInject->Dispatch({.Path = kEquipSound, .OneShot = true});
@@ -446,10 +351,10 @@ void ShopTabMediator::Equip(const std::string& id) {
 void ShopTabMediator::Granted(const std::string& id) {
   const std::shared_ptr<ItemData> item = _items->Find(id);
   if (!item) return;
-  view->MarkCell(id, true, item->unlock);
+  view->grid.Mark(id, true, item->unlock);
   coinUpdate->Dispatch();
   if (_items->Equip(id)) {
-    view->MoveCheckLogo(id);
+    view->grid.MoveCheckLogo(id);
     // A weapon the follow portal or a code gave has been shown by its popup already.
     if (!_backFromPop) TakeOutWeapon(id);
   }
@@ -511,7 +416,7 @@ void ShopTabMediator::TurnPreview() {
 
 Routine ShopTabMediator::JumpTo(std::string id) {
   co_await Seconds(0.5);
-  view->ScrollTo(id, kSlideSeconds);
+  view->grid.ScrollTo(id, kSlideSeconds);
   Select(id);
 }
 
@@ -523,31 +428,6 @@ namespace {
 using namespace kit;
 constexpr float kCellSide = 160;
 constexpr float kPreviewSide = 280;
-
-Node CellLogo(const char* name, marvolune::Icon icon, Vec2 corner) {
-  return kit::Icon(name, icon, size::kIconS).Anchor(corner, {corner.x > 0.5f ? -space::kXs : space::kXs, -space::kXs});
-}
-
-// One cell of the grid: the item's picture, dimmed while it isn't owned, with the mark of how it is won.
-Node GridCell() {
-  const Color dim = color::kNight.WithAlpha(0.55f);
-  Node cell = Node("GridPrefab", {Picture("WeaponImage").Stretch(Insets::All(space::kXs)),
-                                  Shape("GridUnlockBG", surface::Flat(dim)).Stretch(),
-                                  CellLogo("CoinLogo", marvolune::Icon::Coin, anchor::kTopRight),
-                                  CellLogo("PlayADLogoRight", marvolune::Icon::Ad, anchor::kTopRight),
-                                  CellLogo("PlayADLogoLeft", marvolune::Icon::Ad, anchor::kTopLeft),
-                                  CellLogo("FreeLogo", marvolune::Icon::Heart, anchor::kTopRight),
-                                  CellLogo("GiftLogo", marvolune::Icon::Gift, anchor::kTopRight),
-                                  CellLogo("SlotMachineLogo", marvolune::Icon::Dice, anchor::kTopRight),
-                                  Shape("GridCheckFrame", surface::Neon(color::kCyan, radius::kM)).Stretch(),
-                                  kit::Icon("GridCheckLogo", marvolune::Icon::Check, size::kIconS, color::kCyan)
-                                      .Anchor(anchor::kBottomRight, {-space::kXs, space::kXs}),
-                                  Label("Coinnumbertext", Words::Name("+50")).Anchor(anchor::kCentre),
-                                  IconButton("FreeCoinBtn", marvolune::Icon::Coin, Tone::Reward, Scale::Small)
-                                      .Anchor(anchor::kBottomLeft, {0, 0})})
-                  .Size(kCellSide, kCellSide);
-  return Pressable(On(surface::kWell, cell));
-}
 
 // What stands beside the preview: one of these shows at a time.
 Node ButtonArea() {
@@ -594,7 +474,7 @@ Node ShopTabTemplate(ShopHost host) {
   Node grid = Grid("Cells", ShopLayout::kVisibleColumns, Vec2(kCellSide), {}, space::kS);
   Node gridList = ScrollRow("GridList", {grid}).Height(2 * kCellSide + 3 * space::kS);
   return Layer(host == ShopHost::WeaponTab ? "WeaponPage" : "DecorationPage",
-               {Column({GrowDown(show), gridList}, {.gap = space::kS}).Stretch(), GridCell().Inactive()})
+               {Column({GrowDown(show), gridList}, {.gap = space::kS}).Stretch(), ShopGridCell(kCellSide).Inactive()})
       .With<ShopTabView>([host](ShopTabView& tab) { tab.host = host; });
 }
 

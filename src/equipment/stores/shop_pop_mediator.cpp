@@ -69,10 +69,10 @@ void ShopPopMediator::OnRegister() {
   view->Init();
   view->UseLayout(runModel->CurScene() == GameScene::Game);
   view->currentShowID = _items->Equipped();
-  view->BuildGrid(_items->Listed());
+  view->grid.Build(_items->Listed());
   MarkGrid();
 
-  Listen(view->showItemSignal, &ShopPopMediator::Select);
+  Listen(view->grid.pressed, &ShopPopMediator::Select);
   Listen(view->equipSignal, &ShopPopMediator::Equip);
   Listen(view->buyCoinSignal, [this](const std::string& id) { _actions->BuyByCoin(id, view->HostCanvas()); });
   Listen(view->buyADSignal, [this](const std::string& id) { _actions->BuyByAd(id, view->HostCanvas()); });
@@ -85,7 +85,7 @@ void ShopPopMediator::OnRegister() {
          [this](const std::string&) { _actions->OpenIfExists(kSlotMachine, view->HostCanvas()); });
   Listen(view->beginnerPackSignal,
          [this](const std::string&) { _actions->OpenIfExists(kBeginnerPack, view->HostCanvas()); });
-  Listen(view->dailyCoinSignal, &ShopPopMediator::DailyCoin);
+  Listen(view->grid.dailyCoin, &ShopPopMediator::DailyCoin);
   Listen(view->closeSignal, &ShopPopMediator::ClosePop);
   Listen(_actions->granted, &ShopPopMediator::Granted);
   Listen(_actions->adWatched, [this](const std::string& id) { ShowPanels(id); });
@@ -110,17 +110,17 @@ void ShopPopMediator::MarkGrid() {
   const std::shared_ptr<ModelImgeUsing> baked = ResFinder::modelImgeUsing();
   const Ref<LoadMono> previews = LoadMono::Instance();
   for (const std::shared_ptr<ItemData>& item : _items->Listed()) {
-    if (!view->HasCell(item->id)) continue;
+    if (!view->grid.Has(item->id)) continue;
     TexturePtr picture = baked ? baked->GetTexture(item->id) : nullptr;
     if (!picture && previews) picture = previews->GetGoAndTexture(*item)->Item3();
-    view->SetCellPicture(item->id, picture);
+    view->grid.SetPicture(item->id, picture);
     const bool owned = _items->Owned(item->id);
-    view->MarkCell(item->id, owned, item->unlock);
+    view->grid.Mark(item->id, owned, item->unlock);
     usrDataModel->UsrShopBuyCount[item->id];  // an entry for each listed item, 0 at first
   }
-  view->MoveCheckLogo(equipped);
-  if (view->HasCell(equipped)) {
-    view->MoveCheckFrame(equipped);
+  view->grid.MoveCheckLogo(equipped);
+  if (view->grid.Has(equipped)) {
+    view->grid.MoveCheckFrame(equipped);
     StartRoutine(ScrollToEquipped());
     StartPreview(equipped);
     ShowPanels(equipped);
@@ -133,7 +133,7 @@ void ShopPopMediator::MarkGrid() {
 // A frame later, once the grid has laid out its cells.
 Routine ShopPopMediator::ScrollToEquipped() {
   co_await NextFrame();
-  view->ScrollTo(_items->Equipped());
+  view->grid.ScrollTo(_items->Equipped(), ShopPopView::kSlideSeconds);
 }
 
 // Returns at once: the picture follows when the model has loaded, and the previews settle in the order asked.
@@ -160,7 +160,7 @@ void ShopPopMediator::Select(std::string id) {
   } else if (const GiftPtr offer = _offers.TakeAutoOffer(id)) {
     giftModel->OpenGiftPop(offer, false, view->HostCanvas());
   }
-  view->MoveCheckFrame(id);
+  view->grid.MoveCheckFrame(id);
   if (Weapons()) {
     switchWeapon->Dispatch(id);
   } else {
@@ -228,7 +228,7 @@ void ShopPopMediator::Equip(const std::string& id, bool fromBuy, bool isFree) {
   }
   view->ShowEquipped(true);
   view->ShowLimitInfo(std::nullopt);
-  view->MoveCheckLogo(id);
+  view->grid.MoveCheckLogo(id);
   if (Weapons() && !view->InGame() && !_backFromPop) {
     const Ref<LoadMono> previews = LoadMono::Instance();
     const std::shared_ptr<ItemData> item = _items->Find(_currentId);
@@ -243,7 +243,7 @@ void ShopPopMediator::Equip(const std::string& id, bool fromBuy, bool isFree) {
 void ShopPopMediator::Granted(const std::string& id) {
   const std::shared_ptr<ItemData> item = _items->Find(id);
   if (!item) return;
-  view->MarkCell(id, true, item->unlock);
+  view->grid.Mark(id, true, item->unlock);
   view->SetPreviewTint(true);
   RefreshCoins();
   if (coinUpdate) coinUpdate->Dispatch();
@@ -317,10 +317,10 @@ void ShopPopMediator::ReCheckGift(GiftPtr offer) {
   if (!_items->Find(id)) return LogError("qwv no item {}", id);
   RefreshCoins();
   const std::shared_ptr<ItemData> item = _items->Find(id);
-  view->MarkCell(id, _items->Owned(id), item->unlock);
+  view->grid.Mark(id, _items->Owned(id), item->unlock);
   if (Weapons() && !offer->weapon2.empty()) {
     if (const std::shared_ptr<ItemData> second = _items->Find(offer->weapon2)) {
-      view->MarkCell(second->id, _items->Owned(second->id), second->unlock);
+      view->grid.Mark(second->id, _items->Owned(second->id), second->unlock);
     }
   }
   if (!_items->Owned(id)) {
@@ -344,7 +344,7 @@ void ShopPopMediator::PickDailyCoin() {
 void ShopPopMediator::RedDot(int, int place, bool show) {
   if (place != RedDotConfig::WeaponStoreCoin) return;
   if (!Weapons()) PickDailyCoin();  // the head-decoration store moves it at every word of the badge
-  view->UpdateDailyCoin(_dailyCoinId, show);
+  view->grid.ShowDailyCoin(_dailyCoinId, show);
   RefreshCoins();
 }
 
@@ -362,7 +362,7 @@ void ShopPopMediator::DailyCoin(Ref<Object>) {
 // A tester's short cut: the day's coins on a random item still to be won, while debug mode is on.
 void ShopPopMediator::ShowDailyCoinOnRandomItem() {
   PickDailyCoin();
-  view->UpdateDailyCoin(_dailyCoinId, true);
+  view->grid.ShowDailyCoin(_dailyCoinId, true);
 }
 
 // The other ways of unlocking.

@@ -29,31 +29,6 @@ Node FromEnd(Node node, float bottom) {
 // A part at the start of the line, which comes in from before it; `top` is from the panel's top when negative.
 Node FromStart(Node node, Vec2 corner, float y) { return node.Width(kSideWidth).Anchor(corner, {kEdge - kOut, y}); }
 
-Node CellLogo(const char* name, marvolune::Icon icon, Vec2 corner) {
-  return kit::Icon(name, icon, size::kIconS).Anchor(corner, {corner.x > 0.5f ? -space::kXs : space::kXs, -space::kXs});
-}
-
-// One cell: the item's picture, dimmed while it isn't owned, with the mark of how it is won.
-Node GridCell() {
-  const Color dim = color::kNight.WithAlpha(0.55f);
-  Node cell = Node("GridPrefab", {Picture("WeaponImage").Stretch(Insets::All(space::kXs)),
-                                  Shape("GridUnlockBG", surface::Flat(dim)).Stretch(),
-                                  CellLogo("CoinLogo", marvolune::Icon::Coin, anchor::kTopRight),
-                                  CellLogo("PlayADLogoRight", marvolune::Icon::Ad, anchor::kTopRight),
-                                  CellLogo("PlayADLogoLeft", marvolune::Icon::Ad, anchor::kTopLeft),
-                                  CellLogo("FreeLogo", marvolune::Icon::Heart, anchor::kTopRight),
-                                  CellLogo("GiftLogo", marvolune::Icon::Gift, anchor::kTopRight),
-                                  CellLogo("SlotMachineLogo", marvolune::Icon::Dice, anchor::kTopRight),
-                                  Shape("GridCheckFrame", surface::Neon(color::kCyan, radius::kM)).Stretch(),
-                                  kit::Icon("GridCheckLogo", marvolune::Icon::Check, size::kIconS, color::kCyan)
-                                      .Anchor(anchor::kBottomRight, {-space::kXs, space::kXs}),
-                                  Label("Coinnumbertext", Words::Name("+50")).Anchor(anchor::kCentre),
-                                  IconButton("FreeCoinBtn", marvolune::Icon::Coin, Tone::Reward, Scale::Small)
-                                      .Anchor(anchor::kBottomLeft, {0, 0})})
-                  .Size(kCellSide, kCellSide);
-  return Pressable(On(surface::kWell, cell));
-}
-
 Node GridList(const char* listName) {
   Node grid = Grid("Cells", ShopLayout::kVisibleColumns, Vec2(kCellSide), {}, space::kS);
   return Node(listName, {Shape("GridBg", surface::kPanel).Stretch(Insets::All(-space::kXs)),
@@ -160,7 +135,7 @@ Node ShopPopTemplate(const char* rootName, const char* gridName, bool decoration
   Node root = Layer(rootName, {Backdrop("Bg"), GridList(gridName), Layer("ShowPanel", std::move(menu)),
                                Layer("ShowPanelInGame", Details(true, decorations)).With<CanvasGroup>().Inactive(),
                                CloseButton().Anchor(anchor::kTopLeft, {kEdge, -kEdge}), closeInGame, wallet, coinInGame,
-                               GridCell().Inactive(), Layer("coinflyUIEffect")});
+                               ShopGridCell(kCellSide).Inactive(), Layer("coinflyUIEffect")});
   // Its parts stand where their anchors put them: in a language read from the right they change sides.
   return Mirrored(root.With<Image>([](Image& ground) { ground.color = color::kGround; }));
 }
