@@ -28,6 +28,7 @@
 #include "equipment/preview/load_mono.h"
 #include "equipment/shop/ad_progress.h"
 #include "equipment/shop/daily_coin.h"
+#include "equipment/shop/shop_core.h"
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/shop_layout.h"
 #include "equipment/shop/take_out.h"
@@ -197,30 +198,28 @@ float ShopTabView::GridTop() const { return _gridList->object.Rectangle().WorldR
 ShopTabMediator::~ShopTabMediator() = default;
 
 void ShopTabMediator::OnRegister() {
-  _policy = &PolicyOf(view->host);
-  _items = _policy->item == PassRewardType::Weapon ? WeaponItems(*storeModel, *usrDataModel, *dataModel)
-                                                   : DecorationItems(*assemblyModel, *usrDataModel, *dataModel);
-  _actions = std::make_unique<UnlockActions>(*this, *_policy, *_items);
+  _core = std::make_unique<ShopCore>(*this, view->host);
   view->Init();
   _builtLanguage = dataModel->CurLang();
-  view->grid.Build(_items->Listed());
+  view->grid.Build(_core->items->Listed());
   MarkGrid();
   Listen(view->grid.pressed, &ShopTabMediator::Select);
   Listen(view->equipSignal, &ShopTabMediator::Equip);
   Listen(view->buyCoinSignal,
-         [this](const std::string& id) { _actions->BuyByCoin(id, view->object.GetAbove<Canvas>()); });
-  Listen(view->buyADSignal, [this](const std::string& id) { _actions->BuyByAd(id, view->object.GetAbove<Canvas>()); });
-  Listen(view->redeemSignal, [this](const std::string&) { _actions->OpenRedeemGuide(); });
+         [this](const std::string& id) { _core->actions.BuyByCoin(id, view->object.GetAbove<Canvas>()); });
+  Listen(view->buyADSignal,
+         [this](const std::string& id) { _core->actions.BuyByAd(id, view->object.GetAbove<Canvas>()); });
+  Listen(view->redeemSignal, [this](const std::string&) { _core->actions.OpenRedeemGuide(); });
   Listen(view->panelSignal, &ShopTabMediator::PressPanel);
   Listen(view->followPortalSignal, &ShopTabMediator::PopFollowPortal);
   Listen(*redeemReward, &ShopTabMediator::OnRedeemSuccessAndClose);
   Listen(view->postShowSignal, &ShopTabMediator::TabShow);
   Listen(view->closeSignal, [this] { _selecting = false; });
-  Listen(_actions->granted, &ShopTabMediator::Granted);
-  Listen(_actions->adWatched, [this](const std::string& id) { ShowItem(id); });
+  Listen(_core->actions.granted, &ShopTabMediator::Granted);
+  Listen(_core->actions.adWatched, [this](const std::string& id) { ShowItem(id); });
   Listen(*redDots, &ShopTabMediator::RedDot);
   Listen(view->grid.dailyCoin, &ShopTabMediator::DailyCoin);
-  if (_policy->item == PassRewardType::Weapon) {
+  if (_core->policy.item == PassRewardType::Weapon) {
     Listen(*jumpToWeapon, [this](const std::string& id) { StartRoutine(JumpTo(id)); });
   }
   Refresh();
@@ -238,7 +237,7 @@ void ShopTabMediator::RebuildForLanguage() {
   const Lang language = dataModel->CurLang();
   if (language == _builtLanguage) return;
   _builtLanguage = language;
-  view->grid.Build(_items->Listed());
+  view->grid.Build(_core->items->Listed());
   if (!_dailyCoinItem.empty()) view->grid.ShowDailyCoin(_dailyCoinItem, true);
 }
 
@@ -251,7 +250,7 @@ void ShopTabMediator::RedDot(int, int place, bool show) {
   }
   if (_dailyCoinPlaced) return;
   _dailyCoinPlaced = true;
-  const std::vector<std::string> candidates = DailyCoinCandidates(*_items);
+  const std::vector<std::string> candidates = DailyCoinCandidates(*_core->items);
   if (candidates.empty()) return;
   // The day decides, so that the coins stand on one item all day, and no other draw of the game is disturbed.
   constexpr int64_t kSecondsADay = 24 * 60 * 60;
@@ -271,13 +270,13 @@ void ShopTabMediator::DailyCoin(Ref<Object> cell) {
 void ShopTabMediator::Refresh() {
   _selecting = false;
   MarkGrid();
-  std::string equipped = _items->Equipped();
-  const std::vector<std::shared_ptr<ItemData>> listed = _items->Listed();
-  if (!_items->Find(equipped) && !listed.empty()) equipped = listed.front()->id;
+  std::string equipped = _core->items->Equipped();
+  const std::vector<std::shared_ptr<ItemData>> listed = _core->items->Listed();
+  if (!_core->items->Find(equipped) && !listed.empty()) equipped = listed.front()->id;
   view->grid.ScrollTo(equipped, kSlideSeconds);
-  view->grid.MoveCheckLogo(_items->Equipped());
+  view->grid.MoveCheckLogo(_core->items->Equipped());
   // Unlike a press, this selection neither holds the grid's presses back nor dresses the runner.
-  if (_items->Find(equipped)) {
+  if (_core->items->Find(equipped)) {
     view->grid.MoveCheckFrame(equipped);
     view->currentShowID = equipped;
     StartRoutine(ApplySelection(equipped));
@@ -285,10 +284,7 @@ void ShopTabMediator::Refresh() {
 }
 
 void ShopTabMediator::MarkGrid() {
-  for (const std::shared_ptr<ItemData>& item : _items->Listed()) {
-    view->grid.Mark(item->id, _items->Owned(item->id), item->unlock);
-    usrDataModel->UsrShopBuyCount[item->id];  // an entry for each listed item, 0 at first
-  }
+  _core->MarkCells(view->grid);
   LoadPictures();
 }
 
@@ -297,33 +293,27 @@ void ShopTabMediator::LoadPictures() {
   const std::shared_ptr<ModelImgeUsing> pictures = ResFinder::modelImgeUsing();
   if (!pictures) return;
   // The bare head has a drawn picture of its own, the sign for no hat, as its model is empty.
-  for (const std::shared_ptr<ItemData>& item : _items->Listed())
+  for (const std::shared_ptr<ItemData>& item : _core->items->Listed())
     view->grid.SetPicture(item->id, pictures->GetSprite(item->id));
 }
 
 void ShopTabMediator::ShowItem(const std::string& id) {
-  const std::shared_ptr<ItemData> item = _items->Find(id);
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
-  const bool owned = _items->Owned(id);
+  const bool owned = _core->items->Owned(id);
   const Ref<LoadMono> previews = LoadMono::Instance();
   view->ShowItem(*item, previews ? previews->ShowItemTexture(*item) : nullptr, owned);
-  PreviewedItem state{.owned = owned, .equipped = _items->Equipped() == id, .inGame = false};
+  PreviewedItem state{.owned = owned, .equipped = _core->items->Equipped() == id, .inGame = false};
   state.available = item->unlock != Unlock::BeginnerPack || dataModel->IsBeginnerPackEnable();
-  globalParameters->times = item->adTimes;
-  if (item->unlock == Unlock::Free) globalParameters->OfficialLink = RedeemSetting::OfficeLinkName(id);
-  const int watched = usrDataModel->UsrShopBuyCount[id];
-  view->ShowPanels(ChooseUnlockPanels(*_policy, *item, state), *item, AdProgressOf(watched, item->adTimes));
+  const AdProgress progress = _core->PreparePanelWords(*item);
+  view->ShowPanels(ChooseUnlockPanels(_core->policy, *item, state), *item, progress);
 }
 
 void ShopTabMediator::Select(std::string id) {
-  if (_selecting || !_items->Find(id)) return;
+  if (_selecting || !_core->items->Find(id)) return;
   Log("qwv select {}", id);
   view->grid.MoveCheckFrame(id);
-  if (_policy->item == PassRewardType::Weapon) {
-    switchWeapon->Dispatch(id);
-  } else {
-    selectDecoration->Dispatch(id);
-  }
+  _core->TryOn(id);
   _selecting = true;
   view->currentShowID = id;
   StartRoutine(ApplySelection(id));
@@ -339,21 +329,21 @@ Routine ShopTabMediator::ApplySelection(std::string id) {
 }
 
 void ShopTabMediator::Equip(const std::string& id) {
-  if (!_items->Equip(id)) return;
+  if (!_core->items->Equip(id)) return;
   _backFromPop = false;
-  if (_policy->item == PassRewardType::Weapon) syncUsrData->Dispatch();
+  if (_core->policy.item == PassRewardType::Weapon) syncUsrData->Dispatch();
   view->grid.MoveCheckLogo(id);
   ShowItem(id);
   TakeOutWeapon(id);
-  if (_policy->equipSound) audioInject->Dispatch({.Path = kEquipSound, .OneShot = true});
+  if (_core->policy.equipSound) audioInject->Dispatch({.Path = kEquipSound, .OneShot = true});
 }
 
 void ShopTabMediator::Granted(const std::string& id) {
-  const std::shared_ptr<ItemData> item = _items->Find(id);
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
   view->grid.Mark(id, true, item->unlock);
   coinUpdate->Dispatch();
-  if (_items->Equip(id)) {
+  if (_core->items->Equip(id)) {
     view->grid.MoveCheckLogo(id);
     // A weapon the follow portal or a code gave has been shown by its popup already.
     if (!_backFromPop) TakeOutWeapon(id);
@@ -364,54 +354,35 @@ void ShopTabMediator::Granted(const std::string& id) {
 
 // The portal shows the item on show and takes the code that the pages publish for it.
 void ShopTabMediator::PopFollowPortal() {
-  _actions->OpenFollowPortal(view->currentShowID, view->object.GetAbove<Canvas>());
+  _core->actions.OpenFollowPortal(view->currentShowID, view->object.GetAbove<Canvas>());
 }
 
 // The portal or a code has made the item the player's; it is put on at once, and its popup has shown it already.
 void ShopTabMediator::OnRedeemSuccessAndClose(const std::string& id, PassRewardType kind) {
-  if (kind != _policy->item || !_items->Find(id)) return;
+  if (kind != _core->policy.item || !_core->items->Find(id)) return;
   _backFromPop = true;
   Granted(id);
 }
 
 // Only while the page is shown, and only once the model is there to be drawn.
 void ShopTabMediator::TakeOutWeapon(const std::string& id) {
-  if (!_policy->takeOut || !view->object.ActiveInHierarchy()) return;
+  if (!_core->policy.takeOut || !view->object.ActiveInHierarchy()) return;
   const Ref<LoadMono> previews = LoadMono::Instance();
-  const std::shared_ptr<ItemData> item = _items->Find(id);
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (previews && item) view->PlayTakeOut(previews->CurrentShowObject(), *item);
 }
 
 void ShopTabMediator::PressPanel(const std::string& id) {
-  const std::shared_ptr<ItemData> item = _items->Find(id);
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
-  if (const char* popup = PanelPopup(item->unlock)) _actions->OpenIfExists(popup, view->object.GetAbove<Canvas>());
+  if (const char* popup = PanelPopup(item->unlock)) _core->actions.OpenIfExists(popup, view->object.GetAbove<Canvas>());
 }
 
 // The finger turns the preview while it moves above the grid; the turn grows with its distance from where it began
 // or last rested.
 void ShopTabMediator::Update() {
   if (!view->object.ActiveInHierarchy()) return;
-  TurnPreview();
-}
-
-void ShopTabMediator::TurnPreview() {
-  const Input& input = Input::Get();
-  if (!input.touch) {
-    _turning = false;
-    return;
-  }
-  if (input.Pressed()) _turning = input.position.y > view->GridTop();
-  if (!_turning) return;
-  if (input.Pressed() || *input.touch == TouchPhase::Stationary || input.Released()) {
-    _turnStart = input.position.x;
-    return;
-  }
-  const Ref<LoadMono> previews = LoadMono::Instance();
-  const Ref<Object> model = previews ? previews->CurrentShowObject() : nullptr;
-  if (!model) return;
-  const float degrees = -(input.position.x - _turnStart) * sessionModel->WeaponDragOffset;
-  model->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)) * model->LocalRotation());
+  _core->TurnPreview(view->GridTop());
 }
 
 Routine ShopTabMediator::JumpTo(std::string id) {

@@ -10,6 +10,7 @@
 #include "engine/locale/lang.h"
 #include "engine/scene/node.h"
 #include "equipment/gear/tab_content.h"
+#include "equipment/shop/shop_core.h"
 #include "equipment/shop/shop_grid.h"
 #include "equipment/shop/shop_policy.h"
 #include "equipment/shop/unlock_panels.h"
@@ -26,16 +27,8 @@ class Text;
 
 namespace marvolune {
 
-class IAdModel;
-class IAssemblyModel;
 class IDataModel;
-class IGlobalParametersModel;
-class ISessionModel;
-class IStoreModel;
-class IUsrDataModel;
 class IRedDotModel;
-class ShopItems;
-class UnlockActions;
 struct AdProgress;
 struct AudioInjectSignal;
 struct CoinFlySignal;
@@ -43,8 +36,6 @@ struct DispatchRedDotSignal;
 struct PopSignal;
 struct RedeemRewardSignal;
 struct ItemData;
-struct SelcetDecorationSignal;
-struct SwitchWeaponSignal;
 struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct WeaponStoreWeaponSignal;
@@ -132,23 +123,15 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   void PressPanel(const std::string& id);
   void PopFollowPortal();
   void OnRedeemSuccessAndClose(const std::string& id, PassRewardType kind);
-  void TurnPreview();
   void TakeOutWeapon(const std::string& id);
   void RedDot(int requestId, int place, bool show);
   void DailyCoin(Ref<Object> cell);
   Routine JumpTo(std::string id);
 
-  Inject<IStoreModel> storeModel;
-  Inject<ISessionModel> sessionModel;  // how far a drag turns the preview
-  Inject<IAssemblyModel> assemblyModel;
-  Inject<IUsrDataModel> usrDataModel;
   Inject<IDataModel> dataModel;
-  Inject<IGlobalParametersModel> globalParameters;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<AudioInjectSignal> audioInject;
   Inject<UsrCoinUpdateSignal> coinUpdate;
-  Inject<SwitchWeaponSignal> switchWeapon;
-  Inject<SelcetDecorationSignal> selectDecoration;
   Inject<WeaponStoreWeaponSignal> jumpToWeapon;
   Inject<IRedDotModel> redDotModel;
   Inject<DispatchRedDotSignal> redDots;
@@ -156,12 +139,8 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<PopSignal> popSignal;
   Inject<RedeemRewardSignal> redeemReward;
 
-  std::unique_ptr<ShopItems> _items;
-  std::unique_ptr<UnlockActions> _actions;
-  const ShopPolicy* _policy = nullptr;
-  bool _selecting = false;  // a selection is being applied; presses on cells wait for it
-  float _turnStart = 0;     // the finger's x where it began or last rested, in pixels
-  bool _turning = false;
+  std::unique_ptr<ShopCore> _core;
+  bool _selecting = false;        // a selection is being applied; presses on cells wait for it
   bool _dailyCoinPlaced = false;  // once in the page's life, on the first announcement of the day's coins
   std::string _dailyCoinItem;     // the cell that shows them, until they are taken
   Lang _builtLanguage{};          // the language the grid was built in: the weapons listed differ between languages
