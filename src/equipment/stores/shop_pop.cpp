@@ -5,7 +5,9 @@
 
 #include "app/rules/theme_rules.h"
 #include "app/util/res_finder.h"
+#include "app/widgets/screen_adapters.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tween.h"
@@ -283,6 +285,13 @@ void ShopPopView::SetGiftName(const std::string& term) {
   for (Layout* layout : {&_menu, &_game}) {
     if (const Ref<LocalizedText> name = layout->giftName->object.Get<LocalizedText>()) name->SetTerm(term);
     if (const Ref<LocalizedText> name = layout->limitedName->object.Get<LocalizedText>()) name->SetTerm(term);
+    // With a name under them, the words that the item is limited make room for it.
+    const ShopLayout::LimitedPlace place =
+        ShopLayout::PlaceLimitedText(layout == &_game, layout->giftName->GetText().empty());
+    RectTransform& rect = layout->limitedText->Rectangle();
+    const Vec2 size = rect.SizeDelta(), pivot = rect.Pivot(), at = rect.AnchoredPosition();
+    const Vec2 min = at - size * pivot, max = at + size * (Vec2(1) - pivot);
+    rect.SetOffsets({min.x, place.bottom}, {max.x, place.top});
   }
 }
 

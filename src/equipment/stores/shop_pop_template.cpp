@@ -21,6 +21,9 @@ constexpr float kSideWidth = 340;
 constexpr float kEdge = 24;
 constexpr float kPreviewSide = 420;
 constexpr float kOut = ShopPopView::kSlide;
+constexpr float kControlM = size::kControlM;
+constexpr float kClockHeight = 32, kLimitedHeight = 72;
+constexpr float kGiftHeight = kControlM + kClockHeight + space::kS;
 
 // A part at the end of the line, which comes in from beyond it.
 Node FromEnd(Node node, float bottom) {
@@ -75,16 +78,27 @@ std::vector<Node> Details(bool inGame, bool decorations) {
                                   progress, AdButton("ADBtn", Term("Gear/WatchAd"), Scale::Small)},
                                  {.gap = space::kXs}),
                           kBandBottom));
+  // The gift area: the offer's button, or the words that the item is limited with the offer's name under them,
+  // which `ShopPopView::SetGiftName` places by whether there is a name; the clock to the offer's start above.
   Node clock = Row("Clock", {kit::Icon(marvolune::Icon::Clock, size::kIconS), Label("Text", Words::Name())},
-                   {.gap = space::kXs, .justify = Justify::Centre});
-  Node limited = Column(
-      "LimitedText", {Label("Limited", Term("Gear/Limited")), Note("GiftNameText").With<LocalizedText>()}, {.gap = 0});
-  std::vector<Node> gift{TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}), limited,
-                         clock.Inactive()};
+                   {.gap = space::kXs, .justify = Justify::Centre})
+                   .AlongTop(kClockHeight);
+  Node lines =
+      Column("Lines", {Label("Limited", Term("Gear/Limited")), Note("GiftNameText").With<LocalizedText>()}, {.gap = 0})
+          .Size(kSideWidth, kLimitedHeight)
+          .Anchor(anchor::kCentre);
+  const ShopLayout::LimitedPlace place = ShopLayout::PlaceLimitedText(inGame, true);
+  Node limited = Node("LimitedText", {lines})
+                     .Anchors({0, 0.5f}, {1, 0.5f})
+                     .Height(place.top - place.bottom)
+                     .Offset(0, (place.top + place.bottom) / 2);
+  std::vector<Node> gift{
+      TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}).AlongBottom(kControlM),
+      limited, clock.Inactive()};
   // The weapon store shows the offer's theme in the run, the decoration store in the menu.
   if (inGame != decorations)
-    gift.insert(gift.begin(), kit::Icon("ThemeIcon", marvolune::Icon::Gift, size::kIconM).Inactive());
-  parts.push_back(FromEnd(Column(inGame ? "GiftInGame" : "Gift", std::move(gift), {.gap = space::kXs}), kBandBottom));
+    gift.push_back(kit::Icon("ThemeIcon", marvolune::Icon::Gift, size::kIconM).Anchor(anchor::kTopLeft).Inactive());
+  parts.push_back(FromEnd(Node(inGame ? "GiftInGame" : "Gift", std::move(gift)).Height(kGiftHeight), kBandBottom));
   parts.push_back(FromEnd(SecondaryButton(inGame ? "RedeemBtnInGame" : "RedeemBtn", Term("Gear/Redeem")), kBandBottom));
   parts.push_back(
       FromEnd(Column(inGame ? "FreeBtnInGame" : "FreeBtn",
