@@ -10,9 +10,11 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
 #include "engine/locale/locale.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
 #include "equipment/bindings.h"
 #include "equipment/shop/offer_maps.h"
+#include "equipment/shop/shop_layout.h"
 #include "kit/kit.h"
 #include "menu/language/global_parameters_model.h"
 #include "popups/bindings.h"
@@ -259,6 +261,31 @@ TEST_F(ShopPopTest, AnOfferThatLiesAheadCountsDownThenOpensItsGiftButton) {
   EXPECT_TRUE(driver->IsVisible("WeaponStorePop/Gift/GiftBtn"));
   EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/Clock"));
   EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/LimitedText"));
+}
+
+// The words that an item is limited make room for the offer's name beneath them, in each layout by its own measure,
+// and stay as wide as their area.
+TEST_F(ShopPopTest, TheLimitedWordsMoveByWhetherTheOfferHasAName) {
+  OpenStore(WeaponStorePopView::kPath);
+  const Ref<WeaponStorePopView> view = canvas->object.GetBelow<WeaponStorePopView>();
+  ASSERT_TRUE(view);
+  auto placeIn = [&](const char* area) {
+    const Ref<Object> gift = view->object.FindBelow(area);
+    const RectTransform& rect = gift->FindBelow("LimitedText")->Rectangle();
+    const Vec2 min = rect.AnchoredPosition() - rect.SizeDelta() * rect.Pivot();
+    const Vec2 max = rect.AnchoredPosition() + rect.SizeDelta() * (Vec2(1) - rect.Pivot());
+    EXPECT_FLOAT_EQ(rect.WorldRect().size.x, gift->Rectangle().WorldRect().size.x) << area;
+    return ShopLayout::LimitedPlace{min.y, max.y};
+  };
+  for (const auto& [term, named] : {std::pair{"Gift/GiftNormal_Unstart", true}, std::pair{"", false}}) {
+    view->SetGiftName(term);
+    for (const auto& [area, inGame] : {std::pair{"Gift", false}, std::pair{"GiftInGame", true}}) {
+      const ShopLayout::LimitedPlace place = placeIn(area), expected = ShopLayout::PlaceLimitedText(inGame, !named);
+      EXPECT_NEAR(place.bottom, expected.bottom, 1e-3) << area << " " << term;
+      EXPECT_NEAR(place.top, expected.top, 1e-3) << area << " " << term;
+    }
+  }
+  EXPECT_NE(ShopLayout::PlaceLimitedText(false, true), ShopLayout::PlaceLimitedText(false, false));
 }
 
 // The tester's key places the day's coins on a locked decoration, only in debug mode.

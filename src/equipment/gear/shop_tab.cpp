@@ -31,6 +31,7 @@
 #include "equipment/preview/load_mono.h"
 #include "equipment/shop/ad_progress.h"
 #include "equipment/shop/daily_coin.h"
+#include "equipment/shop/shop_core.h"
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/shop_layout.h"
 #include "equipment/shop/take_out.h"
@@ -75,19 +76,6 @@ const std::map<Unlock, const char*> kPanelNames{
     {Unlock::BeginnerPack, "BeginnerPackBtn"},
 };
 
-// The small mark on a cell that says how its item is won.
-const std::map<Unlock, std::vector<const char*>> kCellLogos{
-    {Unlock::Coin, {"CoinLogo"}},
-    {Unlock::Ad, {"PlayADLogoRight"}},
-    {Unlock::CoinOrAd, {"PlayADLogoLeft", "CoinLogo"}},
-    {Unlock::Gift, {"GiftLogo"}},
-    {Unlock::Free, {"FreeLogo"}},
-    {Unlock::SlotMachine, {"SlotMachineLogo"}},
-    {Unlock::BeginnerPack, {"GiftLogo"}},
-};
-constexpr const char* kLogoNames[] = {"CoinLogo", "PlayADLogoRight", "PlayADLogoLeft",
-                                      "FreeLogo", "GiftLogo",        "SlotMachineLogo"};
-
 // The popups that the panels of the other kinds open, each made by another part of the game.
 const char* PanelPopup(Unlock kind) {
   switch (kind) {
@@ -106,7 +94,7 @@ const char* PanelPopup(Unlock kind) {
 
 void ShopTabView::Init() {
   BINDER_PROLOGUE();
-  _gridItem->SetActive(false);
+  grid.Attach(_gridList, _gridContent, _gridItem);
   for (const auto& [kind, name] : kPanelNames) _panels[kind] = _btnArea->FindBelow(name);
   Listen(_equipBtn->onClick, [this] { Press(equipSignal); });
   Listen(_coinBtn->onClick, [this] { Press(buyCoinSignal); });
@@ -140,88 +128,6 @@ void ShopTabView::TabClose() {
   if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->OnlyShownPreviewDraws(false);
   object.SetActive(false);
   closeSignal.Dispatch();
-}
-
-void ShopTabView::BuildGrid(const std::vector<std::shared_ptr<ItemData>>& items) {
-  _cells.clear();
-  for (const Ref<Object>& old : _gridContent->Children()) old->Destroy();
-  if (const Ref<GridLayout> layout = _gridContent->Get<GridLayout>()) {
-    layout->columns = std::max(1, static_cast<int>(std::ceil(items.size() / double(ShopLayout::kGridRows))));
-  }
-  for (const std::shared_ptr<ItemData>& item : items) {
-    const Ref<Object> made = _gridItem->Clone(_gridContent);
-    made->SetActive(true);
-    made->name = "Cell";
-    Cell cell{.object = made,
-              .lockMask = made->FindBelow("GridUnlockBG"),
-              .checkFrame = made->FindBelow("GridCheckFrame"),
-              .checkLogo = made->FindBelow("GridCheckLogo"),
-              .freeCoin = made->FindBelow("FreeCoinBtn"),
-              .coinNumber = made->FindBelow("Coinnumbertext"),
-              .picture = made->GetBelow<Image>("WeaponImage")};
-    cell.freeCoin->SetActive(false);
-    cell.coinNumber->SetActive(false);
-    // Its corner of the cell only: a press at the cell's middle still chooses the item.
-    for (const Ref<Graphic>& graphic : cell.freeCoin->GetAllBelow<Graphic>()) graphic->raycastMargin = 0;
-    if (const Ref<Button> coins = cell.freeCoin->Get<Button>()) {
-      const Ref<Object> from = made, button = cell.freeCoin, number = cell.coinNumber;
-      Listen(coins->onClick, [this, from, button, number] {
-        number->SetActive(true);
-        button->SetActive(false);
-        dailyCoinSignal.Dispatch(from);
-      });
-    }
-    for (const char* logo : kLogoNames) cell.logos[logo] = made->FindBelow(logo);
-    cell.checkFrame->SetActive(false);
-    cell.checkLogo->SetActive(false);
-    const std::string id = item->id;
-    if (const Ref<Button> press = made->Get<Button>())
-      Listen(press->onClick, [this, id] { showItemSignal.Dispatch(id); });
-    _cells[id] = std::move(cell);
-  }
-}
-
-void ShopTabView::MarkCell(const std::string& id, bool owned, Unlock kind) {
-  const auto cell = _cells.find(id);
-  if (cell == _cells.end()) return;  // blocked or retired: it has no cell
-  cell->second.lockMask->SetActive(!owned);
-  for (auto& [name, logo] : cell->second.logos) logo->SetActive(false);
-  if (owned) return;
-  if (const auto logos = kCellLogos.find(kind); logos != kCellLogos.end()) {
-    for (const char* name : logos->second) cell->second.logos[name]->SetActive(true);
-  }
-}
-
-void ShopTabView::UpdateDailyCoin(const std::string& id, bool show) {
-  for (auto& [cellId, cell] : _cells) {
-    cell.freeCoin->SetActive(show && cellId == id);
-    if (show && cellId == id) cell.coinNumber->SetActive(false);
-  }
-}
-
-void ShopTabView::SetCellPicture(const std::string& id, std::shared_ptr<Sprite> picture) {
-  const auto cell = _cells.find(id);
-  if (cell == _cells.end()) return;
-  cell->second.picture->SetEnabled(picture != nullptr);
-  cell->second.picture->sprite = std::move(picture);
-}
-
-void ShopTabView::MoveCheckFrame(const std::string& id) {
-  for (auto& [cellId, cell] : _cells) cell.checkFrame->SetActive(cellId == id);
-}
-
-void ShopTabView::MoveCheckLogo(const std::string& id) {
-  for (auto& [cellId, cell] : _cells) cell.checkLogo->SetActive(cellId == id);
-}
-
-void ShopTabView::ScrollTo(const std::string& id, float seconds) {
-  const auto cell = _cells.find(id);
-  if (cell == _cells.end() || _cells.empty()) return;
-  const Ref<Object> first = _gridContent->ChildCount() > 0 ? Ref<Object>(_gridContent->Child(0)) : nullptr;
-  if (!first) return;
-  const float offset = cell->second.object->Rectangle().AnchoredPosition().x - first->Rectangle().AnchoredPosition().x;
-  const float target = -ShopLayout::ScrollTarget(offset, _grid->content->Size().x, _grid->object.Rectangle().Size().x);
-  _grid->ScrollTo(-target, seconds);
 }
 
 void ShopTabView::ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned) {
@@ -291,37 +197,35 @@ void ShopTabView::PlayTakeOut(Ref<Object> model, const ItemData& item) {
   if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Play(std::move(model), item);
 }
 
-float ShopTabView::GridTop() const { return _grid->object.Rectangle().WorldRect().Max().y; }
+float ShopTabView::GridTop() const { return _gridList->object.Rectangle().WorldRect().Max().y; }
 
 // The mediator.
 
 ShopTabMediator::~ShopTabMediator() = default;
 
 void ShopTabMediator::OnRegister() {
-  _policy = &PolicyOf(view->host);
-  _items = _policy->item == PassRewardType::Weapon ? WeaponItems(*storeModel, *usrDataModel, *dataModel)
-                                                   : DecorationItems(*assemblyModel, *usrDataModel, *dataModel);
-  _actions = std::make_unique<UnlockActions>(*this, *_policy, *_items);
+  _core = std::make_unique<ShopCore>(*this, view->host);
   view->Init();
   _builtLanguage = dataModel->CurLang();
-  view->BuildGrid(_items->Listed());
+  view->grid.Build(_core->items->Listed());
   MarkGrid();
-  Listen(view->showItemSignal, &ShopTabMediator::Select);
+  Listen(view->grid.pressed, &ShopTabMediator::Select);
   Listen(view->equipSignal, &ShopTabMediator::Equip);
   Listen(view->buyCoinSignal,
-         [this](const std::string& id) { _actions->BuyByCoin(id, view->object.GetAbove<Canvas>()); });
-  Listen(view->buyADSignal, [this](const std::string& id) { _actions->BuyByAd(id, view->object.GetAbove<Canvas>()); });
-  Listen(view->redeemSignal, [this](const std::string&) { _actions->OpenRedeemGuide(); });
+         [this](const std::string& id) { _core->actions.BuyByCoin(id, view->object.GetAbove<Canvas>()); });
+  Listen(view->buyADSignal,
+         [this](const std::string& id) { _core->actions.BuyByAd(id, view->object.GetAbove<Canvas>()); });
+  Listen(view->redeemSignal, [this](const std::string&) { _core->actions.OpenRedeemGuide(); });
   Listen(view->panelSignal, &ShopTabMediator::PressPanel);
   Listen(view->followPortalSignal, &ShopTabMediator::PopFollowPortal);
   Listen(*redeemReward, &ShopTabMediator::OnRedeemSuccessAndClose);
   Listen(view->postShowSignal, &ShopTabMediator::TabShow);
   Listen(view->closeSignal, [this] { _selecting = false; });
-  Listen(_actions->granted, &ShopTabMediator::Granted);
-  Listen(_actions->adWatched, [this](const std::string& id) { ShowItem(id); });
+  Listen(_core->actions.granted, &ShopTabMediator::Granted);
+  Listen(_core->actions.adWatched, [this](const std::string& id) { ShowItem(id); });
   Listen(*redDots, &ShopTabMediator::RedDot);
-  Listen(view->dailyCoinSignal, &ShopTabMediator::DailyCoin);
-  if (_policy->item == PassRewardType::Weapon) {
+  Listen(view->grid.dailyCoin, &ShopTabMediator::DailyCoin);
+  if (_core->policy.item == PassRewardType::Weapon) {
     Listen(*jumpToWeapon, [this](const std::string& id) { StartRoutine(JumpTo(id)); });
   }
   Refresh();
@@ -339,8 +243,8 @@ void ShopTabMediator::RebuildForLanguage() {
   const Lang language = dataModel->CurLang();
   if (language == _builtLanguage) return;
   _builtLanguage = language;
-  view->BuildGrid(_items->Listed());
-  if (!_dailyCoinItem.empty()) view->UpdateDailyCoin(_dailyCoinItem, true);
+  view->grid.Build(_core->items->Listed());
+  if (!_dailyCoinItem.empty()) view->grid.ShowDailyCoin(_dailyCoinItem, true);
 }
 
 // The day's coins stand on one locked item, drawn when the page first hears of them: if that first word is that none
@@ -349,16 +253,16 @@ void ShopTabMediator::RedDot(int, int place, bool show) {
   if (place != RedDotConfig::WeaponStoreCoin) return;
   if (!show) {
     _dailyCoinItem.clear();
-    view->UpdateDailyCoin({}, false);
+    view->grid.ShowDailyCoin({}, false);
   }
   if (std::exchange(_dailyCoinPlaced, true) || !show) return;
-  const std::vector<std::string> candidates = DailyCoinCandidates(*_items);
+  const std::vector<std::string> candidates = DailyCoinCandidates(*_core->items);
   if (candidates.empty()) return;
   // A draw of the page's own, from where the game's chance stands, so that it moves no other draw of the game.
   Random draw = Engine::Get<Random>();
   draw.Seed(draw.Next() ^ kDailyCoinSalt);
   _dailyCoinItem = draw.Pick(candidates);
-  view->UpdateDailyCoin(_dailyCoinItem, true);
+  view->grid.ShowDailyCoin(_dailyCoinItem, true);
 }
 
 void ShopTabMediator::DailyCoin(Ref<Object> cell) {
@@ -373,24 +277,21 @@ void ShopTabMediator::DailyCoin(Ref<Object> cell) {
 void ShopTabMediator::Refresh() {
   _selecting = false;
   MarkGrid();
-  std::string equipped = _items->Equipped();
-  const std::vector<std::shared_ptr<ItemData>> listed = _items->Listed();
-  if (!_items->Find(equipped) && !listed.empty()) equipped = listed.front()->id;
-  view->ScrollTo(equipped, kSlideSeconds);
-  view->MoveCheckLogo(_items->Equipped());
+  std::string equipped = _core->items->Equipped();
+  const std::vector<std::shared_ptr<ItemData>> listed = _core->items->Listed();
+  if (!_core->items->Find(equipped) && !listed.empty()) equipped = listed.front()->id;
+  view->grid.ScrollTo(equipped, kSlideSeconds);
+  view->grid.MoveCheckLogo(_core->items->Equipped());
   // Unlike a press, this selection neither holds the grid's presses back nor dresses the runner.
-  if (_items->Find(equipped)) {
-    view->MoveCheckFrame(equipped);
+  if (_core->items->Find(equipped)) {
+    view->grid.MoveCheckFrame(equipped);
     view->currentShowID = equipped;
     StartRoutine(ApplySelection(equipped));
   }
 }
 
 void ShopTabMediator::MarkGrid() {
-  for (const std::shared_ptr<ItemData>& item : _items->Listed()) {
-    view->MarkCell(item->id, _items->Owned(item->id), item->unlock);
-    usrDataModel->UsrShopBuyCount[item->id];  // an entry for each listed item, 0 at first
-  }
+  _core->MarkCells(view->grid);
   LoadPictures();
 }
 
@@ -399,33 +300,27 @@ void ShopTabMediator::LoadPictures() {
   const std::shared_ptr<ModelImgeUsing> pictures = ResFinder::modelImgeUsing();
   if (!pictures) return;
   // The bare head has a drawn picture of its own, the sign for no hat, as its model is empty.
-  for (const std::shared_ptr<ItemData>& item : _items->Listed())
-    view->SetCellPicture(item->id, pictures->GetSprite(item->id));
+  for (const std::shared_ptr<ItemData>& item : _core->items->Listed())
+    view->grid.SetPicture(item->id, pictures->GetSprite(item->id));
 }
 
 void ShopTabMediator::ShowItem(const std::string& id) {
-  const std::shared_ptr<ItemData> item = _items->Find(id);
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
-  const bool owned = _items->Owned(id);
+  const bool owned = _core->items->Owned(id);
   const Ref<LoadMono> previews = LoadMono::Instance();
   view->ShowItem(*item, previews ? previews->ShowItemTexture(*item) : nullptr, owned);
-  PreviewedItem state{.owned = owned, .equipped = _items->Equipped() == id, .inGame = false};
+  PreviewedItem state{.owned = owned, .equipped = _core->items->Equipped() == id, .inGame = false};
   state.available = item->unlock != Unlock::BeginnerPack || dataModel->IsBeginnerPackEnable();
-  globalParameters->times = item->adTimes;
-  if (item->unlock == Unlock::Free) globalParameters->OfficialLink = RedeemSetting::OfficeLinkName(id);
-  const int watched = usrDataModel->UsrShopBuyCount[id];
-  view->ShowPanels(ChooseUnlockPanels(*_policy, *item, state), *item, AdProgressOf(watched, item->adTimes));
+  const AdProgress progress = _core->PreparePanelWords(*item);
+  view->ShowPanels(ChooseUnlockPanels(_core->policy, *item, state), *item, progress);
 }
 
 void ShopTabMediator::Select(std::string id) {
-  if (_selecting || !_items->Find(id)) return;
+  if (_selecting || !_core->items->Find(id)) return;
   Log("qwv select {}", id);
-  view->MoveCheckFrame(id);
-  if (_policy->item == PassRewardType::Weapon) {
-    switchWeapon->Dispatch(id);
-  } else {
-    selectDecoration->Dispatch(id);
-  }
+  view->grid.MoveCheckFrame(id);
+  _core->TryOn(id);
   _selecting = true;
   view->currentShowID = id;
   StartRoutine(ApplySelection(id));
@@ -441,22 +336,22 @@ Routine ShopTabMediator::ApplySelection(std::string id) {
 }
 
 void ShopTabMediator::Equip(const std::string& id) {
-  if (!_items->Equip(id)) return;
+  if (!_core->items->Equip(id)) return;
   _backFromPop = false;
-  if (_policy->item == PassRewardType::Weapon) syncUsrData->Dispatch();
-  view->MoveCheckLogo(id);
+  if (_core->policy.item == PassRewardType::Weapon) syncUsrData->Dispatch();
+  view->grid.MoveCheckLogo(id);
   ShowItem(id);
   TakeOutWeapon(id);
-  if (_policy->equipSound) audioInject->Dispatch({.Path = kEquipSound, .OneShot = true});
+  if (_core->policy.equipSound) audioInject->Dispatch({.Path = kEquipSound, .OneShot = true});
 }
 
 void ShopTabMediator::Granted(const std::string& id) {
-  const std::shared_ptr<ItemData> item = _items->Find(id);
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
-  view->MarkCell(id, true, item->unlock);
+  view->grid.Mark(id, true, item->unlock);
   coinUpdate->Dispatch();
-  if (_items->Equip(id)) {
-    view->MoveCheckLogo(id);
+  if (_core->items->Equip(id)) {
+    view->grid.MoveCheckLogo(id);
     // A weapon the follow portal or a code gave has been shown by its popup already.
     if (!_backFromPop) TakeOutWeapon(id);
   }
@@ -466,59 +361,40 @@ void ShopTabMediator::Granted(const std::string& id) {
 
 // The portal shows the item on show and takes the code that the pages publish for it.
 void ShopTabMediator::PopFollowPortal() {
-  _actions->OpenFollowPortal(view->currentShowID, view->object.GetAbove<Canvas>());
+  _core->actions.OpenFollowPortal(view->currentShowID, view->object.GetAbove<Canvas>());
 }
 
 // The portal or a code has made the item the player's; it is put on at once, and its popup has shown it already.
 void ShopTabMediator::OnRedeemSuccessAndClose(const std::string& id, PassRewardType kind) {
-  if (kind != _policy->item || !_items->Find(id)) return;
+  if (kind != _core->policy.item || !_core->items->Find(id)) return;
   _backFromPop = true;
   Granted(id);
 }
 
 // Only while the page is shown, and only once the model is there to be drawn.
 void ShopTabMediator::TakeOutWeapon(const std::string& id) {
-  if (!_policy->takeOut || !view->object.ActiveInHierarchy()) return;
+  if (!_core->policy.takeOut || !view->object.ActiveInHierarchy()) return;
   const Ref<LoadMono> previews = LoadMono::Instance();
-  const std::shared_ptr<ItemData> item = _items->Find(id);
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (previews && item) view->PlayTakeOut(previews->CurrentShowObject(), *item);
 }
 
 void ShopTabMediator::PressPanel(const std::string& id) {
-  const std::shared_ptr<ItemData> item = _items->Find(id);
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
-  if (const char* popup = PanelPopup(item->unlock)) _actions->OpenIfExists(popup, view->object.GetAbove<Canvas>());
+  if (const char* popup = PanelPopup(item->unlock)) _core->actions.OpenIfExists(popup, view->object.GetAbove<Canvas>());
 }
 
 // The finger turns the preview while it moves above the grid; the turn grows with its distance from where it began
 // or last rested.
 void ShopTabMediator::Update() {
   if (!view->object.ActiveInHierarchy()) return;
-  TurnPreview();
-}
-
-void ShopTabMediator::TurnPreview() {
-  const Input& input = Input::Get();
-  if (!input.touch) {
-    _turning = false;
-    return;
-  }
-  if (input.Pressed()) _turning = input.position.y > view->GridTop();
-  if (!_turning) return;
-  if (input.Pressed() || *input.touch == TouchPhase::Stationary || input.Released()) {
-    _turnStart = input.position.x;
-    return;
-  }
-  const Ref<LoadMono> previews = LoadMono::Instance();
-  const Ref<Object> model = previews ? previews->CurrentShowObject() : nullptr;
-  if (!model) return;
-  const float degrees = -(input.position.x - _turnStart) * sessionModel->WeaponDragOffset;
-  model->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)) * model->LocalRotation());
+  _core->TurnPreview(view->GridTop());
 }
 
 Routine ShopTabMediator::JumpTo(std::string id) {
   co_await Seconds(0.5);
-  view->ScrollTo(id, kSlideSeconds);
+  view->grid.ScrollTo(id, kSlideSeconds);
   Select(id);
 }
 
@@ -530,31 +406,6 @@ namespace {
 using namespace kit;
 constexpr float kCellSide = 160;
 constexpr float kPreviewSide = 280;
-
-Node CellLogo(const char* name, marvolune::Icon icon, Vec2 corner) {
-  return kit::Icon(name, icon, size::kIconS).Anchor(corner, {corner.x > 0.5f ? -space::kXs : space::kXs, -space::kXs});
-}
-
-// One cell of the grid: the item's picture, dimmed while it isn't owned, with the mark of how it is won.
-Node GridCell() {
-  const Color dim = color::kNight.WithAlpha(0.55f);
-  Node cell = Node("GridPrefab", {Picture("WeaponImage").Stretch(Insets::All(space::kXs)),
-                                  Shape("GridUnlockBG", surface::Flat(dim)).Stretch(),
-                                  CellLogo("CoinLogo", marvolune::Icon::Coin, anchor::kTopRight),
-                                  CellLogo("PlayADLogoRight", marvolune::Icon::Ad, anchor::kTopRight),
-                                  CellLogo("PlayADLogoLeft", marvolune::Icon::Ad, anchor::kTopLeft),
-                                  CellLogo("FreeLogo", marvolune::Icon::Heart, anchor::kTopRight),
-                                  CellLogo("GiftLogo", marvolune::Icon::Gift, anchor::kTopRight),
-                                  CellLogo("SlotMachineLogo", marvolune::Icon::Dice, anchor::kTopRight),
-                                  Shape("GridCheckFrame", surface::Neon(color::kCyan, radius::kM)).Stretch(),
-                                  kit::Icon("GridCheckLogo", marvolune::Icon::Check, size::kIconS, color::kCyan)
-                                      .Anchor(anchor::kBottomRight, {-space::kXs, space::kXs}),
-                                  Label("Coinnumbertext", Words::Name("+50")).Anchor(anchor::kCentre),
-                                  IconButton("FreeCoinBtn", marvolune::Icon::Coin, Tone::Reward, Scale::Small)
-                                      .Anchor(anchor::kBottomLeft, {0, 0})})
-                  .Size(kCellSide, kCellSide);
-  return Pressable(On(surface::kWell, cell));
-}
 
 // What stands beside the preview: one of these shows at a time.
 Node ButtonArea() {
@@ -601,7 +452,7 @@ Node ShopTabTemplate(ShopHost host) {
   Node grid = Grid("Cells", ShopLayout::kVisibleColumns, Vec2(kCellSide), {}, space::kS);
   Node gridList = ScrollRow("GridList", {grid}).Height(2 * kCellSide + 3 * space::kS);
   return Layer(host == ShopHost::WeaponTab ? "WeaponPage" : "DecorationPage",
-               {Column({GrowDown(show), gridList}, {.gap = space::kS}).Stretch(), GridCell().Inactive()})
+               {Column({GrowDown(show), gridList}, {.gap = space::kS}).Stretch(), ShopGridCell(kCellSide).Inactive()})
       .With<ShopTabView>([host](ShopTabView& tab) { tab.host = host; });
 }
 

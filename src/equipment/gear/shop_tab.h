@@ -10,6 +10,8 @@
 #include "engine/locale/lang.h"
 #include "engine/scene/node.h"
 #include "equipment/gear/tab_content.h"
+#include "equipment/shop/shop_core.h"
+#include "equipment/shop/shop_grid.h"
 #include "equipment/shop/shop_policy.h"
 #include "equipment/shop/unlock_panels.h"
 
@@ -25,16 +27,8 @@ class Text;
 
 namespace marvolune {
 
-class IAdModel;
-class IAssemblyModel;
 class IDataModel;
-class IGlobalParametersModel;
-class ISessionModel;
-class IStoreModel;
-class IUsrDataModel;
 class IRedDotModel;
-class ShopItems;
-class UnlockActions;
 struct AdProgress;
 struct AudioInjectSignal;
 struct CoinFlySignal;
@@ -42,8 +36,6 @@ struct DispatchRedDotSignal;
 struct PopSignal;
 struct RedeemRewardSignal;
 struct ItemData;
-struct SelcetDecorationSignal;
-struct SwitchWeaponSignal;
 struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct WeaponStoreWeaponSignal;
@@ -53,9 +45,7 @@ struct WeaponStoreWeaponSignal;
 // or the panel of the way it is unlocked. The view shows and reports; the mediator decides.
 class ShopTabView : public View, public ITabContent {
  public:
-  Signal<std::string> showItemSignal, equipSignal, buyCoinSignal, buyADSignal, redeemSignal, panelSignal;
-  // The day's free coins on a cell were pressed; the cell's object is where they fly from.
-  Signal<Ref<Object>> dailyCoinSignal;
+  Signal<std::string> equipSignal, buyCoinSignal, buyADSignal, redeemSignal, panelSignal;
   Signal<> postShowSignal, closeSignal;
   // The free button of an item that following our pages unlocks.
   Signal<> followPortalSignal;
@@ -65,17 +55,6 @@ class ShopTabView : public View, public ITabContent {
   void TabClose() override;
   // A page gone while it showed lets the small previews draw again.
   void OnDestroy() override;
-
-  // Cells in the order given, two rows of them.
-  void BuildGrid(const std::vector<std::shared_ptr<ItemData>>& items);
-  bool HasCell(const std::string& id) const { return _cells.contains(id); }
-  void MarkCell(const std::string& id, bool owned, Unlock kind);
-  // The day's free coins on one cell, or on none.
-  void UpdateDailyCoin(const std::string& id, bool show);
-  void SetCellPicture(const std::string& id, std::shared_ptr<Sprite> picture);
-  void MoveCheckFrame(const std::string& id);
-  void MoveCheckLogo(const std::string& id);
-  void ScrollTo(const std::string& id, float seconds);
 
   // The large preview.
   void ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned);
@@ -88,22 +67,16 @@ class ShopTabView : public View, public ITabContent {
 
   ShopHost host = ShopHost::WeaponTab;  // set by the template
   std::string currentShowID;            // the item in the large preview, which the buttons act on
+  ShopGrid grid{*this};                 // its presses are the mediator's
 
  private:
-  struct Cell {
-    Ref<Object> object, lockMask, checkFrame, checkLogo, freeCoin, coinNumber;
-    std::map<std::string, Ref<Object>> logos;
-    Ref<Image> picture;
-  };
-
   void HidePanels();
   void ShowFreePanel(const ItemData& item, const UnlockPanels& panels);
   void Press(Signal<std::string>& signal) { signal.Dispatch(currentShowID); }
 
-  std::map<std::string, Cell> _cells;
   std::map<Unlock, Ref<Object>> _panels;
 
-  BIND_VIEW("GridList") Ref<ScrollView> _grid;
+  BIND_VIEW("GridList") Ref<ScrollView> _gridList;
   BIND_VIEW("Cells") Ref<Object> _gridContent;
   BIND_VIEW("GridPrefab") Ref<Object> _gridItem;
   BIND_VIEW("ShowPanel") Ref<Object> _showPanel;
@@ -150,23 +123,15 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   void PressPanel(const std::string& id);
   void PopFollowPortal();
   void OnRedeemSuccessAndClose(const std::string& id, PassRewardType kind);
-  void TurnPreview();
   void TakeOutWeapon(const std::string& id);
   void RedDot(int requestId, int place, bool show);
   void DailyCoin(Ref<Object> cell);
   Routine JumpTo(std::string id);
 
-  Inject<IStoreModel> storeModel;
-  Inject<ISessionModel> sessionModel;  // how far a drag turns the preview
-  Inject<IAssemblyModel> assemblyModel;
-  Inject<IUsrDataModel> usrDataModel;
   Inject<IDataModel> dataModel;
-  Inject<IGlobalParametersModel> globalParameters;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<AudioInjectSignal> audioInject;
   Inject<UsrCoinUpdateSignal> coinUpdate;
-  Inject<SwitchWeaponSignal> switchWeapon;
-  Inject<SelcetDecorationSignal> selectDecoration;
   Inject<WeaponStoreWeaponSignal> jumpToWeapon;
   Inject<IRedDotModel> redDotModel;
   Inject<DispatchRedDotSignal> redDots;
@@ -174,12 +139,8 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<PopSignal> popSignal;
   Inject<RedeemRewardSignal> redeemReward;
 
-  std::unique_ptr<ShopItems> _items;
-  std::unique_ptr<UnlockActions> _actions;
-  const ShopPolicy* _policy = nullptr;
-  bool _selecting = false;  // a selection is being applied; presses on cells wait for it
-  float _turnStart = 0;     // the finger's x where it began or last rested, in pixels
-  bool _turning = false;
+  std::unique_ptr<ShopCore> _core;
+  bool _selecting = false;        // a selection is being applied; presses on cells wait for it
   bool _dailyCoinPlaced = false;  // once in the page's life, on the first announcement of the day's coins
   std::string _dailyCoinItem;     // the cell that shows them, until they are taken
   Lang _builtLanguage{};          // the language the grid was built in: the weapons listed differ between languages

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-// Where the shops' grid of cells and its scroll stand. All lengths are canvas units.
+// Where the shops' grid of cells and its scroll stand, and the words of a limited item. All lengths are canvas units.
 namespace marvolune::ShopLayout {
 
 // Two rows of cells, four columns in view; each column beyond those widens the content by one column's width.
@@ -17,5 +17,15 @@ std::optional<float> GridExtraWidth(int itemCount);
 // The content's x that brings a cell into view, `cellOffset` being the cell's x less the first cell's. The content
 // never scrolls past either end: a cell before the first, or a content narrower than the view, rests at 0.
 float ScrollTarget(float cellOffset, float contentWidth, float viewWidth);
+
+// Where the words that an item is limited stand in a layout's gift area: their rectangle's lower and upper edges, in
+// canvas units from the middle of the area, by whether the offer's name beneath them is empty. With a name, the
+// rectangle drops in the menu's layout; in the run's, it drops too, to less than nothing, and the words keep their
+// own height about its middle.
+struct LimitedPlace {
+  float bottom, top;
+  bool operator==(const LimitedPlace&) const = default;
+};
+LimitedPlace PlaceLimitedText(bool inGame, bool nameEmpty);
 
 }  // namespace marvolune::ShopLayout

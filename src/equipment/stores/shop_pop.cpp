@@ -5,7 +5,9 @@
 
 #include "app/rules/theme_rules.h"
 #include "app/util/res_finder.h"
+#include "app/widgets/screen_adapters.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tween.h"
@@ -31,22 +33,6 @@ namespace {
 constexpr Color kLockedTint{0.31f, 0.31f, 0.31f, 1};
 constexpr float kCoinFlySeconds = 2;
 
-// The small marks on a cell that say how its item is won.
-constexpr const char* kLogoNames[] = {"CoinLogo", "PlayADLogoRight", "PlayADLogoLeft",
-                                      "FreeLogo", "GiftLogo",        "SlotMachineLogo"};
-std::vector<const char*> LogosOf(Unlock kind) {
-  switch (kind) {
-    case Unlock::Coin: return {"CoinLogo"};
-    case Unlock::Ad: return {"PlayADLogoRight"};
-    case Unlock::CoinOrAd: return {"PlayADLogoLeft", "CoinLogo"};
-    case Unlock::Gift:
-    case Unlock::BeginnerPack: return {"GiftLogo"};
-    case Unlock::Free: return {"FreeLogo"};
-    case Unlock::SlotMachine: return {"SlotMachineLogo"};
-    default: return {};
-  }
-}
-
 // The parts whose names differ between the layouts; in a run, the lucky draws, the pass and the pack only tell.
 struct LayoutNames {
   const char *redeem, *free, *gift, *slotMachine, *beginnerPack, *rollingMachine, *pass, *freePass;
@@ -64,7 +50,8 @@ bool OpensHere(const char* path) { return PopupExists(path); }
 void ShopPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  _gridItem->SetActive(false);
+  grid.Attach(_grid, _gridContent, _gridItem);
+  Listen(grid.dailyCoin, [this](Ref<Object> from) { PlayCoinFly(from); });
   _menu = FindLayout(_menuPanel, false);
   _game = FindLayout(_gamePanel, true);
   HookLayout(_menu);
@@ -186,92 +173,6 @@ void ShopPopView::UpdateCoin(int coins) {
     area->GetBelow<Text>("CoinText")->SetText(Grouped(coins));
 }
 
-void ShopPopView::BuildGrid(const std::vector<std::shared_ptr<ItemData>>& items) {
-  _cells.clear();
-  _order.clear();
-  for (const Ref<Object>& old : _gridContent->Children()) old->Destroy();
-  if (const Ref<GridLayout> layout = _gridContent->Get<GridLayout>()) {
-    layout->columns = std::max(1, static_cast<int>(std::ceil(items.size() / double(ShopLayout::kGridRows))));
-  }
-  for (const std::shared_ptr<ItemData>& item : items) {
-    const Ref<Object> made = _gridItem->Clone(_gridContent);
-    made->SetActive(true);
-    made->name = "Cell";
-    Cell cell{.object = made,
-              .lockMask = made->FindBelow("GridUnlockBG"),
-              .checkFrame = made->FindBelow("GridCheckFrame"),
-              .checkLogo = made->FindBelow("GridCheckLogo"),
-              .freeCoin = made->FindBelow("FreeCoinBtn"),
-              .coinNumber = made->FindBelow("Coinnumbertext"),
-              .picture = made->GetBelow<Image>("WeaponImage")};
-    cell.freeCoin->SetActive(false);
-    cell.coinNumber->SetActive(false);
-    cell.checkFrame->SetActive(false);
-    cell.checkLogo->SetActive(false);
-    // Its corner of the cell only: a press at the cell's middle still chooses the item.
-    for (const Ref<Graphic>& graphic : cell.freeCoin->GetAllBelow<Graphic>()) graphic->raycastMargin = 0;
-    if (const Ref<Button> coins = cell.freeCoin->Get<Button>()) {
-      const Ref<Object> from = made, button = cell.freeCoin, number = cell.coinNumber;
-      Listen(coins->onClick, [this, from, button, number] {
-        number->SetActive(true);
-        button->SetActive(false);
-        PlayCoinFly(from);
-        dailyCoinSignal.Dispatch(from);
-      });
-    }
-    for (const char* logo : kLogoNames) cell.logos[logo] = made->FindBelow(logo);
-    const std::string id = item->id;
-    if (const Ref<Button> press = made->Get<Button>()) {
-      Listen(press->onClick, [this, id] { showItemSignal.Dispatch(id); });
-    }
-    _cells[id] = std::move(cell);
-    _order.push_back(id);
-  }
-}
-
-std::vector<std::string> ShopPopView::CellIds() const { return _order; }
-
-void ShopPopView::MarkCell(const std::string& id, bool owned, Unlock kind) {
-  const auto cell = _cells.find(id);
-  if (cell == _cells.end()) return;  // blocked or retired: it has no cell
-  cell->second.lockMask->SetActive(!owned);
-  for (auto& [name, logo] : cell->second.logos) logo->SetActive(false);
-  if (owned) return;
-  for (const char* name : LogosOf(kind)) cell->second.logos[name]->SetActive(true);
-}
-
-void ShopPopView::SetCellPicture(const std::string& id, TexturePtr texture) {
-  const auto cell = _cells.find(id);
-  if (cell != _cells.end() && texture) cell->second.picture->SetTexture(std::move(texture));
-}
-
-void ShopPopView::MoveCheckFrame(const std::string& id) {
-  for (auto& [cellId, cell] : _cells) cell.checkFrame->SetActive(cellId == id);
-}
-
-void ShopPopView::MoveCheckLogo(const std::string& id) {
-  for (auto& [cellId, cell] : _cells) cell.checkLogo->SetActive(cellId == id);
-}
-
-void ShopPopView::UpdateDailyCoin(const std::string& id, bool show) {
-  for (auto& [cellId, cell] : _cells) {
-    const bool here = show && cellId == id;
-    cell.freeCoin->SetActive(here);
-    if (here) cell.coinNumber->SetActive(false);
-  }
-}
-
-void ShopPopView::ScrollTo(const std::string& id) {
-  const auto cell = _cells.find(id);
-  if (cell == _cells.end() || _gridContent->ChildCount() == 0) return;
-  const Ref<Object> first = _gridContent->Child(0);
-  const float offset =
-      std::abs(cell->second.object->Rectangle().AnchoredPosition().x - first->Rectangle().AnchoredPosition().x);
-  const float target = ShopLayout::ScrollTarget(offset, _grid->content->Size().x, _grid->object.Rectangle().Size().x);
-  // Read from the right, the first cell stands at the content's far end.
-  _grid->ScrollTo(ReadingMirror::Forward(_grid->object) < 0 ? _grid->Range() - target : target, kSlideSeconds);
-}
-
 void ShopPopView::PlayCoinFly(Ref<Object> from) {
   constexpr int kCoins = 6;
   constexpr float kFlightSeconds = 0.6f, kStagger = 0.05f;
@@ -384,6 +285,13 @@ void ShopPopView::SetGiftName(const std::string& term) {
   for (Layout* layout : {&_menu, &_game}) {
     if (const Ref<LocalizedText> name = layout->giftName->object.Get<LocalizedText>()) name->SetTerm(term);
     if (const Ref<LocalizedText> name = layout->limitedName->object.Get<LocalizedText>()) name->SetTerm(term);
+    // With a name under them, the words that the item is limited make room for it.
+    const ShopLayout::LimitedPlace place =
+        ShopLayout::PlaceLimitedText(layout == &_game, layout->giftName->GetText().empty());
+    RectTransform& rect = layout->limitedText->Rectangle();
+    const Vec2 size = rect.SizeDelta(), pivot = rect.Pivot(), at = rect.AnchoredPosition();
+    const Vec2 min = at - size * pivot, max = at + size * (Vec2(1) - pivot);
+    rect.SetOffsets({min.x, place.bottom}, {max.x, place.top});
   }
 }
 

@@ -10,6 +10,7 @@
 #include "data/config/theme.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "equipment/shop/shop_grid.h"
 #include "equipment/shop/shop_policy.h"
 #include "equipment/shop/unlock_panels.h"
 #include "popups/framework/pop_view.h"
@@ -37,12 +38,10 @@ class ShopPopView : public PopView {
   // How far the parts beside the preview slide, and in how long; the grid comes up from below.
   static constexpr float kSlide = 400, kGridSlide = 465, kSlideSeconds = 0.3f;
 
-  Signal<std::string> showItemSignal, buyCoinSignal, buyADSignal, redeemSignal, battlePassSignal, battlePassFreeSignal,
+  Signal<std::string> buyCoinSignal, buyADSignal, redeemSignal, battlePassSignal, battlePassFreeSignal,
       slotMachineSignal, beginnerPackSignal;
   Signal<std::string, bool, bool> equipSignal;  // the id, whether it was just bought, whether it came free
   Signal<> giftBuySignal, followPortalSignal, closeSignal;
-  // The day's free coins on a cell were pressed; the cell is where they fly from.
-  Signal<Ref<Object>> dailyCoinSignal;
 
   BINDER_INJECT void Init() override;
   // Slides everything away, and a moment later is gone: a store is built anew each time it opens.
@@ -55,15 +54,6 @@ class ShopPopView : public PopView {
   void UpdatePower(int power, int maxPower);
   void UpdateCoin(int coins);
 
-  void BuildGrid(const std::vector<std::shared_ptr<ItemData>>& items);
-  bool HasCell(const std::string& id) const { return _cells.contains(id); }
-  std::vector<std::string> CellIds() const;
-  void MarkCell(const std::string& id, bool owned, Unlock kind);
-  void SetCellPicture(const std::string& id, TexturePtr texture);
-  void MoveCheckFrame(const std::string& id);
-  void MoveCheckLogo(const std::string& id);
-  void UpdateDailyCoin(const std::string& id, bool show);
-  void ScrollTo(const std::string& id);
   // Coins fly from the cell into the coin count.
   void PlayCoinFly(Ref<Object> from);
 
@@ -95,6 +85,7 @@ class ShopPopView : public PopView {
 
   ShopHost host = ShopHost::WeaponPop;  // set by the template
   std::string currentShowID;            // the item that the buttons act on
+  ShopGrid grid{*this};                 // its presses are the mediator's, and the free coins fly first
 
  private:
   struct Slide {
@@ -112,12 +103,6 @@ class ShopPopView : public PopView {
     Ref<Image> adFill, themeIcon;
     std::vector<Slide> slides;
   };
-  struct Cell {
-    Ref<Object> object, lockMask, checkFrame, checkLogo, freeCoin, coinNumber;
-    std::map<std::string, Ref<Object>> logos;
-    Ref<Image> picture;
-  };
-
   Layout FindLayout(Ref<Object> panel, bool inGame);
   void HookLayout(Layout& layout);
   Slide MakeSlide(Ref<Object> object, Vec2 offset) const;
@@ -129,8 +114,6 @@ class ShopPopView : public PopView {
   bool _inGame = false, _closing = false;
   Layout _menu, _game;
   Slide _closeInGame, _gridSlide;
-  std::map<std::string, Cell> _cells;
-  std::vector<std::string> _order;
 
   BIND_VIEW("ShowPanel") Ref<Object> _menuPanel;
   BIND_VIEW("ShowPanelInGame") Ref<Object> _gamePanel;

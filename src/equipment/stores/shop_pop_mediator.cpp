@@ -25,6 +25,7 @@
 #include "equipment/shop/ad_progress.h"
 #include "equipment/shop/daily_coin.h"
 #include "equipment/shop/gift_clock.h"
+#include "equipment/shop/shop_core.h"
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/take_out.h"
 #include "equipment/shop/unlock_actions.h"
@@ -59,42 +60,39 @@ constexpr const char* kBeginnerPack = "Prefabs/pop/BeginnerPackPop";
 
 ShopPopMediator::~ShopPopMediator() = default;
 
-bool ShopPopMediator::Weapons() const { return _policy->item == PassRewardType::Weapon; }
+bool ShopPopMediator::Weapons() const { return _core->Weapons(); }
 
 void ShopPopMediator::OnRegister() {
-  _policy = &PolicyOf(view->host);
-  _items = Weapons() ? WeaponItems(*storeModel, *usrDataModel, *dataModel)
-                     : DecorationItems(*assemblyModel, *usrDataModel, *dataModel);
-  _actions = std::make_unique<UnlockActions>(*this, *_policy, *_items);
+  _core = std::make_unique<ShopCore>(*this, view->host);
   view->Init();
   view->UseLayout(runModel->CurScene() == GameScene::Game);
-  view->currentShowID = _items->Equipped();
-  view->BuildGrid(_items->Listed());
+  view->currentShowID = _core->items->Equipped();
+  view->grid.Build(_core->items->Listed());
   MarkGrid();
 
-  Listen(view->showItemSignal, &ShopPopMediator::Select);
+  Listen(view->grid.pressed, &ShopPopMediator::Select);
   Listen(view->equipSignal, &ShopPopMediator::Equip);
-  Listen(view->buyCoinSignal, [this](const std::string& id) { _actions->BuyByCoin(id, view->HostCanvas()); });
-  Listen(view->buyADSignal, [this](const std::string& id) { _actions->BuyByAd(id, view->HostCanvas()); });
-  Listen(view->redeemSignal, [this](const std::string&) { _actions->OpenRedeemGuide(); });
+  Listen(view->buyCoinSignal, [this](const std::string& id) { _core->actions.BuyByCoin(id, view->HostCanvas()); });
+  Listen(view->buyADSignal, [this](const std::string& id) { _core->actions.BuyByAd(id, view->HostCanvas()); });
+  Listen(view->redeemSignal, [this](const std::string&) { _core->actions.OpenRedeemGuide(); });
   Listen(view->giftBuySignal, &ShopPopMediator::ShowGiftPop);
-  Listen(view->followPortalSignal, [this] { _actions->OpenFollowPortal(_currentId, view->HostCanvas()); });
+  Listen(view->followPortalSignal, [this] { _core->actions.OpenFollowPortal(_currentId, view->HostCanvas()); });
   Listen(view->battlePassSignal, &ShopPopMediator::BattlePass);
   Listen(view->battlePassFreeSignal, &ShopPopMediator::BattlePassFree);
   Listen(view->slotMachineSignal,
-         [this](const std::string&) { _actions->OpenIfExists(kSlotMachine, view->HostCanvas()); });
+         [this](const std::string&) { _core->actions.OpenIfExists(kSlotMachine, view->HostCanvas()); });
   Listen(view->beginnerPackSignal,
-         [this](const std::string&) { _actions->OpenIfExists(kBeginnerPack, view->HostCanvas()); });
-  Listen(view->dailyCoinSignal, &ShopPopMediator::DailyCoin);
+         [this](const std::string&) { _core->actions.OpenIfExists(kBeginnerPack, view->HostCanvas()); });
+  Listen(view->grid.dailyCoin, &ShopPopMediator::DailyCoin);
   Listen(view->closeSignal, &ShopPopMediator::ClosePop);
-  Listen(_actions->granted, &ShopPopMediator::Granted);
-  Listen(_actions->adWatched, [this](const std::string& id) { ShowPanels(id); });
+  Listen(_core->actions.granted, &ShopPopMediator::Granted);
+  Listen(_core->actions.adWatched, [this](const std::string& id) { ShowPanels(id); });
   Listen(*redDots, &ShopPopMediator::RedDot);
   Listen(*storePopClose, [this] { RefreshCoins(); });
   Listen(*reCheckGift, &ShopPopMediator::ReCheckGift);
   Listen(*redeemReward, &ShopPopMediator::Redeemed);
   // A beginner pack was bought: the weapon store shows the equipped weapon again, as it stands now.
-  if (weaponStoreRefresh && Weapons()) Listen(*weaponStoreRefresh, [this] { Select(_items->Equipped()); });
+  if (weaponStoreRefresh && Weapons()) Listen(*weaponStoreRefresh, [this] { Select(_core->items->Equipped()); });
 
   RefreshCoins();
   view->UpdatePower(powerModel->CurPower(), powerModel->MaxPower());
@@ -106,21 +104,19 @@ void ShopPopMediator::OnRegister() {
 
 // Every cell's picture and marks; the equipped item stands in the preview, and the store slides in.
 void ShopPopMediator::MarkGrid() {
-  const std::string equipped = _items->Equipped();
+  const std::string equipped = _core->items->Equipped();
   const std::shared_ptr<ModelImgeUsing> baked = ResFinder::modelImgeUsing();
   const Ref<LoadMono> previews = LoadMono::Instance();
-  for (const std::shared_ptr<ItemData>& item : _items->Listed()) {
-    if (!view->HasCell(item->id)) continue;
+  for (const std::shared_ptr<ItemData>& item : _core->items->Listed()) {
+    if (!view->grid.Has(item->id)) continue;
     TexturePtr picture = baked ? baked->GetTexture(item->id) : nullptr;
     if (!picture && previews) picture = previews->GetGoAndTexture(*item)->Item3();
-    view->SetCellPicture(item->id, picture);
-    const bool owned = _items->Owned(item->id);
-    view->MarkCell(item->id, owned, item->unlock);
-    usrDataModel->UsrShopBuyCount[item->id];  // an entry for each listed item, 0 at first
+    view->grid.SetPicture(item->id, picture);
   }
-  view->MoveCheckLogo(equipped);
-  if (view->HasCell(equipped)) {
-    view->MoveCheckFrame(equipped);
+  _core->MarkCells(view->grid);
+  view->grid.MoveCheckLogo(equipped);
+  if (view->grid.Has(equipped)) {
+    view->grid.MoveCheckFrame(equipped);
     StartRoutine(ScrollToEquipped());
     StartPreview(equipped);
     ShowPanels(equipped);
@@ -133,21 +129,21 @@ void ShopPopMediator::MarkGrid() {
 // A frame later, once the grid has laid out its cells.
 Routine ShopPopMediator::ScrollToEquipped() {
   co_await NextFrame();
-  view->ScrollTo(_items->Equipped());
+  view->grid.ScrollTo(_core->items->Equipped(), ShopPopView::kSlideSeconds);
 }
 
 // Returns at once: the picture follows when the model has loaded, and the previews settle in the order asked.
 void ShopPopMediator::StartPreview(const std::string& id) {
-  const std::shared_ptr<ItemData> item = _items->Find(id);
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
   const Ref<LoadMono> previews = LoadMono::Instance();
-  view->ShowPreview(previews ? previews->ShowItemTexture(*item) : nullptr, _items->Owned(id));
+  view->ShowPreview(previews ? previews->ShowItemTexture(*item) : nullptr, _core->items->Owned(id));
   view->ShowDescription(*item);
   _lastPreviewId = std::exchange(_currentId, id);
 }
 
 void ShopPopMediator::Select(std::string id) {
-  if (_applying || !_items->Find(id)) return;
+  if (_applying || !_core->items->Find(id)) return;
   Log("qwv select {}", id);
   view->currentShowID = id;
   StartPreview(id);
@@ -160,12 +156,8 @@ void ShopPopMediator::Select(std::string id) {
   } else if (const GiftPtr offer = _offers.TakeAutoOffer(id)) {
     giftModel->OpenGiftPop(offer, false, view->HostCanvas());
   }
-  view->MoveCheckFrame(id);
-  if (Weapons()) {
-    switchWeapon->Dispatch(id);
-  } else {
-    selectDecoration->Dispatch(id);
-  }
+  view->grid.MoveCheckFrame(id);
+  _core->TryOn(id);
   _applying = true;
   StartRoutine(ApplySelection(id));
 }
@@ -181,13 +173,13 @@ Routine ShopPopMediator::ApplySelection(std::string id) {
 }
 
 void ShopPopMediator::ShowPanels(const std::string& id) {
-  const std::shared_ptr<ItemData> item = _items->Find(id);
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
-  const bool owned = _items->Owned(id);
-  PreviewedItem state{.owned = owned, .equipped = _items->Equipped() == id, .inGame = view->InGame()};
-  state.seasonActive = bpModel->PassRewardSeasonActive(_policy->item, id);
+  const bool owned = _core->items->Owned(id);
+  PreviewedItem state{.owned = owned, .equipped = _core->items->Equipped() == id, .inGame = view->InGame()};
+  state.seasonActive = bpModel->PassRewardSeasonActive(_core->policy.item, id);
   state.inSaleWindow = TimeTool::InTime(item->rangeTime) == 1;
-  UnlockPanels panels = ChooseUnlockPanels(*_policy, *item, state);
+  UnlockPanels panels = ChooseUnlockPanels(_core->policy, *item, state);
   // A song's reward already says where it is won, in the run's own words for it.
   if (item->unlock == Unlock::LevelReward && panels.panel == Unlock::LevelReward) panels.limitInfo.reset();
   view->SetClockActive(false);
@@ -197,9 +189,7 @@ void ShopPopMediator::ShowPanels(const std::string& id) {
   } else if (!owned) {
     view->IsGiftLimited(IsInGift(id));
   }
-  globalParameters->times = item->adTimes;
-  if (item->unlock == Unlock::Free) globalParameters->OfficialLink = RedeemSetting::OfficeLinkName(id);
-  view->ShowPanels(panels, *item, AdProgressOf(usrDataModel->UsrShopBuyCount[id], item->adTimes));
+  view->ShowPanels(panels, *item, _core->PreparePanelWords(*item));
   if (festival) view->IsGiftLimited(false);
   if (!owned) SetTheme(id);
 }
@@ -219,19 +209,19 @@ bool ShopPopMediator::OutsideFestivalWindow(const ItemData& item) {
 }
 
 void ShopPopMediator::Equip(const std::string& id, bool fromBuy, bool isFree) {
-  if (!_items->Owned(id)) return;
+  if (!_core->items->Owned(id)) return;
   if (Weapons() && view->InGame()) {
     usrDataModel->CurrentWeapon = id;
     equipWeapon->Dispatch(id, fromBuy, isFree);  // the runner saves it and draws it
   } else {
-    _items->Equip(id);
+    _core->items->Equip(id);
   }
   view->ShowEquipped(true);
   view->ShowLimitInfo(std::nullopt);
-  view->MoveCheckLogo(id);
+  view->grid.MoveCheckLogo(id);
   if (Weapons() && !view->InGame() && !_backFromPop) {
     const Ref<LoadMono> previews = LoadMono::Instance();
-    const std::shared_ptr<ItemData> item = _items->Find(_currentId);
+    const std::shared_ptr<ItemData> item = _core->items->Find(_currentId);
     if (const Ref<TakeOut> takeOut = view->TakeOutPart(); takeOut && previews && item) {
       takeOut->Play(previews->CurrentShowObject(), *item);
     }
@@ -241,9 +231,9 @@ void ShopPopMediator::Equip(const std::string& id, bool fromBuy, bool isFree) {
 }
 
 void ShopPopMediator::Granted(const std::string& id) {
-  const std::shared_ptr<ItemData> item = _items->Find(id);
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
-  view->MarkCell(id, true, item->unlock);
+  view->grid.Mark(id, true, item->unlock);
   view->SetPreviewTint(true);
   RefreshCoins();
   if (coinUpdate) coinUpdate->Dispatch();
@@ -263,7 +253,7 @@ void ShopPopMediator::ClosePop() {
 // Gift offers.
 
 void ShopPopMediator::BuildOffers() {
-  _offers.Build(giftModel->Gifts, giftModel->UnStartGifts, giftModel->FullGiftDic, _policy->item);
+  _offers.Build(giftModel->Gifts, giftModel->UnStartGifts, giftModel->FullGiftDic, _core->policy.item);
 }
 
 bool ShopPopMediator::IsInGift(const std::string& id) {
@@ -278,7 +268,7 @@ bool ShopPopMediator::IsInGift(const std::string& id) {
 }
 
 void ShopPopMediator::SetTheme(const std::string& id) {
-  if (const GiftPtr offer = ThemeOffer(giftModel->FullGiftDic, id, _policy->item)) {
+  if (const GiftPtr offer = ThemeOffer(giftModel->FullGiftDic, id, _core->policy.item)) {
     view->SetGiftName(offer->name);
     view->SetGiftIcon(offer->theme);
   } else if (Weapons()) {
@@ -312,18 +302,18 @@ Routine ShopPopMediator::CountDown(int64_t seconds, std::string id) {
 void ShopPopMediator::ReCheckGift(GiftPtr offer) {
   BuildOffers();
   if (!offer) return LogWarning("entry is null, has returned.");
-  const std::string id = OfferItem(*offer, _policy->item);
+  const std::string id = OfferItem(*offer, _core->policy.item);
   if (id.empty()) return;
-  if (!_items->Find(id)) return LogError("qwv no item {}", id);
+  if (!_core->items->Find(id)) return LogError("qwv no item {}", id);
   RefreshCoins();
-  const std::shared_ptr<ItemData> item = _items->Find(id);
-  view->MarkCell(id, _items->Owned(id), item->unlock);
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
+  view->grid.Mark(id, _core->items->Owned(id), item->unlock);
   if (Weapons() && !offer->weapon2.empty()) {
-    if (const std::shared_ptr<ItemData> second = _items->Find(offer->weapon2)) {
-      view->MarkCell(second->id, _items->Owned(second->id), second->unlock);
+    if (const std::shared_ptr<ItemData> second = _core->items->Find(offer->weapon2)) {
+      view->grid.Mark(second->id, _core->items->Owned(second->id), second->unlock);
     }
   }
-  if (!_items->Owned(id)) {
+  if (!_core->items->Owned(id)) {
     if (_currentId == id) ShowPanels(id);
     return;
   }
@@ -336,7 +326,7 @@ void ShopPopMediator::ReCheckGift(GiftPtr offer) {
 
 // Once, as the weapon store opens: on a weapon still to be won, that the owned list doesn't hold.
 void ShopPopMediator::PickDailyCoin() {
-  const std::vector<std::string> candidates = DailyCoinCandidates(*_items);
+  const std::vector<std::string> candidates = DailyCoinCandidates(*_core->items);
   if (candidates.empty()) return;
   _dailyCoinId = Engine::Get<Random>().Pick(candidates);
 }
@@ -344,7 +334,7 @@ void ShopPopMediator::PickDailyCoin() {
 void ShopPopMediator::RedDot(int, int place, bool show) {
   if (place != RedDotConfig::WeaponStoreCoin) return;
   if (!Weapons()) PickDailyCoin();  // the head-decoration store moves it at every word of the badge
-  view->UpdateDailyCoin(_dailyCoinId, show);
+  view->grid.ShowDailyCoin(_dailyCoinId, show);
   RefreshCoins();
 }
 
@@ -362,20 +352,20 @@ void ShopPopMediator::DailyCoin(Ref<Object>) {
 // A tester's short cut: the day's coins on a random item still to be won, while debug mode is on.
 void ShopPopMediator::ShowDailyCoinOnRandomItem() {
   PickDailyCoin();
-  view->UpdateDailyCoin(_dailyCoinId, true);
+  view->grid.ShowDailyCoin(_dailyCoinId, true);
 }
 
 // The other ways of unlocking.
 
 void ShopPopMediator::BattlePass(const std::string& id) {
-  const PassId pass = bpModel->PassRewardToUpData(_policy->item, id);
+  const PassId pass = bpModel->PassRewardToUpData(_core->policy.item, id);
   if (bpModel->BattlePassPurchased(pass.seasonId)) return BattlePassFree(id);
-  _actions->OpenIfExists(kPassPurchase, view->HostCanvas());
+  _core->actions.OpenIfExists(kPassPurchase, view->HostCanvas());
 }
 
 // The pass's page shows the item's level; an item that no pass entry holds has none to show.
 void ShopPopMediator::BattlePassFree(const std::string& id) {
-  const PassId pass = bpModel->PassRewardToUpData(_policy->item, id);
+  const PassId pass = bpModel->PassRewardToUpData(_core->policy.item, id);
   const PassEntity* entity = bpModel->GetPassEntity(CombineId(pass.seasonId, pass.battlePassId, pass.passEntityId, 0));
   if (!entity || !bpMenuMove) return;
   bpMenuMove->Dispatch(entity->level);
@@ -383,42 +373,22 @@ void ShopPopMediator::BattlePassFree(const std::string& id) {
 }
 
 void ShopPopMediator::Redeemed(const std::string& id, PassRewardType type) {
-  if (type != _policy->item || !_items->Find(id)) return;
+  if (type != _core->policy.item || !_core->items->Find(id)) return;
   _backFromPop = true;
-  if (!_items->Owned(id)) dataModel->GetReward(type, id, true, true);
+  if (!_core->items->Owned(id)) dataModel->GetReward(type, id, true, true);
   Granted(id);
   view->ShowLimitInfo(std::nullopt);
 }
 
 // Each frame: the finger turns the preview above the grid, and in debug mode the key P places the day's coins.
 void ShopPopMediator::Update() {
-  TurnPreview();
+  // The grid's top is in canvas units.
+  const Ref<Canvas> canvas = view->HostCanvas();
+  _core->TurnPreview(view->GridTop() * (canvas ? canvas->ScaleFactor() : 1));
   if (Weapons() || !DebugMode::IsOn()) return;
   for (const Keystroke& stroke : Input::Get().keystrokes) {
     if (!stroke.key && (stroke.text == "p" || stroke.text == "P")) ShowDailyCoinOnRandomItem();
   }
-}
-
-// The turn grows with the finger's distance from where it began or last rested. The grid's top is in canvas units.
-void ShopPopMediator::TurnPreview() {
-  const Input& input = Input::Get();
-  if (!input.touch) {
-    _turning = false;
-    return;
-  }
-  const Ref<Canvas> canvas = view->HostCanvas();
-  const float scale = canvas ? canvas->ScaleFactor() : 1;
-  if (input.Pressed()) _turning = input.position.y / scale > view->GridTop();
-  if (!_turning) return;
-  if (input.Pressed() || *input.touch == TouchPhase::Stationary || input.Released()) {
-    _turnStart = input.position.x;
-    return;
-  }
-  const Ref<LoadMono> previews = LoadMono::Instance();
-  const Ref<Object> model = previews ? previews->CurrentShowObject() : nullptr;
-  if (!model) return;
-  const float degrees = -(input.position.x - _turnStart) * sessionModel->WeaponDragOffset;
-  model->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)) * model->LocalRotation());
 }
 
 }  // namespace marvolune

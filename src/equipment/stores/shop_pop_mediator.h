@@ -5,24 +5,19 @@
 
 #include "engine/inject/view.h"
 #include "equipment/shop/offer_maps.h"
+#include "equipment/shop/shop_core.h"
 #include "equipment/stores/shop_pop.h"
 
 namespace marvolune {
 
-class IAdModel;
-class IAssemblyModel;
 class IBpModel;
 class IDataModel;
 class IGiftModel;
-class IGlobalParametersModel;
 class IPowerModel;
 class IRedDotModel;
 class IRunModel;
-class ISessionModel;
 class IStoreModel;
 class IUsrDataModel;
-class ShopItems;
-class UnlockActions;
 struct AudioInjectSignal;
 struct BpMenuMoveSignal;
 struct CloseStoreSignal;
@@ -30,11 +25,9 @@ struct DispatchRedDotSignal;
 struct EquipWeaponSignal;
 struct ReCheckGiftInStoreSignal;
 struct RedeemRewardSignal;
-struct SelcetDecorationSignal;
 struct StorePopCloseSignal;
 struct SurpriseDecorationSignal;
 struct SurpriseWeaponSignal;
-struct SwitchWeaponSignal;
 struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct WeaponStoreRefreshSignal;
@@ -82,26 +75,19 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   void BattlePassFree(const std::string& id);
   void Redeemed(const std::string& id, PassRewardType type);
 
-  void TurnPreview();
-
   Inject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
-  Inject<ISessionModel> sessionModel;  // how far a drag turns the preview
-  Inject<IAssemblyModel> assemblyModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<IDataModel> dataModel;
   Inject<IGiftModel> giftModel;
   Inject<IBpModel> bpModel;
   Inject<IPowerModel> powerModel;
   Inject<IRedDotModel> redDotModel;
-  Inject<IGlobalParametersModel> globalParameters;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<AudioInjectSignal> audioInject;
   Inject<UsrCoinUpdateSignal> coinUpdate;
-  Inject<SwitchWeaponSignal> switchWeapon;
   Inject<SurpriseWeaponSignal> surpriseWeapon;
   Inject<EquipWeaponSignal> equipWeapon;
-  Inject<SelcetDecorationSignal> selectDecoration;
   Inject<SurpriseDecorationSignal> surpriseDecoration;
   Inject<CloseStoreSignal> closeStore;
   Inject<StorePopCloseSignal> storePopClose;
@@ -111,16 +97,12 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   Inject<BpMenuMoveSignal> bpMenuMove;
   Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
 
-  std::unique_ptr<ShopItems> _items;
-  std::unique_ptr<UnlockActions> _actions;
-  const ShopPolicy* _policy = nullptr;
+  std::unique_ptr<ShopCore> _core;
   OfferMaps _offers;
   bool _applying = false;  // a selection's panels are on their way; presses on cells wait for it
   std::string _currentId, _lastPreviewId;
   bool _backFromPop = false;  // a redeem granted the weapon: no take-out for that equip
   std::string _dailyCoinId;
-  float _turnStart = 0;  // the finger's x where it began or last rested, in pixels
-  bool _turning = false;
 };
 
 class WeaponStorePopMediator : public ShopPopMediator {};

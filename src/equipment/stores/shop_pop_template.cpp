@@ -21,6 +21,9 @@ constexpr float kSideWidth = 340;
 constexpr float kEdge = 24;
 constexpr float kPreviewSide = 420;
 constexpr float kOut = ShopPopView::kSlide;
+constexpr float kControlM = size::kControlM;
+constexpr float kClockHeight = 32, kLimitedHeight = 72;
+constexpr float kGiftHeight = kControlM + kClockHeight + space::kS;
 
 // A part at the end of the line, which comes in from beyond it.
 Node FromEnd(Node node, float bottom) {
@@ -28,31 +31,6 @@ Node FromEnd(Node node, float bottom) {
 }
 // A part at the start of the line, which comes in from before it; `top` is from the panel's top when negative.
 Node FromStart(Node node, Vec2 corner, float y) { return node.Width(kSideWidth).Anchor(corner, {kEdge - kOut, y}); }
-
-Node CellLogo(const char* name, marvolune::Icon icon, Vec2 corner) {
-  return kit::Icon(name, icon, size::kIconS).Anchor(corner, {corner.x > 0.5f ? -space::kXs : space::kXs, -space::kXs});
-}
-
-// One cell: the item's picture, dimmed while it isn't owned, with the mark of how it is won.
-Node GridCell() {
-  const Color dim = color::kNight.WithAlpha(0.55f);
-  Node cell = Node("GridPrefab", {Picture("WeaponImage").Stretch(Insets::All(space::kXs)),
-                                  Shape("GridUnlockBG", surface::Flat(dim)).Stretch(),
-                                  CellLogo("CoinLogo", marvolune::Icon::Coin, anchor::kTopRight),
-                                  CellLogo("PlayADLogoRight", marvolune::Icon::Ad, anchor::kTopRight),
-                                  CellLogo("PlayADLogoLeft", marvolune::Icon::Ad, anchor::kTopLeft),
-                                  CellLogo("FreeLogo", marvolune::Icon::Heart, anchor::kTopRight),
-                                  CellLogo("GiftLogo", marvolune::Icon::Gift, anchor::kTopRight),
-                                  CellLogo("SlotMachineLogo", marvolune::Icon::Dice, anchor::kTopRight),
-                                  Shape("GridCheckFrame", surface::Neon(color::kCyan, radius::kM)).Stretch(),
-                                  kit::Icon("GridCheckLogo", marvolune::Icon::Check, size::kIconS, color::kCyan)
-                                      .Anchor(anchor::kBottomRight, {-space::kXs, space::kXs}),
-                                  Label("Coinnumbertext", Words::Name("+50")).Anchor(anchor::kCentre),
-                                  IconButton("FreeCoinBtn", marvolune::Icon::Coin, Tone::Reward, Scale::Small)
-                                      .Anchor(anchor::kBottomLeft, {0, 0})})
-                  .Size(kCellSide, kCellSide);
-  return Pressable(On(surface::kWell, cell));
-}
 
 Node GridList(const char* listName) {
   Node grid = Grid("Cells", ShopLayout::kVisibleColumns, Vec2(kCellSide), {}, space::kS);
@@ -100,16 +78,27 @@ std::vector<Node> Details(bool inGame, bool decorations) {
                                   progress, AdButton("ADBtn", Term("Gear/WatchAd"), Scale::Small)},
                                  {.gap = space::kXs}),
                           kBandBottom));
+  // The gift area: the offer's button, or the words that the item is limited with the offer's name under them,
+  // which `ShopPopView::SetGiftName` places by whether there is a name; the clock to the offer's start above.
   Node clock = Row("Clock", {kit::Icon(marvolune::Icon::Clock, size::kIconS), Label("Text", Words::Name())},
-                   {.gap = space::kXs, .justify = Justify::Centre});
-  Node limited = Column(
-      "LimitedText", {Label("Limited", Term("Gear/Limited")), Note("GiftNameText").With<LocalizedText>()}, {.gap = 0});
-  std::vector<Node> gift{TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}), limited,
-                         clock.Inactive()};
+                   {.gap = space::kXs, .justify = Justify::Centre})
+                   .AlongTop(kClockHeight);
+  Node lines =
+      Column("Lines", {Label("Limited", Term("Gear/Limited")), Note("GiftNameText").With<LocalizedText>()}, {.gap = 0})
+          .Size(kSideWidth, kLimitedHeight)
+          .Anchor(anchor::kCentre);
+  const ShopLayout::LimitedPlace place = ShopLayout::PlaceLimitedText(inGame, true);
+  Node limited = Node("LimitedText", {lines})
+                     .Anchors({0, 0.5f}, {1, 0.5f})
+                     .Height(place.top - place.bottom)
+                     .Offset(0, (place.top + place.bottom) / 2);
+  std::vector<Node> gift{
+      TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}).AlongBottom(kControlM),
+      limited, clock.Inactive()};
   // The weapon store shows the offer's theme in the run, the decoration store in the menu.
   if (inGame != decorations)
-    gift.insert(gift.begin(), kit::Icon("ThemeIcon", marvolune::Icon::Gift, size::kIconM).Inactive());
-  parts.push_back(FromEnd(Column(inGame ? "GiftInGame" : "Gift", std::move(gift), {.gap = space::kXs}), kBandBottom));
+    gift.push_back(kit::Icon("ThemeIcon", marvolune::Icon::Gift, size::kIconM).Anchor(anchor::kTopLeft).Inactive());
+  parts.push_back(FromEnd(Node(inGame ? "GiftInGame" : "Gift", std::move(gift)).Height(kGiftHeight), kBandBottom));
   parts.push_back(FromEnd(SecondaryButton(inGame ? "RedeemBtnInGame" : "RedeemBtn", Term("Gear/Redeem")), kBandBottom));
   parts.push_back(
       FromEnd(Column(inGame ? "FreeBtnInGame" : "FreeBtn",
@@ -160,7 +149,7 @@ Node ShopPopTemplate(const char* rootName, const char* gridName, bool decoration
   Node root = Layer(rootName, {Backdrop("Bg"), GridList(gridName), Layer("ShowPanel", std::move(menu)),
                                Layer("ShowPanelInGame", Details(true, decorations)).With<CanvasGroup>().Inactive(),
                                CloseButton().Anchor(anchor::kTopLeft, {kEdge, -kEdge}), closeInGame, wallet, coinInGame,
-                               GridCell().Inactive(), Layer("coinflyUIEffect")});
+                               ShopGridCell(kCellSide).Inactive(), Layer("coinflyUIEffect")});
   // Its parts stand where their anchors put them: in a language read from the right they change sides.
   return Mirrored(root.With<Image>([](Image& ground) { ground.color = color::kGround; }));
 }

@@ -1,0 +1,67 @@
+#include "equipment/shop/shop_core.h"
+
+#include "app/state/data_model.h"
+#include "app/state/session_model.h"
+#include "data/save/usr_data_model.h"
+#include "engine/input/input.h"
+#include "equipment/preview/load_mono.h"
+#include "equipment/shop/shop_grid.h"
+#include "menu/language/global_parameters_model.h"
+#include "popups/framework/follow_portal_data.h"
+#include "store/assembly_model.h"
+#include "store/item_data.h"
+#include "store/store_model.h"
+#include "store/store_signals.h"
+
+namespace marvolune {
+
+void PreviewTurner::Step(float gridTop, float degreesPerPixel) {
+  const Input& input = Input::Get();
+  if (!input.touch) {
+    _turning = false;
+    return;
+  }
+  if (input.Pressed()) _turning = input.position.y > gridTop;
+  if (!_turning) return;
+  if (input.Pressed() || *input.touch == TouchPhase::Stationary || input.Released()) {
+    _start = input.position.x;
+    return;
+  }
+  const Ref<LoadMono> previews = LoadMono::Instance();
+  const Ref<Object> model = previews ? previews->CurrentShowObject() : nullptr;
+  if (!model) return;
+  const float degrees = -(input.position.x - _start) * degreesPerPixel;
+  model->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)) * model->LocalRotation());
+}
+
+ShopCore::ShopCore(Owner& parent, ShopHost host)
+    : Owner(parent),
+      policy(PolicyOf(host)),
+      items(policy.item == PassRewardType::Weapon ? WeaponItems(*storeModel, *usrDataModel, *dataModel)
+                                                  : DecorationItems(*assemblyModel, *usrDataModel, *dataModel)),
+      actions(*this, policy, *items) {}
+
+void ShopCore::MarkCells(ShopGrid& grid) {
+  for (const std::shared_ptr<ItemData>& item : items->Listed()) {
+    grid.Mark(item->id, items->Owned(item->id), item->unlock);
+    usrDataModel->UsrShopBuyCount[item->id];
+  }
+}
+
+void ShopCore::TryOn(const std::string& id) {
+  if (Weapons()) {
+    switchWeapon->Dispatch(id);
+  } else {
+    selectDecoration->Dispatch(id);
+  }
+}
+
+AdProgress ShopCore::PreparePanelWords(const ItemData& item) {
+  globalParameters->times = item.adTimes;
+  if (item.unlock == Unlock::Free) globalParameters->OfficialLink = RedeemSetting::OfficeLinkName(item.id);
+  return AdProgressOf(usrDataModel->UsrShopBuyCount[item.id], item.adTimes);
+}
+
+void ShopCore::TurnPreview(float gridTop) { _turner.Step(gridTop, sessionModel->WeaponDragOffset); }
+
+}  // namespace marvolune

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/owner.h"
+#include "engine/inject/inject.h"
+#include "equipment/shop/ad_progress.h"
+#include "equipment/shop/shop_items.h"
+#include "equipment/shop/shop_policy.h"
+#include "equipment/shop/unlock_actions.h"
+
+namespace marvolune {
+
+class IAssemblyModel;
+class IDataModel;
+class IGlobalParametersModel;
+class ISessionModel;
+class IStoreModel;
+class IUsrDataModel;
+class ShopGrid;
+struct SelcetDecorationSignal;
+struct SwitchWeaponSignal;
+
+// The finger turns the large preview's model about the upright axis while it moves above the grid. The turn grows
+// with the finger's distance from where it began or last rested, anew each frame. Nothing turns without a model.
+class PreviewTurner {
+ public:
+  // `gridTop` is in screen pixels from the bottom; a pixel of drag turns the model `degreesPerPixel`.
+  void Step(float gridTop, float degreesPerPixel);
+
+ private:
+  float _start = 0;  // the finger's x where it began or last rested, in pixels
+  bool _turning = false;
+};
+
+// What every shop's mediator stands on, for the host that its view names: the items it sells and the actions of
+// their ways of unlocking, the grid's marks, the runner trying an item on, the words of a panel and the turning
+// preview. The mediators keep only what their host does differently.
+class ShopCore : public Owner {
+  // First, as the items are made from them.
+  Inject<IStoreModel> storeModel;
+  Inject<IAssemblyModel> assemblyModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<IDataModel> dataModel;
+
+ public:
+  ShopCore(Owner& parent, ShopHost host);
+
+  bool Weapons() const { return policy.item == PassRewardType::Weapon; }
+  // Each listed item's lock mask and mark, and an ad count for it, 0 at first.
+  void MarkCells(ShopGrid& grid);
+  // The runner in view takes the item that was selected.
+  void TryOn(const std::string& id);
+  // The count of ads in the ad panel's words and the pages to follow in the free panel's, then the ad bar.
+  AdProgress PreparePanelWords(const ItemData& item);
+  // Each frame: the grid's top in screen pixels from the bottom.
+  void TurnPreview(float gridTop);
+
+  const ShopPolicy& policy;
+  std::unique_ptr<ShopItems> items;
+  UnlockActions actions;
+
+ private:
+  PreviewTurner _turner;
+
+  Inject<ISessionModel> sessionModel;  // how far a drag turns the preview
+  Inject<IGlobalParametersModel> globalParameters;
+  Inject<SwitchWeaponSignal> switchWeapon;
+  Inject<SelcetDecorationSignal> selectDecoration;
+};
+
+}  // namespace marvolune

@@ -1,0 +1,160 @@
+#include "equipment/shop/shop_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/reading_mirror.h"
+#include "engine/ui/scroll_view.h"
+#include "equipment/shop/shop_layout.h"
+#include "kit/kit.h"
+#include "store/item_data.h"
+
+namespace marvolune {
+namespace {
+
+// The small marks on a cell that say how its item is won.
+constexpr const char* kLogoNames[] = {"CoinLogo", "PlayADLogoRight", "PlayADLogoLeft",
+                                      "FreeLogo", "GiftLogo",        "SlotMachineLogo"};
+std::vector<const char*> LogosOf(Unlock kind) {
+  switch (kind) {
+    case Unlock::Coin: return {"CoinLogo"};
+    case Unlock::Ad: return {"PlayADLogoRight"};
+    case Unlock::CoinOrAd: return {"PlayADLogoLeft", "CoinLogo"};
+    case Unlock::Gift:
+    case Unlock::BeginnerPack: return {"GiftLogo"};
+    case Unlock::Free: return {"FreeLogo"};
+    case Unlock::SlotMachine: return {"SlotMachineLogo"};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+void ShopGrid::Attach(Ref<ScrollView> scroll, Ref<Object> content, Ref<Object> cellTemplate) {
+  _scroll = std::move(scroll);
+  _content = std::move(content);
+  _cellTemplate = std::move(cellTemplate);
+  _cellTemplate->SetActive(false);
+}
+
+void ShopGrid::Build(const std::vector<std::shared_ptr<ItemData>>& items) {
+  _cells.clear();
+  _order.clear();
+  for (const Ref<Object>& old : _content->Children()) old->Destroy();
+  if (const Ref<GridLayout> layout = _content->Get<GridLayout>()) {
+    layout->columns = std::max(1, static_cast<int>(std::ceil(items.size() / double(ShopLayout::kGridRows))));
+  }
+  for (const std::shared_ptr<ItemData>& item : items) {
+    const Ref<Object> made = _cellTemplate->Clone(_content);
+    made->SetActive(true);
+    made->name = "Cell";
+    Cell cell{.object = made,
+              .lockMask = made->FindBelow("GridUnlockBG"),
+              .checkFrame = made->FindBelow("GridCheckFrame"),
+              .checkLogo = made->FindBelow("GridCheckLogo"),
+              .freeCoin = made->FindBelow("FreeCoinBtn"),
+              .coinNumber = made->FindBelow("Coinnumbertext"),
+              .picture = made->GetBelow<Image>("WeaponImage")};
+    cell.freeCoin->SetActive(false);
+    cell.coinNumber->SetActive(false);
+    cell.checkFrame->SetActive(false);
+    cell.checkLogo->SetActive(false);
+    // Its corner of the cell only: a press at the cell's middle still chooses the item.
+    for (const Ref<Graphic>& graphic : cell.freeCoin->GetAllBelow<Graphic>()) graphic->raycastMargin = 0;
+    if (const Ref<Button> coins = cell.freeCoin->Get<Button>()) {
+      const Ref<Object> from = made, button = cell.freeCoin, number = cell.coinNumber;
+      Listen(coins->onClick, [this, from, button, number] {
+        number->SetActive(true);
+        button->SetActive(false);
+        dailyCoin.Dispatch(from);
+      });
+    }
+    for (const char* logo : kLogoNames) cell.logos[logo] = made->FindBelow(logo);
+    const std::string id = item->id;
+    if (const Ref<Button> press = made->Get<Button>()) {
+      Listen(press->onClick, [this, id] { pressed.Dispatch(id); });
+    }
+    _cells[id] = std::move(cell);
+    _order.push_back(id);
+  }
+}
+
+void ShopGrid::Mark(const std::string& id, bool owned, Unlock kind) {
+  const auto cell = _cells.find(id);
+  if (cell == _cells.end()) return;
+  cell->second.lockMask->SetActive(!owned);
+  for (auto& [name, logo] : cell->second.logos) logo->SetActive(false);
+  if (owned) return;
+  for (const char* name : LogosOf(kind)) cell->second.logos[name]->SetActive(true);
+}
+
+void ShopGrid::SetPicture(const std::string& id, std::shared_ptr<Sprite> picture) {
+  const auto cell = _cells.find(id);
+  if (cell == _cells.end()) return;
+  cell->second.picture->SetEnabled(picture != nullptr);
+  cell->second.picture->sprite = std::move(picture);
+}
+
+void ShopGrid::SetPicture(const std::string& id, TexturePtr texture) {
+  const auto cell = _cells.find(id);
+  if (cell != _cells.end() && texture) cell->second.picture->SetTexture(std::move(texture));
+}
+
+void ShopGrid::MoveCheckFrame(const std::string& id) {
+  for (auto& [cellId, cell] : _cells) cell.checkFrame->SetActive(cellId == id);
+}
+
+void ShopGrid::MoveCheckLogo(const std::string& id) {
+  for (auto& [cellId, cell] : _cells) cell.checkLogo->SetActive(cellId == id);
+}
+
+void ShopGrid::ShowDailyCoin(const std::string& id, bool show) {
+  for (auto& [cellId, cell] : _cells) {
+    const bool here = show && cellId == id;
+    cell.freeCoin->SetActive(here);
+    if (here) cell.coinNumber->SetActive(false);
+  }
+}
+
+void ShopGrid::ScrollTo(const std::string& id, float seconds) {
+  const auto cell = _cells.find(id);
+  if (cell == _cells.end() || _content->ChildCount() == 0) return;
+  const Ref<Object> first = _content->Child(0);
+  const float offset =
+      std::abs(cell->second.object->Rectangle().AnchoredPosition().x - first->Rectangle().AnchoredPosition().x);
+  const float target =
+      ShopLayout::ScrollTarget(offset, _scroll->content->Size().x, _scroll->object.Rectangle().Size().x);
+  _scroll->ScrollTo(ReadingMirror::Forward(_scroll->object) < 0 ? _scroll->Range() - target : target, seconds);
+}
+
+Node ShopGridCell(float side) {
+  using namespace kit;
+  auto logo = [](const char* name, marvolune::Icon icon, Vec2 corner) {
+    return kit::Icon(name, icon, size::kIconS)
+        .Anchor(corner, {corner.x > 0.5f ? -space::kXs : space::kXs, -space::kXs});
+  };
+  const Color dim = color::kNight.WithAlpha(0.55f);
+  Node cell = Node("GridPrefab", {Picture("WeaponImage").Stretch(Insets::All(space::kXs)),
+                                  Shape("GridUnlockBG", surface::Flat(dim)).Stretch(),
+                                  logo("CoinLogo", marvolune::Icon::Coin, anchor::kTopRight),
+                                  logo("PlayADLogoRight", marvolune::Icon::Ad, anchor::kTopRight),
+                                  logo("PlayADLogoLeft", marvolune::Icon::Ad, anchor::kTopLeft),
+                                  logo("FreeLogo", marvolune::Icon::Heart, anchor::kTopRight),
+                                  logo("GiftLogo", marvolune::Icon::Gift, anchor::kTopRight),
+                                  logo("SlotMachineLogo", marvolune::Icon::Dice, anchor::kTopRight),
+                                  Shape("GridCheckFrame", surface::Neon(color::kCyan, radius::kM)).Stretch(),
+                                  kit::Icon("GridCheckLogo", marvolune::Icon::Check, size::kIconS, color::kCyan)
+                                      .Anchor(anchor::kBottomRight, {-space::kXs, space::kXs}),
+                                  Label("Coinnumbertext", Words::Name("+50")).Anchor(anchor::kCentre),
+                                  IconButton("FreeCoinBtn", marvolune::Icon::Coin, Tone::Reward, Scale::Small)
+                                      .Anchor(anchor::kBottomLeft, {0, 0})})
+                  .Size(side, side);
+  return Pressable(On(surface::kWell, cell));
+}
+
+}  // namespace marvolune

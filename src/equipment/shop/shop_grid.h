@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/records/level.h"
+#include "engine/core/owner.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "kit/prelude.h"
+
+namespace engine {
+class Image;
+class ScrollView;
+struct Sprite;
+}  // namespace engine
+
+namespace marvolune {
+
+struct ItemData;
+
+// The shops' grid of items, two rows that scroll sideways, shared by the Gear page's shops and the run's stores.
+// Each cell shows the item's picture, a lock mask and the mark of its way of unlocking while it isn't owned, a frame
+// on the item in the large preview, a check on the equipped one, and, on one cell a day, the free coins.
+class ShopGrid : public Owner {
+ public:
+  explicit ShopGrid(Owner& parent) : Owner(parent) {}
+
+  // A cell was pressed: the item's id.
+  Signal<std::string> pressed;
+  // The day's free coins on a cell were pressed; the cell is where they fly from.
+  Signal<Ref<Object>> dailyCoin;
+
+  // The scroll view, the content that holds the cells and the inactive cell that each is made from.
+  void Attach(Ref<ScrollView> scroll, Ref<Object> content, Ref<Object> cellTemplate);
+  // Cells in the order given, two rows of them; the old ones go.
+  void Build(const std::vector<std::shared_ptr<ItemData>>& items);
+
+  bool Has(const std::string& id) const { return _cells.contains(id); }
+  const std::vector<std::string>& Ids() const { return _order; }
+  // An id without a cell (blocked or retired) changes nothing.
+  void Mark(const std::string& id, bool owned, Unlock kind);
+  // A picture drawn when the game was built; none leaves the cell blank.
+  void SetPicture(const std::string& id, std::shared_ptr<Sprite> picture);
+  // A texture drawn from the model; none leaves the cell as it was.
+  void SetPicture(const std::string& id, TexturePtr texture);
+  void MoveCheckFrame(const std::string& id);
+  void MoveCheckLogo(const std::string& id);
+  // The day's free coins on one cell, or on none.
+  void ShowDailyCoin(const std::string& id, bool show);
+  // Read from the right, the first cell stands at the content's far end.
+  void ScrollTo(const std::string& id, float seconds);
+
+  Ref<ScrollView> Scroll() const { return _scroll; }
+
+ private:
+  struct Cell {
+    Ref<Object> object, lockMask, checkFrame, checkLogo, freeCoin, coinNumber;
+    std::map<std::string, Ref<Object>> logos;
+    Ref<Image> picture;
+  };
+
+  Ref<ScrollView> _scroll;
+  Ref<Object> _content, _cellTemplate;
+  std::map<std::string, Cell> _cells;
+  std::vector<std::string> _order;
+};
+
+// One cell of the grid, `side` canvas units square, named "GridPrefab": the view keeps it inactive as the template.
+Node ShopGridCell(float side);
+
+}  // namespace marvolune
