@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
+#include <string>
 
 #include "drive/driver.h"
 #include "drive/screen.h"
@@ -40,10 +43,9 @@ std::optional<Vec2> Reachable(const Screen& screen, std::string_view name) {
   return std::nullopt;
 }
 
-// A popup that offers a single button (a gift's claim, a paid reward's collect, a hint's OK) is left by it, whatever
-// its name. The popup in front is the front-most element that takes presses over the whole screen, its scrim: a press
-// can reach nothing behind it.
-std::optional<Vec2> OnlyButtonOfPopup(const Screen& screen) {
+// The popup in front is the front-most element that takes presses over the whole screen, its scrim: a press can reach
+// nothing behind it.
+const Graphic* FrontPopup() {
   const Rect whole{{0, 0}, ScreenSize()};
   const Graphic* scrim = nullptr;
   for (const Canvases::Shown& shown : Engine::Get<Canvases>().Collect()) {
@@ -53,6 +55,13 @@ std::optional<Vec2> OnlyButtonOfPopup(const Screen& screen) {
     if (glm::all(glm::lessThanEqual(rect.min, whole.min) && glm::greaterThanEqual(rect.Max(), whole.Max())))
       scrim = shown.graphic;
   }
+  return scrim;
+}
+
+// A popup that offers a single button (a gift's claim, a paid reward's collect, a hint's OK) is left by it, whatever
+// its name.
+std::optional<Vec2> OnlyButtonOfPopup(const Screen& screen) {
+  const Graphic* scrim = FrontPopup();
   if (!scrim) return std::nullopt;
   std::optional<Vec2> only;
   for (const Ref<Button>& button : scrim->object.GetAllBelow<Button>()) {
@@ -61,6 +70,21 @@ std::optional<Vec2> OnlyButtonOfPopup(const Screen& screen) {
     only = Flipped(Screen::CentreOf(button->object));
   }
   return only;
+}
+
+// A popup of many buttons, or a panel with no scrim of its own (a shop over a run), is left by the front-most button
+// that says it closes, whatever else its name says ("CloseBtnInGame").
+std::optional<Vec2> ButtonThatCloses(const Screen& screen) {
+  std::optional<Vec2> front;
+  for (const Canvases::Shown& shown : Engine::Get<Canvases>().Collect()) {
+    const Ref<Button> button = shown.graphic->object.Get<Button>();
+    if (!button) continue;
+    std::string name = button->object.name;
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    if (name.find("close") == std::string::npos || !button->AcceptsInput()) continue;
+    if (screen.Obstacle(button->object).empty()) front = Flipped(Screen::CentreOf(button->object));
+  }
+  return front;
 }
 
 }  // namespace
@@ -154,6 +178,7 @@ void Driver::ReturnToMenu(double patience) {
       // The bottom bar leads back to the songs from the menu's other pages.
       if (!way && screen.Find(kSongsPageShown).empty()) way = Reachable(screen, kSongsPage);
       if (!way) way = OnlyButtonOfPopup(screen);
+      if (!way) way = ButtonThatCloses(screen);
       if (!way) way = Reachable(screen, kLeaveTheSearch);
       if (way) TapAt(*way);
     }
