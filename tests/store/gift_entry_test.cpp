@@ -160,7 +160,8 @@ TEST_F(GiftEntryTest, ThePopupsTitleAndLinesFollowTheLanguage) {
   RunFor(0.1);
   EXPECT_EQ(texts(), inLanguage());
   for (size_t i = 0; i < english.size(); ++i) EXPECT_NE(texts()[i], english[i]) << i;
-  EXPECT_EQ(driver->TextOf("Halloween_GiftPop/weapon/Text"), "Gloomfang") << "a weapon's name is a name";
+  EXPECT_EQ(driver->TextOf("Halloween_GiftPop/weapon/Text"), Translate("WeaponName/Gloomfang"));
+  EXPECT_NE(driver->TextOf("Halloween_GiftPop/weapon/Text"), "Gloomfang") << "a weapon is named in the language";
   driver->Tap("Halloween_GiftPop/CloseBtn");
   RunFor(0.2);
   Locale::Get().SetLanguage(Lang::German);
