@@ -30,6 +30,7 @@
 #include "popups/framework/pop_model.h"
 #include "run/ad_recommend.h"
 #include "run/level_rewards.h"
+#include "run/no_ad_price.h"
 #include "run/result_ad_rewards.h"
 #include "run/reward_formulas.h"
 #include "run/run_exit.h"
@@ -120,8 +121,11 @@ void ResultOffers::GameOverStepTwo() {
   _screen.UpdateStepTwoBattlePassData(_run.battlePass, kStepTwoBarDelay);
   if (runModel->PreScene == GameScene::Story) return;
   Log("qwv  StepTwo");
-  const bool showNoAdPanel =
-      sessionModel->ShowGameCompleteNoADPanelCount < GameCompleteNoAdPanelShowCount && !dataModel->IsNoAllAD();
+  const std::optional<std::string> noAdPrice = NoAdPrice(*iapModel, usrDataModel->CurrentNoADPriceIndex);
+  if (noAdPrice) _screen.ShowNoAdPrice(*noAdPrice);
+  const bool showNoAdPanel = noAdPrice &&
+                             sessionModel->ShowGameCompleteNoADPanelCount < GameCompleteNoAdPanelShowCount &&
+                             !dataModel->IsNoAllAD();
   ShowSongsToPlayNext(showNoAdPanel);
   ShowGift();
 }

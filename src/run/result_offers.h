@@ -10,6 +10,7 @@ class AdRecommend;
 class IConfigModel;
 class IDataModel;
 class IGiftModel;
+class IIAPModel;
 class ILevelConfigModel;
 class IPowerModel;
 class IRunLevelResourcesModel;
@@ -67,6 +68,7 @@ class ResultOffers : public Owner {
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<IGiftModel> giftModel;
+  Inject<IIAPModel> iapModel;
   Inject<IGamePerformanceModel> performance;
   Inject<ILevelConfigModel> levelConfigModel;
   Inject<IPowerModel> powerModel;

@@ -14,6 +14,7 @@
 #include "level/game_state.h"
 #include "popups/framework/pop_signals.h"
 #include "run/interstitial_gate.h"
+#include "run/no_ad_price.h"
 #include "run/reward_formulas.h"
 #include "run/run_record.h"
 #include "run/run_scoring.h"
@@ -57,7 +58,9 @@ void ReviveFlow::WaitingRevive() {
 
   _scoring.UpdateComboandCSNumPanel(false);
   _screen.UpdateDamagedImageActive(false);
-  _screen.UpdateNoADPanelRevive(!dataModel->IsNoAllAD());
+  const std::optional<std::string> noAdPrice = NoAdPrice(*iapModel, usrDataModel->CurrentNoADPriceIndex);
+  if (noAdPrice) _screen.ShowNoAdPrice(*noAdPrice);
+  _screen.UpdateNoADPanelRevive(noAdPrice && !dataModel->IsNoAllAD());
   _screen.UpdateRevivePanelActive(true);
   _screen.UpdateReviveProgressSlider(performance->Star, _run.progress);
   const bool free = dataModel->IsVip() || dataModel->IsNoAllAD();

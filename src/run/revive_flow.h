@@ -11,6 +11,7 @@ namespace marvolune {
 class IAdModel;
 class IDataModel;
 class IGameStateModel;
+class IIAPModel;
 class IRunModel;
 class IUsrDataModel;
 class InterstitialGate;
@@ -76,6 +77,7 @@ class ReviveFlow : public Owner {
   Inject<IAdModel> adModel;
   Inject<IDataModel> dataModel;
   Inject<IGameStateModel> gameStateModel;
+  Inject<IIAPModel> iapModel;
   Inject<IGamePerformanceModel> performance;
   Inject<IRunModel> runModel;
   Inject<IUsrDataModel> usrDataModel;

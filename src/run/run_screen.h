@@ -99,6 +99,8 @@ class RunScreen {
   virtual void UpdateResumeCoolTime(float remainReviveTime, float reviveTime) = 0;
   virtual void UpdateReviveProgressSlider(int star, float progress) = 0;
   virtual void UpdateNoADPanelRevive(bool active) = 0;
+  // The price of playing without ads, as the store words it, on the offers of the revive and of the result.
+  virtual void ShowNoAdPrice(const std::string& price) = 0;
   virtual void SetPurchasedVip() = 0;
 
   // The result's first step.

@@ -77,6 +77,7 @@ class FakeRunScreen final : public RunScreen {
     Note("UpdateReviveProgressSlider", star, progress);
   }
   void UpdateNoADPanelRevive(bool active) override { Note("UpdateNoADPanelRevive", active); }
+  void ShowNoAdPrice(const std::string& price) override { Note("ShowNoAdPrice", price); }
   void SetPurchasedVip() override { Note("SetPurchasedVip"); }
   void UpdateGameCompletePanelActive(bool active) override { Note("UpdateGameCompletePanelActive", active); }
   void UpdateGameCompleteData(const Level&, int star, bool isNewScore, int bestScore, bool isFullCombo, int bestCombo,

@@ -203,6 +203,10 @@ void GameView::UpdateResumeCoolTime(float remainReviveTime, float reviveTime) {
 }
 void GameView::UpdateReviveProgressSlider(int star, float progress) { _panels->revive.SetProgress(star, progress); }
 void GameView::UpdateNoADPanelRevive(bool active) { _panels->revive.ShowNoAdOffer(active); }
+void GameView::ShowNoAdPrice(const std::string& price) {
+  _panels->revive.ShowNoAdPrice(price);
+  _panels->stepTwo.ShowNoAdPrice(price);
+}
 void GameView::SetPurchasedVip() {
   _panels->revive.SetPurchased();
   _panels->stepTwo.SetPurchased();

@@ -126,6 +126,7 @@ class GameView : public View, public RunScreen {
   void UpdateResumeCoolTime(float remainReviveTime, float reviveTime) override;
   void UpdateReviveProgressSlider(int star, float progress) override;
   void UpdateNoADPanelRevive(bool active) override;
+  void ShowNoAdPrice(const std::string& price) override;
   void SetPurchasedVip() override;
 
   // The result's first step.

@@ -152,6 +152,10 @@ void ResultStepTwo::ShowNoAdOffer(bool active) {
   _gameCompleteNoADPanel->SetActive(active && TemplateExists(PrefabsPaths::NoAdPop));
 }
 
+void ResultStepTwo::ShowNoAdPrice(const std::string& price) {
+  if (const auto text = _gameCompleteNoAdPanelBtn->GetBelow<Text>("Text")) text->SetText(price);
+}
+
 void ResultStepTwo::SetPurchased() {
   _gameCompleteNoAdPanelBtn->SetActive(false);
   _gameCompleteNoAdPurchasedBtn->SetActive(true);

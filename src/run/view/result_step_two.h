@@ -52,6 +52,7 @@ class ResultStepTwo : public Owner {
   void SetRestExtraDiamondTimes(int times);
   void ShowVip(bool active);
   void ShowNoAdOffer(bool active);
+  void ShowNoAdPrice(const std::string& price);
   void SetPurchased();
   void SetBattlePass(const BattlePassResult& record, float waitTime);
   void SetSongs(const LevelRows& levelModels, bool showNoAdPanel, const Node& levelOriginGo);

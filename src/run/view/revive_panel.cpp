@@ -50,6 +50,10 @@ void RevivePanel::ShowNoAdOffer(bool active) {
   _reviveNoADPanel->SetActive(active && TemplateExists(PrefabsPaths::NoAdPop));
 }
 
+void RevivePanel::ShowNoAdPrice(const std::string& price) {
+  if (const auto text = _reviveNoAdPanelBtn->GetBelow<Text>("Text")) text->SetText(price);
+}
+
 void RevivePanel::SetPurchased() {
   _reviveNoAdPanelBtn->SetActive(false);
   _reviveNoAdPurchasedBtn->SetActive(true);

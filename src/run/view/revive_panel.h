@@ -29,6 +29,7 @@ class RevivePanel : public Owner {
   void SetCountdown(float remainReviveTime, float reviveTime);
   void SetProgress(int star, float progress);
   void ShowNoAdOffer(bool active);
+  void ShowNoAdPrice(const std::string& price);
   void SetPurchased();
 
   Ref<Object> object;
