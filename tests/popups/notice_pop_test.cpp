@@ -111,6 +111,29 @@ TEST_F(NoticePopTest, ACardIsAsTallAsItsWordsNeedAndALongOneScrollsWithinAPage) 
   EXPECT_EQ(height(1), kit::kReferenceSize.y);
 }
 
+// A short card with its button at the screen's foot reads as two things; the button follows the card in the middle.
+TEST_F(NoticePopTest, TheButtonStandsCloseUnderTheCardInTheMiddle) {
+  Add(Text(1));
+  NoticeData longer = Text(2);
+  for (int i = 0; i < 6; ++i) longer.contentList.push_back("Notice/WelcomeText3");
+  Add(longer);
+  Open(NoticePopView::kPath);
+  float gaps[2];
+  for (const int id : {1, 2}) {
+    ASSERT_EQ(CurrentId(), id);
+    RunFor(0.5);
+    const Rect card = View().CurrentPage()->object->Rectangle().WorldRect();
+    const Rect button = Object::FindInScene("CloseBtn")->Rectangle().WorldRect();
+    gaps[id - 1] = card.min.y - button.Max().y;  // y points up
+    EXPECT_GT(gaps[id - 1], 0) << id;
+    EXPECT_LT(gaps[id - 1], card.size.y / 2) << id;
+    View().OnDragPage(-400);
+    View().OnDragEnd();
+    RunFor(0.5);
+  }
+  EXPECT_NEAR(gaps[0], gaps[1], 1) << "the same gap under a short card as under a tall one";
+}
+
 TEST_F(NoticePopTest, ASwipeSwitchesAtMostOnePageAndAShortOneSpringsBack) {
   for (int id = 1; id <= 3; ++id) Add(Text(id));
   Open(NoticePopView::kPath);

@@ -247,6 +247,19 @@ void NoticePopView::CloseAll() {
   PopView::Close();
 }
 
+void NoticePopView::LateUpdate() {
+  const Page* page = CurrentPage();
+  if (!page || !page->object || !_controls) return;
+  const Rect popup = object.Rectangle().WorldRect(), card = page->object->Rectangle().WorldRect();
+  RectTransform& controls = _controls->Rectangle();
+  const float scale = popup.size.y / std::max(1.0f, object.Rectangle().Size().y);  // pixels for a unit
+  // World y points up: the controls' bottom lies their height and a gap below the card's bottom, and never nearer to
+  // the screen's bottom than the margin.
+  const float bottom = (card.min.y - popup.min.y) / scale - kit::space::kM - controls.Size().y;
+  const float y = std::max(bottom, kit::space::kL);
+  if (std::abs(controls.AnchoredPosition().y - y) > 0.5f) controls.SetAnchoredPosition({0, y});
+}
+
 const NoticePopView::Page* NoticePopView::CurrentPage() const {
   return _pageList.empty() ? nullptr : &_pageList[_row->Current()];
 }

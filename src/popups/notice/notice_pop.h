@@ -81,6 +81,8 @@ class NoticePopView : public PopView {
   void ToggleSet(bool on);
   void OnImageTap(const NoticeData& notice);
   void OnDrag(const PointerEvent& event);
+  // The dots, the toggle and the button stand close under the page in the middle, whose height its content sets.
+  void LateUpdate() override;
   Page* FindPage(int id);
 
   BIND_VIEW("normalPageObj") Ref<Object> normalPageObj;
@@ -95,6 +97,7 @@ class NoticePopView : public PopView {
   BIND_VIEW("BulbParent") Ref<Object> BulbParent;
   BIND_VIEW("Toggle") Ref<engine::Toggle> _toggle;
   BIND_VIEW("CloseBtn") Ref<Object> CloseBtn;
+  BIND_VIEW("Controls") Ref<Object> _controls;
 
   Ref<NoticePageRow> _row;  // on PageParent
   std::vector<Page> _pageList;
