@@ -246,4 +246,49 @@ void Play(Driver& driver, PlayStyle style, std::optional<double> seconds) {
   driver.Frames(1);
 }
 
+void MeetSting(Driver& driver, double lead) {
+  RunSight sight;
+  driver.WaitUntil(
+      [&] {
+        const std::optional<GameState> state = sight.State();
+        return state && *state != GameState::Loading && *state != GameState::LoadingFinish && *state != GameState::Born;
+      },
+      "the ready screen");
+  const Vec2 screen = ScreenSize();
+  Finger finger(driver);
+  finger.Press({screen.x / 2, screen.y * 0.62f});
+  driver.Frames(1);
+  // Lined up with the sting, within this much of its middle.
+  constexpr float kLinedUp = 0.05f;
+  std::vector<TrackObject> cubes, stings;
+  const double limit = Time::Now() + Driver::kPatienceSeconds;
+  for (std::optional<GameState> now; (now = sight.State()) && *now != GameState::Complete;) {
+    if (Time::Now() > limit) break;
+    if (*now == GameState::Dead || *now == GameState::WaitingRevive) {
+      finger.Lift();
+      throw DriveError("the runner met a sting before it could stop");
+    }
+    const Ref<marvolune::PlayerView> runner = sight.Runner();
+    const Ref<Camera> camera = sight.Eye();
+    if (*now == GameState::Running && runner && camera) {
+      const Vec3 at = runner->object.Position();
+      LookAlong(sight.Track(), at.z, cubes, stings);
+      std::erase_if(stings, [&](const TrackObject& sting) { return sting.z <= at.z; });
+      const auto next = std::ranges::min_element(stings, {}, &TrackObject::z);
+      if (next != stings.end()) {
+        const float x = std::clamp(next->x, kLanes[0], kLanes[std::size(kLanes) - 1]);
+        if ((next->z - at.z) / track::kSpeed <= lead) {
+          if (std::abs(at.x - x) > kLinedUp) throw DriveError("the next sting came too near to line up with");
+          finger.Lift();
+          return;
+        }
+        finger.Steer(*camera, at, x - at.x);
+      }
+    }
+    driver.Frames(1);
+  }
+  finger.Lift();
+  throw DriveError("the run met no sting to stop before");
+}
+
 }  // namespace drive

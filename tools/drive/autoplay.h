@@ -34,5 +34,8 @@ enum class PlayStyle { Perfect, Idle };
 // From the ready screen, or from where the run stands, to the run's end, by pointer events alone; or for `seconds`
 // only, so that a picture can be taken on the way. A perfect run that meets a sting throws.
 void Play(Driver& driver, PlayStyle style, std::optional<double> seconds = std::nullopt);
+// From the ready screen, or from where the run stands, into the lane of the next sting, and stops `lead` seconds
+// before the runner would reach it: for a picture of a sting about to kill. Throws if none comes.
+void MeetSting(Driver& driver, double lead);
 
 }  // namespace drive

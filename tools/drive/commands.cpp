@@ -117,6 +117,11 @@ constexpr ScriptCommand kCommands[] = {
        if (!s.driver.host.Get<platform::Preferences>().SetInt(a[0], static_cast<int>(a.Number(1))))
          throw DriveError(fmt::format("{} couldn't be stored", a[0]));
      }},
+    {"prefer-text", "KEY TEXT", "stores a text under a preference key, as the game would, such as the scene of the runs",
+     [](Session& s, Args a) {
+       if (!s.driver.host.Get<platform::Preferences>().SetString(a[0], a[1]))
+         throw DriveError(fmt::format("{} couldn't be stored", a[0]));
+     }},
     {"expect-text", "NAME TEXT", "it, or something below it, shows exactly this",
      [](Session& s, Args a) { s.driver.ExpectText(a[0], a[1]); }},
     {"expect-opened", "TEXT", "the last address that the game asked the desktop to open holds this text",
@@ -170,6 +175,8 @@ constexpr ScriptCommand kCommands[] = {
      }},
     {"play", "perfect|idle [SECONDS]", "a run to its end, or for that long: through every cube and round every sting, or straight on",
      [](Session& s, Args a) { Play(s.driver, PlayStyleNamed(a[0]), ForSeconds(a)); }},
+    {"meet-sting", "[SECONDS]", "from the ready screen or where the run stands, steers into the lane of the next sting and stops that long (0.4 s) before it would hit",
+     [](Session& s, Args a) { MeetSting(s.driver, a.Seconds(0, 0.4)); }},
     {"shot", "FILE.png", "takes a picture",
      [](Session& s, Args a) { s.driver.Shot(a[0]); }},
 };
