@@ -27,11 +27,11 @@ namespace {
 // button that pauses a run, and the story scene's way back. Then come the bottom bar's songs, from another page of the
 // menu, the only button of a popup, and last the menu's first song tab, which leaves the search that hides the menu's
 // buttons.
-constexpr std::string_view kWaysBack[] = {"HomeBtn",    "LoadingCloseBtn",   "CloseBtn",      "CloseButton",
-                                          "closeBtn",   "ShowCloseBtn",      "TipsClose",     "Close",
-                                          "CancelBtn",  "BackBtn",           "BackRowBtn",    "SkipBtn",
-                                          "NxtStepBtn", "JumpToStoreNoBtn",  "GuiderExitBtn", "ConfirmBtn",
-                                          "PauseBtn",   "GameCanvas/SetBtn", "BackToMenuBtn"};
+constexpr std::string_view kWaysBack[] = {"HomeBtn",    "LoadingCloseBtn", "CloseBtn",          "CloseButton",
+                                          "closeBtn",   "CloseBtnInGame",  "ShowCloseBtn",      "TipsClose",
+                                          "Close",      "CancelBtn",       "BackBtn",           "BackRowBtn",
+                                          "SkipBtn",    "NxtStepBtn",      "JumpToStoreNoBtn",  "GuiderExitBtn",
+                                          "ConfirmBtn", "PauseBtn",        "GameCanvas/SetBtn", "BackToMenuBtn"};
 constexpr std::string_view kLeaveTheSearch = "TabButton[0]";
 constexpr std::string_view kSongsPage = "SongsBtn", kSongsPageShown = "SongsBtn/Select";
 

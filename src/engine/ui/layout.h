@@ -22,6 +22,8 @@ class LayoutElement : public Component {
   // The child's share of the room that is left over along the group; across it, any share fills the group.
   float flexibleWidth = 0, flexibleHeight = 0;
   float minWidth = 0, minHeight = 0;
+  // A size that its content doesn't take it past, unless given one; 0 for none.
+  float maxWidth = 0;
   // With a share, it gets no less than its content's size while there is room: the children with shares then come
   // out as equal as that allows, rather than a long label being squeezed into an equal share.
   bool atLeastContent = false;

@@ -20,10 +20,10 @@ constexpr float kCardInset = space::kXs;
 constexpr float kCover = 136;
 constexpr float kTextLeft = space::kS + kCover + space::kM;
 constexpr float kActionWidth = 184;
+constexpr float kTwoActionsWidth = 224;
 // The ad's way is a little wider, for its longest word ("Бесплатно") beside its icon.
 constexpr float kAdActionWidth = 200;
 constexpr float kStar = 26;
-constexpr float kTwoActionsWidth = 224;
 
 Node Stars(const char* suffix) {
   Node row = Row({}, {.gap = 2, .justify = Justify::Start});
@@ -31,10 +31,14 @@ Node Stars(const char* suffix) {
   return row;
 }
 
-// The place of the one action on the right. It is as wide as its words, and no narrower than the others, so that a
-// long word ("ソングボックス") keeps to one line at its size.
+// The place of the one action on the right. It is as wide as its words, no narrower than the others, so that a long
+// word ("ソングボックス") keeps to one line at its size, and no wider than the pair of ways, clear of the cover.
 Node Action(Node button) {
-  return button.With<LayoutElement>([](LayoutElement& element) { element.minWidth = kActionWidth; })
+  return button
+      .With<LayoutElement>([](LayoutElement& element) {
+        element.minWidth = kActionWidth;
+        element.maxWidth = kTwoActionsWidth;
+      })
       .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 }
 
