@@ -12,8 +12,6 @@ namespace engine {
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 5;
-// Enough work for the rasteriser's threads to outlast a flush.
-constexpr size_t kTrianglesPerFlush = 3000;
 constexpr int kNoiseUnit = 2;
 
 // The block of the same name in surface_head.glsl.
@@ -135,6 +133,7 @@ void WorldPass::UploadViewpoint(const Viewpoint& viewpoint, AlphaUse alpha) {
     block.lightPositions[i] = {light.position, 1 / (light.range * light.range)};
     block.lightColors[i] = light.color;
   }
+  _pointLights = viewpoint.lightCount > 0;
   gl::Fill<ViewpointBlock>(GL_UNIFORM_BUFFER, _viewpoint, {&block, 1});
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewpoint);
 }
@@ -164,11 +163,6 @@ void WorldPass::DrawCall(const RenderQueue::Call& call, AlphaUse alpha) {
   static_assert(sizeof(RenderQueue::Instance) == 4 * sizeof(Vec4));
   gl::PointAttributes(kFirstInstanceAttribute, {4, 4, 4, 4}, call.mesh ? call.first : 0, true);
   call.mesh ? gl::DrawTriangles(0, call.mesh->indices.size(), call.count) : gl::DrawTriangles(call.first, call.count);
-  _unflushedTriangles += call.mesh ? call.mesh->indices.size() / 3 * call.count : call.count / 3;
-  if (_unflushedTriangles >= kTrianglesPerFlush) {
-    glFlush();
-    _unflushedTriangles = 0;
-  }
 }
 
 void WorldPass::DrawSky(const Material& sky) {
@@ -179,10 +173,17 @@ void WorldPass::DrawSky(const Material& sky) {
   gl::DrawCover();
 }
 
-bool WorldPass::Apply(const Material& material, Use use) {
-  const auto [entry, isNew] = _shaders.try_emplace({material.ShaderId().hash, use, material.texture != nullptr});
+WorldPass::Shader* WorldPass::Find(const Material& material, Use use, bool withLights) {
+  const auto [entry, isNew] =
+      _shaders.try_emplace({material.ShaderId().hash, use, material.texture != nullptr, withLights});
   std::unique_ptr<Shader>& shader = entry->second;
-  if (isNew) Contain([&] { shader = Compile(material, use); });
+  if (isNew) Contain([&] { shader = Compile(material, use, withLights); });
+  return shader.get();
+}
+
+bool WorldPass::Apply(const Material& material, Use use) {
+  Shader* shader = Find(material, use, false);
+  if (shader && shader->readsLights && _pointLights) shader = Find(material, use, true);
   if (!shader) return false;
 
   glUseProgram(shader->program);
@@ -202,7 +203,7 @@ bool WorldPass::Apply(const Material& material, Use use) {
   return true;
 }
 
-std::unique_ptr<WorldPass::Shader> WorldPass::Compile(const Material& material, Use use) const {
+std::unique_ptr<WorldPass::Shader> WorldPass::Compile(const Material& material, Use use, bool withLights) const {
   const std::string& name = material.Shader();
   std::string body(gl::BuiltInShader(name));
   if (body.empty()) body = GetService<Package>().Read("shaders/" + name + ".glsl").value_or("");
@@ -211,11 +212,13 @@ std::unique_ptr<WorldPass::Shader> WorldPass::Compile(const Material& material, 
   constexpr const char* kUses[] = {"OPAQUE", "TRANSPARENT", "ADDITIVE", "SKY"};
   // Most shaders only shade; the vertex stage sees those alone that have something to say to it.
   const bool displaces = body.find("#ifdef VERTEX") != std::string::npos;
-  return std::make_unique<Shader>(
-      name, fmt::format("#define {}\n{}{}{}\n#if defined(DISPLACED) || !defined(VERTEX)\n#line 1\n{}\n#endif\n{}",
+  auto shader = std::make_unique<Shader>(
+      name, fmt::format("#define {}\n{}{}{}{}\n#if defined(DISPLACED) || !defined(VERTEX)\n#line 1\n{}\n#endif\n{}",
                         kUses[static_cast<int>(use)], material.texture ? "#define TEXTURED\n" : "",
-                        displaces ? "#define DISPLACED\n" : "", gl::BuiltInShader("surface_head"), body,
-                        gl::BuiltInShader("surface_main")));
+                        displaces ? "#define DISPLACED\n" : "", withLights ? "#define POINT_LIGHTS\n" : "",
+                        gl::BuiltInShader("surface_head"), body, gl::BuiltInShader("surface_main")));
+  shader->readsLights = body.find("Lit(") != std::string::npos;
+  return shader;
 }
 
 }  // namespace engine

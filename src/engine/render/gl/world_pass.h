@@ -44,11 +44,14 @@ class WorldPass {
     Shader(std::string_view name, const std::string& source);
 
     gl::Program program;
+    // Whether it calls `Lit`, so that a variant that adds the nearest lights is needed while there are any.
+    bool readsLights = false;
     GLint fogShare = program.Uniform("fogShare"), textureTransform = program.Uniform("textureTransform");
     std::vector<Property> properties;
   };
   enum class Use { Opaque, Transparent, Additive, Sky };
-  using ShaderKey = std::tuple<uint64_t, Use, bool>;  // The shader's name; whether there is a texture.
+  // The shader's name; whether there is a texture; whether it adds the nearest lights.
+  using ShaderKey = std::tuple<uint64_t, Use, bool, bool>;
 
   // Sends the camera's frame and its queue's instances and quads.
   void Prepare(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha);
@@ -57,11 +60,13 @@ class WorldPass {
   void DrawSky(const Material& sky);
   // False if the shader is missing or broken, which is logged once.
   bool Apply(const Material& material, Use use);
-  std::unique_ptr<Shader> Compile(const Material& material, Use use) const;
+  // Null if it is missing or broken.
+  Shader* Find(const Material& material, Use use, bool withLights);
+  std::unique_ptr<Shader> Compile(const Material& material, Use use, bool withLights) const;
 
-  // A rasteriser that works in tiles starts on what it has been given only once that is flushed, and while it works
-  // this thread can prepare the next batch. Counts the triangles since the last flush.
-  size_t _unflushedTriangles = 0;
+  // Whether the camera has lights near enough to count. Most frames have none, and a loop over none still costs a
+  // rasteriser that runs every branch as much as a loop over one light: those frames are drawn by shaders without it.
+  bool _pointLights = false;
 
   GpuResources& _resources;
   gl::Buffer _viewpoint, _instances;

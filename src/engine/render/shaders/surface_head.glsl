@@ -55,12 +55,14 @@ vec3 Lit(vec3 color, float gloss) {
   // The key light wraps a little round the shape, which keeps its dark side readable.
   float keyShare = max(dot(normal, view.towardsKey.xyz) * 0.8 + 0.2, 0.0);
   vec3 light = mix(view.fromBelow.rgb, view.fromAbove.rgb, normal.y * 0.5 + 0.5) + view.key.rgb * keyShare;
+#ifdef POINT_LIGHTS
   for (int i = 0; i < int(view.screen.w); ++i) {
     vec3 offset = view.lightPositions[i].xyz - worldPosition;
     float squared = dot(offset, offset);
     float reach = max(1.0 - squared * view.lightPositions[i].w, 0.0);
     light += view.lightColors[i].rgb * reach * reach * max(dot(normal, offset) * inversesqrt(squared + 1e-4), 0.0);
   }
+#endif
   float highlight = max(dot(reflect(-TowardsCamera(), normal), view.towardsKey.xyz), 0.0);
   highlight /= highlight + (1.0 - highlight) * (4.0 + 24.0 * gloss);
   return color * light + view.key.rgb * highlight * highlight * gloss;
