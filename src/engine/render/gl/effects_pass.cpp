@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr size_t kGlowLevels = 4, kWideGlowLevels = 5;
+constexpr size_t kGlowLevels = 3, kWideGlowLevels = 5;
 // How much of each blurrier level is mixed into the sharper one. The sharpest is blocky, so little of it stays.
 constexpr float kSpread = 0.5f, kLastSpread = 0.82f;
 // The blur thins light out; this brings a glow of strength 1 back to a pleasing brightness.

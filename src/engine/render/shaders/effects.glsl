@@ -39,9 +39,7 @@ vec3 Smoothed(vec3 centre) {
   float darkest = min(middle, min(min(n, s), min(e, w)));
   float brightest = max(middle, max(max(n, s), max(e, w)));
   bool alongRow = abs(n + s - 2.0 * middle) >= abs(e + w - 2.0 * middle);
-  ivec2 step = alongRow ? ivec2(1, 0) : ivec2(0, 1);
-  vec3 farther = texelFetch(_MainTex, at - 2 * step, 0).rgb + texelFetch(_MainTex, at + 2 * step, 0).rgb;
-  vec3 averaged = (farther + 2.0 * (alongRow ? east + west : north + south) + 3.0 * centre) / 9.0;
+  vec3 averaged = ((alongRow ? east + west : north + south) + 2.0 * centre) * 0.25;
   return brightest - darkest >= max(0.06, brightest * 0.15) ? averaged : centre;
 }
 #endif
