@@ -70,7 +70,7 @@ TEST(ShopRules, TheScrollBringsACellIntoViewAndStopsAtTheContentsEnds) {
   struct Case {
     float offset, content, view, target;
   };
-  for (const Case& c : {Case{0, 1000, 400, 0}, Case{360, 1000, 400, -360}, Case{900, 1000, 400, -600},
+  for (const Case& c : {Case{0, 1000, 400, 0}, Case{360, 1000, 400, 360}, Case{900, 1000, 400, 600},
                         Case{-180, 1000, 400, 0},   // a cell before the first
                         Case{360, 300, 400, 0}}) {  // a content narrower than the view doesn't scroll
     EXPECT_FLOAT_EQ(ShopLayout::ScrollTarget(c.offset, c.content, c.view), c.target) << c.offset << " in " << c.content;
