@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/signals/app_signals.h"
-#include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
 #include "app/state/session_model.h"
 #include "app/util/res_finder.h"
@@ -205,6 +204,7 @@ ShopTabMediator::~ShopTabMediator() = default;
 
 void ShopTabMediator::OnRegister() {
   _core = std::make_unique<ShopCore>(*this, view->host);
+  object.GetOrAdd<AudioSource>();  // the page's own, so that its sounds are heard over whatever the menu plays
   view->Init();
   _builtLanguage = dataModel->CurLang();
   view->grid.Build(_core->items->Listed());
@@ -269,7 +269,6 @@ void ShopTabMediator::DailyCoin(Ref<Object> cell) {
   redDotModel->Recv(RedDotConfig::WeaponStoreCoin);
   coinUpdate->Dispatch();
   if (coinFly) coinFly->Dispatch(cell);
-  object.GetOrAdd<AudioSource>();  // the page's own, so that the landing is heard over whatever the menu plays
   PlayRewardLanding(*this, kCoinBurstSound, kCoinReceiveSound);
 }
 
@@ -342,7 +341,7 @@ void ShopTabMediator::Equip(const std::string& id) {
   view->grid.MoveCheckLogo(id);
   ShowItem(id);
   TakeOutWeapon(id);
-  if (_core->policy.equipSound) audioInject->Dispatch({.Path = kEquipSound, .OneShot = true});
+  if (_core->policy.equipSound) PlaySoundOnce(*this, kEquipSound);
 }
 
 void ShopTabMediator::Granted(const std::string& id) {

@@ -30,7 +30,6 @@ namespace marvolune {
 class IDataModel;
 class IRedDotModel;
 struct AdProgress;
-struct AudioInjectSignal;
 struct CoinFlySignal;
 struct DispatchRedDotSignal;
 struct PopSignal;
@@ -130,7 +129,6 @@ class ShopTabMediator : public Mediator<ShopTabView> {
 
   Inject<IDataModel> dataModel;
   Inject<SyncUsrDataSignal> syncUsrData;
-  Inject<AudioInjectSignal> audioInject;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<WeaponStoreWeaponSignal> jumpToWeapon;
   Inject<IRedDotModel> redDotModel;
