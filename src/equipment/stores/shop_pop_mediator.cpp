@@ -180,8 +180,6 @@ void ShopPopMediator::ShowPanels(const std::string& id) {
   state.seasonActive = bpModel->PassRewardSeasonActive(_core->policy.item, id);
   state.inSaleWindow = TimeTool::InTime(item->rangeTime) == 1;
   UnlockPanels panels = ChooseUnlockPanels(_core->policy, *item, state);
-  // A song's reward already says where it is won, in the run's own words for it.
-  if (item->unlock == Unlock::LevelReward && panels.panel == Unlock::LevelReward) panels.limitInfo.reset();
   view->SetClockActive(false);
   const bool festival = Weapons() && !owned && OutsideFestivalWindow(*item);
   if (festival) {
