@@ -30,6 +30,7 @@
 #include "equipment/preview/load_mono.h"
 #include "equipment/shop/ad_progress.h"
 #include "equipment/shop/daily_coin.h"
+#include "equipment/shop/item_offer.h"
 #include "equipment/shop/shop_core.h"
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/shop_layout.h"
@@ -142,7 +143,7 @@ void ShopTabView::HidePanels() {
   _equipBtn->object.SetActive(false);
   _equippedImg->SetActive(false);
   _limitInfo->object.SetActive(false);
-  _limitedText->SetActive(false);
+  _timePanel->SetActive(false);
 }
 
 void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress) {
@@ -152,7 +153,7 @@ void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   if (panels.panel) _panels[*panels.panel]->SetActive(true);
   if (panels.adPanel) _panels[Unlock::Ad]->SetActive(true);
   if (panels.battlePassArea) _panels[Unlock::BattlePass]->SetActive(true);
-  _limitedText->SetActive(panels.limited);
+  _timePanel->SetActive(panels.limited);
   if (panels.limitInfo) {
     _limitInfo->object.SetActive(true);
     _limitInfo->SetTerm(*panels.limitInfo);
@@ -186,6 +187,23 @@ void ShopTabView::ShowFreePanel(const ItemData& item, const UnlockPanels& panels
   _freeText->SetTerm("StorePop/StorePop_Free_Dec");
   _freeText->object.SetActive(!(PolicyOf(host).limitInfoHidesFreeText && panels.limitInfo));
   _freeBtn->SetActive(PopupExists(PrefabsPaths::FollowPortalPop.Name()));
+}
+
+void ShopTabView::SetGift(bool inTime, const std::string& term) {
+  const Ref<Object> giftBtn = _giftTimeOut->object.Parent()->FindBelow("GiftBtn");
+  const Ref<LocalizedText> giftName = giftBtn->GetBelow<LocalizedText>("GiftNameText");
+  giftName->SetTerm(term);
+  _giftTimeOut->SetTerm(term);
+  _limitedText->GetBelow<LocalizedText>("GiftNameText")->SetTerm(term);
+  const bool named = !giftBtn->GetBelow<Text>("GiftNameText")->GetText().empty();
+  giftBtn->SetActive(giftBtn->ActiveSelf() && inTime && named);  // hidden already while no offer's screen opens
+  _giftTimeOut->object.SetActive(named && !inTime);
+  // With a name under them, the words that the item is limited make room for it.
+  const ShopLayout::LimitedPlace place = ShopLayout::PlaceLimitedText(false, !named);
+  RectTransform& rect = _limitedText->Rectangle();
+  const Vec2 size = rect.SizeDelta(), pivot = rect.Pivot(), at = rect.AnchoredPosition();
+  const Vec2 min = at - size * pivot, max = at + size * (Vec2(1) - pivot);
+  rect.SetOffsets({min.x, place.bottom}, {max.x, place.top});
 }
 
 void ShopTabView::SetButtonsInteractable(bool interactable) {
@@ -313,6 +331,9 @@ void ShopTabMediator::ShowItem(const std::string& id) {
   state.available = item->unlock != Unlock::BeginnerPack || dataModel->IsBeginnerPackEnable();
   const AdProgress progress = _core->PreparePanelWords(*item);
   view->ShowPanels(ChooseUnlockPanels(_core->policy, *item, state), *item, progress);
+  if (const std::optional<ItemOfferWords> offer = ItemOfferState(*item); offer && !owned) {
+    view->SetGift(offer->inTime, offer->name);
+  }
 }
 
 void ShopTabMediator::Select(std::string id) {
@@ -405,6 +426,22 @@ namespace {
 using namespace kit;
 constexpr float kCellSide = 160;
 constexpr float kPreviewSide = 280;
+constexpr float kLimitedHeight = 72, kLimitedAreaHeight = 120;
+
+// The words that the item can't be had any more, with the name of its offer under them: `ShopTabView::SetGift`
+// places them in their area by whether there is a name.
+Node LimitedArea() {
+  Node lines =
+      Column("Lines", {Label("Limited", Term("Gear/Limited")), Note("GiftNameText").With<LocalizedText>()}, {.gap = 0})
+          .Anchors({0, 0.5f}, {1, 0.5f})
+          .Height(kLimitedHeight);
+  const ShopLayout::LimitedPlace place = ShopLayout::PlaceLimitedText(false, true);
+  Node limited = Node("LimitedText", {lines})
+                     .Anchors({0, 0.5f}, {1, 0.5f})
+                     .Height(place.top - place.bottom)
+                     .Offset(0, (place.top + place.bottom) / 2);
+  return Node("Time", {limited}).Height(kLimitedAreaHeight);
+}
 
 // What stands beside the preview: one of these shows at a time.
 Node ButtonArea() {
@@ -420,7 +457,7 @@ Node ButtonArea() {
               Label("BpLimitedOffer", Term("Gear/LimitedOffer"))},
              {.gap = space::kXs});
   Node gift = Column("Gift", {TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}),
-                              Label("GiftTimeOutText", "")});
+                              Note("GiftTimeOutText").With<LocalizedText>()});
   return Column(
       "BtnArea",
       {PrimaryButton("EquipBtn", Term("Gear/Equip")),
@@ -434,7 +471,7 @@ Node ButtonArea() {
        SecondaryButton("SlotMachineBtn", Term("Gear/SlotMachine")),
        SecondaryButton("RollingMachineBtn", Term("Gear/RollingMachine")), Note("LevelReward").With<LocalizedText>(),
        SecondaryButton("BeginnerPackBtn", Term("Gear/BeginnerPack")), Note("LimitInfo").With<LocalizedText>(),
-       Label("LimitedText", Term("Gear/Limited"))},
+       LimitedArea()},
       {.gap = space::kS});
 }
 
