@@ -35,4 +35,8 @@ void PlayRewardLanding(Component& host, const char* burst, const char* tick) {
   }
 }
 
+void PlaySoundOnce(Component& host, const char* sound) {
+  PlayOnce(host.object.GetAbove<AudioSource>(), std::string(AssetBundleModel::AbResPrefix) + sound);
+}
+
 }  // namespace marvolune

@@ -9,4 +9,7 @@ namespace marvolune {
 // folder, played once each on the audio source at or above `host`; the ticks end with `host`.
 void PlayRewardLanding(Component& host, const char* burst, const char* tick);
 
+// One sound, a path below the game's sound folder, played once on the audio source at or above `host`.
+void PlaySoundOnce(Component& host, const char* sound);
+
 }  // namespace marvolune

@@ -10,7 +10,10 @@
 #include "engine/render/visual.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "equipment/gear/shop_tab.h"
 #include "equipment/preview/load_mono.h"
+#include "equipment/shop/shop_layout.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -133,6 +136,30 @@ TEST_F(GearPageTest, CellsShowTheirItemsPicturesAndOnlyTheLargePreviewDraws) {
   driver->Tap("SongsBtn");
   driver->WaitGone("EquipmentPop");
   EXPECT_EQ(Drawing(), 0);
+}
+
+// The words that an item can't be had any more make room for its offer's name under them, and keep their place as
+// the page lays itself out; the offer's button shows its name while in time, the words that it is over after.
+TEST_F(GearPageTest, TheGiftAreaNamesTheOfferAndTheLimitedWordsMakeRoomForIt) {
+  driver->Tap("WeaponPage/Cell[1]");
+  driver->Seconds(1);
+  const Ref<ShopTabView> tab = Only("WeaponPage").Get<ShopTabView>();
+  ASSERT_TRUE(tab);
+  const Ref<Object> limited = tab->object.FindBelow("LimitedText");
+  const Ref<Object> timeOut = tab->object.FindBelow("GiftTimeOutText");
+  ASSERT_TRUE(limited && timeOut);
+  for (const auto& [term, named] : {std::pair{"Gift/GiftNormal_Unstart", true}, std::pair{"", false}}) {
+    tab->SetGift(false, term);
+    driver->Seconds(0.2);
+    const RectTransform& rect = limited->Rectangle();
+    const Vec2 min = rect.AnchoredPosition() - rect.SizeDelta() * rect.Pivot();
+    const Vec2 max = rect.AnchoredPosition() + rect.SizeDelta() * (Vec2(1) - rect.Pivot());
+    const ShopLayout::LimitedPlace expected = ShopLayout::PlaceLimitedText(false, !named);
+    EXPECT_NEAR(min.y, expected.bottom, 1e-3) << term;
+    EXPECT_NEAR(max.y, expected.top, 1e-3) << term;
+    EXPECT_EQ(timeOut->ActiveSelf(), named) << term;
+    EXPECT_EQ(limited->GetBelow<Text>("GiftNameText")->GetText().empty(), !named) << term;
+  }
 }
 
 // The pages behind go on building their small previews a moment after the menu shows; they stay dark while the

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/clock/time_tool.h"
 #include "equipment/shop/ad_progress.h"
 #include "equipment/shop/gift_clock.h"
+#include "equipment/shop/item_offer.h"
 #include "equipment/shop/shop_layout.h"
 #include "equipment/shop/shop_policy.h"
 #include "equipment/shop/unlock_panels.h"
 #include "store/item_data.h"
+#include "support/engine_test.h"
 
 namespace marvolune {
 namespace {
@@ -70,7 +73,7 @@ TEST(ShopRules, TheScrollBringsACellIntoViewAndStopsAtTheContentsEnds) {
   struct Case {
     float offset, content, view, target;
   };
-  for (const Case& c : {Case{0, 1000, 400, 0}, Case{360, 1000, 400, -360}, Case{900, 1000, 400, -600},
+  for (const Case& c : {Case{0, 1000, 400, 0}, Case{360, 1000, 400, 360}, Case{900, 1000, 400, 600},
                         Case{-180, 1000, 400, 0},   // a cell before the first
                         Case{360, 300, 400, 0}}) {  // a content narrower than the view doesn't scroll
     EXPECT_FLOAT_EQ(ShopLayout::ScrollTarget(c.offset, c.content, c.view), c.target) << c.offset << " in " << c.content;
@@ -192,6 +195,50 @@ TEST(ShopRules, AnItemShowsTheEquipControlsOrThePanelOfItsUnlockWay) {
     EXPECT_EQ(got.limited, want.limited) << c.what;
   }
   EXPECT_EQ(LimitInfoTerm("Katana"), "LimitInfo/Katana");
+}
+
+}  // namespace
+}  // namespace marvolune
+
+namespace marvolune {
+namespace {
+
+// The clocks need an engine running.
+class ShopClockRules : public EngineTest {};
+
+TEST_F(ShopClockRules, ATabsGiftAreaNamesTheItemsOfferByItsTheme) {
+  const auto offer = std::make_shared<GiftEntry>();
+  offer->name = "Gift/Ghosts";  // with no bounds, its own window is never open
+  const int64_t now = TimeTool::CurTotleSecond();
+  const RangeTime open{now - 60, now + 60}, over{now - 120, now - 60};
+  struct Case {
+    const char* what;
+    Theme theme;
+    Unlock unlock;
+    RangeTime window;
+    bool hasOffer, active;
+    std::optional<ItemOfferWords> words;
+  };
+  const ItemOfferWords inTime{true, "Gift/Ghosts"}, outOfTime{false, "Gift/Ghosts"};
+  for (const Case& c : {
+           Case{"without an offer nothing changes", Theme::Halloween, Unlock::Coin, open, false, true, std::nullopt},
+           Case{"a limited item in its sale window", Theme::Halloween, Unlock::Coin, open, true, false, inTime},
+           Case{"a limited item after it", Theme::Halloween, Unlock::Coin, over, true, true, outOfTime},
+           Case{"a limited offer's item goes by the offer's window", Theme::Summer, Unlock::Gift, open, true, true,
+                outOfTime},
+           Case{"a plain item while its offer is available", Theme::Normal, Unlock::Gift, over, true, true, inTime},
+           Case{"a weapon's own theme likewise", Theme::Weapon, Unlock::Coin, over, true, false, outOfTime},
+           Case{"other themes leave the words as they are", Theme::Classic, Unlock::Gift, open, true, true,
+                std::nullopt},
+       }) {
+    ItemData item;
+    item.theme = c.theme;
+    item.unlock = c.unlock;
+    item.rangeTime = c.window;
+    if (c.hasOffer) item.giftEntry = offer;
+    item.giftActive = c.active;
+    EXPECT_EQ(ItemOfferState(item), c.words) << c.what;
+  }
 }
 
 }  // namespace

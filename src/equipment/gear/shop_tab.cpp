@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/signals/app_signals.h"
-#include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
 #include "app/state/session_model.h"
 #include "app/util/res_finder.h"
@@ -31,6 +30,7 @@
 #include "equipment/preview/load_mono.h"
 #include "equipment/shop/ad_progress.h"
 #include "equipment/shop/daily_coin.h"
+#include "equipment/shop/item_offer.h"
 #include "equipment/shop/shop_core.h"
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/shop_layout.h"
@@ -143,7 +143,7 @@ void ShopTabView::HidePanels() {
   _equipBtn->object.SetActive(false);
   _equippedImg->SetActive(false);
   _limitInfo->object.SetActive(false);
-  _limitedText->SetActive(false);
+  _timePanel->SetActive(false);
 }
 
 void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress) {
@@ -153,7 +153,7 @@ void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   if (panels.panel) _panels[*panels.panel]->SetActive(true);
   if (panels.adPanel) _panels[Unlock::Ad]->SetActive(true);
   if (panels.battlePassArea) _panels[Unlock::BattlePass]->SetActive(true);
-  _limitedText->SetActive(panels.limited);
+  _timePanel->SetActive(panels.limited);
   if (panels.limitInfo) {
     _limitInfo->object.SetActive(true);
     _limitInfo->SetTerm(*panels.limitInfo);
@@ -189,6 +189,23 @@ void ShopTabView::ShowFreePanel(const ItemData& item, const UnlockPanels& panels
   _freeBtn->SetActive(PopupExists(PrefabsPaths::FollowPortalPop.Name()));
 }
 
+void ShopTabView::SetGift(bool inTime, const std::string& term) {
+  const Ref<Object> giftBtn = _giftTimeOut->object.Parent()->FindBelow("GiftBtn");
+  const Ref<LocalizedText> giftName = giftBtn->GetBelow<LocalizedText>("GiftNameText");
+  giftName->SetTerm(term);
+  _giftTimeOut->SetTerm(term);
+  _limitedText->GetBelow<LocalizedText>("GiftNameText")->SetTerm(term);
+  const bool named = !giftBtn->GetBelow<Text>("GiftNameText")->GetText().empty();
+  giftBtn->SetActive(giftBtn->ActiveSelf() && inTime && named);  // hidden already while no offer's screen opens
+  _giftTimeOut->object.SetActive(named && !inTime);
+  // With a name under them, the words that the item is limited make room for it.
+  const ShopLayout::LimitedPlace place = ShopLayout::PlaceLimitedText(false, !named);
+  RectTransform& rect = _limitedText->Rectangle();
+  const Vec2 size = rect.SizeDelta(), pivot = rect.Pivot(), at = rect.AnchoredPosition();
+  const Vec2 min = at - size * pivot, max = at + size * (Vec2(1) - pivot);
+  rect.SetOffsets({min.x, place.bottom}, {max.x, place.top});
+}
+
 void ShopTabView::SetButtonsInteractable(bool interactable) {
   for (const Ref<Button>& button : _btnArea->GetAllBelow<Button>()) button->SetInteractable(interactable);
 }
@@ -205,6 +222,7 @@ ShopTabMediator::~ShopTabMediator() = default;
 
 void ShopTabMediator::OnRegister() {
   _core = std::make_unique<ShopCore>(*this, view->host);
+  object.GetOrAdd<AudioSource>();  // the page's own, so that its sounds are heard over whatever the menu plays
   view->Init();
   _builtLanguage = dataModel->CurLang();
   view->grid.Build(_core->items->Listed());
@@ -269,7 +287,6 @@ void ShopTabMediator::DailyCoin(Ref<Object> cell) {
   redDotModel->Recv(RedDotConfig::WeaponStoreCoin);
   coinUpdate->Dispatch();
   if (coinFly) coinFly->Dispatch(cell);
-  object.GetOrAdd<AudioSource>();  // the page's own, so that the landing is heard over whatever the menu plays
   PlayRewardLanding(*this, kCoinBurstSound, kCoinReceiveSound);
 }
 
@@ -314,6 +331,9 @@ void ShopTabMediator::ShowItem(const std::string& id) {
   state.available = item->unlock != Unlock::BeginnerPack || dataModel->IsBeginnerPackEnable();
   const AdProgress progress = _core->PreparePanelWords(*item);
   view->ShowPanels(ChooseUnlockPanels(_core->policy, *item, state), *item, progress);
+  if (const std::optional<ItemOfferWords> offer = ItemOfferState(*item); offer && !owned) {
+    view->SetGift(offer->inTime, offer->name);
+  }
 }
 
 void ShopTabMediator::Select(std::string id) {
@@ -342,7 +362,7 @@ void ShopTabMediator::Equip(const std::string& id) {
   view->grid.MoveCheckLogo(id);
   ShowItem(id);
   TakeOutWeapon(id);
-  if (_core->policy.equipSound) audioInject->Dispatch({.Path = kEquipSound, .OneShot = true});
+  if (_core->policy.equipSound) PlaySoundOnce(*this, kEquipSound);
 }
 
 void ShopTabMediator::Granted(const std::string& id) {
@@ -406,6 +426,22 @@ namespace {
 using namespace kit;
 constexpr float kCellSide = 160;
 constexpr float kPreviewSide = 280;
+constexpr float kLimitedHeight = 72, kLimitedAreaHeight = 120;
+
+// The words that the item can't be had any more, with the name of its offer under them: `ShopTabView::SetGift`
+// places them in their area by whether there is a name.
+Node LimitedArea() {
+  Node lines =
+      Column("Lines", {Label("Limited", Term("Gear/Limited")), Note("GiftNameText").With<LocalizedText>()}, {.gap = 0})
+          .Anchors({0, 0.5f}, {1, 0.5f})
+          .Height(kLimitedHeight);
+  const ShopLayout::LimitedPlace place = ShopLayout::PlaceLimitedText(false, true);
+  Node limited = Node("LimitedText", {lines})
+                     .Anchors({0, 0.5f}, {1, 0.5f})
+                     .Height(place.top - place.bottom)
+                     .Offset(0, (place.top + place.bottom) / 2);
+  return Node("Time", {limited}).Height(kLimitedAreaHeight);
+}
 
 // What stands beside the preview: one of these shows at a time.
 Node ButtonArea() {
@@ -421,7 +457,7 @@ Node ButtonArea() {
               Label("BpLimitedOffer", Term("Gear/LimitedOffer"))},
              {.gap = space::kXs});
   Node gift = Column("Gift", {TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}),
-                              Label("GiftTimeOutText", "")});
+                              Note("GiftTimeOutText").With<LocalizedText>()});
   return Column(
       "BtnArea",
       {PrimaryButton("EquipBtn", Term("Gear/Equip")),
@@ -435,7 +471,7 @@ Node ButtonArea() {
        SecondaryButton("SlotMachineBtn", Term("Gear/SlotMachine")),
        SecondaryButton("RollingMachineBtn", Term("Gear/RollingMachine")), Note("LevelReward").With<LocalizedText>(),
        SecondaryButton("BeginnerPackBtn", Term("Gear/BeginnerPack")), Note("LimitInfo").With<LocalizedText>(),
-       Label("LimitedText", Term("Gear/Limited"))},
+       LimitedArea()},
       {.gap = space::kS});
 }
 

@@ -30,7 +30,6 @@ namespace marvolune {
 class IDataModel;
 class IRedDotModel;
 struct AdProgress;
-struct AudioInjectSignal;
 struct CoinFlySignal;
 struct DispatchRedDotSignal;
 struct PopSignal;
@@ -59,6 +58,9 @@ class ShopTabView : public View, public ITabContent {
   // The large preview.
   void ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned);
   void ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress);
+  // The gift area's words for the item's offer: its name on the button while `inTime`, else in the words that it is
+  // over, and under the words that the item is limited, which move to make room for it.
+  void SetGift(bool inTime, const std::string& term);
   void SetButtonsInteractable(bool interactable);
   // The hand draws the newly equipped weapon, on the weapon page; the model is the one in the preview.
   void PlayTakeOut(Ref<Object> model, const ItemData& item);
@@ -94,7 +96,9 @@ class ShopTabView : public View, public ITabContent {
   BIND_VIEW("PlayADSliderText") Ref<Text> _adProgressText;
   BIND_VIEW("RedeemBtn") Ref<Button> _redeemBtn;
   BIND_VIEW("LimitInfo") Ref<LocalizedText> _limitInfo;
+  BIND_VIEW("Time") Ref<Object> _timePanel;
   BIND_VIEW("LimitedText") Ref<Object> _limitedText;
+  BIND_VIEW("GiftTimeOutText") Ref<LocalizedText> _giftTimeOut;
   BIND_VIEW("LevelReward") Ref<LocalizedText> _levelReward;
   BIND_VIEW("FreeBtn") Ref<Button> _freeBtn;
   BIND_VIEW("FreeText") Ref<LocalizedText> _freeText;
@@ -130,7 +134,6 @@ class ShopTabMediator : public Mediator<ShopTabView> {
 
   Inject<IDataModel> dataModel;
   Inject<SyncUsrDataSignal> syncUsrData;
-  Inject<AudioInjectSignal> audioInject;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<WeaponStoreWeaponSignal> jumpToWeapon;
   Inject<IRedDotModel> redDotModel;

@@ -12,7 +12,7 @@ std::optional<float> GridExtraWidth(int itemCount) {
 
 float ScrollTarget(float cellOffset, float contentWidth, float viewWidth) {
   const float farthest = std::max(contentWidth - viewWidth, 0.f);
-  return -std::clamp(cellOffset, 0.f, farthest);
+  return std::clamp(cellOffset, 0.f, farthest);
 }
 
 LimitedPlace PlaceLimitedText(bool inGame, bool nameEmpty) {

@@ -14,8 +14,9 @@ inline constexpr float kColumnWidth = 180;
 // 9 cells make one column more, 180 units.
 std::optional<float> GridExtraWidth(int itemCount);
 
-// The content's x that brings a cell into view, `cellOffset` being the cell's x less the first cell's. The content
-// never scrolls past either end: a cell before the first, or a content narrower than the view, rests at 0.
+// How far along from the content's start the scroll stands to bring a cell into view, `cellOffset` being the cell's x
+// less the first cell's. It never passes either end: a cell before the first, or a content narrower than the view,
+// rests at 0, the start.
 float ScrollTarget(float cellOffset, float contentWidth, float viewWidth);
 
 // Where the words that an item is limited stand in a layout's gift area: their rectangle's lower and upper edges, in

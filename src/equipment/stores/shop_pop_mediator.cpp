@@ -3,7 +3,6 @@
 #include "app/clock/time_tool.h"
 #include "app/rules/theme_rules.h"
 #include "app/signals/app_signals.h"
-#include "app/sound/audio_inject.h"
 #include "app/state/bp_model.h"
 #include "app/state/data_model.h"
 #include "app/state/debug_mode.h"
@@ -14,6 +13,7 @@
 #include "data/save/save_records.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -36,6 +36,7 @@
 #include "store/assembly_model.h"
 #include "store/beginner_pack.h"
 #include "store/power_model.h"
+#include "store/reward_sounds.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
 
@@ -46,8 +47,6 @@ constexpr double kOfferRefreshSeconds = 1.5;
 constexpr const char* kEquipSound = "Audio/sound/sfx_weapon.mp3";
 constexpr const char* kCoinBurstSound = "Audio/sound/sfx_coin_explode.mp3";
 constexpr const char* kCoinReceiveSound = "Audio/sound/sfx_coin_receive.mp3";
-constexpr int kCoinReceives = 8;
-constexpr double kFirstReceive = 0.7, kReceiveStep = 0.05;
 constexpr int kShopBadges = RedDotConfig::WeaponStoreCoin | RedDotConfig::LaunchCoin;
 constexpr const char* kStartsTerm = "Gift/GiftNormal_Unstart";
 
@@ -64,6 +63,7 @@ bool ShopPopMediator::Weapons() const { return _core->Weapons(); }
 
 void ShopPopMediator::OnRegister() {
   _core = std::make_unique<ShopCore>(*this, view->host);
+  object.GetOrAdd<AudioSource>();  // the store's own, so that its sounds are heard over whatever plays behind it
   view->Init();
   view->UseLayout(runModel->CurScene() == GameScene::Game);
   view->currentShowID = _core->items->Equipped();
@@ -180,8 +180,6 @@ void ShopPopMediator::ShowPanels(const std::string& id) {
   state.seasonActive = bpModel->PassRewardSeasonActive(_core->policy.item, id);
   state.inSaleWindow = TimeTool::InTime(item->rangeTime) == 1;
   UnlockPanels panels = ChooseUnlockPanels(_core->policy, *item, state);
-  // A song's reward already says where it is won, in the run's own words for it.
-  if (item->unlock == Unlock::LevelReward && panels.panel == Unlock::LevelReward) panels.limitInfo.reset();
   view->SetClockActive(false);
   const bool festival = Weapons() && !owned && OutsideFestivalWindow(*item);
   if (festival) {
@@ -227,7 +225,7 @@ void ShopPopMediator::Equip(const std::string& id, bool fromBuy, bool isFree) {
     }
   }
   _backFromPop = false;
-  if (!fromBuy) audioInject->Dispatch({.Path = kEquipSound, .OneShot = true});
+  if (!fromBuy) PlaySoundOnce(*this, kEquipSound);
 }
 
 void ShopPopMediator::Granted(const std::string& id) {
@@ -342,11 +340,7 @@ void ShopPopMediator::DailyCoin(Ref<Object>) {
   redDotModel->Recv(RedDotConfig::WeaponStoreCoin);
   RefreshCoins();
   if (coinUpdate) coinUpdate->Dispatch();
-  audioInject->Dispatch({.Path = kCoinBurstSound, .OneShot = true});
-  for (int i = 0; i < kCoinReceives; ++i) {
-    CallAfter(kFirstReceive + kReceiveStep * i,
-              [this] { audioInject->Dispatch({.Path = kCoinReceiveSound, .OneShot = true}); });
-  }
+  PlayRewardLanding(*this, kCoinBurstSound, kCoinReceiveSound);
 }
 
 // A tester's short cut: the day's coins on a random item still to be won, while debug mode is on.

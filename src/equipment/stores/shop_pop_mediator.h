@@ -18,7 +18,6 @@ class IRedDotModel;
 class IRunModel;
 class IStoreModel;
 class IUsrDataModel;
-struct AudioInjectSignal;
 struct BpMenuMoveSignal;
 struct CloseStoreSignal;
 struct DispatchRedDotSignal;
@@ -84,7 +83,6 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   Inject<IPowerModel> powerModel;
   Inject<IRedDotModel> redDotModel;
   Inject<SyncUsrDataSignal> syncUsrData;
-  Inject<AudioInjectSignal> audioInject;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<SurpriseWeaponSignal> surpriseWeapon;
   Inject<EquipWeaponSignal> equipWeapon;

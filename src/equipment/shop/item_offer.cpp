@@ -1,0 +1,23 @@
+#include "equipment/shop/item_offer.h"
+
+#include "app/clock/time_tool.h"
+#include "app/rules/item_rules.h"
+#include "app/rules/theme_rules.h"
+#include "data/config/config_records.h"
+#include "store/item_data.h"
+
+namespace marvolune {
+
+std::optional<ItemOfferWords> ItemOfferState(const ItemData& item) {
+  if (!item.giftEntry) return std::nullopt;
+  if (IsLimitedTheme(item.theme)) {
+    const bool inTime =
+        item.unlock == Unlock::Gift ? !IsGiftTimeOut(*item.giftEntry) : TimeTool::InTime(item.rangeTime) == 1;
+    return ItemOfferWords{inTime, item.giftEntry->name};
+  }
+  if (item.theme == Theme::Normal || item.theme == Theme::Weapon)
+    return ItemOfferWords{item.giftActive, item.giftEntry->name};
+  return std::nullopt;
+}
+
+}  // namespace marvolune
