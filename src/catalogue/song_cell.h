@@ -22,12 +22,13 @@ inline constexpr const char* kForResult = "Prefabs/menu/LevelItemImgForResult";
 inline constexpr const char* kPlain = "Prefabs/menu/LevelItemImg";
 }  // namespace SongCellPaths
 
-// The height of a song's row in a list, and what the suggestions under it add: room for two whole suggestions and
-// the gap below them, so that none is cut while the list rests at its top.
+// The height of a song's row in a list, and what the suggestions under it add: their heading, room for two whole
+// suggestions and the gap below them, so that none is cut while the list rests at its top.
 inline constexpr float kSongCellHeight = 186.91f;
 inline constexpr float kSuggestionCellHeight = 165;
 inline constexpr float kSuggestionsGap = 8;
-inline constexpr float kSuggestionsHeight = 2 * kSuggestionCellHeight + kSuggestionsGap;
+inline constexpr float kSuggestionsHeadingHeight = 48;
+inline constexpr float kSuggestionsHeight = kSuggestionsHeadingHeight + 2 * kSuggestionCellHeight + kSuggestionsGap;
 
 // The cell's view, as its list fills it.
 class ISongCell {

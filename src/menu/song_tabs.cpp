@@ -53,6 +53,7 @@ void SongTabs::SwitchTab(const std::shared_ptr<Tab>& tab) {
   HangRecommendations(rows);
   PlayerPrefsTool::SetIntKeyNum(RecommendKey::OnlySwitchTab, 1);
   _view->SetListData(rows);
+  _view->ShowFavouritesEmpty(rows.empty() && tab->levelFtrCondition.withCondition == WithCondition::Favorite);
   runModel->BeforeGameTab = tab;
   swithchTabSignal->Dispatch();
   ResetPrviewIndex(rows);

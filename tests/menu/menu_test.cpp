@@ -217,9 +217,10 @@ TEST_F(MenuTest, EachTabIsAsWideAsItsWordsAndTheBarAsWideAsTheChosenTab) {
   Locale::Get().SetLanguage(Lang::English);
 }
 
-// A long word at the strip's end ("Новинки") would push its badge past what the strip shows.
-TEST_F(MenuTest, ATabsBadgeStaysInsideWhatTheStripShows) {
-  for (const Lang lang : {Lang::Russian, Lang::Arabic, Lang::German}) {
+// A long word at the strip's end ("Новинки") would push its badge past what the strip shows, and keeping it inside
+// must not put it over the word ("ใหม่").
+TEST_F(MenuTest, ATabsBadgeStaysInsideWhatTheStripShowsAndClearOfItsWord) {
+  for (const Lang lang : {Lang::Russian, Lang::Arabic, Lang::German, Lang::Thai}) {
     Locale::Get().SetLanguage(lang);
     RunFor(0.5);
     Object& strip = *View().object.FindBelow("TabScrollView");
@@ -235,6 +236,11 @@ TEST_F(MenuTest, ATabsBadgeStaysInsideWhatTheStripShows) {
       const Rect dot = badge->Rectangle().WorldRect();
       EXPECT_GE(dot.min.x, view.min.x) << content.Child(i).GetBelow<Text>("Text")->GetText();
       EXPECT_LE(dot.Max().x, view.Max().x) << content.Child(i).GetBelow<Text>("Text")->GetText();
+      const Rect words = content.Child(i).GetBelow<Text>("Text")->object.Rectangle().WorldRect();
+      if (words.size.x < view.size.x / 2) {
+        EXPECT_TRUE(dot.min.x >= words.Max().x - 0.5f || dot.Max().x <= words.min.x + 0.5f)
+            << content.Child(i).GetBelow<Text>("Text")->GetText() << " " << dot.min.x << ".." << dot.Max().x;
+      }
       ++seen;
     }
     EXPECT_GE(seen, 3);

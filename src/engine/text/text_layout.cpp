@@ -83,7 +83,10 @@ class Typesetter {
         _lines.push_back(Measure(paragraph, begin, end, end < count));
         begin = end;
       } while (begin < count);
-      if (_lines.size() - firstLine > 1) KeepLastCharacterCompany(paragraph);
+      if (_lines.size() - firstLine > 1) {
+        KeepLastCharacterCompany(paragraph);
+        KeepLastWordCompany(paragraph);
+      }
     }
     return !_splitWord && InsideBox();
   }
@@ -143,6 +146,26 @@ class Typesetter {
         return;
       }
     }
+  }
+
+  // Nor does a paragraph of words between spaces end in a short word alone ("soon."): the line before gives it its
+  // own last word, where the two fit the box together.
+  void KeepLastWordCompany(Paragraph& paragraph) {
+    constexpr float kShortOfBox = 1.0f / 3;  // a last line narrower than this part of the box looks left behind
+    const int count = static_cast<int>(paragraph.shaped.glyphs.size());
+    Line &before = _lines[_lines.size() - 2], &last = _lines.back();
+    if (!IsSpace(paragraph, last.begin - 1) || last.width >= _box.x * kShortOfBox) return;
+    for (int glyph = last.begin + 1; glyph < count; ++glyph) {
+      if (IsSpace(paragraph, glyph)) return;  // more than one word already
+    }
+    int begin = last.begin - 1;
+    while (begin > before.begin && IsSpace(paragraph, begin)) --begin;
+    while (begin > before.begin && !IsSpace(paragraph, begin - 1)) --begin;
+    if (begin <= before.begin || !MayStartLine(paragraph, begin, LineStart::kWord)) return;
+    const Line company = Measure(paragraph, begin, count, false);
+    if (company.width > _box.x + kSlack) return;
+    before = Measure(paragraph, before.begin, begin, true);
+    last = company;
   }
 
   // Of those from the glyph's character to the end of the paragraph, that are not punctuation or spaces: 0 if one of

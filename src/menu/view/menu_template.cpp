@@ -133,12 +133,20 @@ Node PassRow() {
       {.gap = space::kS, .justify = Justify::End, .direction = RowDirection::Reading});
 }
 
+// An empty Favourites tab says how a song gets there, rather than show a blank page.
+Node FavouritesEmptyNote() {
+  return Body("FavouritesEmptyText", Term("Tab/FavouritesEmpty"))
+      .AlongTop(size::kControlL, {space::kL, space::kXl, space::kL, 0})
+      .Inactive();
+}
+
 Node MainPage() {
   Node middle = Column("Middle",
                        {On(surface::kGlass, TabStripNode()), SearchPartTemplate().Named("LevelSearchPart").Inactive(),
                         OfferButtons(), PassRow()},
                        {.gap = space::kS});
   Node list = kit::List("LevelListScrollView", kVertical, 0).With<MenuScrollView>().With<CheckIfDragging>();
+  list.Add(FavouritesEmptyNote());
   // The list ends above the bottom bar.
   Node page = Column("Column", {Header(), middle, GrowDown(list)},
                      {.gap = space::kS, .padding = {space::kMargin, space::kM, space::kMargin, kNavBarHeight}});

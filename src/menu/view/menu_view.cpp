@@ -381,10 +381,13 @@ void MenuView::SetBattlePassAndBtnGroupActive(bool activeSearch) {
 // The list.
 
 void MenuView::SetListData(LevelRows rows) {
+  ShowFavouritesEmpty(false);
   menu_rules::RemoveRepeatedSongs(rows);
   _menuScrollView->masterScroller->SetPosition(0);
   _menuScrollView->UpdateData(std::move(rows));
 }
+
+void MenuView::ShowFavouritesEmpty(bool show) { _favouritesEmpty->SetActive(show); }
 
 void MenuView::RefreshList() {
   if (const auto clear = Inject<ClearLastLevelSignal>()) clear->Dispatch();

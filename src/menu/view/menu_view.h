@@ -138,6 +138,7 @@ class MenuView : public View {
 
   // The list.
   void SetListData(LevelRows rows);
+  void ShowFavouritesEmpty(bool show);
   void RefreshList();
   void MoveListTo(int index, float seconds, Ease ease);
   void JumpListTo(int index);
@@ -216,6 +217,7 @@ class MenuView : public View {
   BIND_VIEW("TabScrollView") Ref<Object> _tabScrollView;
   BIND_VIEW("LevelListScrollView") Ref<MenuScrollView> _menuScrollView;
   BIND_VIEW("LevelListScrollView") Ref<CheckIfDragging> _dragging;
+  BIND_VIEW("FavouritesEmptyText") Ref<Object> _favouritesEmpty;
   BIND_VIEW("UpdatePanel") Ref<Object> _updatePanel;
   BIND_VIEW("NextUpdateText") Ref<Object> _nextUpdateText;
   BIND_VIEW("GuidanceMask") Ref<GuidanceMask> _guidanceMask;

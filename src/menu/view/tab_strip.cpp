@@ -41,7 +41,16 @@ void BadgeInView::LateUpdate() {
   const float before = _shift;
   const float natural = own.min.x - before * scale;
   const float least = view.min.x + fade.left * scale, most = view.Max().x - fade.right * scale - own.size.x;
-  const float wanted = least > most ? natural : std::clamp(natural, least, most);
+  // Past the end of the words, where it stands; where the strip cuts that off, before their start, in the gap to the
+  // tab before; only a word wider than the strip leaves it over the words.
+  const Rect words = object.Parent()->Rectangle().WorldRect();
+  const bool afterWords = natural >= words.Centre().x;
+  const float otherSide = afterWords ? words.min.x - own.size.x : words.Max().x;
+  const auto fits = [&](float x) { return x >= least && x <= most; };
+  const float wanted = least > most      ? natural
+                       : fits(natural)   ? natural
+                       : fits(otherSide) ? otherSide
+                                         : std::clamp(natural, least, most);
   _shift = (wanted - natural) / scale;
   _setX = rect.AnchoredPosition().x - before + _shift;
   if (_shift != before) rect.SetAnchoredPosition({_setX, rect.AnchoredPosition().y});

@@ -67,6 +67,10 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
       {"cut the cubes\nrun", "cut the cub", {"cut the ", "cubes\n", "run"}},
       {"mmmmm", "mm", {"mmmmm"}},
       {"Score 1,200 x2", "Score 1,2", {"Score ", "1,200 x2"}},
+      // A short word isn't left alone on the last line while the line before can give it company in the box.
+      {"Hold on, it is coming soon.", "Hold on, it is coming", {"Hold on, it is ", "coming soon."}},
+      {"go wwwwwwwwww mm", "go wwwwwwwwww", {"go wwwwwwwwww ", "mm"}},
+      {"cut the cubes", "cut the cub", {"cut the ", "cubes"}},
       // German
       {"Einstellungen speichern", "Einstellungen spei", {"Einstellungen ", "speichern"}},
       {"Einstellungen", "Einst", {"Einstellungen"}},

@@ -225,6 +225,18 @@ Node SongBoxRow() {
       .AlongTop(kSongCellHeight - 2 * kCardInset, {.top = kCardInset});
 }
 
+// The songs suggested under the one just played: a framed panel with its heading, so that they read as a list of
+// their own rather than as the main list's rows slipped out of line.
+Node GuessLike() {
+  Node frame = Surface("GuessLikeFrame", surface::kPanel).Stretch({kCardInset, 0, kCardInset, kCardInset});
+  Node heading = Label("GuessLikeTitle", Term("Leveltem/GuessLike"), type::kNote.Tinted(color::kCyan).Left())
+                     .AlongTop(kSuggestionsHeadingHeight, {space::kL, 0, space::kL, 0});
+  Node list = List("Scroller", kVertical, 0)
+                  .Stretch({space::kM, kSuggestionsHeadingHeight, space::kM, kSuggestionsGap})
+                  .With<RecommendScrollView>();
+  return Node("GuessLike", {frame, heading, list}).AlongBottom(kSuggestionsHeight).Inactive();
+}
+
 }  // namespace
 
 Node SongCellTemplate(bool withGuessLike, float height) {
@@ -238,8 +250,7 @@ Node SongCellTemplate(bool withGuessLike, float height) {
                                      Label("ChristmasSaleCountText", "50%", type::kTitle.Tinted(color::kGold)))));
   container.Add(SongBoxRow());
   if (withGuessLike) {
-    Node list = List("Scroller", kVertical, 0).Stretch({space::kXl, 0, 0, kSuggestionsGap}).With<RecommendScrollView>();
-    container.Add(Node("GuessLike", {list}).AlongBottom(kSuggestionsHeight).Inactive());
+    container.Add(GuessLike());
   }
   return Node("LevelItemImg", {container}).Size(size::kPageWidth, height).With<LanguageCallBack>();
 }
