@@ -25,8 +25,8 @@ namespace {
 // The buttons that lead back towards the menu, in the order in which a player would look for them: a run's way home
 // (before the close of the pause that shows it), a popup's own close, a page's back, a result's next step, and the
 // button that pauses a run, and the story scene's way back. Then come the bottom bar's songs, from another page of the
-// menu, the only button of a popup, and last the menu's first song tab, which leaves the search that hides the menu's
-// buttons.
+// menu, the only button of a popup, where a guide's hand points, and last the menu's first song tab, which leaves the
+// search that hides the menu's buttons.
 constexpr std::string_view kWaysBack[] = {"HomeBtn",    "LoadingCloseBtn", "CloseBtn",          "CloseButton",
                                           "closeBtn",   "CloseBtnInGame",  "ShowCloseBtn",      "TipsClose",
                                           "Close",      "CancelBtn",       "BackBtn",           "BackRowBtn",
@@ -34,6 +34,7 @@ constexpr std::string_view kWaysBack[] = {"HomeBtn",    "LoadingCloseBtn", "Clos
                                           "ConfirmBtn", "PauseBtn",        "GameCanvas/SetBtn", "BackToMenuBtn"};
 constexpr std::string_view kLeaveTheSearch = "TabButton[0]";
 constexpr std::string_view kSongsPage = "SongsBtn", kSongsPageShown = "SongsBtn/Select";
+constexpr std::string_view kGuidePointer = "Pointer";
 
 // A button that a tap would reach now.
 std::optional<Vec2> Reachable(const Screen& screen, std::string_view name) {
@@ -85,6 +86,16 @@ std::optional<Vec2> ButtonThatCloses(const Screen& screen) {
     if (screen.Obstacle(button->object).empty()) front = Flipped(Screen::CentreOf(button->object));
   }
   return front;
+}
+
+// A guide darkens the screen but for one thing, with a hand that points at it. Whatever it guides to, it is left as
+// a player would: by a tap where the hand points, which reaches what it shows or ends the guide.
+std::optional<Vec2> WhereAGuidePoints(const Screen& screen) {
+  for (const Object* hand : screen.Find(kGuidePointer)) {
+    const Vec2 tip(hand->Position());
+    if (Rect{{0, 0}, ScreenSize()}.Contains(tip)) return Flipped(tip);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -179,6 +190,7 @@ void Driver::ReturnToMenu(double patience) {
       if (!way && screen.Find(kSongsPageShown).empty()) way = Reachable(screen, kSongsPage);
       if (!way) way = OnlyButtonOfPopup(screen);
       if (!way) way = ButtonThatCloses(screen);
+      if (!way) way = WhereAGuidePoints(screen);
       if (!way) way = Reachable(screen, kLeaveTheSearch);
       if (way) TapAt(*way);
     }
