@@ -27,11 +27,15 @@ class Text;
 
 namespace marvolune {
 
+class IBpModel;
+class IConfigModel;
 class IDataModel;
 class IRedDotModel;
 struct AdProgress;
 struct AudioInjectSignal;
+struct BpMenuMoveSignal;
 struct CoinFlySignal;
+struct EquipPopCloseSignal;
 struct DispatchRedDotSignal;
 struct PopSignal;
 struct RedeemRewardSignal;
@@ -46,6 +50,8 @@ struct WeaponStoreWeaponSignal;
 class ShopTabView : public View, public ITabContent {
  public:
   Signal<std::string> equipSignal, buyCoinSignal, buyADSignal, redeemSignal, panelSignal;
+  // The pass's paid row and free row, for a reward of the running season.
+  Signal<std::string> battlePassSignal, battlePassFreeSignal;
   Signal<> postShowSignal, closeSignal;
   // The free button of an item that following our pages unlocks.
   Signal<> followPortalSignal;
@@ -98,7 +104,10 @@ class ShopTabView : public View, public ITabContent {
   BIND_VIEW("LevelReward") Ref<LocalizedText> _levelReward;
   BIND_VIEW("FreeBtn") Ref<Button> _freeBtn;
   BIND_VIEW("FreeText") Ref<LocalizedText> _freeText;
-  BIND_VIEWS("GiftBtn", "BPbtn", "BPFreebtn", "SlotMachineBtn", "RollingMachineBtn", "BeginnerPackBtn")
+  BIND_VIEW("BPbtn") Ref<Button> _passBtn;
+  BIND_VIEW("BPFreebtn") Ref<Button> _freePassBtn;
+  BIND_VIEW("BpLimitedOffer") Ref<Object> _passLimited;
+  BIND_VIEWS("GiftBtn", "SlotMachineBtn", "RollingMachineBtn", "BeginnerPackBtn")
   std::vector<Ref<Button>> _otherButtons;
 };
 
@@ -121,6 +130,8 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   void Equip(const std::string& id);
   void Granted(const std::string& id);
   void PressPanel(const std::string& id);
+  void BattlePass(const std::string& id);
+  void BattlePassFree(const std::string& id);
   void PopFollowPortal();
   void OnRedeemSuccessAndClose(const std::string& id, PassRewardType kind);
   void TakeOutWeapon(const std::string& id);
@@ -129,6 +140,10 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Routine JumpTo(std::string id);
 
   Inject<IDataModel> dataModel;
+  Inject<IBpModel> bpModel;
+  Inject<IConfigModel> configModel;
+  Inject<BpMenuMoveSignal> bpMenuMove;
+  Inject<EquipPopCloseSignal> equipPopClose;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<AudioInjectSignal> audioInject;
   Inject<UsrCoinUpdateSignal> coinUpdate;
