@@ -255,15 +255,17 @@ void ShopTabMediator::RebuildForLanguage() {
   if (!_dailyCoinItem.empty()) view->grid.ShowDailyCoin(_dailyCoinItem, true);
 }
 
-// The day's coins stand on one locked item, drawn when the page first hears of them: if that first word is that none
-// are due, none show in this page's life. Coins taken since, here or in a store, go.
+// The day's coins stand on one locked item. The head-decoration page draws it when it first hears of them: if that
+// first word is that none are due, none show in this page's life. The weapon page draws at every word that they are.
+// Coins taken since, here or in a store, go.
 void ShopTabMediator::RedDot(int, int place, bool show) {
   if (place != RedDotConfig::WeaponStoreCoin) return;
   if (!show) {
     _dailyCoinItem.clear();
     view->grid.ShowDailyCoin({}, false);
   }
-  if (std::exchange(_dailyCoinPlaced, true) || !show) return;
+  const bool once = _core->policy.dailyCoin == DailyCoinPlacing::OncePerShop;
+  if ((once && std::exchange(_dailyCoinPlaced, true)) || !show) return;
   const std::vector<std::string> candidates = DailyCoinCandidates(*_core->items);
   if (candidates.empty()) return;
   // A draw of the page's own, from where the game's chance stands, so that it moves no other draw of the game.

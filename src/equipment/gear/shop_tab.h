@@ -156,7 +156,7 @@ class ShopTabMediator : public Mediator<ShopTabView> {
 
   std::unique_ptr<ShopCore> _core;
   bool _selecting = false;        // a selection is being applied; presses on cells wait for it
-  bool _dailyCoinPlaced = false;  // once in the page's life, on the first announcement of the day's coins
+  bool _dailyCoinPlaced = false;  // on the head-decoration page, once in its life: at the first word of the day's coins
   std::string _dailyCoinItem;     // the cell that shows them, until they are taken
   Lang _builtLanguage{};          // the language the grid was built in: the weapons listed differ between languages
   // The item came from the follow portal or a code, whose popup showed it already: the next equip plays no take-out.
