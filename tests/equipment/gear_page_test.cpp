@@ -2,18 +2,27 @@
 
 #include <algorithm>
 
+#include "app/state/data_model.h"
 #include "app/state/session_model.h"
+#include "data/save/usr_data_model.h"
 #include "drive/driver.h"
 #include "drive/screen.h"
+#include "engine/locale/locale.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/render/visual.h"
 #include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "equipment/gear/shop_tab.h"
 #include "equipment/preview/load_mono.h"
+#include "equipment/shop/shop_items.h"
 #include "equipment/shop/shop_layout.h"
+#include "equipment/shop/unlock_panels.h"
+#include "store/assembly_model.h"
+#include "store/item_data.h"
+#include "store/store_model.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -160,6 +169,107 @@ TEST_F(GearPageTest, TheGiftAreaNamesTheOfferAndTheLimitedWordsMakeRoomForIt) {
     EXPECT_EQ(timeOut->ActiveSelf(), named) << term;
     EXPECT_EQ(limited->GetBelow<Text>("GiftNameText")->GetText().empty(), !named) << term;
   }
+}
+
+// The grid's far end, where the season-pass weapons stand: the free row's first, then the paid row's.
+TEST_F(GearPageTest, ASeasonPassWeaponShowsTheButtonOfItsOwnRowOnly) {
+  for (int i = 0; i < 3; ++i) driver->Drag({500, 700}, {50, 700}, 0.3);
+  driver->Seconds(1);
+  struct Case {
+    const char* cell;
+    const char* title;
+    bool paid;
+  };
+  for (const Case& c : {Case{"WeaponPage/Cell[0]", "Comet", false}, Case{"WeaponPage/Cell[1]", "Eclipse", true}}) {
+    driver->Tap(c.cell);
+    driver->Seconds(1);
+    ASSERT_EQ(driver->TextOf("WeaponPage/TitleText"), c.title);
+    EXPECT_EQ(driver->IsVisible("WeaponPage/BPbtn"), c.paid) << c.title;
+    EXPECT_EQ(driver->IsVisible("WeaponPage/BPFreebtn"), !c.paid) << c.title;
+    // The running season's rewards say nothing of having been on offer.
+    EXPECT_FALSE(driver->IsVisible("WeaponPage/BpLimitedOffer")) << c.title;
+    EXPECT_FALSE(driver->IsVisible("WeaponPage/LimitInfo")) << c.title;
+  }
+
+  // The pass not bought, the paid row's button sells it.
+  driver->Tap("WeaponPage/BPbtn");
+  driver->WaitReady("BpPurchasePop");
+  EXPECT_TRUE(driver->IsVisible("EquipmentPop"));
+}
+
+TEST_F(GearPageTest, TheFreeRowsButtonLeadsToThePassInPlaceOfTheGearPage) {
+  for (int i = 0; i < 3; ++i) driver->Drag({500, 700}, {50, 700}, 0.3);
+  driver->Seconds(1);
+  driver->Tap("WeaponPage/Cell[0]");
+  driver->Seconds(1);
+  ASSERT_EQ(driver->TextOf("WeaponPage/TitleText"), "Comet");
+  driver->Tap("WeaponPage/BPFreebtn");
+  driver->WaitGone("EquipmentPop");
+  driver->Wait("BattlePassPage");
+}
+
+// Out of the wheel's season its hat can't be had: no button, and the line that says so.
+TEST_F(GearPageTest, ALuckyWheelHatOutOfSeasonShowsItCantBeHad) {
+  driver->Tap("DecorationTab");
+  driver->WaitReady("DecorationPage/Cell[7]");
+  driver->Tap("DecorationPage/Cell[7]");
+  driver->Seconds(1);
+  ASSERT_EQ(driver->TextOf("DecorationPage/TitleText"), "Top hat");
+  EXPECT_FALSE(driver->IsVisible("DecorationPage/RollingMachineBtn"));
+  EXPECT_TRUE(driver->IsVisible("DecorationPage/LimitedText"));
+  EXPECT_TRUE(driver->IsVisible("DecorationPage/LimitInfo"));
+}
+
+// The day's coin stands in a cell's lower corner at the side where reading starts.
+TEST_F(GearPageTest, TheDaysCoinChangesCornersWhenTheLanguageReadsFromTheRight) {
+  const auto offset = [] {
+    for (const Ref<Object>& cell : Only("WeaponPage/Cells").Children()) {
+      const Ref<Object> coin = cell->FindBelow("FreeCoinBtn");
+      if (!coin || !coin->ActiveInHierarchy()) continue;
+      const Rect at = coin->Rectangle().WorldRect(), in = cell->Rectangle().WorldRect();
+      return (at.min.x + at.size.x / 2) - (in.min.x + in.size.x / 2);
+    }
+    throw std::runtime_error("no cell shows the day's coin");
+  };
+  EXPECT_LT(offset(), 0);
+  Locale::Get().SetLanguage(Lang::Arabic);
+  driver->Frames(2);
+  EXPECT_GT(offset(), 0);
+  Locale::Get().SetLanguage(Lang::English);
+  driver->Frames(2);
+  EXPECT_LT(offset(), 0);
+}
+
+// Every item that the game's catalogues list has the words that its cell and panels ask for, so that none shows a
+// bare key: its name and description, the line that tells where an item is to be had (translated whole), and a
+// song's reward's own words.
+TEST_F(GearPageTest, EveryListedItemHasTheWordsItsPanelsAskFor) {
+  const Locale& words = Locale::Get();
+  const auto listed = [&](const std::shared_ptr<ShopItems>& items) {
+    std::vector<std::shared_ptr<ItemData>> all = items->Listed();
+    EXPECT_GT(all.size(), 5u);
+    return all;
+  };
+  int checked = 0;
+  for (const auto& items :
+       {std::shared_ptr<ShopItems>(WeaponItems(Get<IStoreModel>(), Get<IUsrDataModel>(), Get<IDataModel>())),
+        std::shared_ptr<ShopItems>(DecorationItems(Get<IAssemblyModel>(), Get<IUsrDataModel>(), Get<IDataModel>()))}) {
+    for (const std::shared_ptr<ItemData>& item : listed(items)) {
+      EXPECT_TRUE(words.Find(item->name)) << item->id << ": " << item->name;
+      EXPECT_TRUE(words.Find(item->desc)) << item->id << ": " << item->desc;
+      std::vector<std::string> translated;
+      using enum Unlock;
+      if (item->unlock != Default && item->unlock != Coin && item->unlock != Ad && item->unlock != CoinOrAd) {
+        translated.push_back(LimitInfoTerm(item->name));
+      }
+      if (item->unlock == LevelReward) translated.push_back("LevelReward/" + item->id);
+      for (const std::string& term : translated) {
+        EXPECT_TRUE(words.Find(term) && !words.IsName(term)) << item->id << ": " << term;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 10);
 }
 
 // The pages behind go on building their small previews a moment after the menu shows; they stay dark while the

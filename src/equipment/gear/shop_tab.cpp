@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "app/signals/app_signals.h"
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
 #include "app/state/session_model.h"
 #include "app/util/res_finder.h"
+#include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
@@ -79,7 +81,6 @@ const std::map<Unlock, const char*> kPanelNames{
 // The popups that the panels of the other kinds open, each made by another part of the game.
 const char* PanelPopup(Unlock kind) {
   switch (kind) {
-    case Unlock::BattlePass: return "Prefabs/pop/BpPurchasePop";
     case Unlock::SlotMachine: return "Prefabs/pop/SlotMachinePop";
     case Unlock::RollingMachine: return "Prefabs/pop/RollingMachinePop";
     case Unlock::BeginnerPack: return "Prefabs/pop/BeginnerPackPop";
@@ -102,6 +103,8 @@ void ShopTabView::Init() {
   Listen(_adBtn->onClick, [this] { Press(buyADSignal); });
   Listen(_redeemBtn->onClick, [this] { Press(redeemSignal); });
   Listen(_freeBtn->onClick, [this] { followPortalSignal.Dispatch(); });
+  Listen(_passBtn->onClick, [this] { Press(battlePassSignal); });
+  Listen(_freePassBtn->onClick, [this] { Press(battlePassFreeSignal); });
   for (const Ref<Button>& button : _otherButtons) Listen(button->onClick, [this] { Press(panelSignal); });
   if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Init();
 }
@@ -153,6 +156,9 @@ void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   if (panels.panel) _panels[*panels.panel]->SetActive(true);
   if (panels.adPanel) _panels[Unlock::Ad]->SetActive(true);
   if (panels.battlePassArea) _panels[Unlock::BattlePass]->SetActive(true);
+  _passBtn->SetActive(panels.passButton);
+  _freePassBtn->SetActive(panels.freePassButton);
+  _passLimited->SetActive(panels.passLimitedMark);
   _timePanel->SetActive(panels.limited);
   if (panels.limitInfo) {
     _limitInfo->object.SetActive(true);
@@ -235,6 +241,8 @@ void ShopTabMediator::OnRegister() {
          [this](const std::string& id) { _core->actions.BuyByAd(id, view->object.GetAbove<Canvas>()); });
   Listen(view->redeemSignal, [this](const std::string&) { _core->actions.OpenRedeemGuide(); });
   Listen(view->panelSignal, &ShopTabMediator::PressPanel);
+  Listen(view->battlePassSignal, &ShopTabMediator::BattlePass);
+  Listen(view->battlePassFreeSignal, &ShopTabMediator::BattlePassFree);
   Listen(view->followPortalSignal, &ShopTabMediator::PopFollowPortal);
   Listen(*redeemReward, &ShopTabMediator::OnRedeemSuccessAndClose);
   Listen(view->postShowSignal, &ShopTabMediator::TabShow);
@@ -265,15 +273,17 @@ void ShopTabMediator::RebuildForLanguage() {
   if (!_dailyCoinItem.empty()) view->grid.ShowDailyCoin(_dailyCoinItem, true);
 }
 
-// The day's coins stand on one locked item, drawn when the page first hears of them: if that first word is that none
-// are due, none show in this page's life. Coins taken since, here or in a store, go.
+// The day's coins stand on one locked item. The head-decoration page draws it when it first hears of them: if that
+// first word is that none are due, none show in this page's life. The weapon page draws at every word that they are.
+// Coins taken since, here or in a store, go.
 void ShopTabMediator::RedDot(int, int place, bool show) {
   if (place != RedDotConfig::WeaponStoreCoin) return;
   if (!show) {
     _dailyCoinItem.clear();
     view->grid.ShowDailyCoin({}, false);
   }
-  if (std::exchange(_dailyCoinPlaced, true) || !show) return;
+  const bool once = _core->policy.dailyCoin == DailyCoinPlacing::OncePerShop;
+  if ((once && std::exchange(_dailyCoinPlaced, true)) || !show) return;
   const std::vector<std::string> candidates = DailyCoinCandidates(*_core->items);
   if (candidates.empty()) return;
   // A draw of the page's own, from where the game's chance stands, so that it moves no other draw of the game.
@@ -328,9 +338,17 @@ void ShopTabMediator::ShowItem(const std::string& id) {
   const Ref<LoadMono> previews = LoadMono::Instance();
   view->ShowItem(*item, previews ? previews->ShowItemTexture(*item) : nullptr, owned);
   PreviewedItem state{.owned = owned, .equipped = _core->items->Equipped() == id, .inGame = false};
-  state.available = item->unlock != Unlock::BeginnerPack || dataModel->IsBeginnerPackEnable();
+  state.seasonActive = bpModel->PassRewardSeasonActive(_core->policy.item, id);
+  if (item->unlock == Unlock::BeginnerPack) state.available = dataModel->IsBeginnerPackEnable();
+  if (item->unlock == Unlock::RollingMachine) state.available = configModel->OpenChristmas;
   const AdProgress progress = _core->PreparePanelWords(*item);
-  view->ShowPanels(ChooseUnlockPanels(_core->policy, *item, state), *item, progress);
+  UnlockPanels panels = ChooseUnlockPanels(_core->policy, *item, state);
+  // Once the pass is bought, its button leads to the pass's page like the free row's; before, it sells the pass,
+  // while the game has that screen.
+  const PassId pass = bpModel->PassRewardToUpData(_core->policy.item, id);
+  panels.passButton = panels.passButton &&
+                      (bpModel->BattlePassPurchased(pass.seasonId) || PopupExists(PrefabsPaths::BpPurchasePop.Name()));
+  view->ShowPanels(panels, *item, progress);
   if (const std::optional<ItemOfferWords> offer = ItemOfferState(*item); offer && !owned) {
     view->SetGift(offer->inTime, offer->name);
   }
@@ -403,6 +421,22 @@ void ShopTabMediator::PressPanel(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
   if (const char* popup = PanelPopup(item->unlock)) _core->actions.OpenIfExists(popup, view->object.GetAbove<Canvas>());
+}
+
+void ShopTabMediator::BattlePass(const std::string& id) {
+  const PassId pass = bpModel->PassRewardToUpData(_core->policy.item, id);
+  if (bpModel->BattlePassPurchased(pass.seasonId)) return BattlePassFree(id);
+  _core->actions.OpenIfExists(PrefabsPaths::BpPurchasePop.Name(), view->object.GetAbove<Canvas>());
+}
+
+// The pass's page opens at the item's level, in place of the Gear page; an item that no pass entry holds has no
+// level to show, and the page stays.
+void ShopTabMediator::BattlePassFree(const std::string& id) {
+  const PassId pass = bpModel->PassRewardToUpData(_core->policy.item, id);
+  const PassEntity* entity = bpModel->GetPassEntity(CombineId(pass.seasonId, pass.battlePassId, pass.passEntityId, 0));
+  if (!entity || !bpMenuMove) return;
+  bpMenuMove->Dispatch(entity->level);
+  if (equipPopClose) equipPopClose->Dispatch();
 }
 
 // The finger turns the preview while it moves above the grid; the turn grows with its distance from where it began

@@ -27,10 +27,14 @@ class Text;
 
 namespace marvolune {
 
+class IBpModel;
+class IConfigModel;
 class IDataModel;
 class IRedDotModel;
 struct AdProgress;
+struct BpMenuMoveSignal;
 struct CoinFlySignal;
+struct EquipPopCloseSignal;
 struct DispatchRedDotSignal;
 struct PopSignal;
 struct RedeemRewardSignal;
@@ -45,6 +49,8 @@ struct WeaponStoreWeaponSignal;
 class ShopTabView : public View, public ITabContent {
  public:
   Signal<std::string> equipSignal, buyCoinSignal, buyADSignal, redeemSignal, panelSignal;
+  // The pass's paid row and free row, for a reward of the running season.
+  Signal<std::string> battlePassSignal, battlePassFreeSignal;
   Signal<> postShowSignal, closeSignal;
   // The free button of an item that following our pages unlocks.
   Signal<> followPortalSignal;
@@ -102,7 +108,10 @@ class ShopTabView : public View, public ITabContent {
   BIND_VIEW("LevelReward") Ref<LocalizedText> _levelReward;
   BIND_VIEW("FreeBtn") Ref<Button> _freeBtn;
   BIND_VIEW("FreeText") Ref<LocalizedText> _freeText;
-  BIND_VIEWS("GiftBtn", "BPbtn", "BPFreebtn", "SlotMachineBtn", "RollingMachineBtn", "BeginnerPackBtn")
+  BIND_VIEW("BPbtn") Ref<Button> _passBtn;
+  BIND_VIEW("BPFreebtn") Ref<Button> _freePassBtn;
+  BIND_VIEW("BpLimitedOffer") Ref<Object> _passLimited;
+  BIND_VIEWS("GiftBtn", "SlotMachineBtn", "RollingMachineBtn", "BeginnerPackBtn")
   std::vector<Ref<Button>> _otherButtons;
 };
 
@@ -125,6 +134,8 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   void Equip(const std::string& id);
   void Granted(const std::string& id);
   void PressPanel(const std::string& id);
+  void BattlePass(const std::string& id);
+  void BattlePassFree(const std::string& id);
   void PopFollowPortal();
   void OnRedeemSuccessAndClose(const std::string& id, PassRewardType kind);
   void TakeOutWeapon(const std::string& id);
@@ -133,6 +144,10 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Routine JumpTo(std::string id);
 
   Inject<IDataModel> dataModel;
+  Inject<IBpModel> bpModel;
+  Inject<IConfigModel> configModel;
+  Inject<BpMenuMoveSignal> bpMenuMove;
+  Inject<EquipPopCloseSignal> equipPopClose;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<WeaponStoreWeaponSignal> jumpToWeapon;
@@ -144,7 +159,7 @@ class ShopTabMediator : public Mediator<ShopTabView> {
 
   std::unique_ptr<ShopCore> _core;
   bool _selecting = false;        // a selection is being applied; presses on cells wait for it
-  bool _dailyCoinPlaced = false;  // once in the page's life, on the first announcement of the day's coins
+  bool _dailyCoinPlaced = false;  // on the head-decoration page, once in its life: at the first word of the day's coins
   std::string _dailyCoinItem;     // the cell that shows them, until they are taken
   Lang _builtLanguage{};          // the language the grid was built in: the weapons listed differ between languages
   // The item came from the follow portal or a code, whose popup showed it already: the next equip plays no take-out.

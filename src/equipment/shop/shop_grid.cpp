@@ -139,21 +139,23 @@ Node ShopGridCell(float side) {
         .Anchor(corner, {corner.x > 0.5f ? -space::kXs : space::kXs, -space::kXs});
   };
   const Color dim = color::kNight.WithAlpha(0.55f);
-  Node cell = Node("GridPrefab", {Picture("WeaponImage").Stretch(Insets::All(space::kXs)),
-                                  Shape("GridUnlockBG", surface::Flat(dim)).Stretch(),
-                                  logo("CoinLogo", marvolune::Icon::Coin, anchor::kTopRight),
-                                  logo("PlayADLogoRight", marvolune::Icon::Ad, anchor::kTopRight),
-                                  logo("PlayADLogoLeft", marvolune::Icon::Ad, anchor::kTopLeft),
-                                  logo("FreeLogo", marvolune::Icon::Heart, anchor::kTopRight),
-                                  logo("GiftLogo", marvolune::Icon::Gift, anchor::kTopRight),
-                                  logo("SlotMachineLogo", marvolune::Icon::Dice, anchor::kTopRight),
-                                  Shape("GridCheckFrame", surface::Neon(color::kCyan, radius::kM)).Stretch(),
-                                  kit::Icon("GridCheckLogo", marvolune::Icon::Check, size::kIconS, color::kCyan)
-                                      .Anchor(anchor::kBottomRight, {-space::kXs, space::kXs}),
-                                  Label("Coinnumbertext", Words::Name("+50")).Anchor(anchor::kCentre),
-                                  IconButton("FreeCoinBtn", marvolune::Icon::Coin, Tone::Reward, Scale::Small)
-                                      .Anchor(anchor::kBottomLeft, {0, 0})})
-                  .Size(side, side);
+  // In a language read from the right the corners swap: the marks and the day's coin stand mirrored.
+  Node cell =
+      Mirrored(Node("GridPrefab", {Picture("WeaponImage").Stretch(Insets::All(space::kXs)),
+                                   Shape("GridUnlockBG", surface::Flat(dim)).Stretch(),
+                                   logo("CoinLogo", marvolune::Icon::Coin, anchor::kTopRight),
+                                   logo("PlayADLogoRight", marvolune::Icon::Ad, anchor::kTopRight),
+                                   logo("PlayADLogoLeft", marvolune::Icon::Ad, anchor::kTopLeft),
+                                   logo("FreeLogo", marvolune::Icon::Heart, anchor::kTopRight),
+                                   logo("GiftLogo", marvolune::Icon::Gift, anchor::kTopRight),
+                                   logo("SlotMachineLogo", marvolune::Icon::Dice, anchor::kTopRight),
+                                   Shape("GridCheckFrame", surface::Neon(color::kCyan, radius::kM)).Stretch(),
+                                   kit::Icon("GridCheckLogo", marvolune::Icon::Check, size::kIconS, color::kCyan)
+                                       .Anchor(anchor::kBottomRight, {-space::kXs, space::kXs}),
+                                   Label("Coinnumbertext", Words::Name("+50")).Anchor(anchor::kCentre),
+                                   IconButton("FreeCoinBtn", marvolune::Icon::Coin, Tone::Reward, Scale::Small)
+                                       .Anchor(anchor::kBottomLeft, {0, 0})}))
+          .Size(side, side);
   return Pressable(On(surface::kWell, cell));
 }
 

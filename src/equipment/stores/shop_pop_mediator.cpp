@@ -96,7 +96,7 @@ void ShopPopMediator::OnRegister() {
 
   RefreshCoins();
   view->UpdatePower(powerModel->CurPower(), powerModel->MaxPower());
-  if (Weapons()) PickDailyCoin();
+  if (_core->policy.dailyCoin == DailyCoinPlacing::OnceByPosition) PickDailyCoin();
   if (!view->InGame()) redDotModel->Request(kShopBadges);
   BuildOffers();
   ++dataModel->GetAdReport(Weapons() ? ADRewardType::weapon : ADRewardType::decoration).showTimes;
@@ -331,7 +331,8 @@ void ShopPopMediator::PickDailyCoin() {
 
 void ShopPopMediator::RedDot(int, int place, bool show) {
   if (place != RedDotConfig::WeaponStoreCoin) return;
-  if (!Weapons()) PickDailyCoin();  // the head-decoration store moves it at every word of the badge
+  // The head-decoration store moves it at every word of the badge.
+  if (_core->policy.dailyCoin == DailyCoinPlacing::EveryDispatch) PickDailyCoin();
   view->grid.ShowDailyCoin(_dailyCoinId, show);
   RefreshCoins();
 }
