@@ -183,7 +183,8 @@ Routine BpMediator::WaitForLoadComplete() {
   if (route.jumpTo) {
     if (bpMenuMove) bpMenuMove->Dispatch(*route.jumpTo);
   } else {
-    // With no page asked for, the menu comes back to its main page, even over one opened while the rows came in.
+    // With no page asked for, the menu comes back to its main page: a store or Gear page opened while the rows came
+    // in closes, unless its slide still runs.
     switchListPage->Dispatch(route.page);
   }
 }
