@@ -71,6 +71,7 @@ void BpMediator::OnRegister() {
     SyncTitleToMenu();
   });
   Listen(view->popRewardSignal, [this](const RewardCellExtraDataModel& reward) {
+    // The page lives in the menu alone, where this is the menu's prepare canvas, above the page and the bottom bar.
     popSignal->Open(PrefabsPaths::RewardCellPop, runModel->PopCanvas, reward, PopCaching::DontCache);
   });
   if (purchaseSuccess) Listen(*purchaseSuccess, &BpMediator::PurchaseSuccess);
