@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "app/state/bp_model.h"
-#include "app/state/data_model.h"
+#include "catalogue/level_mgr_model.h"
 #include "data/save/save_records.h"
+#include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 
 namespace marvolune {
@@ -23,7 +24,7 @@ bool PassCheckout::Grant(const PaidOrder& order) {
   // known, and so is recorded here.
   progress->bpPurchased = true;
   if (offer->tier >= kBoost) progress->level = std::min(progress->level + kBoostLevels, offer->lastLevel);
-  if (offer->tier >= kPlus) dataModel->SetIsNoAllAD(true, false);
+  if (offer->tier >= kPlus) usrDataModel->IsNoAllAD = true;
   Log("The pass of season {} is granted, offer {}", offer->season, static_cast<int>(offer->tier));
   return true;
 }
@@ -31,7 +32,12 @@ bool PassCheckout::Grant(const PaidOrder& order) {
 // The page sets its cells' states from the saved goods, so it hears of them only once they are written.
 void PassCheckout::Granted(const PaidOrder& order) {
   const std::optional<Offer> offer = Find(order.productId);
-  if (offer && purchaseSuccess) purchaseSuccess->Dispatch(offer->tier >= kBoost);
+  if (!offer) return;
+  // Every plus pass opens the no-ad songs, for a player who had no ads already or is still in the guide too. Not in
+  // the grant: the song list's refresh stores the save, which would keep the goods without their transaction and
+  // pay them again at the next launch. A launch that ends before this opens them at its next start.
+  if (offer->tier >= kPlus) levelMgrModel->UnlockNoAdLevel(true);
+  if (purchaseSuccess) purchaseSuccess->Dispatch(offer->tier >= kBoost);
 }
 
 std::optional<PassCheckout::Offer> PassCheckout::Find(const std::string& productId) const {

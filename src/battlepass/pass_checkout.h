@@ -9,7 +9,8 @@
 namespace marvolune {
 
 class IBpModel;
-class IDataModel;
+class ILevelMgrModel;
+class IUsrDataModel;
 struct BpPurchaseSuccessSignal;
 
 // The season pass's goods, wherever and whenever it was bought: in the menu, in a run's shops, or in a launch that
@@ -36,7 +37,8 @@ class PassCheckout : public Component {
 
   Checkout _checkout{*this};
   Inject<IBpModel> bpModel;
-  Inject<IDataModel> dataModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<ILevelMgrModel> levelMgrModel;
   Inject<BpPurchaseSuccessSignal> purchaseSuccess;
 };
 

@@ -42,6 +42,11 @@ int EligibleWeight(std::span<const SlotCell> cells) {
   return total;
 }
 
+std::vector<SlotCell> OnlyShown(std::vector<SlotCell> cells, const std::vector<bool>& shown) {
+  for (size_t i = 0; i < cells.size(); ++i) cells[i].eligible = cells[i].eligible && i < shown.size() && shown[i];
+  return cells;
+}
+
 int DrawCell(std::span<const SlotCell> cells, int r) {
   int sum = 0;
   for (int i = 0; i < static_cast<int>(cells.size()); ++i) {

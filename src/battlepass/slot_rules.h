@@ -25,6 +25,9 @@ struct SlotCell {
 
 // The values of r that a draw may take: the weights of the cells that can be won. 0 means there is nothing to win.
 int EligibleWeight(std::span<const SlotCell> cells);
+// The cells as a spin may land on them: one that the ring doesn't show, past its last cell or left empty for want of
+// a picture, can't be won. `shown[i]` tells whether cell i shows its gift.
+std::vector<SlotCell> OnlyShown(std::vector<SlotCell> cells, const std::vector<bool>& shown);
 // The cell that r, in [0, EligibleWeight), lands on: each eligible cell takes as many values as it weighs, in ring
 // order. With weights 5, 0, 5, r = 0-4 gives cell 0 and 5-9 cell 2. -1 when r lands on none.
 int DrawCell(std::span<const SlotCell> cells, int r);

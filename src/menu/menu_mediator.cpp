@@ -235,11 +235,9 @@ void MenuMediator::SwitchListPage(ListPage page) {
   }
   // The story's page shows itself over the main page when it hears the switch.
   view->ShowListPage(page == ListPage::Story ? ListPage::MainMenu : page);
-  // Back from another list page, the songs come in; a route to the list that already shows (the pass page's finish
-  // after a start) leaves the bottom bar's page alone, so that a player who opened the store or Gear stays there.
-  if (page == ListPage::MainMenu && dataModel->CurPage != ListPage::MainMenu) {
-    view->SwitchMenuTabPage(MenuTabPage::MainMenu, false);
-  }
+  // The main page always slides the songs back in and closes the store and Gear pages; the bar ignores it while a
+  // slide runs or the songs already show.
+  if (page == ListPage::MainMenu) view->SwitchMenuTabPage(MenuTabPage::MainMenu, false);
   dataModel->CurPage = page;
   listPageSwitched->Dispatch(page);
   // The season's end is told once a visit of the pass's page.

@@ -55,6 +55,27 @@ TEST(SlotDraw, SkipsWhatCantBeWonAndGivesTheLastCellItsShare) {
   EXPECT_EQ(DrawCell(nothing, 0), -1);
 }
 
+TEST(SlotDraw, OnlyCellsThatShowTheirGiftCanBeWon) {
+  const std::vector<SlotCell> ring{{4}, {2, false}, {3}, {5}};
+  const struct {
+    const char* what;
+    std::vector<bool> shown;
+    int weight;
+    int lastWinner;  // the cell that the highest r lands on
+  } cases[] = {
+      {"every cell shows", {true, true, true, true}, 12, 3},
+      {"more gifts than cells", {true, true}, 4, 0},
+      {"a cell left empty for want of a picture", {true, true, true, false}, 7, 2},
+      {"an owned gift stays out when shown", {false, true, false, false}, 0, -1},
+      {"no cells", {}, 0, -1},
+  };
+  for (const auto& c : cases) {
+    const std::vector<SlotCell> cells = OnlyShown(ring, c.shown);
+    EXPECT_EQ(EligibleWeight(cells), c.weight) << c.what;
+    EXPECT_EQ(DrawCell(cells, std::max(c.weight - 1, 0)), c.lastWinner) << c.what;
+  }
+}
+
 // A ring of a song, a one-time sting prop, coins and a weapon, with a candidate sting prop and a candidate coin gift.
 class SlotRingTest : public testing::Test {
  protected:

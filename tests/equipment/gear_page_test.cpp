@@ -273,14 +273,18 @@ TEST_F(GearPageTest, EveryListedItemHasTheWordsItsPanelsAskFor) {
 }
 
 // The pages behind go on building their small previews a moment after the menu shows; they stay dark while the
-// Gear page shows, whose large preview alone draws.
+// Gear page shows, whose large preview alone draws. The pass's page, once built, brings the songs back.
 TEST_F(EarlyGearPageTest, OnlyTheLargePreviewDrawsWhileThePagesBehindStillBuild) {
   int most = 0;
-  for (int frame = 0; frame < 180; ++frame) {
-    driver->Frames(1);
+  for (int frame = 0; frame < 180 && driver->IsVisible("WeaponPage/Cell[1]"); ++frame) {
     most = std::max(most, Drawing());
+    driver->Frames(1);
   }
   EXPECT_EQ(most, 1);
+  driver->WaitReady("LevelSearchBtn");
+  EXPECT_EQ(Drawing(), 0);
+  driver->Tap("EquipmentBtn");
+  driver->WaitReady("WeaponPage/Cell[1]");
   EXPECT_EQ(Drawing(), 1);
   driver->Tap("DecorationTab");
   driver->WaitReady("DecorationPage/Cell[0]");

@@ -332,6 +332,27 @@ TEST_F(PurchasesTest, ABoostsLevelsAreStoredOnlyWithItsTransaction) {
   EXPECT_TRUE(engine::Contains(Ledger(), R"("acknowledged":true)"));
 }
 
+// The largest pass opens the songs that ask for an ad even for a player whose ads were already gone, as a restored
+// save may leave one.
+TEST_F(PurchasesTest, ThePlusPassOpensTheNoAdSongsForAPlayerWithNoAdsAlready) {
+  const std::string plus = "com.brimsolarte.marvolune.season2.1899";
+  constexpr int kAdSong = 12;
+  Boot();
+  driver.emplace(*host);
+  ASSERT_TRUE(RunUntil([&] { return Get<IIAPModel>().IsIAPReady && Get<IBpModel>().BpProduct(plus); }));
+  Usr().IsNoAllAD = true;
+  ASSERT_FALSE(Usr().IsUnLockLevel(kAdSong));
+  CoinShop elsewhere;
+  bool granted = false;
+  Owner watch;
+  watch.Listen(Get<BpPurchaseSuccessSignal>(), [&](bool) { granted = true; });
+  ASSERT_TRUE(elsewhere.checkout.Buy(plus));
+  Pay();
+  ASSERT_TRUE(RunUntil([&] { return granted; }));
+  EXPECT_TRUE(Usr().IsNoAllAD);
+  EXPECT_TRUE(Usr().IsUnLockLevel(kAdSong));
+}
+
 TEST_F(PurchasesTest, APackWhoseOfferHasEndedIsGrantedInTheMenu) {
   Boot();
   driver.emplace(*host);

@@ -71,6 +71,7 @@ void BpMediator::OnRegister() {
     SyncTitleToMenu();
   });
   Listen(view->popRewardSignal, [this](const RewardCellExtraDataModel& reward) {
+    // The page lives in the menu alone, where this is the menu's prepare canvas, above the page and the bottom bar.
     popSignal->Open(PrefabsPaths::RewardCellPop, runModel->PopCanvas, reward, PopCaching::DontCache);
   });
   if (purchaseSuccess) Listen(*purchaseSuccess, &BpMediator::PurchaseSuccess);
@@ -183,7 +184,8 @@ Routine BpMediator::WaitForLoadComplete() {
   if (route.jumpTo) {
     if (bpMenuMove) bpMenuMove->Dispatch(*route.jumpTo);
   } else {
-    // With no page asked for, the menu comes back to its main page, even over one opened while the rows came in.
+    // With no page asked for, the menu comes back to its main page: a store or Gear page opened while the rows came
+    // in closes, unless its slide still runs.
     switchListPage->Dispatch(route.page);
   }
 }

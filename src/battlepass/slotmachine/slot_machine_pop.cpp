@@ -112,7 +112,22 @@ void SlotMachinePopView::SetSpinsOffered(bool offered) {
   }
 }
 
-void SlotMachinePopView::ClearChild(int index) { _slotGifts.at(index)->DestroyChildren(); }
+void SlotMachinePopView::ClearChild(int index) {
+  _slotGifts.at(index)->DestroyChildren();
+  Showing(index, false);
+}
+
+// Its children go only at the frame's end, so the view keeps what each cell shows.
+void SlotMachinePopView::Showing(int index, bool shows) {
+  _shown.resize(_slotGifts.size());
+  _shown.at(index) = shows;
+}
+
+std::vector<bool> SlotMachinePopView::Shown() const {
+  std::vector<bool> shown = _shown;
+  shown.resize(_slotGifts.size());
+  return shown;
+}
 
 bool SlotMachinePopView::Golden(int index) const {
   return _slotGifts.at(index)->name.find("golden") != std::string::npos;
@@ -121,6 +136,7 @@ bool SlotMachinePopView::Golden(int index) const {
 Ref<Object> SlotMachinePopView::NewContent(int index, const char* path, const char* name, bool showMask) {
   ClearChild(index);
   const Ref<Object> content = Resources::Instantiate(path, _slotGifts.at(index));
+  Showing(index, true);
   content->name = name;
   content->SetActive(true);
   ShowChild(*content, "Mask", showMask);
@@ -361,7 +377,7 @@ void SlotMachinePopMediator::CheckRewardGifts() {
 
 void SlotMachinePopMediator::SetSlotGift() {
   for (int i = 0; i < view->Cells(); ++i) SetCell(i);
-  view->SetSpinsOffered(EligibleWeight(Ring().Cells(Owns())) > 0);
+  view->SetSpinsOffered(EligibleWeight(WinnableCells()) > 0);
 }
 
 void SlotMachinePopMediator::SetCell(int index) {
@@ -415,7 +431,7 @@ void SlotMachinePopMediator::SetAdButtonState() {
 }
 
 void SlotMachinePopMediator::AdRewardGift() {
-  if (EligibleWeight(Ring().Cells(Owns())) == 0) return;
+  if (EligibleWeight(WinnableCells()) == 0) return;
   if (!usrDataModel->UseSlotFreeChance) {
     usrDataModel->UseSlotFreeChance = true;
     return GetSlotGift();
@@ -433,7 +449,7 @@ void SlotMachinePopMediator::OnThumb(int index, const SpritePtr& sprite) { view-
 
 void SlotMachinePopMediator::CoinRewardGift() {
   const int spins = usrDataModel->DailyCoinGetSlotGiftTimes;
-  if (spins >= configModel->CoinGetSlotGiftTimes || EligibleWeight(Ring().Cells(Owns())) == 0) return;
+  if (spins >= configModel->CoinGetSlotGiftTimes || EligibleWeight(WinnableCells()) == 0) return;
   const int price = SlotCoinPrice(spins, configModel->CoinGetSlotGiftMaxPrice);
   if (dataModel->UsrCoin() < price) {
     if (Resources::Load<Node>(PrefabsPaths::StorePop.Name())) {
@@ -468,10 +484,14 @@ void SlotMachinePopMediator::GetSlotGift() {
   AnalyticsHelper::ReportSlotMachineDrawSuccess(number, id, unlockIndex, kDrawName);
 }
 
+// A spin is offered and paid for only while it can win: one of the ring's gifts that its cells show.
+std::vector<SlotCell> SlotMachinePopMediator::WinnableCells() {
+  const std::vector<bool> shown = view->Shown();
+  return OnlyShown(Ring().Cells(Owns()), shown);
+}
+
 int SlotMachinePopMediator::NewDrawItem() {
-  std::vector<SlotCell> cells = Ring().Cells(Owns());
-  // Cells that show nothing can't be won.
-  for (int i = view->Cells(); i < static_cast<int>(cells.size()); ++i) cells[i].eligible = false;
+  const std::vector<SlotCell> cells = WinnableCells();
   const int total = EligibleWeight(cells);
   if (total <= 0) {
     LogError("The slot machine has nothing left to win");
@@ -491,7 +511,7 @@ void SlotMachinePopMediator::ReSetUi() {
   }
   SetCell(unlockIndex);
   SetAdButtonState();
-  view->SetSpinsOffered(EligibleWeight(Ring().Cells(Owns())) > 0);
+  view->SetSpinsOffered(EligibleWeight(WinnableCells()) > 0);
   syncUsrData->Dispatch();
 }
 

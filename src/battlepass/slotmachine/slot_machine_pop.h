@@ -69,6 +69,8 @@ class SlotMachinePopView : public PopView {
   void SetLevelSprite(int index, SpritePtr sprite);
   // A cell the catalogue has nothing for: empty, and never drawn.
   void ClearChild(int index);
+  // Whether each cell shows its gift: an empty one, whose picture failed, can't be won.
+  std::vector<bool> Shown() const;
   // Runs the highlight from where the last spin stopped to `stopIndex`.
   void RollRollRoll(int stopIndex, bool isConsume);
   void SetSpinsOffered(bool offered);
@@ -82,6 +84,7 @@ class SlotMachinePopView : public PopView {
  private:
   void Close() override;
   Ref<Object> NewContent(int index, const char* path, const char* name, bool showMask);
+  void Showing(int index, bool shows);
   bool Golden(int index) const;
   void AllSetBtnColorGray(bool gray);
   void StartPreview(int index, int level);
@@ -110,6 +113,7 @@ class SlotMachinePopView : public PopView {
   BIND_VIEW("Bulbs") Ref<BulbRing> _bulbs;
 
   std::vector<Ref<Object>> _slotGifts;
+  std::vector<bool> _shown;  // by cell
   std::vector<Ref<Object>> _rollOutLineArr;
   std::vector<RewardCellExtraDataModel> _dataModelArr;
   Ref<AudioSource> _audio;
@@ -142,6 +146,7 @@ class SlotMachinePopMediator : public Mediator<SlotMachinePopView> {
   void CoinRewardGift();
   void GetSlotGift();
   int NewDrawItem();
+  std::vector<SlotCell> WinnableCells();
   void ReSetUi();
   void Close();
 
