@@ -215,8 +215,7 @@ void GiftEntryMediator::Granted() {
   view->ShowPurchasedBtn();
   // Above the menu's bottom bar, which covers the store page's own canvas.
   if (runModel && runModel->CurScene() == GameScene::Menu) {
-    const Ref<Canvas> top = runModel->MenuTopCanvas ? runModel->MenuTopCanvas : view->object.GetAbove<Canvas>();
-    giftModel->OpenGiftPop(view->thisgift, true, top);
+    giftModel->OpenGiftPop(view->thisgift, true, runModel->OverMenuBar(view->object.GetAbove<Canvas>()));
   }
 }
 

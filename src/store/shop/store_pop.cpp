@@ -674,9 +674,11 @@ void StorePopMediator::SetAdButtons() {
   view->SetAdButton(PackKind::Prop, rewards.PropAdsLeft());
 }
 
+// The page's popups cover the menu's bottom bar too, so that no tab switches under them.
 Ref<Canvas> StorePopMediator::PopCanvas() const {
-  if (const Ref<Canvas> above = object.GetAbove<Canvas>()) return above;
-  return view->popCache->PopCanvas;
+  Ref<Canvas> host = object.GetAbove<Canvas>();
+  if (!host) host = view->popCache->PopCanvas;
+  return runModel ? runModel->OverMenuBar(std::move(host)) : host;
 }
 
 void StorePopMediator::PlayAd(const std::string& placement) {
