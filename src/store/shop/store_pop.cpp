@@ -125,6 +125,7 @@ void StorePopView::ShowSeasonCell(bool shown, bool purchased, const std::string&
   UiTool::ShowIf(_seasonCell, shown);
   _seasonCell->FindBelow("BpPurchasedBtn")->SetActive(purchased);
   _seasonCell->FindBelow("PurchaseSeasonBtn")->SetActive(!purchased);
+  _seasonCell->FindBelow("BattlePassPriceText")->SetActive(!purchased);  // a bought pass has no price to show
   _seasonCell->GetBelow<Text>("BattlePassStoreDescText")->SetText(description);
 }
 
