@@ -5,7 +5,6 @@
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/inject/context.h"
-#include "store/owned_items.h"
 
 namespace marvolune {
 namespace {
@@ -23,19 +22,27 @@ class AssemblyModel final : public IAssemblyModel {
   }
 
   bool OwnedDecoration(const std::string& id) const override {
-    return OwnedItems::Owns(DecorationDic, usrDataModel->UsrOwnedDecorationDic, *dataModel, id, IsVipFreeUnLockHeadDec);
+    if (const DecorationPtr decoration = DecorationDic.Get(id)) {
+      if (decoration->unlock == Unlock::Default) return true;
+      if (IsVipFreeUnLockHeadDec(decoration->unlock) && dataModel->IsVip()) return true;
+    }
+    return usrDataModel->UsrOwnedDecorationDic.Get(id);
   }
 
   std::vector<DecorationPtr> GetNotOwnedDecList() const override {
-    return OwnedItems::NotOwned(DecorationList, [this](const std::string& id) { return OwnedDecoration(id); });
+    std::vector<DecorationPtr> decorations = DecorationList;
+    std::erase_if(decorations, [&](const DecorationPtr& decoration) { return OwnedDecoration(decoration->id); });
+    return decorations;
   }
 
   void OnPurchasedDecoration(const std::string& id, bool purchased) override {
-    OwnedItems::SetOwned(usrDataModel->UsrOwnedDecorationDic, id, purchased, *syncUsrData);
+    usrDataModel->UsrOwnedDecorationDic[id] = purchased;
+    syncUsrData->Dispatch();
   }
 
   void SwitchDecoration(const std::string& id) override {
-    OwnedItems::Wear(usrDataModel->CurDecoration, id, *syncUsrData);
+    usrDataModel->CurDecoration = id;
+    syncUsrData->Dispatch();
   }
 
  private:

@@ -11,7 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/inject/context.h"
-#include "store/owned_items.h"
 
 namespace marvolune {
 namespace {
@@ -57,18 +56,28 @@ class StoreModel final : public IStoreModel {
   }
 
   bool OwnedWeapon(const std::string& id) const override {
-    return OwnedItems::Owns(WeaponDic, usrDataModel->UsrOwnedWeapon, *dataModel, id, IsVipFreeUnLockWeapon);
+    if (const WeaponPtr weapon = WeaponDic.Get(id)) {
+      if (weapon->unlock == Unlock::Default) return true;
+      if (IsVipFreeUnLockWeapon(weapon->unlock) && dataModel->IsVip()) return true;
+    }
+    return usrDataModel->UsrOwnedWeapon.Get(id);
   }
 
   std::vector<WeaponPtr> GetNotOwnedWeaponList() const override {
-    return OwnedItems::NotOwned(Weapons, [this](const std::string& id) { return OwnedWeapon(id); });
+    std::vector<WeaponPtr> weapons = Weapons;
+    std::erase_if(weapons, [&](const WeaponPtr& weapon) { return OwnedWeapon(weapon->id); });
+    return weapons;
   }
 
   void OnPurchasedWeapon(const std::string& id, bool purchased) override {
-    OwnedItems::SetOwned(usrDataModel->UsrOwnedWeapon, id, purchased, *syncUsrData);
+    usrDataModel->UsrOwnedWeapon[id] = purchased;
+    syncUsrData->Dispatch();
   }
 
-  void SwitchWeapon(const std::string& id) override { OwnedItems::Wear(usrDataModel->CurrentWeapon, id, *syncUsrData); }
+  void SwitchWeapon(const std::string& id) override {
+    usrDataModel->CurrentWeapon = id;
+    syncUsrData->Dispatch();
+  }
 
   const SongBoxStyleData* GetStyleData(MusicStyle style) const override {
     using enum MusicStyle;

@@ -107,9 +107,8 @@ void BeginnerEntryMediator::ResetBeginnerUi() {
 }
 
 Ref<Canvas> BeginnerEntryMediator::PopCanvas() const {
-  Ref<Canvas> host = dataModel->GetPopCanvas();
-  if (!host) host = object.GetAbove<Canvas>();
-  return runModel ? runModel->OverMenuBar(std::move(host)) : host;
+  if (const Ref<Canvas> menu = dataModel->GetPopCanvas()) return menu;
+  return object.GetAbove<Canvas>();
 }
 
 void BeginnerEntryMediator::Open() {
@@ -134,7 +133,7 @@ bool BeginnerEntryMediator::Grant(const PaidOrder& order) {
 
 // A pack of an earlier launch is given as the menu loads, before it takes popups: its reveal waits for the menu.
 void BeginnerEntryMediator::Reveal(const RewardQueue& shown) {
-  if (dataModel->GetPopCanvas()) return dataModel->PopRewardPop(shown, PopCanvas());
+  if (const Ref<Canvas> canvas = dataModel->GetPopCanvas()) return dataModel->PopRewardPop(shown, canvas);
   _reveal = CallAfter(kRevealRetrySeconds, [this, shown] { Reveal(shown); });
 }
 

@@ -125,7 +125,6 @@ void StorePopView::ShowSeasonCell(bool shown, bool purchased, const std::string&
   UiTool::ShowIf(_seasonCell, shown);
   _seasonCell->FindBelow("BpPurchasedBtn")->SetActive(purchased);
   _seasonCell->FindBelow("PurchaseSeasonBtn")->SetActive(!purchased);
-  _seasonCell->FindBelow("BattlePassPriceText")->SetActive(!purchased);  // a bought pass has no price to show
   _seasonCell->GetBelow<Text>("BattlePassStoreDescText")->SetText(description);
 }
 
@@ -675,11 +674,9 @@ void StorePopMediator::SetAdButtons() {
   view->SetAdButton(PackKind::Prop, rewards.PropAdsLeft());
 }
 
-// The page's popups cover the menu's bottom bar too, so that no tab switches under them.
 Ref<Canvas> StorePopMediator::PopCanvas() const {
-  Ref<Canvas> host = object.GetAbove<Canvas>();
-  if (!host) host = view->popCache->PopCanvas;
-  return runModel ? runModel->OverMenuBar(std::move(host)) : host;
+  if (const Ref<Canvas> above = object.GetAbove<Canvas>()) return above;
+  return view->popCache->PopCanvas;
 }
 
 void StorePopMediator::PlayAd(const std::string& placement) {
@@ -687,32 +684,35 @@ void StorePopMediator::PlayAd(const std::string& placement) {
   const bool coins = placement == kCoinPlacement;
   AnalyticsHelper::ReportAdRewardBtnClick(coins ? "get_coin" : "get_diamond", ready);
   if (!ready || !playAd) return ShowNoAdHint(PopCanvas());
-  playAd->Dispatch(RewardAdPlayModel{
-      .PlacementId = placement,
-      .RewardDidGivenCallback = Bind(&StorePopMediator::AdRewarded, coins ? PackKind::Coin : PackKind::Diamond)});
+  playAd->Dispatch(RewardAdPlayModel{.PlacementId = placement,
+                                     .RewardDidGivenCallback = coins ? Bind(&StorePopMediator::CoinAdRewarded)
+                                                                     : Bind(&StorePopMediator::DiamondAdRewarded)});
 }
 
-// A rewarded ad of the coin or the diamond cell paid: its currency lands, and its cell shows what the next pays.
-void StorePopMediator::AdRewarded(PackKind kind) {
-  const bool coins = kind == PackKind::Coin;
-  AnalyticsHelper::ReportAdRewardSuccess(coins ? "get_coin" : "get_diamond");
+void StorePopMediator::CoinAdRewarded() {
+  AnalyticsHelper::ReportAdRewardSuccess("get_coin");
   StoreFreeRewards rewards(*configModel, *usrDataModel);
-  if (coins) {
-    const int amount = rewards.CountCoinAd();
-    dataModel->GetCoin(CoinReceive::watchAd, amount, "StorePop");
-    if (coinReport) coinReport->Dispatch("WatchAd", amount);
-  } else {
-    dataModel->GetDiamond(DiamondReceive::watchAd, rewards.CountDiamondAd(), "StorePop");
-  }
+  const int coins = rewards.CountCoinAd();
+  dataModel->GetCoin(CoinReceive::watchAd, coins, "StorePop");
+  if (coinReport) coinReport->Dispatch("WatchAd", coins);
   if (syncUsrData) syncUsrData->Dispatch();
-  view->SetAdButton(kind, coins ? rewards.CoinAdsLeft() : rewards.DiamondAdsLeft());
-  if (coins) {
-    view->SetFreeCoinText(rewards.CoinAdText());
-  } else {
-    view->SetFreeDiamondText(rewards.DiamondAdText());
-  }
+  view->SetAdButton(PackKind::Coin, rewards.CoinAdsLeft());
+  view->SetFreeCoinText(rewards.CoinAdText());
   UpdateUIValues();
-  view->ShowFly(kind);
+  view->ShowFly(PackKind::Coin);
+  AfterCoinGet();
+}
+
+void StorePopMediator::DiamondAdRewarded() {
+  AnalyticsHelper::ReportAdRewardSuccess("get_diamond");
+  StoreFreeRewards rewards(*configModel, *usrDataModel);
+  const int diamonds = rewards.CountDiamondAd();
+  dataModel->GetDiamond(DiamondReceive::watchAd, diamonds, "StorePop");
+  if (syncUsrData) syncUsrData->Dispatch();
+  view->SetAdButton(PackKind::Diamond, rewards.DiamondAdsLeft());
+  view->SetFreeDiamondText(rewards.DiamondAdText());
+  UpdateUIValues();
+  view->ShowFly(PackKind::Diamond);
   AfterCoinGet();
 }
 

@@ -200,7 +200,8 @@ class StorePopMediator : public Mediator<StorePopView> {
   void PlayAd(const std::string& placement);
   void GetDailyCoin();
   void AdRewardCutStingItem();
-  void AdRewarded(PackKind kind);
+  void CoinAdRewarded();
+  void DiamondAdRewarded();
   void RedDot(int reqId, int recvId, bool show);
   void SetAdButtons();
   // The coins land with their sound.
