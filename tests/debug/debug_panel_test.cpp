@@ -144,6 +144,37 @@ TEST_F(DebugPanelTest, NoTargetOfTheInspectorShowsTheLoginTokensOrTheMailPasswor
   EXPECT_EQ(flavor.CurFlavor().feedbackMailPassword, "mail-password-in-memory");
 }
 
+// Each member preset of the save finds its member: a field logs its value, the count of unlocked songs its number.
+TEST_F(DebugPanelTest, EveryMemberPresetShowsItsValueOfTheSave) {
+  OpenPanel();
+  IUsrDataModel& usr = Get<IUsrDataModel>();
+  usr.UsrOwnedWeapon["preset-weapon"] = true;
+  const std::vector<std::string>& targets = ValueInspector::Targets();
+  Object::FindInScene("GetValueDropdown")
+      ->Get<Dropdown>()
+      ->SetValue(static_cast<int>(std::ranges::find(targets, "UsrDataModel") - targets.begin()));
+  const std::vector<std::string>& presets = ValueInspector::MemberPresets();
+  for (size_t i = 1; i < presets.size(); ++i) {
+    Object::FindInScene("FieldDropdown")->Get<Dropdown>()->SetValue(static_cast<int>(i));
+    const std::string member = presets[i].substr(presets[i].rfind(':') + 1);
+    ASSERT_EQ(Object::FindInScene("GetValueField")->Get<InputField>()->GetText(), member);
+    const size_t before = log.lines.size();
+    Object::FindInScene("GetValueBtn")->Get<Button>()->onClick.Dispatch();
+    ASSERT_GT(log.lines.size(), before) << presets[i] << " found nothing";
+    const std::string& shown = log.lines[before];
+    if (member == "UnlockLevelCount") {
+      EXPECT_EQ(shown, fmt::format("qwv  res {}", usr.UnlockLevelCount()));
+    } else {
+      // "qwv map<...> member {...}", whatever case the preset writes the member in.
+      EXPECT_THAT(shown, testing::StartsWith("qwv map<")) << presets[i];
+      EXPECT_THAT(shown, testing::HasSubstr(member.substr(1) + " {")) << presets[i] << ": " << shown;
+    }
+    if (member == "UsrOwnedWeapon") {
+      EXPECT_THAT(log.lines[before], testing::HasSubstr("\"preset-weapon\""));
+    }
+  }
+}
+
 // A build whose debug panel lacks a part: the panel says what is missing in the log and goes on.
 TEST_F(DebugPanelTest, WithoutItsTemplateTheSceneStaysEmptyAndSaysWhy) {
   Resources::Add<Node>(kPanel, [] { return std::shared_ptr<Node>(); });
