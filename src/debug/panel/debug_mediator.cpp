@@ -245,13 +245,14 @@ void DebugMediator::DebugFetchRemoteData(int sdk) {
 }
 
 void DebugMediator::FetchFromRemote(SyncSDK sdk, platform::FileFetch outcome, const std::string& data) {
-  const std::optional<Json> json = outcome == platform::FileFetch::Found ? Json::TryParse(data) : std::nullopt;
-  if (!json || !json->IsObject()) {
+  // Read as the cloud sync reads it; every upload stamps its time, which an error's body or a blank object lacks.
+  std::optional<RemoteUsrData> read = outcome == platform::FileFetch::Found ? RemoteFromJson(data) : std::nullopt;
+  if (!read || read->syncDateTimeStr.empty()) {
+    LogWarning("qwv the fetched text is no cloud save, the save stays as it is: {}", data);
     view->SetRemoteDataText(fmt::format("Fetch data from remote failed, use sdk: {}, error: {}", NameOf(sdk), data));
     return;
   }
-  RemoteUsrData remote;
-  ReadValue(*json, remote);
+  const RemoteUsrData remote = std::move(*read);
   view->SetRemoteDataText("last sync date: " + remote.syncDateTimeStr);
   MappingRemote(*UsrDataModel, remote);
   GiftModel->RemoteGift();
