@@ -250,9 +250,7 @@ void TestConsole::CheckLightSetting() {
 }
 
 void TestConsole::ClearDaily() {
-  PlayerPrefsTool::SetIntKeyBool(EditorDebugKey::ClearDaily, true);
-  Inject<CheckUsrDataSignal>()->Dispatch();
-  PlayerPrefsTool::SetIntKeyBool(EditorDebugKey::ClearDaily, false);
+  PanelActions::ForceDailyReset(*Inject<CheckUsrDataSignal>());
   if (PlayerPrefsTool::CheckDubugeIntKeyBool(EditorDebugKey::SkipDiaAdToggle)) {
     Inject<IUsrDataModel>()->AddAdRecommendTime(static_cast<int>(AdRecommendType::Diamond));
   }
