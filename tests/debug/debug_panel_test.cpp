@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "data/cloud/remote_usr_data.h"
+#include "data/cloud/sync_signals.h"
 #include "data/config/flavor.h"
 #include "data/config/notice_config_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "debug/panel/debug_canvas.h"
+#include "debug/panel/debug_mediator.h"
+#include "debug/panel/debug_view.h"
 #include "debug/panel/value_inspector.h"
 #include "drive/driver.h"
 #include "engine/scene/resources.h"
@@ -13,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "platform/storage/preferences.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
@@ -142,6 +147,70 @@ TEST_F(DebugPanelTest, NoTargetOfTheInspectorShowsTheLoginTokensOrTheMailPasswor
   }
   EXPECT_EQ(usr.AppleToken, "apple-token-in-memory") << "nothing cleared or changed it";
   EXPECT_EQ(flavor.CurFlavor().feedbackMailPassword, "mail-password-in-memory");
+}
+
+// Each member preset of the save finds its member: a field logs its value, the count of unlocked songs its number.
+TEST_F(DebugPanelTest, EveryMemberPresetShowsItsValueOfTheSave) {
+  OpenPanel();
+  IUsrDataModel& usr = Get<IUsrDataModel>();
+  usr.UsrOwnedWeapon["preset-weapon"] = true;
+  const std::vector<std::string>& targets = ValueInspector::Targets();
+  Object::FindInScene("GetValueDropdown")
+      ->Get<Dropdown>()
+      ->SetValue(static_cast<int>(std::ranges::find(targets, "UsrDataModel") - targets.begin()));
+  const std::vector<std::string>& presets = ValueInspector::MemberPresets();
+  for (size_t i = 1; i < presets.size(); ++i) {
+    Object::FindInScene("FieldDropdown")->Get<Dropdown>()->SetValue(static_cast<int>(i));
+    const std::string member = presets[i].substr(presets[i].rfind(':') + 1);
+    ASSERT_EQ(Object::FindInScene("GetValueField")->Get<InputField>()->GetText(), member);
+    const size_t before = log.lines.size();
+    Object::FindInScene("GetValueBtn")->Get<Button>()->onClick.Dispatch();
+    ASSERT_GT(log.lines.size(), before) << presets[i] << " found nothing";
+    const std::string& shown = log.lines[before];
+    if (member == "UnlockLevelCount") {
+      EXPECT_EQ(shown, fmt::format("qwv  res {}", usr.UnlockLevelCount()));
+    } else {
+      // "qwv map<...> member {...}", whatever case the preset writes the member in.
+      EXPECT_THAT(shown, testing::StartsWith("qwv map<")) << presets[i];
+      EXPECT_THAT(shown, testing::HasSubstr(member.substr(1) + " {")) << presets[i] << ": " << shown;
+    }
+    if (member == "UsrOwnedWeapon") {
+      EXPECT_THAT(log.lines[before], testing::HasSubstr("\"preset-weapon\""));
+    }
+  }
+}
+
+// The debug fetch takes a cloud save over the player's at once: a text that isn't one changes nothing and says so.
+TEST_F(DebugPanelTest, OnlyACloudSaveFetchedReplacesThePlayersSave) {
+  OpenPanel();
+  IUsrDataModel& usr = Get<IUsrDataModel>();
+  DebugMediator& mediator = *Object::FindInScene("BackBtn")->GetAbove<DebugView>()->mediator;
+  const auto remoteText = [] { return Object::FindInScene("RemoteDataText")->Get<Text>()->GetText(); };
+  usr.Coin = 5;
+  const std::string saved = RemoteToJson(CloneRemote(usr));
+  struct Case {
+    platform::FileFetch outcome;
+    std::string text;
+  };
+  const std::vector<Case> refused{
+      {platform::FileFetch::Found, "{}"},
+      {platform::FileFetch::Found, R"({"error": "NotFound", "code": 404})"},
+      {platform::FileFetch::Found, "Remote no such data!"},
+      {platform::FileFetch::Failed, saved},  // a failed download whose body happens to read as a save
+  };
+  usr.Coin = 44;
+  for (const Case& c : refused) {
+    const size_t before = log.lines.size();
+    mediator.FetchFromRemote(SyncSDK::PlayFab, c.outcome, c.text);
+    EXPECT_EQ(usr.Coin, 44) << c.text;
+    EXPECT_THAT(remoteText(), testing::StartsWith("Fetch data from remote failed")) << c.text;
+    const std::vector<std::string> lines(log.lines.begin() + static_cast<ptrdiff_t>(before), log.lines.end());
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("is no cloud save"))) << c.text;
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("MappingRemote")))) << c.text;
+  }
+  mediator.FetchFromRemote(SyncSDK::PlayFab, platform::FileFetch::Found, saved);
+  EXPECT_EQ(usr.Coin, 5);
+  EXPECT_THAT(remoteText(), testing::StartsWith("last sync date: "));
 }
 
 // A build whose debug panel lacks a part: the panel says what is missing in the log and goes on.

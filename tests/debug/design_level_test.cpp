@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/state/debug_model.h"
+#include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
@@ -76,6 +78,33 @@ TEST_F(DesignLevelTest, TheLevelAndItsMusicComeFromTheDesignServerOnlyWithTheSwi
   EXPECT_EQ(server.RequestsFor("/studio/level12.mp3"), 1);
   EXPECT_EQ(Get<IRunModel>().level, 12);
   EXPECT_EQ(Context::Root()->Get<IRunLevelResourcesModel>().BeatModelsCount, kCubes);
+}
+
+// A level that the catalogue can't give an entry for starts nothing and asks the server for nothing.
+TEST_F(DesignLevelTest, ALevelBelowOneOrAnEmptyCatalogueStartsNothing) {
+  const int levelBefore = Get<IRunModel>().level;
+  ILevelConfigModel& catalogue = Get<ILevelConfigModel>();
+  ASSERT_FALSE(catalogue.Entities.empty());
+  ToDesignTools();
+  Write("DesignIPInputField", server.Url() + "/studio");
+  driver->Tap("DesignModelToggle");
+  ASSERT_TRUE(Get<IDebugModel>().ForDesign);
+  struct Case {
+    const char* level;
+    bool emptyCatalogue;
+  };
+  for (const Case& c : {Case{"0", false}, Case{"-3", false}, Case{"12", true}}) {
+    Write("DesignLevelInputField", c.level);
+    Levels kept;
+    if (c.emptyCatalogue) kept = std::exchange(catalogue.Entities, {});
+    driver->Tap("StartDesignGameBtn");
+    if (c.emptyCatalogue) catalogue.Entities = std::move(kept);
+    driver->Seconds(1);
+    EXPECT_EQ(Scenes::ActiveName(), "DebugScene") << c.level;
+    EXPECT_EQ(Get<IRunModel>().level, levelBefore) << c.level;
+    EXPECT_EQ(Get<IDebugModel>().DesignLevel, 0) << c.level;
+  }
+  EXPECT_EQ(server.RequestsFor("/studio/level12.json"), 0);
 }
 
 }  // namespace

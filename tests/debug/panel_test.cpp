@@ -175,6 +175,21 @@ TEST_F(SceneLightingTest, TheLightFromAroundGoesOutAndComesBackAsItWas) {
   EXPECT_EQ(json["towardsKey"].Items().size(), 3u);
 }
 
+// The console's lighting check reads each of the two lights from around apart: the bounced one, then the sky's.
+TEST_F(SceneLightingTest, TheConsoleLogsTheBouncedAndTheSkyLightApart) {
+  const Ref<Camera> camera = Object::Create("LitCamera")->Add<Camera>();
+  camera->lighting.fromAbove = {0.1f, 0.2f, 0.3f, 1};
+  camera->lighting.fromBelow = {0, 0, 0, 1};
+  EXPECT_EQ(TestConsole::LightLine(*camera), "LightName: LitCamera isOn: false true");
+  camera->lighting.fromBelow = {0.2f, 0.1f, 0.1f, 1};
+  camera->lighting.fromAbove = {0, 0, 0, 1};
+  EXPECT_EQ(TestConsole::LightLine(*camera), "LightName: LitCamera isOn: true false");
+  camera->lighting.fromAbove = {0.1f, 0.2f, 0.3f, 1};
+  SceneLighting::SwitchEnvironment(*camera);
+  EXPECT_EQ(TestConsole::LightLine(*camera), "LightName: LitCamera isOn: false false")
+      << "the panel's switch takes both";
+}
+
 TEST(InstalledFontsTest, EachFamilyOnceInOrder) {
   const std::vector<std::string> families = engine::Face::InstalledFamilies();
   EXPECT_THAT(families, testing::Contains("Noto Sans"));

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "data/config/flavor.h"
 #include "data/save/usr_data_model.h"
 #include "engine/input/application.h"
 #include "platform/storage/preferences.h"
@@ -66,6 +67,18 @@ TEST_F(FeedbackMailTest, TheMessageArrivesWithTheBuildAndThePlayer) {
                               "The second song stutters.\r\n"));
   EXPECT_THAT(server->Logins(), Not(HasSubstr("\n\n")));
   EXPECT_FALSE(log.Contains("right horse")) << "the password is never logged";
+}
+
+// A server that refuses the login: the send completes once, logs why and never "success".
+TEST_F(FeedbackMailTest, ARefusedSendLogsItsFailureAndNoSuccess) {
+  FlavorConfig::Instance().CurFlavor().feedbackMailPassword = "wrong horse";
+  int completions = 0;
+  SendEmailServer::Instance().StartSend("The second song stutters.", "", [&] { ++completions; });
+  ASSERT_TRUE(WaitFor([&] { return log.Contains("SendCompleted"); }));
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(Received(1));
+  EXPECT_TRUE(log.Contains("The feedback mail wasn't sent: "));
+  EXPECT_FALSE(log.Contains("success"));
 }
 
 TEST_F(FeedbackMailTest, APlayerWithACloudAccountGoesByItsId) {

@@ -6,6 +6,7 @@
 
 #include "debug/bench/bench_parts.h"
 #include "debug/bench/debug_model_image.h"
+#include "debug/debug_controls.h"
 #include "engine/input/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -24,6 +25,7 @@ namespace marvolune {
 namespace {
 
 using namespace kit;
+using namespace debug_controls;
 
 // Far below everything else in the scene, so that only the stage's camera sees the stage.
 constexpr Vec3 kStagePlace{0, -2000, 0};
@@ -34,14 +36,6 @@ constexpr float kLargePreview = 200;
 constexpr int kSpacedChildren = 4;
 constexpr int kMeshes = 4;
 constexpr float kPieceGap = 1.6f;
-
-// The bench is seen only by the developers: its captions stay in English in every language, as names do.
-Node Tool(std::string name, std::string caption) {
-  return TextButton(std::move(name), Words::Name(std::move(caption)), Tone::Secondary, {.scale = Scale::Small});
-}
-Node Tools(std::vector<Node> children) { return Row(std::move(children), {.gap = space::kS}); }
-Node Header(std::string name, std::string caption) { return Section(std::move(name), Words::Name(std::move(caption))); }
-Node Line(std::string name, std::string text = {}) { return Note(std::move(name), Words::Name(std::move(text))); }
 
 Node PreviewCell() { return Pressable(Node("Cell", {Thumbnail("Picture", kCellSide)}).Size(kCellSide, kCellSide)); }
 

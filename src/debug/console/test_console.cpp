@@ -16,7 +16,6 @@
 #include "data/save/usr_data_model.h"
 #include "debug/console/convert_json.h"
 #include "debug/panel/panel_actions.h"
-#include "debug/panel/scene_lighting.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
@@ -238,21 +237,21 @@ void TestConsole::CheckAllCam() {
   if (main) main->SetEnabled(true);
 }
 
-// Each camera's lighting, as the panel's lighting check switches it: the bounced light and the sky's go together.
+// Each camera's lighting: whether the light bounced up from below is on, then whether the sky's from above is.
 void TestConsole::CheckLightSetting() {
   const InspectedType* cameras = TypeRegistry::Get().Find("engine.Camera");
   if (!cameras) return;
-  for (void* live : cameras->Live()) {
-    const auto& camera = *static_cast<const Camera*>(live);
-    const bool on = SceneLighting::EnvironmentOn(camera);
-    Log("LightName: {} isOn: {} {}", camera.object.name, on, on);
-  }
+  for (void* live : cameras->Live()) Log("{}", LightLine(*static_cast<const Camera*>(live)));
+}
+
+std::string TestConsole::LightLine(const engine::Camera& camera) {
+  const auto lit = [](const Color& colour) { return colour.r > 0 || colour.g > 0 || colour.b > 0; };
+  return fmt::format("LightName: {} isOn: {} {}", camera.object.name, lit(camera.lighting.fromBelow),
+                     lit(camera.lighting.fromAbove));
 }
 
 void TestConsole::ClearDaily() {
-  PlayerPrefsTool::SetIntKeyBool(EditorDebugKey::ClearDaily, true);
-  Inject<CheckUsrDataSignal>()->Dispatch();
-  PlayerPrefsTool::SetIntKeyBool(EditorDebugKey::ClearDaily, false);
+  PanelActions::ForceDailyReset(*Inject<CheckUsrDataSignal>());
   if (PlayerPrefsTool::CheckDubugeIntKeyBool(EditorDebugKey::SkipDiaAdToggle)) {
     Inject<IUsrDataModel>()->AddAdRecommendTime(static_cast<int>(AdRecommendType::Diamond));
   }

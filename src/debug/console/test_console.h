@@ -7,6 +7,10 @@
 #include "engine/scene/component.h"
 #include "kit/prelude.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace marvolune {
 
 // The developers' console, drawn over every scene in debug mode: a row of quick actions at the top (the log window,
@@ -35,6 +39,8 @@ class TestConsole : public Component {
   // A field of the save as `LogUsrData` logs it: as a person reads it, then its JSON in lines; at any depth without
   // what a type keeps out.
   static std::string FieldLine(const Field& field);
+  // A camera as `CheckLightSetting` logs it.
+  static std::string LightLine(const engine::Camera& camera);
 
   ConsoleLog log;
   bool isHide = true;

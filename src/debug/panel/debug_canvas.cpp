@@ -1,5 +1,6 @@
 #include "debug/panel/debug_canvas.h"
 
+#include "debug/debug_controls.h"
 #include "engine/ui/canvas.h"
 #include "kit/kit.h"
 
@@ -7,43 +8,35 @@ namespace marvolune {
 namespace {
 
 using namespace kit;
+using namespace debug_controls;
 
-// The tools are for the developers alone: their captions stay in English in every language, as names do.
-Node Tool(std::string name, std::string caption, Tone tone = Tone::Secondary) {
-  return TextButton(std::move(name), Words::Name(std::move(caption)), tone, {.scale = Scale::Small});
-}
 Node Switch(std::string name, std::string caption) {
   return Checkbox(std::move(name), Words::Name(std::move(caption)));
 }
 Node Field(std::string name, std::string hint) { return TextField(std::move(name), Words::Name(std::move(hint))); }
-Node Line(std::string name) { return Note(std::move(name), Words::Name()); }
-Node Tools(std::vector<Node> children) { return Row(std::move(children), {.gap = space::kS}); }
-Node Heading(std::string name, std::string caption) {
-  return Section(std::move(name), Words::Name(std::move(caption)));
-}
 // A field with the tool that takes its text.
 Node Entry(Node field, Node tool) { return Tools({Grow(std::move(field)), std::move(tool)}); }
 
 Node Page1() {
   return Column(
       "Page1",
-      {Heading("GrantSection", "Grants"),
+      {Header("GrantSection", "Grants"),
        Tools({Tool("AddCoinButton", "Add coins"), Tool("AddDiamondButton", "Add diamonds"),
               Tool("ADDPropsBtn", "Add sting props")}),
        Tools({Tool("UnlockWeaponBtn", "Unlock all items"), Tool("UnlockAllGift", "Own all gifts"),
               Tool("RewardAdBtn", "Grant all weapons")}),
        Tools({Tool("InterstitialAdBtn", "Grant test weapons"), Tool("LiveModeBtn", "Show new gift again")}),
        Entry(Field("LevelField", "Level or item id"), Tool("AddSongBtn", "Add song")),
-       Tools({Tool("AddWeaponBtn", "Add item")}), Heading("SwitchSection", "Switches"),
+       Tools({Tool("AddWeaponBtn", "Add item")}), Header("SwitchSection", "Switches"),
        Switch("SkipAdToggle", "Skip ads"), Switch("SkipDiaAdToggle", "Skip the diamond ad offer today"),
        Switch("SkipSlotAnimToggle", "Skip the slot machine's spin"), Switch("FPSToggle", "Show frame rate"),
        Switch("InvertPlatformToggle", "Other platform's scenes"), Switch("FullCombolToggle", "Full combo"),
        Switch("OnTestLowRes", "Lowest resolution"), Switch("TestStoryRes", "Story from the test server"),
        Tools({Note("RQLabel", Words::Name("Render quality")), Grow(Chooser("RQDropdown"))}),
        Tools({Note("ThemeLabel", Words::Name("Run scene")), Grow(Chooser("ThemeDropdown"))}),
-       Heading("DesignSection", "Design level"), Switch("DesignModelToggle", "Play design levels"),
+       Header("DesignSection", "Design level"), Switch("DesignModelToggle", "Play design levels"),
        Field("DesignIPInputField", "Design server"), Field("DesignLevelInputField", "Level"),
-       Tools({Tool("StartDesignGameBtn", "Play design level", Tone::Primary)}), Heading("TuningSection", "Tuning"),
+       Tools({Tool("StartDesignGameBtn", "Play design level", Tone::Primary)}), Header("TuningSection", "Tuning"),
        // Labelled beside their fields: these show their values, and the hint is gone once there is one.
        Tools({Note("DelayLabel", Words::Name("Audio delay")), Grow(Field("DelayTimeInputField", "Audio delay")),
               Tool("SubmitDelayBtn", "Set delay")}),
@@ -55,14 +48,14 @@ Node Page1() {
 
 Node Page2() {
   return Column("Page2",
-                {Heading("InspectorSection", "Inspector"),
+                {Header("InspectorSection", "Inspector"),
                  // One to a row: the members' captions are long, and a list is as wide as its chooser.
                  Tools({Grow(Chooser("GetValueDropdown"))}), Tools({Grow(Chooser("FieldDropdown"))}),
                  Field("GetValueField", "Member, key, path or Type.member"), Field("ModifyField", "New value"),
                  Tools({Tool("GetValueBtn", "Get"), Tool("ClearValueBtn", "Clear"), Tool("ModifyValueBtn", "Modify")}),
-                 Heading("RecordSection", "Recent plays"), Field("StyleTimesField", "By style"),
+                 Header("RecordSection", "Recent plays"), Field("StyleTimesField", "By style"),
                  Field("DiffTimesField", "By difficulty"), Tools({Tool("ModifyRecordLevelBtn", "Write plays")}),
-                 Line("ShowNextRecommedText"), Heading("ClearSection", "Clears"),
+                 Line("ShowNextRecommedText"), Header("ClearSection", "Clears"),
                  Tools({Tool("ClearAllSongBtn", "Clear songs"), Tool("ClearAllWeaponsBtn", "Clear items"),
                         Tool("ClearSongBoxBtn", "Clear song box")}),
                  Tools({Tool("ClearBeginnerBtn", "Clear beginner pack"), Tool("ClearRedeemDataBtn", "Clear redeems"),
@@ -75,10 +68,10 @@ Node Page2() {
 Node Page3() {
   return Column(
       "Page3",
-      {Heading("StorySection", "Story"),
+      {Header("StorySection", "Story"),
        Tools({Tool("ClearStoryBtn", "Clear story"), Tool("UnlockAllStoryBtn", "Unlock all story")}),
        Tools({Grow(Tool("UnlockStoryBtn", "Unlock chapter").Add(Field("InputField", "1-2").Width(160)))}),
-       Heading("AccountSection", "Account"),
+       Header("AccountSection", "Account"),
        Tools({Tool("VIPButton", "Subscribe VIP"), Tool("RestoreIAPButton", "Restore"),
               Tool("VIPResfeshButton", "Check VIP")}),
        Tools({Line("VipText"), Line("VipPriceText")}),
@@ -92,7 +85,7 @@ Node Page3() {
               {Field("SongLevelInputField", "Bundle key"), Field("VersionInputField", "Cache version"),
                Tool("LoadABBtn", "Load bundle"), Tool("UnLoadAllABBtn", "Unload bundles")},
               {.gap = space::kS}),
-       Heading("ToolsSection", "More"), Row("BenchRow", {Tool("TestBenchBtn", "Test bench")}, {.gap = space::kS})},
+       Header("ToolsSection", "More"), Row("BenchRow", {Tool("TestBenchBtn", "Test bench")}, {.gap = space::kS})},
       {.gap = space::kS});
 }
 

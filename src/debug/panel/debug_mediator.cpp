@@ -1,7 +1,5 @@
 #include "debug/panel/debug_mediator.h"
 
-#include <charconv>
-
 #include "app/signals/app_signals.h"
 #include "app/state/data_model.h"
 #include "app/state/debug_model.h"
@@ -20,6 +18,7 @@
 #include "data/loading/fetch.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "debug/whole_number.h"
 #include "engine/core/log.h"
 #include "engine/core/record.h"
 #include "engine/scene/resources.h"
@@ -40,13 +39,6 @@ constexpr int kCoinGrant = 10000, kPowerGrant = 100, kDiamondGrant = 300, kSting
 constexpr const char* kPerformanceRun = "Prefabs/zygote/PerformanceRunScore";
 // Weapons that the interstitial test grants by name, whether or not this version has them.
 constexpr const char* kTestWeapons[] = {"xuegao", "jian", "doom", "huijinshizhe"};
-
-std::optional<int> WholeNumber(std::string_view text) {
-  int number = 0;
-  const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || rest != text.data() + text.size() || text.empty()) return std::nullopt;
-  return number;
-}
 
 std::string NameOf(SyncSDK sdk) {
   switch (sdk) {
@@ -120,10 +112,9 @@ void DebugMediator::OnRegister() {
 
 void DebugMediator::Back() {
   loadScene->Dispatch("MenuScene");
-  const std::string offset = view->LaserShakeText();
-  float number = 0;
-  const auto [rest, error] = std::from_chars(offset.data(), offset.data() + offset.size(), number);
-  if (error == std::errc() && rest == offset.data() + offset.size()) SessionModel->WeaponDragOffset = number;
+  if (const std::optional<float> offset = WholeNumber<float>(view->LaserShakeText())) {
+    SessionModel->WeaponDragOffset = *offset;
+  }
 }
 
 // The models in memory keep their values: only what is stored goes, "enable_debug" with it.
@@ -136,17 +127,16 @@ void DebugMediator::ClearCache() {
 }
 
 void DebugMediator::SetDelay(const std::string& text) {
-  float delay = 0;
-  const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), delay);
-  if (error != std::errc() || rest != text.data() + text.size() || text.empty()) return;
-  UsrDataModel->SetDelay = delay;
+  const std::optional<float> delay = WholeNumber<float>(text);
+  if (!delay) return;
+  UsrDataModel->SetDelay = *delay;
   DataModel->DoSyncSignal();
 }
 
 // A design level below 1, or an empty catalogue, is refused: there is no entry to play it with.
 void DebugMediator::PlayDesignGame(const std::string& ip, const std::string& levelStr) {
   if (!DebugModel->ForDesign || ip.empty() || levelStr.empty()) return;
-  const std::optional<int> level = WholeNumber(levelStr);
+  const std::optional<int> level = WholeNumber<int>(levelStr);
   const Levels& entries = LevelConfigModel->Entities;
   if (!level || *level < 1 || entries.empty()) return;
   DebugModel->DesignServerHost = ip;
@@ -245,13 +235,14 @@ void DebugMediator::DebugFetchRemoteData(int sdk) {
 }
 
 void DebugMediator::FetchFromRemote(SyncSDK sdk, platform::FileFetch outcome, const std::string& data) {
-  const std::optional<Json> json = outcome == platform::FileFetch::Found ? Json::TryParse(data) : std::nullopt;
-  if (!json || !json->IsObject()) {
+  // Read as the cloud sync reads it; every upload stamps its time, which an error's body or a blank object lacks.
+  std::optional<RemoteUsrData> read = outcome == platform::FileFetch::Found ? RemoteFromJson(data) : std::nullopt;
+  if (!read || read->syncDateTimeStr.empty()) {
+    LogWarning("qwv the fetched text is no cloud save, the save stays as it is: {}", data);
     view->SetRemoteDataText(fmt::format("Fetch data from remote failed, use sdk: {}, error: {}", NameOf(sdk), data));
     return;
   }
-  RemoteUsrData remote;
-  ReadValue(*json, remote);
+  const RemoteUsrData remote = std::move(*read);
   view->SetRemoteDataText("last sync date: " + remote.syncDateTimeStr);
   MappingRemote(*UsrDataModel, remote);
   GiftModel->RemoteGift();

@@ -1,7 +1,5 @@
 #include "debug/panel/panel_actions.h"
 
-#include <charconv>
-
 #include "app/clock/time_tool.h"
 #include "app/state/bp_model.h"
 #include "app/state/data_model.h"
@@ -22,6 +20,7 @@
 #include "debug/panel/debug_mediator.h"
 #include "debug/panel/debug_view.h"
 #include "debug/panel/scene_lighting.h"
+#include "debug/whole_number.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/record.h"
@@ -59,10 +58,7 @@ void PanelActions::Overwrite(std::vector<int>& numbers, std::string_view text) {
   size_t index = 0;
   for (size_t start = 0; start <= text.size() && index < numbers.size(); ++index) {
     const size_t end = std::min(text.find(',', start), text.size());
-    const std::string_view piece = text.substr(start, end - start);
-    int number = 0;
-    const auto [rest, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
-    if (error == std::errc() && rest == piece.data() + piece.size() && !piece.empty()) numbers[index] = number;
+    if (const std::optional<int> number = WholeNumber<int>(text.substr(start, end - start))) numbers[index] = *number;
     start = end + 1;
   }
 }
@@ -262,10 +258,14 @@ void PanelActions::TestLang() {
   if (const Language* language = LanguageOfLocale(device->language)) Log("{}", language->name);
 }
 
-void PanelActions::ClearDailyData() {
+void PanelActions::ForceDailyReset(CheckUsrDataSignal& checkUsrData) {
   PlayerPrefsTool::SetIntKeyBool(EditorDebugKey::ClearDaily, true);
-  _view.mediator->checkUsrData->Dispatch();
+  checkUsrData.Dispatch();
   PlayerPrefsTool::SetIntKeyBool(EditorDebugKey::ClearDaily, false);
+}
+
+void PanelActions::ClearDailyData() {
+  ForceDailyReset(*_view.mediator->checkUsrData);
   if (_view.SkipDiaAdToggle->IsOn()) _view.OnSkipDiaAdToggle(true);
 }
 

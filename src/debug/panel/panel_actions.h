@@ -15,6 +15,7 @@ struct Language;
 namespace marvolune {
 
 class DebugView;
+struct CheckUsrDataSignal;
 
 // The debug panel's presses that act on the models at once, without the mediator's events: grants, clears, resets
 // and checks for the log. They change the save, the switches and the preferences directly, outside the game's own
@@ -56,6 +57,8 @@ class PanelActions {
   void TestLogAllFont();
   void TestSongList();
 
+  // The save check's daily reset, run now whatever the date: the switch that forces it is on for this check alone.
+  static void ForceDailyReset(CheckUsrDataSignal& checkUsrData);
   // "3,0,5" from {3, 0, 5}.
   static std::string Joined(const std::vector<int>& numbers);
   // Writes the pieces of "3,0,5" over the numbers in place. Pieces beyond the list, and pieces that aren't whole

@@ -14,7 +14,7 @@ std::vector<TypeRegistry::EngineTypes>& EngineTypeLists() {
 }
 
 bool SameLetters(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 // Stands in for the one object of a type whose members are all static.
@@ -53,8 +53,11 @@ bool InspectedType::KeepsOut(const Field& field) const {
 std::optional<Field> Inspected::FindField(std::string_view name) const {
   if (!*this) return std::nullopt;
   const std::vector<Field> fields = Fields();
-  const Field* found = engine::FindField(fields, name);
-  return found ? std::optional(*found) : std::nullopt;
+  if (const Field* found = engine::FindField(fields, name)) return *found;
+  // A name typed by hand, or a label written before a member was renamed, may differ from the code in case alone.
+  const auto alike =
+      std::ranges::find_if(fields, [&](const Field& field) { return SameLetters(field.Member(), name); });
+  return alike != fields.end() ? std::optional(*alike) : std::nullopt;
 }
 
 TypeRegistry::TypeRegistry() {

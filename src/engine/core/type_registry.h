@@ -65,7 +65,7 @@ struct Inspected {
 
   explicit operator bool() const { return type && object; }
   std::vector<Field> Fields() const { return type->FieldsOf(object); }
-  // By the member's name in the code, else in JSON. None if it isn't reachable.
+  // By the member's name in the code, else in JSON, else in the code in any case. None if it isn't reachable.
   std::optional<Field> FindField(std::string_view name) const;
   const Method* FindMethod(std::string_view name) const { return type->FindMethod(name); }
   std::optional<Json> Call(const Method& method) const { return method.call(object); }

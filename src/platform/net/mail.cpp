@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <list>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -98,19 +99,23 @@ class CurlMailer final : public Mailer {
       for (const curl_socket_t socket : _sockets) shutdown(socket, SHUT_RDWR);
     }
     if (unsent > 0) LogWarning("Quitting with {} mail{} on the way: given up", unsent, unsent == 1 ? "" : "s");
-    for (std::thread& sender : _senders) sender.join();
+    for (Sender& sender : _senders) sender.thread.join();
   }
 
   void Send(const MailSettings& settings, std::string subject, std::string body, Done done) override {
     if (!settings.IsComplete()) {
       return Deliver({{false, "the mail's host, account or password is not set"}, std::move(done)});
     }
+    ReapFinished();
     ++_busy;
-    _senders.emplace_back([this, settings, message = ComposeMail(settings.account, subject, body, NowForMail()),
-                           done = std::move(done)]() mutable {
-      Deliver({Transfer(settings, message), std::move(done)});
-      --_busy;
-    });
+    std::atomic<bool>& finished = _senders.emplace_back().finished;
+    _senders.back().thread =
+        std::thread([this, &finished, settings, message = ComposeMail(settings.account, subject, body, NowForMail()),
+                     done = std::move(done)]() mutable {
+          Deliver({Transfer(settings, message), std::move(done)});
+          --_busy;
+          finished = true;  // the last it touches of the mailer
+        });
   }
 
   void Poll(double) override {
@@ -128,6 +133,21 @@ class CurlMailer final : public Mailer {
   bool IsBusy() const override { return _busy > 0; }
 
  private:
+  // A thread and its flag, which it sets as it ends.
+  struct Sender {
+    std::atomic<bool> finished = false;
+    std::thread thread;
+  };
+
+  // The threads of sends already done: each keeps its stack until it is joined, which then waits for nothing.
+  void ReapFinished() {
+    std::erase_if(_senders, [](Sender& sender) {
+      if (!sender.finished) return false;
+      sender.thread.join();
+      return true;
+    });
+  }
+
   void Deliver(Delivery delivery) {
     const std::lock_guard lock(_mutex);
     _arrived.push_back(std::move(delivery));
@@ -199,7 +219,7 @@ class CurlMailer final : public Mailer {
   }
 
   const double _patience;
-  std::vector<std::thread> _senders;
+  std::list<Sender> _senders;  // a list, as each thread holds its own flag by reference
   std::atomic<int> _busy = 0;
   std::mutex _socketsMutex;
   std::atomic<bool> _quitting = false;  // set under the sockets' mutex

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 
 #include "platform/log.h"
 #include "support/mail_server.h"
@@ -165,6 +166,37 @@ TEST(MailQuit, GivesUpASendThatIsStillOnItsWay) {
     EXPECT_EQ(givenUp, c.listening) << c.what << ": only a send still on its way is given up";
   }
   SetLogSink(earlier);
+}
+
+// The address space the process holds, in kilobytes.
+long HeldKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmSize:")) return std::stol(line.substr(7));
+  }
+  return -1;
+}
+
+// A game sends mail for as long as it runs: what each finished send held (its thread, and the thread's stack) is
+// let go as later ones start, not kept until the quit.
+TEST(MailThreads, FinishedSendsHoldNothingUntilTheQuit) {
+  constexpr int kSends = 40;
+  constexpr long kGrowthKilobytes = 64 * 1024;  // a thread's stack alone is 8 MB: forty kept would be 320 MB
+  const LoopbackPort closed(false);
+  std::unique_ptr<Mailer> mailer = MakeMailer();
+  const MailSettings settings{.host = fmt::format("127.0.0.1:{}", closed.port), .account = "a@b.test", .password = "x"};
+  long before = 0;
+  for (int i = 0; i < kSends; ++i) {
+    bool done = false;
+    mailer->Send(settings, "subject", "body", [&](const MailOutcome& outcome) { done = !outcome.sent; });
+    for (int wait = 0; wait < 5'000 && (!done || mailer->IsBusy()); ++wait) {
+      usleep(1000);
+      mailer->Poll(0);
+    }
+    ASSERT_TRUE(done) << "send " << i;
+    if (i == 1) before = HeldKilobytes();  // after the first threads have set up what every thread shares
+  }
+  EXPECT_LT(HeldKilobytes() - before, kGrowthKilobytes);
 }
 
 TEST(MailText, AnAddressCannotWriteHeaders) {
