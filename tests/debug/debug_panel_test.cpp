@@ -2,10 +2,13 @@
 
 #include "data/cloud/remote_usr_data.h"
 #include "data/cloud/sync_signals.h"
+#include "data/config/config_cache.h"
 #include "data/config/flavor.h"
 #include "data/config/notice_config_model.h"
+#include "data/config/packaged_config.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "debug/bench/debug_model_image.h"
 #include "debug/panel/debug_canvas.h"
 #include "debug/panel/debug_mediator.h"
 #include "debug/panel/debug_view.h"
@@ -22,6 +25,7 @@
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "store/offers/iap_success_pop.h"
+#include "store/store_config.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -246,6 +250,19 @@ TEST_F(DebugPanelTest, TheBundleTestWithoutItsFieldsSaysWhichAndThePanelGoesOn) 
     driver->WaitScene("MenuScene");
     driver->WaitReady("DebugBtn");
   }
+}
+
+// The bench's weapon list is the catalogue the game ships with, whatever a download left in the cache.
+TEST_F(DebugPanelTest, TheBenchListsTheWeaponsTheGameShipsWith) {
+  StoreConfigModel cached = FromJson<StoreConfigModel>(ConfigUsing::TextOf(RawConfigType::store));
+  ASSERT_GT(cached.weapons.size(), 2u);
+  size_t shown = 0;
+  for (const WeaponProductcc& weapon : cached.weapons) shown += weapon.visible ? 1 : 0;
+  cached.weapons.resize(1);
+  ASSERT_TRUE(ConfigTool::SavaZipConfigJson(RawConfigType::store, ToJson(cached)));
+  ASSERT_EQ(ConfigTool::CachedText(RawConfigType::store), ToJson(cached));
+  const Ref<DebugModelImage> bench = Object::Create("Bench")->Add<DebugModelImage>();
+  EXPECT_EQ(bench->GetVectorValues().size(), shown);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/util/file_tool.h"
 #include "app/util/res_finder.h"
 #include "data/config/config_cache.h"
+#include "data/config/packaged_config.h"
 #include "engine/core/log.h"
 #include "engine/inject/inject.h"
 #include "engine/input/application.h"
@@ -26,8 +27,8 @@ namespace marvolune {
 const std::vector<std::pair<std::string, std::string>>& DebugModelImage::GetVectorValues() {
   if (isWeapon) {
     if (_weaponList.empty()) {
-      // The catalogue as it stands, in its own order: the weapons it shows, and none it keeps hidden.
-      const std::string catalogue = ConfigTool::CachedText(RawConfigType::store);
+      // The catalogue the game ships with, in its own order: the weapons it shows, and none it keeps hidden.
+      const std::string catalogue = ConfigUsing::TextOf(RawConfigType::store);
       if (!catalogue.empty()) {
         for (const WeaponProductcc& weapon : FromJson<StoreConfigModel>(catalogue).weapons) {
           if (weapon.visible) _weaponList.emplace_back(Translate(weapon.name), weapon.id);
