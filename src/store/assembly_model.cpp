@@ -5,6 +5,7 @@
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/inject/context.h"
+#include "store/owned_items.h"
 
 namespace marvolune {
 namespace {
@@ -22,27 +23,19 @@ class AssemblyModel final : public IAssemblyModel {
   }
 
   bool OwnedDecoration(const std::string& id) const override {
-    if (const DecorationPtr decoration = DecorationDic.Get(id)) {
-      if (decoration->unlock == Unlock::Default) return true;
-      if (IsVipFreeUnLockHeadDec(decoration->unlock) && dataModel->IsVip()) return true;
-    }
-    return usrDataModel->UsrOwnedDecorationDic.Get(id);
+    return OwnedItems::Owns(DecorationDic, usrDataModel->UsrOwnedDecorationDic, *dataModel, id, IsVipFreeUnLockHeadDec);
   }
 
   std::vector<DecorationPtr> GetNotOwnedDecList() const override {
-    std::vector<DecorationPtr> decorations = DecorationList;
-    std::erase_if(decorations, [&](const DecorationPtr& decoration) { return OwnedDecoration(decoration->id); });
-    return decorations;
+    return OwnedItems::NotOwned(DecorationList, [this](const std::string& id) { return OwnedDecoration(id); });
   }
 
   void OnPurchasedDecoration(const std::string& id, bool purchased) override {
-    usrDataModel->UsrOwnedDecorationDic[id] = purchased;
-    syncUsrData->Dispatch();
+    OwnedItems::SetOwned(usrDataModel->UsrOwnedDecorationDic, id, purchased, *syncUsrData);
   }
 
   void SwitchDecoration(const std::string& id) override {
-    usrDataModel->CurDecoration = id;
-    syncUsrData->Dispatch();
+    OwnedItems::Wear(usrDataModel->CurDecoration, id, *syncUsrData);
   }
 
  private:

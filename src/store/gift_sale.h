@@ -27,9 +27,9 @@ class GiftSale : public Owner {
  public:
   static constexpr int kMaxSongs = 3;  // a card and a popup have three CDs
 
-  // The old price of `price` (as the store writes it: a currency sign, then the amount) before `discount` percent:
-  // "$ 3.98" for "$1.99" at 50. Exact in hundredths, halves to even. None for no discount, one of 100 or more, or a
-  // price without a readable amount.
+  // The old price of `price` (as the store writes it, in its locale) before `discount` percent: "$ 3.98" for "$1.99"
+  // and "9,98 €" for "4,99 €" at 50. Exact in hundredths, halves to even. None for no discount, one of 100 or more,
+  // or a price without a readable amount.
   static std::optional<std::string> OldPrice(std::string_view price, int discount);
   // The time left, counted down a second at a time, in the player's units: "1d 1h", "1h 1m", then "1m1s" on a card
   // and "1m 1s" on a popup.

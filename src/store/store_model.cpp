@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/inject/context.h"
+#include "store/owned_items.h"
 
 namespace marvolune {
 namespace {
@@ -56,28 +57,18 @@ class StoreModel final : public IStoreModel {
   }
 
   bool OwnedWeapon(const std::string& id) const override {
-    if (const WeaponPtr weapon = WeaponDic.Get(id)) {
-      if (weapon->unlock == Unlock::Default) return true;
-      if (IsVipFreeUnLockWeapon(weapon->unlock) && dataModel->IsVip()) return true;
-    }
-    return usrDataModel->UsrOwnedWeapon.Get(id);
+    return OwnedItems::Owns(WeaponDic, usrDataModel->UsrOwnedWeapon, *dataModel, id, IsVipFreeUnLockWeapon);
   }
 
   std::vector<WeaponPtr> GetNotOwnedWeaponList() const override {
-    std::vector<WeaponPtr> weapons = Weapons;
-    std::erase_if(weapons, [&](const WeaponPtr& weapon) { return OwnedWeapon(weapon->id); });
-    return weapons;
+    return OwnedItems::NotOwned(Weapons, [this](const std::string& id) { return OwnedWeapon(id); });
   }
 
   void OnPurchasedWeapon(const std::string& id, bool purchased) override {
-    usrDataModel->UsrOwnedWeapon[id] = purchased;
-    syncUsrData->Dispatch();
+    OwnedItems::SetOwned(usrDataModel->UsrOwnedWeapon, id, purchased, *syncUsrData);
   }
 
-  void SwitchWeapon(const std::string& id) override {
-    usrDataModel->CurrentWeapon = id;
-    syncUsrData->Dispatch();
-  }
+  void SwitchWeapon(const std::string& id) override { OwnedItems::Wear(usrDataModel->CurrentWeapon, id, *syncUsrData); }
 
   const SongBoxStyleData* GetStyleData(MusicStyle style) const override {
     using enum MusicStyle;

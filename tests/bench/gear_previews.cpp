@@ -90,6 +90,31 @@ MARVOLUNE_BENCH(GearPreviewCameras,
           ThisProcess("the driver's game in virtual time, drawing offscreen")};
 }
 
+MARVOLUNE_BENCH(StorePreviewCameras,
+                "preview cameras drawing on the song list, on the store page, and under a popup over the song list",
+                "0 on the song list, the store's cards on its page, 0 under a popup") {
+  DrawHarness game({.size = {540, 960}});
+  game.OpenMenu(engine::Json::Parse(kTwoRunsDone));
+  game.Driver().Seconds(1);
+  game.TimeDraw();
+  const int songs = DrawingPreviewCameras();
+  game.Driver().Tap("StoreBtn");
+  game.Driver().WaitReady("CoinGridPanel/PackCell[0]/BuyBtn");
+  game.Driver().Seconds(1);
+  game.TimeDraw();
+  const int store = DrawingPreviewCameras();
+  game.Driver().Tap("SongsBtn");
+  game.Driver().WaitReady("SetBtn");
+  game.Driver().Tap("SetBtn");
+  game.Driver().WaitReady("SettingPop/CloseBtn");
+  game.Driver().Seconds(1);
+  game.TimeDraw();
+  const int popup = DrawingPreviewCameras();
+  return {fmt::format("{} on the song list, {} on the store page, {} under the settings over the song list", songs,
+                      store, popup),
+          songs == 0 && popup == 0, ThisProcess("the driver's game in virtual time, drawing offscreen")};
+}
+
 MARVOLUNE_BENCH(GearPreviewTurn,
                 "a drawn frame of the Gear page's weapon shop while the finger turns its preview, against a scrolling "
                 "frame of the song list, at 540x960",

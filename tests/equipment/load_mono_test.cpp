@@ -68,5 +68,39 @@ TEST_F(LoadMonoTest, AnItemsOwnPreviewHasItsTextureAtOnceAndDropsALateModel) {
   EXPECT_TRUE(previews->commonShowCamera);
 }
 
+// A preview tied to the pictures of a page draws only while one of them is on show, and goes with the last of them.
+TEST_F(LoadMonoTest, ATiedPreviewDrawsOnlyWhileItsPictureShowsAndGoesWithIt) {
+  const Ref<Object> page = Object::Create("Page");
+  const Ref<Object> card = Object::Create("Card", page), other = Object::Create("Other", page);
+  const auto record = previews->GetForPicture(Item("Fork"));
+  EXPECT_FALSE(record->Item1()->ActiveSelf());  // dark until a picture shows it
+  previews->DrawFor("Fork", card);
+  EXPECT_TRUE(record->Item1()->ActiveSelf());
+  previews->DrawFor("Fork", other);
+
+  page->SetActive(false);  // the page hidden, as the store's under the song list
+  Frames(1);
+  EXPECT_FALSE(record->Item1()->ActiveSelf());
+  page->SetActive(true);
+  card->SetActive(false);  // one picture hidden, as in review: the other still shows it
+  Frames(1);
+  EXPECT_TRUE(record->Item1()->ActiveSelf());
+  previews->OnlyShownPreviewDraws(true);
+  Frames(1);
+  EXPECT_FALSE(record->Item1()->ActiveSelf());
+  previews->OnlyShownPreviewDraws(false);
+
+  card->DestroyNow();
+  other->DestroyNow();  // the last picture gone, as a bought card's
+  Frames(2);
+  EXPECT_FALSE(previews->GridTupleDic.contains("Fork"));
+  EXPECT_FALSE(record->Item1());
+
+  // A screen that ties no picture keeps the camera as it asked.
+  const auto untied = previews->GetGoAndTexture(Item("Crown"));
+  Frames(1);
+  EXPECT_TRUE(untied->Item1()->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace marvolune

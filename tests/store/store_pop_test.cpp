@@ -62,6 +62,16 @@ TEST_F(StorePopTest, TheSeasonCellStandsThirdAndTakesItsRoomOnlyWhileTheSeasonRu
   EXPECT_FALSE(cell->FindBelow("BpPurchasedBtn")->ActiveSelf());
   const float withCell = store->ScrollViewHeight();
 
+  // A bought pass shows it has been bought, and no longer its price.
+  Get<IBpModel>().SeasonData(season)->bpPurchased = true;
+  Refresh();
+  EXPECT_TRUE(cell->FindBelow("BpPurchasedBtn")->ActiveSelf());
+  EXPECT_FALSE(cell->FindBelow("PurchaseSeasonBtn")->ActiveSelf());
+  EXPECT_FALSE(cell->FindBelow("BattlePassPriceText")->ActiveSelf());
+  Get<IBpModel>().SeasonData(season)->bpPurchased = false;
+  Refresh();
+  EXPECT_TRUE(cell->FindBelow("BattlePassPriceText")->ActiveSelf());
+
   // Between seasons the cell goes, and the content is that much shorter: the cell and the gap before it.
   const Season running = bp.CurSeason;
   bp.CurSeason = {};

@@ -154,8 +154,10 @@ void BpMediator::SetCell(int row, const PassRewardEntity& reward) {
       const auto* weapon = storeModel->WeaponDic.Find(reward.value);
       const Ref<LoadMono> previews = LoadMono::Instance();
       if (!weapon || !previews) return LogError("qwv the pass's weapon {} has no preview", reward.value);
-      return view->SetWeaponCell(row, paid, reward.combinedId, reward.value, (*weapon)->name,
-                                 previews->GetGoAndTexture(**weapon)->Item3());
+      // Drawn only while the pass's page shows the cell.
+      const Ref<Object> picture = view->SetWeaponCell(row, paid, reward.combinedId, reward.value, (*weapon)->name,
+                                                      previews->GetForPicture(**weapon)->Item3());
+      return previews->DrawFor((*weapon)->id, picture);
     }
     default: return;  // an empty cell, or one the page doesn't show
   }

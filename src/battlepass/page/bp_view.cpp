@@ -290,17 +290,19 @@ void BpView::SetLevelCell(int row, bool paid, const std::string& combinedId, con
   });
 }
 
-void BpView::SetWeaponCell(int row, bool paid, const std::string& combinedId, const std::string& weaponId,
-                           const std::string& nameTerm, std::shared_ptr<RenderTexture> picture) {
-  if (row < 0 || row >= RowCount()) return;
+Ref<Object> BpView::SetWeaponCell(int row, bool paid, const std::string& combinedId, const std::string& weaponId,
+                                  const std::string& nameTerm, std::shared_ptr<RenderTexture> picture) {
+  if (row < 0 || row >= RowCount()) return nullptr;
   Cell& cell = AddCell(row, paid, combinedId, PassRewardType::Weapon);
   cell.reward = RewardCellExtraDataModel(PassRewardType::Weapon, weaponId);
-  if (const Ref<Image> image = cell.object->GetBelow<Image>("RawImage")) image->SetTexture(std::move(picture));
+  const Ref<Image> image = cell.object->GetBelow<Image>("RawImage");
+  if (image) image->SetTexture(std::move(picture));
   Write(cell.object, "name", Words(nameTerm));
   cell.nameTerm = nameTerm;
   HookCell(cell);
   LayOutNow();
   if (const Ref<Text> name = cell.object->GetBelow<Text>("name")) UiTool::MoveTextIfTooWide(*name);
+  return image ? Ref<Object>(image->object) : nullptr;
 }
 
 BpView::Cell* BpView::CellAt(int row, bool paid) {

@@ -63,8 +63,9 @@ class BpView : public View {
   void SetNullContentCell();
   void SetItemCell(int row, bool paid, const std::string& combinedId, PassRewardType type, int amount);
   void SetLevelCell(int row, bool paid, const std::string& combinedId, const Level& song);
-  void SetWeaponCell(int row, bool paid, const std::string& combinedId, const std::string& weaponId,
-                     const std::string& nameTerm, std::shared_ptr<RenderTexture> picture);
+  // Gives the picture that shows the weapon, none without one.
+  Ref<Object> SetWeaponCell(int row, bool paid, const std::string& combinedId, const std::string& weaponId,
+                            const std::string& nameTerm, std::shared_ptr<RenderTexture> picture);
   void SetMidBar(int row, float fill, bool isLevelUp);
   void SetCellBackground(int row);
   void ShowCellsBackground(int endRow);

@@ -1,5 +1,7 @@
 #include "data/config/config_model.h"
 
+#include <algorithm>
+
 #include "app/clock/time_tool.h"
 #include "app/state/settings.h"
 #include "app/util/player_prefs.h"
@@ -7,8 +9,23 @@
 #include "data/config/prefs_keys.h"
 #include "data/config/story_load_path.h"
 #include "data/config/version_flags.h"
+#include "engine/core/log.h"
 
 namespace marvolune {
+namespace {
+
+// A tier can't ask for more picks than it offers distinct songs: the player could never complete it.
+void ClampPicks(BeginnerPackContent& tier, std::string_view name) {
+  std::vector<int> songs = tier.songList;
+  std::sort(songs.begin(), songs.end());
+  const int offered = static_cast<int>(std::unique(songs.begin(), songs.end()) - songs.begin());
+  const int picks = std::clamp(tier.chooseCount, 0, offered);
+  if (picks == tier.chooseCount) return;
+  LogWarning("the {} beginner pack asks for {} picks of {} songs: {}", name, tier.chooseCount, offered, picks);
+  tier.chooseCount = picks;
+}
+
+}  // namespace
 
 ConfigModel::ConfigModel() {
   IsOpenNoInterAdAfterReward = true;
@@ -24,6 +41,8 @@ void ConfigModel::Mapping(Config config) {
   StoryLoadPath::RemoteLoadPath =
       fmt::format("{}/{}/{}", StoryHost, PlatformSetting::Os, StoryLoadPath::kResourceFolder);
   AdTimeStamp = (TimeTool::CurTime() - TimeTool::LocalTime1970_01_01()).WholeMilliseconds();
+  ClampPicks(beginnerPack.normal, "normal");
+  ClampPicks(beginnerPack.deluxe, "deluxe");
   if (!AppStoreUrl.empty()) FlavorConfig::Instance().CurFlavor().rate.rateUrl = AppStoreUrl;
 
   VersionFlagModel::CheckVersion(FlavorConfig::Instance().CurFlavor().product.bundleVersion);

@@ -1,5 +1,6 @@
 #include "equipment/preview/load_mono.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/util/effect_hide_layer.h"
@@ -53,6 +54,7 @@ void LoadMono::OnAwake() {
   SetUpPreviewCamera(*commonShowCamera->Add<Camera>(), commonShowTexture);
   // Nothing shows its texture until the first item is asked for.
   HideCommonCamrea();
+  StartRoutine(WatchPictures());
 }
 
 void LoadMono::OnDestroy() {
@@ -90,12 +92,35 @@ void LoadMono::ChangeTextureScale(Vec2 size) {
 }
 
 std::shared_ptr<ModelCamera> LoadMono::GetGoAndTexture(const CameraData& data, Vec2 size) {
+  std::shared_ptr<ModelCamera> record = Record(data, size, !_onlyShownDraws);
+  record->forAnyScreen = true;
+  return record;
+}
+
+std::shared_ptr<ModelCamera> LoadMono::GetForPicture(const CameraData& data, Vec2 size) {
+  const auto found = GridTupleDic.find(data.id);
+  if (found != GridTupleDic.end()) {
+    FollowPictures();
+    return found->second;
+  }
+  return Record(data, size, false);
+}
+
+void LoadMono::DrawFor(const std::string& id, Ref<Object> picture) {
+  const auto found = GridTupleDic.find(id);
+  if (found == GridTupleDic.end() || !picture) return;
+  std::vector<Ref<Object>>& pictures = found->second->pictures;
+  if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end()) pictures.push_back(std::move(picture));
+  FollowPictures();
+}
+
+std::shared_ptr<ModelCamera> LoadMono::Record(const CameraData& data, Vec2 size, bool drawNow) {
   if (const auto found = GridTupleDic.find(data.id); found != GridTupleDic.end()) {
-    if (const Ref<Object> cameraObject = found->second->Item1()) cameraObject->SetActive(!_onlyShownDraws);
+    if (const Ref<Object> cameraObject = found->second->Item1()) cameraObject->SetActive(drawNow);
     return found->second;
   }
   const Ref<Object> cameraObject = Object::Create("Camera_" + data.id, cameraParent);
-  cameraObject->SetActive(!_onlyShownDraws);
+  cameraObject->SetActive(drawNow);
   const Ref<Camera> camera = cameraObject->Add<Camera>();
   // The texture comes with the record, so that a request during the load already has it.
   SetUpPreviewCamera(*camera, MakeTexture(size, gridFactor));
@@ -103,6 +128,36 @@ std::shared_ptr<ModelCamera> LoadMono::GetGoAndTexture(const CameraData& data, V
   GridTupleDic.emplace(data.id, record);
   StartRoutine(LoadCached(data, record));
   return record;
+}
+
+Routine LoadMono::WatchPictures() {
+  while (true) {
+    co_await NextFrame();
+    FollowPictures();
+  }
+}
+
+// A camera with tied pictures draws while one of them is on show; with all of them gone, it goes.
+void LoadMono::FollowPictures() {
+  for (auto it = GridTupleDic.begin(); it != GridTupleDic.end();) {
+    ModelCamera& record = *it->second;
+    if (record.forAnyScreen || record.pictures.empty()) {
+      ++it;
+      continue;
+    }
+    std::erase_if(record.pictures, [](const Ref<Object>& picture) { return !picture; });
+    const Ref<Object> cameraObject = record.Item1();
+    if (record.pictures.empty()) {
+      if (cameraObject) cameraObject->Destroy();
+      it = GridTupleDic.erase(it);
+      continue;
+    }
+    const bool shown =
+        !_onlyShownDraws && std::any_of(record.pictures.begin(), record.pictures.end(),
+                                        [](const Ref<Object>& picture) { return picture->ActiveInHierarchy(); });
+    if (cameraObject && cameraObject->ActiveSelf() != shown) cameraObject->SetActive(shown);
+    ++it;
+  }
 }
 
 Routine LoadMono::LoadCached(CameraData data, std::shared_ptr<ModelCamera> record) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -20,6 +21,9 @@ struct ModelCamera {
   Ref<Camera> camera;
   Ref<Object> model;  // none until the model has loaded
   bool IsLoadFinished = false;
+  // The pictures of a page that show the texture: while any is tied, the camera draws only while one is on show.
+  std::vector<Ref<Object>> pictures;
+  bool forAnyScreen = false;  // asked for by a screen that ties no picture: it draws whenever it is switched on
 
   Ref<Object> Item1() const { return camera ? Ref<Object>(camera->object) : nullptr; }
   std::shared_ptr<RenderTexture> Item3() const { return camera ? camera->target : nullptr; }
@@ -43,6 +47,11 @@ class LoadMono : public Component {
   std::shared_ptr<RenderTexture> ShowItemTexture(const CameraData& data, Vec2 size = kShowSize);
   // The record has its texture at once; its model comes when the load ends. A size other than the first is ignored.
   std::shared_ptr<ModelCamera> GetGoAndTexture(const CameraData& data, Vec2 size = kGridSize);
+  // The same for a page that names the picture showing it (`DrawFor`): its camera stays dark until then.
+  std::shared_ptr<ModelCamera> GetForPicture(const CameraData& data, Vec2 size = kGridSize);
+  // The item's camera draws only while one of its pictures is on show (active, on a page that shows), and the
+  // preview is released once every picture that showed it has gone, as a bought card's.
+  void DrawFor(const std::string& id, Ref<Object> picture);
   void ChangeTextureScale(Vec2 size);
   void ShowCommonCamrea() { commonShowCamera->SetActive(true); }
   void HideCommonCamrea() { commonShowCamera->SetActive(false); }
@@ -70,6 +79,9 @@ class LoadMono : public Component {
   void OnDestroy() override;
   Routine LoadShown(CameraData data);
   Routine LoadCached(CameraData data, std::shared_ptr<ModelCamera> record);
+  std::shared_ptr<ModelCamera> Record(const CameraData& data, Vec2 size, bool drawNow);
+  Routine WatchPictures();
+  void FollowPictures();
 
   Ref<Object> _curObject;
   bool _onlyShownDraws = false;

@@ -86,11 +86,8 @@ bool UnlockActions::OpenFollowPortal(const std::string& id, Ref<Canvas> canvas) 
   return true;
 }
 
-// In the menu the Gear page lies under the bottom bar: what it opens goes on the menu's top canvas, whose backdrop
-// dims the bar too. In a run the shop's own canvas is the top one.
 Ref<Canvas> UnlockActions::OverMenuBar(Ref<Canvas> host) const {
-  if (runModel && runModel->CurScene() == GameScene::Menu && runModel->MenuTopCanvas) return runModel->MenuTopCanvas;
-  return host;
+  return runModel ? runModel->OverMenuBar(std::move(host)) : host;
 }
 
 }  // namespace marvolune

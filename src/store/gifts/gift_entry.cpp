@@ -108,23 +108,26 @@ void GiftEntryView::ShowReviewPicture(bool review) {
   }
 }
 
-void GiftEntryView::UpdateWeaponImage(TexturePtr texture) {
+Ref<Object> GiftEntryView::UpdateWeaponImage(TexturePtr texture) {
   _weapon->SetTexture(std::move(texture));
   _weapon->color = kWhite;
+  return _weapon->object;
 }
 
-void GiftEntryView::UpdateWeaponImage2(TexturePtr texture) {
-  if (!_weapon2) return;
+Ref<Object> GiftEntryView::UpdateWeaponImage2(TexturePtr texture) {
+  if (!_weapon2) return nullptr;
   _weapon2->object.SetActive(!_review);
   _weapon2->SetTexture(std::move(texture));
   _weapon2->color = kWhite;
+  return _weapon2->object;
 }
 
-void GiftEntryView::UpdateDecorationImage(TexturePtr texture) {
-  if (!_decoration) return;
+Ref<Object> GiftEntryView::UpdateDecorationImage(TexturePtr texture) {
+  if (!_decoration) return nullptr;
   _decoration->object.SetActive(!_review);
   _decoration->SetTexture(std::move(texture));
   _decoration->color = kWhite;
+  return _decoration->object;
 }
 
 void GiftEntryView::ShowPurchasedBtn() {
@@ -185,16 +188,17 @@ void GiftEntryMediator::CountDown(int64_t seconds) {
 
 void GiftEntryMediator::LoadWeaponAndCD() {
   const GiftEntry& offer = *view->thisgift;
+  // The previews draw only while the card's pictures are on show: not on a hidden store page, nor in review.
   if (const Ref<LoadMono> previews = LoadMono::Instance()) {
     if (const WeaponPtr weapon = storeModel->WeaponDic.Get(offer.weapon)) {
-      view->UpdateWeaponImage(previews->GetGoAndTexture(*weapon)->Item3());
+      previews->DrawFor(weapon->id, view->UpdateWeaponImage(previews->GetForPicture(*weapon)->Item3()));
     }
     if (const WeaponPtr weapon2 = offer.weapon2.empty() ? nullptr : storeModel->WeaponDic.Get(offer.weapon2)) {
-      view->UpdateWeaponImage2(previews->GetGoAndTexture(*weapon2)->Item3());
+      previews->DrawFor(weapon2->id, view->UpdateWeaponImage2(previews->GetForPicture(*weapon2)->Item3()));
     }
     if (const DecorationPtr decoration =
             offer.decoration.empty() ? nullptr : assemblyModel->DecorationDic.Get(offer.decoration)) {
-      view->UpdateDecorationImage(previews->GetGoAndTexture(*decoration)->Item3());
+      previews->DrawFor(decoration->id, view->UpdateDecorationImage(previews->GetForPicture(*decoration)->Item3()));
     }
   }
   for (const int level : offer.level) {
@@ -215,8 +219,7 @@ void GiftEntryMediator::Granted() {
   view->ShowPurchasedBtn();
   // Above the menu's bottom bar, which covers the store page's own canvas.
   if (runModel && runModel->CurScene() == GameScene::Menu) {
-    const Ref<Canvas> top = runModel->MenuTopCanvas ? runModel->MenuTopCanvas : view->object.GetAbove<Canvas>();
-    giftModel->OpenGiftPop(view->thisgift, true, top);
+    giftModel->OpenGiftPop(view->thisgift, true, runModel->OverMenuBar(view->object.GetAbove<Canvas>()));
   }
 }
 

@@ -46,9 +46,10 @@ class GiftEntryView : public View, public GiftCard {
   void SetTime(const std::string& text);
   void SetThumb(const SpritePtr& sprite, int level);
   void ShowCovers();
-  void UpdateWeaponImage(TexturePtr texture);
-  void UpdateWeaponImage2(TexturePtr texture);
-  void UpdateDecorationImage(TexturePtr texture);
+  // Each gives the picture that now shows the texture, none where the card has no such picture.
+  Ref<Object> UpdateWeaponImage(TexturePtr texture);
+  Ref<Object> UpdateWeaponImage2(TexturePtr texture);
+  Ref<Object> UpdateDecorationImage(TexturePtr texture);
   // In review mode the card shows its review picture, where there is one, in place of the items' pictures.
   void ShowReviewPicture(bool review);
   void ShowPurchasedBtn();

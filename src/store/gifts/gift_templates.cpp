@@ -151,7 +151,8 @@ Node GiftPopTemplate(Theme theme) {
   Node loading = Floating(Scrim("LoadingPanel", {Spinner("Spinner").Anchor(anchor::kCentre)})).Stretch().Inactive();
   Node fly = Floating(Rays("coinflyUIEffect", 480)).Anchor(anchor::kCentre).Inactive();
   std::vector<Node> parts;
-  parts.push_back(Label("GiftName", "", type::kTitle.Sized(40).Tinted(art.light)));
+  // A long pack name takes a second line, as some languages need.
+  parts.push_back(Label("GiftName", "", type::kTitle.Sized(40).Tinted(art.light).Wrapped()));
   parts.push_back(std::move(holiday));
   parts.push_back(std::move(pictures));
   parts.push_back(line("weapon", Id::Blade, ""));

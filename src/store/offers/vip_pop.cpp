@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/state/data_model.h"
+#include "app/state/run_model.h"
 #include "app/state/settings.h"
 #include "catalogue/preview/preview_signals.h"
 #include "data/config/config_model.h"
@@ -187,7 +188,9 @@ void VipPopMediator::IapProcessPurchased(const std::string& productId) {
   Log("qwv IapProcessPurchased IapSuccessPop ");
   if (!ProductConfig::IsVipProduct(productId) || HasPopIapSuccessPop) return;
   HasPopIapSuccessPop = true;
-  if (const Ref<Canvas> canvas = view->popCache->PopCanvas) {
+  // Over the menu's bottom bar, as the offer was.
+  const Ref<Canvas> host = view->popCache->PopCanvas;
+  if (const Ref<Canvas> canvas = runModel ? runModel->OverMenuBar(host) : host) {
     popSignal->Open(IapSuccessPopView::kPath, canvas,
                     VipExtraDataModel{.VipPopType = _vipExtraDataModel.VipPopType,
                                       .InterAdType = _vipExtraDataModel.InterAdType,

@@ -22,6 +22,7 @@ namespace marvolune {
 class IConfigModel;
 class IDataModel;
 class IIAPModel;
+class IRunModel;
 struct IAPProcessPurchasedSignal;
 struct IAPPurchaseFailedSignal;
 struct PausePreviewAudioSignal;
@@ -115,6 +116,7 @@ class VipPopMediator : public Mediator<VipPopView> {
   Inject<PausePreviewAudioSignal> pausePreview;
   Inject<PopSignal> popSignal;
   Inject<ProductMetaDataUpdateSignal> productMetaData;
+  Inject<IRunModel> runModel;
   Inject<VipPopCloseSignal> vipPopClose;
 };
 

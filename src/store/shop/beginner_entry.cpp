@@ -107,8 +107,9 @@ void BeginnerEntryMediator::ResetBeginnerUi() {
 }
 
 Ref<Canvas> BeginnerEntryMediator::PopCanvas() const {
-  if (const Ref<Canvas> menu = dataModel->GetPopCanvas()) return menu;
-  return object.GetAbove<Canvas>();
+  Ref<Canvas> host = dataModel->GetPopCanvas();
+  if (!host) host = object.GetAbove<Canvas>();
+  return runModel ? runModel->OverMenuBar(std::move(host)) : host;
 }
 
 void BeginnerEntryMediator::Open() {
@@ -133,7 +134,7 @@ bool BeginnerEntryMediator::Grant(const PaidOrder& order) {
 
 // A pack of an earlier launch is given as the menu loads, before it takes popups: its reveal waits for the menu.
 void BeginnerEntryMediator::Reveal(const RewardQueue& shown) {
-  if (const Ref<Canvas> canvas = dataModel->GetPopCanvas()) return dataModel->PopRewardPop(shown, canvas);
+  if (dataModel->GetPopCanvas()) return dataModel->PopRewardPop(shown, PopCanvas());
   _reveal = CallAfter(kRevealRetrySeconds, [this, shown] { Reveal(shown); });
 }
 

@@ -125,6 +125,7 @@ void StorePopView::ShowSeasonCell(bool shown, bool purchased, const std::string&
   UiTool::ShowIf(_seasonCell, shown);
   _seasonCell->FindBelow("BpPurchasedBtn")->SetActive(purchased);
   _seasonCell->FindBelow("PurchaseSeasonBtn")->SetActive(!purchased);
+  _seasonCell->FindBelow("BattlePassPriceText")->SetActive(!purchased);  // a bought pass has no price to show
   _seasonCell->GetBelow<Text>("BattlePassStoreDescText")->SetText(description);
 }
 
@@ -674,9 +675,11 @@ void StorePopMediator::SetAdButtons() {
   view->SetAdButton(PackKind::Prop, rewards.PropAdsLeft());
 }
 
+// The page's popups cover the menu's bottom bar too, so that no tab switches under them.
 Ref<Canvas> StorePopMediator::PopCanvas() const {
-  if (const Ref<Canvas> above = object.GetAbove<Canvas>()) return above;
-  return view->popCache->PopCanvas;
+  Ref<Canvas> host = object.GetAbove<Canvas>();
+  if (!host) host = view->popCache->PopCanvas;
+  return runModel ? runModel->OverMenuBar(std::move(host)) : host;
 }
 
 void StorePopMediator::PlayAd(const std::string& placement) {
@@ -684,35 +687,32 @@ void StorePopMediator::PlayAd(const std::string& placement) {
   const bool coins = placement == kCoinPlacement;
   AnalyticsHelper::ReportAdRewardBtnClick(coins ? "get_coin" : "get_diamond", ready);
   if (!ready || !playAd) return ShowNoAdHint(PopCanvas());
-  playAd->Dispatch(RewardAdPlayModel{.PlacementId = placement,
-                                     .RewardDidGivenCallback = coins ? Bind(&StorePopMediator::CoinAdRewarded)
-                                                                     : Bind(&StorePopMediator::DiamondAdRewarded)});
+  playAd->Dispatch(RewardAdPlayModel{
+      .PlacementId = placement,
+      .RewardDidGivenCallback = Bind(&StorePopMediator::AdRewarded, coins ? PackKind::Coin : PackKind::Diamond)});
 }
 
-void StorePopMediator::CoinAdRewarded() {
-  AnalyticsHelper::ReportAdRewardSuccess("get_coin");
+// A rewarded ad of the coin or the diamond cell paid: its currency lands, and its cell shows what the next pays.
+void StorePopMediator::AdRewarded(PackKind kind) {
+  const bool coins = kind == PackKind::Coin;
+  AnalyticsHelper::ReportAdRewardSuccess(coins ? "get_coin" : "get_diamond");
   StoreFreeRewards rewards(*configModel, *usrDataModel);
-  const int coins = rewards.CountCoinAd();
-  dataModel->GetCoin(CoinReceive::watchAd, coins, "StorePop");
-  if (coinReport) coinReport->Dispatch("WatchAd", coins);
+  if (coins) {
+    const int amount = rewards.CountCoinAd();
+    dataModel->GetCoin(CoinReceive::watchAd, amount, "StorePop");
+    if (coinReport) coinReport->Dispatch("WatchAd", amount);
+  } else {
+    dataModel->GetDiamond(DiamondReceive::watchAd, rewards.CountDiamondAd(), "StorePop");
+  }
   if (syncUsrData) syncUsrData->Dispatch();
-  view->SetAdButton(PackKind::Coin, rewards.CoinAdsLeft());
-  view->SetFreeCoinText(rewards.CoinAdText());
+  view->SetAdButton(kind, coins ? rewards.CoinAdsLeft() : rewards.DiamondAdsLeft());
+  if (coins) {
+    view->SetFreeCoinText(rewards.CoinAdText());
+  } else {
+    view->SetFreeDiamondText(rewards.DiamondAdText());
+  }
   UpdateUIValues();
-  view->ShowFly(PackKind::Coin);
-  AfterCoinGet();
-}
-
-void StorePopMediator::DiamondAdRewarded() {
-  AnalyticsHelper::ReportAdRewardSuccess("get_diamond");
-  StoreFreeRewards rewards(*configModel, *usrDataModel);
-  const int diamonds = rewards.CountDiamondAd();
-  dataModel->GetDiamond(DiamondReceive::watchAd, diamonds, "StorePop");
-  if (syncUsrData) syncUsrData->Dispatch();
-  view->SetAdButton(PackKind::Diamond, rewards.DiamondAdsLeft());
-  view->SetFreeDiamondText(rewards.DiamondAdText());
-  UpdateUIValues();
-  view->ShowFly(PackKind::Diamond);
+  view->ShowFly(kind);
   AfterCoinGet();
 }
 

@@ -200,8 +200,7 @@ class StorePopMediator : public Mediator<StorePopView> {
   void PlayAd(const std::string& placement);
   void GetDailyCoin();
   void AdRewardCutStingItem();
-  void CoinAdRewarded();
-  void DiamondAdRewarded();
+  void AdRewarded(PackKind kind);
   void RedDot(int reqId, int recvId, bool show);
   void SetAdButtons();
   // The coins land with their sound.

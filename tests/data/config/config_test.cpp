@@ -47,6 +47,19 @@ TEST_F(ConfigTest, MappingReplacesEverythingAndDerivesTheRest) {
   EXPECT_EQ(FlavorConfig::Instance().CurFlavor().rate.rateUrl, "shop");
 }
 
+// A beginner tier asking for more picks than it has songs could never be completed: it asks for all of them.
+TEST_F(ConfigTest, ABeginnerTierAsksForNoMorePicksThanItHasSongs) {
+  BootRoot();
+  IConfigModel& model = Get<IConfigModel>();
+  model.Mapping(FromJson<Config>(R"({"beginnerPack":{
+      "normal":{"chooseCount":2,"songList":[4,5,6]},
+      "deluxe":{"chooseCount":5,"songList":[4,5,5,7]}}})"));
+  EXPECT_EQ(model.beginnerPack.normal.chooseCount, 2);
+  EXPECT_EQ(model.beginnerPack.deluxe.chooseCount, 3);  // three songs, one listed twice
+  model.Mapping(FromJson<Config>(R"({"beginnerPack":{"deluxe":{"chooseCount":-1,"songList":[4]}}})"));
+  EXPECT_EQ(model.beginnerPack.deluxe.chooseCount, 0);
+}
+
 TEST_F(ConfigTest, AFlagFiresOnceForEachVersion) {
   using namespace VersionFlagModel;
   const auto start = [&](const std::string& version) {
