@@ -96,6 +96,18 @@ TEST_F(LoadMonoTest, ATiedPreviewDrawsOnlyWhileItsPictureShowsAndGoesWithIt) {
   EXPECT_FALSE(previews->GridTupleDic.contains("Fork"));
   EXPECT_FALSE(record->Item1());
 
+  // Asked for again after its last picture went and before a frame let it go, as a store page rebuilding its cards
+  // does: the one asking gets a preview that stands.
+  const Ref<Object> card2 = Object::Create("Card", page);
+  previews->DrawFor("Spoon", card2);
+  const auto again = previews->GetForPicture(Item("Spoon"));
+  previews->DrawFor("Spoon", card2);
+  card2->DestroyNow();
+  const auto remade = previews->GetForPicture(Item("Spoon"));
+  EXPECT_TRUE(previews->GridTupleDic.contains("Spoon"));
+  ASSERT_TRUE(remade->Item1());
+  EXPECT_NE(remade, again);
+
   // A screen that ties no picture keeps the camera as it asked.
   const auto untied = previews->GetGoAndTexture(Item("Crown"));
   Frames(1);

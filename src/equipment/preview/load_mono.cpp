@@ -98,11 +98,10 @@ std::shared_ptr<ModelCamera> LoadMono::GetGoAndTexture(const CameraData& data, V
 }
 
 std::shared_ptr<ModelCamera> LoadMono::GetForPicture(const CameraData& data, Vec2 size) {
-  const auto found = GridTupleDic.find(data.id);
-  if (found != GridTupleDic.end()) {
-    FollowPictures();
-    return found->second;
-  }
+  // Following the pictures first may let go of this very preview, when all its pictures have gone: then it is made
+  // again for the one asking.
+  FollowPictures();
+  if (const auto found = GridTupleDic.find(data.id); found != GridTupleDic.end()) return found->second;
   return Record(data, size, false);
 }
 
