@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 5;
+// Enough work for the rasteriser's threads to outlast a flush.
+constexpr size_t kTrianglesPerFlush = 3000;
 constexpr int kNoiseUnit = 2;
 
 // The block of the same name in surface_head.glsl.
@@ -163,6 +165,11 @@ void WorldPass::DrawCall(const RenderQueue::Call& call, AlphaUse alpha) {
   static_assert(sizeof(RenderQueue::Instance) == 4 * sizeof(Vec4));
   gl::PointAttributes(kFirstInstanceAttribute, {4, 4, 4, 4}, call.mesh ? call.first : 0, true);
   call.mesh ? gl::DrawTriangles(0, call.mesh->indices.size(), call.count) : gl::DrawTriangles(call.first, call.count);
+  _unflushedTriangles += call.mesh ? call.mesh->indices.size() / 3 * call.count : call.count / 3;
+  if (_unflushedTriangles >= kTrianglesPerFlush) {
+    glFlush();
+    _unflushedTriangles = 0;
+  }
 }
 
 void WorldPass::DrawSky(const Material& sky) {

@@ -64,6 +64,9 @@ class WorldPass {
   Shader* Find(const Material& material, Use use, bool withLights);
   std::unique_ptr<Shader> Compile(const Material& material, Use use, bool withLights) const;
 
+  // A rasteriser that works in tiles starts on what it has been given only once that is flushed, and while it works
+  // this thread can prepare the next batch. Counts the triangles since the last flush.
+  size_t _unflushedTriangles = 0;
   // Whether the camera has lights near enough to count. Most frames have none, and a loop over none still costs a
   // rasteriser that runs every branch as much as a loop over one light: those frames are drawn by shaders without it.
   bool _pointLights = false;
