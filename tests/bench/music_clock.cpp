@@ -51,12 +51,13 @@ DesktopHost* g_host = nullptr;
 
 // A sound card that takes 512 frames each 512/44,100 s by the clock, as a card with its own crystal does (the
 // stand-in device of the sound library sleeps whole milliseconds, and so runs 5 % fast), with an ear on it: as it
-// takes each buffer, it notes the time and how far the mixer has mixed each voice. A buffer's first frame is heard
-// as the card takes it.
+// takes each buffer, it notes how far the mixer has mixed each voice. A buffer's first frame is heard when the
+// crystal says it is due: on a busy machine the thread that fetches it may wake some milliseconds later, but the
+// card plays on at its own pace, so the time of that wake is not when the sound is heard.
 class PacedCard : public platform::AudioOutput {
  public:
   struct Heard {
-    double at;       // on the desktop host's clock: the steady clock, in seconds
+    double at;       // on the desktop host's clock: the steady clock, in seconds, when the buffer was due
     double seconds;  // of the clip, at the buffer's first frame
     std::string clip;
   };
@@ -85,7 +86,7 @@ class PacedCard : public platform::AudioOutput {
     std::vector<float> samples(2 * platform::kOutputBufferFrames);
     for (auto due = Clock::now(); !_stop; due += std::chrono::duration_cast<Clock::duration>(buffer)) {
       std::this_thread::sleep_until(due);
-      const double at = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+      const double at = std::chrono::duration<double>(due.time_since_epoch()).count();
       const std::scoped_lock lock(_feedMutex);
       if (!_feed) continue;
       _feed->Fill(samples);

@@ -17,8 +17,10 @@ class Speakers {
  public:
   Speakers() {
     if (!_output) return;
-    // The host's clock, which the playbacks follow: the music is heard where they say it is.
-    mixer = std::make_shared<Mixer>([&host = Engine::Current().host] { return host.Seconds(); });
+    // The engine's real time, which the playbacks follow: the music is heard where they say it is. It is read on the
+    // device's thread, which must not ask the engine.
+    const double start = Engine::Current().host.Seconds() - Time::Real();
+    mixer = std::make_shared<Mixer>([&host = Engine::Current().host, start] { return host.Seconds() - start; });
     _output->SetFeed(mixer.get());
   }
   ~Speakers() {
@@ -37,14 +39,16 @@ class Speakers {
 AudioSource::AudioSource() = default;
 AudioSource::~AudioSource() = default;
 
-void AudioSource::Play() {
-  if (_playback && _playback->IsPaused() && _playback->Clip() == clip) return UnPause();
+void AudioSource::Play() { Play(Time::Real()); }
+
+void AudioSource::Play(double now) {
+  if (_playback && _playback->IsPaused() && _playback->Clip() == clip) return UnPause(now);
   _analyser.reset();
-  _playback = Begin(clip, loop);
+  _playback = Begin(clip, loop, now);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> sound) {
-  if (auto playback = Begin(std::move(sound), false)) _oneShots.push_back(std::move(playback));
+  if (auto playback = Begin(std::move(sound), false, Time::Real())) _oneShots.push_back(std::move(playback));
 }
 
 void AudioSource::Stop() {
@@ -53,14 +57,16 @@ void AudioSource::Stop() {
   _analyser.reset();
 }
 
-void AudioSource::Pause() {
-  const double now = Time::Real();
+void AudioSource::Pause() { Pause(Time::Real()); }
+
+void AudioSource::Pause(double now) {
   if (_playback) _playback->Pause(now);
   for (const auto& oneShot : _oneShots) oneShot->Pause(now);
 }
 
-void AudioSource::UnPause() {
-  const double now = Time::Real();
+void AudioSource::UnPause() { UnPause(Time::Real()); }
+
+void AudioSource::UnPause(double now) {
   if (_playback) _playback->Resume(now);
   for (const auto& oneShot : _oneShots) oneShot->Resume(now);
 }
@@ -118,10 +124,10 @@ void AudioSource::LateUpdate() {
   }
 }
 
-std::unique_ptr<Playback> AudioSource::Begin(std::shared_ptr<AudioClip> sound, bool looping) const {
+std::unique_ptr<Playback> AudioSource::Begin(std::shared_ptr<AudioClip> sound, bool looping, double now) const {
   if (!sound || !IsActiveAndEnabled()) return nullptr;
   return std::make_unique<Playback>(std::move(sound), Engine::Get<Speakers>().mixer,
-                                    Mixer::Controls{Loudness(), looping}, Time::Real());
+                                    Mixer::Controls{Loudness(), looping}, now);
 }
 
 void AudioSource::SetMasterVolume(AudioKind kind, float volume) {

@@ -29,6 +29,10 @@ class AudioSource : public Component {
   void Stop();
   void Pause();
   void UnPause();
+  // As at `now` by `Time::Real`: for a caller that starts or stops a clock of its own at that very moment.
+  void Play(double now);
+  void Pause(double now);
+  void UnPause(double now);
 
   // Of the clip; one-shots don't count.
   bool IsPlaying() const;
@@ -56,7 +60,7 @@ class AudioSource : public Component {
 
  private:
   void LateUpdate() override;
-  std::unique_ptr<Playback> Begin(std::shared_ptr<AudioClip> sound, bool looping) const;
+  std::unique_ptr<Playback> Begin(std::shared_ptr<AudioClip> sound, bool looping, double now) const;
   float Loudness() const;
 
   std::unique_ptr<Playback> _playback;

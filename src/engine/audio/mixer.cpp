@@ -15,6 +15,8 @@ constexpr float kLimiterRecovery = 1 / (0.25f * kOutputSampleRate);  // a frame
 constexpr size_t kMostVoices = 48;
 // A voice that waited longer than this for its first buffer (the device stalled) starts where it was started.
 constexpr double kLongestCatchUpSeconds = 0.1;
+// The device's pace is the earliest of the recent buffers' wakes, less the sound taken before each (about 0.7 s).
+constexpr size_t kPaceBuffers = 64;
 
 }  // namespace
 
@@ -98,9 +100,11 @@ Mixer::Mixer(std::function<double()> clock) : _clock(std::move(clock)) {}
 Mixer::~Mixer() = default;
 
 Mixer::VoiceId Mixer::Start(std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls,
-                            std::string clip) {
+                            std::string clip, std::optional<double> at) {
+  // The moment is read before the voice opens its file, which takes time.
+  const double startedAt = _clock ? at.value_or(_clock()) : -1;
   auto voice = std::make_unique<Voice>(++_lastId, std::move(reader), fromSeconds, controls, std::move(clip));
-  if (_clock) voice->startedAt = _clock();
+  voice->startedAt = startedAt;
   return Add(std::move(voice));
 }
 
@@ -119,12 +123,13 @@ Mixer::VoiceId Mixer::Add(std::unique_ptr<Voice> voice) {
   return id;
 }
 
-void Mixer::Unpark(VoiceId id) {
-  const double now = _clock ? _clock() : -1;
+// Given a moment, the voice goes on from it even if the device's thread, which holds the voices while it decodes,
+// keeps this call waiting.
+void Mixer::Unpark(VoiceId id, std::optional<double> at) {
   const std::scoped_lock lock(_mutex);
   if (Voice* voice = Find(id)) {
     voice->parked = false;
-    voice->startedAt = now;
+    voice->startedAt = _clock ? at.value_or(_clock()) : -1;
   }
 }
 
@@ -149,9 +154,20 @@ Mixer::Voice* Mixer::Find(VoiceId id) {
   return found == _voices.end() || (*found)->HasEnded() ? nullptr : found->get();
 }
 
+// A thread is woken late, never early: the wake that came soonest after its buffer was due tells the pace. A wake
+// later than the pace by more than a catch-up is a device that stalled and started again, and sets the pace anew.
+double Mixer::HeardAt(double now, size_t frames) {
+  const double before = std::exchange(_takenSeconds, _takenSeconds + double(frames) / kOutputSampleRate);
+  const double start = now - before;
+  if (!_paceStarts.empty() && start - std::ranges::min(_paceStarts) > kLongestCatchUpSeconds) _paceStarts.clear();
+  _paceStarts.push_back(start);
+  if (_paceStarts.size() > kPaceBuffers) _paceStarts.pop_front();
+  return std::ranges::min(_paceStarts) + before;
+}
+
 void Mixer::Fill(std::span<float> samples) {
   std::ranges::fill(samples, 0.0f);
-  const double now = _clock ? _clock() : 0;
+  const double now = _clock ? HeardAt(_clock(), samples.size() / 2) : 0;
   const std::scoped_lock lock(_mutex);
   for (const auto& voice : _voices) {
     if (voice->parked) continue;

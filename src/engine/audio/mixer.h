@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -33,15 +34,18 @@ class Mixer final : public platform::AudioFeed {
   // Without a clock a voice sounds from the next `Fill` on, up to a buffer later than it was started. With one (in
   // seconds, and safe to read on the device's thread), a voice taken up in the middle of its clip is moved on at its
   // first `Fill` by the time since its `Start`, so that it is heard where the clock says that it is; one from its start
-  // keeps its attack.
+  // keeps its attack. A buffer counts as heard at its place in the device's steady pace, not when its thread happened
+  // to wake: on a busy machine that thread wakes late, while the card plays on at its own rate.
   explicit Mixer(std::function<double()> clock = nullptr);
   ~Mixer();
 
-  VoiceId Start(std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls, std::string clip = {});
+  // `at`: the moment of the start by the clock, if not now.
+  VoiceId Start(std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls, std::string clip = {},
+                std::optional<double> at = {});
   // A voice made ready, with its file opened and read at its place, that sounds only once `Unpark` is called: that
   // call costs nothing, so a clock started right after it keeps step with the voice.
   VoiceId Park(std::unique_ptr<SampleReader> reader, double fromSeconds, Controls controls, std::string clip = {});
-  void Unpark(VoiceId id);
+  void Unpark(VoiceId id, std::optional<double> at = {});
   // These three accept a voice that has ended.
   void Adjust(VoiceId id, Controls controls);
   void Stop(VoiceId id);
@@ -56,6 +60,7 @@ class Mixer final : public platform::AudioFeed {
   class Voice;
 
   VoiceId Add(std::unique_ptr<Voice> voice);
+  double HeardAt(double now, size_t frames);
   Voice* Find(VoiceId id);
   void Limit(std::span<float> samples);
 
@@ -64,6 +69,9 @@ class Mixer final : public platform::AudioFeed {
   std::vector<std::unique_ptr<Voice>> _voices;
   VoiceId _lastId = 0;
   float _limiterGain = 1;
+  // Of the device's thread: the output taken so far, and where the recent buffers put the start of the sound.
+  double _takenSeconds = 0;
+  std::deque<double> _paceStarts;
 };
 
 }  // namespace engine

@@ -42,7 +42,7 @@ void Playback::Resume(double now) {
     return Sound(now);
   }
   _voice = std::exchange(_parked, 0);
-  _mixer->Unpark(_voice);
+  _mixer->Unpark(_voice, now);
   _lastInStep = now;
 }
 
@@ -67,7 +67,7 @@ void Playback::Follow(Mixer::Controls controls, double now) {
 }
 
 void Playback::Sound(double now) {
-  if (_mixer && !IsOver(now)) _voice = _mixer->Start(_clip->OpenReader(), Seconds(now), _controls, _clip->name);
+  if (_mixer && !IsOver(now)) _voice = _mixer->Start(_clip->OpenReader(), Seconds(now), _controls, _clip->name, now);
   _lastInStep = now;
 }
 

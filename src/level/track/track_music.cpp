@@ -2,6 +2,7 @@
 
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "level/run_level_resources_model.h"
 #include "popups/framework/pop_signals.h"
@@ -22,22 +23,27 @@ void TrackMusic::Init(Object& track) {
   musicSource->Dispatch(_audioSource);
 }
 
+// The music and the run clock start, stop and go on at one moment: read twice, the time between the readings (a
+// wait for the sound card's thread, a busy machine's preemption) would move the music off the cubes at each pause.
 void TrackMusic::Play() {
+  const double now = Time::Real();
   if (_audioSource) {
     _audioSource->Stop();
-    _audioSource->Play();
+    _audioSource->Play(now);
   }
-  resources->DoWatch(WatchAction::ReStart);
+  resources->DoWatch(WatchAction::ReStart, now);
 }
 
 void TrackMusic::Resume() {
-  if (_audioSource) _audioSource->UnPause();
-  resources->DoWatch(WatchAction::Start);
+  const double now = Time::Real();
+  if (_audioSource) _audioSource->UnPause(now);
+  resources->DoWatch(WatchAction::Start, now);
 }
 
 void TrackMusic::Pause() {
-  resources->DoWatch(WatchAction::Stop);
-  if (_audioSource) _audioSource->Pause();
+  const double now = Time::Real();
+  resources->DoWatch(WatchAction::Stop, now);
+  if (_audioSource) _audioSource->Pause(now);
 }
 
 float TrackMusic::Seconds() const {

@@ -133,6 +133,49 @@ TEST(Mixer, AVoiceTakenUpInTheMiddleIsHeardWhereTheClockSays) {
   }
 }
 
+// The device's thread fetches each buffer at a steady pace, but on a busy machine it may wake late: a voice is heard
+// where the clock says at the time its buffer was due, not when the thread woke. A device that stalled for longer
+// than a catch-up sets its pace anew, and its voice starts where it was started.
+TEST(Mixer, AVoiceIsPlacedByTheDevicesPaceAndNotByALateWake) {
+  constexpr double kRampSeconds = 10;
+  const auto ramp = AudioClip::Decode("ramp", WavFile([](double t) { return t / kRampSeconds; }, kRampSeconds, 8000));
+  constexpr size_t kAfterTheFade = 300;
+  constexpr int kSteadyBuffers = 10;
+  struct Case {
+    double wakesLate, heard;  // seconds; the voice starts at 4, half a buffer before the late one is due
+  };
+  for (const Case& c :
+       std::initializer_list<Case>{{0, 4 + kBufferSeconds / 2}, {0.006, 4 + kBufferSeconds / 2}, {0.2, 4}}) {
+    double now = 100;
+    Mixer mixer([&] { return now; });
+    std::array<float, 2 * kOutputBufferFrames> output{};
+    for (int buffer = 0; buffer < kSteadyBuffers; ++buffer, now += kBufferSeconds) mixer.Fill(output);
+    now -= kBufferSeconds / 2;
+    mixer.Start(ramp->OpenReader(), 4, {}, "ramp");
+    now += kBufferSeconds / 2 + c.wakesLate;
+    mixer.Fill(output);
+    const double expected = (c.heard + double(kAfterTheFade) / kOutputSampleRate) / kRampSeconds;
+    EXPECT_NEAR(output[2 * kAfterTheFade], expected, 0.0001) << c.wakesLate;
+  }
+}
+
+// A voice that goes on at a given moment is heard from that moment, however long the call waited for the device's
+// thread: the run clock that starts at the same moment stays with it.
+TEST(Mixer, AVoiceGoesOnFromTheMomentItIsGiven) {
+  constexpr double kRampSeconds = 10;
+  const auto ramp = AudioClip::Decode("ramp", WavFile([](double t) { return t / kRampSeconds; }, kRampSeconds, 8000));
+  constexpr size_t kAfterTheFade = 300;
+  double now = 100;
+  Mixer mixer([&] { return now; });
+  const Mixer::VoiceId parked = mixer.Park(ramp->OpenReader(), 4, {}, "ramp");
+  now += 0.002;
+  mixer.Unpark(parked, 100);
+  now += 0.004;
+  std::array<float, 2 * kOutputBufferFrames> output{};
+  mixer.Fill(output);
+  EXPECT_NEAR(output[2 * kAfterTheFade], (4.006 + double(kAfterTheFade) / kOutputSampleRate) / kRampSeconds, 0.0001);
+}
+
 // A pause makes ready the voice that goes on after it, so that going on costs no time.
 TEST(Mixer, AParkedVoiceIsSilentUntilUnparked) {
   const auto level = AudioClip::Decode("level", WavFile([](double) { return 0.5; }, 1));
