@@ -119,7 +119,7 @@ void DrawHarness::Quit() {
   _host.reset();
 }
 
-void DrawHarness::OpenMenu(const Json& changes) {
+void DrawHarness::OpenMenu(const Json& changes, std::string_view readyOn) {
   Boot();
   _driver->Seconds(3);
   Quit();
@@ -149,7 +149,7 @@ void DrawHarness::OpenMenu(const Json& changes) {
     _driver->Seconds(0.5);
     if (Clock::now() - start > std::chrono::minutes(1)) throw drive::DriveError("the notices don't close");
   }
-  _driver->WaitReady("@All");
+  _driver->WaitReady(readyOn);
   _driver->Seconds(1);
 }
 

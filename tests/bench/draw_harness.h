@@ -29,8 +29,9 @@ class DrawHarness {
   ~DrawHarness();
 
   // Starts the game once to make its record, puts `changes` into that record member by member (an object member is
-  // merged), and starts it again on the menu with the notices closed.
-  void OpenMenu(const engine::Json& changes);
+  // merged), and starts it again on the menu with the notices closed, until `readyOn` takes a tap: the song list's
+  // first tab, or what a record has stand over it.
+  void OpenMenu(const engine::Json& changes, std::string_view readyOn = "@All");
   // Presses the play button of the song's cell, which the menu shows when the song is the one last played, and waits
   // until its run is ready to start.
   void StartSong(int level, const std::string& title);

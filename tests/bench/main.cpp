@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
     fmt::print("{}\n", benchmark.what);
     std::fflush(stdout);
     const std::string loadBefore = LoadAverage();
-    const Figure figure = MeasureApart(benchmark);
+    // A profiler that doesn't follow a fork measures the benchmark in this very process.
+    const Figure figure = std::getenv("MARVOLUNE_BENCH_IN_PROCESS") ? Measure(benchmark) : MeasureApart(benchmark);
     ++ran;
     missed += !figure.met;
     fmt::print("    {}\n    goal {}: {}\n    measured in {}; load {} before, {} after\n", figure.text, benchmark.goal,

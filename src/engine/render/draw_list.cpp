@@ -159,10 +159,27 @@ void DrawList::Arc(Vec2 centre, float outerRadius, float width, float turns, Col
 
 void DrawList::Triangles(std::span<const Point> points, std::span<const uint16_t> indices, const Texture* texture) {
   Extend(texture, indices.size());
-  for (uint16_t index : indices) _indices.push_back(static_cast<uint32_t>(_vertices.size()) + index);
+  const size_t first = _vertices.size();
+  for (uint16_t index : indices) _indices.push_back(static_cast<uint32_t>(first) + index);
   for (const Point& point : points) {
     Fade(_vertices.emplace_back(PlainVertex(point.position, point.uv, point.color, texture)));
   }
+  for (size_t i = 0; texture && texture->mipmaps && i + 2 < indices.size(); i += 3) {
+    NoteDetail(_vertices[first + indices[i]], _vertices[first + indices[i + 1]], _vertices[first + indices[i + 2]],
+               texture);
+  }
+}
+
+void DrawList::NoteDetail(const Vertex& corner, const Vertex& along, const Vertex& across, const Texture* texture) {
+  if (!texture || !texture->mipmaps) return;
+  // How far the texture moves, in its pixels, for one screen pixel to the right and one up: the sampler picks its
+  // level by the longer of the two.
+  const glm::mat2 onScreen(along.position - corner.position, across.position - corner.position);
+  const glm::mat2 inTexture((along.uv - corner.uv) * texture->Size(), (across.uv - corner.uv) * texture->Size());
+  if (std::abs(glm::determinant(onScreen)) < 1e-6f) return;
+  const glm::mat2 texelsPerPixel = inTexture * glm::inverse(onScreen);
+  const float most = std::max(glm::length(texelsPerPixel[0]), glm::length(texelsPerPixel[1]));
+  _batches.back().texelsPerPixel = std::min(_batches.back().texelsPerPixel, most);
 }
 
 void DrawList::Fade(Vertex& vertex) const {
@@ -190,6 +207,8 @@ void DrawList::AddQuad(const Vertex (&corners)[4], const Texture* texture) {
     return;
   }
   Extend(texture, 6);
+  NoteDetail(corners[0], corners[1], corners[2], texture);
+  NoteDetail(corners[0], corners[2], corners[3], texture);
   for (uint32_t index : {0, 1, 2, 0, 2, 3}) _indices.push_back(static_cast<uint32_t>(_vertices.size()) + index);
   for (const Vertex& corner : corners) Fade(_vertices.emplace_back(corner));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -116,6 +117,9 @@ class DrawList {
     Rect clip;
     uint32_t firstIndex;
     uint32_t indexCount;
+    // The fewest of the texture's pixels that a screen pixel spans, along the side where it spans the most, in any
+    // triangle of the batch: the detail that the texture needs here.
+    float texelsPerPixel = std::numeric_limits<float>::infinity();
     bool operator==(const Batch&) const = default;
   };
   std::span<const Vertex> Vertices() const { return _vertices; }
@@ -128,6 +132,8 @@ class DrawList {
   void Layer(Rect rect, const Edge& edge, const Paint& paint, const Texture* texture, Rect uv);
   Vertex PlainVertex(Vec2 position, Vec2 uv, Color color, bool textured) const;
   void AddQuad(const Vertex (&corners)[4], const Texture* texture);
+  // Notes how much detail of the last batch's texture a triangle between these corners shows.
+  void NoteDetail(const Vertex& corner, const Vertex& along, const Vertex& across, const Texture* texture);
   void Fade(Vertex& vertex) const;
   // Makes the last batch one that can take `indexCount` more indices with this texture.
   void Extend(const Texture* texture, size_t indexCount);

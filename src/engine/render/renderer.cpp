@@ -56,7 +56,26 @@ class Renderer::Pipeline {
  public:
   // False if it left the frame alone: nothing but the interface shows, and it is the one on the screen already.
   bool DrawFrame(glm::ivec2 size, OverlayPainter overlay, bool evenIfShown) {
-    _resources.DropOrphans();
+    _resources.BeginFrame(Time::Real());
+    const bool drawn = DrawScene(size, overlay, evenIfShown);
+    // Only a frame that was drawn knows which pictures are still shown.
+    if (drawn) _resources.DropIdlePictures();
+    return drawn;
+  }
+
+  std::vector<std::string> TakeNewPictures() { return _resources.TakeNewPictures(); }
+  size_t PictureBytes() const { return _resources.PictureBytes(); }
+
+  Bitmap ReadBack(const RenderTexture& texture) {
+    const gl::Target& target = _resources.TargetOf(texture, false);
+    target.BindResolved();
+    Bitmap picture = ReadPixels(target.size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+  }
+
+ private:
+  bool DrawScene(glm::ivec2 size, OverlayPainter overlay, bool evenIfShown) {
     SortCameras();
     const auto firstOnScreen = std::partition_point(_cameras.begin(), _cameras.end(),
                                                     [](const Camera* camera) { return camera->target != nullptr; });
@@ -82,17 +101,6 @@ class Renderer::Pipeline {
     return true;
   }
 
-  std::vector<std::string> TakeNewPictures() { return _resources.TakeNewPictures(); }
-
-  Bitmap ReadBack(const RenderTexture& texture) {
-    const gl::Target& target = _resources.TargetOf(texture, false);
-    target.BindResolved();
-    Bitmap picture = ReadPixels(target.size);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return picture;
-  }
-
- private:
   // By insertion, which keeps equals in the order of their coming and allocates nothing.
   void SortCameras() {
     const auto before = [](const Camera* a, const Camera* b) {
@@ -289,6 +297,8 @@ Bitmap CaptureScreen() {
   for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = UINT8_MAX;
   return picture;
 }
+
+size_t Renderer::PictureBytes() const { return _pipeline ? _pipeline->PictureBytes() : 0; }
 
 Bitmap Renderer::ReadBack(const RenderTexture& texture) {
   GetService<platform::Display>().MakeCurrent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ class Renderer : public System {
   Bitmap ReadBack(const RenderTexture& texture);
   // Of the last picture.
   int DrawCalls() const { return _drawCalls; }
+  // What the pictures' copies for drawing take on the graphics side, in bytes.
+  size_t PictureBytes() const;
 
   void Step(Phase phase) override;
   void Shutdown() override;

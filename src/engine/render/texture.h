@@ -57,6 +57,7 @@ class Texture {
   GpuKey _key;
   uint64_t _version = NextVersion();
   mutable int _dirtyTop = 0, _dirtyBottom = 0;  // The rows written since the last upload.
+  mutable bool _shown = false;                  // Uploaded once, whether or not its copy is still there.
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

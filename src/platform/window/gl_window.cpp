@@ -15,8 +15,8 @@ VideoSession::VideoSession(const char* drivers) {
 VideoSession::~VideoSession() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 GlWindow::GlWindow(const char* title, PixelSize size, uint32_t sdlFlags) {
-  // The game links the GL ES library itself, which goes with EGL.
-  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // Under X, SDL makes a GL ES context through GLX where the driver offers that, and falls back on EGL. Asked for
+  // EGL alone, it would still load the driver through GLX first, to look at it: twice the driver's start.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

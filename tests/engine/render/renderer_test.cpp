@@ -5,6 +5,7 @@
 #include "engine/assets/package.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/gpu_resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shapes.h"
@@ -342,6 +343,35 @@ TEST_F(RendererTest, ShowsLaterWritesToATexture) {
   EXPECT_THROW(atlas->Write(4, 0, Bitmap::Blank(2, 2, PixelFormat::Alpha)), std::out_of_range);
 }
 
+// Shown much smaller than it is, a picture with mipmaps shows the mean of its pixels, whatever its sides, and again
+// after it is written to: stripes of red and blue one pixel wide read as purple, never as one of the two or as black.
+TEST_F(RendererTest, APictureShownSmallShowsTheMeanOfItsPixels) {
+  const auto striped = [](int width, int height, Color even, Color odd) {
+    Bitmap pixels = Bitmap::Blank(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) pixels.Set(x, y, x % 2 ? odd : even);
+    }
+    return pixels;
+  };
+  const Color kPurple{0.5f, 0, 0.5f};
+  std::vector<TexturePtr> pictures;
+  for (const auto& [width, height] : {std::pair(64, 64), std::pair(96, 40), std::pair(67, 35)}) {
+    pictures.push_back(std::make_shared<Texture>(striped(width, height, kRed, kBlue)));
+    pictures.back()->mipmaps = true;
+  }
+  Overlay([=](DrawList& list) {
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      list.Quad({{10.0f + 20 * i, 10}, {6, 6}}, kWhite, pictures[i].get());
+    }
+  });
+  Draw();
+  for (int i = 0; i < 3; ++i) EXPECT_THAT(Pixel(13 + 20 * i, 13), Shows(kPurple)) << "picture " << i;
+
+  pictures[0]->Write(0, 0, striped(64, 64, kGreen, kGreen));
+  Draw();
+  EXPECT_THAT(Pixel(13, 13), Shows(kGreen));
+}
+
 TEST_F(RendererTest, ShowsAPictureFileAndSurvivesADamagedOne) {
   Bitmap pixels = Bitmap::Blank(2, 2);
   pixels.Set(0, 0, kRed);
@@ -355,6 +385,83 @@ TEST_F(RendererTest, ShowsAPictureFileAndSurvivesADamagedOne) {
   Draw();
   EXPECT_THAT(Pixel(10, 90), Shows(kRed));
   EXPECT_THAT(Pixel(10, 10), Shows(kBlack));
+}
+
+// A picture that no frame draws for a while lets go of its copy for drawing, and shows whole in the first frame that
+// draws it again: from its file, and with what was written to it meanwhile.
+TEST_F(RendererTest, APictureLeftUndrawnLetsGoOfItsCopyAndShowsWholeAgain) {
+  Bitmap pixels = Bitmap::Blank(8, 8);
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 8; ++y) pixels.Set(x, y, kRed);
+  }
+  const TexturePtr file = Texture::FromFile(pixels.EncodePng());
+  ASSERT_TRUE(file);
+  const auto written = std::make_shared<Texture>(Bitmap::Blank(2, 2, PixelFormat::Alpha));
+  const auto steady = std::make_shared<Texture>(Bitmap::Blank(4, 4));
+  bool shown = false;
+  Overlay([&](DrawList& list) {
+    list.Quad({{0, 0}, {100, 100}}, kWhite, steady.get());
+    if (!shown) return;
+    list.Quad({{0, 0}, {50, 100}}, kWhite, file.get());
+    list.Quad({{50, 0}, {50, 100}}, kGreen, written.get());
+  });
+  const auto bytes = [] { return Engine::Get<Renderer>().PictureBytes(); };
+  Draw();
+  const size_t alone = bytes();
+  shown = true;
+  Draw();
+  const size_t all = bytes();
+  EXPECT_GT(all, alone);
+
+  shown = false;
+  const double idle = GpuResources::kIdlePictureSeconds;
+  Frames(1, idle * 0.75);
+  Draw();
+  EXPECT_EQ(bytes(), all) << "not drawn for a moment only";
+  Frames(1, idle * 0.5);
+  Draw();
+  EXPECT_EQ(bytes(), alone);
+
+  written->Write(0, 0, {2, 2, PixelFormat::Alpha, {255, 255, 255, 255}});
+  shown = true;
+  Draw();
+  EXPECT_THAT(Pixel(25, 50), Shows(kRed));
+  EXPECT_THAT(Pixel(75, 50), Shows(kGreen));
+  EXPECT_EQ(bytes(), all);
+}
+
+// A picture drawn at a quarter of its size is sent without the detail that it can't show there, and whole once it is
+// drawn larger; it looks the same both ways.
+TEST_F(RendererTest, APictureDrawnSmallLeavesOutTheDetailItCannotShow) {
+  Bitmap pixels = Bitmap::Blank(64, 64);
+  for (int x = 0; x < 64; ++x) {
+    for (int y = 0; y < 64; ++y) pixels.Set(x, y, x < 32 ? (y < 32 ? kRed : kGreen) : (y < 32 ? kBlue : kWhite));
+  }
+  const TexturePtr quarters = Texture::FromFile(pixels.EncodePng());
+  ASSERT_TRUE(quarters);
+  float side = 16;
+  Overlay([&](DrawList& list) { list.Quad({{0, 100 - side}, {side, side}}, kWhite, quarters.get()); });
+  const auto bytes = [] { return Engine::Get<Renderer>().PictureBytes(); };
+  // From the lower left; the picture's top row is at the top.
+  const auto expectQuarters = [&] {
+    const int near = static_cast<int>(side / 4), far = static_cast<int>(side * 3 / 4), top = 100 - near;
+    const int bottom = 100 - far;
+    EXPECT_THAT(Pixel(near, top), Shows(kRed)) << side;
+    EXPECT_THAT(Pixel(near, bottom), Shows(kGreen)) << side;
+    EXPECT_THAT(Pixel(far, top), Shows(kBlue)) << side;
+    EXPECT_THAT(Pixel(far, bottom), Shows(kWhite)) << side;
+  };
+  Draw();
+  expectQuarters();
+  const size_t small = bytes();
+  side = 64;
+  Draw();
+  expectQuarters();
+  EXPECT_GT(bytes(), 3 * small);
+  const size_t whole = bytes();
+  side = 16;
+  Draw();
+  EXPECT_EQ(bytes(), whole) << "it keeps what it has been drawn with";
 }
 
 // A launch is timed by these lines: whoever watches says when the first frame, a scene's first frame and each picture
@@ -379,6 +486,11 @@ TEST_F(RendererTest, AWatchedScreenTellsWhenFramesAndPicturesFirstReachIt) {
     if (showCover) list.Quad({{50, 50}, {50, 50}}, kWhite, cover.get());
   });
   Frames(2);
+  showCover = true;
+  Frames(2);
+  // Hidden long enough to let go of its copy, and shown again.
+  showCover = false;
+  Frames(2, GpuResources::kIdlePictureSeconds);
   showCover = true;
   Frames(2);
   platform::SetLogEnabled(true);

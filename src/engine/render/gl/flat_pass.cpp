@@ -17,7 +17,7 @@ void FlatPass::Draw(const DrawList& list) {
     const Shader& shader = batch.texture ? _textured : _plain;
     glUseProgram(shader.program);
     glUniform2f(shader.screenSize, list.ScreenSize().x, list.ScreenSize().y);
-    if (batch.texture) _resources.Bind(*batch.texture);
+    if (batch.texture) _resources.Bind(*batch.texture, batch.texelsPerPixel);
     const glm::ivec2 min = glm::round(batch.clip.min), max = glm::round(batch.clip.Max());
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
     gl::DrawTriangles(batch.firstIndex, batch.indexCount);

@@ -1,13 +1,26 @@
 #include "engine/render/gl/gpu_resources.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
 
-// Sends rows to the bound image. GL counts them from the bottom, and colours must be multiplied by alpha before
-// they are filtered, or clear pixels would bleed into their neighbours.
-void UploadRows(const Bitmap& pixels, int top, int bottom) {
+// Multiplies colours by alpha, as they must be before they are filtered, or clear pixels would bleed into their
+// neighbours.
+void Premultiply(std::span<uint8_t> bytes) {
+  for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel < end; pixel += 4) {
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+  }
+}
+
+// Rows as GL takes them: counted from the bottom, and with colours multiplied by alpha (unless they are already), or
+// clear pixels would bleed into their neighbours once filtered.
+std::vector<uint8_t> RowsForUpload(const Bitmap& pixels, int top, int bottom, bool premultiplied) {
   const bool colored = pixels.format == PixelFormat::Rgba;
   std::vector<uint8_t> bytes;
   bytes.reserve(pixels.Offset(0, bottom - top));
@@ -15,17 +28,116 @@ void UploadRows(const Bitmap& pixels, int top, int bottom) {
     bytes.insert(bytes.end(), pixels.bytes.begin() + pixels.Offset(0, row),
                  pixels.bytes.begin() + pixels.Offset(0, row + 1));
   }
-  for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); colored && pixel < end; pixel += 4) {
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
-  }
+  if (colored && !premultiplied) Premultiply(bytes);
+  return bytes;
+}
+
+GLenum FormatOf(PixelFormat format) { return format == PixelFormat::Rgba ? GL_RGBA : GL_RED; }
+
+// Sends rows, counted from the top, to the bound image.
+void UploadRows(const Bitmap& pixels, int top, int bottom, bool premultiplied = false) {
+  const std::vector<uint8_t> bytes = RowsForUpload(pixels, top, bottom, premultiplied);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pixels.height - bottom, pixels.width, bottom - top, colored ? GL_RGBA : GL_RED,
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pixels.height - bottom, pixels.width, bottom - top, FormatOf(pixels.format),
                   GL_UNSIGNED_BYTE, bytes.data());
 }
 
-void Allocate(GLuint image, const Texture& texture, PixelFormat format) {
-  const glm::ivec2 size = glm::max(glm::ivec2(texture.Size()), 1);
-  const int levels = texture.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+// Both sides even.
+template <int kChannels>
+void HalveEvenLevel(const uint8_t* level, glm::ivec2 size, uint8_t* smaller) {
+  const size_t rowBytes = static_cast<size_t>(size.x) * kChannels;
+  for (int y = 0; y < size.y / 2; ++y) {
+    const uint8_t* upper = level + rowBytes * 2 * y;
+    const uint8_t* lower = upper + rowBytes;
+    uint8_t* out = smaller + rowBytes / 2 * y;
+    for (int x = 0; x < size.x / 2; ++x) {
+      for (int channel = 0; channel < kChannels; ++channel) {
+        const int left = x * 2 * kChannels + channel, right = left + kChannels;
+        out[x * kChannels + channel] =
+            static_cast<uint8_t>((upper[left] + upper[right] + lower[left] + lower[right] + 2) >> 2);
+      }
+    }
+  }
+}
+
+// The next smaller level: each of its pixels the mean of the two by two below it, the last row or column taking the
+// one left over on an odd side too.
+std::vector<uint8_t> HalveLevel(const std::vector<uint8_t>& level, glm::ivec2 size, int channels) {
+  const glm::ivec2 half = glm::max(size / 2, 1);
+  std::vector<uint8_t> smaller(static_cast<size_t>(half.x) * half.y * channels);
+  if (size.x % 2 == 0 && size.y % 2 == 0) {
+    // The sides of most levels of most pictures are even: four bytes make each one, in loops that can be widened.
+    channels == 4 ? HalveEvenLevel<4>(level.data(), size, smaller.data())
+                  : HalveEvenLevel<1>(level.data(), size, smaller.data());
+    return smaller;
+  }
+  const auto span = [](int at, int halfSide, int side) {
+    const int from = std::min(at * 2, side - 1);
+    return std::pair(from, at == halfSide - 1 ? side : std::min(from + 2, side));
+  };
+  uint8_t* out = smaller.data();
+  for (int y = 0; y < half.y; ++y) {
+    const auto [top, bottom] = span(y, half.y, size.y);
+    for (int x = 0; x < half.x; ++x) {
+      const auto [left, right] = span(x, half.x, size.x);
+      const int count = (bottom - top) * (right - left);
+      for (int channel = 0; channel < channels; ++channel) {
+        int sum = 0;
+        for (int row = top; row < bottom; ++row) {
+          for (int column = left; column < right; ++column) sum += level[(row * size.x + column) * channels + channel];
+        }
+        *out++ = static_cast<uint8_t>((sum + count / 2) / count);
+      }
+    }
+  }
+  return smaller;
+}
+
+// The whole picture into the bound image, with its smaller levels worked out here. The rasteriser would make them
+// with a filter that it compiles for each kind of picture, which cost a launch more than the averaging does.
+void UploadWithMipmaps(const Bitmap& pixels, int levels, bool premultiplied = false) {
+  const int channels = static_cast<int>(pixels.format);
+  glm::ivec2 size(pixels.width, pixels.height);
+  std::vector<uint8_t> level = RowsForUpload(pixels, 0, pixels.height, premultiplied);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int at = 0; at < levels; ++at) {
+    if (at > 0) {
+      level = HalveLevel(level, size, channels);
+      size = glm::max(size / 2, 1);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, size.x, size.y, FormatOf(pixels.format), GL_UNSIGNED_BYTE, level.data());
+  }
+}
+
+// The picture at half its size, as the next level of its mipmaps has it.
+Bitmap Halved(const Bitmap& pixels) {
+  Bitmap half = Bitmap::Blank(std::max(pixels.width / 2, 1), std::max(pixels.height / 2, 1), pixels.format);
+  half.bytes = HalveLevel(pixels.bytes, {pixels.width, pixels.height}, static_cast<int>(pixels.format));
+  return half;
+}
+
+// The flat shader leans 0.4 of a level towards the larger; a little margin on top.
+constexpr float kLevelLean = 0.5f;
+
+// How many of its largest levels a picture can do without where it is drawn with this much detail: those that the
+// sampler would never reach. None where that isn't known.
+int LevelsUnused(const Texture& texture, float texelsPerPixel) {
+  if (!texture.mipmaps || !std::isfinite(texelsPerPixel) || texelsPerPixel <= 1) return 0;
+  const int unused = static_cast<int>(std::floor(std::log2(texelsPerPixel) - kLevelLean));
+  const int smallerSide = std::max(std::min(texture.Width(), texture.Height()), 1);
+  return std::clamp(unused, 0, static_cast<int>(std::bit_width(static_cast<unsigned>(smallerSide))) - 1);
+}
+
+int LevelsOf(const Texture& texture, glm::ivec2 size) {
+  size = glm::max(size, 1);
+  return texture.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+}
+
+// Returns the bytes that it takes, levels included.
+size_t Allocate(GLuint image, glm::ivec2 size, const Texture& texture, PixelFormat format) {
+  size = glm::max(size, 1);
+  const int levels = LevelsOf(texture, size);
+  const size_t pixelBytes = format == PixelFormat::Rgba ? 4 : 1;
   gl::AllocateImage(image, size, format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, levels);
   if (texture.repeat) {
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
@@ -35,24 +147,58 @@ void Allocate(GLuint image, const Texture& texture, PixelFormat format) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
   }
+  size_t bytes = 0;
+  for (int level = 0; level < levels; ++level) {
+    bytes += pixelBytes * static_cast<size_t>(std::max(size.x >> level, 1)) * std::max(size.y >> level, 1);
+  }
+  return bytes;
 }
 
 }  // namespace
 
-void GpuResources::Bind(const Texture& texture) {
+void GpuResources::Bind(const Texture& texture, float texelsPerPixel) {
   if (const auto* target = _targets.Find(texture._key)) return gl::BindImage(0, (*target)->image);
-  if (const gl::Image* image = _images.Find(texture._key)) {
-    gl::BindImage(0, *image);
-    if (texture._dirtyTop == texture._dirtyBottom) return;
-    UploadRows(texture._pixels, texture._dirtyTop, texture._dirtyBottom);
-  } else {
-    if (!texture._file.empty()) _newPictures.push_back(texture.name);
-    const Bitmap pixels = texture.Pixels();
-    Allocate(_images.Add(texture._key, {}), texture, pixels.format);
-    UploadRows(pixels, 0, pixels.height);
+  const int unused = LevelsUnused(texture, texelsPerPixel);
+  Picture* picture = _images.Find(texture._key);
+  const bool written = texture._dirtyTop != texture._dirtyBottom;
+  // Made again with the detail that it lacks, or whole where only part of it was made and it has been written to.
+  if (picture && (picture->unused > unused || (written && picture->unused > 0))) {
+    const int keep = std::min(picture->unused, unused);
+    Drop(texture._key);
+    return UploadPicture(texture, keep);
   }
+  if (!picture) {
+    if (!texture._file.empty() && !std::exchange(texture._shown, true)) _newPictures.push_back(texture.name);
+    return UploadPicture(texture, unused);
+  }
+  picture->drawn = _now;
+  gl::BindImage(0, picture->image);
+  if (!written) return;
+  // Written pictures are small, as a glyph atlas or a particle's shape: their levels are all worked out again.
+  texture.mipmaps ? UploadWithMipmaps(texture._pixels, LevelsOf(texture, glm::ivec2(texture.Size())))
+                  : UploadRows(texture._pixels, texture._dirtyTop, texture._dirtyBottom);
   texture._dirtyTop = texture._dirtyBottom = 0;
-  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuResources::UploadPicture(const Texture& texture, int unused) {
+  Bitmap pixels = texture.Pixels();
+  Picture& made = _images.Add(texture._key, {});
+  made.unused = unused;
+  made.drawn = _now;
+  if (unused > 0 && pixels.format == PixelFormat::Rgba) Premultiply(pixels.bytes);
+  for (int level = 0; level < unused; ++level) pixels = Halved(pixels);
+  made.bytes = Allocate(made.image, {pixels.width, pixels.height}, texture, pixels.format);
+  _pictureBytes += made.bytes;
+  texture.mipmaps ? UploadWithMipmaps(pixels, LevelsOf(texture, {pixels.width, pixels.height}), unused > 0)
+                  : UploadRows(pixels, 0, pixels.height, unused > 0);
+  texture._dirtyTop = texture._dirtyBottom = 0;
+}
+
+void GpuResources::Drop(const GpuKey& key) {
+  const auto found = _images.entries.find(key.Token().get());
+  if (found == _images.entries.end()) return;
+  _pictureBytes -= found->second.copy.bytes;
+  _images.entries.erase(found);
 }
 
 void GpuResources::Bind(const Mesh& mesh) {
@@ -76,11 +222,24 @@ const gl::Target& GpuResources::TargetOf(const RenderTexture& texture, bool keep
   return *_targets.Add(texture._key, std::move(made));
 }
 
-void GpuResources::DropOrphans() {
+void GpuResources::BeginFrame(double now) {
+  _now = now;
+  for (const auto& [token, entry] : _images.entries) {
+    if (entry.source.expired()) _pictureBytes -= entry.copy.bytes;
+  }
   _images.DropOrphans();
   _geometries.DropOrphans();
   _targets.DropOrphans();
   std::erase_if(_sharedSamples, [](const auto& entry) { return entry.second.expired(); });
+}
+
+void GpuResources::DropIdlePictures() {
+  std::erase_if(_images.entries, [&](const auto& entry) {
+    const Picture& picture = entry.second.copy;
+    if (_now - picture.drawn < kIdlePictureSeconds) return false;
+    _pictureBytes -= picture.bytes;
+    return true;
+  });
 }
 
 void GpuResources::Upload(gl::Geometry& geometry, std::span<const MeshVertex> vertices,

@@ -17,13 +17,28 @@ namespace engine {
 // The graphics processor's copies of textures and meshes. Each is made on first use and dropped after its source.
 class GpuResources {
  public:
-  void Bind(const Texture& texture);  // To unit 0, with its colours multiplied by alpha.
+  // A picture that no frame has drawn for this long lets go of its copy, which its texture can make again, in full,
+  // the next time it is drawn: a popup parked for later, a closed page's song covers in their cache, the menu's
+  // backdrop under a run. About 2 s is past any flicker or frame animation of a screen that shows, and long enough
+  // that a page swiped away and back does not decode its pictures again.
+  static constexpr double kIdlePictureSeconds = 2;
+
+  // To unit 0, with its colours multiplied by alpha. Where it is drawn with fewer than `texelsPerPixel` of its pixels
+  // to a screen pixel, as a song's cover in a list is, the larger levels of its mipmaps that the sampler would never
+  // reach are left out, until it is drawn larger (0: not known, as for the world's materials).
+  void Bind(const Texture& texture, float texelsPerPixel = 0);
   void Bind(const Mesh& mesh);
   // A texture's target shares its samples with the others of its size, unless a camera goes on drawing over what
   // was drawn before (`keepsContent`): that one is given samples of its own, from then on.
   const gl::Target& TargetOf(const RenderTexture& texture, bool keepsContent);
 
-  void DropOrphans();
+  // Before a frame, at `now` by the host's clock: drops the copies of what has gone.
+  void BeginFrame(double now);
+  // Once that frame has been drawn: what it drew stays, as does whatever an earlier one drew less than
+  // `kIdlePictureSeconds` before.
+  void DropIdlePictures();
+  // What the copies of pictures take, levels included.
+  size_t PictureBytes() const { return _pictureBytes; }
   // The names of the pictures from files that were uploaded since the last call, each once in its life.
   std::vector<std::string> TakeNewPictures() { return std::exchange(_newPictures, {}); }
 
@@ -52,7 +67,20 @@ class GpuResources {
     std::unordered_map<const char*, Entry> entries;
   };
 
-  Cache<gl::Image> _images;
+  struct Picture {
+    gl::Image image;
+    size_t bytes = 0;
+    int unused = 0;    // of its largest levels, left out
+    double drawn = 0;  // by the host's clock, when the last frame that bound it began
+  };
+
+  // Makes the texture's image, without its `unused` largest levels, and sends it all its pixels.
+  void UploadPicture(const Texture& texture, int unused);
+  void Drop(const GpuKey& key);
+
+  Cache<Picture> _images;
+  size_t _pictureBytes = 0;
+  double _now = 0;  // when this frame began
   Cache<gl::Geometry> _geometries;
   Cache<std::unique_ptr<gl::Target>> _targets;
   std::map<std::pair<int, int>, std::weak_ptr<const gl::Samples>> _sharedSamples;  // by width and height
