@@ -1,6 +1,5 @@
 #include "platform/net/mail.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/net/curl_library.h"
 
 namespace platform {
 namespace {
@@ -170,13 +170,13 @@ class CurlMailer final : public Mailer {
   }
 
   MailOutcome Transfer(const MailSettings& settings, const std::string& message) {
-    CURL* curl = curl_easy_init();
+    CURL* curl = CurlLibrary::Get().easyInit();
     if (!curl) return {false, "no mail client"};
     const bool hasPort = settings.host.find(':') != std::string::npos;
     const std::string url =
         hasPort ? fmt::format("smtp://{}", settings.host) : fmt::format("smtp://{}:{}", settings.host, kDefaultPort);
     const std::string from = fmt::format("<{}>", settings.account);
-    curl_slist* recipients = curl_slist_append(nullptr, from.c_str());
+    curl_slist* recipients = CurlLibrary::Get().slistAppend(nullptr, from.c_str());
     struct Reading {
       std::string_view rest;
     } reading{message};
@@ -188,34 +188,35 @@ class CurlMailer final : public Mailer {
       return taken;
     };
     char error[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp");
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_URL, url.c_str());
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_PROTOCOLS_STR, "smtp");
     // STARTTLS or nothing: without it the login would go in the clear.
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_USERNAME, settings.account.c_str());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, settings.password.c_str());
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, read);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &reading);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kConnectSeconds * _patience * 1000));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(kWholeSeconds * _patience * 1000));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &CurlMailer::OpenSocket);
-    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
-    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &CurlMailer::CloseSocket);
-    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_slist_free_all(recipients);
-    curl_easy_cleanup(curl);
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.caFile.empty()) CurlLibrary::Get().easySetopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_USERNAME, settings.account.c_str());
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_PASSWORD, settings.password.c_str());
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_MAIL_FROM, from.c_str());
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_MAIL_RCPT, recipients);
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_READFUNCTION, read);
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_READDATA, &reading);
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_UPLOAD, 1L);
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                                  static_cast<long>(kConnectSeconds * _patience * 1000));
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(kWholeSeconds * _patience * 1000));
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_ERRORBUFFER, error);
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_OPENSOCKETFUNCTION, &CurlMailer::OpenSocket);
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_OPENSOCKETDATA, this);
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &CurlMailer::CloseSocket);
+    CurlLibrary::Get().easySetopt(curl, CURLOPT_CLOSESOCKETDATA, this);
+    const CURLcode code = CurlLibrary::Get().easyPerform(curl);
+    CurlLibrary::Get().slistFreeAll(recipients);
+    CurlLibrary::Get().easyCleanup(curl);
     if (code == CURLE_OK) return {true, {}};
     if (_quitting) return {false, "given up at quit"};
-    return {false, error[0] ? error : curl_easy_strerror(code)};
+    return {false, error[0] ? error : CurlLibrary::Get().easyStrerror(code)};
   }
 
   const double _patience;

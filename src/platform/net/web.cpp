@@ -1,6 +1,5 @@
 #include "platform/net/web.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -11,6 +10,8 @@
 #include <optional>
 #include <thread>
 #include <utility>
+
+#include "platform/net/curl_library.h"
 
 namespace platform {
 namespace {
@@ -40,7 +41,7 @@ class Transfer {
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_PRIVATE, this);
-    for (const std::string& header : call.headers) _headers = curl_slist_append(_headers, header.c_str());
+    for (const std::string& header : call.headers) _headers = CurlLibrary::Get().slistAppend(_headers, header.c_str());
     Set(CURLOPT_HTTPHEADER, _headers);
     if (call.method != "GET") {
       Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(call.body.size()));
@@ -51,16 +52,16 @@ class Transfer {
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer() {
-    curl_easy_cleanup(handle);
-    curl_slist_free_all(_headers);
+    CurlLibrary::Get().easyCleanup(handle);
+    CurlLibrary::Get().slistFreeAll(_headers);
   }
 
   void Finish(CURLcode code) {
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &_answer.responseCode);
+    CurlLibrary::Get().easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &_answer.responseCode);
     if (code != CURLE_OK) {
       const bool unusable = code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING;
       _answer.result = unusable ? WebResult::DataProcessingError : WebResult::ConnectionError;
-      _answer.error = curl_easy_strerror(code);
+      _answer.error = CurlLibrary::Get().easyStrerror(code);
     } else if (_answer.responseCode >= kFirstErrorStatus) {
       _answer.result = WebResult::ProtocolError;
       _answer.error = fmt::format("HTTP {}", _answer.responseCode);
@@ -83,14 +84,14 @@ class Transfer {
     return told->IsDone();
   }
 
-  CURL* const handle = curl_easy_init();
+  CURL* const handle = CurlLibrary::Get().easyInit();
   std::weak_ptr<WebRequest> request;
   std::atomic<bool> done = false;
 
  private:
   template <class Value>
   void Set(CURLoption option, Value value) {
-    curl_easy_setopt(handle, option, value);
+    CurlLibrary::Get().easySetopt(handle, option, value);
   }
 
   static size_t Receive(char* bytes, size_t, size_t count, void* context) {
@@ -99,7 +100,7 @@ class Transfer {
     if (body.size() + count > kMaxBodyBytes) return 0;
     body.append(bytes, count);
     curl_off_t total = 0;
-    curl_easy_getinfo(transfer.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    CurlLibrary::Get().easyGetinfo(transfer.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     if (total > 0) transfer._progress = std::min(1.0f, static_cast<float>(body.size()) / static_cast<float>(total));
     return count;
   }
@@ -117,15 +118,15 @@ class Worker {
   Worker& operator=(const Worker&) = delete;
   ~Worker() {
     _stopping = true;
-    curl_multi_wakeup(_multi);
+    CurlLibrary::Get().multiWakeup(_multi);
     _thread.join();
-    curl_multi_cleanup(_multi);
+    CurlLibrary::Get().multiCleanup(_multi);
   }
 
   void Add(std::shared_ptr<Transfer> transfer) {
     const std::lock_guard lock(_mutex);
     _arrivals.push_back(std::move(transfer));
-    curl_multi_wakeup(_multi);
+    CurlLibrary::Get().multiWakeup(_multi);
   }
 
  private:
@@ -135,33 +136,33 @@ class Worker {
       Advance();
       std::erase_if(_running, [&](const std::shared_ptr<Transfer>& transfer) {
         const bool over = transfer->done || transfer->request.expired();
-        if (over) curl_multi_remove_handle(_multi, transfer->handle);
+        if (over) CurlLibrary::Get().multiRemoveHandle(_multi, transfer->handle);
         return over;
       });
-      curl_multi_poll(_multi, nullptr, 0, kIdleMilliseconds, nullptr);
+      CurlLibrary::Get().multiPoll(_multi, nullptr, 0, kIdleMilliseconds, nullptr);
     }
-    for (const auto& transfer : _running) curl_multi_remove_handle(_multi, transfer->handle);
+    for (const auto& transfer : _running) CurlLibrary::Get().multiRemoveHandle(_multi, transfer->handle);
   }
 
   void Admit() {
     const std::lock_guard lock(_mutex);
     for (auto& transfer : std::exchange(_arrivals, {})) {
-      curl_multi_add_handle(_multi, transfer->handle);
+      CurlLibrary::Get().multiAddHandle(_multi, transfer->handle);
       _running.push_back(std::move(transfer));
     }
   }
 
   void Advance() {
     int left = 0;
-    curl_multi_perform(_multi, &left);
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+    CurlLibrary::Get().multiPerform(_multi, &left);
+    while (const CURLMsg* message = CurlLibrary::Get().multiInfoRead(_multi, &left)) {
       void* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      CurlLibrary::Get().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       static_cast<Transfer*>(transfer)->Finish(message->data.result);
     }
   }
 
-  CURLM* const _multi = curl_multi_init();
+  CURLM* const _multi = CurlLibrary::Get().multiInit();
   std::atomic<bool> _stopping = false;
   std::mutex _mutex;
   std::vector<std::shared_ptr<Transfer>> _arrivals;  // Under the mutex.
