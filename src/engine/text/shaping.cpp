@@ -199,6 +199,16 @@ std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph) {
       starts[i - 1] = LineStart::kWord;
     }
   }
+  // A hyphen that leads a word after a space, as the one between a song and its artist ("Orbit Garden  -Perihelion
+  // Kids"), ends its line rather than start the next: the line starts after it. A minus before a number stays with it.
+  for (size_t i = 1; i + 1 < paragraph.size(); ++i) {
+    const char32_t before = paragraph[i - 1].code, code = paragraph[i].code, after = paragraph[i + 1].code;
+    const bool hyphen = code == U'-' || code == U'\u2010';
+    if (!hyphen || starts[i] != LineStart::kWord || !u_isUWhiteSpace(static_cast<UChar32>(before))) continue;
+    if (IsPunctuationOrSpace(after) || u_isdigit(static_cast<UChar32>(after))) continue;
+    starts[i] = LineStart::kNever;
+    starts[i + 1] = std::max(starts[i + 1], LineStart::kWord);
+  }
   return starts;
 }
 

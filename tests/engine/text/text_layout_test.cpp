@@ -75,6 +75,13 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
       {"Einstellungen speichern", "Einstellungen spei", {"Einstellungen ", "speichern"}},
       {"Einstellungen", "Einst", {"Einstellungen"}},
       {"Hip-Hop-Klassiker", "Hip-Hop-Klas", {"Hip-Hop-", "Klassiker"}},
+      // A hyphen that leads a word, as between a song and its artist, ends a line and doesn't start one; a minus
+      // stays with its number.
+      {"Orbit Garden  -Perihelion Kids", "Orbit Garden  -Peri", {"Orbit Garden  -", "Perihelion Kids"}},
+      {"Orbit Garden  -Perihelion Kids", "Orbit Gar", {"Orbit ", "Garden  -", "Perihelion ", "Kids"}},
+      {"Score -500 now", "Score -50", {"Score ", "-500 now"}},
+      {"轨道花园  -近日点乐队", "轨道花园  -", {"轨道花园  -", "近日点", "乐队"}},
+      {"حديقة المدار  -فرقة الحضيض", "حديقة المدار  -فر", {"حديقة المدار  -", "فرقة الحضيض"}},
       // Russian
       {"Полное комбо", "Полное ком", {"Полное ", "комбо"}},
       {"Разминка", "Разм", {"Разминка"}},
