@@ -20,7 +20,7 @@ void BindLevelSignals(Context& context) {
       MusicAudioSoruceSignal, InjectAmbientSignal, GameRuntimeProgressSignal, CubeMissSignal, ShakeCameraignal,
       StartRunSingle, PlayerMoveSignal, InputHitRankSignal, PlayerCutStingSignal, LaserShakeLeftSignal,
       LaserShakeRightSignal, PlayerShakeCameraSignal, PlayerDeadSignal, FinishReviveAnimSignal, EndEntitySignal,
-      SkyCamPhysicalSignal, UpdateRhythmBarSignal, PlayGetStingCrushFXSignal, PlayGlowEffectFXSignal, ShowMemeSignal,
+      SkyCamPhysicalSignal, UpdateRhythmBarSignal, PlayGetStingCrushFXSignal, PlayGlowEffectFXSignal,
       InitLivePanelSignal, WatchingNumsUpdateSignal, StoryLevelPlayEndSignal, InputPointerDownSignal,
       InputPointerUpSignal, InputPointerEnterSignal, InputPointerExitSignal, DispatchPointerEnterToDownSignal,
       OutputPointerDownSignal, OutputPointerHoldingDownSignal, OutputPointerHoldingReleaseSignal, PlayerEndEntitySignal,

@@ -61,7 +61,8 @@ struct UpdateRhythmBarSignal : Signal<bool> {};
 struct PlayGetStingCrushFXSignal : Signal<bool> {};
 struct PlayGlowEffectFXSignal : Signal<bool> {};
 
-// The emote over the runner's head: `ShowMemeSignal`, with the app's signals.
+// The emote over the runner's head: `ShowMemeSignal`, with the app's signals, shared with the popups that show and
+// hide it.
 // What keeps itself over the runner's head on the screen: the emote's bubble.
 class IHeadFollower {
  public:
@@ -92,9 +93,9 @@ struct OutputPointerHoldingReleaseSignal : Signal<int> {};
 struct PlayerEndEntitySignal : Signal<> {};
 struct ChangeChrismasSceneColorSignal : Signal<Color> {};
 
-// These three belong to the root context, since popups send them too.
+// These three belong to the root context, since popups send them too; the Gear page's, `WeaponChristmasViewSignal`,
+// is with the app's signals.
 struct CompleteSetNoAdsPurchasedSignal : Signal<> {};
-struct WeaponChristmasViewSignal : Signal<> {};
 struct MemeSwithSignal : Signal<bool> {};
 
 }  // namespace marvolune

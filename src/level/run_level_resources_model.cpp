@@ -7,12 +7,12 @@
 
 namespace marvolune {
 
-void Stopwatch::Start() {
-  if (!_startedAt) _startedAt = Time::Real();
+void Stopwatch::Start(double now) {
+  if (!_startedAt) _startedAt = now;
 }
 
-void Stopwatch::Stop() {
-  _earlierMilliseconds = ElapsedMilliseconds();
+void Stopwatch::Stop(double now) {
+  if (_startedAt) _earlierMilliseconds += (now - *_startedAt) * 1000;
   _startedAt.reset();
 }
 
@@ -25,10 +25,10 @@ void IRunLevelResourcesModel::SetAudioClip(Clip clip) {
   if (_audioClip) AudioClipLength = _audioClip->length;
 }
 
-void IRunLevelResourcesModel::DoWatch(WatchAction action) {
+void IRunLevelResourcesModel::DoWatch(WatchAction action, double now) {
   if (action == WatchAction::ReStart) levelWatch.emplace();
   if (!levelWatch) return;
-  action == WatchAction::Stop ? levelWatch->Stop() : levelWatch->Start();
+  action == WatchAction::Stop ? levelWatch->Stop(now) : levelWatch->Start(now);
 }
 
 void IRunLevelResourcesModel::Reset() {

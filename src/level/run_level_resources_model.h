@@ -19,11 +19,12 @@ class Object;
 
 namespace marvolune {
 
-// Counts real time, as the music does, whatever the frames do.
+// Counts real time, as the music does, whatever the frames do. Its starts and stops take the moment, by
+// `Time::Real`, so that the music can be started and stopped at the very same one.
 class Stopwatch {
  public:
-  void Start();
-  void Stop();
+  void Start(double now);
+  void Stop(double now);
   bool IsRunning() const { return _startedAt.has_value(); }
   double ElapsedMilliseconds() const;
 
@@ -47,7 +48,7 @@ class IRunLevelResourcesModel {
   void SetAudioClip(Clip clip);
 
   // Only `ReStart` brings the watch into being.
-  void DoWatch(WatchAction action);
+  void DoWatch(WatchAction action, double now);
   // 0 while there is no watch.
   double ElapsedMilliseconds() const { return levelWatch ? levelWatch->ElapsedMilliseconds() : 0; }
 

@@ -73,6 +73,27 @@ TEST_F(TrackCollidersTest, AStingTowersOverTheTargetsAndKeepsToItsLane) {
   EXPECT_GE(sting.min.y, track::kRoadY - track::kObjectY - 0.05f) << "the ring lies on the road";
 }
 
+// Far down the track a target shows a lighter model in its place: it must stand where the near one does and be as
+// large, or it would jump as it comes near.
+TEST_F(TrackCollidersTest, FarModelsAreLighterAndCoverWhatTheNearOnesDo) {
+  const std::pair<const char*, Node> templates[] = {
+      {"cube", CubeTemplate()}, {"gem", JiucaiTemplate()}, {"sting", StingTemplate()}};
+  int withFar = 0;
+  for (const auto& [name, made] : templates) {
+    for (const Ref<MeshRenderer>& shown : made.Instantiate()->GetAllBelow<MeshRenderer>()) {
+      if (!shown->farMesh) continue;
+      ++withFar;
+      const Mesh &near = *shown->mesh, &far = *shown->farMesh;
+      const std::string part = std::string(name) + "/" + shown->object.name;
+      EXPECT_LE(far.indices.size() * 4, near.indices.size() * 3) << part;
+      const float tolerance = 0.1f * glm::length(near.bounds.Size());
+      EXPECT_LE(glm::distance(far.bounds.min, near.bounds.min), tolerance) << part;
+      EXPECT_LE(glm::distance(far.bounds.max, near.bounds.max), tolerance) << part;
+    }
+  }
+  EXPECT_EQ(withFar, 2) << "the cube and the gem";
+}
+
 TEST_F(TrackCollidersTest, PassingTheFinishCountsAsTouchingItOnce) {
   const Ref<Object> track = TrackTemplate().Instantiate();
   const Ref<Object> end = track->Find("endentity");

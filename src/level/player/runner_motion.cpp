@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/util/ui_tool.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -37,7 +38,7 @@ bool RunnerSteering::CheckTouch() {
 bool RunnerSteering::CheckBlock() const {
   const auto blocks = [](const Ref<Object>& pressed) {
     for (Ref<Object> at = pressed; at; at = at->Parent()) {
-      if (at->tag == track::kBlockUiTag) return true;
+      if (at->tag == UiTool::kRunTimeBlockUi) return true;
     }
     return false;
   };

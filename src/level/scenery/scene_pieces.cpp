@@ -50,6 +50,8 @@ constexpr int kGroundTiles = 12;
 constexpr float kGroundTile = 50;
 constexpr int kFogPieces = 4;
 constexpr float kFogSpacing = 150;
+// Past this the streaming lamps are a few pixels wide, and four sides look as round as six.
+constexpr float kLampFarFrom = 60;
 constexpr float kTrackEdgeX = track::kRoadWidth / 2 + 0.15f;
 
 AmbientMatUsing& Mats() { return *ResFinder::ambientMatUsing(); }
@@ -181,11 +183,11 @@ Node Motes(Color color, unsigned count = 60000) {
 // The stage far ahead: a ring, a bar and a triangle, with particles, the spectrum bars and the streaming lights.
 Node RhythmThing(float ringY, float barWidth) {
   const MaterialPtr& stageMat = Mat(kStageMat);
-  static const MeshPtr ring = Torus(26, 0.55f, 64, 6)
+  // It stays some 280 ahead of the runner, where its bands are a pixel or two across: flat ones look the same.
+  static const MeshPtr ring = FacingRing(26, 1.1f, 64)
                                   .Tint(kWhite)
                                   .Emission(1)
-                                  .Turn({90, 0, 0})
-                                  .Add(Torus(21, 0.25f, 64, 4).Tint(kWhite).Emission(0.7f).Turn({90, 0, 0}))
+                                  .Add(FacingRing(21, 0.5f, 64).Tint(kWhite).Emission(0.7f))
                                   .Build();
   std::vector<Vec3> corners;
   for (Vec2 corner : Polygon(3, 9)) corners.push_back({corner.x, corner.y, 0});
@@ -194,12 +196,15 @@ Node RhythmThing(float ringY, float barWidth) {
   const MeshPtr bar = Box({barWidth, 0.35f, 0.35f}).Tint(kWhite).Emission(1).Build();
   static const MeshPtr column =
       Box({2.6f, 80, 1.2f}).Gradient(kWhite.Scaled(0.55f), kWhite.Scaled(2.6f)).Move({0, 40, 0}).Build();
-  static const MeshPtr lamp = Cylinder(0.25f, 18, 6)
-                                  .Tint(Color::Hex(0x141033))
-                                  .Emission(0)
-                                  .Move({0, -9, 0})
-                                  .Add(Capsule(0.7f, 5, 6).Tint(kWhite).Emission(1).Move({0, 2.5f, 0}))
-                                  .Build();
+  const auto lamp = [](int sides) {
+    return Cylinder(0.25f, 18, sides)
+        .Tint(Color::Hex(0x141033))
+        .Emission(0)
+        .Move({0, -9, 0})
+        .Add(Capsule(0.7f, 5, sides).Tint(kWhite).Emission(1).Move({0, 2.5f, 0}))
+        .Build();
+  };
+  static const MeshPtr nearLamp = lamp(6), farLamp = lamp(4);
 
   const ParticleSettings sparks{.material = ParticleMaterial(ParticleShape::Sparkle),
                                 .rate = 26,
@@ -231,9 +236,13 @@ Node RhythmThing(float ringY, float barWidth) {
         bars.lRXDistanse = 22;
         bars.symmetry = true;
       });
-  Node lights = Node("LightMove").With<LightMove>([](LightMove& move) {
-    move.rightLightOri = MeshNode("Light", lamp, Mat(kLightRowMat));
-    move.leftLightOri = MeshNode("Light", lamp, Mat(kLightRowMat));
+  const Node light = MeshNode("Light", nearLamp, Mat(kLightRowMat)).With<MeshRenderer>([](MeshRenderer& renderer) {
+    renderer.farMesh = farLamp;
+    renderer.farFrom = kLampFarFrom;
+  });
+  Node lights = Node("LightMove").With<LightMove>([light](LightMove& move) {
+    move.rightLightOri = light;
+    move.leftLightOri = light;
     move.Speed = 6;
   });
   return Node("RhythmThing",

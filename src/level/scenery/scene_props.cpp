@@ -22,6 +22,11 @@ Vec3 InSky(float right, float up, float distance) {
   return Vec3(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)) * distance;
 }
 
+// A band around the y axis that faces down, as a lathe's flat profile does; turned up, it faces the track.
+MeshBuilder FlatBand(float radius, float width, int sides) {
+  return Lathe({{radius - width / 2, 0}, {radius + width / 2, 0}}, sides);
+}
+
 // A palm's frond: a blade that rises and droops along a curve, seen from above and below, with a lit rib.
 MeshBuilder Frond() {
   constexpr int kSamples = 9;
@@ -56,6 +61,10 @@ MeshBuilder Frond() {
 float Jitter(int i, int salt) {
   return std::fmod(std::abs(std::sin(i * 12.9898f + salt * 78.233f)) * 43758.5453f, 1.0f);
 }
+
+MeshBuilder FacingDisc(float radius, int sides) { return Lathe({{0, 0}, {radius, 0}}, sides).Turn({90, 0, 0}); }
+
+MeshBuilder FacingRing(float radius, float width, int sides) { return FlatBand(radius, width, sides).Turn({90, 0, 0}); }
 
 Node Skyline(const std::string& tag) {
   const auto tower = [](float height, float width) {
@@ -192,10 +201,9 @@ Node Pines(const std::string& tag) {
 }
 
 Node Moon() {
-  MeshBuilder moon = Cylinder(1, 0.02f, 48)
-                         .Turn({90, 0, 0})
-                         .Gradient(Color::Hex(0xFFFFFF).Scaled(1.6f), kMagenta.Scaled(1.3f), {0.6f, -1, 0});
-  moon.Add(Cylinder(0.86f, 0.02f, 48).Turn({90, 0, 0}).Tint(Color::Hex(0x1A1045)).Move({0.3f, 0.26f, -0.05f}));
+  MeshBuilder moon =
+      FacingDisc(1, 48).Gradient(Color::Hex(0xFFFFFF).Scaled(1.6f), kMagenta.Scaled(1.3f), {0.6f, -1, 0});
+  moon.Add(FacingDisc(0.86f, 48).Tint(Color::Hex(0x1A1045)).Move({0.3f, 0.26f, -0.05f}));
   for (int tick = 0; tick < 72; ++tick) {
     const float length = 0.08f + 0.1f * std::abs(std::sin(tick * 0.7f)) + (tick % 9 == 0 ? 0.12f : 0);
     // The moon hangs far off and always faces the track, so a tick is only its face.
@@ -209,21 +217,21 @@ Node Moon() {
 }
 
 Node Planet() {
-  static const MeshPtr planet =
-      Sphere(1, 40)
-          .Gradient(Color::Hex(0x1B2C8F), Color::Hex(0x6EE7FF).Scaled(1.3f), {0.3f, 1, -0.4f})
-          .Add(Torus(1.7f, 0.05f, 64, 4).Scale({1, 0.08f, 1}).Tint(kMagenta.Scaled(1.6f)).Turn({-12, 0, 18}))
-          .Add(Torus(1.95f, 0.025f, 64, 4).Scale({1, 0.08f, 1}).Tint(kCyan.Scaled(1.4f)).Turn({-12, 0, 18}))
-          .Build();
+  // About 120 pixels across: 32 sides keep its outline within a pixel of a circle, and its rings are flat bands, as
+  // thin tubes squashed flat were.
+  static const MeshPtr planet = Sphere(1, 32)
+                                    .Gradient(Color::Hex(0x1B2C8F), Color::Hex(0x6EE7FF).Scaled(1.3f), {0.3f, 1, -0.4f})
+                                    .Add(FlatBand(1.7f, 0.1f, 64).Tint(kMagenta.Scaled(1.6f)).Turn({-12, 0, 18}))
+                                    .Add(FlatBand(1.95f, 0.05f, 64).Tint(kCyan.Scaled(1.4f)).Turn({-12, 0, 18}))
+                                    .Build();
   return MeshNode("Planet", planet, Material::Unlit(kWhite)).At(InSky(-17, 33, 1500)).Scaled(115);
 }
 
 Node WhiteSun() {
-  static const MeshPtr sun = Cylinder(1, 0.02f, 64)
-                                 .Turn({90, 0, 0})
+  static const MeshPtr sun = FacingDisc(1, 64)
                                  .Tint(kWhite.Scaled(1.25f))
-                                 .Add(Torus(1.3f, 0.012f, 64, 4).Turn({90, 0, 0}).Tint(kWhite.Scaled(0.9f)))
-                                 .Add(Torus(1.55f, 0.006f, 64, 4).Turn({90, 0, 0}).Tint(kWhite.Scaled(0.6f)))
+                                 .Add(FacingRing(1.3f, 0.024f, 64).Tint(kWhite.Scaled(0.9f)))
+                                 .Add(FacingRing(1.55f, 0.012f, 64).Tint(kWhite.Scaled(0.6f)))
                                  .Build();
   return MeshNode("Sun", sun, Material::Unlit(kWhite)).At(InSky(0, 27, 1500)).Scaled(190);
 }
@@ -252,12 +260,10 @@ Node StripedSun() {
 }
 
 Node PaleMoon() {
-  static const MeshPtr moon =
-      Cylinder(1, 0.02f, 48)
-          .Turn({90, 0, 0})
-          .Gradient(Color::Hex(0xE8F6FF).Scaled(1.4f), Color::Hex(0x9CC9FF), {0.5f, -1, 0})
-          .Add(Torus(1.25f, 0.01f, 64, 4).Turn({90, 0, 0}).Tint(Color::Hex(0x9CC9FF).Scaled(0.8f)))
-          .Build();
+  static const MeshPtr moon = FacingDisc(1, 48)
+                                  .Gradient(Color::Hex(0xE8F6FF).Scaled(1.4f), Color::Hex(0x9CC9FF), {0.5f, -1, 0})
+                                  .Add(FacingRing(1.25f, 0.02f, 64).Tint(Color::Hex(0x9CC9FF).Scaled(0.8f)))
+                                  .Build();
   return MeshNode("Moon", moon, Material::Unlit(kWhite)).At(InSky(18, 36, 1500)).Scaled(120);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/mesh.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
 
@@ -14,6 +15,12 @@ inline constexpr float kGroundY = -1.2f;
 
 // A deterministic wobble in 0..1, so that rows don't look stamped.
 float Jitter(int i, int salt);
+
+// Flat shapes in the plane z = 0 that face -z, towards the track, for what is only ever seen from the front and so
+// far off that a rim or a tube's roundness would be less than a pixel: a disc, and a band `width` wide around
+// `radius`. Each is `sides` triangles (a band twice as many), where a cylinder or a torus is several times that.
+MeshBuilder FacingDisc(float radius, int sides);
+MeshBuilder FacingRing(float radius, float width, int sides);
 
 // Rows on both sides of the track, tagged `tag` so that the level's cues can find them.
 Node Skyline(const std::string& tag);

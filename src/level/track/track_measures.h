@@ -35,6 +35,5 @@ inline constexpr ColliderBox kEndBox{{0, 0, 5000.5f}, {20, 40, 10000}};
 // Tags of the scene's objects. Those of targets and stings are in `GameBeatLabel`.
 inline constexpr const char* kBackgroundTag = "Background";
 inline constexpr const char* kFollowerTag = "PlayerFollower";  // keeps level with the runner, on the middle lane
-inline constexpr const char* kBlockUiTag = "RunTimeBlockUi";   // a press on it doesn't start the run
 
 }  // namespace marvolune::track

@@ -27,6 +27,7 @@
 #include "level/scenery/fog.h"
 #include "level/scenery/saber_scene_view.h"
 #include "level/scenery/scene_pieces.h"
+#include "level/scenery/scene_props.h"
 #include "level/scenery/scenery_measures.h"
 #include "level/track/track_measures.h"
 #include "popups/framework/pop_signals.h"
@@ -124,6 +125,50 @@ class SceneryTest : public GameTest {
 
 std::string QualityName(RenderQuality quality) {
   return quality == RenderQuality::Low ? "low" : quality == RenderQuality::High ? "high" : "ultra";
+}
+
+// The far things built flat, the stage's rings and the discs in the sky, must face the track, or the camera would see
+// their backs and they would vanish; and they keep the size of the tubes and cylinders they stand for.
+TEST(FlatSceneryTest, DiscsAndRingsFaceTheTrackAtTheirSize) {
+  const auto facing = [](const MeshBuilder& shape) {
+    const Mesh mesh(shape.vertices, shape.indices);
+    float least = 1, most = -1;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      const Vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                 c = mesh.vertices[mesh.indices[i + 2]].position;
+      const float turn = glm::dot(glm::normalize(glm::cross(b - a, c - a)), -kForward);
+      least = std::min(least, turn);
+      most = std::max(most, turn);
+    }
+    return std::pair(least, most);
+  };
+  // A quad faces -forward, as the track sees them: their triangles must turn the same way.
+  const auto [quadTurn, quadTurnToo] = facing(shapes::Quad({1, 1}));
+  ASSERT_NEAR(std::abs(quadTurn), 1, 1e-4f);
+  ASSERT_EQ(quadTurn, quadTurnToo);
+  struct Case {
+    const char* name;
+    MeshBuilder shape;
+    size_t triangles;
+    float inner, outer;
+  };
+  const Case cases[] = {{"disc", scenery::FacingDisc(2, 48), 48, 0, 2},
+                        {"ring", scenery::FacingRing(26, 1.1f, 64), 128, 25.45f, 26.55f}};
+  for (const Case& shape : cases) {
+    EXPECT_EQ(shape.shape.indices.size(), shape.triangles * 3) << shape.name;
+    const auto [least, most] = facing(shape.shape);
+    EXPECT_NEAR(least, quadTurn, 1e-3f) << shape.name;
+    EXPECT_NEAR(most, quadTurn, 1e-3f) << shape.name;
+    float inner = 1e9f, outer = 0;
+    for (const MeshVertex& vertex : shape.shape.vertices) {
+      EXPECT_NEAR(vertex.position.z, 0, 1e-4f) << shape.name;
+      EXPECT_NEAR(glm::dot(vertex.normal, -kForward), 1, 1e-4f) << shape.name;
+      inner = std::min(inner, glm::length(vertex.position));
+      outer = std::max(outer, glm::length(vertex.position));
+    }
+    EXPECT_NEAR(inner, shape.inner, 1e-3f) << shape.name;
+    EXPECT_NEAR(outer, shape.outer, 1e-3f) << shape.name;
+  }
 }
 
 TEST_F(SceneryTest, EveryScenePieceShowsEachQualityWithinTheDrawCalls) {
