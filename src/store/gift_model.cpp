@@ -122,6 +122,7 @@ class GiftModel final : public IGiftModel, public Owner {
   const char* FaultOf(const GiftEntry& offer) const {
     const auto& weapons = storeModel->WeaponDic;
     const auto& products = ProductConfig::IAPProductsDict();
+    if (FullGiftDic.contains(offer.id)) return "its id is repeated";  // the first keeps it
     if (!weapons.contains(offer.weapon)) return "unknown weapon";
     if (IsHasWeapon2(offer) && !weapons.contains(offer.weapon2)) return "unknown second weapon";
     if (!offer.decoration.empty() && !assemblyModel->DecorationDic.contains(offer.decoration))
@@ -133,8 +134,7 @@ class GiftModel final : public IGiftModel, public Owner {
   }
 
   void Register(const GiftPtr& offer) {
-    if (!FullGiftDic.Add(offer->id, offer))
-      throw std::runtime_error(fmt::format("The gift offer {} is repeated", offer->id));
+    FullGiftDic.Add(offer->id, offer);
     LinkItems(offer);
     for (const int level : offer->level) LevelToGiftDic.Add(level, offer);
     RecordOf(*offer).isLimitedTime = true;

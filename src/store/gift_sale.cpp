@@ -144,11 +144,17 @@ void GiftSale::Open(std::function<void()> granted) {
 }
 
 bool GiftSale::Buy() {
+  if (!OnSale()) {
+    Log("The gift pack {} is no longer on sale", offer->id);
+    return false;
+  }
   _loading.Show(_timeOutSeconds);
   if (_checkout.Buy(ProductConfig::IdOf(offer->androidItemId))) return true;
   _loading.Hide();
   return false;
 }
+
+bool GiftSale::OnSale() const { return giftModel && giftModel->GiftDic.contains(offer->id); }
 
 // A failure of another screen's purchase of the pack also takes the panel away: this screen's purchase of it, if
 // any, can't go on either.

@@ -48,8 +48,11 @@ class GiftSale : public Owner {
   // has gone.
   void Open(std::function<void()> granted);
   void Close() { _checkout.Close(); }
-  // Covers the screen and starts the purchase. True if the store took it up; if not, the panel goes at once.
+  // Covers the screen and starts the purchase. True if the store took it up; if not, the panel goes at once. An offer
+  // no longer on sale (bought from another screen, or over) is refused, and nothing is charged.
   bool Buy();
+  // Whether the offer is still for sale to this player.
+  bool OnSale() const;
   // Whether a payment for the catalogue key `key` is for `offer`: a key the catalogue doesn't know ("") never is.
   static bool SellsKey(const GiftEntry& offer, const std::string& key);
   // Whether a product of the store's is this offer's.

@@ -1,4 +1,5 @@
 #include <concepts>
+#include <memory>
 #include <string>
 
 #include "data/config/prefabs_paths.h"
@@ -128,6 +129,30 @@ TEST_F(PopCommandTest, UncachedAndDestroyedPopupsAreMadeAnew) {
   Frames(2);
   EXPECT_EQ(canvas->object.ChildCount(), 0);
   EXPECT_EQ(open, 0);
+}
+
+TEST_F(PopCommandTest, APopupDestroyedInAnyWayIsForgottenWithItsRecord) {
+  // Each request for a path destroys another of its instances, not the first one again.
+  const auto first = Open("a"), second = Open("b");
+  first->Close();
+  second->Close();
+  Inject<DestoryPopSignal>()->Dispatch("Card");
+  Frames(1);
+  Inject<DestoryPopSignal>()->Dispatch("Card");
+  Frames(1);
+  EXPECT_TRUE(!first && !second);
+
+  // One that goes with its canvas, not through the cache, keeps nothing of its request alive.
+  constexpr PopPath<std::shared_ptr<int>> kHolding{"Card"};
+  auto record = std::make_shared<int>(7);
+  const std::weak_ptr<int> heldRecord = record;
+  Inject<PopSignal>()->Open(kHolding, canvas, std::move(record));
+  const auto holding = Shown();
+  holding->object.Destroy();
+  Frames(2);
+  EXPECT_FALSE(holding);
+  EXPECT_TRUE(heldRecord.expired());
+  EXPECT_EQ(Open("c")->story, "init c ");
 }
 
 TEST_F(PopCommandTest, ARequestWithoutACanvasFailsWithoutTroublingTheRequester) {

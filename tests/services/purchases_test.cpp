@@ -10,6 +10,7 @@
 #include "platform/storage/files.h"
 #include "services/local/billing_sheet.h"
 #include "services/purchases/iap_context.h"
+#include "services/purchases/no_ad_ladder.h"
 #include "services/purchases/order_book.h"
 #include "support/popup_test.h"
 
@@ -116,10 +117,29 @@ TEST_F(PurchasesTest, TheSandboxPricesEveryProductOfBothPlatforms) {
                                                        {"NO_AD_NO4_iOS", "$0.99"},
                                                        {"Prop_SC_40_FIRST_Android", "$6.99"},
                                                        {"SpaceRhythm_799_IOS", "$7.99"},
-                                                       {"NO_AD_Android", "$2.99"}};
+                                                       {"NO_AD_Android", "$1.99"}};
   for (const auto& [key, price] : cases) EXPECT_EQ(Get<IIAPModel>().GetProductPrice(key), price) << key;
   for (const auto& [key, product] : ProductConfig::IAPProductsDict()) {
     EXPECT_TRUE(Get<IIAPModel>().GetProductPrice(key).starts_with("$")) << key;
+  }
+}
+
+// The no-ads steps charge what their catalogue ids name, on both platforms, and a bundle with fewer coins never costs
+// as much as one with more: the older product, which names no price, sells between the 4,000-coin bundle and the last.
+TEST_F(PurchasesTest, TheSandboxPricesTheNoAdsOffersAsTheCatalogueNamesThem) {
+  Start();
+  const std::pair<const char*, const char*> ladder[] = {
+      {"NO_AD_NO1", "$9.99"}, {"NO_AD_NO2", "$5.99"}, {"NO_AD_NO3", "$2.99"}, {"NO_AD_NO4", "$0.99"}};
+  for (const auto& [step, price] : ladder) {
+    for (const char* platform : {"_iOS", "_Android"}) {
+      EXPECT_EQ(Get<IIAPModel>().GetProductPrice(std::string(step) + platform), price) << step << platform;
+    }
+  }
+  const auto dollars = [this](const char* key) { return std::stod(Get<IIAPModel>().GetProductPrice(key).substr(1)); };
+  for (size_t i = 1; i < NoAdLadder::kBundles.size(); ++i) {
+    const NoAdLadder::Bundle richer = NoAdLadder::kBundles[i - 1], poorer = NoAdLadder::kBundles[i];
+    ASSERT_GT(richer.coins, poorer.coins);
+    EXPECT_GT(dollars(richer.key), dollars(poorer.key)) << richer.key << " against " << poorer.key;
   }
 }
 

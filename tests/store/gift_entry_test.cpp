@@ -1,10 +1,12 @@
 #include "store/gifts/gift_entry.h"
 
+#include "app/clock/time_tool.h"
 #include "app/state/gift_model.h"
 #include "app/state/settings.h"
 #include "catalogue/preview/preview_signals.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
+#include "data/save/usr_data_model.h"
 #include "data/splash/mapping.h"
 #include "engine/locale/locale.h"
 #include "engine/render/camera.h"
@@ -56,6 +58,8 @@ struct GiftEntryTest : PopupTest {
     BootRoot();
     driver.emplace(*host);
     canvas = kit::Screen("Stage", {kit::Backdrop()}).With<GiftStageBootstrap>().Instantiate()->Get<Canvas>();
+    // The pack is on sale: a screen refuses to sell one that isn't.
+    Get<IGiftModel>().GiftDic[Pack()->id] = Pack();
   }
   void TearDown() override {
     AddGiftTemplates();
@@ -97,8 +101,8 @@ TEST_F(GiftEntryTest, ReviewModeShowsTheReviewPictureInPlaceOfTheItems) {
     const Ref<GiftEntryView> view = ShowCard(review);
     EXPECT_EQ(driver->IsVisible("GiftsPrefab5/forcheckImg"), review);
     EXPECT_EQ(driver->IsVisible("GiftsPrefab5/showWeapon"), !review);
-    view->UpdateWeaponImage2(nullptr);
-    view->UpdateDecorationImage(nullptr);
+    view->UpdatePreviewImage(GiftEntryView::Preview::Weapon2, nullptr);
+    view->UpdatePreviewImage(GiftEntryView::Preview::Decoration, nullptr);
     EXPECT_EQ(driver->IsVisible("GiftsPrefab5/showWeapon2"), !review);
     EXPECT_EQ(driver->IsVisible("GiftsPrefab5/showDecoration"), !review);
     if (review) Picture("gift-card-review");
@@ -255,6 +259,89 @@ TEST_F(GiftEntryTest, TheLoadingPanelCoversAPendingPurchaseUntilItsAnswerOrItsTi
     }
     RunFor(0.2);
   }
+}
+
+// A screen left standing after its offer left the sale (bought on another screen, or over) sells it no more: no sheet
+// comes and nothing is charged; the card shows the pack owned, or goes, and the popup closes.
+TEST_F(GiftEntryTest, AnOfferNoLongerOnSaleIsNotSoldAgain) {
+  ASSERT_TRUE(RunUntil([] { return Get<IIAPModel>().IsIAPReady; }));
+  IGiftModel& gifts = Get<IGiftModel>();
+  auto& records = Get<IUsrDataModel>().UsrGiftPurchasedDict;
+  struct Case {
+    bool card, onSale, bought;
+  };
+  for (const Case c : {Case{true, true, false}, Case{true, false, true}, Case{true, false, false},
+                       Case{false, true, false}, Case{false, false, true}}) {
+    SCOPED_TRACE(fmt::format("{}, {}", c.card ? "card" : "popup", c.onSale ? "on sale" : c.bought ? "bought" : "over"));
+    const std::string screen = c.card ? "GiftsPrefab5" : "Halloween_GiftPop";
+    if (c.card) {
+      ShowCard(false);
+    } else {
+      OpenPop(Theme::Halloween, false);
+      RunFor(kEaseInSeconds);
+    }
+    if (!c.onSale) gifts.GiftDic.erase(5);
+    records[5].isPuchased = c.bought;
+    driver->Tap(screen + "/BuyBtn");
+    RunFor(1);
+    EXPECT_EQ(driver->IsVisible("SandboxBilling"), c.onSale);
+    if (c.onSale) {
+      driver->Tap("SandboxBilling/CancelBtn");
+      RunFor(1);
+    }
+    EXPECT_EQ(driver->IsVisible(screen), c.onSale || (c.card && c.bought));
+    EXPECT_EQ(driver->IsVisible(screen + "/PurchasedBtn"), c.card && c.bought);
+    if (driver->IsVisible(screen)) {
+      if (c.card) canvas->object.GetBelow<GiftEntryView>()->object.Destroy();
+      if (!c.card) driver->Tap(screen + "/CloseBtn");
+    }
+    RunFor(0.2);
+    records[5].isPuchased = false;
+    gifts.GiftDic[5] = Pack();
+  }
+}
+
+// The popup reads its offer's end from the player's record. A save from elsewhere may hold none: the offer is then
+// not limited in time, and shows no clock. One already over closes the popup as it opens, with nothing made or
+// played on the way.
+TEST_F(GiftEntryTest, ThePopupReadsItsOffersEndFromItsRecordAndClosesAtOnceOnOneOver) {
+  MapConfiguration();  // the items' catalogues, for the previews
+  const auto popupCameras = [] {
+    return std::ranges::count_if(Engine::Get<RenderScene>().cameras,
+                                 [](Camera* camera) { return camera->object.name.starts_with("Gift"); });
+  };
+  Heard<> paused(Stage().Get<ChristmasAudioPauseSignal>());
+  auto& records = Get<IUsrDataModel>().UsrGiftPurchasedDict;
+  struct Case {
+    const char* name;
+    std::optional<double> secondsLeft;  // none: no record at all
+    bool limited;
+  };
+  for (const Case c : {Case{"no record", std::nullopt, false}, Case{"not limited", 60, false},
+                       Case{"an hour left", 3600, true}, Case{"over", -60, true}}) {
+    SCOPED_TRACE(c.name);
+    records.erase(5);
+    if (c.secondsLeft) {
+      records[5] = GiftData{.isLimitedTime = c.limited, .endTime = TimeTool::CurTime().AddSeconds(*c.secondsLeft)};
+    }
+    const int pausedBefore = paused.Count();
+    const bool over = c.limited && *c.secondsLeft < 0;
+    OpenPop(Theme::Halloween, false);
+    long most = 0;
+    for (int step = 0; step < 10; ++step) {
+      RunFor(kEaseInSeconds / 5);
+      most = std::max(most, static_cast<long>(popupCameras()));
+    }
+    EXPECT_EQ(driver->IsVisible("Halloween_GiftPop"), !over);
+    EXPECT_EQ(most > 0, !over) << "the previews' cameras";
+    EXPECT_EQ(paused.Count() - pausedBefore, over ? 0 : 1) << "a song of the pack plays";
+    if (over) continue;
+    EXPECT_EQ(driver->IsVisible("Halloween_GiftPop/Clock"), c.limited);
+    driver->Tap("Halloween_GiftPop/CloseBtn");
+    RunFor(0.2);
+    ASSERT_FALSE(driver->IsVisible("Halloween_GiftPop"));
+  }
+  records.erase(5);
 }
 
 // After a purchase the marks tick off 0.4, 0.7 and 1.0 s after the opening and the button comes at 1.3 s; a pack that

@@ -216,10 +216,16 @@ TEST_F(GiftTest, FaultyOffersAreDropped) {
   Offer(-9, 9).level = {kSong, kSong, kSong, kSong};
   Offer(-9, 9).discount = 100;  // no old price to show
   Offer(-9, 9);
+  // A downloaded file may repeat an id: the first offer of it stands.
+  GiftEntry& repeat = Offer(-9, 9);
+  repeat.id = 10;
+  repeat.weapon = "b";
   Gifts().Init();
   EXPECT_THAT(OnSale(), ElementsAre(10));
   EXPECT_EQ(Gifts().FullGiftDic.size(), 1);
+  EXPECT_EQ(Gifts().FullGiftDic.at(10)->weapon, "a");
   EXPECT_TRUE(log.Contains("offer 3 is dropped: unknown decoration"));
+  EXPECT_TRUE(log.Contains("offer 10 is dropped: its id is repeated"));
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(NoAdPopTest, TheBundlesNameTheirCoinsAndPrices) {
   OpenOffer();
   EXPECT_FALSE(driver->IsVisible("NoAdPop/PurchaseBtn"));
   EXPECT_EQ(driver->TextOf("PurchaseBtn (1)/NewPrice"), "+8000 coins + no ads · $9.99");
-  EXPECT_EQ(driver->TextOf("PurchaseBtn (4)/NewPrice"), "+2000 coins + no ads · $2.99");
+  EXPECT_EQ(driver->TextOf("PurchaseBtn (4)/NewPrice"), "+2000 coins + no ads · $1.99");
   EXPECT_EQ(driver->TextOf("PurchaseBtn (5)/NewPrice"), "No ads only · $0.99");
   EXPECT_EQ(Usr().CurrentNoADPriceIndex, 0) << "the bundles have no ladder";
 }
@@ -163,6 +163,47 @@ TEST_F(NoAdPopTest, TheVipOfferWithSongsShowsTheirCoversInPlaceOfItsTitle) {
   RunFor(0.1);
   EXPECT_FALSE(Object::FindInScene("VipPop"));
   EXPECT_EQ(closed.Count(), 1);
+}
+
+// The offer fades in as it comes; closed on the way in, it fades out from where it stood.
+TEST_F(NoAdPopTest, TheVipOfferFadesInAndAnEarlyCloseFadesItOutFromWhereItStood) {
+  // Without a group of its own, the offer shows whole.
+  const auto alpha = [] {
+    const Ref<Object> pop = Object::FindInScene("VipPop");
+    return pop && pop->Get<CanvasGroup>() ? pop->Get<CanvasGroup>()->alpha : 1.0f;
+  };
+  const auto show = [this] {
+    Get<PopSignal>().Open(PrefabsPaths::VipPop, canvas, VipExtraDataModel{}, PopCaching::DontCache);
+    return RunUntil([] {
+      const Ref<Object> pop = Object::FindInScene("VipPop");
+      return pop && pop->Get<VipPopView>() && pop->Get<VipPopView>()->hasInit;
+    });
+  };
+  ASSERT_TRUE(show());
+  EXPECT_LT(alpha(), 0.2f) << "it starts from nothing";
+  RunFor(VipPopView::kFadeInSeconds / 2);
+  EXPECT_GT(alpha(), 0.05f);
+  EXPECT_LT(alpha(), 0.95f);
+  RunFor(VipPopView::kFadeInSeconds);
+  EXPECT_FLOAT_EQ(alpha(), 1.0f);
+  driver->Tap("VipPop/CloseBtn");
+  RunFor(VipPopView::kFadeOutSeconds + 0.1);
+  ASSERT_FALSE(Object::FindInScene("VipPop"));
+
+  ASSERT_TRUE(show());
+  RunFor(VipPopView::kFadeInSeconds / 4);
+  const float stood = alpha();
+  ASSERT_LT(stood, 0.95f);
+  Object::FindInScene("VipPop")->Get<VipPopView>()->Close();
+  float last = stood;
+  for (int frame = 0; frame < 10; ++frame) {
+    RunFor(VipPopView::kFadeOutSeconds / 10);
+    if (!Object::FindInScene("VipPop")) break;
+    EXPECT_LE(alpha(), last + 1e-4f) << "frame " << frame << ": the fade in still pulls it up";
+    last = alpha();
+  }
+  RunFor(0.1);
+  EXPECT_FALSE(Object::FindInScene("VipPop"));
 }
 
 // The welcome is kept and shown again: each showing starts dark, and its dismissal lets the offer's opener go on.

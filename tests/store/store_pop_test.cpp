@@ -1,6 +1,8 @@
 #include "store/shop/store_pop.h"
 
 #include "app/state/bp_model.h"
+#include "app/state/gift_model.h"
+#include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "data/splash/mapping.h"
 #include "engine/locale/locale.h"
@@ -12,6 +14,7 @@
 #include "services/purchases/iap_model.h"
 #include "services/purchases/product_config.h"
 #include "store/bindings.h"
+#include "store/gifts/bindings.h"
 #include "store/shop/store_season_cell.h"
 #include "support/popup_test.h"
 
@@ -19,7 +22,10 @@ namespace marvolune {
 namespace {
 
 class StoreStage : public Context {
-  void MapBindings() override { BindStorePops(*this); }
+  void MapBindings() override {
+    BindStorePops(*this);
+    BindGiftScreens(*this);
+  }
 };
 
 class StoreStageBootstrap : public ContextView {
@@ -81,6 +87,66 @@ TEST_F(StorePopTest, TheSeasonCellStandsThirdAndTakesItsRoomOnlyWhileTheSeasonRu
   bp.CurSeason = running;
   Refresh();
   EXPECT_NEAR(store->ScrollViewHeight(), withCell, 0.5);
+}
+
+// Two Halloween packs, the holiday sale off: their section holds a card, a space and a card, 250 + 12 + 250 high, under
+// its title. The general packs' heading shows its featured art, and during the holiday sale, which brings every pack
+// to the general section, its holiday art, as the no-ads row does.
+TEST_F(StorePopTest, TwoHalloweenPacksMakeASectionOf512AndTheHolidaySaleHasItsOwnArt) {
+  IGiftModel& gifts = Get<IGiftModel>();
+  const GiftPtr weapon = gifts.FullGiftDic.Get(1), halloween = gifts.FullGiftDic.Get(4),
+                halloween2 = gifts.FullGiftDic.Get(5);
+  ASSERT_TRUE(weapon && halloween && halloween2);
+  ASSERT_EQ(halloween->theme, Theme::Halloween);
+  ASSERT_EQ(halloween2->theme, Theme::Halloween2);
+  gifts.Gifts = {weapon, halloween, halloween2};
+  Open(PrefabsPaths::StorePop, OpenStoreExtraDataModel(OpenStoreFor::none));
+  const Ref<StorePopView> store = Store();
+  ASSERT_TRUE(store);
+  const Ref<Object> section = store->object.FindBelow("HalloweenGiftsContents");
+  ASSERT_TRUE(section);
+  EXPECT_TRUE(section->ActiveSelf());
+  EXPECT_TRUE(store->object.FindBelow("HalloweenGiftsContentsTitle")->ActiveSelf());
+  EXPECT_EQ(section->Rectangle().SizeDelta().y, 512);
+  std::vector<std::string> parts;
+  for (const Ref<Object>& child : section->Children()) parts.push_back(child->name);
+  EXPECT_EQ(parts, (std::vector<std::string>{"GiftsPrefab4", "spance", "GiftsPrefab5"}));
+  const Ref<Object> featured = store->object.FindBelow("FeaturedPrefab");
+  ASSERT_TRUE(featured);
+  EXPECT_TRUE(featured->ActiveSelf());
+  EXPECT_TRUE(featured->FindBelow("FeaturedImg")->ActiveSelf());
+  EXPECT_FALSE(featured->FindBelow("ChristmasImg")->ActiveSelf());
+  store->object.GetBelow<ScrollView>("MainScrollView")->Centre(section->Rectangle());
+  RunFor(1.2);
+  Picture("store-two-halloween-packs");
+
+  // The sale is read as the game starts: here the cards are placed again.
+  Get<IConfigModel>().ChristmasSale = true;
+  gifts.Gifts.clear();
+  Refresh();
+  gifts.Gifts = {weapon, halloween, halloween2};
+  Refresh();
+  EXPECT_TRUE(featured->FindBelow("ChristmasImg")->ActiveSelf());
+  EXPECT_FALSE(featured->FindBelow("FeaturedImg")->ActiveSelf());
+  EXPECT_TRUE(store->object.FindBelow("NoAd")->FindBelow("ChristmasImg")->ActiveSelf());
+  store->object.GetBelow<ScrollView>("MainScrollView")->Centre(featured->Rectangle());
+  RunFor(1.2);
+  Picture("store-holiday-sale");
+  Get<IConfigModel>().ChristmasSale = false;
+}
+
+// Closed, the store leaves no toast of a sting prop it couldn't sell to show when it opens again.
+TEST_F(StorePopTest, ClosingHidesTheToast) {
+  // Kept when closed, as a parked popup is.
+  Open(PrefabsPaths::StorePop, OpenStoreExtraDataModel(OpenStoreFor::none), PopCaching::Cache);
+  const Ref<StorePopView> store = Store();
+  ASSERT_TRUE(store);
+  const Ref<Object> toast = store->object.FindBelow("NotEnoughCoinToast");
+  toast->SetActive(true);
+  store->Close();
+  RunFor(0.5);
+  ASSERT_TRUE(toast);
+  EXPECT_FALSE(toast->ActiveSelf());
 }
 
 }  // namespace

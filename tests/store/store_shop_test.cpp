@@ -112,10 +112,22 @@ TEST_F(FreeRewardsTest, DiamondAdsPayMoreForTheDaysFirst) {
   EXPECT_EQ(save.DailyStoreAdsDiamondTimes, 2);
 }
 
-TEST(SectionJumpTest, StopsAtTheEndOfTheScrollRange) {
-  EXPECT_EQ(SectionJump::Target(300, 1000), 300);
-  EXPECT_EQ(SectionJump::Target(1800, 1000), 1000);
-  EXPECT_EQ(SectionJump::Target(400, 0), 0);
+// Steps of 100 until the title reaches the viewport's top, from below or from above, the last one as short as it takes;
+// none for a title at the top, nor past either end of the scroll range.
+TEST(SectionJumpTest, StepsToTheTitleAndStopsAtTheEndsOfTheRange) {
+  struct Case {
+    float position, below, range;
+    std::optional<float> next;
+  };
+  const std::vector<Case> cases = {
+      {0, 430, 2000, 100},   {300, 30, 2000, 330},          {300, 0, 2000, std::nullopt},    {600, -250, 2000, 500},
+      {600, -30, 2000, 570}, {950, 400, 1000, 1000},        {1000, 400, 1000, std::nullopt}, {0, 400, 0, std::nullopt},
+      {50, -400, 2000, 0},   {0, -400, 2000, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SectionJump::Step(c.position, c.below, c.range), c.next)
+        << c.position << " " << c.below << " " << c.range;
+  }
   EXPECT_STREQ(SectionJump::TitleOf(OpenStoreFor::diamond), "DiamondsPrefab");
   EXPECT_EQ(SectionJump::TitleOf(OpenStoreFor::none), nullptr);
 }

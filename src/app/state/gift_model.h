@@ -34,7 +34,8 @@ class IGiftModel {
  public:
   virtual ~IGiftModel() = default;
 
-  // Reads the configuration, once the weapons and decorations are known. Throws for a repeated id.
+  // Reads the configuration, once the weapons and decorations are known. A faulty offer, or a later one of a repeated
+  // id, is dropped with a line in the log.
   virtual void Init() = 0;
 
   // None if no offer is sold as this product.

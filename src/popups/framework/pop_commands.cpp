@@ -7,6 +7,16 @@
 
 namespace marvolune {
 
+void PopCacheModel::Prune() {
+  for (auto entry = PopCacheDictionary.begin(); entry != PopCacheDictionary.end();) {
+    std::erase_if(entry->second, [](const std::weak_ptr<PopCache>& cache) {
+      const std::shared_ptr<PopCache> alive = cache.lock();
+      return !alive || !alive->PopObject;
+    });
+    entry = entry->second.empty() ? PopCacheDictionary.erase(entry) : std::next(entry);
+  }
+}
+
 Routine PopCommand::Serve(PopModel request) {
   if (!request.canvas) throw std::invalid_argument("Canvas can not be null!");
   Ref<Object> popup = TakeParked(request);
@@ -25,7 +35,11 @@ Routine PopCommand::Serve(PopModel request) {
 }
 
 Ref<Object> PopCommand::TakeParked(const PopModel& request) {
-  for (const auto& cache : cacheModel->PopCacheDictionary[request.Name]) {
+  cacheModel->Prune();
+  const auto found = cacheModel->PopCacheDictionary.find(request.Name);
+  if (found == cacheModel->PopCacheDictionary.end()) return nullptr;
+  for (const std::weak_ptr<PopCache>& entry : found->second) {
+    const std::shared_ptr<PopCache> cache = entry.lock();
     if (std::exchange(cache->Usable, false)) return cache->PopObject;
   }
   return nullptr;
@@ -47,13 +61,15 @@ void DestoryPopCommand::Execute(const std::string& path) {
     cache.Usable = false;  // it exists until the end of the frame, and must not be handed out meanwhile
   };
 
+  cacheModel->Prune();
   auto& dictionary = cacheModel->PopCacheDictionary;
   if (path == DestoryPopSignal::kAll) {
     for (const auto& [name, caches] : std::exchange(dictionary, {})) {
-      for (const auto& cache : caches) destroy(*cache);
+      for (const auto& cache : caches) destroy(*cache.lock());
     }
-  } else if (const auto found = dictionary.find(path); found != dictionary.end() && !found->second.empty()) {
-    destroy(*found->second.front());
+  } else if (const auto found = dictionary.find(path); found != dictionary.end()) {
+    destroy(*found->second.front().lock());
+    found->second.erase(found->second.begin());
   }
 }
 

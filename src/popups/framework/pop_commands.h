@@ -9,9 +9,13 @@
 
 namespace marvolune {
 
-// The instances that are kept for reuse, by template path and oldest first.
+// The instances that are kept for reuse, by template path and oldest first. Each popup's view owns its own entry, so
+// that one destroyed in any way (with its canvas, say) holds nothing here: not even the record it was opened with.
 struct PopCacheModel {
-  std::map<std::string, std::vector<std::shared_ptr<PopCache>>> PopCacheDictionary;
+  std::map<std::string, std::vector<std::weak_ptr<PopCache>>> PopCacheDictionary;
+
+  // Forgets the instances that have gone.
+  void Prune();
 };
 
 // Serves one request at once, whatever else is open, and sees its popup off again.

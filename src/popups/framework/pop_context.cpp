@@ -1,5 +1,6 @@
 #include "popups/framework/pop_context.h"
 
+#include "app/signals/app_signals.h"
 #include "engine/scene/resources.h"
 #include "popups/framework/pop_commands.h"
 #include "popups/framework/pop_signals.h"
@@ -21,7 +22,8 @@ class PopContext : public Context {
                       StorePopOpenSignal, StorePopCloseSignal, SongBoxPopCloseSignal, SongBoxPopOpenSignal,
                       EquipPopCloseSignal, EquipPopShowSignal, DismissDailySongsPopSignal, AudioPopOpenSignal,
                       AudioPopCloseSignal, RedeemRewardSignal, PlayEquipAnimSignal, CloseStorePopSignal,
-                      UpdateRenderQualitySignal, MenuStorePageSignal, ShowStorePageSignal, NoAdHintSignal>();
+                      UpdateRenderQualitySignal, MenuStorePageSignal, ShowStorePageSignal, NoAdHintSignal,
+                      ShowMemeSignal>();
     BindCommandOnce<PopStartSignal, PopStartCommand>();
     BindCommand<PopSignal, PopCommand>();
     BindCommand<DestoryPopSignal, DestoryPopCommand>();

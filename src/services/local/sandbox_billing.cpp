@@ -61,11 +61,13 @@ std::pair<std::string, std::optional<int>> Counted(const std::string& piece) {
 }
 
 // In US cents. Coins and diamonds are sold by amount; every other product carries its price at the end of its id.
+// The older no-ads product names none: it sells as the no-ads bundle of 2,000 coins, between the bundle of 4,000 coins
+// at 2.99 and the one of no coins at 0.99, so it takes the price between them.
 int PriceInCents(const std::string& productId) {
   static const std::map<std::string, std::map<int, int>> kByAmount{
       {"coins", {{2000, 99}, {5000, 199}, {10000, 399}, {25000, 799}, {60000, 1599}, {200000, 3999}}},
       {"diamond", {{50, 99}, {300, 499}, {700, 999}, {1500, 1999}, {3800, 4999}, {7800, 9999}}}};
-  constexpr int kNoAdsCents = 299, kVipCents = 799, kUnknownCents = 99;
+  constexpr int kNoAdsCents = 199, kVipCents = 799, kUnknownCents = 99;
   const std::vector<std::string> item = ItemOf(productId);
   if (productId == "VIP_Access_1") return kVipCents;
   if (item.size() == 1 && item[0] == "noads") return kNoAdsCents;

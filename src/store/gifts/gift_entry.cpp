@@ -9,6 +9,7 @@
 #include "app/state/gift_model.h"
 #include "app/state/run_model.h"
 #include "data/config/config_model.h"
+#include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
@@ -108,26 +109,15 @@ void GiftEntryView::ShowReviewPicture(bool review) {
   }
 }
 
-Ref<Object> GiftEntryView::UpdateWeaponImage(TexturePtr texture) {
-  _weapon->SetTexture(std::move(texture));
-  _weapon->color = kWhite;
-  return _weapon->object;
-}
-
-Ref<Object> GiftEntryView::UpdateWeaponImage2(TexturePtr texture) {
-  if (!_weapon2) return nullptr;
-  _weapon2->object.SetActive(!_review);
-  _weapon2->SetTexture(std::move(texture));
-  _weapon2->color = kWhite;
-  return _weapon2->object;
-}
-
-Ref<Object> GiftEntryView::UpdateDecorationImage(TexturePtr texture) {
-  if (!_decoration) return nullptr;
-  _decoration->object.SetActive(!_review);
-  _decoration->SetTexture(std::move(texture));
-  _decoration->color = kWhite;
-  return _decoration->object;
+// The second weapon and the decoration show once their pictures come, and only for an offer that has them; none of
+// the items in review, where the review picture stands in for them.
+Ref<Object> GiftEntryView::UpdatePreviewImage(Preview item, TexturePtr texture) {
+  const Ref<Image>& picture = item == Preview::Weapon ? _weapon : item == Preview::Weapon2 ? _weapon2 : _decoration;
+  if (!picture) return nullptr;
+  picture->object.SetActive(!_review);
+  picture->SetTexture(std::move(texture));
+  picture->color = kWhite;
+  return picture->object;
 }
 
 void GiftEntryView::ShowPurchasedBtn() {
@@ -148,6 +138,7 @@ void GiftEntryMediator::OnRegister() {
   view->Init();
   Listen(view->setUpSignal, &GiftEntryMediator::SetUp);
   Listen(view->buyGiftsSignal, &GiftEntryMediator::Buy);
+  if (giftGone) Listen(*giftGone, &GiftEntryMediator::OffSale);
 }
 
 void GiftEntryMediator::SetUp() {
@@ -191,14 +182,17 @@ void GiftEntryMediator::LoadWeaponAndCD() {
   // The previews draw only while the card's pictures are on show: not on a hidden store page, nor in review.
   if (const Ref<LoadMono> previews = LoadMono::Instance()) {
     if (const WeaponPtr weapon = storeModel->WeaponDic.Get(offer.weapon)) {
-      previews->DrawFor(weapon->id, view->UpdateWeaponImage(previews->GetForPicture(*weapon)->Item3()));
+      previews->DrawFor(weapon->id, view->UpdatePreviewImage(GiftEntryView::Preview::Weapon,
+                                                             previews->GetForPicture(*weapon)->Item3()));
     }
     if (const WeaponPtr weapon2 = offer.weapon2.empty() ? nullptr : storeModel->WeaponDic.Get(offer.weapon2)) {
-      previews->DrawFor(weapon2->id, view->UpdateWeaponImage2(previews->GetForPicture(*weapon2)->Item3()));
+      previews->DrawFor(weapon2->id, view->UpdatePreviewImage(GiftEntryView::Preview::Weapon2,
+                                                              previews->GetForPicture(*weapon2)->Item3()));
     }
     if (const DecorationPtr decoration =
             offer.decoration.empty() ? nullptr : assemblyModel->DecorationDic.Get(offer.decoration)) {
-      previews->DrawFor(decoration->id, view->UpdateDecorationImage(previews->GetForPicture(*decoration)->Item3()));
+      previews->DrawFor(decoration->id, view->UpdatePreviewImage(GiftEntryView::Preview::Decoration,
+                                                                 previews->GetForPicture(*decoration)->Item3()));
     }
   }
   for (const int level : offer.level) {
@@ -209,8 +203,20 @@ void GiftEntryMediator::LoadWeaponAndCD() {
   }
 }
 
+// A card left over from before its offer went refreshes rather than sell it again.
 void GiftEntryMediator::Buy() {
-  if (_sale) _sale->Buy();
+  if (_sale && !_sale->Buy() && !_sale->OnSale()) OffSale(_sale->offer);
+}
+
+// Its offer has left the sale: bought, here or on another screen (the store over the results page), or over. A bought
+// pack's card shows it owned; one whose offer ended goes.
+void GiftEntryMediator::OffSale(const GiftPtr& offer) {
+  if (!offer || !view->thisgift || offer->id != view->thisgift->id) return;
+  _clock.Stop();
+  _price.Stop();
+  const GiftData* record = usrDataModel ? usrDataModel->UsrGiftPurchasedDict.Find(offer->id) : nullptr;
+  if (record && record->isPuchased) return view->ShowPurchasedBtn();
+  view->Remove();
 }
 
 // The pack is granted and off sale: the card turns to its bought form and, in the menu, the popup plays its ticks.

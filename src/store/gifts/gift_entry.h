@@ -24,6 +24,8 @@ class IDataModel;
 class IGiftModel;
 class IRunModel;
 class IStoreModel;
+class IUsrDataModel;
+struct ReCheckGiftInStoreSignal;
 
 // A gift offer's card in place, in the store and on the results page: its title, songs, items, price and time left.
 // Its host makes it from the theme's template and hands it the offer; buying it grants the pack here.
@@ -46,10 +48,9 @@ class GiftEntryView : public View, public GiftCard {
   void SetTime(const std::string& text);
   void SetThumb(const SpritePtr& sprite, int level);
   void ShowCovers();
-  // Each gives the picture that now shows the texture, none where the card has no such picture.
-  Ref<Object> UpdateWeaponImage(TexturePtr texture);
-  Ref<Object> UpdateWeaponImage2(TexturePtr texture);
-  Ref<Object> UpdateDecorationImage(TexturePtr texture);
+  enum class Preview { Weapon, Weapon2, Decoration };
+  // Gives the picture that now shows the item's texture, none where the card has no such picture.
+  Ref<Object> UpdatePreviewImage(Preview item, TexturePtr texture);
   // In review mode the card shows its review picture, where there is one, in place of the items' pictures.
   void ShowReviewPicture(bool review);
   void ShowPurchasedBtn();
@@ -96,6 +97,7 @@ class GiftEntryMediator : public Mediator<GiftEntryView> {
   void LoadWeaponAndCD();
   void Buy();
   void Granted();
+  void OffSale(const GiftPtr& offer);
 
   std::unique_ptr<GiftSale> _sale;
   RoutineHandle _price, _clock;
@@ -106,6 +108,8 @@ class GiftEntryMediator : public Mediator<GiftEntryView> {
   Inject<IGiftModel> giftModel;
   Inject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<ReCheckGiftInStoreSignal> giftGone;
 };
 
 // The card of a theme's offer: in the store, or alone on the results page.

@@ -118,22 +118,20 @@ void GiftPopView::UpdateClockTime(int64_t seconds) {
   _clock->GetBelow<Text>("Text")->SetText(GiftSale::PopTime(seconds));
 }
 
-void GiftPopView::UpdateWeaponImage(TexturePtr texture) {
-  _showWeapon->SetTexture(std::move(texture));
-  _showWeapon->color = kWhite;
+namespace {
+
+// The second weapon and the decoration show once their pictures come; the main weapon's stays as the popup set it.
+void ShowPreview(Image& picture, TexturePtr texture, bool reveal) {
+  if (reveal) picture.object.SetActive(true);
+  picture.SetTexture(std::move(texture));
+  picture.color = kWhite;
 }
 
-void GiftPopView::UpdateWeaponImage2(TexturePtr texture) {
-  _showWeapon2->object.SetActive(true);
-  _showWeapon2->SetTexture(std::move(texture));
-  _showWeapon2->color = kWhite;
-}
+}  // namespace
 
-void GiftPopView::UpdateDecorationImage(TexturePtr texture) {
-  _showDecoration->object.SetActive(true);
-  _showDecoration->SetTexture(std::move(texture));
-  _showDecoration->color = kWhite;
-}
+void GiftPopView::UpdateWeaponImage(TexturePtr texture) { ShowPreview(*_showWeapon, std::move(texture), false); }
+void GiftPopView::UpdateWeaponImage2(TexturePtr texture) { ShowPreview(*_showWeapon2, std::move(texture), true); }
+void GiftPopView::UpdateDecorationImage(TexturePtr texture) { ShowPreview(*_showDecoration, std::move(texture), true); }
 
 bool GiftPopView::ChangeSoundButtonView() {
   if (!_music) return false;
@@ -353,7 +351,10 @@ void GiftPopMediator::SummerPlaySound(int index) {
 
 void GiftPopMediator::Spin() { view->SpinCDs(_rotateCD, kSpinDegreesPerSecond * kSpinStepSeconds); }
 
-void GiftPopMediator::BuyGift() { _sale->Buy(); }
+// An offer that left the sale while its popup stood open (bought on another screen) isn't sold again.
+void GiftPopMediator::BuyGift() {
+  if (!_sale->Buy() && !_sale->OnSale()) view->Close();
+}
 
 // The preview plays on through the ticks; closing stops it.
 void GiftPopMediator::Received() {

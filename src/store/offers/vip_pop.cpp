@@ -34,6 +34,9 @@ void VipPopView::Init() {
     localized->SetTerm(PlatformSetting::PlatForm == PlatForms::iOS ? "VipPop/VipPop_LongText"
                                                                    : "VipPop/VipPop_LongText_Android");
   }
+  // It comes in from nothing.
+  object.GetOrAdd<CanvasGroup>()->alpha = 0;
+  FadeIn();
   postShowPopSignal.Dispatch();
   HandOverExtraData();
   Anim();
@@ -50,8 +53,16 @@ void VipPopView::HandOverExtraData() {
   if (const VipExtraDataModel* offer = ExtraData(kPath)) extraDataSignal.Dispatch(*offer);
 }
 
+// Each showing fades in from where the offer stands; on its way out it stays fading out.
+void VipPopView::FadeIn() {
+  if (_closing) return;
+  _fade.Kill();
+  _fade = tween::To(*object.GetOrAdd<CanvasGroup>(), &CanvasGroup::alpha, 1.0f, kFadeInSeconds);
+}
+
 // On this platform the close button comes at once, and restoring is the store's own business.
 void VipPopView::Anim() {
+  FadeIn();
   _restoreBtn->SetActive(false);
   _closeBtn->SetActive(true);
 }
@@ -77,6 +88,7 @@ void VipPopView::Close() {
   _closing = true;
   const Ref<CanvasGroup> group = object.GetOrAdd<CanvasGroup>();
   group->blocksRaycasts = false;
+  _fade.Kill();
   const Ref<VipPopView> self(this);
   _fade = tween::Value(*group, group->alpha, 0.0f, kFadeOutSeconds, [group](float alpha) {
             group->alpha = alpha;

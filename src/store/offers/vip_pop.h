@@ -35,6 +35,7 @@ struct VipPopCloseSignal;
 class VipPopView : public PopView {
  public:
   static constexpr auto kPath = PrefabsPaths::VipPop;
+  static constexpr float kFadeInSeconds = 0.4f;
   static constexpr float kFadeOutSeconds = 0.4f;
 
   Signal<VipExtraDataModel> extraDataSignal;
@@ -61,6 +62,7 @@ class VipPopView : public PopView {
  private:
   void PostShow() override;
   void Anim();
+  void FadeIn();
   void HandOverExtraData();
 
   ON_CLICK("CloseBtn") void OnClose();

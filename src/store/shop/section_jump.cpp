@@ -1,7 +1,9 @@
 #include "store/shop/section_jump.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 
@@ -17,14 +19,22 @@ const char* TitleOf(OpenStoreFor section) {
   return nullptr;
 }
 
-void To(ScrollView& scroll, const RectTransform& title, float seconds) {
-  if (!scroll.content) return;
+std::optional<float> Step(float position, float below, float range) {
+  constexpr float kThere = 0.5f;  // units: nearer than that, the title stands at the top
+  const float to = std::clamp(position + std::clamp(below, -kStep, kStep), 0.0f, std::max(range, 0.0f));
+  if (std::abs(to - position) < kThere) return std::nullopt;
+  return to;
+}
+
+float Below(const ScrollView& scroll, const RectTransform& title) {
+  if (!scroll.content) return 0;
+  const Ref<Object> viewport = scroll.content->object.Parent();
+  const RectTransform* frame = viewport ? viewport->FindRectangle() : nullptr;
   const Rect content = scroll.content->WorldRect();
   const float localHeight = scroll.content->LocalRect().size.y;
-  if (content.size.y <= 0 || localHeight <= 0) return;
-  // From the content's top edge down to the title's, in the content's own units (y points up).
-  const float depth = (content.Max().y - title.WorldRect().Max().y) * localHeight / content.size.y;
-  scroll.ScrollTo(Target(depth, scroll.Range()), seconds);
+  if (!frame || content.size.y <= 0 || localHeight <= 0) return 0;
+  // World y points up.
+  return (frame->WorldRect().Max().y - title.WorldRect().Max().y) * localHeight / content.size.y;
 }
 
 }  // namespace marvolune::SectionJump

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <optional>
 
 #include "kit/prelude.h"
 #include "popups/framework/extra_data.h"
@@ -12,16 +12,22 @@ class ScrollView;
 
 namespace marvolune {
 
-// Brings a section's title to the top of the store's scroll view, or as near as the content's end allows.
+// Brings a section's title to the top of the store's scroll view in quick steps, or as near as the content's ends
+// allow. A title already scrolled past comes back down to the top too: a coin pill pressed on a store page scrolled
+// to its end lands on the coins.
 namespace SectionJump {
 
-inline constexpr float kSeconds = 0.3f;
+inline constexpr float kStep = 100;           // units of content a step scrolls
+inline constexpr double kStepSeconds = 0.01;  // between two steps
 
 // The title's name for a section; none for `none`.
 const char* TitleOf(OpenStoreFor section);
-// Where to scroll for a title that many units below the content's top, in a view that scrolls `range` units.
-inline float Target(float titleDepth, float range) { return std::clamp(titleDepth, 0.0f, std::max(range, 0.0f)); }
-void To(ScrollView& scroll, const RectTransform& title, float seconds = kSeconds);
+// Where the next step scrolls a view at `position` that scrolls `range` units, for a title `below` units under the
+// viewport's top edge (less than 0: above it); none once the jump has ended, the title at the top or the range at
+// its end. The last step is shorter, so that the title lands on the edge rather than past it.
+std::optional<float> Step(float position, float below, float range);
+// How far the title's top edge stands below the viewport's, in the content's units.
+float Below(const ScrollView& scroll, const RectTransform& title);
 
 }  // namespace SectionJump
 }  // namespace marvolune

@@ -107,6 +107,11 @@ void StorePopView::ShowNoAdRow(bool shown, bool purchased, bool christmasSale) {
   _noAd->FindBelow("Value")->SetActive(false);
 }
 
+void StorePopView::ShowFeatured(bool christmasSale) {
+  _featured->FindBelow("ChristmasImg")->SetActive(christmasSale);
+  _featured->FindBelow("FeaturedImg")->SetActive(!christmasSale);
+}
+
 void StorePopView::ShowVipRow(bool shown) { UiTool::ShowIf(_vip, shown); }
 
 void StorePopView::PlaceSeasonCell(int seasonId) {
@@ -180,6 +185,7 @@ void StorePopView::PostShow() {
 }
 
 void StorePopView::Close() {
+  _propAd->FindBelow("NotEnoughCoinToast")->SetActive(false);
   if (IsOnMenuTab()) {
     object.SetActive(false);
   } else {
@@ -314,10 +320,14 @@ void StorePopView::JumpTo(OpenStoreFor section) {
   Log("qwv store jumps to {}", title);
   const Ref<RectTransform> target = _scroll->content->object.GetBelow<RectTransform>(title);
   if (!target) return;
-  // After a frame, once the sections are laid out.
+  // From the next frame, once the sections are laid out.
   _jump.Stop();
-  _jump = CallAfter(0, [scroll = _scroll, target] {
-    if (scroll && target) SectionJump::To(*scroll, *target);
+  _jump = CallEvery(SectionJump::kStepSeconds, SectionJump::kStepSeconds, [this, target] {
+    const std::optional<float> next =
+        target ? SectionJump::Step(_scroll->Position(), SectionJump::Below(*_scroll, *target), _scroll->Range())
+               : std::nullopt;
+    if (!next) return _jump.Stop();
+    _scroll->SetPosition(*next);
   });
 }
 
@@ -337,7 +347,8 @@ void StorePopView::ResizeSection(GiftSections::Section section) {
   // An empty section takes no room, nor the gap after it, and its title goes with it.
   const bool shown = _giftSections.Count(section) > 0;
   holder->SetActive(shown);
-  if (const Ref<Object> title = holder->Parent()->Find(holder->name + "Title")) title->SetActive(shown);
+  const std::string title = section == GiftSections::General ? "FeaturedPrefab" : holder->name + "Title";
+  if (const Ref<Object> heading = holder->Parent()->Find(title)) heading->SetActive(shown);
   MarkLayoutDirty(*holder);
 }
 
@@ -539,6 +550,7 @@ void StorePopMediator::PurchaseBattlePass() {
 // The other offers' rows show once the game has their screens.
 void StorePopMediator::UpdateOfferRows() {
   view->ShowNoAdRow(PopupExists(PrefabsPaths::NoAdPop), dataModel->IsNoAllAD(), configModel->ChristmasSale);
+  view->ShowFeatured(configModel->ChristmasSale);
   const bool vipShown = (configModel->ForCheck() || configModel->IsShowVipBtn) && !PlatformSetting::IsHideAndriod();
   view->ShowVipRow(vipShown && PopupExists(PrefabsPaths::VipPop));
 }

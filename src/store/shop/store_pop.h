@@ -87,6 +87,8 @@ class StorePopView : public PopView {
   void JumpTo(OpenStoreFor section);
   // The rows that open the other offers: play without ads, with whether it is had, and VIP.
   void ShowNoAdRow(bool shown, bool purchased, bool christmasSale);
+  // The general gift packs' heading: its holiday art during the holiday sale, its featured art otherwise.
+  void ShowFeatured(bool christmasSale);
   void ShowVipRow(bool shown);
   // The season's pass: its cell, made once from the season's template, stands third in the content.
   void PlaceSeasonCell(int seasonId);
@@ -145,6 +147,7 @@ class StorePopView : public PopView {
   BIND_VIEW("BuyPropSuccess") Ref<Object> _propSuccess;
   BIND_VIEW("Lock") Ref<Object> _lock;
   BIND_VIEW("NoAd") Ref<Object> _noAd;
+  BIND_VIEW("FeaturedPrefab") Ref<Object> _featured;
   BIND_VIEW("VipPrefab") Ref<Object> _vip;
   BIND_VIEW("BuyNoAdSuccess") Ref<Object> _noAdSuccess;
   Ref<Object> _seasonCell;

@@ -177,8 +177,18 @@ Node NoAdSuccessPanel() {
       .Inactive();
 }
 
+// The heading of the general gift packs, which take every pack during the holiday sale: its own words then.
+Node FeaturedHeading() {
+  return Column("FeaturedPrefab",
+                {Section("FeaturedImg", Term("StorePop/GiftPacks")),
+                 Section("ChristmasImg", Term("GiftPop/HolidaySale")).Inactive()},
+                {.gap = 0})
+      .Inactive();
+}
+
 std::vector<Node> GiftShelves() {
   std::vector<Node> parts;
+  parts.push_back(FeaturedHeading());
   AddGiftSection(parts, "GiftsContents", std::nullopt);
   AddGiftSection(parts, "SummerGiftsContents", Term("StorePop/SummerPacks"));
   AddGiftSection(parts, "HalloweenGiftsContents", Term("StorePop/HalloweenPacks"));
