@@ -42,7 +42,10 @@ void BindEquipmentMenu(Context& context) {
   BindStores(context);
 }
 
+// The run has no page of run scenes: the next run's scene is chosen in the menu.
 void BindEquipmentRun(Context& context) {
+  context.BindMediator<EquipmentPopView, EquipmentPopMediator>();
+  context.BindMediator<ShopTabView, ShopTabMediator>();
   context.BindMediator<MemePopView, MemePopMediator>();
   BindStores(context);
 }

@@ -49,8 +49,10 @@ void InRunShops::InitPropsUi() {
   _screen.LoopMemeBreathEffect(!usr.PassedMemeGuide);
 }
 
+// The stores stand over the ready screen's layer, and its score goes with it: their coins take its corner.
 void InRunShops::MoveActiveGameUiLayer(bool active) {
   _screen.MoveActiveGameUiLayer(active);
+  _screen.UpdateScoreTextActive(active);
   showMeme->Dispatch(active, MemeType::START);
 }
 

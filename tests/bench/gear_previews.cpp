@@ -1,6 +1,6 @@
-// What the Gear page's shops cost while they are looked at: how many preview cameras draw into textures with a shop
-// open and once it is closed, and how long a frame of the weapon shop takes while the finger turns its preview,
-// beside a scrolling frame of the song list.
+// What the Gear page's shops and the ready screen's stores cost while they are looked at: how many preview cameras
+// draw into textures with a shop open and once it is closed, and how long a frame of the weapon shop takes while the
+// finger turns its preview, beside a scrolling frame of the song list.
 #include <fmt/format.h>
 
 #include "bench/bench.h"
@@ -23,7 +23,8 @@ constexpr const char* kTwoRunsDone =
 constexpr float kPreviewY = 300, kTurnFrom = 150, kTurnTo = 390;
 constexpr float kListX = 270, kListLow = 820, kListHigh = 360;
 constexpr int kDragFrames = 12, kRestFrames = 30, kGestures = 6, kTurns = 2;
-constexpr double kTurnBudget = 1.5;  // times the song list's frame
+constexpr float kWheelToTheEnd = 200;  // notches: far more than the store page's length
+constexpr double kTurnBudget = 1.5;    // times the song list's frame
 
 // The item previews' cameras that are switched on, and so draw into their textures.
 int DrawingPreviewCameras() {
@@ -31,6 +32,13 @@ int DrawingPreviewCameras() {
   for (const Camera* camera : engine::Engine::Get<engine::RenderScene>().cameras) {
     drawing += camera->object.Parent() == LoadMono::Instance()->cameraParent;
   }
+  return drawing;
+}
+
+// Every camera that draws into a texture: the shared previews' and those a popup makes of its own.
+int DrawingTextureCameras() {
+  int drawing = 0;
+  for (const Camera* camera : engine::Engine::Get<engine::RenderScene>().cameras) drawing += camera->target != nullptr;
   return drawing;
 }
 
@@ -90,29 +98,81 @@ MARVOLUNE_BENCH(GearPreviewCameras,
           ThisProcess("the driver's game in virtual time, drawing offscreen")};
 }
 
-MARVOLUNE_BENCH(StorePreviewCameras,
-                "preview cameras drawing on the song list, on the store page, and under a popup over the song list",
-                "0 on the song list, the store's cards on its page, 0 under a popup") {
+MARVOLUNE_BENCH(ReadyStorePreviewCameras,
+                "preview cameras drawing with the ready screen's weapon or head-decoration store open, and closed",
+                "1 open, 0 closed") {
   DrawHarness game({.size = {540, 960}});
-  game.OpenMenu(engine::Json::Parse(kTwoRunsDone));
-  game.Driver().Seconds(1);
-  game.TimeDraw();
-  const int songs = DrawingPreviewCameras();
-  game.Driver().Tap("StoreBtn");
-  game.Driver().WaitReady("CoinGridPanel/PackCell[0]/BuyBtn");
-  game.Driver().Seconds(1);
-  game.TimeDraw();
-  const int store = DrawingPreviewCameras();
-  game.Driver().Tap("SongsBtn");
-  game.Driver().WaitReady("SetBtn");
-  game.Driver().Tap("SetBtn");
-  game.Driver().WaitReady("SettingPop/CloseBtn");
-  game.Driver().Seconds(1);
-  game.TimeDraw();
-  const int popup = DrawingPreviewCameras();
-  return {fmt::format("{} on the song list, {} on the store page, {} under the settings over the song list", songs,
-                      store, popup),
-          songs == 0 && popup == 0, ThisProcess("the driver's game in virtual time, drawing offscreen")};
+  game.OpenMenu(engine::Json::Parse(
+      R"({"passBeginnerGuide": true, "passMusicStyleChoose": true, "gamesCount": 3, "lastPlayLevel": 3,
+          "passedPropGuide": true})"));
+  drive::Driver& driver = game.Driver();
+  driver.Tap("PlayBtn");
+  driver.WaitScene("GameScene");
+  // Each store as it opens, and the ready screen once it has closed.
+  const auto drawingWith = [&](const char* button, const char* store) {
+    driver.WaitReady(button, 30);
+    driver.Tap(button);
+    driver.WaitReady(fmt::format("{}/CloseBtnInGame", store), 5);
+    driver.Seconds(1);
+    game.TimeDraw();
+    const int open = DrawingPreviewCameras();
+    driver.Tap(fmt::format("{}/CloseBtnInGame", store));
+    driver.WaitGone(store, 2);
+    driver.Seconds(1);
+    game.TimeDraw();
+    return std::pair{open, DrawingPreviewCameras()};
+  };
+  const auto [weapons, afterWeapons] = drawingWith("WeaponStoreBtn", "WeaponStorePop");
+  const auto [decorations, afterDecorations] = drawingWith("HeadDecBtn", "DecorationPop");
+  return {fmt::format("{} with the weapons open, {} once closed; {} with the headwear open, {} once closed", weapons,
+                      afterWeapons, decorations, afterDecorations),
+          weapons == 1 && afterWeapons == 0 && decorations == 1 && afterDecorations == 0,
+          ThisProcess("the driver's game in virtual time, drawing offscreen")};
+}
+
+MARVOLUNE_BENCH(StorePreviewCameras,
+                "preview cameras drawing on the song list, on the store page at its top and at its end, under a popup "
+                "over the song list, and with the launch's gift popup open",
+                "0 on the song list, 0 at the store's top (no card in sight), at its end only the cards in sight, 0 "
+                "under a popup, the gift popup's own alone") {
+  int songs = 0, top = 0, end = 0, cards = 0, popup = 0;
+  {
+    DrawHarness game({.size = {540, 960}});
+    game.OpenMenu(engine::Json::Parse(kTwoRunsDone));
+    drive::Driver& driver = game.Driver();
+    driver.Seconds(1);
+    game.TimeDraw();
+    songs = DrawingPreviewCameras();
+    driver.Tap("StoreBtn");
+    driver.WaitReady("CoinGridPanel/PackCell[0]/BuyBtn");
+    driver.Seconds(1);
+    game.TimeDraw();
+    top = DrawingPreviewCameras();
+    driver.Wheel({kListX, kListHigh}, -kWheelToTheEnd);
+    driver.Seconds(3);
+    game.TimeDraw();
+    end = DrawingPreviewCameras();
+    cards = static_cast<int>(LoadMono::Instance()->GridTupleDic.size());
+    driver.Tap("SongsBtn");
+    driver.WaitReady("SetBtn");
+    driver.Tap("SetBtn");
+    driver.WaitReady("SettingPop/CloseBtn");
+    driver.Seconds(1);
+    game.TimeDraw();
+    popup = DrawingPreviewCameras();
+  }
+  // A player who hasn't seen the launch's gift offer yet: it stands over the song list.
+  DrawHarness offer({.size = {540, 960}});
+  offer.OpenMenu(engine::Json::Parse(R"({"showGiftPop": false, "passBeginnerGuide": true,
+                                         "passMusicStyleChoose": true, "gamesCount": 2})"),
+                 "Weapon_GiftPop/BuyBtn");
+  offer.TimeDraw();
+  const int gift = DrawingPreviewCameras(), giftOwn = DrawingTextureCameras() - gift;
+  return {fmt::format("{} on the song list; on the store page {} at its top, {} at its end, of {} previews made; {} "
+                      "under the settings over the song list; {} with the launch's gift popup open, beside its own {}",
+                      songs, top, end, cards, popup, gift, giftOwn),
+          songs == 0 && top == 0 && end > 0 && popup == 0 && gift == 0,
+          ThisProcess("the driver's game in virtual time, drawing offscreen")};
 }
 
 MARVOLUNE_BENCH(GearPreviewTurn,

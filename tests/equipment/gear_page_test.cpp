@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "app/clock/time_tool.h"
+#include "app/signals/app_signals.h"
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
 #include "app/state/session_model.h"
+#include "app/util/res_finder.h"
 #include "data/save/usr_data_model.h"
 #include "drive/driver.h"
 #include "drive/screen.h"
@@ -17,12 +21,14 @@
 #include "engine/ui/text.h"
 #include "equipment/gear/shop_tab.h"
 #include "equipment/preview/load_mono.h"
+#include "equipment/shop/shop_core.h"
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/shop_layout.h"
 #include "equipment/shop/unlock_panels.h"
 #include "store/assembly_model.h"
 #include "store/item_data.h"
 #include "store/store_model.h"
+#include "store/store_signals.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -35,6 +41,7 @@ class GearPageTest : public GameTest {
     StoreSave(R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true,
                   "gamesCount": 2})");
     Boot();
+    christmas.emplace(Get<WeaponChristmasViewSignal>());
     driver.emplace(*host);
     driver->WaitScene("MenuScene");
     while (driver->IsVisible("NoticePop")) {
@@ -69,6 +76,7 @@ class GearPageTest : public GameTest {
   }
 
   std::optional<drive::Driver> driver;
+  std::optional<Heard<>> christmas;
   bool early = false;
 };
 
@@ -94,13 +102,97 @@ TEST_F(GearPageTest, ALockedWeaponPreviewsDarkAndTurnsOnlyUnderAFingerThatBeganA
   const Quat rested = model->LocalRotation();
   driver->Drag({60, 650}, {60, 300}, 0.5);
   EXPECT_EQ(model->LocalRotation(), rested);
+  // It turns in place, about the middle of its blade: the grip it hangs from swings round.
+  const Vec3 middle = PreviewCentre(*model), grip = model->Position();
+  ASSERT_GT(glm::distance(middle, grip), 0.05f);
   driver->Drag({150, 300}, {390, 300}, 0.5);
   EXPECT_NE(model->LocalRotation(), rested);
+  EXPECT_LT(glm::distance(PreviewCentre(*model), middle), 1e-3f);
+  EXPECT_GT(glm::distance(model->Position(), grip), 0.05f);
 
   // The owned weapon shows in white.
   driver->Tap("WeaponPage/Cell[0]");
   driver->Seconds(1);
   EXPECT_EQ(Only("WeaponPage/ShowImage").Get<Image>()->color, Color(1, 1, 1, 1));
+}
+
+// A selection slides everything beside the preview out of sight, controls past the line's end and words before its
+// start, and brings in what the item shows; the grid has come up from below the page.
+TEST_F(GearPageTest, ASelectionSlidesThePanelsOutAndWhatTheItemShowsIn) {
+  Object& page = Only("WeaponPage");
+  const Rect pageRect = page.Rectangle().WorldRect();
+  EXPECT_NEAR(Only("WeaponPage/GridList").Rectangle().AnchoredPosition().y, 0, 1e-3) << "come up by its offset";
+  driver->Tap("WeaponPage/Cell[1]");
+  // Frame by frame through the slides: the farthest that the words and the coin button stood from their places.
+  float titleEnd = pageRect.Max().x, coinStart = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    driver->Frames(1);
+    titleEnd = std::min(titleEnd, Only("WeaponPage/TitleText").Rectangle().WorldRect().Max().x);
+    if (driver->IsVisible("WeaponPage/CoinBtn"))
+      coinStart = std::max(coinStart, Only("WeaponPage/CoinBtn").Rectangle().WorldRect().min.x);
+  }
+  driver->Seconds(0.5);
+  EXPECT_LT(titleEnd, pageRect.min.x + pageRect.size.x / 2) << "the words waited before the line's start";
+  EXPECT_GT(coinStart, Only("WeaponPage/CoinBtn").Rectangle().WorldRect().min.x + pageRect.size.x / 3)
+      << "the coin button came in from beyond the line's end";
+  for (const char* part : {"WeaponPage/TitleText", "WeaponPage/CoinBtn", "WeaponPage/Theme"}) {
+    const Rect at = Only(part).Rectangle().WorldRect();
+    EXPECT_GE(at.min.x, pageRect.min.x - 1) << part;
+    EXPECT_LE(at.Max().x, pageRect.Max().x + 1) << part;
+  }
+}
+
+// A locked item shows its theme's icon beside the preview, from the theme's own sprite; an owned one shows none.
+TEST_F(GearPageTest, ALockedItemShowsItsThemesIcon) {
+  driver->Tap("WeaponPage/Cell[1]");
+  driver->Seconds(1);
+  ASSERT_TRUE(driver->IsVisible("WeaponPage/ShowPanel/Theme"));
+  const std::shared_ptr<ItemData> ember = *Get<IStoreModel>().WeaponDic.Find("Ember");
+  EXPECT_EQ(Only("WeaponPage/ShowPanel/Theme").Get<Image>()->sprite,
+            ResFinder::spriteUsing()->themeSprites.GetSprite(ember->theme));
+  driver->Tap("WeaponPage/Cell[0]");
+  driver->Seconds(1);
+  EXPECT_FALSE(driver->IsVisible("WeaponPage/ShowPanel/Theme"));
+}
+
+// An item of a limited theme whose window ends in 20 s shows that it can't be had 21.5 s after its panels came in,
+// by the game's clock, whatever is shown by then; one whose window has ended starts no count.
+TEST_F(GearPageTest, ALimitedItemsWindowEndsAndThePageSaysItCantBeHad) {
+  const std::shared_ptr<ItemData> ember = *Get<IStoreModel>().WeaponDic.Find("Ember");
+  ember->theme = Theme::Summer;
+  for (const auto& [endsIn, shows] : {std::pair{20, true}, std::pair{-5, false}}) {
+    // At the turn of a second, so that the count reads the window as the test set it.
+    const int64_t second = TimeTool::CurTotleSecond();
+    while (TimeTool::CurTotleSecond() == second) driver->Frames(1);
+    const int64_t end = TimeTool::CurTotleSecond() + endsIn;
+    ember->rangeTime = {end - 100, end};
+    driver->Tap("WeaponPage/Cell[1]");
+    // The count starts as the panels come in.
+    const Ref<Object> coins = Only("WeaponPage").FindBelow("CoinBtn");
+    while (!coins->ActiveInHierarchy()) driver->Frames(1);
+    ASSERT_EQ(driver->TextOf("WeaponPage/TitleText"), "Ember");
+    EXPECT_FALSE(driver->IsVisible("WeaponPage/LimitedText"));
+    // Another selection doesn't stop the count.
+    driver->Seconds(5);
+    driver->Tap("WeaponPage/Cell[0]");
+    driver->Seconds(21.3 - 5);
+    EXPECT_FALSE(driver->IsVisible("WeaponPage/LimitedText")) << endsIn;
+    driver->Seconds(0.4);
+    EXPECT_EQ(driver->IsVisible("WeaponPage/LimitedText"), shows) << endsIn;
+    driver->Tap("WeaponPage/Cell[0]");
+    driver->Seconds(1);
+  }
+}
+
+// The Gear page made with the menu lets the run, where there is one, play its festive clip; leaving the page stops
+// its previews and gives the runner in view the equipped weapon back.
+TEST_F(GearPageTest, TheGearPageTellsTheRunWhenItIsMadeAndTheStoresWhenItCloses) {
+  EXPECT_EQ(christmas->Count(), 1);
+  Heard closed(Get<CloseStoreSignal>());
+  driver->Tap("SongsBtn");
+  driver->WaitGone("EquipmentPop");
+  ASSERT_EQ(closed.Count(), 1);
+  EXPECT_EQ(closed.all[0], std::tuple(StoreOpenFrom::Menu, OpenUi::WeaponStore));
 }
 
 // The debug panel's drag factor sets how far one drag turns the preview: none at 0, twice as far at twice the factor.
@@ -158,7 +250,7 @@ TEST_F(GearPageTest, TheGiftAreaNamesTheOfferAndTheLimitedWordsMakeRoomForIt) {
   const Ref<Object> timeOut = tab->object.FindBelow("GiftTimeOutText");
   ASSERT_TRUE(limited && timeOut);
   for (const auto& [term, named] : {std::pair{"Gift/GiftNormal_Unstart", true}, std::pair{"", false}}) {
-    tab->SetGift(false, term);
+    tab->SetGift(false, term, true);
     driver->Seconds(0.2);
     const RectTransform& rect = limited->Rectangle();
     const Vec2 min = rect.AnchoredPosition() - rect.SizeDelta() * rect.Pivot();
@@ -169,6 +261,78 @@ TEST_F(GearPageTest, TheGiftAreaNamesTheOfferAndTheLimitedWordsMakeRoomForIt) {
     EXPECT_EQ(timeOut->ActiveSelf(), named) << term;
     EXPECT_EQ(limited->GetBelow<Text>("GiftNameText")->GetText().empty(), !named) << term;
   }
+}
+
+// A weapon's offer on sale opens by itself at the first press on the weapon, and later only from its button. Left
+// unbought, the offer changes only the panels; bought, its weapon is the player's and goes on.
+TEST_F(GearPageTest, AWeaponsOfferOpensByItselfOnceAndOnceBoughtItsWeaponGoesOn) {
+  driver->Drag({300, 700}, {20, 700}, 0.3);
+  driver->Seconds(1);
+  const auto press = [&](const char* cell, const char* title) {
+    driver->Tap(cell);
+    driver->Seconds(1);
+    ASSERT_EQ(driver->TextOf("WeaponPage/TitleText"), title);
+  };
+  press("WeaponPage/Cell[6]", "Tidecaller");
+  driver->WaitReady("Summer_GiftPop/CloseBtn");
+  driver->Tap("Summer_GiftPop/CloseBtn");
+  driver->WaitGone("Summer_GiftPop");
+  for (int again = 0; again < 2; ++again) {
+    press("WeaponPage/Cell[1]", "Starfall");
+    press("WeaponPage/Cell[6]", "Tidecaller");
+    EXPECT_FALSE(driver->IsVisible("Summer_GiftPop")) << "opened again on press " << again + 2;
+  }
+  driver->WaitReady("WeaponPage/GiftBtn");
+  driver->Tap("WeaponPage/GiftBtn");
+  driver->WaitReady("Summer_GiftPop/CloseBtn");
+  driver->Tap("Summer_GiftPop/CloseBtn");
+  driver->WaitGone("Summer_GiftPop");
+
+  IGiftModel& gifts = Get<IGiftModel>();
+  const GiftPtr tidecaller = gifts.FullGiftDic.Get(3), hollowreap = gifts.FullGiftDic.Get(4);
+  ASSERT_TRUE(tidecaller && hollowreap);
+  ASSERT_EQ(tidecaller->weapon, "Tidecaller");
+  // Its sale over unbought, an offer leaves the equipped weapon and what the player owns as they were.
+  gifts.RemoveGiftsNumber(hollowreap);
+  driver->Seconds(0.5);
+  EXPECT_EQ(Get<IUsrDataModel>().CurrentWeapon, "Moonblade");
+  EXPECT_FALSE(Get<IDataModel>().CheckOwned(PassRewardType::Weapon, "Hollowreap"));
+  EXPECT_EQ(driver->TextOf("WeaponPage/TitleText"), "Tidecaller");
+  EXPECT_FALSE(driver->IsVisible("WeaponPage/EquipBtn"));
+  EXPECT_FALSE(driver->IsVisible("WeaponPage/EquippedImg"));
+
+  // Bought: the pack's grant, then the offer leaves the sale.
+  gifts.GetGiftById(3, true);
+  gifts.RemoveGiftsNumber(tidecaller);
+  driver->Seconds(0.5);
+  EXPECT_EQ(Get<IUsrDataModel>().CurrentWeapon, "Tidecaller");
+  EXPECT_TRUE(driver->IsVisible("WeaponPage/EquippedImg"));
+  EXPECT_FALSE(driver->IsVisible("WeaponPage/GiftBtn"));
+  EXPECT_FALSE(driver->IsVisible("WeaponPage/Cell[6]/GridUnlockBG"));
+  EXPECT_TRUE(driver->IsVisible("WeaponPage/Cell[6]/GridCheckLogo"));
+}
+
+// A hat's offer is the one that names it by its id: it opens by itself at the hat's first press, then from its button.
+TEST_F(GearPageTest, AHatsOfferOpensByItselfOnceThenFromItsButton) {
+  driver->Tap("DecorationTab");
+  driver->WaitReady("DecorationPage/Cell[1]");
+  for (int i = 0; i < 2; ++i) driver->Drag({500, 700}, {20, 700}, 0.3);
+  driver->Seconds(1);
+  const Ref<ShopTabView> tab = Only("DecorationPage").Get<ShopTabView>();
+  ASSERT_TRUE(tab);
+  driver->Tap("DecorationPage/Cell[6]");
+  driver->WaitReady("Halloween2_GiftPop/CloseBtn");
+  ASSERT_EQ(tab->currentShowID, "WitchHat");
+  driver->Tap("Halloween2_GiftPop/CloseBtn");
+  driver->WaitGone("Halloween2_GiftPop");
+  driver->Tap("DecorationPage/Cell[5]");
+  driver->Seconds(1);
+  driver->Tap("DecorationPage/Cell[6]");
+  driver->Seconds(1);
+  EXPECT_FALSE(driver->IsVisible("Halloween2_GiftPop"));
+  driver->WaitReady("DecorationPage/GiftBtn");
+  driver->Tap("DecorationPage/GiftBtn");
+  driver->WaitReady("Halloween2_GiftPop/CloseBtn");
 }
 
 // The grid's far end, where the season-pass weapons stand: the free row's first, then the paid row's.

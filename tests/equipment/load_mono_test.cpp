@@ -1,6 +1,9 @@
 #include "equipment/preview/load_mono.h"
 
 #include "engine/scene/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "store/item_data.h"
 #include "support/game_test.h"
 
@@ -112,6 +115,36 @@ TEST_F(LoadMonoTest, ATiedPreviewDrawsOnlyWhileItsPictureShowsAndGoesWithIt) {
   const auto untied = previews->GetGoAndTexture(Item("Crown"));
   Frames(1);
   EXPECT_TRUE(untied->Item1()->ActiveSelf());
+}
+
+// A card in a scroll view draws while any of it lies in the viewport, and goes dark once scrolled out of sight; the
+// cameras follow the scrolling, with nothing to check in the frames between.
+TEST_F(LoadMonoTest, ATiedPreviewInAScrollViewDrawsOnlyWhileItsCardIsInTheViewport) {
+  const Node content = Node("Content", {Node("Near").With<Image>().Anchor(anchor::kTop, {0, -20}).Size(200, 200),
+                                        Node("Far").With<Image>().Anchor(anchor::kTop, {0, -1400}).Size(200, 200)})
+                           .AlongTop(2000);
+  const Node page = Node("Page", {content}).Size(400, 600).With<Mask>().With<ScrollView>([](ScrollView& view) {
+    view.content = view.object.Child(0).Rectangle();
+  });
+  const Ref<Object> canvas = Node("Canvas", {page}).With<Canvas>().Instantiate();
+  Frames(1);
+  const auto near = previews->GetForPicture(Item("Blade")), far = previews->GetForPicture(Item("Fork"));
+  previews->DrawFor("Blade", canvas->Find("Page/Content/Near"));
+  previews->DrawFor("Fork", canvas->Find("Page/Content/Far"));
+  Frames(1);
+  EXPECT_TRUE(near->Item1()->ActiveSelf());
+  EXPECT_FALSE(far->Item1()->ActiveSelf()) << "1,400 below the top of a viewport 600 high";
+
+  ScrollView& scroll = *canvas->Find<ScrollView>("Page");
+  scroll.SetPosition(1000);  // the far card in, the near one out
+  Frames(2);
+  EXPECT_FALSE(near->Item1()->ActiveSelf());
+  EXPECT_TRUE(far->Item1()->ActiveSelf());
+  scroll.SetPosition(0);
+  Frames(2);
+  EXPECT_TRUE(near->Item1()->ActiveSelf());
+  EXPECT_FALSE(far->Item1()->ActiveSelf());
+  canvas->DestroyNow();
 }
 
 }  // namespace

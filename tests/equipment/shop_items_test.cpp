@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "app/state/data_model.h"
+#include "data/config/flavor.h"
 #include "data/save/usr_data_model.h"
 #include "equipment/shop/daily_coin.h"
+#include "services/purchases/iap_model.h"
+#include "services/purchases/product_config.h"
 #include "store/assembly_model.h"
 #include "store/store_model.h"
 #include "support/game_test.h"
@@ -81,6 +84,34 @@ TEST_F(ShopItemsTest, TheDaysCoinsStandOnLockedItemsThatArentGivenToAll) {
   EXPECT_THAT(DailyCoinCandidates(*weapons), ElementsAre("watched"));
   Get<IDataModel>().GetReward(PassRewardType::Weapon, "watched", true, true);
   EXPECT_THAT(DailyCoinCandidates(*weapons), ElementsAre("given", "sold", "watched"));
+}
+
+// For a VIP, whom most items are lent: a weapon stays to be won until the record marks it, and keeps the day's coins,
+// while a lent decoration counts as had.
+TEST_F(ShopItemsTest, ForAVipTheDaysCoinsStayOnLentWeaponsAndLeaveLentDecorations) {
+  // An edition that sells VIP, to a player who holds it.
+  struct VipOnSale {
+    bool& hidden = FlavorConfig::Instance().CurFlavor().hideVip;
+    bool was = std::exchange(hidden, false);
+    ~VipOnSale() { hidden = was; }
+  } onSale;
+  Get<IIAPModel>().SubscriptionCache.push_back(ProductConfig::Vip);
+  ASSERT_TRUE(Get<IDataModel>().IsVip());
+  Get<IStoreModel>().Init(R"({"adSongBox": {}, "weapons": [
+      {"id": "given", "index": 0, "unlock": 0, "visible": true},
+      {"id": "sold", "index": 1, "unlock": 2, "coins": 10, "visible": true},
+      {"id": "followed", "index": 2, "unlock": 12, "visible": true}]})");
+  const auto weapons = WeaponItems(Get<IStoreModel>(), Save(), Get<IDataModel>());
+  ASSERT_TRUE(weapons->Owned("sold"));
+  EXPECT_THAT(DailyCoinCandidates(*weapons), ElementsAre("sold", "followed"));
+  Get<IDataModel>().GetReward(PassRewardType::Weapon, "sold", true, true);
+  EXPECT_THAT(DailyCoinCandidates(*weapons), ElementsAre("followed"));
+
+  Get<IAssemblyModel>().Init(FromJson<DecorationConfigModel>(R"({"decoration": [
+      {"name": "Null", "active": true}, {"name": "cap", "active": true, "unlock": 2, "coins": 1},
+      {"name": "crown", "active": true, "unlock": 12}]})"));
+  const auto decorations = DecorationItems(Get<IAssemblyModel>(), Save(), Get<IDataModel>());
+  EXPECT_THAT(DailyCoinCandidates(*decorations), ElementsAre("crown"));
 }
 
 }  // namespace

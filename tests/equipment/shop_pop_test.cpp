@@ -8,11 +8,15 @@
 #include "app/state/gift_model.h"
 #include "app/util/res_finder.h"
 #include "data/save/usr_data_model.h"
+#include "drive/screen.h"
 #include "engine/core/engine.h"
 #include "engine/locale/locale.h"
+#include "engine/render/camera.h"
+#include "engine/render/visual.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
 #include "equipment/bindings.h"
+#include "equipment/preview/load_mono.h"
 #include "equipment/shop/offer_maps.h"
 #include "equipment/shop/shop_layout.h"
 #include "kit/kit.h"
@@ -113,6 +117,7 @@ TEST_F(ShopPopTest, TheMenuLayoutBuysEquipsAndDrawsTheWeaponThenCloses) {
   Get<IDataModel>().SetUsrCoin(300);
   Heard closed(Get<CloseStoreSignal>());
   OpenStore(WeaponStorePopView::kPath);
+  EXPECT_FALSE(log.Contains("xxxxxxipadMove")) << "a phone";
   EXPECT_TRUE(driver->IsVisible("WeaponStorePop/ShowPanel"));
   EXPECT_FALSE(driver->IsVisible("WeaponStorePop/ShowPanelInGame"));
   EXPECT_TRUE(driver->IsVisible("WeaponStorePop/TiliAreaBtn"));
@@ -155,6 +160,39 @@ TEST_F(ShopPopTest, TheMenuLayoutBuysEquipsAndDrawsTheWeaponThenCloses) {
   driver->WaitGone("WeaponStorePop", 1);
   ASSERT_EQ(closed.Count(), 1);
   EXPECT_EQ(closed.all[0], std::tuple(StoreOpenFrom::Menu, OpenUi::WeaponStore));
+}
+
+// On a tablet the store's left price button keeps its coin and figure inside its pill, as its row lays them out at
+// every size: nothing is moved there, and the log says that the tablet's layout is in use.
+struct ShopPopTabletTest : ShopPopTest {
+  void SetUp() override {
+    options.size = {768, 1024};
+    ShopPopTest::SetUp();
+  }
+};
+
+TEST_F(ShopPopTabletTest, ALeftPriceStaysInItsPill) {
+  Get<IStoreModel>().Init(R"({"adSongBox": {}, "weapons": [
+      {"id": "Moonblade", "index": 0, "unlock": 0, "visible": true, "name": "Weapon/Moonblade"},
+      {"id": "Volt", "index": 1, "unlock": 5, "coins": 2000, "adTimes": 3, "visible": true, "name": "Weapon/Volt"}]})");
+  OpenStore(WeaponStorePopView::kPath);
+  EXPECT_TRUE(log.Contains("xxxxxxipadMove"));
+  driver->Tap("WeaponStorePop/Cell[1]");
+  driver->WaitReady("WeaponStorePop/ShowPanel/CoinBtnLeft");
+  RunFor(0.3);
+  Picture("weapon_store_menu_tablet_coin_or_ad");
+  const auto rectOf = [](std::string_view name) {
+    const std::vector<Object*> found = drive::Screen().Find(name);
+    if (found.empty()) throw std::runtime_error(std::string(name) + " isn't shown");
+    return found.front()->FindRectangle()->WorldRect();
+  };
+  const Rect pill = rectOf("WeaponStorePop/ShowPanel/CoinBtnLeft");
+  const Rect figure = rectOf("WeaponStorePop/ShowPanel/CoinBtnLeft/CoinNumText");
+  EXPECT_EQ(driver->TextOf("WeaponStorePop/ShowPanel/CoinBtnLeft/CoinNumText"), "2,000");
+  EXPECT_GE(figure.min.x, pill.min.x);
+  EXPECT_LE(figure.Max().x, pill.Max().x);
+  EXPECT_GE(figure.min.y, pill.min.y);
+  EXPECT_LE(figure.Max().y, pill.Max().y);
 }
 
 // The follow-us items: the free text names the pages that give the code (in the weapon store the line that tells
@@ -286,6 +324,29 @@ TEST_F(ShopPopTest, TheLimitedWordsMoveByWhetherTheOfferHasAName) {
     }
   }
   EXPECT_NE(ShopLayout::PlaceLimitedText(false, true), ShopLayout::PlaceLimitedText(false, false));
+}
+
+// The cells show the pictures drawn when the game was built, and an item without one the common default: no cell
+// draws its model live, and only the preview's camera draws, while the store is open.
+TEST_F(ShopPopTest, CellsShowDrawnPicturesOrTheDefaultAndOnlyThePreviewDraws) {
+  const std::shared_ptr<ModelImgeUsing> pictures = ResFinder::modelImgeUsing();
+  ASSERT_TRUE(pictures && pictures->defaut);
+  ASSERT_EQ(pictures->GetTexture("cap"), nullptr) << "the hat has no drawn picture";
+  const auto drawing = [] {
+    int cameras = 0;
+    for (const Camera* camera : Engine::Get<RenderScene>().cameras)
+      cameras += camera->object.Parent() == LoadMono::Instance()->cameraParent;
+    return cameras;
+  };
+  OpenStore(DecorationPopView::kPath);
+  const std::vector<Object*> cap = drive::Screen().Find("DecorationPop/Cell#cap/WeaponImage");
+  ASSERT_EQ(cap.size(), 1u);
+  EXPECT_EQ(cap[0]->Get<Image>()->sprite, pictures->defaut);
+  EXPECT_TRUE(LoadMono::Instance()->GridTupleDic.empty());
+  EXPECT_EQ(drawing(), 1);
+  driver->Tap("DecorationPop/CloseBtn");
+  driver->WaitGone("DecorationPop", 1);
+  EXPECT_EQ(drawing(), 0);
 }
 
 // The tester's key places the day's coins on a locked decoration, only in debug mode.

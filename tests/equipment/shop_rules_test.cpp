@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/clock/time_tool.h"
 #include "equipment/shop/ad_progress.h"
 #include "equipment/shop/gift_clock.h"
@@ -110,6 +112,17 @@ TEST(ShopRules, TheHostsDifferInTheirPanelsAndActions) {
     EXPECT_TRUE(weaponTab.HasAction(kind, true)) << int(kind);
   EXPECT_FALSE(weaponTab.HasAction(Unlock::LevelReward, false));
 
+  // The line that tells where a locked item was to be had: the tabs beside their menu's buttons, the weapon store in
+  // both layouts, the head-decoration store over the run alone.
+  const std::pair<const ShopPolicy*, std::array<bool, 2>> limitLines[] = {{&weaponTab, {true, false}},
+                                                                          {&decorationTab, {true, false}},
+                                                                          {&weaponPop, {true, true}},
+                                                                          {&decorationPop, {false, true}}};
+  for (const auto& [policy, inMenuAndRun] : limitLines) {
+    EXPECT_EQ(policy->HasLimitInfo(false), inMenuAndRun[0]) << int(policy->host);
+    EXPECT_EQ(policy->HasLimitInfo(true), inMenuAndRun[1]) << int(policy->host);
+  }
+
   EXPECT_STREQ(weaponTab.adPlacement, "weapon");
   EXPECT_STREQ(decorationPop.adReport, "get_headdec");
   EXPECT_EQ(decorationTab.coinReason, CoinComsume::buyDecoration);
@@ -173,8 +186,10 @@ TEST(ShopRules, AnItemShowsTheEquipControlsOrThePanelOfItsUnlockWay) {
       {"in its sale window", DecorationPop, Gift, onSale, With(Panels(false, false, {}), limit)},
       {"a tab keeps it", DecorationTab, Gift, onSale, With(Panels(false, false, Gift), limit)},
       {"a kind without a panel", WeaponTab, Story, locked, With(Panels(false, false, {}), limit)},
-      {"a song's reward says it once", WeaponTab, LevelReward, locked, Panels(false, false, LevelReward)},
+      {"a song's reward, and where it was to be had", WeaponTab, LevelReward, locked,
+       With(Panels(false, false, LevelReward), limit)},
       {"a song's reward without its panel", WeaponPop, LevelReward, locked, With(Panels(false, false, {}), limit)},
+      {"a song's reward of this season", WeaponTab, LevelReward, inSeason, Panels(false, false, LevelReward)},
   };
   for (const PanelCase& c : cases) {
     WeaponData item;

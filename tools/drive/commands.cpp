@@ -128,6 +128,17 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args a) { s.driver.ExpectPressable(a[0], a.Switch(1)); }},
     {"expect-above", "NAME BELOW [METRES]", "its place in the world stands above that of BELOW: higher by more than it is off to the side, and by 1 m at most unless given",
      [](Session& s, Args a) { s.driver.ExpectAbove(a[0], a[1], a.Number(2, 1)); }},
+    {"expect-over", "NAME BELOW [PIXELS]", "it stands over BELOW, an object of the world, as the camera shows it: higher on the screen than it is off to the side, and by 200 px at most unless given",
+     [](Session& s, Args a) { s.driver.ExpectOver(a[0], a[1], a.Number(2, 200)); }},
+    {"expect-heading", "NAME LEAST MOST", "the object of the world faces within the range, in degrees about the upright from -180 to 180 (0: the world's forward, positive to its right)",
+     [](Session& s, Args a) { s.driver.ExpectHeading(a[0], a.Number(1), a.Number(2)); }},
+    {"expect-tint", "NAME R G B [A]", "its picture is tinted this colour, each part from 0 to 1 and within a hundredth",
+     [](Session& s, Args a) {
+       const auto part = [&](size_t index, double fallback) { return static_cast<float>(a.Number(index, fallback)); };
+       s.driver.ExpectTint(a[0], engine::Color(part(1, 0), part(2, 0), part(3, 0), part(4, 1)));
+     }},
+    {"expect-sprite", "NAME SPRITE", "its picture is the sprite of that name, as its file is named",
+     [](Session& s, Args a) { s.driver.ExpectSprite(a[0], a[1]); }},
     {"expect-opened", "TEXT", "the last address that the game asked the desktop to open holds this text",
      [](Session& s, Args a) {
        const auto& desktop = dynamic_cast<const platform::RecordingDesktop&>(s.driver.host.Get<platform::Desktop>());

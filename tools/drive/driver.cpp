@@ -12,8 +12,12 @@
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "platform/storage/preferences.h"
 #include "platform/window/offscreen_display.h"
@@ -278,6 +282,46 @@ void Driver::ExpectAbove(std::string_view name, std::string_view below, double m
   if (rise > aside && rise <= mostMetres) return;
   Fail("{} stands {:.3f} m above {} and {:.3f} m to the side of it, not above it within {:g} m", name, rise, below,
        aside, mostMetres);
+}
+
+void Driver::ExpectOver(std::string_view name, std::string_view below, double mostPixels) const {
+  const Screen screen;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) Fail("no camera shows the world");
+  const Vec2 top = Screen::CentreOf(Require(screen, name));
+  const Vec2 bottom = Vec2(camera->WorldToScreen(Require(screen, below).Position()));
+  const double rise = top.y - bottom.y, aside = std::abs(top.x - bottom.x);
+  if (rise > aside && rise <= mostPixels) return;
+  Fail("{} stands {:.0f} px above {} and {:.0f} px to the side of it, not over it within {:g} px", name, rise, below,
+       aside, mostPixels);
+}
+
+void Driver::ExpectHeading(std::string_view name, double least, double most) const {
+  const Screen screen;
+  const Vec3 forward = Require(screen, name).Rotation() * Vec3(0, 0, 1);
+  if (std::hypot(forward.x, forward.z) < 1e-3) Fail("{} faces straight up or down", name);
+  const double heading = glm::degrees(std::atan2(forward.x, forward.z));
+  if (heading >= least && heading <= most) return;
+  Fail("{} faces {:.1f} degrees, not between {:g} and {:g}", name, heading, least, most);
+}
+
+void Driver::ExpectTint(std::string_view name, Color colour) const {
+  constexpr float kHundredth = 0.005f;
+  const Screen screen;
+  const Ref<Graphic> picture = Require(screen, name).Get<Graphic>();
+  if (!picture) Fail("{} is no picture", name);
+  const Color tint = picture->color;
+  const Vec4 off = glm::abs(Vec4(tint.r, tint.g, tint.b, tint.a) - Vec4(colour.r, colour.g, colour.b, colour.a));
+  if (glm::all(glm::lessThanEqual(off, Vec4(kHundredth)))) return;
+  Fail("{} is tinted {:.2f} {:.2f} {:.2f} {:.2f}", name, tint.r, tint.g, tint.b, tint.a);
+}
+
+void Driver::ExpectSprite(std::string_view name, std::string_view sprite) const {
+  const Screen screen;
+  const Ref<Image> picture = Require(screen, name).Get<Image>();
+  if (!picture) Fail("{} is no picture", name);
+  const std::string shown = picture->sprite ? picture->sprite->name : "no sprite";
+  if (shown != sprite) Fail("{} shows {}", name, shown);
 }
 
 std::string Driver::Tree() const { return Screen().Tree(); }

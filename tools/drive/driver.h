@@ -83,6 +83,16 @@ class Driver {
   // Passes if the object's place in the world stands above the other's: higher by more than it is off to the side,
   // and by no more than `mostMetres`. Any object found by name serves, a runner's bone as well as a button.
   void ExpectAbove(std::string_view name, std::string_view below, double mostMetres) const;
+  // Passes if the element of the interface stands over the object of the world as the main camera shows it: higher on
+  // the screen than it is off to the side, by no more than `mostPixels`.
+  void ExpectOver(std::string_view name, std::string_view below, double mostPixels) const;
+  // Passes if the object of the world faces within the range, in degrees about the world's upright: its forward axis,
+  // laid flat, from the world's forward, from -180 to 180, turning from forward towards the right positive.
+  void ExpectHeading(std::string_view name, double least, double most) const;
+  // Passes if the element's picture is tinted this colour, each part within a hundredth.
+  void ExpectTint(std::string_view name, engine::Color colour) const;
+  // Passes if the element's picture is the sprite of that name, as its file is named.
+  void ExpectSprite(std::string_view name, std::string_view sprite) const;
   std::string Tree() const;
   // What the audit finds on the screen now, but for the skipped: a rule's name, or "RULE:NAME" for that rule on the
   // element NAME and all below it.

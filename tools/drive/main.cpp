@@ -13,7 +13,8 @@ std::string CommandHelp() {
   }
   return help +
          "\nA NAME is an object's name (CloseBtn), one below another (SettingPop/CloseBtn), the third in reading\n"
-         "order (Cell[2]/PlayBtn) or a text that is shown (@Play, \"@Play again\").";
+         "order (Cell[2]/PlayBtn), one tagged with what it stands for (Cell#Ember) or a text that is shown (@Play,\n"
+         "\"@Play again\").";
 }
 
 }  // namespace

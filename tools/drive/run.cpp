@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "app/start/game.h"
@@ -167,6 +168,10 @@ int RunScript(RunOptions options) {
       options.host.profile = MakeTemporaryFolder();
       options.removeProfile = true;
     }
+    // The player's pictures are a folder of the first profile's, so that a script finds there only what its own game
+    // kept.
+    const std::filesystem::path pictures = options.home.value_or(*options.host.profile) / "Pictures";
+    setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
     if (PlayUntilRestart(options, line)) ReplaceProcess(options);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}:{}: {}{}{}\n", options.script, options.linesDone, line, line.empty() ? "" : ": ",

@@ -77,8 +77,14 @@ std::vector<Object*> Screen::Narrow(const std::vector<Object*>* above, std::stri
     index = ParseInt(step.substr(open + 1, step.size() - open - 2));
     if (index) step = step.substr(0, open);
   }
+  // "Cell#Ember": of that name, and tagged with what it stands for, as a shop's cell is with its item.
+  std::optional<std::string_view> tag;
+  if (const size_t hash = step.find('#'); !step.starts_with('@') && hash != step.npos) {
+    tag = step.substr(hash + 1);
+    step = step.substr(0, hash);
+  }
   const auto matches = [&](const Object& object) {
-    if (!step.starts_with('@')) return object.name == step;
+    if (!step.starts_with('@')) return object.name == step && (!tag || object.tag == *tag);
     const std::string* text = ShownText(object);
     return text && *text == step.substr(1);
   };

@@ -93,7 +93,8 @@ int Run(const fs::path& package) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  // A lone option ("--help") is no package: it would be made as a folder of that name.
+  if (argc != 2 || argv[1][0] == '-') {
     fmt::print(stderr, "usage: marvolune-pictures PACKAGE\n");
     return EXIT_FAILURE;
   }

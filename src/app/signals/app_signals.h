@@ -35,6 +35,9 @@ struct JumpToLevelSignal : Signal<int> {};
 struct SwitchToListPageSignal : Signal<ListPage> {};
 struct WeaponStoreWeaponSignal : Signal<std::string> {};
 
+// The Gear page has opened: the run, where there is one, plays a seasonal clip while the festival is on.
+struct WeaponChristmasViewSignal : Signal<> {};
+
 struct ClickBlingEnableSignal : Signal<bool> {};
 struct PerformanceRunScoreSignal : Signal<> {};
 

@@ -17,6 +17,9 @@ namespace marvolune {
 
 namespace UiTool {
 
+// The tag of the run's interface that a press on doesn't start the run.
+inline constexpr const char* kRunTimeBlockUi = "RunTimeBlockUi";
+
 // Shows or hides a part that a template may leave out.
 inline void ShowIf(const Ref<Object>& object, bool on) {
   if (object) object->SetActive(on);

@@ -5,6 +5,7 @@
 #include "app/signals/app_signals.h"
 #include "app/state/data_model.h"
 #include "app/util/screen_picture.h"
+#include "app/util/ui_tool.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
@@ -331,7 +332,8 @@ std::vector<Node> Overlays() {
 Node MemePopTemplate() {
   std::vector<Node> children{ShowArea(true)};
   for (Node& overlay : Overlays()) children.push_back(std::move(overlay));
-  return Popup("MemePop", Term("Emote/Title"), std::move(children)).With<MemePopView>();
+  // Opened over the ready screen, a press anywhere on it is the popup's and doesn't start the run.
+  return Popup("MemePop", Term("Emote/Title"), std::move(children)).With<MemePopView>().Tag(UiTool::kRunTimeBlockUi);
 }
 
 Node MemePageTemplate() {

@@ -1,6 +1,8 @@
 #include "equipment/gear/equipment_pop.h"
 
+#include "app/signals/app_signals.h"
 #include "app/state/data_model.h"
+#include "app/state/run_model.h"
 #include "data/save/save_signals.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -12,6 +14,7 @@
 #include "equipment/gear/tab_content.h"
 #include "equipment/preview/load_mono.h"
 #include "equipment/scenes/scene_switch.h"
+#include "equipment/shop/shop_parts.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_signals.h"
 #include "store/power_model.h"
@@ -67,19 +70,7 @@ void EquipmentPopView::Close() {
 void EquipmentPopView::UpdateCoin(int coins) { _coinText->SetText(Grouped(coins)); }
 
 void EquipmentPopView::PlayCoinFly(const Ref<Object>& from) {
-  constexpr int kCoins = 6;
-  constexpr float kFlightSeconds = 0.6f, kStagger = 0.05f;
-  if (!from || !_coinText) return;
-  const Vec3 start = from->Position(), end = _coinText->object.Position();
-  const Node coin = kit::Icon("FlyingCoin", marvolune::Icon::Coin, kit::size::kIconM);
-  for (int i = 0; i < kCoins; ++i) {
-    const Ref<Object> made = coin.Instantiate(Ref<Object>(object));
-    const float spread = (i - kCoins / 2) * kit::space::kS;
-    made->SetPosition(start + Vec3(spread, spread * 0.5f, 0));
-    tween::Move(*made, end, kFlightSeconds).Delayed(i * kStagger).OnComplete([made] {
-      if (made) made->Destroy();
-    });
-  }
+  if (from && _coinText) FlyCoins(Ref<Object>(object), from->Position(), _coinText->object.Position());
 }
 
 void EquipmentPopView::UpdatePower(int power, int maxPower) { _powerText->SetText(Format("{0}/{1}", power, maxPower)); }
@@ -89,12 +80,18 @@ void EquipmentPopMediator::OnRegister() {
   Listen(*showSignal, &EquipmentPopMediator::ShowPage);
   Listen(*closeSignal, [this] { view->Close(); });
   if (coinFly) Listen(*coinFly, [this](Ref<Object> from) { view->PlayCoinFly(from); });
-  Listen(view->closePopSignal, [this] {
-    storePopClose->Dispatch();
-    if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->AllCameraActiveFalse();
-  });
+  Listen(view->closePopSignal, &EquipmentPopMediator::ClosePop);
   view->Init();
   UpdateCoinAndPower();
+  if (christmasView) christmasView->Dispatch();
+}
+
+// The previews stop drawing, and the runner in view gets the equipped weapon back.
+void EquipmentPopMediator::ClosePop() {
+  storePopClose->Dispatch();
+  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->AllCameraActiveFalse();
+  const StoreOpenFrom from = runModel->CurScene() == GameScene::Game ? StoreOpenFrom::InGame : StoreOpenFrom::Menu;
+  if (closeStore) closeStore->Dispatch(from, OpenUi::WeaponStore);
 }
 
 void EquipmentPopMediator::UpdateCoinAndPower() {

@@ -14,12 +14,15 @@ namespace marvolune {
 
 class IDataModel;
 class IPowerModel;
+class IRunModel;
 class ITabContent;
+struct CloseStoreSignal;
 struct CoinFlySignal;
 struct EquipPopCloseSignal;
 struct EquipPopShowSignal;
 struct StorePopCloseSignal;
 struct UsrCoinUpdateSignal;
+struct WeaponChristmasViewSignal;
 
 // The Gear page of the menu: the player's coins and energy, a tab for each page (weapons, head decorations, emotes,
 // run scenes), and one page at a time. It is made once with the menu and never handed back to the popup cache; the
@@ -58,14 +61,18 @@ class EquipmentPopMediator : public Mediator<EquipmentPopView> {
   void OnRegister() override;
   void UpdateCoinAndPower();
   void ShowPage(bool locked);
+  void ClosePop();
 
   Inject<IDataModel> dataModel;
   Inject<IPowerModel> powerModel;
+  Inject<IRunModel> runModel;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<EquipPopShowSignal> showSignal;
   Inject<EquipPopCloseSignal> closeSignal;
   Inject<StorePopCloseSignal> storePopClose;
   Inject<CoinFlySignal> coinFly;
+  Inject<CloseStoreSignal> closeStore;
+  Inject<WeaponChristmasViewSignal> christmasView;
 };
 
 Node EquipmentPopTemplate();

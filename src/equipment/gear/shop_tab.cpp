@@ -4,14 +4,19 @@
 #include <cmath>
 #include <utility>
 
+#include "app/clock/time_tool.h"
+#include "app/rules/theme_rules.h"
 #include "app/signals/app_signals.h"
 #include "app/state/bp_model.h"
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
+#include "app/state/run_model.h"
 #include "app/state/session_model.h"
 #include "app/util/res_finder.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
+#include "data/save/usr_data.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -34,8 +39,10 @@
 #include "equipment/shop/daily_coin.h"
 #include "equipment/shop/item_offer.h"
 #include "equipment/shop/shop_core.h"
+#include "equipment/shop/shop_countdown.h"
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/shop_layout.h"
+#include "equipment/shop/shop_parts.h"
 #include "equipment/shop/take_out.h"
 #include "equipment/shop/unlock_actions.h"
 #include "kit/kit.h"
@@ -54,7 +61,7 @@ namespace marvolune {
 namespace {
 
 constexpr Color kLockedTint{0.31f, 0.31f, 0.31f, 1};
-constexpr float kSlideSeconds = 0.3f;
+constexpr float kSlideSeconds = ShopSlide::kSeconds;
 constexpr const char* kEquipSound = "Audio/sound/sfx_weapon.mp3";
 constexpr const char* kCoinBurstSound = "Audio/sound/sfx_coin_explode.mp3";
 constexpr const char* kCoinReceiveSound = "Audio/sound/sfx_coin_receive.mp3";
@@ -62,20 +69,24 @@ constexpr uint64_t kDailyCoinSalt = 0x6461696c79636f69;  // sets the page's draw
 // The badges that the shops ask after when they show: their own coins, and those of a return after a while.
 constexpr int kShopBadges = RedDotConfig::WeaponStoreCoin | RedDotConfig::LaunchCoin;
 
-// The object that shows each kind's panel beside the preview.
-const std::map<Unlock, const char*> kPanelNames{
-    {Unlock::Coin, "CoinBtn"},
-    {Unlock::Ad, "PlayADPanel"},
-    {Unlock::CoinOrAd, "CoinBtnLeft"},
-    {Unlock::Gift, "Gift"},
-    {Unlock::Redeem, "RedeemBtn"},
-    {Unlock::BattlePass, "BattlePassArea"},
-    {Unlock::BattlePassFree, "BattlePassArea"},
-    {Unlock::Free, "FreeArea"},
-    {Unlock::SlotMachine, "SlotMachineBtn"},
-    {Unlock::RollingMachine, "RollingMachineBtn"},
-    {Unlock::LevelReward, "LevelReward"},
-    {Unlock::BeginnerPack, "BeginnerPackBtn"},
+// The object that shows each kind's panel beside the preview, in the menu and in a run. In a run the lucky draws,
+// the pass and the pack only tell how the item is won, and a song's reward names its song there too.
+struct PanelNames {
+  const char *menu, *inGame;
+};
+const std::map<Unlock, PanelNames> kPanelNames{
+    {Unlock::Coin, {"CoinBtn", "CoinBtn"}},
+    {Unlock::Ad, {"PlayADPanel", "PlayADPanel"}},
+    {Unlock::CoinOrAd, {"CoinBtnLeft", "CoinBtnLeft"}},
+    {Unlock::Gift, {"Gift", "GiftInGame"}},
+    {Unlock::Redeem, {"RedeemBtn", "RedeemBtnInGame"}},
+    {Unlock::BattlePass, {"BattlePassArea", "BattlePassArea"}},
+    {Unlock::BattlePassFree, {"BattlePassArea", "BattlePassArea"}},
+    {Unlock::Free, {"FreeArea", "FreeBtnInGame"}},
+    {Unlock::SlotMachine, {"SlotMachineBtn", "SlotMachineArea"}},
+    {Unlock::RollingMachine, {"RollingMachineBtn", "RollingMachineArea"}},
+    {Unlock::LevelReward, {"LevelReward", "LevelReward"}},
+    {Unlock::BeginnerPack, {"BeginnerPackBtn", "BeginnerPack"}},
 };
 
 // The popups that the panels of the other kinds open, each made by another part of the game.
@@ -95,18 +106,97 @@ const char* PanelPopup(Unlock kind) {
 
 void ShopTabView::Init() {
   BINDER_PROLOGUE();
-  grid.Attach(_gridList, _gridContent, _gridItem);
-  for (const auto& [kind, name] : kPanelNames) _panels[kind] = _btnArea->FindBelow(name);
-  Listen(_equipBtn->onClick, [this] { Press(equipSignal); });
-  Listen(_coinBtn->onClick, [this] { Press(buyCoinSignal); });
-  Listen(_coinBtnLeft->onClick, [this] { Press(buyCoinSignal); });
-  Listen(_adBtn->onClick, [this] { Press(buyADSignal); });
-  Listen(_redeemBtn->onClick, [this] { Press(redeemSignal); });
-  Listen(_freeBtn->onClick, [this] { followPortalSignal.Dispatch(); });
-  Listen(_passBtn->onClick, [this] { Press(battlePassSignal); });
-  Listen(_freePassBtn->onClick, [this] { Press(battlePassFreeSignal); });
-  for (const Ref<Button>& button : _otherButtons) Listen(button->onClick, [this] { Press(panelSignal); });
+  grid.Attach(_grid, _gridContent, _gridItem);
+  _menu = FindLayout(_menuPanel, false);
+  _game = FindLayout(_gamePanel, true);
+  HookLayout(_menu);
+  HookLayout(_game);
+  _gridSlide = ShopSlide::Of(_gridList, {0, ShopSlide::kGridUp});
   if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Init();
+}
+
+ShopTabView::Layout ShopTabView::FindLayout(Ref<Object> panel, bool inGame) {
+  Layout layout;
+  layout.panel = panel;
+  const auto find = [&](const char* name) { return panel->FindBelow(name); };
+  layout.title = panel->GetBelow<LocalizedText>("TitleText");
+  layout.description = panel->GetBelow<LocalizedText>("DescriptionText");
+  layout.equipBtn = find("EquipBtn");
+  layout.equippedImg = find("EquippedImg");
+  for (const auto& [kind, names] : kPanelNames) layout.panels[kind] = find(inGame ? names.inGame : names.menu);
+  layout.coinNum = layout.panels[Unlock::Coin]->GetBelow<Text>("CoinNumText");
+  layout.coinLeftNum = layout.panels[Unlock::CoinOrAd]->GetBelow<Text>("CoinNumText");
+  const Ref<Object> adPanel = layout.panels[Unlock::Ad];
+  layout.adCaption = adPanel->GetBelow<LocalizedText>("PlayADText");
+  layout.adFill = adPanel->GetBelow<Image>("Fill");
+  layout.adProgressText = adPanel->GetBelow<Text>("PlayADSliderText");
+  layout.gift = layout.panels[Unlock::Gift];
+  layout.giftBtn = layout.gift->FindBelow("GiftBtn");
+  layout.giftName = layout.giftBtn->GetBelow<LocalizedText>("GiftNameText");
+  // In a run the words that the offer is over are the area's own "GiftNameText", beside the button's.
+  layout.giftTimeOut = inGame ? layout.gift->Find("GiftNameText") : layout.gift->FindBelow("GiftTimeOutText");
+  layout.giftTimeOutText = layout.giftTimeOut->Get<LocalizedText>();
+  layout.time = find("Time");
+  layout.limitedText = layout.time->FindBelow("LimitedText");
+  layout.limitedName = layout.limitedText->GetBelow<LocalizedText>("GiftNameText");
+  const Ref<Object> pass = layout.panels[Unlock::BattlePass];
+  layout.passBtn = pass->FindBelow(inGame ? "BPUnlockHint" : "BPbtn");
+  layout.freePassBtn = pass->FindBelow(inGame ? "BPFreeUnlockHint" : "BPFreebtn");
+  layout.passLimited = pass->FindBelow("BpLimitedOffer");
+  layout.freeBtn = find(inGame ? "FreeBtnInGame" : "FreeBtn");
+  layout.freeText = inGame ? nullptr : layout.panels[Unlock::Free]->GetBelow<LocalizedText>("FreeText");
+  layout.levelReward = layout.panels[Unlock::LevelReward]->Get<LocalizedText>();
+  layout.themeIcon = panel->GetBelow<Image>("Theme");
+  // Only the menu has the line that tells where an item was to be had.
+  layout.limitInfo = inGame ? nullptr : find("LimitInfo");
+  if (layout.limitInfo) layout.limitInfoText = layout.limitInfo->Get<LocalizedText>();
+
+  // Words come in from the line's start, controls from its end.
+  constexpr Vec2 kIn{ShopSlide::kAlong, 0}, kOutward{-ShopSlide::kAlong, 0};
+  for (const auto& [kind, object] : layout.panels) {
+    if (!layout.panelSlides.contains(kind)) layout.panelSlides[kind] = ShopSlide::Of(object, kOutward);
+  }
+  layout.panelSlides[Unlock::CoinOrAd] = ShopSlide::Of(layout.panels[Unlock::CoinOrAd], kIn);
+  layout.panelSlides.erase(Unlock::BattlePassFree);  // the paid row's area, moved once
+  layout.titleSlide = ShopSlide::Of(layout.title->object, kIn);
+  layout.descriptionSlide = ShopSlide::Of(layout.description->object, kIn);
+  layout.equipSlide = ShopSlide::Of(layout.equipBtn, kOutward);
+  layout.equippedSlide = ShopSlide::Of(layout.equippedImg, kOutward);
+  layout.themeSlide = ShopSlide::Of(layout.themeIcon->object, kOutward);
+  layout.timeSlide = ShopSlide::Of(layout.time, kOutward);
+  layout.limitInfoSlide = ShopSlide::Of(layout.limitInfo, kOutward);
+  return layout;
+}
+
+// In a run the pass, the lucky draws and the pack only tell how their item is won.
+void ShopTabView::HookLayout(const Layout& layout) {
+  const auto hook = [this](const Ref<Object>& holder, auto handler) {
+    if (!holder) return;
+    if (const Ref<Button> button = holder->Get<Button>() ? holder->Get<Button>() : holder->GetBelow<Button>()) {
+      Listen(button->onClick, handler);
+    }
+  };
+  hook(layout.equipBtn, [this] { Press(equipSignal); });
+  hook(layout.panels.at(Unlock::Coin), [this] { Press(buyCoinSignal); });
+  hook(layout.panels.at(Unlock::CoinOrAd), [this] { Press(buyCoinSignal); });
+  hook(layout.panels.at(Unlock::Ad)->FindBelow("ADBtn"), [this] { Press(buyADSignal); });
+  hook(layout.giftBtn, [this] { giftBuySignal.Dispatch(); });
+  hook(layout.panels.at(Unlock::Redeem), [this] { Press(redeemSignal); });
+  hook(layout.freeBtn, [this] { followPortalSignal.Dispatch(); });
+  if (&layout != &_menu) return;
+  hook(layout.passBtn, [this] { Press(battlePassSignal); });
+  hook(layout.freePassBtn, [this] { Press(battlePassFreeSignal); });
+  for (Unlock kind : {Unlock::SlotMachine, Unlock::RollingMachine, Unlock::BeginnerPack}) {
+    hook(layout.panels.at(kind), [this] { Press(panelSignal); });
+  }
+}
+
+void ShopTabView::UseLayout(bool inGame) {
+  _inGame = inGame;
+  _menuPanel->SetActive(!inGame);
+  _gamePanel->SetActive(inGame);
+  _gridBg->SetActive(!inGame);
+  _inGameGridBg->SetActive(inGame);
 }
 
 // The page covers the screens whose small previews draw beside each other, the gift cards' and the pass's: they are
@@ -133,56 +223,57 @@ void ShopTabView::TabClose() {
   closeSignal.Dispatch();
 }
 
+// In a run there is no preview: the runner wears the selection.
 void ShopTabView::ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned) {
   currentShowID = item.id;
-  _showText->SetTerm(item.name);
-  _showDescriptionText->SetTerm(item.desc);
+  Current().title->SetTerm(item.name);
+  Current().description->SetTerm(item.desc);
   if (texture) _showImage->SetTexture(std::move(texture));
   _showImage->color = owned ? kWhite : kLockedTint;
 }
 
-void ShopTabView::HidePanels() {
-  for (auto& [kind, panel] : _panels) panel->SetActive(false);
-  _equipBtn->object.SetActive(false);
-  _equippedImg->SetActive(false);
-  _limitInfo->object.SetActive(false);
-  _timePanel->SetActive(false);
-}
-
 void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress) {
-  HidePanels();
-  _equipBtn->object.SetActive(panels.equipButton);
-  _equippedImg->SetActive(panels.equippedMark);
-  if (panels.panel) _panels[*panels.panel]->SetActive(true);
-  if (panels.adPanel) _panels[Unlock::Ad]->SetActive(true);
-  if (panels.battlePassArea) _panels[Unlock::BattlePass]->SetActive(true);
-  _passBtn->SetActive(panels.passButton);
-  _freePassBtn->SetActive(panels.freePassButton);
-  _passLimited->SetActive(panels.passLimitedMark);
-  _timePanel->SetActive(panels.limited);
-  if (panels.limitInfo) {
-    _limitInfo->object.SetActive(true);
-    _limitInfo->SetTerm(*panels.limitInfo);
+  for (Layout* layout : {&_menu, &_game}) {
+    const bool here = layout == &Current();
+    for (auto& [kind, panel] : layout->panels) panel->SetActive(false);
+    layout->equipBtn->SetActive(here && panels.equipButton);
+    layout->equippedImg->SetActive(here && panels.equippedMark);
+    layout->giftBtn->SetActive(false);  // until the item's offer is known
+    layout->time->SetActive(here && panels.limited);
+    if (layout->limitInfo) layout->limitInfo->SetActive(false);
+    if (!here) continue;
+    if (panels.panel) layout->panels[*panels.panel]->SetActive(true);
+    if (panels.adPanel) layout->panels[Unlock::Ad]->SetActive(true);
+    if (panels.battlePassArea) layout->panels[Unlock::BattlePass]->SetActive(true);
+    layout->passBtn->SetActive(panels.passButton);
+    layout->freePassBtn->SetActive(panels.freePassButton);
+    layout->passLimited->SetActive(panels.passLimitedMark);
+  }
+  Layout& layout = Current();
+  if (panels.limitInfo && layout.limitInfo) {
+    layout.limitInfo->SetActive(true);
+    layout.limitInfoText->SetTerm(*panels.limitInfo);
+  }
+  if (panels.themeIcon) {
+    SetThemeIcon(item.theme);
+  } else {
+    for (Layout* each : {&_menu, &_game}) each->themeIcon->object.SetActive(false);
   }
   const std::string price = Grouped(item.coins);
-  _coinBtn->object.Find<Text>("CoinNumText")->SetText(price);
-  _coinBtnLeft->object.Find<Text>("CoinNumText")->SetText(price);
-  _adCaption->SetTerm(progress.caption);
-  _adFill->fillAmount = progress.fill;
-  _adProgressText->SetText(progress.text);
-  if (item.unlock == Unlock::LevelReward) _levelReward->SetTerm("LevelReward/" + item.id);
+  layout.coinNum->SetText(price);
+  layout.coinLeftNum->SetText(price);
+  layout.adCaption->SetTerm(progress.caption);
+  layout.adFill->fillAmount = progress.fill;
+  layout.adProgressText->SetText(progress.text);
+  if (item.unlock == Unlock::LevelReward) layout.levelReward->SetTerm("LevelReward/" + item.id);
   ShowFreePanel(item, panels);
-  // A button whose screen this build lacks would do nothing: it stays hidden, and the panel says no more.
+  // A button whose screen this build lacks would do nothing: it stays hidden, and the panel says no more. In a run
+  // those panels only tell.
+  if (_inGame) return;
   const char* popup = PanelPopup(item.unlock);
   const bool opens = popup && PopupExists(popup);
-  for (const Ref<Button>& button : _otherButtons) {
-    const bool isPanel =
-        std::ranges::any_of(_panels, [&](const auto& panel) { return panel.second == button->object; });
-    if (!opens) {
-      button->SetActive(false);
-    } else if (!isPanel) {
-      button->SetActive(true);  // within its panel, which shows or not
-    }
+  for (Unlock kind : {Unlock::SlotMachine, Unlock::RollingMachine, Unlock::BeginnerPack}) {
+    if (!opens) layout.panels[kind]->SetActive(false);
   }
 }
 
@@ -190,37 +281,76 @@ void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
 // to be had takes the text's place.
 void ShopTabView::ShowFreePanel(const ItemData& item, const UnlockPanels& panels) {
   if (item.unlock != Unlock::Free) return;
-  _freeText->SetTerm("StorePop/StorePop_Free_Dec");
-  _freeText->object.SetActive(!(PolicyOf(host).limitInfoHidesFreeText && panels.limitInfo));
-  _freeBtn->SetActive(PopupExists(PrefabsPaths::FollowPortalPop.Name()));
+  Layout& layout = Current();
+  if (layout.freeText) {
+    layout.freeText->SetTerm("StorePop/StorePop_Free_Dec");
+    layout.freeText->object.SetActive(!(PolicyOf(host).limitInfoHidesFreeText && panels.limitInfo));
+  }
+  layout.freeBtn->SetActive(PopupExists(PrefabsPaths::FollowPortalPop.Name()));
 }
 
-void ShopTabView::SetGift(bool inTime, const std::string& term) {
-  const Ref<Object> giftBtn = _giftTimeOut->object.Parent()->FindBelow("GiftBtn");
-  const Ref<LocalizedText> giftName = giftBtn->GetBelow<LocalizedText>("GiftNameText");
-  giftName->SetTerm(term);
-  _giftTimeOut->SetTerm(term);
-  _limitedText->GetBelow<LocalizedText>("GiftNameText")->SetTerm(term);
-  const bool named = !giftBtn->GetBelow<Text>("GiftNameText")->GetText().empty();
-  giftBtn->SetActive(giftBtn->ActiveSelf() && inTime && named);  // hidden already while no offer's screen opens
-  _giftTimeOut->object.SetActive(named && !inTime);
-  // With a name under them, the words that the item is limited make room for it.
-  const ShopLayout::LimitedPlace place = ShopLayout::PlaceLimitedText(false, !named);
-  RectTransform& rect = _limitedText->Rectangle();
-  const Vec2 size = rect.SizeDelta(), pivot = rect.Pivot(), at = rect.AnchoredPosition();
-  const Vec2 min = at - size * pivot, max = at + size * (Vec2(1) - pivot);
-  rect.SetOffsets({min.x, place.bottom}, {max.x, place.top});
+void ShopTabView::SetGift(bool inTime, const std::string& term, bool opens) {
+  for (Layout* layout : {&_menu, &_game}) {
+    layout->giftName->SetTerm(term);
+    layout->giftTimeOutText->SetTerm(term);
+    layout->limitedName->SetTerm(term);
+    const bool named = !layout->giftName->object.Get<Text>()->GetText().empty();
+    layout->giftBtn->SetActive(inTime && named && opens);
+    layout->giftTimeOut->SetActive(named && !inTime);
+    PlaceLimitedWords(*layout->limitedText, layout == &_game, !named);
+  }
 }
+
+void ShopTabView::SetThemeIcon(Theme theme) {
+  const std::shared_ptr<SpriteUsing> sprites = ResFinder::spriteUsing();
+  const SpritePtr sprite = sprites ? sprites->themeSprites.GetSprite(theme) : nullptr;
+  for (Layout* layout : {&_menu, &_game}) {
+    if (sprite) layout->themeIcon->sprite = sprite;
+    layout->themeIcon->object.SetActive(sprite != nullptr);
+  }
+}
+
+void ShopTabView::ShowLimited() {
+  Current().time->SetActive(true);
+  Current().timeSlide.Move(true);
+}
+
+void ShopTabView::SlideOut() {
+  for (const auto& [kind, slide] : Current().panelSlides) slide.Move(false);
+  for (Layout* layout : {&_menu, &_game}) {
+    for (const ShopSlide* slide : {&layout->equipSlide, &layout->equippedSlide, &layout->titleSlide,
+                                   &layout->descriptionSlide, &layout->themeSlide, &layout->timeSlide}) {
+      slide->Move(false);
+    }
+    layout->themeIcon->object.SetActive(false);
+    layout->time->SetActive(false);
+  }
+  _menu.limitInfoSlide.Move(false);
+}
+
+void ShopTabView::SlideIn(bool limitInfo) {
+  Layout& layout = Current();
+  for (const auto& [kind, slide] : layout.panelSlides) slide.Move(true);
+  for (const ShopSlide* slide :
+       {&layout.equipSlide, &layout.equippedSlide, &layout.titleSlide, &layout.descriptionSlide, &layout.themeSlide}) {
+    slide->Move(true);
+  }
+  // The menu's line moves in either layout; a run shows none.
+  if (limitInfo) _menu.limitInfoSlide.Move(true);
+  if (layout.time->ActiveSelf()) layout.timeSlide.Move(true);
+}
+
+void ShopTabView::SlideGridUp() { _gridSlide.Move(true); }
 
 void ShopTabView::SetButtonsInteractable(bool interactable) {
-  for (const Ref<Button>& button : _btnArea->GetAllBelow<Button>()) button->SetInteractable(interactable);
+  for (const Ref<Button>& button : Current().panel->GetAllBelow<Button>()) button->SetInteractable(interactable);
 }
 
 void ShopTabView::PlayTakeOut(Ref<Object> model, const ItemData& item) {
   if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Play(std::move(model), item);
 }
 
-float ShopTabView::GridTop() const { return _gridList->object.Rectangle().WorldRect().Max().y; }
+float ShopTabView::GridTop() const { return _gridList->Rectangle().WorldRect().Max().y; }
 
 // The mediator.
 
@@ -230,6 +360,7 @@ void ShopTabMediator::OnRegister() {
   _core = std::make_unique<ShopCore>(*this, view->host);
   object.GetOrAdd<AudioSource>();  // the page's own, so that its sounds are heard over whatever the menu plays
   view->Init();
+  view->UseLayout(runModel->CurScene() == GameScene::Game);
   _builtLanguage = dataModel->CurLang();
   view->grid.Build(_core->items->Listed());
   MarkGrid();
@@ -244,6 +375,8 @@ void ShopTabMediator::OnRegister() {
   Listen(view->battlePassSignal, &ShopTabMediator::BattlePass);
   Listen(view->battlePassFreeSignal, &ShopTabMediator::BattlePassFree);
   Listen(view->followPortalSignal, &ShopTabMediator::PopFollowPortal);
+  Listen(view->giftBuySignal, [this] { ShowGiftPop(view->currentShowID); });
+  Listen(*reCheckGift, &ShopTabMediator::ReCheckGift);
   Listen(*redeemReward, &ShopTabMediator::OnRedeemSuccessAndClose);
   Listen(view->postShowSignal, &ShopTabMediator::TabShow);
   Listen(view->closeSignal, [this] { _selecting = false; });
@@ -251,15 +384,18 @@ void ShopTabMediator::OnRegister() {
   Listen(_core->actions.adWatched, [this](const std::string& id) { ShowItem(id); });
   Listen(*redDots, &ShopTabMediator::RedDot);
   Listen(view->grid.dailyCoin, &ShopTabMediator::DailyCoin);
-  if (_core->policy.item == PassRewardType::Weapon) {
+  if (_core->policy.item == PassRewardType::Weapon && jumpToWeapon) {
     Listen(*jumpToWeapon, [this](const std::string& id) { StartRoutine(JumpTo(id)); });
   }
+  BuildOffers();
   Refresh();
 }
 
 // Hiding the page ended any selection on its way, and closing the Gear page switched the cells' cameras off.
 void ShopTabMediator::TabShow() {
+  view->UseLayout(runModel->CurScene() == GameScene::Game);
   RebuildForLanguage();
+  if (_core->Weapons()) BuildOffers();
   Refresh();
   redDotModel->Request(kShopBadges);
 }
@@ -313,11 +449,14 @@ void ShopTabMediator::Refresh() {
   if (_core->items->Find(equipped)) {
     view->grid.MoveCheckFrame(equipped);
     view->currentShowID = equipped;
+    Preview(equipped);
     StartRoutine(ApplySelection(equipped));
   }
 }
 
+// The grid comes up from below the page as it first shows; then it stays.
 void ShopTabMediator::MarkGrid() {
+  view->SlideGridUp();
   _core->MarkCells(view->grid);
   LoadPictures();
 }
@@ -331,13 +470,25 @@ void ShopTabMediator::LoadPictures() {
     view->grid.SetPicture(item->id, pictures->GetSprite(item->id));
 }
 
+// The preview and its words, and what stands beside them, in place.
 void ShopTabMediator::ShowItem(const std::string& id) {
+  Preview(id);
+  ShowPanels(id);
+}
+
+// Returns at once: the picture follows when the model has loaded, and the previews settle in the order asked.
+void ShopTabMediator::Preview(const std::string& id) {
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
+  if (!item) return;
+  const Ref<LoadMono> previews = LoadMono::Instance();
+  view->ShowItem(*item, previews ? previews->ShowItemTexture(*item) : nullptr, _core->items->Owned(id));
+}
+
+void ShopTabMediator::ShowPanels(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
   const bool owned = _core->items->Owned(id);
-  const Ref<LoadMono> previews = LoadMono::Instance();
-  view->ShowItem(*item, previews ? previews->ShowItemTexture(*item) : nullptr, owned);
-  PreviewedItem state{.owned = owned, .equipped = _core->items->Equipped() == id, .inGame = false};
+  PreviewedItem state{.owned = owned, .equipped = _core->items->Equipped() == id, .inGame = view->InGame()};
   state.seasonActive = bpModel->PassRewardSeasonActive(_core->policy.item, id);
   if (item->unlock == Unlock::BeginnerPack) state.available = dataModel->IsBeginnerPackEnable();
   if (item->unlock == Unlock::RollingMachine) state.available = configModel->OpenChristmas;
@@ -349,8 +500,10 @@ void ShopTabMediator::ShowItem(const std::string& id) {
   panels.passButton = panels.passButton &&
                       (bpModel->BattlePassPurchased(pass.seasonId) || PopupExists(PrefabsPaths::BpPurchasePop.Name()));
   view->ShowPanels(panels, *item, progress);
-  if (const std::optional<ItemOfferWords> offer = ItemOfferState(*item); offer && !owned) {
-    view->SetGift(offer->inTime, offer->name);
+  if (const std::optional<ItemOfferWords> words = ItemOfferState(*item); words && !owned) {
+    // The button shows while this game has the screen of the offer that it opens.
+    const GiftPtr offer = _core->GiftOffer(*item, _offers);
+    view->SetGift(words->inTime, words->name, offer && PopupExists(GiftPaths::GetPopPath(offer->theme).Name()));
   }
 }
 
@@ -361,16 +514,39 @@ void ShopTabMediator::Select(std::string id) {
   _core->TryOn(id);
   _selecting = true;
   view->currentShowID = id;
+  Preview(id);
+  if (_offers.TakeAutoOffer(id)) ShowGiftPop(id);
   StartRoutine(ApplySelection(id));
 }
 
+// Everything beside the preview slides away, and what the item shows comes in; on the weapon page a frame later.
 Routine ShopTabMediator::ApplySelection(std::string id) {
+  if (_core->Weapons()) co_await NextFrame();
   view->SetButtonsInteractable(false);
-  co_await NextFrame();
-  ShowItem(id);
+  view->UseLayout(runModel->CurScene() == GameScene::Game);
+  view->SlideOut();
   co_await Seconds(kSlideSeconds);
+  ShowPanels(id);
+  StartEndCountdown(id);
+  view->SlideIn(!_core->items->Owned(id));
   view->SetButtonsInteractable(true);
   if (view->currentShowID == id) _selecting = false;
+}
+
+// An item of a limited theme, its window still open, shows that it can't be had once the window's last second has
+// passed, counted as the stores count. The count goes on whatever is shown by then: another selection starts its own.
+void ShopTabMediator::StartEndCountdown(const std::string& id) {
+  const std::shared_ptr<ItemData> item = _core->items->Find(id);
+  if (!item || _core->items->Owned(id) || !IsLimitedTheme(item->theme) || item->rangeTime.size() < 2) return;
+  const int64_t pastLastSecond = item->rangeTime[1] - TimeTool::CurTotleSecond() + 1;
+  const Theme theme = item->theme;
+  StartRoutine(ShopCountdown(pastLastSecond, {.done = [this, theme] { WindowEnded(theme); }}));
+}
+
+void ShopTabMediator::WindowEnded(Theme theme) {
+  BuildOffers();
+  view->SetThemeIcon(theme);
+  view->ShowLimited();
 }
 
 void ShopTabMediator::Equip(const std::string& id) {
@@ -395,6 +571,37 @@ void ShopTabMediator::Granted(const std::string& id) {
   }
   _backFromPop = false;
   ShowItem(id);
+}
+
+// Gift offers.
+
+void ShopTabMediator::BuildOffers() {
+  _offers.Build(giftModel->Gifts, giftModel->UnStartGifts, giftModel->FullGiftDic, _core->policy.item);
+}
+
+void ShopTabMediator::ShowGiftPop(const std::string& id) {
+  if (const std::shared_ptr<ItemData> item = _core->items->Find(id))
+    _core->OpenGift(*item, _offers, view->object.GetAbove<Canvas>());
+}
+
+// An offer left the sale. Bought, its items are the player's and the first goes on; left unbought, the panels only
+// follow. A hidden page is brought up to date when it shows again.
+void ShopTabMediator::ReCheckGift(GiftPtr offer) {
+  if (!offer) return LogWarning("shop page: an offer left the sale without its entry");
+  if (!view->object.ActiveInHierarchy())
+    return Log("shop page is hidden: the offer {} waits for its showing", offer->id);
+  const std::string id = OfferItem(*offer, _core->policy.item);
+  if (id.empty()) return;
+  if (!_core->items->Find(id)) return LogError("qwv no item {}", id);
+  MarkGrid();  // the lock masks and marks, of an offer's second weapon too
+  coinUpdate->Dispatch();
+  const GiftData* bought = usrDataModel->UsrGiftPurchasedDict.Find(offer->id);
+  if (bought && bought->isPuchased && _core->items->Equip(id)) {
+    if (_core->Weapons()) syncUsrData->Dispatch();
+    view->grid.MoveCheckLogo(id);
+    if (view->currentShowID == id) TakeOutWeapon(id);
+  }
+  ShowItem(view->currentShowID);
 }
 
 // The portal shows the item on show and takes the code that the pages publish for it.
@@ -423,20 +630,13 @@ void ShopTabMediator::PressPanel(const std::string& id) {
   if (const char* popup = PanelPopup(item->unlock)) _core->actions.OpenIfExists(popup, view->object.GetAbove<Canvas>());
 }
 
+// The pass's page opens in place of the Gear page.
 void ShopTabMediator::BattlePass(const std::string& id) {
-  const PassId pass = bpModel->PassRewardToUpData(_core->policy.item, id);
-  if (bpModel->BattlePassPurchased(pass.seasonId)) return BattlePassFree(id);
-  _core->actions.OpenIfExists(PrefabsPaths::BpPurchasePop.Name(), view->object.GetAbove<Canvas>());
+  if (_core->actions.BattlePass(id, view->object.GetAbove<Canvas>()) && equipPopClose) equipPopClose->Dispatch();
 }
 
-// The pass's page opens at the item's level, in place of the Gear page; an item that no pass entry holds has no
-// level to show, and the page stays.
 void ShopTabMediator::BattlePassFree(const std::string& id) {
-  const PassId pass = bpModel->PassRewardToUpData(_core->policy.item, id);
-  const PassEntity* entity = bpModel->GetPassEntity(CombineId(pass.seasonId, pass.battlePassId, pass.passEntityId, 0));
-  if (!entity || !bpMenuMove) return;
-  bpMenuMove->Dispatch(entity->level);
-  if (equipPopClose) equipPopClose->Dispatch();
+  if (_core->actions.BattlePassFree(id) && equipPopClose) equipPopClose->Dispatch();
 }
 
 // The finger turns the preview while it moves above the grid; the turn grows with its distance from where it began
@@ -457,34 +657,53 @@ Routine ShopTabMediator::JumpTo(std::string id) {
 namespace marvolune {
 namespace {
 
+// The page's two layouts. Every part beside the preview rests here where it waits out of sight, and the view brings
+// it in by `ShopSlide::kAlong`: words from the line's start, controls from its end. The grid rests below the page
+// and comes up by `ShopSlide::kGridUp` when the page first shows.
 using namespace kit;
-constexpr float kCellSide = 160;
-constexpr float kPreviewSide = 280;
+constexpr float kOut = ShopSlide::kAlong;
+constexpr float kCellSide = ShopLayout::kColumnWidth - space::kS;  // a column of the grid is a cell and its gap
+constexpr float kGridHeight = ShopLayout::kGridRows * kCellSide + 3 * space::kS;
+constexpr float kPreviewSide = 240;
+constexpr float kControlWidth = 400, kAdPanelWidth = 600, kSideWidth = 340;
 constexpr float kLimitedHeight = 72, kLimitedAreaHeight = 120;
+constexpr float kTitleHeight = 56, kDescriptionHeight = 72;
+// The menu's button area: the ad panel's caption and bar above the left coin button, the line that tells where an
+// item was to be had below the tallest single panel.
+constexpr float kAdPanelHeight = 112, kLimitInfoTop = size::kControlM + 64, kLimitInfoHeight = 48;
+constexpr float kButtonAreaHeight = kAdPanelHeight + space::kXs + size::kControlM;
+// In a run the controls stand over the track, above the grid.
+constexpr float kEdge = space::kM, kBandBottom = kGridHeight + space::kS;
+
+// A control of the menu's button area, at its top, which comes in from the line's end.
+Node AtTop(Node node, float width = kControlWidth, float y = 0) {
+  return node.Width(width).Anchor(anchor::kTop, {kOut, -y});
+}
+// Words that fill their holder of the menu's column and come in from the line's start.
+Node Held(Node words, float height) { return Node("Line", {words.Stretch().Offset(-kOut, 0)}).Height(height); }
 
 // The words that the item can't be had any more, with the name of its offer under them: `ShopTabView::SetGift`
 // places them in their area by whether there is a name.
-Node LimitedArea() {
-  Node lines =
-      Column("Lines", {Label("Limited", Term("Gear/Limited")), Note("GiftNameText").With<LocalizedText>()}, {.gap = 0})
-          .Anchors({0, 0.5f}, {1, 0.5f})
-          .Height(kLimitedHeight);
-  const ShopLayout::LimitedPlace place = ShopLayout::PlaceLimitedText(false, true);
-  Node limited = Node("LimitedText", {lines})
-                     .Anchors({0, 0.5f}, {1, 0.5f})
-                     .Height(place.top - place.bottom)
-                     .Offset(0, (place.top + place.bottom) / 2);
-  return Node("Time", {limited}).Height(kLimitedAreaHeight);
-}
+Node LimitedArea(bool inGame) { return Node("Time", {LimitedWords(inGame)}).Height(kLimitedAreaHeight).Inactive(); }
 
-// What stands beside the preview: one of these shows at a time.
-Node ButtonArea() {
+Node AdPanel() {
   Node progress = Row({Grow(ProgressBar("PlayADSlider")), Label("PlayADSliderText", "0/0"),
                        AdButton("ADBtn", Term("Gear/WatchAd"), Scale::Small)},
                       {.gap = space::kS, .direction = RowDirection::Reading});
-  Node adPanel =
-      Column("PlayADPanel", {Label("PlayADText", Term("WeaponPop/WeaponPop_Watch 3 video(s) to unlock")), progress},
-             {.gap = space::kXs});
+  return Column("PlayADPanel", {Label("PlayADText", Term("WeaponPop/WeaponPop_Watch 3 video(s) to unlock")), progress},
+                {.gap = space::kXs});
+}
+
+Node EquippedMark() {
+  return Row("EquippedImg",
+             {kit::Icon(marvolune::Icon::Check, size::kIconS, color::kCyan), Label("Text", Term("Gear/Equipped"))},
+             {.gap = space::kXs, .justify = Justify::Centre, .direction = RowDirection::Reading});
+}
+
+Node ThemeIcon() { return kit::Icon("Theme", marvolune::Icon::Sparkle, size::kIconM).Inactive(); }
+
+// What stands beside the preview in the menu: one panel at a time, or the equip controls.
+Node ButtonArea() {
   Node pass =
       Column("BattlePassArea",
              {PrimaryButton("BPbtn", Term("Gear/BattlePass")), PrimaryButton("BPFreebtn", Term("Gear/BattlePass")),
@@ -492,37 +711,104 @@ Node ButtonArea() {
              {.gap = space::kXs});
   Node gift = Column("Gift", {TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}),
                               Note("GiftTimeOutText").With<LocalizedText>()});
-  return Column(
-      "BtnArea",
-      {PrimaryButton("EquipBtn", Term("Gear/Equip")),
-       Row("EquippedImg",
-           {kit::Icon(marvolune::Icon::Check, size::kIconS, color::kCyan), Label("Text", Term("Gear/Equipped"))},
-           {.gap = space::kXs, .direction = RowDirection::Reading}),
-       PriceButton("CoinBtn", marvolune::Icon::Coin, "CoinNumText"),
-       Row({PriceButton("CoinBtnLeft", marvolune::Icon::Coin, "CoinNumText")}), adPanel, gift,
-       SecondaryButton("RedeemBtn", Term("Gear/Redeem")), pass,
-       Column("FreeArea", {SecondaryButton("FreeBtn", Term("Gear/Follow")), Note("FreeText").With<LocalizedText>()}),
-       SecondaryButton("SlotMachineBtn", Term("Gear/SlotMachine")),
-       SecondaryButton("RollingMachineBtn", Term("Gear/RollingMachine")), Note("LevelReward").With<LocalizedText>(),
-       SecondaryButton("BeginnerPackBtn", Term("Gear/BeginnerPack")), Note("LimitInfo").With<LocalizedText>(),
-       LimitedArea()},
-      {.gap = space::kS});
+  Node free =
+      Column("FreeArea", {SecondaryButton("FreeBtn", Term("Gear/Follow")), Note("FreeText").With<LocalizedText>()});
+  return Node("BtnArea",
+              {AtTop(PrimaryButton("EquipBtn", Term("Gear/Equip"))), AtTop(EquippedMark()),
+               AtTop(PriceButton("CoinBtn", marvolune::Icon::Coin, "CoinNumText")), AtTop(AdPanel(), kAdPanelWidth),
+               // Beside the ad panel, coins or ads: the left coin button comes in from the line's start, below it.
+               PriceButton("CoinBtnLeft", marvolune::Icon::Coin, "CoinNumText")
+                   .Width(kControlWidth)
+                   .Anchor(anchor::kTop, {-kOut, -(kAdPanelHeight + space::kXs)}),
+               AtTop(gift), AtTop(SecondaryButton("RedeemBtn", Term("Gear/Redeem"))), AtTop(pass), AtTop(free),
+               AtTop(SecondaryButton("SlotMachineBtn", Term("Gear/SlotMachine"))),
+               AtTop(SecondaryButton("RollingMachineBtn", Term("Gear/RollingMachine"))),
+               AtTop(Note("LevelReward").With<LocalizedText>().Height(kLimitInfoHeight)),
+               AtTop(SecondaryButton("BeginnerPackBtn", Term("Gear/BeginnerPack"))),
+               AtTop(Note("LimitInfo").With<LocalizedText>().Height(kLimitInfoHeight), kAdPanelWidth, kLimitInfoTop),
+               AtTop(LimitedArea(false))})
+      .Height(kButtonAreaHeight);
+}
+
+Node MenuLayout(ShopHost host) {
+  Node picture = Picture("ShowImage").Size(kPreviewSide, kPreviewSide).Anchor(anchor::kCentre);
+  if (host == ShopHost::WeaponTab) picture.Add(TakeOutTemplate(kPreviewSide));
+  // The item's theme stands at the preview's corner at the line's end, and comes in from beyond it.
+  Node theme = ThemeIcon().Anchor(anchor::kTopRight, {kOut, 0});
+  return Column("ShowPanel",
+                {GrowDown(Node("Preview", {picture, theme})),
+                 Held(Heading("TitleText").With<LocalizedText>(), kTitleHeight),
+                 Held(Body("DescriptionText").With<LocalizedText>(), kDescriptionHeight), ButtonArea()},
+                {.gap = space::kS})
+      .Stretch({0, 0, 0, kGridHeight + space::kS});
+}
+
+// A part of the run's layout at the end of the line, which comes in from beyond it.
+Node FromEnd(Node node, float bottom) {
+  return node.Width(kSideWidth).Anchor(anchor::kBottomRight, {-kEdge + kOut, bottom});
+}
+
+// Over the track, where a button would open a screen of the menu: words that stand out from it.
+Node Hint(const char* name, const char* term = nullptr) {
+  const Words words = term ? Words(Term(term)) : Words();
+  return Label(name, words, type::kNote.Tinted(color::kText).Shadowed()).With<LocalizedText>();
+}
+
+// In a run the runner wears the selection: the words stand at the top, the controls over the track above the grid.
+Node RunLayout() {
+  constexpr float kAbove = kBandBottom + size::kControlM + space::kS;
+  Node gift = Node("GiftInGame", {TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"})
+                                      .AlongBottom(size::kControlM),
+                                  Hint("GiftNameText").AlongTop(kLimitedHeight)})
+                  .Height(size::kControlM + kLimitedHeight);
+  Node pass = Column("BattlePassArea",
+                     {Hint("BPUnlockHint", "GearStore/PassHint"), Hint("BPFreeUnlockHint", "GearStore/FreePassHint"),
+                      Hint("BpLimitedOffer", "Gear/LimitedOffer")},
+                     {.gap = space::kXs});
+  return Layer(
+             "ShowPanelInGame",
+             {Label("TitleText", {}, type::kHeading.Left().Shadowed())
+                  .With<LocalizedText>()
+                  .Width(kSideWidth)
+                  .Height(kTitleHeight)
+                  .Anchor(anchor::kTopLeft, {kEdge - kOut, -kEdge}),
+              Label("DescriptionText", {}, type::kBody.Left().Wrapped().Shadowed())
+                  .With<LocalizedText>()
+                  .Width(kSideWidth)
+                  .Height(110)
+                  .Anchor(anchor::kTopLeft, {kEdge - kOut, -kEdge - kTitleHeight}),
+              ThemeIcon().Anchor(anchor::kTopRight, {-kEdge + kOut, -kEdge}),
+              FromEnd(PrimaryButton("EquipBtn", Term("Gear/Equip")), kBandBottom), FromEnd(EquippedMark(), kBandBottom),
+              FromEnd(PriceButton("CoinBtn", marvolune::Icon::Coin, "CoinNumText"), kBandBottom),
+              PriceButton("CoinBtnLeft", marvolune::Icon::Coin, "CoinNumText")
+                  .Width(kSideWidth)
+                  .Anchor(anchor::kBottomLeft, {kEdge - kOut, kBandBottom}),
+              FromEnd(AdPanel(), kBandBottom), FromEnd(gift, kBandBottom),
+              FromEnd(SecondaryButton("RedeemBtnInGame", Term("Gear/Redeem")), kBandBottom),
+              FromEnd(SecondaryButton("FreeBtnInGame", Term("Gear/Follow")), kBandBottom), FromEnd(pass, kBandBottom),
+              FromEnd(Hint("SlotMachineArea", "GearStore/SlotMachineHint"), kBandBottom),
+              FromEnd(Hint("RollingMachineArea", "GearStore/RollingMachineHint"), kBandBottom),
+              FromEnd(Hint("BeginnerPack", "GearStore/BeginnerPackHint"), kBandBottom),
+              FromEnd(Hint("LevelReward"), kBandBottom), FromEnd(LimitedArea(true), kAbove)})
+      .Inactive();
 }
 
 }  // namespace
 
 Node ShopTabTemplate(ShopHost host) {
-  Node picture = Picture("ShowImage").Size(kPreviewSide, kPreviewSide).Anchor(anchor::kCentre);
-  if (host == ShopHost::WeaponTab) picture.Add(TakeOutTemplate(kPreviewSide));
-  Node preview = Node("Preview", {picture}).Height(kPreviewSide);
-  Node show = Column("ShowPanel",
-                     {preview, Heading("TitleText").With<LocalizedText>(),
-                      Body("DescriptionText").With<LocalizedText>(), ButtonArea()},
-                     {.gap = space::kS});
-  Node grid = Grid("Cells", ShopLayout::kVisibleColumns, Vec2(kCellSide), {}, space::kS);
-  Node gridList = ScrollRow("GridList", {grid}).Height(2 * kCellSide + 3 * space::kS);
-  return Layer(host == ShopHost::WeaponTab ? "WeaponPage" : "DecorationPage",
-               {Column({GrowDown(show), gridList}, {.gap = space::kS}).Stretch(), ShopGridCell(kCellSide).Inactive()})
+  Node grid = ShopGridCells(kCellSide, space::kS);
+  Node gridList = Node("GridList", {Shape("GridBg", surface::kPanel).Stretch(Insets::All(-space::kXs)),
+                                    Shape("InGameGridBg", surface::Flat(color::kGround.WithAlpha(0.72f), radius::kL))
+                                        .Stretch(Insets::All(-space::kXs))
+                                        .Inactive(),
+                                    ScrollRow("Grid", {grid}).Stretch()})
+                      .Anchors(anchor::kBottomLeft, anchor::kBottomRight)
+                      .Pivot(anchor::kBottom)
+                      .Offset(0, -ShopSlide::kGridUp)
+                      .Height(kGridHeight);
+  // Its parts stand where their anchors put them: in a language read from the right they change sides.
+  return Mirrored(Layer(host == ShopHost::WeaponTab ? "WeaponPage" : "DecorationPage",
+                        {MenuLayout(host), RunLayout(), gridList, ShopGridCell(kCellSide).Inactive()}))
       .With<ShopTabView>([host](ShopTabView& tab) { tab.host = host; });
 }
 

@@ -6,13 +6,16 @@
 
 #include "binder/runtime/binder.h"
 #include "catalogue/records/level.h"
+#include "data/config/theme.h"
 #include "engine/inject/view.h"
 #include "engine/locale/lang.h"
 #include "engine/scene/node.h"
 #include "equipment/gear/tab_content.h"
+#include "equipment/shop/offer_maps.h"
 #include "equipment/shop/shop_core.h"
 #include "equipment/shop/shop_grid.h"
 #include "equipment/shop/shop_policy.h"
+#include "equipment/shop/shop_slide.h"
 #include "equipment/shop/unlock_panels.h"
 
 namespace engine {
@@ -30,10 +33,14 @@ namespace marvolune {
 class IBpModel;
 class IConfigModel;
 class IDataModel;
+class IGiftModel;
 class IRedDotModel;
+class IRunModel;
+class IUsrDataModel;
 struct AdProgress;
 struct BpMenuMoveSignal;
 struct CoinFlySignal;
+struct ReCheckGiftInStoreSignal;
 struct EquipPopCloseSignal;
 struct DispatchRedDotSignal;
 struct PopSignal;
@@ -54,6 +61,8 @@ class ShopTabView : public View, public ITabContent {
   Signal<> postShowSignal, closeSignal;
   // The free button of an item that following our pages unlocks.
   Signal<> followPortalSignal;
+  // The gift button of an item that an offer sells.
+  Signal<> giftBuySignal;
 
   BINDER_INJECT void Init();
   void TabShow() override;
@@ -61,12 +70,28 @@ class ShopTabView : public View, public ITabContent {
   // A page gone while it showed lets the small previews draw again.
   void OnDestroy() override;
 
-  // The large preview.
+  // The layout of a run, or of the menu: it shows its own panel and grounds and hides the other's. A tab is shown in
+  // a run only where the run's screens hold it.
+  void UseLayout(bool inGame);
+  bool InGame() const { return _inGame; }
+
+  // The large preview, and the item's words in the current layout.
   void ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned);
   void ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress);
-  // The gift area's words for the item's offer: its name on the button while `inTime`, else in the words that it is
-  // over, and under the words that the item is limited, which move to make room for it.
-  void SetGift(bool inTime, const std::string& term);
+  // The gift area's words for the item's offer, in both layouts: its name on the button while `inTime`, else in the
+  // words that it is over, and under the words that the item is limited, which move to make room for it. The button
+  // shows only while it `opens` an offer.
+  void SetGift(bool inTime, const std::string& term, bool opens);
+  // The theme's icon in both layouts, shown while the theme has a sprite.
+  void SetThemeIcon(Theme theme);
+  // The words that the item can't be had any more, in the current layout, brought into view.
+  void ShowLimited();
+
+  // The selection's slides: everything beside the preview goes out of sight, then what the item shows comes in.
+  void SlideOut();
+  void SlideIn(bool limitInfo);
+  // The grid comes up from below the page.
+  void SlideGridUp();
   void SetButtonsInteractable(bool interactable);
   // The hand draws the newly equipped weapon, on the weapon page; the model is the one in the preview.
   void PlayTakeOut(Ref<Object> model, const ItemData& item);
@@ -78,41 +103,38 @@ class ShopTabView : public View, public ITabContent {
   ShopGrid grid{*this};                 // its presses are the mediator's
 
  private:
-  void HidePanels();
+  // One layout's copy of the parts beside the preview, found under its own panel: the names repeat between the two.
+  struct Layout {
+    Ref<Object> panel, equipBtn, equippedImg, gift, giftBtn, giftTimeOut, limitInfo, time, limitedText, passBtn,
+        freePassBtn, passLimited, freeBtn;
+    Ref<LocalizedText> title, description, adCaption, giftName, giftTimeOutText, limitedName, limitInfoText, freeText,
+        levelReward;
+    Ref<Text> coinNum, coinLeftNum, adProgressText;
+    Ref<Image> adFill, themeIcon;
+    std::map<Unlock, Ref<Object>> panels;  // each kind's, as the tables of the unlock ways name them
+    std::map<Unlock, ShopSlide> panelSlides;
+    ShopSlide titleSlide, descriptionSlide, equipSlide, equippedSlide, themeSlide, timeSlide, limitInfoSlide;
+  };
+  Layout FindLayout(Ref<Object> panel, bool inGame);
+  void HookLayout(const Layout& layout);
+  Layout& Current() { return _inGame ? _game : _menu; }
   void ShowFreePanel(const ItemData& item, const UnlockPanels& panels);
   void Press(Signal<std::string>& signal) { signal.Dispatch(currentShowID); }
 
-  std::map<Unlock, Ref<Object>> _panels;
+  bool _inGame = false;
+  Layout _menu, _game;
+  ShopSlide _gridSlide;
 
-  BIND_VIEW("GridList") Ref<ScrollView> _gridList;
+  BIND_VIEW("GridList") Ref<Object> _gridList;
+  BIND_VIEW("Grid") Ref<ScrollView> _grid;
   BIND_VIEW("Cells") Ref<Object> _gridContent;
   BIND_VIEW("GridPrefab") Ref<Object> _gridItem;
-  BIND_VIEW("ShowPanel") Ref<Object> _showPanel;
-  BIND_VIEW("TitleText") Ref<LocalizedText> _showText;
-  BIND_VIEW("DescriptionText") Ref<LocalizedText> _showDescriptionText;
+  BIND_VIEW("GridBg") Ref<Object> _gridBg;
+  BIND_VIEW("InGameGridBg") Ref<Object> _inGameGridBg;
+  BIND_VIEW("ShowPanel") Ref<Object> _menuPanel;
+  BIND_VIEW("ShowPanelInGame") Ref<Object> _gamePanel;
   BIND_VIEW("ShowImage") Ref<Image> _showImage;
   BIND_VIEW("BtnArea") Ref<Object> _btnArea;
-  BIND_VIEW("EquipBtn") Ref<Button> _equipBtn;
-  BIND_VIEW("EquippedImg") Ref<Object> _equippedImg;
-  BIND_VIEW("CoinBtn") Ref<Button> _coinBtn;
-  BIND_VIEW("CoinBtnLeft") Ref<Button> _coinBtnLeft;
-  BIND_VIEW("ADBtn") Ref<Button> _adBtn;
-  BIND_VIEW("PlayADText") Ref<LocalizedText> _adCaption;
-  BIND_VIEW("Fill") Ref<Image> _adFill;
-  BIND_VIEW("PlayADSliderText") Ref<Text> _adProgressText;
-  BIND_VIEW("RedeemBtn") Ref<Button> _redeemBtn;
-  BIND_VIEW("LimitInfo") Ref<LocalizedText> _limitInfo;
-  BIND_VIEW("Time") Ref<Object> _timePanel;
-  BIND_VIEW("LimitedText") Ref<Object> _limitedText;
-  BIND_VIEW("GiftTimeOutText") Ref<LocalizedText> _giftTimeOut;
-  BIND_VIEW("LevelReward") Ref<LocalizedText> _levelReward;
-  BIND_VIEW("FreeBtn") Ref<Button> _freeBtn;
-  BIND_VIEW("FreeText") Ref<LocalizedText> _freeText;
-  BIND_VIEW("BPbtn") Ref<Button> _passBtn;
-  BIND_VIEW("BPFreebtn") Ref<Button> _freePassBtn;
-  BIND_VIEW("BpLimitedOffer") Ref<Object> _passLimited;
-  BIND_VIEWS("GiftBtn", "SlotMachineBtn", "RollingMachineBtn", "BeginnerPackBtn")
-  std::vector<Ref<Button>> _otherButtons;
 };
 
 class ShopTabMediator : public Mediator<ShopTabView> {
@@ -128,8 +150,12 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   void Refresh();
   void MarkGrid();
   void ShowItem(const std::string& id);
+  void Preview(const std::string& id);
+  void ShowPanels(const std::string& id);
   void Select(std::string id);
   Routine ApplySelection(std::string id);
+  void StartEndCountdown(const std::string& id);
+  void WindowEnded(Theme theme);
   void LoadPictures();
   void Equip(const std::string& id);
   void Granted(const std::string& id);
@@ -137,6 +163,9 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   void BattlePass(const std::string& id);
   void BattlePassFree(const std::string& id);
   void PopFollowPortal();
+  void BuildOffers();
+  void ShowGiftPop(const std::string& id);
+  void ReCheckGift(GiftPtr offer);
   void OnRedeemSuccessAndClose(const std::string& id, PassRewardType kind);
   void TakeOutWeapon(const std::string& id);
   void RedDot(int requestId, int place, bool show);
@@ -144,9 +173,9 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Routine JumpTo(std::string id);
 
   Inject<IDataModel> dataModel;
+  Inject<IRunModel> runModel;
   Inject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
-  Inject<BpMenuMoveSignal> bpMenuMove;
   Inject<EquipPopCloseSignal> equipPopClose;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<UsrCoinUpdateSignal> coinUpdate;
@@ -156,8 +185,14 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<CoinFlySignal> coinFly;
   Inject<PopSignal> popSignal;
   Inject<RedeemRewardSignal> redeemReward;
+  Inject<IGiftModel> giftModel;
+  Inject<IUsrDataModel> usrDataModel;
+  Inject<ReCheckGiftInStoreSignal> reCheckGift;
 
   std::unique_ptr<ShopCore> _core;
+  // The offers on sale, each of which opens by itself at the first press on its item since they were read: the
+  // weapon page reads them at every showing, the head-decoration page once in its life.
+  OfferMaps _offers;
   bool _selecting = false;        // a selection is being applied; presses on cells wait for it
   bool _dailyCoinPlaced = false;  // on the head-decoration page, once in its life: at the first word of the day's coins
   std::string _dailyCoinItem;     // the cell that shows them, until they are taken

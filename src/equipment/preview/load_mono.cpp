@@ -6,7 +6,9 @@
 #include "app/util/effect_hide_layer.h"
 #include "app/util/geometry.h"
 #include "engine/core/log.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/scroll_view.h"
 #include "store/item_data.h"
 
 namespace marvolune {
@@ -19,6 +21,19 @@ Ref<LoadMono> gInstance;
 std::shared_ptr<RenderTexture> MakeTexture(Vec2 size, float factor) {
   return std::make_shared<RenderTexture>(static_cast<int>(std::ceil(size.x / factor)),
                                          static_cast<int>(std::ceil(size.y / factor)));
+}
+
+// Switched on, and within the viewport of every scroll view above it: a card scrolled out of sight shows nothing.
+bool OnShow(Object& picture) {
+  if (!picture.ActiveInHierarchy()) return false;
+  for (Ref<Object> above = picture.Parent(); above; above = above->Parent()) {
+    const Ref<ScrollView> scroll = above->Get<ScrollView>();
+    if (!scroll) continue;
+    Object& viewport = scroll->content && scroll->content->object.Parent() ? *scroll->content->object.Parent() : *above;
+    const Rect seen = Intersection(picture.Rectangle().WorldRect(), viewport.Rectangle().WorldRect());
+    if (seen.size.x <= 0 || seen.size.y <= 0) return false;
+  }
+  return true;
 }
 
 void Place(Object& model, Vec3 position, Vec3 rotation, Vec3 scale) {
@@ -54,7 +69,6 @@ void LoadMono::OnAwake() {
   SetUpPreviewCamera(*commonShowCamera->Add<Camera>(), commonShowTexture);
   // Nothing shows its texture until the first item is asked for.
   HideCommonCamrea();
-  StartRoutine(WatchPictures());
 }
 
 void LoadMono::OnDestroy() {
@@ -109,8 +123,15 @@ void LoadMono::DrawFor(const std::string& id, Ref<Object> picture) {
   const auto found = GridTupleDic.find(id);
   if (found == GridTupleDic.end() || !picture) return;
   std::vector<Ref<Object>>& pictures = found->second->pictures;
+  picture->GetOrAdd<PreviewPicture>()->previews = this;
   if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end()) pictures.push_back(std::move(picture));
   FollowPictures();
+  // A card just made has no place in its scroll view until the layout has run.
+  PicturesMoved();
+}
+
+void LoadMono::PicturesMoved() {
+  if (!std::exchange(_followQueued, true)) StartRoutine(FollowWhenLaidOut());
 }
 
 std::shared_ptr<ModelCamera> LoadMono::Record(const CameraData& data, Vec2 size, bool drawNow) {
@@ -129,11 +150,11 @@ std::shared_ptr<ModelCamera> LoadMono::Record(const CameraData& data, Vec2 size,
   return record;
 }
 
-Routine LoadMono::WatchPictures() {
-  while (true) {
-    co_await NextFrame();
-    FollowPictures();
-  }
+// In the next frame's routines, where the layout of the frame that moved the pictures has placed them.
+Routine LoadMono::FollowWhenLaidOut() {
+  co_await NextFrame();
+  _followQueued = false;
+  FollowPictures();
 }
 
 // A camera with tied pictures draws while one of them is on show; with all of them gone, it goes.
@@ -151,9 +172,8 @@ void LoadMono::FollowPictures() {
       it = GridTupleDic.erase(it);
       continue;
     }
-    const bool shown =
-        !_onlyShownDraws && std::any_of(record.pictures.begin(), record.pictures.end(),
-                                        [](const Ref<Object>& picture) { return picture->ActiveInHierarchy(); });
+    const bool shown = !_onlyShownDraws && std::any_of(record.pictures.begin(), record.pictures.end(),
+                                                       [](const Ref<Object>& picture) { return OnShow(*picture); });
     if (cameraObject && cameraObject->ActiveSelf() != shown) cameraObject->SetActive(shown);
     ++it;
   }
@@ -200,6 +220,16 @@ void LoadMono::DestotyAll() {
     if (const Ref<Object> cameraObject = record->Item1()) cameraObject->DestroyNow();
   }
   gInstance->GridTupleDic.clear();
+}
+
+void PreviewPicture::OnAwake() {
+  for (Ref<Object> above = object.Parent(); above; above = above->Parent()) {
+    if (const Ref<ScrollView> scroll = above->Get<ScrollView>()) Listen(scroll->onScrolled, &PreviewPicture::Moved);
+  }
+}
+
+void PreviewPicture::Moved() {
+  if (previews) previews->PicturesMoved();
 }
 
 Node LoadMonoTemplate() { return Node("LoadMono").With<LoadMono>(); }

@@ -49,16 +49,22 @@ class LoadMono : public Component {
   std::shared_ptr<ModelCamera> GetGoAndTexture(const CameraData& data, Vec2 size = kGridSize);
   // The same for a page that names the picture showing it (`DrawFor`): its camera stays dark until then.
   std::shared_ptr<ModelCamera> GetForPicture(const CameraData& data, Vec2 size = kGridSize);
-  // The item's camera draws only while one of its pictures is on show (active, on a page that shows), and the
-  // preview is released once every picture that showed it has gone, as a bought card's.
+  // The item's camera draws only while one of its pictures is on show (active, on a page that shows, and within the
+  // viewport of any scroll view it lies in), and the preview is released once every picture that showed it has gone,
+  // as a bought card's. The cameras follow when a picture says it has moved, not in every frame.
   void DrawFor(const std::string& id, Ref<Object> picture);
+  // A picture came on show or went, or its scroll view moved: the cameras follow in the next frame, once laid out.
+  void PicturesMoved();
   void ChangeTextureScale(Vec2 size);
   void ShowCommonCamrea() { commonShowCamera->SetActive(true); }
   void HideCommonCamrea() { commonShowCamera->SetActive(false); }
   void AllCameraActiveFalse();
   // While a shop's page shows, only its large preview draws: the small previews that screens behind it ask for
   // meanwhile are made, but stay dark until they are asked for again after the page has gone.
-  void OnlyShownPreviewDraws(bool only) { _onlyShownDraws = only; }
+  void OnlyShownPreviewDraws(bool only) {
+    _onlyShownDraws = only;
+    PicturesMoved();
+  }
   Ref<Object> CurrentShowObject() const { return _curObject; }
 
   // How every preview camera draws: transparent round the item, from the front, without the hidden effects' layer.
@@ -80,11 +86,25 @@ class LoadMono : public Component {
   Routine LoadShown(CameraData data);
   Routine LoadCached(CameraData data, std::shared_ptr<ModelCamera> record);
   std::shared_ptr<ModelCamera> Record(const CameraData& data, Vec2 size, bool drawNow);
-  Routine WatchPictures();
+  Routine FollowWhenLaidOut();
   void FollowPictures();
 
   Ref<Object> _curObject;
   bool _onlyShownDraws = false;
+  bool _followQueued = false;
+};
+
+// Stands on a picture tied to a preview, and tells the previews when it may have come on show or gone: switched on or
+// off with its page, scrolled along in a scroll view above it, or destroyed.
+class PreviewPicture : public Component {
+ public:
+  Ref<LoadMono> previews;
+
+ private:
+  void OnAwake() override;
+  void OnEnable() override { Moved(); }
+  void OnDisable() override { Moved(); }
+  void Moved();
 };
 
 Node LoadMonoTemplate();

@@ -9,7 +9,8 @@ std::vector<std::string> DailyCoinCandidates(const ShopItems& items) {
   std::vector<std::string> locked, all;
   for (const std::shared_ptr<ItemData>& item : items.Listed()) {
     all.push_back(item->id);
-    if (item->unlock != Unlock::Default && !items.Owned(item->id)) locked.push_back(item->id);
+    const bool had = items.Kind() == PassRewardType::Weapon ? items.MarkedOwned(item->id) : items.Owned(item->id);
+    if (item->unlock != Unlock::Default && !had) locked.push_back(item->id);
   }
   return locked.empty() ? all : locked;
 }

@@ -1,10 +1,15 @@
 #include "equipment/shop/shop_core.h"
 
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
 #include "app/state/session_model.h"
 #include "data/save/usr_data_model.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
 #include "equipment/preview/load_mono.h"
+#include "equipment/shop/offer_maps.h"
 #include "equipment/shop/shop_grid.h"
 #include "menu/language/global_parameters_model.h"
 #include "popups/framework/follow_portal_data.h"
@@ -14,6 +19,20 @@
 #include "store/store_signals.h"
 
 namespace marvolune {
+
+Vec3 PreviewCentre(const Object& model) {
+  const Ref<MeshRenderer> first = model.GetBelow<MeshRenderer>();
+  if (!first || !first->mesh) return model.Position();
+  // An upright box's middle is carried along with it, so the middle of the box about the moved mesh is this.
+  return Vec3(first->object.WorldMatrix() * Vec4(first->mesh->bounds.Centre(), 1));
+}
+
+void TurnAboutCentre(Object& model, float degrees) {
+  const Vec3 centre = PreviewCentre(model);
+  const Quat turn = glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0));
+  model.SetPosition(centre + turn * (model.Position() - centre));
+  model.SetRotation(turn * model.Rotation());
+}
 
 void PreviewTurner::Step(float gridTop, float degreesPerPixel) {
   const Input& input = Input::Get();
@@ -30,8 +49,7 @@ void PreviewTurner::Step(float gridTop, float degreesPerPixel) {
   const Ref<LoadMono> previews = LoadMono::Instance();
   const Ref<Object> model = previews ? previews->CurrentShowObject() : nullptr;
   if (!model) return;
-  const float degrees = -(input.position.x - _start) * degreesPerPixel;
-  model->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)) * model->LocalRotation());
+  TurnAboutCentre(*model, -(input.position.x - _start) * degreesPerPixel);
 }
 
 ShopCore::ShopCore(Owner& parent, ShopHost host)
@@ -63,5 +81,26 @@ AdProgress ShopCore::PreparePanelWords(const ItemData& item) {
 }
 
 void ShopCore::TurnPreview(float gridTop) { _turner.Step(gridTop, sessionModel->WeaponDragOffset); }
+
+GiftPtr ShopCore::GiftOffer(const ItemData& item, const OfferMaps& onSale) const {
+  switch (policy.giftButton) {
+    case GiftButton::ItemOffer: return item.giftActive ? item.giftEntry : nullptr;
+    case GiftButton::OfferById: {
+      if (Weapons()) return nullptr;
+      const int giftId = static_cast<const DecorationData&>(item).giftId;
+      return giftModel->FullGiftDic.Get(giftId);
+    }
+    case GiftButton::OfferMaps: return onSale.OfferOf(item.id);
+  }
+  return nullptr;
+}
+
+bool ShopCore::OpenGift(const ItemData& item, const OfferMaps& onSale, Ref<Canvas> canvas) {
+  const GiftPtr offer = GiftOffer(item, onSale);
+  if (!offer) return false;
+  Log("buy {}", item.id);
+  giftModel->OpenGiftPop(offer, false, std::move(canvas));
+  return true;
+}
 
 }  // namespace marvolune

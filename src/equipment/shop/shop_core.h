@@ -3,24 +3,39 @@
 #include <memory>
 #include <string>
 
+#include "data/config/config_records.h"
+#include "engine/core/math.h"
 #include "engine/core/owner.h"
+#include "engine/core/ref.h"
 #include "engine/inject/inject.h"
 #include "equipment/shop/ad_progress.h"
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/shop_policy.h"
 #include "equipment/shop/unlock_actions.h"
 
+namespace engine {
+class Canvas;
+class Object;
+}  // namespace engine
+
 namespace marvolune {
 
 class IAssemblyModel;
 class IDataModel;
+class IGiftModel;
 class IGlobalParametersModel;
 class ISessionModel;
 class IStoreModel;
 class IUsrDataModel;
+class OfferMaps;
 class ShopGrid;
 struct SelcetDecorationSignal;
 struct SwitchWeaponSignal;
+
+// The middle of the box about the model's first mesh, in the world; without a mesh, the model's own place.
+Vec3 PreviewCentre(const Object& model);
+// Turns the model about the world's upright axis through that middle, so that it turns in place whatever its pivot.
+void TurnAboutCentre(Object& model, float degrees);
 
 // The finger turns the large preview's model about the upright axis while it moves above the grid. The turn grows
 // with the finger's distance from where it began or last rested, anew each frame. Nothing turns without a model.
@@ -56,6 +71,11 @@ class ShopCore : public Owner {
   AdProgress PreparePanelWords(const ItemData& item);
   // Each frame: the grid's top in screen pixels from the bottom.
   void TurnPreview(float gridTop);
+  // The offer that this shop's gift button opens for the item: on a tab a weapon's own offer while it is available,
+  // or the one a decoration names; in a store the offer on sale that holds it. None when there is none.
+  GiftPtr GiftOffer(const ItemData& item, const OfferMaps& onSale) const;
+  // Opens that offer's popup through the gift model; false when there is none to open.
+  bool OpenGift(const ItemData& item, const OfferMaps& onSale, Ref<Canvas> canvas);
 
   const ShopPolicy& policy;
   std::unique_ptr<ShopItems> items;
@@ -65,6 +85,7 @@ class ShopCore : public Owner {
   PreviewTurner _turner;
 
   Inject<ISessionModel> sessionModel;  // how far a drag turns the preview
+  Inject<IGiftModel> giftModel;
   Inject<IGlobalParametersModel> globalParameters;
   Inject<SwitchWeaponSignal> switchWeapon;
   Inject<SelcetDecorationSignal> selectDecoration;

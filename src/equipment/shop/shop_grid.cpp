@@ -46,13 +46,16 @@ void ShopGrid::Build(const std::vector<std::shared_ptr<ItemData>>& items) {
   _cells.clear();
   _order.clear();
   for (const Ref<Object>& old : _content->Children()) old->Destroy();
-  if (const Ref<GridLayout> layout = _content->Get<GridLayout>()) {
-    layout->columns = std::max(1, static_cast<int>(std::ceil(items.size() / double(ShopLayout::kGridRows))));
-  }
+  // The content holds the columns in view; more items widen it by whole columns, and the cells fill as many columns
+  // as its width holds.
+  RectTransform& rect = _content->Rectangle();
+  const float extra = ShopLayout::GridExtraWidth(static_cast<int>(items.size())).value_or(0);
+  rect.SetSizeDelta({ShopLayout::GridWidth(_content->Get<GridLayout>()->spacing.x) + extra, rect.SizeDelta().y});
   for (const std::shared_ptr<ItemData>& item : items) {
     const Ref<Object> made = _cellTemplate->Clone(_content);
     made->SetActive(true);
     made->name = "Cell";
+    made->tag = item->id;  // which item it is, whatever place the reading order gives it
     Cell cell{.object = made,
               .lockMask = made->FindBelow("GridUnlockBG"),
               .checkFrame = made->FindBelow("GridCheckFrame"),
@@ -100,11 +103,6 @@ void ShopGrid::SetPicture(const std::string& id, std::shared_ptr<Sprite> picture
   cell->second.picture->sprite = std::move(picture);
 }
 
-void ShopGrid::SetPicture(const std::string& id, TexturePtr texture) {
-  const auto cell = _cells.find(id);
-  if (cell != _cells.end() && texture) cell->second.picture->SetTexture(std::move(texture));
-}
-
 void ShopGrid::MoveCheckFrame(const std::string& id) {
   for (auto& [cellId, cell] : _cells) cell.checkFrame->SetActive(cellId == id);
 }
@@ -130,6 +128,11 @@ void ShopGrid::ScrollTo(const std::string& id, float seconds) {
   const float target =
       ShopLayout::ScrollTarget(offset, _scroll->content->Size().x, _scroll->object.Rectangle().Size().x);
   _scroll->ScrollTo(ReadingMirror::Forward(_scroll->object) < 0 ? _scroll->Range() - target : target, seconds);
+}
+
+Node ShopGridCells(float cellSide, float gap) {
+  // As many columns as the width holds: `ShopGrid::Build` sets it for the items.
+  return kit::Grid("Cells", 0, Vec2(cellSide), {}, gap).Width(ShopLayout::GridWidth(gap));
 }
 
 Node ShopGridCell(float side) {

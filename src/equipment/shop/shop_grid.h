@@ -44,8 +44,6 @@ class ShopGrid : public Owner {
   void Mark(const std::string& id, bool owned, Unlock kind);
   // A picture drawn when the game was built; none leaves the cell blank.
   void SetPicture(const std::string& id, std::shared_ptr<Sprite> picture);
-  // A texture drawn from the model; none leaves the cell as it was.
-  void SetPicture(const std::string& id, TexturePtr texture);
   void MoveCheckFrame(const std::string& id);
   void MoveCheckLogo(const std::string& id);
   // The day's free coins on one cell, or on none.
@@ -67,6 +65,10 @@ class ShopGrid : public Owner {
   std::map<std::string, Cell> _cells;
   std::vector<std::string> _order;
 };
+
+// The grid of cells that the scroll view holds, `cellSide` square with `gap` between them: a cell and its gap make a
+// column of `ShopLayout::kColumnWidth`.
+Node ShopGridCells(float cellSide, float gap);
 
 // One cell of the grid, `side` canvas units square, named "GridPrefab": the view keeps it inactive as the template.
 Node ShopGridCell(float side);

@@ -22,6 +22,7 @@ class Weapons final : public ShopItems {
     return weapon ? *weapon : nullptr;
   }
   std::string Equipped() const override { return _usr.CurrentWeapon; }
+  bool MarkedOwned(const std::string& id) const override { return _usr.UsrOwnedWeapon.Get(id); }
 
  private:
   void SwitchTo(const std::string& id) override { _store.SwitchWeapon(id); }
@@ -44,6 +45,7 @@ class Decorations final : public ShopItems {
     return decoration ? *decoration : nullptr;
   }
   std::string Equipped() const override { return _usr.CurDecoration; }
+  bool MarkedOwned(const std::string& id) const override { return _usr.UsrOwnedDecorationDic.Get(id); }
 
  private:
   void SwitchTo(const std::string& id) override { _assembly.SwitchDecoration(id); }

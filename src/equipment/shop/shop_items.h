@@ -28,6 +28,9 @@ class ShopItems {
   // Puts an owned item on and saves; an item the player doesn't own changes nothing, and the answer is false.
   bool Equip(const std::string& id);
   bool Owned(const std::string& id) const;
+  // Whether the player's record marks the item as theirs, bought or won: the rules that give an item to every player
+  // or lend it to a VIP aren't asked.
+  virtual bool MarkedOwned(const std::string& id) const = 0;
 
  protected:
   explicit ShopItems(IDataModel& data) : _data(data) {}

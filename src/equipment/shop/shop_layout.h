@@ -8,11 +8,13 @@ namespace marvolune::ShopLayout {
 // Two rows of cells, four columns in view; each column beyond those widens the content by one column's width.
 inline constexpr int kGridRows = 2;
 inline constexpr int kVisibleColumns = kGridRows * 2;
-inline constexpr float kColumnWidth = 180;
+inline constexpr float kColumnWidth = 180;  // a cell and the gap beside it
 
 // How much wider than its template the grid's content grows for `itemCount` cells: none while they fit in view.
 // 9 cells make one column more, 180 units.
 std::optional<float> GridExtraWidth(int itemCount);
+// The template's width of the columns in view, with `gap` between cells and none after the last.
+constexpr float GridWidth(float gap) { return kVisibleColumns * kColumnWidth - gap; }
 
 // How far along from the content's start the scroll stands to bring a cell into view, `cellOffset` being the cell's x
 // less the first cell's. It never passes either end: a cell before the first, or a content narrower than the view,

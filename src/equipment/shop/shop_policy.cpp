@@ -47,6 +47,18 @@ bool ShopPolicy::HasAction(Unlock kind, bool inGame) const {
   return !(inGame && Has(kMenuOnlyActions, kind));
 }
 
+// The tabs show it beside their menu's buttons; the weapon store in both its layouts; the head-decoration store over
+// the run only, where its menu's copy stays as the screen was made.
+bool ShopPolicy::HasLimitInfo(bool inGame) const {
+  switch (host) {
+    case ShopHost::WeaponTab:
+    case ShopHost::DecorationTab: return !inGame;
+    case ShopHost::WeaponPop: return true;
+    case ShopHost::DecorationPop: return inGame;
+  }
+  return false;
+}
+
 const ShopPolicy& PolicyOf(ShopHost host) { return kPolicies[size_t(host)]; }
 
 }  // namespace marvolune

@@ -1,5 +1,6 @@
 #include "equipment/shop/unlock_actions.h"
 
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "data/config/config_model.h"
@@ -24,6 +25,21 @@ namespace marvolune {
 
 UnlockActions::UnlockActions(Owner& parent, const ShopPolicy& policy, ShopItems& items)
     : Owner(parent), _policy(policy), _items(items) {}
+
+bool UnlockActions::BattlePass(const std::string& id, Ref<Canvas> canvas) {
+  const PassId pass = bpModel->PassRewardToUpData(_policy.item, id);
+  if (bpModel->BattlePassPurchased(pass.seasonId)) return BattlePassFree(id);
+  OpenIfExists(PrefabsPaths::BpPurchasePop.Name(), std::move(canvas));
+  return false;
+}
+
+bool UnlockActions::BattlePassFree(const std::string& id) {
+  const PassId pass = bpModel->PassRewardToUpData(_policy.item, id);
+  const PassEntity* entity = bpModel->GetPassEntity(CombineId(pass.seasonId, pass.battlePassId, pass.passEntityId, 0));
+  if (!entity || !bpMenuMove) return false;
+  bpMenuMove->Dispatch(entity->level);
+  return true;
+}
 
 void UnlockActions::BuyByCoin(const std::string& id, Ref<Canvas> canvas) {
   const std::shared_ptr<ItemData> item = _items.Find(id);

@@ -14,12 +14,14 @@ class Canvas;
 namespace marvolune {
 
 class IAdModel;
+class IBpModel;
 class IConfigModel;
 class IDataModel;
 class IRunModel;
 class IUsrDataModel;
 class ShopItems;
 struct ItemData;
+struct BpMenuMoveSignal;
 struct PlayAdSignal;
 struct PopSignal;
 struct ShopPolicy;
@@ -43,6 +45,12 @@ class UnlockActions : public Owner {
   void OpenRedeemGuide();
   // Opens a screen that another part of the game brings, only while its template exists.
   bool OpenIfExists(std::string_view path, Ref<Canvas> canvas);
+  // The pass's paid row: once the pass is bought, as the free row; before, its purchase, while the game has it.
+  // Returns whether the pass's page opened, so that the shop gives way to it.
+  bool BattlePass(const std::string& id, Ref<Canvas> canvas);
+  // The pass's page opens at the item's level; an item that no pass entry holds has no level to show, and nothing
+  // happens.
+  bool BattlePassFree(const std::string& id);
   // The follow portal for the item on show, with the pages that give its code, while the game has the portal.
   bool OpenFollowPortal(const std::string& id, Ref<Canvas> canvas);
 
@@ -55,6 +63,8 @@ class UnlockActions : public Owner {
   ShopItems& _items;
 
   Inject<IAdModel> adModel;
+  Inject<IBpModel> bpModel;
+  Inject<BpMenuMoveSignal> bpMenuMove;
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<IRunModel> runModel;

@@ -33,8 +33,6 @@ UnlockPanels ChooseUnlockPanels(const ShopPolicy& policy, const ItemData& item, 
     return panels;
   }
   if (policy.HasPanel(kind, state.inGame)) panels.panel = kind;
-  // A song's reward says on its own panel where it is won; the line would say it a second time.
-  if (panels.panel == Unlock::LevelReward) panels.limitInfo.reset();
   panels.adPanel = kind == Unlock::Ad || kind == Unlock::CoinOrAd;
   panels.battlePassArea = kind == Unlock::BattlePass || kind == Unlock::BattlePassFree;
   if (panels.battlePassArea) {

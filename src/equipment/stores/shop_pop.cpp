@@ -22,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "equipment/shop/ad_progress.h"
 #include "equipment/shop/shop_layout.h"
+#include "equipment/shop/shop_parts.h"
 #include "equipment/shop/take_out.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_exists.h"
@@ -62,17 +63,9 @@ void ShopPopView::Init() {
   Listen(_closeBtnInGame->onClick, [this] { Close(); });
   _coinFly->SetActive(false);
   if (const Ref<TakeOut> takeOut = TakeOutPart()) takeOut->Init();
-}
-
-ShopPopView::Slide ShopPopView::MakeSlide(Ref<Object> target, Vec2 offset) const {
-  return {target, target ? target->Rectangle().AnchoredPosition() : Vec2(0), offset};
-}
-
-void ShopPopView::Move(const Slide& slide, bool in) const {
-  if (!slide.object) return;
-  Vec2 to = slide.home;
-  if (in) to += Vec2(slide.offset.x * ReadingMirror::Forward(*slide.object), slide.offset.y);
-  tween::AnchoredMove(*slide.object, to, kSlideSeconds);
+  // The left price button lays its coin and figure out in one row, which keeps the figure inside its pill on a
+  // tablet too: nothing is moved there, and the log tells that the tablet's layout is in use.
+  if (CanvasAdapter::isPad()) Log("xxxxxxipadMove");
 }
 
 ShopPopView::Layout ShopPopView::FindLayout(Ref<Object> panel, bool inGame) {
@@ -174,21 +167,10 @@ void ShopPopView::UpdateCoin(int coins) {
 }
 
 void ShopPopView::PlayCoinFly(Ref<Object> from) {
-  constexpr int kCoins = 6;
-  constexpr float kFlightSeconds = 0.6f, kStagger = 0.05f;
   const Ref<Object> area = _inGame ? _coinAreaInGame : _coinArea;
   if (!from || !area) return;
   _coinFly->SetActive(true);
-  const Vec3 start = from->Position(), end = area->Position();
-  const Node coin = kit::Icon("FlyingCoin", marvolune::Icon::Coin, kit::size::kIconM);
-  for (int i = 0; i < kCoins; ++i) {
-    const Ref<Object> made = coin.Instantiate(_coinFly);
-    const float spread = (i - kCoins / 2) * kit::space::kS;
-    made->SetPosition(start + Vec3(spread, spread * 0.5f, 0));
-    tween::Move(*made, end, kFlightSeconds).Delayed(i * kStagger).OnComplete([made] {
-      if (made) made->Destroy();
-    });
-  }
+  FlyCoins(_coinFly, from->Position(), area->Position());
   const Ref<Object> fly = _coinFly;
   CallAfter(kCoinFlySeconds, [fly] {
     if (fly) fly->SetActive(false);
@@ -212,10 +194,10 @@ void ShopPopView::ShowEquipped(bool equipped) {
   Current().equippedImg->SetActive(equipped);
 }
 
-// Only the menu's layout has the line: in a run the machine's own area says where the item is won.
 void ShopPopView::ShowLimitInfo(std::optional<std::string> term) {
+  if (!PolicyOf(host).HasLimitInfo(_inGame)) return;
   Layout& layout = Current();
-  layout.limitInfo->SetActive(term.has_value() && !_inGame);
+  layout.limitInfo->SetActive(term.has_value());
   if (term) layout.limitInfoText->SetTerm(*term);
 }
 
@@ -285,13 +267,7 @@ void ShopPopView::SetGiftName(const std::string& term) {
   for (Layout* layout : {&_menu, &_game}) {
     if (const Ref<LocalizedText> name = layout->giftName->object.Get<LocalizedText>()) name->SetTerm(term);
     if (const Ref<LocalizedText> name = layout->limitedName->object.Get<LocalizedText>()) name->SetTerm(term);
-    // With a name under them, the words that the item is limited make room for it.
-    const ShopLayout::LimitedPlace place =
-        ShopLayout::PlaceLimitedText(layout == &_game, layout->giftName->GetText().empty());
-    RectTransform& rect = layout->limitedText->Rectangle();
-    const Vec2 size = rect.SizeDelta(), pivot = rect.Pivot(), at = rect.AnchoredPosition();
-    const Vec2 min = at - size * pivot, max = at + size * (Vec2(1) - pivot);
-    rect.SetOffsets({min.x, place.bottom}, {max.x, place.top});
+    PlaceLimitedWords(*layout->limitedText, layout == &_game, layout->giftName->GetText().empty());
   }
 }
 

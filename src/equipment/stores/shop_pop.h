@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "equipment/shop/shop_grid.h"
 #include "equipment/shop/shop_policy.h"
+#include "equipment/shop/shop_slide.h"
 #include "equipment/shop/unlock_panels.h"
 #include "popups/framework/pop_view.h"
 
@@ -36,7 +37,8 @@ struct ItemData;
 class ShopPopView : public PopView {
  public:
   // How far the parts beside the preview slide, and in how long; the grid comes up from below.
-  static constexpr float kSlide = 400, kGridSlide = 465, kSlideSeconds = 0.3f;
+  static constexpr float kSlide = ShopSlide::kAlong, kGridSlide = ShopSlide::kGridUp,
+                         kSlideSeconds = ShopSlide::kSeconds;
 
   Signal<std::string> buyCoinSignal, buyADSignal, redeemSignal, battlePassSignal, battlePassFreeSignal,
       slotMachineSignal, beginnerPackSignal;
@@ -88,11 +90,7 @@ class ShopPopView : public PopView {
   ShopGrid grid{*this};                 // its presses are the mediator's, and the free coins fly first
 
  private:
-  struct Slide {
-    Ref<Object> object;
-    Vec2 home;    // where it rests, out of sight
-    Vec2 offset;  // how far in it comes
-  };
+  using Slide = ShopSlide;
   // One layout's copy of the detail panel, found under its own panel: the names repeat between the two.
   struct Layout {
     Ref<Object> panel, equipBtn, equippedImg, coinBtn, coinBtnLeft, adPanel, gift, giftBtn, clock, limitedText, redeem,
@@ -105,8 +103,8 @@ class ShopPopView : public PopView {
   };
   Layout FindLayout(Ref<Object> panel, bool inGame);
   void HookLayout(Layout& layout);
-  Slide MakeSlide(Ref<Object> object, Vec2 offset) const;
-  void Move(const Slide& slide, bool in) const;
+  static Slide MakeSlide(Ref<Object> object, Vec2 offset) { return ShopSlide::Of(std::move(object), offset); }
+  static void Move(const Slide& slide, bool in) { slide.Move(in); }
   Layout& Current() { return _inGame ? _game : _menu; }
   void Press(Signal<std::string>& signal) { signal.Dispatch(currentShowID); }
   Routine FinishClose();

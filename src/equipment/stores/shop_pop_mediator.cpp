@@ -26,6 +26,7 @@
 #include "equipment/shop/daily_coin.h"
 #include "equipment/shop/gift_clock.h"
 #include "equipment/shop/shop_core.h"
+#include "equipment/shop/shop_countdown.h"
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/take_out.h"
 #include "equipment/shop/unlock_actions.h"
@@ -43,7 +44,6 @@
 namespace marvolune {
 namespace {
 
-constexpr double kOfferRefreshSeconds = 1.5;
 constexpr const char* kEquipSound = "Audio/sound/sfx_weapon.mp3";
 constexpr const char* kCoinBurstSound = "Audio/sound/sfx_coin_explode.mp3";
 constexpr const char* kCoinReceiveSound = "Audio/sound/sfx_coin_receive.mp3";
@@ -51,7 +51,6 @@ constexpr int kShopBadges = RedDotConfig::WeaponStoreCoin | RedDotConfig::Launch
 constexpr const char* kStartsTerm = "Gift/GiftNormal_Unstart";
 
 // The popups that other parts of the game bring, opened only while they exist.
-constexpr const char* kPassPurchase = "Prefabs/pop/BpPurchasePop";
 constexpr const char* kSlotMachine = "Prefabs/pop/SlotMachinePop";
 constexpr const char* kBeginnerPack = "Prefabs/pop/BeginnerPackPop";
 
@@ -102,16 +101,13 @@ void ShopPopMediator::OnRegister() {
   ++dataModel->GetAdReport(Weapons() ? ADRewardType::weapon : ADRewardType::decoration).showTimes;
 }
 
-// Every cell's picture and marks; the equipped item stands in the preview, and the store slides in.
+// Every cell's picture and marks; the equipped item stands in the preview, and the store slides in. The cells show
+// pictures drawn when the game was built, an item without one the common default: only the preview draws live.
 void ShopPopMediator::MarkGrid() {
   const std::string equipped = _core->items->Equipped();
-  const std::shared_ptr<ModelImgeUsing> baked = ResFinder::modelImgeUsing();
-  const Ref<LoadMono> previews = LoadMono::Instance();
-  for (const std::shared_ptr<ItemData>& item : _core->items->Listed()) {
-    if (!view->grid.Has(item->id)) continue;
-    TexturePtr picture = baked ? baked->GetTexture(item->id) : nullptr;
-    if (!picture && previews) picture = previews->GetGoAndTexture(*item)->Item3();
-    view->grid.SetPicture(item->id, picture);
+  if (const std::shared_ptr<ModelImgeUsing> pictures = ResFinder::modelImgeUsing()) {
+    for (const std::shared_ptr<ItemData>& item : _core->items->Listed())
+      view->grid.SetPicture(item->id, pictures->GetSprite(item->id));
   }
   _core->MarkCells(view->grid);
   view->grid.MoveCheckLogo(equipped);
@@ -200,7 +196,7 @@ bool ShopPopMediator::OutsideFestivalWindow(const ItemData& item) {
   const int64_t now = TimeTool::CurTotleSecond();
   if (now < item.rangeTime[0]) {
     view->SetClockActive(true);
-    StartRoutine(CountDown(item.rangeTime[0] - now, item.id));
+    CountDown(item.rangeTime[0] - now, item.id);
     return true;
   }
   return now > item.rangeTime[1];
@@ -260,7 +256,7 @@ bool ShopPopMediator::IsInGift(const std::string& id) {
       _offers.SecondsToStart(id, giftModel->UnStartGifts, giftModel->FullGiftDic, TimeTool::CurTime());
   if (seconds) {
     view->SetClockActive(true);
-    StartRoutine(CountDown(*seconds, id));
+    CountDown(*seconds, id);
   }
   return false;
 }
@@ -276,20 +272,20 @@ void ShopPopMediator::SetTheme(const std::string& id) {
 }
 
 void ShopPopMediator::ShowGiftPop() {
-  if (const GiftPtr offer = _offers.OfferOf(_currentId)) giftModel->OpenGiftPop(offer, false, view->HostCanvas());
+  if (const std::shared_ptr<ItemData> item = _core->items->Find(_currentId))
+    _core->OpenGift(*item, _offers, view->HostCanvas());
 }
 
 // Starts a second low, and goes on while the item stays in the preview. When the offer's time comes, the maps are
 // read again, whatever is shown by then.
-Routine ShopPopMediator::CountDown(int64_t seconds, std::string id) {
-  while (true) {
-    if (_currentId != id) co_return;
-    --seconds;
-    if (seconds <= 0) break;
-    view->SetClockText(GiftClockText(Translate(kStartsTerm), seconds));
-    co_await Seconds(1);
-  }
-  co_await Seconds(kOfferRefreshSeconds);
+void ShopPopMediator::CountDown(int64_t seconds, std::string id) {
+  StartRoutine(ShopCountdown(
+      seconds, {.goesOn = [this, id] { return _currentId == id; },
+                .tick = [this](int64_t left) { view->SetClockText(GiftClockText(Translate(kStartsTerm), left)); },
+                .done = [this, id] { OfferStarted(id); }}));
+}
+
+void ShopPopMediator::OfferStarted(const std::string& id) {
   BuildOffers();
   view->IsGiftLimited(IsInGift(id));
   SetTheme(id);
@@ -352,19 +348,13 @@ void ShopPopMediator::ShowDailyCoinOnRandomItem() {
 
 // The other ways of unlocking.
 
+// The pass's page shows the item's level, and the store gives way to it.
 void ShopPopMediator::BattlePass(const std::string& id) {
-  const PassId pass = bpModel->PassRewardToUpData(_core->policy.item, id);
-  if (bpModel->BattlePassPurchased(pass.seasonId)) return BattlePassFree(id);
-  _core->actions.OpenIfExists(kPassPurchase, view->HostCanvas());
+  if (_core->actions.BattlePass(id, view->HostCanvas())) view->Close();
 }
 
-// The pass's page shows the item's level; an item that no pass entry holds has none to show.
 void ShopPopMediator::BattlePassFree(const std::string& id) {
-  const PassId pass = bpModel->PassRewardToUpData(_core->policy.item, id);
-  const PassEntity* entity = bpModel->GetPassEntity(CombineId(pass.seasonId, pass.battlePassId, pass.passEntityId, 0));
-  if (!entity || !bpMenuMove) return;
-  bpMenuMove->Dispatch(entity->level);
-  view->Close();
+  if (_core->actions.BattlePassFree(id)) view->Close();
 }
 
 void ShopPopMediator::Redeemed(const std::string& id, PassRewardType type) {

@@ -59,7 +59,8 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   void SetTheme(const std::string& id);
   void ShowGiftPop();
   void ReCheckGift(GiftPtr offer);
-  Routine CountDown(int64_t seconds, std::string id);
+  void CountDown(int64_t seconds, std::string id);
+  void OfferStarted(const std::string& id);
   // A limited weapon of the autumn festival outside its window: only its gift area shows, with the time to its start.
   bool OutsideFestivalWindow(const ItemData& item);
 
@@ -92,7 +93,6 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   Inject<DispatchRedDotSignal> redDots;
   Inject<ReCheckGiftInStoreSignal> reCheckGift;
   Inject<RedeemRewardSignal> redeemReward;
-  Inject<BpMenuMoveSignal> bpMenuMove;
   Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
 
   std::unique_ptr<ShopCore> _core;

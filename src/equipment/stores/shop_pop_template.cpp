@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
 #include "equipment/shop/shop_layout.h"
+#include "equipment/shop/shop_parts.h"
 #include "equipment/shop/take_out.h"
 #include "equipment/stores/shop_pop.h"
 #include "kit/kit.h"
@@ -13,7 +14,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kCellSide = 150;
+constexpr float kCellSide = ShopLayout::kColumnWidth - space::kS;  // a column of the grid is a cell and its gap
 constexpr float kGridHeight = 2 * kCellSide + 3 * space::kS;
 constexpr float kGridBottom = space::kS;
 constexpr float kBandBottom = kGridBottom + kGridHeight + space::kM;  // the parts beside the preview stand above it
@@ -22,7 +23,7 @@ constexpr float kEdge = 24;
 constexpr float kPreviewSide = 420;
 constexpr float kOut = ShopPopView::kSlide;
 constexpr float kControlM = size::kControlM;
-constexpr float kClockHeight = 32, kLimitedHeight = 72;
+constexpr float kClockHeight = 32;
 constexpr float kGiftHeight = kControlM + kClockHeight + space::kS;
 
 // A part at the end of the line, which comes in from beyond it.
@@ -33,7 +34,7 @@ Node FromEnd(Node node, float bottom) {
 Node FromStart(Node node, Vec2 corner, float y) { return node.Width(kSideWidth).Anchor(corner, {kEdge - kOut, y}); }
 
 Node GridList(const char* listName) {
-  Node grid = Grid("Cells", ShopLayout::kVisibleColumns, Vec2(kCellSide), {}, space::kS);
+  Node grid = ShopGridCells(kCellSide, space::kS);
   return Node(listName, {Shape("GridBg", surface::kPanel).Stretch(Insets::All(-space::kXs)),
                          Shape("InGameGridBg", surface::Flat(color::kGround.WithAlpha(0.72f), radius::kL))
                              .Stretch(Insets::All(-space::kXs))
@@ -83,18 +84,9 @@ std::vector<Node> Details(bool inGame, bool decorations) {
   Node clock = Row("Clock", {kit::Icon(marvolune::Icon::Clock, size::kIconS), Label("Text", Words::Name())},
                    {.gap = space::kXs, .justify = Justify::Centre})
                    .AlongTop(kClockHeight);
-  Node lines =
-      Column("Lines", {Label("Limited", Term("Gear/Limited")), Note("GiftNameText").With<LocalizedText>()}, {.gap = 0})
-          .Size(kSideWidth, kLimitedHeight)
-          .Anchor(anchor::kCentre);
-  const ShopLayout::LimitedPlace place = ShopLayout::PlaceLimitedText(inGame, true);
-  Node limited = Node("LimitedText", {lines})
-                     .Anchors({0, 0.5f}, {1, 0.5f})
-                     .Height(place.top - place.bottom)
-                     .Offset(0, (place.top + place.bottom) / 2);
   std::vector<Node> gift{
       TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}).AlongBottom(kControlM),
-      limited, clock.Inactive()};
+      LimitedWords(inGame), clock.Inactive()};
   // The weapon store shows the offer's theme in the run, the decoration store in the menu.
   if (inGame != decorations)
     gift.push_back(kit::Icon("ThemeIcon", marvolune::Icon::Gift, size::kIconM).Anchor(anchor::kTopLeft).Inactive());
@@ -127,8 +119,10 @@ std::vector<Node> Details(bool inGame, bool decorations) {
       parts.push_back(FromEnd(SecondaryButton("RollingMachineBtn", Term("Gear/RollingMachine")), kBandBottom));
     }
   }
+  // Over the run it reads as the hints do, against the track.
+  Node limitText = inGame ? Label("Text", {}, type::kNote.Tinted(color::kText).Shadowed().Wrapped()) : Note("Text");
   parts.push_back(
-      FromEnd(Node("LimitInfo", {Note("Text").With<LocalizedText>().Stretch()}).Height(72), kBandBottom + 170));
+      FromEnd(Node("LimitInfo", {limitText.With<LocalizedText>().Stretch()}).Height(72), kBandBottom + 170));
   return parts;
 }
 

@@ -1,5 +1,6 @@
 #include "run/view/pause_panel.h"
 
+#include "app/util/ui_tool.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
@@ -48,7 +49,7 @@ Node SetButtonTemplate() {
   return IconButton("SetBtn", marvolune::Icon::Pause, Tone::Glass, Scale::Small)
       .Add(adOnly)
       .Anchor(anchor::kTopLeft, {space::kMargin, -space::kMargin})
-      .Tag(ReadyPanel::kBlockTag);
+      .Tag(UiTool::kRunTimeBlockUi);
 }
 
 Node AdWatchLaterTemplate() {

@@ -1,5 +1,6 @@
 #include "run/view/ready_panel.h"
 
+#include "app/util/ui_tool.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
@@ -156,7 +157,7 @@ Node SlidePanelTemplate(Node propStore) {
   auto shopButton = [](std::string name, marvolune::Icon icon, Vec2 corner, Vec2 offset) {
     return IconButton(std::move(name), icon, Tone::Glass, Scale::Large)
         .Anchor(corner, offset)
-        .Tag(ReadyPanel::kBlockTag);
+        .Tag(UiTool::kRunTimeBlockUi);
   };
   const float low = 2 * space::kXl + space::kXl;
   const float high = low + size::kControlL + space::kM;
@@ -181,7 +182,7 @@ Node SlidePanelTemplate(Node propStore) {
                                    .Anchor(anchor::kTop, {0, space::kM})
                                    .Inactive()})
                          .Anchor(anchor::kBottomRight, {-space::kMargin, low})
-                         .Tag(ReadyPanel::kBlockTag);
+                         .Tag(UiTool::kRunTimeBlockUi);
   return Layer("SlidePanel", {weapon, emote, decoration, stingButton, propStore});
 }
 

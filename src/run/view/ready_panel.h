@@ -19,9 +19,6 @@ class GameView;
 // the run. It also moves the whole HUD into place when the run starts, and out of the way of a popup.
 class ReadyPanel : public Owner {
  public:
-  // Its controls, which a touch on the track must not take for the start of the run.
-  static constexpr const char* kBlockTag = "RunTimeBlockUi";
-
   ReadyPanel(GameView& view, Ref<Object> root);
   BINDER_INJECT void Init();
 

@@ -1,6 +1,7 @@
 #include "run/view/sting_prop_panel.h"
 
 #include "app/state/data_model.h"
+#include "app/util/ui_tool.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
@@ -191,7 +192,7 @@ Node PropStoreTemplate() {
                                     .Inactive()},
                                {.gap = space::kS, .padding = Insets::Sides(space::kM, space::kS)})))
                   .Height(size::kCell)
-                  .Tag("RunTimeBlockUi");
+                  .Tag(UiTool::kRunTimeBlockUi);
   Node grey = Shape("GrayButton", surface::Flat(color::kRaised, radius::kL))
                   .Stretch()
                   .Add(Label("GrayText", Term("GameCanvas/PropAdSpent"), type::kLabel.Tinted(color::kFaint)).Stretch())
@@ -200,7 +201,7 @@ Node PropStoreTemplate() {
   // One more for coins, at a price that rises with each bought today.
   Node coinButton = PriceButton("CutStingCoinGetBtn", marvolune::Icon::Coin, "CoinPriceText", Scale::Large);
   Node getArea = Column("GetArea",
-                        {adButton.Tag("RunTimeBlockUi"), coinButton.Tag("RunTimeBlockUi"),
+                        {adButton.Tag(UiTool::kRunTimeBlockUi), coinButton.Tag(UiTool::kRunTimeBlockUi),
                          Note("Time", Term("GameCanvas/PropRefresh")).Inactive()},
                         {.gap = space::kS});
   return Panel("CutStingStore", {header, item, getArea})

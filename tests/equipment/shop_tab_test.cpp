@@ -1,0 +1,125 @@
+#include "equipment/gear/shop_tab.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/state/run_model.h"
+#include "data/save/usr_data_model.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "equipment/bindings.h"
+#include "equipment/shop/shop_layout.h"
+#include "kit/kit.h"
+#include "popups/bindings.h"
+#include "store/store_model.h"
+#include "support/popup_test.h"
+
+namespace marvolune {
+namespace {
+
+class TabStage : public Context {
+  void MapBindings() override {
+    BindMenuPopups(*this);
+    BindEquipmentRun(*this);
+  }
+};
+
+class TabStageBootstrap : public ContextView {
+  void OnAwake() override { StartContext<TabStage>(); }
+};
+
+// A weapon of each way of unlocking that the page shows a part for, after the one owned from the start.
+constexpr const char* kWeapons = R"({"adSongBox": {}, "weapons": [
+    {"id": "Moonblade", "index": 0, "unlock": 0, "visible": true, "name": "Weapon/Moonblade"},
+    {"id": "Ember", "index": 1, "unlock": 2, "coins": 300, "visible": true, "name": "Weapon/Ember"},
+    {"id": "Volt", "index": 2, "unlock": 5, "coins": 2000, "adTimes": 3, "visible": true, "name": "Weapon/Volt"},
+    {"id": "rainbowflag", "index": 3, "unlock": 12, "visible": true, "name": "Weapon/rainbowflag"},
+    {"id": "Dice", "index": 4, "unlock": 13, "visible": true, "name": "Weapon/Dice"},
+    {"id": "Comet", "index": 5, "unlock": 10, "visible": true, "name": "Weapon/Comet"},
+    {"id": "Key", "index": 6, "unlock": 9, "visible": true, "name": "Weapon/Key"},
+    {"id": "Pack", "index": 7, "unlock": 17, "visible": true, "name": "Weapon/Pack"}]})";
+
+// The weapon page on its own, where no control of the game shows it in a run: seen through the view.
+struct ShopTabTest : PopupTest {
+  void SetUp() override {
+    BootRoot();
+    Get<IUsrDataModel>().CurrentWeapon = "Moonblade";
+    driver.emplace(*host);
+    canvas = kit::Screen("Stage", {kit::Backdrop()}).With<TabStageBootstrap>().Instantiate()->Get<Canvas>();
+  }
+  Ref<ShopTabView> ShowTab() {
+    const Ref<Object> page = ShopTabTemplate(ShopHost::WeaponTab).Stretch().Instantiate(Ref<Object>(canvas->object));
+    const Ref<ShopTabView> tab = page->Get<ShopTabView>();
+    tab->TabShow();
+    RunFor(1);
+    return tab;
+  }
+};
+
+// In a run the page shows its run layout, with its own ground under the grid, and beside the runner each way's part
+// of that layout; the lucky draw, the pass and the pack only tell how their weapon is won.
+TEST_F(ShopTabTest, InARunThePageShowsEachWaysPartOfTheRunLayout) {
+  Get<IStoreModel>().Init(kWeapons);
+  Get<IRunModel>().SetCurScene(GameScene::Game);
+  const Ref<ShopTabView> tab = ShowTab();
+  EXPECT_TRUE(tab->InGame());
+  EXPECT_TRUE(driver->IsVisible("WeaponPage/ShowPanelInGame"));
+  EXPECT_FALSE(driver->IsVisible("WeaponPage/ShowPanel"));
+  EXPECT_TRUE(driver->IsVisible("WeaponPage/InGameGridBg"));
+  EXPECT_FALSE(driver->IsVisible("WeaponPage/GridBg"));
+  EXPECT_TRUE(driver->IsVisible("WeaponPage/ShowPanelInGame/EquippedImg"));
+
+  struct Case {
+    int cell;
+    std::vector<const char*> shown;
+  };
+  for (const Case& c : {Case{1, {"CoinBtn"}}, Case{2, {"CoinBtnLeft", "PlayADPanel"}}, Case{3, {"FreeBtnInGame"}},
+                        Case{4, {"SlotMachineArea"}}, Case{5, {"BattlePassArea", "BpLimitedOffer"}},
+                        Case{6, {"RedeemBtnInGame"}}, Case{7, {"LimitedText"}}}) {
+    const std::string cell = "WeaponPage/Cell[" + std::to_string(c.cell) + "]";
+    driver->Tap(cell);
+    RunFor(1);
+    for (const char* part : c.shown) {
+      EXPECT_TRUE(driver->IsVisible("WeaponPage/ShowPanelInGame/" + std::string(part))) << cell << " " << part;
+    }
+    EXPECT_TRUE(driver->IsVisible("WeaponPage/ShowPanelInGame/Theme")) << cell;
+    EXPECT_FALSE(driver->IsVisible("WeaponPage/ShowPanelInGame/EquipBtn")) << cell;
+    EXPECT_FALSE(driver->IsVisible("WeaponPage/LimitInfo")) << "a run shows no line of where it was to be had";
+  }
+  driver->Tap("WeaponPage/Cell[1]");
+  RunFor(1);
+  EXPECT_EQ(driver->TextOf("WeaponPage/ShowPanelInGame/TitleText"), "Weapon/Ember");
+  EXPECT_EQ(driver->TextOf("WeaponPage/ShowPanelInGame/CoinBtn/CoinNumText"), "300");
+  Picture("weapon_tab_in_run");
+}
+
+// The grid keeps the width of its four columns in view until more than eight items fill them, then widens by a
+// column for every two more, and its cells stand in two rows.
+TEST_F(ShopTabTest, TheGridKeepsItsColumnsInViewAndWidensByAColumnForEveryTwoItemsMore) {
+  for (int count : {5, 11}) {
+    std::string weapons = R"({"adSongBox": {}, "weapons": [)";
+    for (int i = 0; i < count; ++i) {
+      weapons += fmt::format(R"({}{{"id": "W{}", "index": {}, "unlock": {}, "coins": 10, "visible": true}})",
+                             i ? "," : "", i, i, i ? 2 : 0);
+    }
+    Get<IStoreModel>().Init(weapons + "]}");
+    Get<IUsrDataModel>().CurrentWeapon = "W0";
+    const Ref<ShopTabView> tab = ShowTab();
+    const Ref<Object> cells = tab->object.FindBelow("Cells");
+    const float width = cells->Rectangle().Size().x;
+    const float expected = ShopLayout::GridWidth(kit::space::kS) + ShopLayout::GridExtraWidth(count).value_or(0);
+    EXPECT_FLOAT_EQ(width, expected) << count;
+    std::set<float> rows;
+    for (const Ref<Object>& cell : cells->Children()) rows.insert(cell->Rectangle().AnchoredPosition().y);
+    EXPECT_EQ(rows.size(), 2u) << count;
+    EXPECT_LE(cells->Children().back()->Rectangle().WorldRect().Max().x, cells->Rectangle().WorldRect().Max().x + 1)
+        << count;
+    tab->object.Destroy();
+    RunFor(0.1);
+  }
+}
+
+}  // namespace
+}  // namespace marvolune
