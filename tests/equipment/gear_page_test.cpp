@@ -38,8 +38,7 @@ namespace {
 class GearPageTest : public GameTest {
  protected:
   void SetUp() override {
-    StoreSave(R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true,
-                  "gamesCount": 2})");
+    StoreSave(save);
     Boot();
     christmas.emplace(Get<WeaponChristmasViewSignal>());
     driver.emplace(*host);
@@ -78,6 +77,18 @@ class GearPageTest : public GameTest {
   std::optional<drive::Driver> driver;
   std::optional<Heard<>> christmas;
   bool early = false;
+  std::string save = R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true,
+                         "passMusicStyleChoose": true, "gamesCount": 2})";
+};
+
+// A player who has the witch hat on, whose offer is on sale.
+class GearPageInWitchHatTest : public GearPageTest {
+ protected:
+  GearPageInWitchHatTest() {
+    save = R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true,
+               "gamesCount": 2, "curDecoration": "WitchHat",
+               "usrOwnedDecorationDic": {"_keys": ["WitchHat"], "_values": [true]}})";
+  }
 };
 
 // Opened as soon as the menu shows.
@@ -333,6 +344,49 @@ TEST_F(GearPageTest, AHatsOfferOpensByItselfOnceThenFromItsButton) {
   driver->WaitReady("DecorationPage/GiftBtn");
   driver->Tap("DecorationPage/GiftBtn");
   driver->WaitReady("Halloween2_GiftPop/CloseBtn");
+}
+
+// Shown for the first time the head-decoration page is as it was made. Once left, it shows again as a press on the
+// equipped hat shows it: the runner in view takes the hat, and the hat's offer, which has yet to open by itself, opens
+// over the page, once. A hat that the lucky wheel gives is selected and put on in the same way.
+TEST_F(GearPageInWitchHatTest, TheHatPageShowsAgainAsAPressOnTheEquippedHat) {
+  Heard selected(Get<SelcetDecorationSignal>());
+  const auto show = [&] {
+    driver->Tap("WeaponTab");
+    driver->WaitReady("WeaponPage/Cell[1]");
+    driver->Tap("DecorationTab");
+  };
+  driver->Tap("DecorationTab");
+  driver->WaitReady("DecorationPage/EquippedImg");
+  EXPECT_EQ(driver->TextOf("DecorationPage/TitleText"), "Witch hat");
+  EXPECT_FALSE(driver->IsVisible("Halloween2_GiftPop"));
+  EXPECT_EQ(selected.Count(), 0);
+
+  show();
+  driver->WaitReady("Halloween2_GiftPop/CloseBtn");
+  EXPECT_EQ(selected.Values(), std::vector<std::string>{"WitchHat"});
+  driver->Tap("Halloween2_GiftPop/CloseBtn");
+  driver->WaitGone("Halloween2_GiftPop");
+  driver->WaitReady("DecorationPage/EquippedImg");
+  EXPECT_EQ(driver->TextOf("DecorationPage/TitleText"), "Witch hat");
+  EXPECT_TRUE(driver->IsVisible("DecorationPage/Cell#WitchHat/GridCheckFrame"));
+
+  show();
+  driver->WaitReady("DecorationPage/EquippedImg");
+  driver->Seconds(1);
+  EXPECT_FALSE(driver->IsVisible("Halloween2_GiftPop")) << "an offer opens by itself only once";
+  EXPECT_EQ(selected.Count(), 2);
+
+  // The wheel records the hat and puts it on, then tells the page.
+  Get<IDataModel>().GetReward(PassRewardType::Decoration, "Headphones", false, true);
+  Get<IUsrDataModel>().CurDecoration = "Headphones";
+  Get<ReflashEquipDecSignal>().Dispatch("Headphones");
+  driver->Seconds(1);
+  EXPECT_EQ(driver->TextOf("DecorationPage/TitleText"), "Headphones");
+  EXPECT_TRUE(driver->IsVisible("DecorationPage/EquippedImg"));
+  EXPECT_TRUE(driver->IsVisible("DecorationPage/Cell#Headphones/GridCheckLogo"));
+  EXPECT_FALSE(Only("DecorationPage/Cell#WitchHat").FindBelow("GridCheckLogo")->ActiveSelf());
+  EXPECT_EQ(selected.Values().back(), "Headphones");
 }
 
 // The grid's far end, where the season-pass weapons stand: the free row's first, then the paid row's.

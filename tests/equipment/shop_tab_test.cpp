@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/scene/rect_transform.h"
@@ -13,7 +14,9 @@
 #include "equipment/shop/shop_layout.h"
 #include "kit/kit.h"
 #include "popups/bindings.h"
+#include "store/assembly_model.h"
 #include "store/store_model.h"
+#include "store/store_signals.h"
 #include "support/popup_test.h"
 
 namespace marvolune {
@@ -49,8 +52,8 @@ struct ShopTabTest : PopupTest {
     driver.emplace(*host);
     canvas = kit::Screen("Stage", {kit::Backdrop()}).With<TabStageBootstrap>().Instantiate()->Get<Canvas>();
   }
-  Ref<ShopTabView> ShowTab() {
-    const Ref<Object> page = ShopTabTemplate(ShopHost::WeaponTab).Stretch().Instantiate(Ref<Object>(canvas->object));
+  Ref<ShopTabView> ShowTab(ShopHost host = ShopHost::WeaponTab) {
+    const Ref<Object> page = ShopTabTemplate(host).Stretch().Instantiate(Ref<Object>(canvas->object));
     const Ref<ShopTabView> tab = page->Get<ShopTabView>();
     tab->TabShow();
     RunFor(1);
@@ -93,6 +96,61 @@ TEST_F(ShopTabTest, InARunThePageShowsEachWaysPartOfTheRunLayout) {
   EXPECT_EQ(driver->TextOf("WeaponPage/ShowPanelInGame/TitleText"), "Weapon/Ember");
   EXPECT_EQ(driver->TextOf("WeaponPage/ShowPanelInGame/CoinBtn/CoinNumText"), "300");
   Picture("weapon_tab_in_run");
+}
+
+// In a run each selection tells the run the item previewed before and the one previewed now, and a weapon put on,
+// bought or by its button, goes into the runner's hand with whether it was bought; a hat tells nothing of its
+// equipping. In the menu the page tells the run nothing.
+TEST_F(ShopTabTest, InARunSelectingTellsTheRunAndAWeaponPutOnGoesIntoTheRunnersHand) {
+  using Pairs = std::vector<std::tuple<std::string, std::string>>;
+  using Equips = std::vector<std::tuple<std::string, bool, bool>>;
+  Get<IStoreModel>().Init(kWeapons);
+  Get<IAssemblyModel>().Init(FromJson<DecorationConfigModel>(R"({"decoration": [
+      {"name": "Null", "active": true}, {"name": "cap", "active": true, "unlock": 2, "coins": 300}]})"));
+  struct Case {
+    ShopHost host;
+    bool inRun;
+    const char *page, *first, *bought;
+  };
+  for (const Case& c : {Case{ShopHost::WeaponTab, true, "WeaponPage", "Moonblade", "Ember"},
+                        Case{ShopHost::WeaponTab, false, "WeaponPage", "Moonblade", "Ember"},
+                        Case{ShopHost::DecorationTab, true, "DecorationPage", "Null", "cap"},
+                        Case{ShopHost::DecorationTab, false, "DecorationPage", "Null", "cap"}}) {
+    const std::string name = fmt::format("{} {}", c.page, c.inRun ? "in a run" : "in the menu");
+    IUsrDataModel& usr = Get<IUsrDataModel>();
+    usr.CurrentWeapon = "Moonblade";
+    usr.CurDecoration = "Null";
+    usr.UsrOwnedWeapon.erase("Ember");
+    usr.UsrOwnedDecorationDic.erase("cap");
+    Get<IDataModel>().SetUsrCoin(300);
+    Get<IRunModel>().SetCurScene(c.inRun ? GameScene::Game : GameScene::Menu);
+    Heard weaponSurprise(Get<SurpriseWeaponSignal>());
+    Heard hatSurprise(Get<SurpriseDecorationSignal>());
+    Heard equipped(Get<EquipWeaponSignal>());
+    const Ref<ShopTabView> tab = ShowTab(c.host);
+    const std::string panel = std::string(c.page) + (c.inRun ? "/ShowPanelInGame/" : "/ShowPanel/");
+    const std::string page = c.page;
+    driver->Tap(page + "/Cell[1]");
+    RunFor(1);
+    driver->Tap(panel + "CoinBtn");
+    RunFor(1);
+    ASSERT_TRUE(driver->IsVisible(panel + "EquippedImg")) << name;
+    driver->Tap(page + "/Cell[0]");
+    RunFor(1);
+    driver->Tap(panel + "EquipBtn");
+    RunFor(1);
+    EXPECT_TRUE(driver->IsVisible(panel + "EquippedImg")) << name;
+
+    const bool weapons = c.host == ShopHost::WeaponTab;
+    const Pairs surprises = c.inRun ? Pairs{{c.first, c.bought}, {c.bought, c.first}} : Pairs{};
+    EXPECT_EQ(weaponSurprise.all, weapons ? surprises : Pairs{}) << name;
+    EXPECT_EQ(hatSurprise.all, weapons ? Pairs{} : surprises) << name;
+    const Equips equips = weapons && c.inRun ? Equips{{c.bought, true, false}, {c.first, false, false}} : Equips{};
+    EXPECT_EQ(equipped.all, equips) << name;
+    EXPECT_EQ(weapons ? usr.CurrentWeapon : usr.CurDecoration, c.first) << name;
+    tab->object.Destroy();
+    RunFor(0.1);
+  }
 }
 
 // The grid keeps the width of its four columns in view until more than eight items fill them, then widens by a

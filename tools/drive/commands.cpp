@@ -172,6 +172,8 @@ constexpr ScriptCommand kCommands[] = {
      [](Session&, Args a) { ExpectFileLines(a[0], engine::TruncateToInt(a.Number(1)), a[2]); }},
     {"expect-picture", "FILE WIDTH HEIGHT", "the file at that path in the profile folder is a picture of that size, not all of one colour",
      [](Session&, Args a) { ExpectPicture(a[0], engine::TruncateToInt(a.Number(1)), engine::TruncateToInt(a.Number(2))); }},
+    {"unwritable", "FOLDER", "the folder at that path in the profile folder, made empty if need be, takes no writes: its rights are taken away, or, for the machine's administrator, whom rights don't stop, a file stands in its place",
+     [](Session&, Args a) { MakeUnwritable(a[0]); }},
     {"mail-server", "", "starts a mail server on loopback that asks for STARTTLS, and names it in the profile's flavour: the game's feedback goes there from the next start",
      [](Session&, Args) { StartMailServer(); }},
     {"expect-mail", "TEXT", "waits by the real clock (20 s at most) until a mail that the server received shows a line that is exactly this: a header, as \"Subject: ...\", or a line of the body",

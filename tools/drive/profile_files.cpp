@@ -93,4 +93,18 @@ void ExpectPicture(std::string_view file, int width, int height) {
   if (!varied) throw DriveError(fmt::format("{} is all of one colour", file));
 }
 
+void MakeUnwritable(std::string_view folder) {
+  namespace fs = std::filesystem;
+  const fs::path path = InProfile(folder);
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (!fs::is_directory(path, error)) throw DriveError(fmt::format("{} is no folder", folder));
+  if (!fs::is_empty(path, error)) throw DriveError(fmt::format("{} already holds files", folder));
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec, error);
+  if (error) throw DriveError(fmt::format("can't take the rights to write {}: {}", folder, error.message()));
+  if (access(path.c_str(), W_OK) != 0) return;
+  fs::remove(path, error);
+  if (!platform::WriteFile(path, "in the way of a folder")) throw DriveError(fmt::format("can't block {}", folder));
+}
+
 }  // namespace drive

@@ -19,5 +19,9 @@ void ExpectMail(Driver& driver, std::string_view line, double seconds);
 void ExpectFileLines(std::string_view file, int count, std::string_view line);
 // The file, by its path in the profile folder, is a picture of that size, and not all of one colour.
 void ExpectPicture(std::string_view file, int width, int height);
+// The folder, by its path in the profile folder, made empty if need be, takes no writes: its rights to be written are
+// taken away. Rights don't stop the machine's administrator, so where the driver runs as that, a file stands in the
+// folder's place, below which nothing can be made.
+void MakeUnwritable(std::string_view folder);
 
 }  // namespace drive

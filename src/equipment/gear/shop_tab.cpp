@@ -365,7 +365,7 @@ void ShopTabMediator::OnRegister() {
   view->grid.Build(_core->items->Listed());
   MarkGrid();
   Listen(view->grid.pressed, &ShopTabMediator::Select);
-  Listen(view->equipSignal, &ShopTabMediator::Equip);
+  Listen(view->equipSignal, [this](const std::string& id) { Equip(id, false, false); });
   Listen(view->buyCoinSignal,
          [this](const std::string& id) { _core->actions.BuyByCoin(id, view->object.GetAbove<Canvas>()); });
   Listen(view->buyADSignal,
@@ -379,7 +379,10 @@ void ShopTabMediator::OnRegister() {
   Listen(*reCheckGift, &ShopTabMediator::ReCheckGift);
   Listen(*redeemReward, &ShopTabMediator::OnRedeemSuccessAndClose);
   Listen(view->postShowSignal, &ShopTabMediator::TabShow);
-  Listen(view->closeSignal, [this] { _selecting = false; });
+  Listen(view->closeSignal, [this] {
+    _selecting = false;
+    _closedOnce = true;
+  });
   Listen(_core->actions.granted, &ShopTabMediator::Granted);
   Listen(_core->actions.adWatched, [this](const std::string& id) { ShowItem(id); });
   Listen(*redDots, &ShopTabMediator::RedDot);
@@ -387,6 +390,8 @@ void ShopTabMediator::OnRegister() {
   if (_core->policy.item == PassRewardType::Weapon && jumpToWeapon) {
     Listen(*jumpToWeapon, [this](const std::string& id) { StartRoutine(JumpTo(id)); });
   }
+  // A hat that the lucky wheel gave is selected and put on.
+  if (!_core->Weapons() && reflashEquipDec) Listen(*reflashEquipDec, &ShopTabMediator::ReselectHat);
   BuildOffers();
   Refresh();
 }
@@ -396,8 +401,29 @@ void ShopTabMediator::TabShow() {
   view->UseLayout(runModel->CurScene() == GameScene::Game);
   RebuildForLanguage();
   if (_core->Weapons()) BuildOffers();
-  Refresh();
+  // Once it has been left, the head-decoration page shows as a press on the equipped hat would show it. Before, it
+  // shows what it was made with, which it could not bring in while hidden, and takes back the preview's camera that
+  // the pages share.
+  if (!_core->Weapons() && _closedOnce) {
+    ReselectHat(_core->items->Equipped());
+  } else {
+    Refresh();
+  }
   redDotModel->Request(kShopBadges);
+}
+
+// The equipped hat (or one the lucky wheel gave) is selected as by a press, which opens its offer if that has yet to
+// open by itself, and then put on. A hidden page only puts it on: it selects it when it shows again.
+void ShopTabMediator::ReselectHat(const std::string& id) {
+  if (!view->object.ActiveInHierarchy()) {
+    PutOn(id, false, false);
+    return;
+  }
+  _selecting = false;
+  Select(id);
+  _core->MarkCells(view->grid);
+  view->grid.ScrollTo(_core->items->Equipped(), kSlideSeconds);
+  PutOn(id, false, false);
 }
 
 // The settings change the language in place, and the pages that follow us, and so their weapons, differ by language.
@@ -470,30 +496,33 @@ void ShopTabMediator::LoadPictures() {
     view->grid.SetPicture(item->id, pictures->GetSprite(item->id));
 }
 
-// The preview and its words, and what stands beside them, in place.
+// The preview and its words, and what stands beside them, in place; the item previewed before stays the last one.
 void ShopTabMediator::ShowItem(const std::string& id) {
-  Preview(id);
+  DrawPreview(id);
   ShowPanels(id);
 }
 
-// Returns at once: the picture follows when the model has loaded, and the previews settle in the order asked.
+// The item is previewed, and the one that was becomes the last: a selection in a run tells the run both.
 void ShopTabMediator::Preview(const std::string& id) {
+  if (!DrawPreview(id)) return;
+  _lastPreviewedId = std::exchange(_previewedId, id);
+}
+
+// Returns at once: the picture follows when the model has loaded, and the previews settle in the order asked.
+bool ShopTabMediator::DrawPreview(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
-  if (!item) return;
+  if (!item) return false;
   const Ref<LoadMono> previews = LoadMono::Instance();
   view->ShowItem(*item, previews ? previews->ShowItemTexture(*item) : nullptr, _core->items->Owned(id));
+  return true;
 }
 
 void ShopTabMediator::ShowPanels(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
   const bool owned = _core->items->Owned(id);
-  PreviewedItem state{.owned = owned, .equipped = _core->items->Equipped() == id, .inGame = view->InGame()};
-  state.seasonActive = bpModel->PassRewardSeasonActive(_core->policy.item, id);
-  if (item->unlock == Unlock::BeginnerPack) state.available = dataModel->IsBeginnerPackEnable();
-  if (item->unlock == Unlock::RollingMachine) state.available = configModel->OpenChristmas;
   const AdProgress progress = _core->PreparePanelWords(*item);
-  UnlockPanels panels = ChooseUnlockPanels(_core->policy, *item, state);
+  UnlockPanels panels = _core->Panels(*item, view->InGame());
   // Once the pass is bought, its button leads to the pass's page like the free row's; before, it sells the pass,
   // while the game has that screen.
   const PassId pass = bpModel->PassRewardToUpData(_core->policy.item, id);
@@ -515,7 +544,12 @@ void ShopTabMediator::Select(std::string id) {
   _selecting = true;
   view->currentShowID = id;
   Preview(id);
-  if (_offers.TakeAutoOffer(id)) ShowGiftPop(id);
+  // In a run the runner wears the selection; in the menu an offer on sale opens by itself at its item's first press.
+  if (view->InGame()) {
+    _core->SurpriseInRun(_lastPreviewedId, _previewedId);
+  } else if (_offers.TakeAutoOffer(id)) {
+    ShowGiftPop(id);
+  }
   StartRoutine(ApplySelection(id));
 }
 
@@ -549,26 +583,31 @@ void ShopTabMediator::WindowEnded(Theme theme) {
   view->ShowLimited();
 }
 
-void ShopTabMediator::Equip(const std::string& id) {
-  if (!_core->items->Equip(id)) return;
-  _backFromPop = false;
-  if (_core->policy.item == PassRewardType::Weapon) syncUsrData->Dispatch();
-  view->grid.MoveCheckLogo(id);
+// An equip button's press, `fromBuy` and `isFree` false, or a grant; only the press is heard.
+void ShopTabMediator::Equip(const std::string& id, bool fromBuy, bool isFree) {
+  if (!PutOn(id, fromBuy, isFree)) return;
   ShowItem(id);
-  TakeOutWeapon(id);
-  if (_core->policy.equipSound) PlaySoundOnce(*this, kEquipSound);
+  // A weapon the follow portal or a code gave has been shown by its popup already.
+  if (!std::exchange(_backFromPop, false)) TakeOutWeapon(id);
+  if (!fromBuy && _core->policy.equipSound) PlaySoundOnce(*this, kEquipSound);
 }
 
+// An owned item goes on and is saved, and its cell takes the check; in a run a weapon goes into the runner's hand.
+bool ShopTabMediator::PutOn(const std::string& id, bool fromBuy, bool isFree) {
+  if (!_core->items->Equip(id)) return false;
+  if (_core->Weapons()) syncUsrData->Dispatch();
+  if (view->InGame()) _core->EquipInRun(id, fromBuy, isFree);
+  view->grid.MoveCheckLogo(id);
+  return true;
+}
+
+// Granted from the follow portal or a code, the item came free.
 void ShopTabMediator::Granted(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
   view->grid.Mark(id, true, item->unlock);
   coinUpdate->Dispatch();
-  if (_core->items->Equip(id)) {
-    view->grid.MoveCheckLogo(id);
-    // A weapon the follow portal or a code gave has been shown by its popup already.
-    if (!_backFromPop) TakeOutWeapon(id);
-  }
+  if (PutOn(id, true, _backFromPop) && !_backFromPop) TakeOutWeapon(id);
   _backFromPop = false;
   ShowItem(id);
 }
@@ -596,11 +635,7 @@ void ShopTabMediator::ReCheckGift(GiftPtr offer) {
   MarkGrid();  // the lock masks and marks, of an offer's second weapon too
   coinUpdate->Dispatch();
   const GiftData* bought = usrDataModel->UsrGiftPurchasedDict.Find(offer->id);
-  if (bought && bought->isPuchased && _core->items->Equip(id)) {
-    if (_core->Weapons()) syncUsrData->Dispatch();
-    view->grid.MoveCheckLogo(id);
-    if (view->currentShowID == id) TakeOutWeapon(id);
-  }
+  if (bought && bought->isPuchased && PutOn(id, true, false) && view->currentShowID == id) TakeOutWeapon(id);
   ShowItem(view->currentShowID);
 }
 
@@ -616,9 +651,9 @@ void ShopTabMediator::OnRedeemSuccessAndClose(const std::string& id, PassRewardT
   Granted(id);
 }
 
-// Only while the page is shown, and only once the model is there to be drawn.
+// Only in the menu while the page is shown, and only once the model is there to be drawn.
 void ShopTabMediator::TakeOutWeapon(const std::string& id) {
-  if (!_core->policy.takeOut || !view->object.ActiveInHierarchy()) return;
+  if (!_core->policy.takeOut || view->InGame() || !view->object.ActiveInHierarchy()) return;
   const Ref<LoadMono> previews = LoadMono::Instance();
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (previews && item) view->PlayTakeOut(previews->CurrentShowObject(), *item);
@@ -663,7 +698,7 @@ namespace {
 using namespace kit;
 constexpr float kOut = ShopSlide::kAlong;
 constexpr float kCellSide = ShopLayout::kColumnWidth - space::kS;  // a column of the grid is a cell and its gap
-constexpr float kGridHeight = ShopLayout::kGridRows * kCellSide + 3 * space::kS;
+constexpr float kGridHeight = ShopLayout::GridHeight(kCellSide, space::kS);
 constexpr float kPreviewSide = 240;
 constexpr float kControlWidth = 400, kAdPanelWidth = 600, kSideWidth = 340;
 constexpr float kLimitedHeight = 72, kLimitedAreaHeight = 120;
@@ -796,16 +831,8 @@ Node RunLayout() {
 }  // namespace
 
 Node ShopTabTemplate(ShopHost host) {
-  Node grid = ShopGridCells(kCellSide, space::kS);
-  Node gridList = Node("GridList", {Shape("GridBg", surface::kPanel).Stretch(Insets::All(-space::kXs)),
-                                    Shape("InGameGridBg", surface::Flat(color::kGround.WithAlpha(0.72f), radius::kL))
-                                        .Stretch(Insets::All(-space::kXs))
-                                        .Inactive(),
-                                    ScrollRow("Grid", {grid}).Stretch()})
-                      .Anchors(anchor::kBottomLeft, anchor::kBottomRight)
-                      .Pivot(anchor::kBottom)
-                      .Offset(0, -ShopSlide::kGridUp)
-                      .Height(kGridHeight);
+  // It rests below the page and comes up as the page first shows.
+  Node gridList = ShopGridList("GridList", kCellSide, space::kS, -ShopSlide::kGridUp);
   // Its parts stand where their anchors put them: in a language read from the right they change sides.
   return Mirrored(Layer(host == ShopHost::WeaponTab ? "WeaponPage" : "DecorationPage",
                         {MenuLayout(host), RunLayout(), gridList, ShopGridCell(kCellSide).Inactive()}))

@@ -31,7 +31,6 @@ class Text;
 namespace marvolune {
 
 class IBpModel;
-class IConfigModel;
 class IDataModel;
 class IGiftModel;
 class IRedDotModel;
@@ -41,6 +40,7 @@ struct AdProgress;
 struct BpMenuMoveSignal;
 struct CoinFlySignal;
 struct ReCheckGiftInStoreSignal;
+struct ReflashEquipDecSignal;
 struct EquipPopCloseSignal;
 struct DispatchRedDotSignal;
 struct PopSignal;
@@ -151,13 +151,16 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   void MarkGrid();
   void ShowItem(const std::string& id);
   void Preview(const std::string& id);
+  bool DrawPreview(const std::string& id);
   void ShowPanels(const std::string& id);
   void Select(std::string id);
   Routine ApplySelection(std::string id);
   void StartEndCountdown(const std::string& id);
   void WindowEnded(Theme theme);
   void LoadPictures();
-  void Equip(const std::string& id);
+  void Equip(const std::string& id, bool fromBuy, bool isFree);
+  bool PutOn(const std::string& id, bool fromBuy, bool isFree);
+  void ReselectHat(const std::string& id);
   void Granted(const std::string& id);
   void PressPanel(const std::string& id);
   void BattlePass(const std::string& id);
@@ -175,7 +178,6 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<IDataModel> dataModel;
   Inject<IRunModel> runModel;
   Inject<IBpModel> bpModel;
-  Inject<IConfigModel> configModel;
   Inject<EquipPopCloseSignal> equipPopClose;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<UsrCoinUpdateSignal> coinUpdate;
@@ -188,12 +190,15 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<IGiftModel> giftModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<ReCheckGiftInStoreSignal> reCheckGift;
+  Inject<ReflashEquipDecSignal> reflashEquipDec;
 
   std::unique_ptr<ShopCore> _core;
   // The offers on sale, each of which opens by itself at the first press on its item since they were read: the
   // weapon page reads them at every showing, the head-decoration page once in its life.
   OfferMaps _offers;
-  bool _selecting = false;        // a selection is being applied; presses on cells wait for it
+  bool _selecting = false;   // a selection is being applied; presses on cells wait for it
+  bool _closedOnce = false;  // the page has been left once, and shows again as it was left
+  std::string _previewedId, _lastPreviewedId;
   bool _dailyCoinPlaced = false;  // on the head-decoration page, once in its life: at the first word of the day's coins
   std::string _dailyCoinItem;     // the cell that shows them, until they are taken
   Lang _builtLanguage{};          // the language the grid was built in: the weapons listed differ between languages

@@ -1,8 +1,11 @@
 #include "equipment/shop/shop_core.h"
 
+#include "app/clock/time_tool.h"
+#include "app/state/bp_model.h"
 #include "app/state/data_model.h"
 #include "app/state/gift_model.h"
 #include "app/state/session_model.h"
+#include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -72,6 +75,27 @@ void ShopCore::TryOn(const std::string& id) {
   } else {
     selectDecoration->Dispatch(id);
   }
+}
+
+void ShopCore::SurpriseInRun(const std::string& last, const std::string& current) {
+  if (Weapons()) {
+    surpriseWeapon->Dispatch(last, current);
+  } else {
+    surpriseDecoration->Dispatch(last, current);
+  }
+}
+
+void ShopCore::EquipInRun(const std::string& id, bool fromBuy, bool isFree) {
+  if (Weapons()) equipWeapon->Dispatch(id, fromBuy, isFree);
+}
+
+PreviewedItem ShopCore::Previewed(const ItemData& item, bool inGame) const {
+  PreviewedItem state{.owned = items->Owned(item.id), .equipped = items->Equipped() == item.id, .inGame = inGame};
+  state.seasonActive = bpModel->PassRewardSeasonActive(policy.item, item.id);
+  if (item.unlock == Unlock::BeginnerPack) state.available = dataModel->IsBeginnerPackEnable();
+  if (item.unlock == Unlock::RollingMachine) state.available = configModel->OpenChristmas;
+  state.inSaleWindow = TimeTool::InTime(item.rangeTime) == 1;
+  return state;
 }
 
 AdProgress ShopCore::PreparePanelWords(const ItemData& item) {

@@ -12,6 +12,7 @@
 #include "equipment/shop/shop_items.h"
 #include "equipment/shop/shop_policy.h"
 #include "equipment/shop/unlock_actions.h"
+#include "equipment/shop/unlock_panels.h"
 
 namespace engine {
 class Canvas;
@@ -21,6 +22,8 @@ class Object;
 namespace marvolune {
 
 class IAssemblyModel;
+class IBpModel;
+class IConfigModel;
 class IDataModel;
 class IGiftModel;
 class IGlobalParametersModel;
@@ -29,7 +32,10 @@ class IStoreModel;
 class IUsrDataModel;
 class OfferMaps;
 class ShopGrid;
+struct EquipWeaponSignal;
 struct SelcetDecorationSignal;
+struct SurpriseDecorationSignal;
+struct SurpriseWeaponSignal;
 struct SwitchWeaponSignal;
 
 // The middle of the box about the model's first mesh, in the world; without a mesh, the model's own place.
@@ -67,6 +73,17 @@ class ShopCore : public Owner {
   void MarkCells(ShopGrid& grid);
   // The runner in view takes the item that was selected.
   void TryOn(const std::string& id);
+  // A selection in a run tells the run which item was in the preview before it and which is now.
+  void SurpriseInRun(const std::string& last, const std::string& current);
+  // A weapon put on in a run goes into the runner's hand: with a flourish unless it came free, and saved by the run.
+  // Head decorations tell the run nothing.
+  void EquipInRun(const std::string& id, bool fromBuy, bool isFree);
+  // What the shop knows of the item in the preview besides its record, in the layout of a run or of the menu, and the
+  // controls that it shows for it there.
+  PreviewedItem Previewed(const ItemData& item, bool inGame) const;
+  UnlockPanels Panels(const ItemData& item, bool inGame) const {
+    return ChooseUnlockPanels(policy, item, Previewed(item, inGame));
+  }
   // The count of ads in the ad panel's words and the pages to follow in the free panel's, then the ad bar.
   AdProgress PreparePanelWords(const ItemData& item);
   // Each frame: the grid's top in screen pixels from the bottom.
@@ -86,9 +103,14 @@ class ShopCore : public Owner {
 
   Inject<ISessionModel> sessionModel;  // how far a drag turns the preview
   Inject<IGiftModel> giftModel;
+  Inject<IBpModel> bpModel;
+  Inject<IConfigModel> configModel;
   Inject<IGlobalParametersModel> globalParameters;
   Inject<SwitchWeaponSignal> switchWeapon;
   Inject<SelcetDecorationSignal> selectDecoration;
+  Inject<SurpriseWeaponSignal> surpriseWeapon;
+  Inject<SurpriseDecorationSignal> surpriseDecoration;
+  Inject<EquipWeaponSignal> equipWeapon;
 };
 
 }  // namespace marvolune

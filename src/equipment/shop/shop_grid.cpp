@@ -135,6 +135,19 @@ Node ShopGridCells(float cellSide, float gap) {
   return kit::Grid("Cells", 0, Vec2(cellSide), {}, gap).Width(ShopLayout::GridWidth(gap));
 }
 
+Node ShopGridList(std::string name, float cellSide, float gap, float bottom) {
+  using namespace kit;
+  return Node(std::move(name), {Shape("GridBg", surface::kPanel).Stretch(Insets::All(-space::kXs)),
+                                Shape("InGameGridBg", surface::Flat(color::kGround.WithAlpha(0.72f), radius::kL))
+                                    .Stretch(Insets::All(-space::kXs))
+                                    .Inactive(),
+                                ScrollRow("Grid", {ShopGridCells(cellSide, gap)}).Stretch()})
+      .Anchors(anchor::kBottomLeft, anchor::kBottomRight)
+      .Pivot(anchor::kBottom)
+      .Offset(0, bottom)
+      .Height(ShopLayout::GridHeight(cellSide, gap));
+}
+
 Node ShopGridCell(float side) {
   using namespace kit;
   auto logo = [](const char* name, marvolune::Icon icon, Vec2 corner) {

@@ -70,6 +70,11 @@ class ShopGrid : public Owner {
 // column of `ShopLayout::kColumnWidth`.
 Node ShopGridCells(float cellSide, float gap);
 
+// The grid's list as both shops stand it along the bottom of their screen, named `name`: the ground of the menu
+// ("GridBg") and of a run ("InGameGridBg", off until a run shows it) under the scroll view "Grid" of `ShopGridCells`.
+// Its bottom rests `bottom` canvas units above the screen's; a screen that slides it up sets that below its place.
+Node ShopGridList(std::string name, float cellSide, float gap, float bottom);
+
 // One cell of the grid, `side` canvas units square, named "GridPrefab": the view keeps it inactive as the template.
 Node ShopGridCell(float side);
 

@@ -16,6 +16,9 @@ std::optional<float> GridExtraWidth(int itemCount);
 // The template's width of the columns in view, with `gap` between cells and none after the last.
 constexpr float GridWidth(float gap) { return kVisibleColumns * kColumnWidth - gap; }
 
+// The grid list's height: its rows of `cellSide` cells, with `gap` between and round them.
+constexpr float GridHeight(float cellSide, float gap) { return kGridRows * cellSide + (kGridRows + 1) * gap; }
+
 // How far along from the content's start the scroll stands to bring a cell into view, `cellOffset` being the cell's x
 // less the first cell's. It never passes either end: a cell before the first, or a content narrower than the view,
 // rests at 0, the start.

@@ -144,11 +144,7 @@ void ShopPopMediator::Select(std::string id) {
   view->currentShowID = id;
   StartPreview(id);
   if (view->InGame()) {
-    if (Weapons()) {
-      surpriseWeapon->Dispatch(_lastPreviewId, _currentId);
-    } else {
-      surpriseDecoration->Dispatch(_lastPreviewId, _currentId);
-    }
+    _core->SurpriseInRun(_lastPreviewId, _currentId);
   } else if (const GiftPtr offer = _offers.TakeAutoOffer(id)) {
     giftModel->OpenGiftPop(offer, false, view->HostCanvas());
   }
@@ -172,10 +168,7 @@ void ShopPopMediator::ShowPanels(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
   const bool owned = _core->items->Owned(id);
-  PreviewedItem state{.owned = owned, .equipped = _core->items->Equipped() == id, .inGame = view->InGame()};
-  state.seasonActive = bpModel->PassRewardSeasonActive(_core->policy.item, id);
-  state.inSaleWindow = TimeTool::InTime(item->rangeTime) == 1;
-  UnlockPanels panels = ChooseUnlockPanels(_core->policy, *item, state);
+  UnlockPanels panels = _core->Panels(*item, view->InGame());
   view->SetClockActive(false);
   const bool festival = Weapons() && !owned && OutsideFestivalWindow(*item);
   if (festival) {
@@ -206,7 +199,7 @@ void ShopPopMediator::Equip(const std::string& id, bool fromBuy, bool isFree) {
   if (!_core->items->Owned(id)) return;
   if (Weapons() && view->InGame()) {
     usrDataModel->CurrentWeapon = id;
-    equipWeapon->Dispatch(id, fromBuy, isFree);  // the runner saves it and draws it
+    _core->EquipInRun(id, fromBuy, isFree);  // the runner saves it and draws it
   } else {
     _core->items->Equip(id);
   }

@@ -10,7 +10,6 @@
 
 namespace marvolune {
 
-class IBpModel;
 class IDataModel;
 class IGiftModel;
 class IPowerModel;
@@ -21,12 +20,9 @@ class IUsrDataModel;
 struct BpMenuMoveSignal;
 struct CloseStoreSignal;
 struct DispatchRedDotSignal;
-struct EquipWeaponSignal;
 struct ReCheckGiftInStoreSignal;
 struct RedeemRewardSignal;
 struct StorePopCloseSignal;
-struct SurpriseDecorationSignal;
-struct SurpriseWeaponSignal;
 struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct WeaponStoreRefreshSignal;
@@ -80,14 +76,10 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   Inject<IUsrDataModel> usrDataModel;
   Inject<IDataModel> dataModel;
   Inject<IGiftModel> giftModel;
-  Inject<IBpModel> bpModel;
   Inject<IPowerModel> powerModel;
   Inject<IRedDotModel> redDotModel;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<UsrCoinUpdateSignal> coinUpdate;
-  Inject<SurpriseWeaponSignal> surpriseWeapon;
-  Inject<EquipWeaponSignal> equipWeapon;
-  Inject<SurpriseDecorationSignal> surpriseDecoration;
   Inject<CloseStoreSignal> closeStore;
   Inject<StorePopCloseSignal> storePopClose;
   Inject<DispatchRedDotSignal> redDots;

@@ -15,7 +15,7 @@ namespace {
 using namespace kit;
 
 constexpr float kCellSide = ShopLayout::kColumnWidth - space::kS;  // a column of the grid is a cell and its gap
-constexpr float kGridHeight = 2 * kCellSide + 3 * space::kS;
+constexpr float kGridHeight = ShopLayout::GridHeight(kCellSide, space::kS);
 constexpr float kGridBottom = space::kS;
 constexpr float kBandBottom = kGridBottom + kGridHeight + space::kM;  // the parts beside the preview stand above it
 constexpr float kSideWidth = 340;
@@ -32,19 +32,6 @@ Node FromEnd(Node node, float bottom) {
 }
 // A part at the start of the line, which comes in from before it; `top` is from the panel's top when negative.
 Node FromStart(Node node, Vec2 corner, float y) { return node.Width(kSideWidth).Anchor(corner, {kEdge - kOut, y}); }
-
-Node GridList(const char* listName) {
-  Node grid = ShopGridCells(kCellSide, space::kS);
-  return Node(listName, {Shape("GridBg", surface::kPanel).Stretch(Insets::All(-space::kXs)),
-                         Shape("InGameGridBg", surface::Flat(color::kGround.WithAlpha(0.72f), radius::kL))
-                             .Stretch(Insets::All(-space::kXs))
-                             .Inactive(),
-                         ScrollRow("Grid", {grid}).Stretch()})
-      .Anchors(anchor::kBottomLeft, anchor::kBottomRight)
-      .Pivot(anchor::kBottom)
-      .Offset(0, kGridBottom - ShopPopView::kGridSlide)
-      .Height(kGridHeight);
-}
 
 // Over the run, where a button would open a screen of the menu: words that stand out from the track.
 Node Hint(const char* name, const char* term) {
@@ -140,10 +127,12 @@ Node ShopPopTemplate(const char* rootName, const char* gridName, bool decoration
                         .Anchor(anchor::kTopRight, {-kEdge, -kEdge})
                         .Inactive();
   Node closeInGame = CloseButton("CloseBtnInGame").Anchor(anchor::kTopLeft, {kEdge - kOut, -kEdge}).Inactive();
-  Node root = Layer(rootName, {Backdrop("Bg"), GridList(gridName), Layer("ShowPanel", std::move(menu)),
-                               Layer("ShowPanelInGame", Details(true, decorations)).With<CanvasGroup>().Inactive(),
-                               CloseButton().Anchor(anchor::kTopLeft, {kEdge, -kEdge}), closeInGame, wallet, coinInGame,
-                               ShopGridCell(kCellSide).Inactive(), Layer("coinflyUIEffect")});
+  Node root = Layer(
+      rootName, {Backdrop("Bg"), ShopGridList(gridName, kCellSide, space::kS, kGridBottom - ShopPopView::kGridSlide),
+                 Layer("ShowPanel", std::move(menu)),
+                 Layer("ShowPanelInGame", Details(true, decorations)).With<CanvasGroup>().Inactive(),
+                 CloseButton().Anchor(anchor::kTopLeft, {kEdge, -kEdge}), closeInGame, wallet, coinInGame,
+                 ShopGridCell(kCellSide).Inactive(), Layer("coinflyUIEffect")});
   // Its parts stand where their anchors put them: in a language read from the right they change sides.
   return Mirrored(root.With<Image>([](Image& ground) { ground.color = color::kGround; }));
 }
