@@ -18,6 +18,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "equipment/gear/shop_tab.h"
 #include "equipment/preview/load_mono.h"
@@ -229,7 +230,7 @@ TEST_F(GearPageTest, CellsShowTheirItemsPicturesAndOnlyTheLargePreviewDraws) {
   driver->Seconds(1);
   for (const auto& [cell, id] : {std::pair{"WeaponPage/Cell[0]/WeaponImage", "Moonblade"},
                                  {"WeaponPage/Cell[1]/WeaponImage", "Ember"},
-                                 {"WeaponPage/Cell[5]/WeaponImage", "rainbowflag"}}) {
+                                 {"WeaponPage/Cell#rainbowflag/WeaponImage", "rainbowflag"}}) {
     const Ref<Image> picture = Only(cell).Get<Image>();
     ASSERT_TRUE(picture && picture->sprite) << cell;
     EXPECT_EQ(picture->sprite->name, id) << cell;
@@ -284,13 +285,13 @@ TEST_F(GearPageTest, AWeaponsOfferOpensByItselfOnceAndOnceBoughtItsWeaponGoesOn)
     driver->Seconds(1);
     ASSERT_EQ(driver->TextOf("WeaponPage/TitleText"), title);
   };
-  press("WeaponPage/Cell[6]", "Tidecaller");
+  press("WeaponPage/Cell#Tidecaller", "Tidecaller");
   driver->WaitReady("Summer_GiftPop/CloseBtn");
   driver->Tap("Summer_GiftPop/CloseBtn");
   driver->WaitGone("Summer_GiftPop");
   for (int again = 0; again < 2; ++again) {
-    press("WeaponPage/Cell[1]", "Starfall");
-    press("WeaponPage/Cell[6]", "Tidecaller");
+    press("WeaponPage/Cell#Starfall", "Starfall");
+    press("WeaponPage/Cell#Tidecaller", "Tidecaller");
     EXPECT_FALSE(driver->IsVisible("Summer_GiftPop")) << "opened again on press " << again + 2;
   }
   driver->WaitReady("WeaponPage/GiftBtn");
@@ -319,8 +320,8 @@ TEST_F(GearPageTest, AWeaponsOfferOpensByItselfOnceAndOnceBoughtItsWeaponGoesOn)
   EXPECT_EQ(Get<IUsrDataModel>().CurrentWeapon, "Tidecaller");
   EXPECT_TRUE(driver->IsVisible("WeaponPage/EquippedImg"));
   EXPECT_FALSE(driver->IsVisible("WeaponPage/GiftBtn"));
-  EXPECT_FALSE(driver->IsVisible("WeaponPage/Cell[6]/GridUnlockBG"));
-  EXPECT_TRUE(driver->IsVisible("WeaponPage/Cell[6]/GridCheckLogo"));
+  EXPECT_FALSE(driver->IsVisible("WeaponPage/Cell#Tidecaller/GridUnlockBG"));
+  EXPECT_TRUE(driver->IsVisible("WeaponPage/Cell#Tidecaller/GridCheckLogo"));
 }
 
 // A hat's offer is the one that names it by its id: it opens by itself at the hat's first press, then from its button.
@@ -331,14 +332,14 @@ TEST_F(GearPageTest, AHatsOfferOpensByItselfOnceThenFromItsButton) {
   driver->Seconds(1);
   const Ref<ShopTabView> tab = Only("DecorationPage").Get<ShopTabView>();
   ASSERT_TRUE(tab);
-  driver->Tap("DecorationPage/Cell[6]");
+  driver->Tap("DecorationPage/Cell#WitchHat");
   driver->WaitReady("Halloween2_GiftPop/CloseBtn");
   ASSERT_EQ(tab->currentShowID, "WitchHat");
   driver->Tap("Halloween2_GiftPop/CloseBtn");
   driver->WaitGone("Halloween2_GiftPop");
-  driver->Tap("DecorationPage/Cell[5]");
+  driver->Tap("DecorationPage/Cell#TopHat");
   driver->Seconds(1);
-  driver->Tap("DecorationPage/Cell[6]");
+  driver->Tap("DecorationPage/Cell#WitchHat");
   driver->Seconds(1);
   EXPECT_FALSE(driver->IsVisible("Halloween2_GiftPop"));
   driver->WaitReady("DecorationPage/GiftBtn");
@@ -398,7 +399,8 @@ TEST_F(GearPageTest, ASeasonPassWeaponShowsTheButtonOfItsOwnRowOnly) {
     const char* title;
     bool paid;
   };
-  for (const Case& c : {Case{"WeaponPage/Cell[0]", "Comet", false}, Case{"WeaponPage/Cell[1]", "Eclipse", true}}) {
+  for (const Case& c :
+       {Case{"WeaponPage/Cell#Comet", "Comet", false}, Case{"WeaponPage/Cell#Eclipse", "Eclipse", true}}) {
     driver->Tap(c.cell);
     driver->Seconds(1);
     ASSERT_EQ(driver->TextOf("WeaponPage/TitleText"), c.title);
@@ -418,7 +420,7 @@ TEST_F(GearPageTest, ASeasonPassWeaponShowsTheButtonOfItsOwnRowOnly) {
 TEST_F(GearPageTest, TheFreeRowsButtonLeadsToThePassInPlaceOfTheGearPage) {
   for (int i = 0; i < 3; ++i) driver->Drag({500, 700}, {50, 700}, 0.3);
   driver->Seconds(1);
-  driver->Tap("WeaponPage/Cell[0]");
+  driver->Tap("WeaponPage/Cell#Comet");
   driver->Seconds(1);
   ASSERT_EQ(driver->TextOf("WeaponPage/TitleText"), "Comet");
   driver->Tap("WeaponPage/BPFreebtn");
@@ -429,8 +431,8 @@ TEST_F(GearPageTest, TheFreeRowsButtonLeadsToThePassInPlaceOfTheGearPage) {
 // Out of the wheel's season its hat can't be had: no button, and the line that says so.
 TEST_F(GearPageTest, ALuckyWheelHatOutOfSeasonShowsItCantBeHad) {
   driver->Tap("DecorationTab");
-  driver->WaitReady("DecorationPage/Cell[7]");
-  driver->Tap("DecorationPage/Cell[7]");
+  driver->WaitReady("DecorationPage/Cell#TopHat");
+  driver->Tap("DecorationPage/Cell#TopHat");
   driver->Seconds(1);
   ASSERT_EQ(driver->TextOf("DecorationPage/TitleText"), "Top hat");
   EXPECT_FALSE(driver->IsVisible("DecorationPage/RollingMachineBtn"));
@@ -488,6 +490,37 @@ TEST_F(GearPageTest, EveryListedItemHasTheWordsItsPanelsAskFor) {
     }
   }
   EXPECT_GT(checked, 10);
+}
+
+// On a phone the grid shows four whole columns at its start, short of the fade at its far edge that tells of more;
+// scrolled to its farthest cell it stops at the content's end, the last column whole.
+TEST_F(GearPageTest, TheGridShowsFourWholeColumnsAndItsScrollStopsAtTheContentsEnd) {
+  ShopTabView& tab = *Only("WeaponPage").Get<ShopTabView>();
+  const ScrollView& grid = *Only("WeaponPage/Grid").Get<ScrollView>();
+  ASSERT_GT(grid.Range(), 0) << "more items than four columns hold";
+  const RectTransform& viewport = grid.content->object.Parent()->Rectangle();
+  const Rect view = viewport.WorldRect();
+  const float unit = view.size.x / viewport.LocalRect().size.x, column = ShopLayout::kColumnWidth * unit;
+  const float fade = grid.fadeEdges * unit;
+  std::vector<Ref<Object>> cells = Only("WeaponPage/Cells").Children();
+  std::ranges::sort(cells, {}, [](const Ref<Object>& cell) { return cell->Rectangle().WorldRect().min.x; });
+  const float start = cells.front()->Rectangle().WorldRect().min.x;
+  int inView = 0;
+  for (const Ref<Object>& cell : cells) {
+    const Rect at = cell->Rectangle().WorldRect();
+    if (at.min.x - start > 3.5f * column) continue;
+    ++inView;
+    EXPECT_GE(at.min.x, view.min.x) << cell->tag;
+    EXPECT_LE(at.Max().x, view.Max().x - fade) << cell->tag;
+  }
+  EXPECT_EQ(inView, 8);
+
+  tab.grid.ScrollTo(cells.back()->tag, 0.3f);
+  driver->Seconds(1);
+  EXPECT_NEAR(grid.Position(), grid.Range(), 0.5f);
+  const Rect last = cells.back()->Rectangle().WorldRect();
+  EXPECT_GE(last.min.x, view.min.x + fade);
+  EXPECT_LE(last.Max().x, view.Max().x);
 }
 
 // The pages behind go on building their small previews a moment after the menu shows; they stay dark while the

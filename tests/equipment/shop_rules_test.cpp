@@ -66,9 +66,9 @@ TEST(ShopRules, TheClockShowsItsTwoLargestUnits) {
 TEST(ShopRules, TheGridWidensByAColumnForEveryTwoCellsBeyondEight) {
   EXPECT_EQ(ShopLayout::GridExtraWidth(0), std::nullopt);
   EXPECT_EQ(ShopLayout::GridExtraWidth(8), std::nullopt);
-  EXPECT_EQ(ShopLayout::GridExtraWidth(9), 180);
-  EXPECT_EQ(ShopLayout::GridExtraWidth(10), 180);
-  EXPECT_EQ(ShopLayout::GridExtraWidth(11), 360);
+  EXPECT_EQ(ShopLayout::GridExtraWidth(9), ShopLayout::kColumnWidth);
+  EXPECT_EQ(ShopLayout::GridExtraWidth(10), ShopLayout::kColumnWidth);
+  EXPECT_EQ(ShopLayout::GridExtraWidth(11), 2 * ShopLayout::kColumnWidth);
 }
 
 TEST(ShopRules, TheScrollBringsACellIntoViewAndStopsAtTheContentsEnds) {

@@ -41,6 +41,8 @@
 #include "menu/view/tab_scroll_view.h"
 #include "platform/storage/files.h"
 #include "popups/feedback/feedback_panel.h"
+#include "popups/framework/extra_data.h"
+#include "popups/framework/hint_pop.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/framework/pop_view.h"
@@ -401,6 +403,43 @@ TEST_F(MenuTest, ALanguageWithoutTheRememberedTabShowsTheFirstOne) {
   Get<SwitchLangSignal>().Dispatch("Chinese");
   EXPECT_EQ(View().CurTab(), 0);
   EXPECT_TRUE(save.TabShowRedDotDictionary.Find(save.EnableUpdateLang)) << "the language's badges are recorded";
+}
+
+// A popup over the menu puts the bottom bar away, so that no page switches under it. One opened from another keeps it
+// away until the last has gone; a list page over the songs keeps it away after, and coming back under a popup waits
+// for that popup.
+TEST_F(MenuTest, APopupPutsTheBottomBarAwayUntilTheLastOneOpenHasGone) {
+  const Object& bar = View().MenuBottomCanvas->object;
+  ASSERT_TRUE(bar.ActiveSelf());
+  const auto open = [this] {
+    Get<PopSignal>().Open(HintPopView::kPath, View().MenuTopCanvas,
+                          HintExtraDataModel{.Content = "HintPOp/HintPop_text1"}, PopCaching::DontCache);
+    RunFor(0.5);
+    return View().MenuTopCanvas->object.Children().back()->Get<PopView>();
+  };
+  const auto close = [this](const Ref<PopView>& popup) {
+    popup->Close();
+    RunFor(0.5);
+  };
+
+  const Ref<PopView> first = open();
+  EXPECT_FALSE(bar.ActiveSelf());
+  const Ref<PopView> second = open();
+  ASSERT_NE(first, second);
+  close(first);
+  EXPECT_FALSE(bar.ActiveSelf()) << "the second is still open";
+  close(second);
+  EXPECT_TRUE(bar.ActiveSelf());
+
+  const Ref<PopView> overStory = open();
+  View().ShowListPage(ListPage::Story);
+  close(overStory);
+  EXPECT_FALSE(bar.ActiveSelf()) << "the story's page has no bar";
+  const Ref<PopView> overSongs = open();
+  View().ShowListPage(ListPage::MainMenu);
+  EXPECT_FALSE(bar.ActiveSelf()) << "back on the songs, under a popup";
+  close(overSongs);
+  EXPECT_TRUE(bar.ActiveSelf());
 }
 
 TEST_F(MenuTest, OnlyTheMainListPageExistsAndAnUnknownPageIsRefused) {

@@ -71,8 +71,8 @@ struct PopCommandTest : EngineTest {
   void SetUp() override {
     Node("popups").With<PopBootstrap>().Instantiate();
     Resources::AddTemplate(kCard, [] { return Node("Card").With<CardView>(); });
-    canvas->Listen(*Inject<PopOpenedSignal>(), [this] { ++open; });
-    canvas->Listen(*Inject<PopClosedSignal>(), [this] { --open; });
+    canvas->Listen(*Inject<PopOpenedSignal>(), [this](int count) { EXPECT_EQ(count, ++open); });
+    canvas->Listen(*Inject<PopClosedSignal>(), [this](int count) { EXPECT_EQ(count, --open); });
     canvas->object.Add<SceneBootstrap>();
   }
   Ref<CardView> Open(std::string argument, PopCaching caching = PopCaching::Cache) {

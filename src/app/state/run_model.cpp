@@ -14,11 +14,6 @@ std::string TextOf(Theme theme) { return std::to_string(static_cast<int>(theme))
 
 }  // namespace
 
-Ref<Canvas> IRunModel::OverMenuBar(Ref<Canvas> host) const {
-  if (_curScene == GameScene::Menu && MenuTopCanvas) return MenuTopCanvas;
-  return host;
-}
-
 void RunModel::SetLevelEntry(std::shared_ptr<Level> entry) {
   _levelEntry = std::move(entry);
   const auto chosen = static_cast<Theme>(SelectScene());

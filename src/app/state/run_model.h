@@ -66,9 +66,6 @@ class IRunModel {
   Ref<MenuView> CurMenuView;
   Ref<Canvas> MenuTopCanvas;
   Ref<Canvas> PopCanvas;  // for popups that name none: the menu's canvas for start-up popups, or the run's
-  // In the menu its pages lie under the bottom bar: what a page opens goes on the menu's top canvas, whose backdrop
-  // dims the bar too. Elsewhere (a run, a popup's own canvas) the given host stands.
-  Ref<Canvas> OverMenuBar(Ref<Canvas> host) const;
 
   // The run.
   int level = 0;

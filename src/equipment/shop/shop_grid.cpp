@@ -17,6 +17,10 @@
 namespace marvolune {
 namespace {
 
+// The Gear page is as wide as a phone's page: there the strip's room at its start, the four columns and the fade at
+// its far edge fit side by side.
+static_assert(kit::space::kS + ShopLayout::GridWidth(kit::space::kS) + kit::size::kEdgeFade <= kit::size::kPageWidth);
+
 // The small marks on a cell that say how its item is won.
 constexpr const char* kLogoNames[] = {"CoinLogo", "PlayADLogoRight", "PlayADLogoLeft",
                                       "FreeLogo", "GiftLogo",        "SlotMachineLogo"};

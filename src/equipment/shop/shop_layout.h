@@ -8,10 +8,12 @@ namespace marvolune::ShopLayout {
 // Two rows of cells, four columns in view; each column beyond those widens the content by one column's width.
 inline constexpr int kGridRows = 2;
 inline constexpr int kVisibleColumns = kGridRows * 2;
-inline constexpr float kColumnWidth = 180;  // a cell and the gap beside it
+// A cell and the gap beside it. Four columns and the strip's room at its start stand whole in the narrowest view the
+// grid gets, the Gear page's on a phone, short of the fade at its far edge: the fifth shows there that there is more.
+inline constexpr float kColumnWidth = 160;
 
 // How much wider than its template the grid's content grows for `itemCount` cells: none while they fit in view.
-// 9 cells make one column more, 180 units.
+// 9 cells make one column more, 160 units.
 std::optional<float> GridExtraWidth(int itemCount);
 // The template's width of the columns in view, with `gap` between cells and none after the last.
 constexpr float GridWidth(float gap) { return kVisibleColumns * kColumnWidth - gap; }

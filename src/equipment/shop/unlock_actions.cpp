@@ -2,7 +2,6 @@
 
 #include "app/state/bp_model.h"
 #include "app/state/data_model.h"
-#include "app/state/run_model.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
@@ -46,8 +45,8 @@ void UnlockActions::BuyByCoin(const std::string& id, Ref<Canvas> canvas) {
   if (!item || _items.Owned(id)) return;
   if (dataModel->UsrCoin() < item->coins) {
     if (PopupExists(PrefabsPaths::StorePop.Name())) {
-      popSignal->Open(PrefabsPaths::StorePop, OverMenuBar(std::move(canvas)),
-                      OpenStoreExtraDataModel{OpenStoreFor::coin}, PopCaching::DontCache);
+      popSignal->Open(PrefabsPaths::StorePop, std::move(canvas), OpenStoreExtraDataModel{OpenStoreFor::coin},
+                      PopCaching::DontCache);
     }
     return;
   }
@@ -57,7 +56,7 @@ void UnlockActions::BuyByCoin(const std::string& id, Ref<Canvas> canvas) {
 
 void UnlockActions::BuyByAd(const std::string& id, Ref<Canvas> canvas) {
   if (!_items.Find(id) || _items.Owned(id)) return;
-  if (!RewardAdReady(*adModel, _policy.adReport, OverMenuBar(std::move(canvas)))) return;
+  if (!RewardAdReady(*adModel, _policy.adReport, std::move(canvas))) return;
   playAd->Dispatch(RewardAdPlayModel{
       .PlacementId = _policy.adPlacement,
       .RewardDidGivenCallback = Bind(&UnlockActions::AdRewarded, id),
@@ -91,19 +90,15 @@ void UnlockActions::OpenRedeemGuide() {
 
 bool UnlockActions::OpenIfExists(std::string_view path, Ref<Canvas> canvas) {
   if (!PopupExists(path)) return false;
-  popSignal->Open(PopPath<>(std::string(path)), OverMenuBar(std::move(canvas)), PopCaching::DontCache);
+  popSignal->Open(PopPath<>(std::string(path)), std::move(canvas), PopCaching::DontCache);
   return true;
 }
 
 bool UnlockActions::OpenFollowPortal(const std::string& id, Ref<Canvas> canvas) {
   if (!_items.Find(id) || !PopupExists(PrefabsPaths::FollowPortalPop.Name())) return false;
-  popSignal->Open(PrefabsPaths::FollowPortalPop, OverMenuBar(std::move(canvas)),
+  popSignal->Open(PrefabsPaths::FollowPortalPop, std::move(canvas),
                   FollowPortalExtraData{RedeemSetting::GetFollowType(id), _policy.item, id}, PopCaching::DontCache);
   return true;
-}
-
-Ref<Canvas> UnlockActions::OverMenuBar(Ref<Canvas> host) const {
-  return runModel ? runModel->OverMenuBar(std::move(host)) : host;
 }
 
 }  // namespace marvolune

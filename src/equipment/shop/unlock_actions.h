@@ -17,7 +17,6 @@ class IAdModel;
 class IBpModel;
 class IConfigModel;
 class IDataModel;
-class IRunModel;
 class IUsrDataModel;
 class ShopItems;
 struct ItemData;
@@ -57,7 +56,6 @@ class UnlockActions : public Owner {
  private:
   void Grant(const ItemData& item);
   void AdRewarded(std::string id);
-  Ref<Canvas> OverMenuBar(Ref<Canvas> host) const;
 
   const ShopPolicy& _policy;
   ShopItems& _items;
@@ -67,7 +65,6 @@ class UnlockActions : public Owner {
   Inject<BpMenuMoveSignal> bpMenuMove;
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  Inject<IRunModel> runModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<PlayAdSignal> playAd;
   Inject<PopSignal> popSignal;

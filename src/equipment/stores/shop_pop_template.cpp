@@ -25,13 +25,21 @@ constexpr float kOut = ShopPopView::kSlide;
 constexpr float kControlM = size::kControlM;
 constexpr float kClockHeight = 32;
 constexpr float kGiftHeight = kControlM + kClockHeight + space::kS;
+// Over the run the runner stands in the middle of the screen, the selection raised on one side and the other hand low
+// on the other: the item's words stand at the line's start just above the controls there, below both hands and
+// beside the legs, on a phone as on a tablet and whichever side reading starts from.
+constexpr float kRunWordsWidth = 260, kRunDescriptionHeight = 200;
+constexpr float kRunWordsBottom = kBandBottom + kControlM + space::kS;  // above the left price button
+constexpr float kRunTitleBottom = kRunWordsBottom + kRunDescriptionHeight + space::kXs;
 
 // A part at the end of the line, which comes in from beyond it.
 Node FromEnd(Node node, float bottom) {
   return node.Width(kSideWidth).Anchor(anchor::kBottomRight, {-kEdge + kOut, bottom});
 }
-// A part at the start of the line, which comes in from before it; `top` is from the panel's top when negative.
-Node FromStart(Node node, Vec2 corner, float y) { return node.Width(kSideWidth).Anchor(corner, {kEdge - kOut, y}); }
+// A part at the start of the line, which comes in from before it, `y` from the corner given.
+Node FromStart(Node node, Vec2 corner, float y, float width = kSideWidth) {
+  return node.Width(width).Anchor(corner, {kEdge - kOut, y});
+}
 
 // Over the run, where a button would open a screen of the menu: words that stand out from the track.
 Node Hint(const char* name, const char* term) {
@@ -40,13 +48,18 @@ Node Hint(const char* name, const char* term) {
 
 // The words, and the one control of the item's way of unlocking, of one layout.
 std::vector<Node> Details(bool inGame, bool decorations) {
-  const float top = inGame ? -140 : -(kPreviewSide + 150);
+  const float top = -(kPreviewSide + 150);
+  const float wordsWidth = inGame ? kRunWordsWidth : kSideWidth;
+  const Vec2 wordsCorner = inGame ? anchor::kBottomLeft : anchor::kTopLeft;
   std::vector<Node> parts;
   parts.push_back(FromStart(Label("TitleText", {}, type::kHeading.Left().Shadowed()).With<LocalizedText>().Height(56),
-                            anchor::kTopLeft, top));
-  parts.push_back(
-      FromStart(Label("DescriptionText", {}, type::kBody.Left().Wrapped().Shadowed()).With<LocalizedText>().Height(110),
-                anchor::kTopLeft, top - 60));
+                            wordsCorner, inGame ? kRunTitleBottom : top, wordsWidth));
+  // Over the run the description runs down from under the title, however many lines it takes.
+  const TextStyle description = inGame ? type::kBody.Aligned(TextAlign::TopLeft) : type::kBody.Left();
+  parts.push_back(FromStart(Label("DescriptionText", {}, description.Wrapped().Shadowed())
+                                .With<LocalizedText>()
+                                .Height(inGame ? kRunDescriptionHeight : 110),
+                            wordsCorner, inGame ? kRunWordsBottom : top - 60, wordsWidth));
   parts.push_back(
       FromStart(PriceButton("CoinBtnLeft", marvolune::Icon::Coin, "CoinNumText"), anchor::kBottomLeft, kBandBottom)
           .Add(kit::Icon("HalloweenIcon", marvolune::Icon::Flame, size::kIconS).Anchor(anchor::kTopLeft).Inactive()));

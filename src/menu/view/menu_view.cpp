@@ -22,6 +22,7 @@
 #include "menu/view/tab_scroll_view.h"
 #include "popups/feedback/feedback_panel.h"
 #include "popups/framework/pop_exists.h"
+#include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "services/analytics/analytics_helper.h"
 
@@ -87,6 +88,8 @@ void MenuView::Init() {
     if (page == MenuTabPage::Store || before == MenuTabPage::Store)
       storePageSignal.Dispatch(page == MenuTabPage::Store);
   });
+  Listen(*popOpened, &MenuView::OnPopOpened);
+  Listen(*popClosed, &MenuView::OnPopClosed);
   ShowOfferButtons();
   ShowNoAdBtn();
   InitListPages();
@@ -307,6 +310,17 @@ void MenuView::SetMenuActive(bool active) {
     }
   }
   if (usrDataModel->PassBeginnerGuide) _guidanceMask->object.SetActive(false);
+}
+
+void MenuView::OnPopOpened(int open) {
+  _popupsOpen = open;
+  MenuBottomCanvas->object.SetActive(false);
+}
+
+// One opened from another counts too: the bar stays away until the last has gone. A list page keeps it away itself.
+void MenuView::OnPopClosed(int open) {
+  _popupsOpen = open;
+  if (_popupsOpen <= 0 && _pages.Container()->ActiveSelf()) MenuBottomCanvas->object.SetActive(true);
 }
 
 void MenuView::ActiveCanvasSwitchLoading(bool active) { _scenePrepareObj->SetActive(active); }

@@ -30,6 +30,8 @@ class CheckIfDragging;
 class SearchPartView;
 struct EquipPopCloseSignal;
 struct EquipPopShowSignal;
+struct PopClosedSignal;
+struct PopOpenedSignal;
 
 // The bottom bar's pages, which slide side by side. Only one switch runs at a time.
 class MenuPages : public Owner {
@@ -181,6 +183,9 @@ class MenuView : public View {
   void SetBattlePassAndBtnGroupActive(bool activeSearch);
   void OnListScrolled();
   void OnTabChosen(const std::shared_ptr<Tab>& tab);
+  // A popup over the menu hides the bottom bar, which comes back once none is open, under the pages.
+  void OnPopOpened(int open);
+  void OnPopClosed(int open);
   void TweenPaddingTo(float padding, float seconds);
 
   Inject<IConfigModel> configModel;
@@ -188,6 +193,8 @@ class MenuView : public View {
   Inject<IUsrDataModel> usrDataModel;
   Inject<EquipPopShowSignal> equipPopShow;
   Inject<EquipPopCloseSignal> equipPopClose;
+  Inject<PopOpenedSignal> popOpened;
+  Inject<PopClosedSignal> popClosed;
 
   TabStrip _tabs{*this};
   MenuPages _pages{*this};
@@ -229,6 +236,7 @@ class MenuView : public View {
   Tween scrollViewPaddingTopTween;
   bool _paddingTweening = false;
   bool _updatePanelActive = false;
+  int _popupsOpen = 0;  // as the popups' framework last counted them
 };
 
 // "Prefabs/menu/MenuCanvasGroup".

@@ -25,13 +25,13 @@ Routine PopCommand::Serve(PopModel request) {
   view->popCache->ExtraData = request.ExtraData;
   view->popCache->PopCanvas = request.canvas;
   popup->SetParent(request.canvas->object);
-  opened->Dispatch();
+  opened->Dispatch(++cacheModel->openCount);
 
   while (view && !view->hasInit) co_await NextFrame();
   // One that closed itself while it initialised is parked by now.
   if (view && !view->popCache->Usable) view->Show();
   while (popup && popup->ActiveInHierarchy()) co_await NextFrame();
-  closed->Dispatch();
+  closed->Dispatch(--cacheModel->openCount);
 }
 
 Ref<Object> PopCommand::TakeParked(const PopModel& request) {

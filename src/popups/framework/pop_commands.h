@@ -13,6 +13,8 @@ namespace marvolune {
 // that one destroyed in any way (with its canvas, say) holds nothing here: not even the record it was opened with.
 struct PopCacheModel {
   std::map<std::string, std::vector<std::weak_ptr<PopCache>>> PopCacheDictionary;
+  // The requests served and not yet seen off, whatever their scene: one opened from another counts as well.
+  int openCount = 0;
 
   // Forgets the instances that have gone.
   void Prune();

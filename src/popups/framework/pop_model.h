@@ -46,8 +46,9 @@ struct DestoryPopSignal : Signal<std::string> {
   static constexpr const char* kAll = "All";
 };
 
-// Any popup was asked for, and that one has gone again. The menu hides its bottom bar in between.
-struct PopOpenedSignal : Signal<> {};
-struct PopClosedSignal : Signal<> {};
+// Any popup was asked for, and that one has gone again, each with how many are open then, of every scene's. The menu
+// hides its bottom bar while any is.
+struct PopOpenedSignal : Signal<int> {};
+struct PopClosedSignal : Signal<int> {};
 
 }  // namespace marvolune

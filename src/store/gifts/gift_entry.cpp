@@ -223,9 +223,8 @@ void GiftEntryMediator::OffSale(const GiftPtr& offer) {
 void GiftEntryMediator::Granted() {
   _clock.Stop();
   view->ShowPurchasedBtn();
-  // Above the menu's bottom bar, which covers the store page's own canvas.
   if (runModel && runModel->CurScene() == GameScene::Menu) {
-    giftModel->OpenGiftPop(view->thisgift, true, runModel->OverMenuBar(view->object.GetAbove<Canvas>()));
+    giftModel->OpenGiftPop(view->thisgift, true, view->object.GetAbove<Canvas>());
   }
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/state/data_model.h"
-#include "app/state/run_model.h"
 #include "app/state/settings.h"
 #include "catalogue/preview/preview_signals.h"
 #include "data/config/config_model.h"
@@ -200,9 +199,8 @@ void VipPopMediator::IapProcessPurchased(const std::string& productId) {
   Log("qwv IapProcessPurchased IapSuccessPop ");
   if (!ProductConfig::IsVipProduct(productId) || HasPopIapSuccessPop) return;
   HasPopIapSuccessPop = true;
-  // Over the menu's bottom bar, as the offer was.
-  const Ref<Canvas> host = view->popCache->PopCanvas;
-  if (const Ref<Canvas> canvas = runModel ? runModel->OverMenuBar(host) : host) {
+  // Where the offer was.
+  if (const Ref<Canvas> canvas = view->popCache->PopCanvas) {
     popSignal->Open(IapSuccessPopView::kPath, canvas,
                     VipExtraDataModel{.VipPopType = _vipExtraDataModel.VipPopType,
                                       .InterAdType = _vipExtraDataModel.InterAdType,

@@ -22,7 +22,6 @@ namespace marvolune {
 class IConfigModel;
 class IDataModel;
 class IIAPModel;
-class IRunModel;
 struct IAPProcessPurchasedSignal;
 struct IAPPurchaseFailedSignal;
 struct PausePreviewAudioSignal;
@@ -118,7 +117,6 @@ class VipPopMediator : public Mediator<VipPopView> {
   Inject<PausePreviewAudioSignal> pausePreview;
   Inject<PopSignal> popSignal;
   Inject<ProductMetaDataUpdateSignal> productMetaData;
-  Inject<IRunModel> runModel;
   Inject<VipPopCloseSignal> vipPopClose;
 };
 

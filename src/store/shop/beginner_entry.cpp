@@ -107,9 +107,8 @@ void BeginnerEntryMediator::ResetBeginnerUi() {
 }
 
 Ref<Canvas> BeginnerEntryMediator::PopCanvas() const {
-  Ref<Canvas> host = dataModel->GetPopCanvas();
-  if (!host) host = object.GetAbove<Canvas>();
-  return runModel ? runModel->OverMenuBar(std::move(host)) : host;
+  const Ref<Canvas> host = dataModel->GetPopCanvas();
+  return host ? host : object.GetAbove<Canvas>();
 }
 
 void BeginnerEntryMediator::Open() {

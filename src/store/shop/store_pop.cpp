@@ -687,11 +687,10 @@ void StorePopMediator::SetAdButtons() {
   view->SetAdButton(PackKind::Prop, rewards.PropAdsLeft());
 }
 
-// The page's popups cover the menu's bottom bar too, so that no tab switches under them.
+// The page's own canvas: the menu's bottom bar goes while a popup is open, so that no tab switches under it.
 Ref<Canvas> StorePopMediator::PopCanvas() const {
-  Ref<Canvas> host = object.GetAbove<Canvas>();
-  if (!host) host = view->popCache->PopCanvas;
-  return runModel ? runModel->OverMenuBar(std::move(host)) : host;
+  const Ref<Canvas> host = object.GetAbove<Canvas>();
+  return host ? host : view->popCache->PopCanvas;
 }
 
 void StorePopMediator::PlayAd(const std::string& placement) {
