@@ -99,7 +99,7 @@ TEST(PackagedSongs, AreCompleteAndUseEveryKindOfObject) {
     for (const auto& [kind, asset] :
          {std::pair("level", fmt::format("Audio/music/{}.mp3", level.musicData.filename)),
           std::pair("previewlevel", fmt::format("Audio/music/level{}_preview.mp3", song.level)),
-          std::pair("thumb_level", fmt::format("Image/level{}_thumb.mips", song.level))}) {
+          std::pair("thumb_level", fmt::format("Image/level{}_thumb.jpg", song.level))}) {
       EXPECT_FALSE(Asset(fmt::format("{}{}", kind, song.level), asset).empty()) << asset;
       EXPECT_THAT(packaged, testing::HasSubstr(fmt::format("\"{}{}\"", kind, song.level)));
     }

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 constexpr zip_uint16_t kEntryDate = (1 << 5) | 1;
 
 bool IsCompressedAlready(std::string_view name) {
-  return name.ends_with(".mp3") || name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".mips");
+  return name.ends_with(".mp3") || name.ends_with(".png") || name.ends_with(".jpg");
 }
 
 void CheckZip(bool succeeded) {

@@ -18,10 +18,7 @@ std::vector<Step> AllSteps() {
   return {
       {"songs", PlanSongs, {"songs", "music", "levels", "audio", "../../src/engine/audio/spectrum_track.h"}},
       {"sounds", PlanSounds, {"sounds", "music", "audio"}},
-      {"covers",
-       PlanCovers,
-       {"covers", "songs", "picture.cpp", "../../src/engine/render/mip_chain.h",
-        "../../src/engine/render/mip_chain.cpp"}},
+      {"covers", PlanCovers, {"covers", "songs", "picture.cpp"}},
       {"catalogue", PlanCatalogue, {"catalogue", "songs"}},
       {"art",
        PlanArt,

@@ -7,7 +7,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/render/mip_chain.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -38,10 +37,7 @@ std::shared_ptr<TextAsset> AssetBundle::LoadAsset(const std::string& name) {
 
 template <>
 std::shared_ptr<Sprite> AssetBundle::LoadAsset(const std::string& name) {
-  // A picture baked with its levels stands in for the file of its name, which a bundle from an older server holds.
-  const std::string* file =
-      Find(std::filesystem::path(name).replace_extension(MipChain::kExtension).native(), {MipChain::kExtension});
-  if (!file) file = Find(name, {".jpg", ".png"});
+  const std::string* file = Find(name, {".jpg", ".png"});
   if (!file) return nullptr;
   SpritePtr& sprite = _sprites[name];
   if (!sprite) {

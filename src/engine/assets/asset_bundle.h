@@ -25,7 +25,6 @@ class AssetBundle {
   static std::shared_ptr<AssetBundle> Open(std::string_view archive);
 
   // `T` is `TextAsset`, `Sprite` or `AudioClip`; the name is as for `Bundle::Find`. Null if there is no such asset.
-  // A sprite is taken from the entry of that name with the extension ".mips", if there is one.
   template <class T>
   std::shared_ptr<T> LoadAsset(const std::string& name);
 

@@ -16,13 +16,13 @@ void Replace(std::string& text, std::string_view from, std::string_view to) {
   }
 }
 
-Picture DrawCover(const Path& frame, const Path& picture, const Palette& palette) {
+std::string DrawCover(const Path& frame, const Path& picture, const Palette& palette) {
   std::string svg = ReadFile(frame);
   Replace(svg, "$picture", ReadFile(picture));
   Replace(svg, "$a", palette[0]);
   Replace(svg, "$b", palette[1]);
   Replace(svg, "$c", palette[2]);
-  return RasteriseSvg(svg, picture);
+  return EncodeJpeg(RasteriseSvg(svg, picture), 92);
 }
 
 }  // namespace
@@ -34,12 +34,10 @@ void PlanCovers(Plan& plan) {
     const Path picture = folder / song.path.filename().replace_extension(".svg");
     const auto draw = [=](Outputs& outputs) {
       const Palette palette = ReadPalette(ReadSheet(song.path).Head().Get("colors"));
-      const Picture cover = DrawCover(frame, picture, palette);
-      // The song list's covers are ready to draw and lose nothing to JPEG; the server's archive of them all, made
-      // from thumbs/, stays small.
-      outputs.Add(fmt::format("thumbs/level{}_thumb.jpg", song.id), EncodeJpeg(cover, 92));
+      const std::string cover = DrawCover(frame, picture, palette);
+      outputs.Add(fmt::format("thumbs/level{}_thumb.jpg", song.id), cover);
       outputs.Add(fmt::format("{}{}{}", kBundleFolder, kThumbBundle, song.id),
-                  Zip({{fmt::format("{}Image/level{}_thumb.mips", kAssetPrefix, song.id), EncodeMips(cover)}}));
+                  Zip({{fmt::format("{}Image/level{}_thumb.jpg", kAssetPrefix, song.id), cover}}));
     };
     plan.Add({.name = plan.NameOf(picture), .inputs = {song.path, frame, picture}, .run = draw});
   }
