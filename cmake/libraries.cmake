@@ -4,6 +4,6 @@ find_package(fmt REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
 foreach(library IN ITEMS sdl2 glesv2 freetype2 harfbuzz fribidi fontconfig icu-uc stb libmpg123 kissfft-float sqlite3 libzip
-                         libcurl libsodium librsvg-2.0 fluidsynth)
+                         libcurl libsodium librsvg-2.0 fluidsynth libzstd)
   pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${library})
 endforeach()

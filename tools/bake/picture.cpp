@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/render/mip_chain.h"
+
 namespace bake {
 namespace {
 
@@ -81,6 +83,10 @@ std::string EncodeJpeg(const Picture& picture, int quality) {
   std::string bytes;
   stbi_write_jpg_to_func(Append, &bytes, picture.width, picture.height, kChannels, picture.rgba.data(), quality);
   return bytes;
+}
+
+std::string EncodeMips(const Picture& picture) {
+  return engine::MipChain::Write({picture.width, picture.height}, picture.rgba);
 }
 
 }  // namespace bake

@@ -20,5 +20,7 @@ Picture RasteriseSvg(std::string_view svg, const Path& source, int width = 0, in
 
 std::string EncodePng(const Picture& picture);
 std::string EncodeJpeg(const Picture& picture, int quality = 90);
+// With all its levels, ready for the graphics side: see engine/render/mip_chain.h.
+std::string EncodeMips(const Picture& picture);
 
 }  // namespace bake

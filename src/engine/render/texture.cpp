@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
+#include "engine/render/mip_chain.h"
 
 namespace engine {
 namespace {
@@ -39,7 +40,9 @@ const bool kInspected = TypeRegistry::AddEngineTypes([](TypeRegistry& types) {
       })
       .LoadsByPath([](std::string_view path) {
         const auto* package = Engine::Current().host.Find<Package>();
-        return package && package->Contains(fmt::format("art/{}.png", path)) ? Texture::Load(path) : nullptr;
+        const bool found = package && (package->Contains(fmt::format("art/{}{}", path, MipChain::kExtension)) ||
+                                       package->Contains(fmt::format("art/{}.png", path)));
+        return found ? Texture::Load(path) : nullptr;
       });
 });
 
@@ -48,7 +51,8 @@ const bool kInspected = TypeRegistry::AddEngineTypes([](TypeRegistry& types) {
 Texture::Texture(Bitmap pixels) : _size(pixels.width, pixels.height), _pixels(std::move(pixels)) {}
 
 TexturePtr Texture::FromFile(std::string file) {
-  const std::optional<glm::ivec2> size = Bitmap::Measure(file);
+  std::optional<glm::ivec2> size = Bitmap::Measure(file);
+  if (const std::optional<MipChain> chain = size ? std::nullopt : MipChain::Open(file)) size = chain->Size();
   if (!size) return nullptr;
   TexturePtr texture(new Texture(*size));
   texture->_file = std::move(file);
@@ -65,7 +69,11 @@ TexturePtr Texture::Load(std::string_view path) {
   } else {
     found = loaded.emplace(path, LoadedTextures::Entry{}).first;
   }
-  TexturePtr texture = FromFile(GetService<Package>().Read(fmt::format("art/{}.png", path)).value_or(""));
+  // The bake leaves its art ready to send; the shops' pictures, drawn after it, are PNG files.
+  const Package& package = GetService<Package>();
+  std::optional<std::string> file = package.Read(fmt::format("art/{}{}", path, MipChain::kExtension));
+  if (!file) file = package.Read(fmt::format("art/{}.png", path));
+  TexturePtr texture = FromFile(std::move(file).value_or(""));
   if (texture) texture->name = path.substr(path.rfind('/') + 1);
   found->second = {texture, !texture};
   return texture;
@@ -74,6 +82,10 @@ TexturePtr Texture::Load(std::string_view path) {
 Bitmap Texture::Pixels() const {
   if (!_pixels.bytes.empty()) return _pixels;
   if (std::optional<Bitmap> decoded = Bitmap::Decode(_file)) return std::move(*decoded);
+  if (const std::optional<MipChain> chain = MipChain::Open(_file)) {
+    if (std::optional<std::vector<uint8_t>> rgba = chain->Straight())
+      return {_size.x, _size.y, PixelFormat::Rgba, std::move(*rgba)};
+  }
   if (!_file.empty()) LogWarning("The picture '{}' is damaged", name);
   return Bitmap::Blank(_size.x, _size.y);
 }

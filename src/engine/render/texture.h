@@ -19,9 +19,10 @@ class Texture {
   explicit Texture(Bitmap pixels);
   virtual ~Texture() = default;
 
-  // From the bytes of a PNG or JPEG file; null if they are neither.
+  // From the bytes of a PNG or JPEG file, or of a picture baked with its levels (`MipChain`); null if they are none.
   static std::shared_ptr<Texture> FromFile(std::string file);
-  // The picture baked from content/art/<path>.svg, named like its file; null if there is none.
+  // The picture baked from content/art/<path>.svg (or drawn into art/<path>.png), named like its file; null if there
+  // is none.
   // Everyone who asks for one path shares one texture.
   static std::shared_ptr<Texture> Load(std::string_view path);
 

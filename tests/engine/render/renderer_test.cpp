@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gpu_resources.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mip_chain.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shapes.h"
 #include "engine/render/trail.h"
@@ -462,6 +463,45 @@ TEST_F(RendererTest, APictureDrawnSmallLeavesOutTheDetailItCannotShow) {
   side = 16;
   Draw();
   EXPECT_EQ(bytes(), whole) << "it keeps what it has been drawn with";
+}
+
+// A picture baked with its levels is sent as they are, and looks exactly as its PNG does at every size that reaches
+// another level, with as much sent for it; one whose levels are damaged shows clear.
+TEST_F(RendererTest, APictureBakedWithItsLevelsDrawsAsItsPngDoes) {
+  Bitmap pixels = Bitmap::Blank(64, 64);
+  for (int x = 0; x < 64; ++x) {
+    for (int y = 0; y < 64; ++y) pixels.Set(x, y, Color(x / 63.0f, y / 63.0f, (x + y) % 3 / 2.0f, (x ^ y) % 5 / 4.0f));
+  }
+  const TexturePtr png = Texture::FromFile(pixels.EncodePng());
+  const TexturePtr baked = Texture::FromFile(MipChain::Write({64, 64}, pixels.bytes, 3));
+  ASSERT_TRUE(png && baked);
+  float side = 64;
+  const Texture* shown = png.get();
+  Overlay([&](DrawList& list) { list.Quad({{10, 10}, {side, side}}, kWhite, shown); });
+  const auto bytes = [] { return Engine::Get<Renderer>().PictureBytes(); };
+  // From the largest down, since a picture keeps the detail it has been drawn with.
+  for (const float size : {64.0f, 20.0f, 6.0f}) {
+    side = size;
+    const auto drawnBytes = [&](const TexturePtr& texture) {
+      shown = texture.get();
+      Frames(1, GpuResources::kIdlePictureSeconds + 0.1);  // the other one lets go of its copy
+      Draw();
+      return std::pair(Picture().bytes, bytes());
+    };
+    const auto [fromPng, pngBytes] = drawnBytes(png);
+    const auto [fromLevels, bakedBytes] = drawnBytes(baked);
+    EXPECT_TRUE(fromPng == fromLevels) << "at " << size << " pixels";
+    EXPECT_EQ(bakedBytes, pngBytes) << "at " << size << " pixels";
+  }
+
+  std::string file = MipChain::Write({64, 64}, pixels.bytes, 3);
+  file[file.size() / 2] ^= 0x20;
+  const TexturePtr damaged = Texture::FromFile(file);
+  ASSERT_TRUE(damaged);
+  side = 64;
+  shown = damaged.get();
+  Draw();
+  EXPECT_THAT(Pixel(40, 40), Shows(kBlack));
 }
 
 // A launch is timed by these lines: whoever watches says when the first frame, a scene's first frame and each picture

@@ -7,8 +7,8 @@ namespace bake {
 
 void PlanArt(Plan& plan) {
   for (const Path& source : plan.Files("art", ".svg")) {
-    const std::string name = Path(plan.NameOf(source)).replace_extension(".png");
-    const auto draw = [=](Outputs& outputs) { outputs.Add(name, EncodePng(RasteriseSvg(ReadFile(source), source))); };
+    const std::string name = Path(plan.NameOf(source)).replace_extension(".mips");
+    const auto draw = [=](Outputs& outputs) { outputs.Add(name, EncodeMips(RasteriseSvg(ReadFile(source), source))); };
     plan.Add({.name = name, .inputs = {source}, .run = draw});
   }
 }

@@ -7,16 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/render/mip_chain.h"
+
 namespace engine {
 namespace {
-
-// Multiplies colours by alpha, as they must be before they are filtered, or clear pixels would bleed into their
-// neighbours.
-void Premultiply(std::span<uint8_t> bytes) {
-  for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel < end; pixel += 4) {
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
-  }
-}
 
 // Rows as GL takes them: counted from the bottom, and with colours multiplied by alpha (unless they are already), or
 // clear pixels would bleed into their neighbours once filtered.
@@ -28,7 +23,7 @@ std::vector<uint8_t> RowsForUpload(const Bitmap& pixels, int top, int bottom, bo
     bytes.insert(bytes.end(), pixels.bytes.begin() + pixels.Offset(0, row),
                  pixels.bytes.begin() + pixels.Offset(0, row + 1));
   }
-  if (colored && !premultiplied) Premultiply(bytes);
+  if (colored && !premultiplied) MipChain::Premultiply(bytes);
   return bytes;
 }
 
@@ -42,57 +37,6 @@ void UploadRows(const Bitmap& pixels, int top, int bottom, bool premultiplied = 
                   GL_UNSIGNED_BYTE, bytes.data());
 }
 
-// Both sides even.
-template <int kChannels>
-void HalveEvenLevel(const uint8_t* level, glm::ivec2 size, uint8_t* smaller) {
-  const size_t rowBytes = static_cast<size_t>(size.x) * kChannels;
-  for (int y = 0; y < size.y / 2; ++y) {
-    const uint8_t* upper = level + rowBytes * 2 * y;
-    const uint8_t* lower = upper + rowBytes;
-    uint8_t* out = smaller + rowBytes / 2 * y;
-    for (int x = 0; x < size.x / 2; ++x) {
-      for (int channel = 0; channel < kChannels; ++channel) {
-        const int left = x * 2 * kChannels + channel, right = left + kChannels;
-        out[x * kChannels + channel] =
-            static_cast<uint8_t>((upper[left] + upper[right] + lower[left] + lower[right] + 2) >> 2);
-      }
-    }
-  }
-}
-
-// The next smaller level: each of its pixels the mean of the two by two below it, the last row or column taking the
-// one left over on an odd side too.
-std::vector<uint8_t> HalveLevel(const std::vector<uint8_t>& level, glm::ivec2 size, int channels) {
-  const glm::ivec2 half = glm::max(size / 2, 1);
-  std::vector<uint8_t> smaller(static_cast<size_t>(half.x) * half.y * channels);
-  if (size.x % 2 == 0 && size.y % 2 == 0) {
-    // The sides of most levels of most pictures are even: four bytes make each one, in loops that can be widened.
-    channels == 4 ? HalveEvenLevel<4>(level.data(), size, smaller.data())
-                  : HalveEvenLevel<1>(level.data(), size, smaller.data());
-    return smaller;
-  }
-  const auto span = [](int at, int halfSide, int side) {
-    const int from = std::min(at * 2, side - 1);
-    return std::pair(from, at == halfSide - 1 ? side : std::min(from + 2, side));
-  };
-  uint8_t* out = smaller.data();
-  for (int y = 0; y < half.y; ++y) {
-    const auto [top, bottom] = span(y, half.y, size.y);
-    for (int x = 0; x < half.x; ++x) {
-      const auto [left, right] = span(x, half.x, size.x);
-      const int count = (bottom - top) * (right - left);
-      for (int channel = 0; channel < channels; ++channel) {
-        int sum = 0;
-        for (int row = top; row < bottom; ++row) {
-          for (int column = left; column < right; ++column) sum += level[(row * size.x + column) * channels + channel];
-        }
-        *out++ = static_cast<uint8_t>((sum + count / 2) / count);
-      }
-    }
-  }
-  return smaller;
-}
-
 // The whole picture into the bound image, with its smaller levels worked out here. The rasteriser would make them
 // with a filter that it compiles for each kind of picture, which cost a launch more than the averaging does.
 void UploadWithMipmaps(const Bitmap& pixels, int levels, bool premultiplied = false) {
@@ -102,7 +46,7 @@ void UploadWithMipmaps(const Bitmap& pixels, int levels, bool premultiplied = fa
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (int at = 0; at < levels; ++at) {
     if (at > 0) {
-      level = HalveLevel(level, size, channels);
+      level = MipChain::HalveLevel(level, size, channels);
       size = glm::max(size / 2, 1);
     }
     glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, size.x, size.y, FormatOf(pixels.format), GL_UNSIGNED_BYTE, level.data());
@@ -112,7 +56,7 @@ void UploadWithMipmaps(const Bitmap& pixels, int levels, bool premultiplied = fa
 // The picture at half its size, as the next level of its mipmaps has it.
 Bitmap Halved(const Bitmap& pixels) {
   Bitmap half = Bitmap::Blank(std::max(pixels.width / 2, 1), std::max(pixels.height / 2, 1), pixels.format);
-  half.bytes = HalveLevel(pixels.bytes, {pixels.width, pixels.height}, static_cast<int>(pixels.format));
+  half.bytes = MipChain::HalveLevel(pixels.bytes, {pixels.width, pixels.height}, static_cast<int>(pixels.format));
   return half;
 }
 
@@ -181,16 +125,43 @@ void GpuResources::Bind(const Texture& texture, float texelsPerPixel) {
 }
 
 void GpuResources::UploadPicture(const Texture& texture, int unused) {
+  if (texture._pixels.bytes.empty()) {
+    if (const std::optional<MipChain> chain = MipChain::Open(texture._file))
+      return UploadChain(texture, *chain, unused);
+  }
   Bitmap pixels = texture.Pixels();
   Picture& made = _images.Add(texture._key, {});
   made.unused = unused;
   made.drawn = _now;
-  if (unused > 0 && pixels.format == PixelFormat::Rgba) Premultiply(pixels.bytes);
+  if (unused > 0 && pixels.format == PixelFormat::Rgba) MipChain::Premultiply(pixels.bytes);
   for (int level = 0; level < unused; ++level) pixels = Halved(pixels);
   made.bytes = Allocate(made.image, {pixels.width, pixels.height}, texture, pixels.format);
   _pictureBytes += made.bytes;
   texture.mipmaps ? UploadWithMipmaps(pixels, LevelsOf(texture, {pixels.width, pixels.height}), unused > 0)
                   : UploadRows(pixels, 0, pixels.height, unused > 0);
+  texture._dirtyTop = texture._dirtyBottom = 0;
+}
+
+void GpuResources::UploadChain(const Texture& texture, const MipChain& chain, int unused) {
+  Picture& made = _images.Add(texture._key, {});
+  made.unused = unused;
+  made.drawn = _now;
+  const glm::ivec2 size = MipChain::SizeOf(chain.Size(), unused);
+  made.bytes = Allocate(made.image, size, texture, PixelFormat::Rgba);
+  _pictureBytes += made.bytes;
+  std::vector<uint8_t> level(chain.BytesOf(unused));
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  bool damaged = false;
+  for (int at = 0, levels = LevelsOf(texture, size); at < levels; ++at) {
+    const glm::ivec2 sides = MipChain::SizeOf(size, at);
+    const std::span<uint8_t> bytes(level.data(), chain.BytesOf(unused + at));
+    if (!chain.Read(unused + at, bytes)) {
+      damaged = true;
+      std::ranges::fill(bytes, 0);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, sides.x, sides.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+  }
+  if (damaged) LogWarning("The picture '{}' is damaged", texture.name);
   texture._dirtyTop = texture._dirtyBottom = 0;
 }
 

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class MipChain;
+
 // The graphics processor's copies of textures and meshes. Each is made on first use and dropped after its source.
 class GpuResources {
  public:
@@ -76,6 +78,8 @@ class GpuResources {
 
   // Makes the texture's image, without its `unused` largest levels, and sends it all its pixels.
   void UploadPicture(const Texture& texture, int unused);
+  // The same for a picture baked with its levels: each is unpacked and sent as it is.
+  void UploadChain(const Texture& texture, const MipChain& chain, int unused);
   void Drop(const GpuKey& key);
 
   Cache<Picture> _images;
