@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/scene/rect_transform.h"
@@ -13,6 +14,7 @@
 #include "equipment/shop/shop_layout.h"
 #include "kit/kit.h"
 #include "popups/bindings.h"
+#include "popups/red_dots/red_dot_model.h"
 #include "store/store_model.h"
 #include "support/popup_test.h"
 
@@ -49,8 +51,8 @@ struct ShopTabTest : PopupTest {
     driver.emplace(*host);
     canvas = kit::Screen("Stage", {kit::Backdrop()}).With<TabStageBootstrap>().Instantiate()->Get<Canvas>();
   }
-  Ref<ShopTabView> ShowTab() {
-    const Ref<Object> page = ShopTabTemplate(ShopHost::WeaponTab).Stretch().Instantiate(Ref<Object>(canvas->object));
+  Ref<ShopTabView> ShowTab(ShopHost host = ShopHost::WeaponTab) {
+    const Ref<Object> page = ShopTabTemplate(host).Stretch().Instantiate(Ref<Object>(canvas->object));
     const Ref<ShopTabView> tab = page->Get<ShopTabView>();
     tab->TabShow();
     RunFor(1);
@@ -93,6 +95,41 @@ TEST_F(ShopTabTest, InARunThePageShowsEachWaysPartOfTheRunLayout) {
   EXPECT_EQ(driver->TextOf("WeaponPage/ShowPanelInGame/TitleText"), "Weapon/Ember");
   EXPECT_EQ(driver->TextOf("WeaponPage/ShowPanelInGame/CoinBtn/CoinNumText"), "300");
   Picture("weapon_tab_in_run");
+}
+
+// Each page counts once for the ad report, as it is made, and asks after the day's coins then, in the menu only: a
+// second showing asks nothing, so the coins stay on the item they were drawn on.
+TEST_F(ShopTabTest, APageCountsForTheAdReportAndAsksAfterTheDaysCoinsOnceWhenMadeInTheMenu) {
+  Get<IStoreModel>().Init(kWeapons);
+  Heard<int, int, bool> badges(Get<DispatchRedDotSignal>());
+  const auto coinWords = [&] {
+    return std::ranges::count_if(badges.all,
+                                 [](const auto& b) { return std::get<1>(b) == RedDotConfig::WeaponStoreCoin; });
+  };
+  struct Case {
+    ShopHost host;
+    ADRewardType report;
+    GameScene scene;
+    int asks;
+  };
+  for (const Case& c : {Case{ShopHost::WeaponTab, ADRewardType::weapon, GameScene::Menu, 1},
+                        Case{ShopHost::DecorationTab, ADRewardType::decoration, GameScene::Menu, 1},
+                        Case{ShopHost::WeaponTab, ADRewardType::weapon, GameScene::Game, 0}}) {
+    badges.all.clear();
+    Get<IRunModel>().SetCurScene(c.scene);
+    int& shown = Get<IDataModel>().GetAdReport(c.report).showTimes;
+    const int before = shown;
+    const Ref<ShopTabView> tab = ShowTab(c.host);
+    EXPECT_EQ(shown, before + 1);
+    EXPECT_EQ(coinWords(), c.asks);
+    tab->TabClose();
+    tab->TabShow();
+    RunFor(1);
+    EXPECT_EQ(shown, before + 1) << "a showing is not a page made";
+    EXPECT_EQ(coinWords(), c.asks) << "a showing asks nothing";
+    tab->object.Destroy();
+    RunFor(0.1);
+  }
 }
 
 // The grid keeps the width of its four columns in view until more than eight items fill them, then widens by a

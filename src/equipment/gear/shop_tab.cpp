@@ -53,6 +53,7 @@
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "store/assembly_model.h"
+#include "store/beginner_pack.h"
 #include "store/reward_sounds.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
@@ -387,8 +388,27 @@ void ShopTabMediator::OnRegister() {
   if (_core->policy.item == PassRewardType::Weapon && jumpToWeapon) {
     Listen(*jumpToWeapon, [this](const std::string& id) { StartRoutine(JumpTo(id)); });
   }
+  // A beginner pack bought from here: its weapon is the player's, and equipped.
+  if (_core->Weapons() && weaponStoreRefresh) {
+    Listen(*weaponStoreRefresh, [this] {
+      BuildOffers();
+      Refresh();
+    });
+  }
+  // The lucky wheel gave a head decoration: it is selected and worn.
+  if (!_core->Weapons() && reflashEquipDec) Listen(*reflashEquipDec, &ShopTabMediator::ReflashDec);
+  // A lucky draw closed over the page switches every preview off as it goes: the page's own comes back.
+  if (storePopClose) {
+    Listen(*storePopClose, [this] {
+      const Ref<LoadMono> previews = LoadMono::Instance();
+      if (previews && view->object.ActiveInHierarchy()) previews->ShowCommonCamrea();
+    });
+  }
   BuildOffers();
   Refresh();
+  // The day's coins are asked after once, in the menu: each answer draws them on another item.
+  if (!view->InGame()) redDotModel->Request(kShopBadges);
+  ++dataModel->GetAdReport(_core->Weapons() ? ADRewardType::weapon : ADRewardType::decoration).showTimes;
 }
 
 // Hiding the page ended any selection on its way, and closing the Gear page switched the cells' cameras off.
@@ -397,7 +417,6 @@ void ShopTabMediator::TabShow() {
   RebuildForLanguage();
   if (_core->Weapons()) BuildOffers();
   Refresh();
-  redDotModel->Request(kShopBadges);
 }
 
 // The settings change the language in place, and the pages that follow us, and so their weapons, differ by language.
@@ -507,6 +526,14 @@ void ShopTabMediator::ShowPanels(const std::string& id) {
   }
 }
 
+void ShopTabMediator::ReflashDec(const std::string& id) {
+  if (!_core->items->Find(id)) return;
+  MarkGrid();
+  Select(id);
+  Equip(id);
+  view->grid.ScrollTo(_core->items->Equipped(), kSlideSeconds);
+}
+
 void ShopTabMediator::Select(std::string id) {
   if (_selecting || !_core->items->Find(id)) return;
   Log("qwv select {}", id);
@@ -585,10 +612,11 @@ void ShopTabMediator::ShowGiftPop(const std::string& id) {
 }
 
 // An offer left the sale. Bought, its items are the player's and the first goes on; left unbought, the panels only
-// follow. A hidden page is brought up to date when it shows again.
+// follow. A hidden weapon page is brought up to date when it shows again; the head-decoration page puts a bought
+// hat on even while hidden, as a pack bought on the weapon page holds one.
 void ShopTabMediator::ReCheckGift(GiftPtr offer) {
   if (!offer) return LogWarning("shop page: an offer left the sale without its entry");
-  if (!view->object.ActiveInHierarchy())
+  if (_core->Weapons() && !view->object.ActiveInHierarchy())
     return Log("shop page is hidden: the offer {} waits for its showing", offer->id);
   const std::string id = OfferItem(*offer, _core->policy.item);
   if (id.empty()) return;
