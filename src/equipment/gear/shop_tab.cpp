@@ -737,8 +737,11 @@ Node ButtonArea() {
              {PrimaryButton("BPbtn", Term("Gear/BattlePass")), PrimaryButton("BPFreebtn", Term("Gear/BattlePass")),
               Label("BpLimitedOffer", Term("Gear/LimitedOffer"))},
              {.gap = space::kXs});
-  Node gift = Column("Gift", {TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}),
-                              Note("GiftTimeOutText").With<LocalizedText>()});
+  // An offer's name may take two lines, letters that reach below the line included.
+  Node gift = Column(
+      "Gift",
+      {TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}).Height(size::kControlL),
+       Note("GiftTimeOutText").With<LocalizedText>()});
   Node free =
       Column("FreeArea", {SecondaryButton("FreeBtn", Term("Gear/Follow")), Note("FreeText").With<LocalizedText>()});
   return Node("BtnArea",
