@@ -18,7 +18,6 @@
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "level/run_level_resources_model.h"
@@ -27,6 +26,7 @@
 #include "menu/tabs/tab_config_model.h"
 #include "menu/view/menu_scroll_view.h"
 #include "popups/framework/extra_data.h"
+#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "services/ads/ad_signals.h"
@@ -197,7 +197,7 @@ void MenuMediator::ListenToInterruptions() {
 }
 
 void MenuMediator::ShowPop(const std::string& path, PopCaching caching) {
-  if (!Resources::Load<Node>(path)) return;
+  if (!PopupExists(path)) return;
   // The offer buttons name their popups as text, and give them no record.
   popSignal->Open(PopPath<>(path), view->MenuTopCanvas, caching);
   if (path != PrefabsPaths::SongBoxPop.Name()) return;
@@ -206,7 +206,7 @@ void MenuMediator::ShowPop(const std::string& path, PopCaching caching) {
 }
 
 void MenuMediator::SetClick() {
-  if (!Resources::Load<Node>(PrefabsPaths::SettingPop)) return;
+  if (!PopupExists(PrefabsPaths::SettingPop)) return;
   popSignal->Open(PrefabsPaths::SettingPop, view->MenuTopCanvas, SettingPopExtraDataModel{.InGame = false},
                   PopCaching::DontCache);
   AnalyticsHelper::ReportClickSettingIcon();
@@ -224,7 +224,7 @@ void MenuMediator::ShowDebugButton() {
 void MenuMediator::DebugClick() { loadScene->Dispatch("DebugScene"); }
 
 void MenuMediator::ShowStatsBoard() {
-  if (!Resources::Load<Node>(PrefabsPaths::StatsBoardPop)) return;
+  if (!PopupExists(PrefabsPaths::StatsBoardPop)) return;
   popSignal->Open(PrefabsPaths::StatsBoardPop, view->MenuTopCanvas, PopCaching::DontCache);
   AnalyticsHelper::ReportDataShow();
 }
@@ -242,7 +242,7 @@ void MenuMediator::SwitchListPage(ListPage page) {
   listPageSwitched->Dispatch(page);
   // The season's end is told once a visit of the pass's page.
   const bool ended = page == ListPage::BattlePass && !bpModel->SeasonActive();
-  if (ended && !isPopSeasonEnd && Resources::Load<Node>(PrefabsPaths::SeasonEndedPop.Name())) {
+  if (ended && !isPopSeasonEnd && PopupExists(PrefabsPaths::SeasonEndedPop.Name())) {
     popSignal->Open(PrefabsPaths::SeasonEndedPop, view->MenuTopCanvas, PopCaching::DontCache);
   }
   isPopSeasonEnd = ended;
@@ -275,7 +275,7 @@ void MenuMediator::ListenToSlotMachine() {
   // A link to the holiday machine that comes while the menu is up opens it here, not at the next start.
   if (rollingDeepLink) {
     Listen(*rollingDeepLink, [this] {
-      if (!Resources::Load<Node>(PrefabsPaths::RollingMachinePop.Name())) return;
+      if (!PopupExists(PrefabsPaths::RollingMachinePop.Name())) return;
       usrDataModel->DeepLinkOpenRolling = false;
       popSignal->Open(PrefabsPaths::RollingMachinePop, view->MenuTopCanvas, PopCaching::DontCache);
       AnalyticsHelper::ReportSlotmachineShow("christmas");

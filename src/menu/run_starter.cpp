@@ -12,9 +12,9 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
-#include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "menu/view/menu_view.h"
+#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "services/purchases/iap_model.h"
 #include "store/power_model.h"
@@ -43,7 +43,7 @@ void RunStarter::CheckPower(int level) {
 
 void RunStarter::PowerClick() {
   if ((iapModel && iapModel->IsVip()) || !_view) return;
-  if (Resources::Load<Node>(PrefabsPaths::PowerPop)) popSignal->Open(PrefabsPaths::PowerPop, _view->MenuTopCanvas);
+  if (PopupExists(PrefabsPaths::PowerPop)) popSignal->Open(PrefabsPaths::PowerPop, _view->MenuTopCanvas);
 }
 
 Routine RunStarter::PlayStartGameSound(int level) {

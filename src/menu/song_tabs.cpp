@@ -10,11 +10,11 @@
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
-#include "engine/scene/resources.h"
 #include "menu/menu_rules.h"
 #include "menu/menu_signals.h"
 #include "menu/tabs/tab_config_model.h"
 #include "menu/view/menu_view.h"
+#include "popups/framework/pop_exists.h"
 #include "services/analytics/analytics_helper.h"
 
 namespace marvolune {
@@ -25,8 +25,8 @@ constexpr float kJumpSeconds = 0.2f;
 // A special row whose screen the game hasn't made yet would lead nowhere: the holiday sale opens the store, the
 // feedback row its panel. Such rows stay out of the list until then.
 void DropRowsThatLeadNowhere(LevelRows& rows) {
-  const bool store = Resources::Load<Node>(PrefabsPaths::StorePop) != nullptr;
-  const bool feedback = Resources::Load<Node>(PrefabsPaths::FeedBackPanel) != nullptr;
+  const bool store = PopupExists(PrefabsPaths::StorePop);
+  const bool feedback = PopupExists(PrefabsPaths::FeedBackPanel);
   std::erase_if(rows, [&](const LevelRow& row) {
     return row && ((row->dynamicItemType == DynamicItemType::Christmas && !store) ||
                    (row->dynamicItemType == DynamicItemType::Feedback && !feedback));

@@ -14,11 +14,11 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/scene/resources.h"
 #include "menu/menu_signals.h"
 #include "menu/view/menu_view.h"
 #include "platform/analytics/rating_prompt.h"
 #include "popups/framework/extra_data.h"
+#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
@@ -33,8 +33,6 @@ constexpr double kRateMarkSeconds = 1;
 
 }  // namespace
 
-bool StartUpPopups::Made(std::string_view path) { return Resources::Load<Node>(path) != nullptr; }
-
 void StartUpPopups::Start(Ref<MenuView> view) {
   _view = std::move(view);
   if (finishGiftInit) Listen(*finishGiftInit, &StartUpPopups::UpdateTime);
@@ -47,13 +45,13 @@ void StartUpPopups::Start(Ref<MenuView> view) {
 void StartUpPopups::CheckPop() {
   IUsrDataModel& save = *usrDataModel;
   IRunModel& run = *runModel;
-  if (save.DeepLinkOpenRolling && Made(kRollingMachinePop)) {
+  if (save.DeepLinkOpenRolling && PopupExists(kRollingMachinePop)) {
     save.DeepLinkOpenRolling = false;
     popSignal->Open(kRollingMachinePop, _view->MenuTopCanvas, PopCaching::DontCache);
     AnalyticsHelper::ReportSlotmachineShow("christmas");
     return;
   }
-  if (run.toPop == ToPop::SongBox && Made(PrefabsPaths::SongBoxPop)) {
+  if (run.toPop == ToPop::SongBox && PopupExists(PrefabsPaths::SongBoxPop)) {
     run.toPop = ToPop::Null;
     popSignal->Open(PrefabsPaths::SongBoxPop, _view->MenuTopCanvas, PopCaching::DontCache);
     if (songBoxPopOpen) songBoxPopOpen->Dispatch();
@@ -65,7 +63,7 @@ void StartUpPopups::CheckPop() {
     CallAfter(kRateMarkSeconds, [this] { usrDataModel->IsShownRate = true; });
     return;
   }
-  if (save.IsNoAd && !dataModel->IsNoAllAD() && Made(PrefabsPaths::NoAdPop)) {
+  if (save.IsNoAd && !dataModel->IsNoAllAD() && PopupExists(PrefabsPaths::NoAdPop)) {
     const Ref<MenuView> view = _view;
     Action refreshList = [view] {
       if (view) view->RefreshList();
@@ -73,8 +71,8 @@ void StartUpPopups::CheckPop() {
     return popSignal->Open(PrefabsPaths::NoAdPop, _view->MenuPrepareCanvas, std::move(refreshList),
                            PopCaching::DontCache);
   }
-  if (IsCanShowVipPop() && run.PlayLevelTime > 1 && Made(PrefabsPaths::VipPop)) return PopVipPop();
-  if (run.PlayLevelTime > 1 && Made(kBeginnerPackPop)) PopBeginnerPack();
+  if (IsCanShowVipPop() && run.PlayLevelTime > 1 && PopupExists(PrefabsPaths::VipPop)) return PopVipPop();
+  if (run.PlayLevelTime > 1 && PopupExists(kBeginnerPackPop)) PopBeginnerPack();
 }
 
 bool StartUpPopups::IsCanShowVipPop() {
@@ -130,14 +128,14 @@ bool StartUpPopups::ShowBuyGiftPop() {
   const int featured = giftModel->FindMaxGifts();
   if (featured < 0 || featured >= static_cast<int>(giftModel->Gifts.size())) return false;
   const GiftPtr& gift = giftModel->Gifts[featured];
-  if (!gift || !Made(GiftPaths::GetPopPath(gift->theme))) return false;
+  if (!gift || !PopupExists(GiftPaths::GetPopPath(gift->theme))) return false;
   showGiftPop->Dispatch(gift, false);
   return true;
 }
 
 void StartUpPopups::CheckNoticePop() {
   if (hasPopNotice || usrDataModel->SessionCount == 1 || !noticeConfigModel) return;
-  if (!noticeConfigModel->CurPageHadPop(dataModel->CurPage) || !Made(PrefabsPaths::NoticePop)) return;
+  if (!noticeConfigModel->CurPageHadPop(dataModel->CurPage) || !PopupExists(PrefabsPaths::NoticePop)) return;
   hasPopNotice = true;
   popSignal->Open(PrefabsPaths::NoticePop, _view->MenuPrepareCanvas, PopCaching::DontCache);
 }
@@ -173,7 +171,7 @@ StartUpPopups::PassRewards StartUpPopups::UnclaimedRewards(const UsrData& save, 
 void StartUpPopups::CheckRemoteData() {
   Log("qwv  CheckRemoteData");
   PassRewardList = UnclaimedRewards(*usrDataModel, *bpModel);
-  if (!PassRewardList.empty() && Made(kBpReceiveRewardPop)) {
+  if (!PassRewardList.empty() && PopupExists(kBpReceiveRewardPop)) {
     popSignal->Open(kBpReceiveRewardPop, _view->MenuTopCanvas, &PassRewardList, PopCaching::DontCache);
   }
   storyModel->RemoteData();

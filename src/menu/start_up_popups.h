@@ -75,7 +75,6 @@ class StartUpPopups : public Owner {
   bool hasPopNotice = false;
 
  private:
-  static bool Made(std::string_view path);
   void PopVipPop();
   void PopBeginnerPack();
 

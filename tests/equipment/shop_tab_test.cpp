@@ -14,6 +14,7 @@
 #include "equipment/shop/shop_layout.h"
 #include "kit/kit.h"
 #include "popups/bindings.h"
+#include "popups/red_dots/red_dot_model.h"
 #include "store/assembly_model.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
@@ -148,6 +149,41 @@ TEST_F(ShopTabTest, InARunSelectingTellsTheRunAndAWeaponPutOnGoesIntoTheRunnersH
     const Equips equips = weapons && c.inRun ? Equips{{c.bought, true, false}, {c.first, false, false}} : Equips{};
     EXPECT_EQ(equipped.all, equips) << name;
     EXPECT_EQ(weapons ? usr.CurrentWeapon : usr.CurDecoration, c.first) << name;
+    tab->object.Destroy();
+    RunFor(0.1);
+  }
+}
+
+// Each page counts once for the ad report, as it is made, and asks after the day's coins then, in the menu only: a
+// second showing asks nothing, so the coins stay on the item they were drawn on.
+TEST_F(ShopTabTest, APageCountsForTheAdReportAndAsksAfterTheDaysCoinsOnceWhenMadeInTheMenu) {
+  Get<IStoreModel>().Init(kWeapons);
+  Heard<int, int, bool> badges(Get<DispatchRedDotSignal>());
+  const auto coinWords = [&] {
+    return std::ranges::count_if(badges.all,
+                                 [](const auto& b) { return std::get<1>(b) == RedDotConfig::WeaponStoreCoin; });
+  };
+  struct Case {
+    ShopHost host;
+    ADRewardType report;
+    GameScene scene;
+    int asks;
+  };
+  for (const Case& c : {Case{ShopHost::WeaponTab, ADRewardType::weapon, GameScene::Menu, 1},
+                        Case{ShopHost::DecorationTab, ADRewardType::decoration, GameScene::Menu, 1},
+                        Case{ShopHost::WeaponTab, ADRewardType::weapon, GameScene::Game, 0}}) {
+    badges.all.clear();
+    Get<IRunModel>().SetCurScene(c.scene);
+    int& shown = Get<IDataModel>().GetAdReport(c.report).showTimes;
+    const int before = shown;
+    const Ref<ShopTabView> tab = ShowTab(c.host);
+    EXPECT_EQ(shown, before + 1);
+    EXPECT_EQ(coinWords(), c.asks);
+    tab->TabClose();
+    tab->TabShow();
+    RunFor(1);
+    EXPECT_EQ(shown, before + 1) << "a showing is not a page made";
+    EXPECT_EQ(coinWords(), c.asks) << "a showing asks nothing";
     tab->object.Destroy();
     RunFor(0.1);
   }

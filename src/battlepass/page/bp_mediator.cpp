@@ -20,11 +20,11 @@
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "equipment/preview/load_mono.h"
 #include "menu/language/language_string.h"
 #include "menu/menu_signals.h"
+#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
@@ -317,7 +317,7 @@ void BpMediator::GetExp() {
 void BpMediator::PurchaseSuccess(bool isLevelUp) {
   (void)isLevelUp;  // the boost's levels are the grant's, wherever the pass was bought
   switchListPage->Dispatch(ListPage::BattlePass);
-  if (Resources::Load<Node>(PrefabsPaths::GetBattlePassAnimPop.Name())) {
+  if (PopupExists(PrefabsPaths::GetBattlePassAnimPop.Name())) {
     popSignal->Open(PrefabsPaths::GetBattlePassAnimPop, CanvasAbove(object), PopCaching::DontCache);
   }
   _purchased = true;
@@ -334,7 +334,7 @@ void BpMediator::PurchaseSuccess(bool isLevelUp) {
 void BpMediator::PressBattlePassBtn() {
   const Ref<Canvas> canvas = CanvasAbove(object);
   if (!canvas || canvas->object.Find("BpPurchasePop")) return;  // already open
-  if (!Resources::Load<Node>(PrefabsPaths::BpPurchasePop.Name())) return;
+  if (!PopupExists(PrefabsPaths::BpPurchasePop.Name())) return;
   popSignal->Open(PrefabsPaths::BpPurchasePop, canvas, PopCaching::DontCache);
 }
 

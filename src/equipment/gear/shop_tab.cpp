@@ -53,6 +53,7 @@
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "store/assembly_model.h"
+#include "store/beginner_pack.h"
 #include "store/reward_sounds.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
@@ -390,10 +391,27 @@ void ShopTabMediator::OnRegister() {
   if (_core->policy.item == PassRewardType::Weapon && jumpToWeapon) {
     Listen(*jumpToWeapon, [this](const std::string& id) { StartRoutine(JumpTo(id)); });
   }
+  // A beginner pack bought from here: its weapon is the player's, and equipped.
+  if (_core->Weapons() && weaponStoreRefresh) {
+    Listen(*weaponStoreRefresh, [this] {
+      BuildOffers();
+      Refresh();
+    });
+  }
   // A hat that the lucky wheel gave is selected and put on.
   if (!_core->Weapons() && reflashEquipDec) Listen(*reflashEquipDec, &ShopTabMediator::ReselectHat);
+  // A lucky draw closed over the page switches every preview off as it goes: the page's own comes back.
+  if (storePopClose) {
+    Listen(*storePopClose, [this] {
+      const Ref<LoadMono> previews = LoadMono::Instance();
+      if (previews && view->object.ActiveInHierarchy()) previews->ShowCommonCamrea();
+    });
+  }
   BuildOffers();
   Refresh();
+  // The day's coins are asked after once, in the menu: each answer draws them on another item.
+  if (!view->InGame()) redDotModel->Request(kShopBadges);
+  ++dataModel->GetAdReport(_core->Weapons() ? ADRewardType::weapon : ADRewardType::decoration).showTimes;
 }
 
 // Hiding the page ended any selection on its way, and closing the Gear page switched the cells' cameras off.
@@ -409,7 +427,6 @@ void ShopTabMediator::TabShow() {
   } else {
     Refresh();
   }
-  redDotModel->Request(kShopBadges);
 }
 
 // The equipped hat (or one the lucky wheel gave) is selected as by a press, which opens its offer if that has yet to
@@ -624,10 +641,11 @@ void ShopTabMediator::ShowGiftPop(const std::string& id) {
 }
 
 // An offer left the sale. Bought, its items are the player's and the first goes on; left unbought, the panels only
-// follow. A hidden page is brought up to date when it shows again.
+// follow. A hidden weapon page is brought up to date when it shows again; the head-decoration page puts a bought
+// hat on even while hidden, as a pack bought on the weapon page holds one.
 void ShopTabMediator::ReCheckGift(GiftPtr offer) {
   if (!offer) return LogWarning("shop page: an offer left the sale without its entry");
-  if (!view->object.ActiveInHierarchy())
+  if (_core->Weapons() && !view->object.ActiveInHierarchy())
     return Log("shop page is hidden: the offer {} waits for its showing", offer->id);
   const std::string id = OfferItem(*offer, _core->policy.item);
   if (id.empty()) return;
@@ -744,8 +762,11 @@ Node ButtonArea() {
              {PrimaryButton("BPbtn", Term("Gear/BattlePass")), PrimaryButton("BPFreebtn", Term("Gear/BattlePass")),
               Label("BpLimitedOffer", Term("Gear/LimitedOffer"))},
              {.gap = space::kXs});
-  Node gift = Column("Gift", {TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}),
-                              Note("GiftTimeOutText").With<LocalizedText>()});
+  // An offer's name may take two lines, letters that reach below the line included.
+  Node gift = Column(
+      "Gift",
+      {TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}).Height(size::kControlL),
+       Note("GiftTimeOutText").With<LocalizedText>()});
   Node free =
       Column("FreeArea", {SecondaryButton("FreeBtn", Term("Gear/Follow")), Note("FreeText").With<LocalizedText>()});
   return Node("BtnArea",

@@ -49,6 +49,9 @@ struct ItemData;
 struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct WeaponStoreWeaponSignal;
+struct WeaponStoreRefreshSignal;
+struct ReflashEquipDecSignal;
+struct StorePopCloseSignal;
 
 // A shop page of the Gear screen, for weapons or for head decorations: a two-row grid that scrolls sideways, the
 // selected item's large preview with its title and description, and beside it the equip controls of an owned item
@@ -190,7 +193,9 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<IGiftModel> giftModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<ReCheckGiftInStoreSignal> reCheckGift;
+  Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
   Inject<ReflashEquipDecSignal> reflashEquipDec;
+  Inject<StorePopCloseSignal> storePopClose;
 
   std::unique_ptr<ShopCore> _core;
   // The offers on sale, each of which opens by itself at the first press on its item since they were read: the

@@ -16,6 +16,7 @@
 #include "engine/ui/localized_text.h"
 #include "equipment/scenes/scene_choice.h"
 #include "kit/kit.h"
+#include "popups/framework/pop_exists.h"
 #include "services/purchases/iap_model.h"
 
 namespace marvolune {
@@ -123,7 +124,7 @@ void SceneSwitchContentView::CheckUnlcok() {
     if (!unlocked && cell.gift) {
       cell.isOnTime = !IsGiftTimeOut(*cell.gift);
       // The offer's own popup is another part of the game's; until it is there, nothing opens it.
-      const bool offerShows = Resources::Load<Node>(GiftPaths::GetPopPath(cell.gift->theme)) != nullptr;
+      const bool offerShows = PopupExists(GiftPaths::GetPopPath(cell.gift->theme));
       cell.SetTimeOut(!cell.isOnTime, offerShows);
     } else if (!unlocked) {
       cell.SetTimeOut(true, false);

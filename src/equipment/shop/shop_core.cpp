@@ -1,5 +1,7 @@
 #include "equipment/shop/shop_core.h"
 
+#include <utility>
+
 #include "app/clock/time_tool.h"
 #include "app/state/bp_model.h"
 #include "app/state/data_model.h"
@@ -39,13 +41,13 @@ void TurnAboutCentre(Object& model, float degrees) {
 
 void PreviewTurner::Step(float gridTop, float degreesPerPixel) {
   const Input& input = Input::Get();
-  if (!input.touch) {
+  // Where the finger is now decides: a drag that moves down over the grid stops turning there, and one that comes
+  // up over the preview turns from where it came in.
+  if (!input.touch || input.position.y <= gridTop) {
     _turning = false;
     return;
   }
-  if (input.Pressed()) _turning = input.position.y > gridTop;
-  if (!_turning) return;
-  if (input.Pressed() || *input.touch == TouchPhase::Stationary || input.Released()) {
+  if (!std::exchange(_turning, true) || input.Pressed() || *input.touch == TouchPhase::Stationary || input.Released()) {
     _start = input.position.x;
     return;
   }

@@ -44,15 +44,16 @@ Vec3 PreviewCentre(const Object& model);
 void TurnAboutCentre(Object& model, float degrees);
 
 // The finger turns the large preview's model about the upright axis while it moves above the grid. The turn grows
-// with the finger's distance from where it began or last rested, anew each frame. Nothing turns without a model.
+// with the finger's distance from where it began, came up over the grid or last rested, anew each frame. Nothing
+// turns without a model.
 class PreviewTurner {
  public:
   // `gridTop` is in screen pixels from the bottom; a pixel of drag turns the model `degreesPerPixel`.
   void Step(float gridTop, float degreesPerPixel);
 
  private:
-  float _start = 0;  // the finger's x where it began or last rested, in pixels
-  bool _turning = false;
+  float _start = 0;       // the finger's x where it began or last rested, in pixels
+  bool _turning = false;  // the finger is down above the grid, and was in the last frame
 };
 
 // What every shop's mediator stands on, for the host that its view names: the items it sells and the actions of

@@ -1,5 +1,6 @@
 #include "equipment/shop/take_out.h"
 
+#include <utility>
 #include <vector>
 
 #include "app/widgets/play_frame_anim.h"
@@ -30,6 +31,17 @@ void TakeOut::Rest() {
   _hand->SetActive(false);
   _hand->SetPosition(_handStart->Position());
   _burst->SetActive(false);
+}
+
+void TakeOut::OnDisable() {
+  if (!std::exchange(_playing, false)) return;
+  const Ref<Object> picture = object.Parent();
+  tween::KillAll(*_hand);
+  if (picture) {
+    tween::KillAll(*picture);
+    picture->Rectangle().SetAnchoredPosition(_pictureHome);
+  }
+  Rest();
 }
 
 void TakeOut::Play(Ref<Object> model, const CameraData& item) {

@@ -24,6 +24,10 @@ class TakeOut : public Component {
   void Play(Ref<Object> model, const CameraData& item);
   bool Playing() const { return _playing; }
 
+ protected:
+  // A page hidden on the way ends the play: the hand goes and the picture is back in its place for the next.
+  void OnDisable() override;
+
  private:
   Routine Run();
   void Rest();

@@ -100,14 +100,14 @@ void MenuView::Init() {
 // Shown once the game has the offer.
 void MenuView::ShowNoAdBtn() {
   const Ref<Object> button = object.FindBelow("AndroidNoAdBtn");
-  if (!button || !Resources::Load<Node>(PrefabsPaths::NoAdPop)) return;
+  if (!button || !PopupExists(PrefabsPaths::NoAdPop)) return;
   button->SetActive(true);
   Listen(button->Get<Button>()->onClick, [this] { noAdPopSignal.Dispatch([] {}); });
 }
 
 // The store is the bottom bar's third page (`ShowBottomBar`); the balances lead to it too.
 bool MenuView::ShowStoreParts() {
-  const bool store = Resources::Load<Node>(PrefabsPaths::StorePop) != nullptr;
+  const bool store = PopupExists(PrefabsPaths::StorePop);
   const Ref<Object> panel = object.FindBelow("StorePanel");
   if (!store || !panel) return false;
   if (panel->ChildCount() == 0) {
@@ -134,7 +134,7 @@ void MenuView::ShowOfferButtons() {
     Ref<Object> button = _btnGroup->FindBelow(offer.name);
     if (!button) button = _slotMachineBtn->FindBelow(offer.name);
     if (!button) continue;
-    const bool made = Resources::Load<Node>(offer.popup) != nullptr;
+    const bool made = PopupExists(offer.popup);
     button->SetActive(made);
     if (!made) continue;
     const std::string popup(offer.popup);
@@ -146,8 +146,8 @@ void MenuView::ShowOfferButtons() {
   bool any = false;
   for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
   _btnGroup->SetActive(any);
-  _setBtn->object.SetActive(Resources::Load<Node>(PrefabsPaths::SettingPop) != nullptr);
-  _statsBtn->object.SetActive(Resources::Load<Node>(PrefabsPaths::StatsBoardPop) != nullptr);
+  _setBtn->object.SetActive(PopupExists(PrefabsPaths::SettingPop));
+  _statsBtn->object.SetActive(PopupExists(PrefabsPaths::StatsBoardPop));
   ShowSlotMachineBtn();
 }
 
@@ -175,7 +175,7 @@ void MenuView::UpdateStoreRD(bool show) {
 }
 
 void MenuView::ShowFeedBack() {
-  if (!feedBackPanel && MenuTopCanvas && Resources::Load<Node>(PrefabsPaths::FeedBackPanel)) {
+  if (!feedBackPanel && MenuTopCanvas && PopupExists(PrefabsPaths::FeedBackPanel)) {
     feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &MenuTopCanvas->object);
   }
   // Each opening brings the form to the front on its input page, the message cleared.
@@ -191,7 +191,7 @@ void MenuView::ShowDebugBtn(bool shown) {
 void MenuView::SetSlotMachineOrGiftActive(bool isSlot) {
   const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn");
   const std::string path(PrefabsPaths::SlotMachinePop.Name());
-  _slotMachineWanted = button && isSlot && Resources::Load<Node>(path);
+  _slotMachineWanted = button && isSlot && PopupExists(path);
   if (!button) return;
   ShowSlotMachineBtn();
   if (const auto press = button->Get<Button>(); press && _slotMachineWanted) {

@@ -15,7 +15,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/locale/locale.h"
-#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
@@ -23,6 +22,7 @@
 #include "level/level_signals.h"
 #include "platform/window/desktop.h"
 #include "platform/window/device.h"
+#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/redeem/redeem_model.h"
@@ -133,7 +133,7 @@ void SettingPopView::UpdateGameSettingUi(bool receiveDot, bool showRedeem) {
   _reviceRedPoint->SetActive(receiveDot);
   ShowIf(object.FindBelow("RedeemBtn"), showRedeem);
   // The emotes are a step of their own; until their popup is there, so is no row for it.
-  ShowIf(object.FindBelow("MemeBtnRow"), Resources::Load<Node>(PrefabsPaths::MemePop) != nullptr);
+  ShowIf(object.FindBelow("MemeBtnRow"), PopupExists(PrefabsPaths::MemePop));
   FitPage();
 }
 
@@ -309,7 +309,7 @@ Ref<Canvas> SettingPopMediator::SyncCanvas() const {
 
 void SettingPopMediator::RequestUi() {
   const bool inMenu = runModel->CurScene() == GameScene::Menu;
-  const bool showRedeem = !configModel->ForCheck() && inMenu && Resources::Load<Node>(RedeemPopView::kPath);
+  const bool showRedeem = !configModel->ForCheck() && inMenu && PopupExists(RedeemPopView::kPath);
   view->UpdateGameSettingUi(redeemModel->IsReciveReward(), showRedeem);
   const UsrSettingModel& settings = usrDataModel->usrSettingModel;
   view->UpdateGraphicSet(settings.renderQuality);
@@ -371,13 +371,13 @@ void SettingPopMediator::UseSpecialParkourSet(bool on) {
 }
 
 void SettingPopMediator::OpenSub(const PopPath<>& path, PopCaching caching) {
-  if (!Resources::Load<Node>(path) || !view->popCache->PopCanvas) return;
+  if (!PopupExists(path) || !view->popCache->PopCanvas) return;
   popSignal->Open(path, view->popCache->PopCanvas, caching);
 }
 
 void SettingPopMediator::MemeSet() {
   constexpr int kFromSettings = 0;
-  if (!Resources::Load<Node>(PrefabsPaths::MemePop) || !view->popCache->PopCanvas) return;
+  if (!PopupExists(PrefabsPaths::MemePop) || !view->popCache->PopCanvas) return;
   popSignal->Open(PrefabsPaths::MemePop, view->popCache->PopCanvas, kFromSettings, PopCaching::Cache);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
+#include "popups/framework/pop_exists.h"
 #include "run/view/game_view.h"
 #include "run/view/view_parts.h"
 
@@ -32,9 +33,9 @@ ReadyPanel::ReadyPanel(GameView& view, Ref<Object> root) : Owner(view), object(r
 void ReadyPanel::Init() {
   BINDER_PROLOGUE();
   _breathEffect_3 = _memeBtn->object.Find("BreathEffect");
-  _weaponStoreBtn->SetActive(TemplateExists(kWeaponStorePath));
-  _headDecBtn->SetActive(TemplateExists(kDecorationPath));
-  _memeBtn->SetActive(TemplateExists(kEmotePath));
+  _weaponStoreBtn->SetActive(PopupExists(kWeaponStorePath));
+  _headDecBtn->SetActive(PopupExists(kDecorationPath));
+  _memeBtn->SetActive(PopupExists(kEmotePath));
   if (const Ref<Object> hint = _gameReadyPanel->Find("Hint"))
     tween::Scale(*hint, 1.06f, 0.7f).Eased(Ease::InOutSine).BackAndForth(Tween::kForever);
 }

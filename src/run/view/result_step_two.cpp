@@ -18,6 +18,7 @@
 #include "kit/kit.h"
 #include "platform/window/device.h"
 #include "popups/framework/extra_data.h"
+#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "run/view/enough_diamond_ui.h"
 #include "run/view/game_view.h"
@@ -66,7 +67,7 @@ void ResultStepTwo::Init() {
   for (const auto& [jump, path] :
        {std::pair(_powerJumpBtn, PrefabsPaths::PowerPop.Name()), std::pair(_coinJumpBtn, PrefabsPaths::StorePop.Name()),
         std::pair(_diamondJumpBtn, PrefabsPaths::StorePop.Name())}) {
-    if (!jump || TemplateExists(path)) continue;
+    if (!jump || PopupExists(path)) continue;
     jump->Get<Button>()->SetEnabled(false);
     ShowIf(jump->Find("PlusIcon"), false);
   }
@@ -145,11 +146,11 @@ void ResultStepTwo::SetRestExtraDiamondTimes(int times) {
 
 void ResultStepTwo::ShowVip(bool active) {
   const bool tablet = GetService<platform::Device>().model.find("iPad") != std::string::npos;
-  _vipPanel->SetActive(active && !tablet && TemplateExists(PrefabsPaths::VipPop));
+  _vipPanel->SetActive(active && !tablet && PopupExists(PrefabsPaths::VipPop));
 }
 
 void ResultStepTwo::ShowNoAdOffer(bool active) {
-  _gameCompleteNoADPanel->SetActive(active && TemplateExists(PrefabsPaths::NoAdPop));
+  _gameCompleteNoADPanel->SetActive(active && PopupExists(PrefabsPaths::NoAdPop));
 }
 
 void ResultStepTwo::ShowNoAdPrice(const std::string& price) {
@@ -245,7 +246,7 @@ Routine ResultStepTwo::ExpGrow(BattlePassResult record) {
   _usrExpPreviewText->SetText(std::to_string(record.curExp) + "/" + std::to_string(record.nxtLevelExp));
   SetExpBar(record.curExp, record.nxtLevelExp);
   const bool claimable = record.availablePassRewardsCount > 0;
-  _claimRewardBtn->SetActive(claimable && TemplateExists(kClaimPagePath));
+  _claimRewardBtn->SetActive(claimable && PopupExists(kClaimPagePath));
   _availablePRImg->SetActive(claimable);
   if (left == 0) {
     _expCheckImg->SetActive(true);

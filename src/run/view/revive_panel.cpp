@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
+#include "popups/framework/pop_exists.h"
 #include "run/view/game_view.h"
 #include "run/view/hud_panel.h"
 #include "run/view/view_parts.h"
@@ -47,7 +48,7 @@ void RevivePanel::SetProgress(int star, float progress) {
 
 // The offer opens a screen of its own, and shows only once that exists.
 void RevivePanel::ShowNoAdOffer(bool active) {
-  _reviveNoADPanel->SetActive(active && TemplateExists(PrefabsPaths::NoAdPop));
+  _reviveNoADPanel->SetActive(active && PopupExists(PrefabsPaths::NoAdPop));
 }
 
 void RevivePanel::ShowNoAdPrice(const std::string& price) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tween.h"
@@ -26,8 +24,5 @@ inline Tween SlideBy(Object& object, Vec2 delta, float seconds) {
   delta.x *= ReadingMirror::Forward(object);
   return tween::AnchoredMove(object, object.Rectangle().AnchoredPosition() + delta, seconds);
 }
-
-// Whether a screen that a button would open has been built into the game.
-bool TemplateExists(std::string_view path);
 
 }  // namespace marvolune

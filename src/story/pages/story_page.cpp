@@ -9,9 +9,9 @@
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
-#include "engine/scene/resources.h"
 #include "kit/kit.h"
 #include "menu/tabs/list_page_signals.h"
+#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "story/pages/story_item.h"
@@ -60,7 +60,7 @@ void StoryView::UpdateStoryItemList(int count) {
 
 void StoryMediator::OnRegister() {
   view->Init();
-  view->ShowListButton(DebugMode::IsOn() && Resources::Load<Node>(PrefabsPaths::StoryListPop.Name()));
+  view->ShowListButton(DebugMode::IsOn() && PopupExists(PrefabsPaths::StoryListPop.Name()));
   Listen(view->closeSignal, [this] { switchListPage->Dispatch(ListPage::MainMenu); });
   Listen(view->listSignal, [this] { popSignal->Open(PrefabsPaths::StoryListPop, runModel->MenuTopCanvas); });
   Listen(*listPageSwitched, &StoryMediator::Show);
