@@ -49,6 +49,18 @@ Bitmap ReadPixels(glm::ivec2 size) {
   return picture;
 }
 
+// One picture of each kind that the interface draws, as the rasteriser tells them apart, after plain paint (null):
+// pictures from files, which have mipmaps, with sides that are powers of two and sides that aren't; glyphs.
+std::vector<TexturePtr> WarmUpPictures() {
+  const auto picture = [](int side, PixelFormat format, bool mipmaps) {
+    auto texture = std::make_shared<Texture>(Bitmap::Blank(side, side, format));
+    texture->mipmaps = mipmaps;
+    return texture;
+  };
+  return {nullptr, picture(2, PixelFormat::Rgba, true), picture(3, PixelFormat::Rgba, true),
+          picture(2, PixelFormat::Alpha, false)};
+}
+
 }  // namespace
 
 // All that lives in the GL context, and the scratch memory of a frame.
@@ -61,6 +73,22 @@ class Renderer::Pipeline {
     // Only a frame that was drawn knows which pictures are still shown.
     if (drawn) _resources.DropIdlePictures();
     return drawn;
+  }
+
+  // Prepares one more piece of what later frames draw with; false once all is ready. The pieces that the interface
+  // draws with come first, each onto the screen, which it leaves as it was. A frame that needs a piece before it is
+  // ready makes it itself, as it would without, and the piece then costs no more than a draw.
+  bool WarmUpNext(glm::ivec2 size) {
+    if (_warmUpStep == 0) _warmUpPictures = WarmUpPictures();
+    if (_warmUpStep < _warmUpPictures.size()) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, size.x, size.y);
+      _flat.WarmUp(size, _warmUpPictures[_warmUpStep++].get());
+      return true;
+    }
+    _effects.WarmUp();
+    _warmUpPictures.clear();
+    return false;
   }
 
   std::vector<std::string> TakeNewPictures() { return _resources.TakeNewPictures(); }
@@ -247,6 +275,8 @@ class Renderer::Pipeline {
   std::vector<Viewpoint> _viewpoints;
   DrawList _overlay;
   Shown _shown;
+  std::vector<TexturePtr> _warmUpPictures;
+  size_t _warmUpStep = 0;
 };
 
 Renderer::Renderer() : System({Phase::Draw}) { WorldPass::StartClouds(); }
@@ -265,13 +295,18 @@ bool Renderer::Draw(bool evenIfShown) {
 void Renderer::Step(Phase) {
   platform::Display* display = Engine::Current().host.Find<platform::Display>();
   if (!display || !display->IsWatched()) return;
+  // The frame that first reaches the screen is late as it is. Those after it, of a screen that waits as the splash
+  // does, have time to spare before they are due: each prepares a piece of what later screens draw with.
+  const bool warmsUp = _presented && !_warmedUp;
   // A menu that nobody touches stays on the screen without being drawn again, unless the window lost it.
   const bool lost = display->TakeLost();
   bool drawn = true;
   Contain([&] { drawn = Draw(lost); });
-  if (!drawn) return;
-  display->Present();
-  ReportShown();
+  if (drawn) {
+    display->Present();
+    ReportShown();
+  }
+  if (warmsUp && _pipeline) Contain([&] { _warmedUp = !_pipeline->WarmUpNext(glm::max(ScreenSize(), 1.0f)); });
 }
 
 // The moments that a launch is timed by, for whoever reads the verbose log.

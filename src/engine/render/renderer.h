@@ -43,6 +43,7 @@ class Renderer : public System {
   std::unique_ptr<Pipeline> _pipeline;
   int _drawCalls = 0;
   bool _presented = false;
+  bool _warmedUp = false;
   std::string _presentedScene;
 };
 

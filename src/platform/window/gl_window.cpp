@@ -1,11 +1,33 @@
 #include "platform/window/gl_window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
 #include <stdexcept>
 
 namespace platform {
+namespace {
+
+// Links a program of a line in each stage, on the context current on this thread.
+void LinkSmallestProgram() {
+  constexpr const char* kStages[] = {
+      "#version 300 es\nvoid main() { gl_Position = vec4(0); }\n",
+      "#version 300 es\nprecision mediump float;\nout vec4 color;\nvoid main() { color = vec4(1); }\n"};
+  const GLuint program = glCreateProgram();
+  for (int stage = 0; stage < 2; ++stage) {
+    const GLuint shader = glCreateShader(stage == 0 ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
+    glShaderSource(shader, 1, &kStages[stage], nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  glDeleteProgram(program);
+  glFinish();
+}
+
+}  // namespace
 
 VideoSession::VideoSession(const char* drivers) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
@@ -35,6 +57,8 @@ GlWindow::GlWindow(const char* title, PixelSize size, uint32_t sdlFlags) {
 }
 
 GlWindow::~GlWindow() {
+  if (_compilerStart.joinable()) _compilerStart.join();
+  if (_compilerContext) SDL_GL_DeleteContext(_compilerContext);
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(_window);
 }
@@ -43,6 +67,22 @@ void GlWindow::MakeCurrent() {
   if (SDL_GL_MakeCurrent(_window, _context) != 0) {
     throw std::runtime_error(fmt::format("the GL context is lost ({})", SDL_GetError()));
   }
+}
+
+void GlWindow::StartShaderCompiler() {
+  if (_compilerContext) return;
+  MakeCurrent();
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  _compilerContext = SDL_GL_CreateContext(_window);
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  MakeCurrent();
+  // Without a second context the first program starts the compiler, as ever.
+  if (!_compilerContext) return;
+  _compilerStart = std::thread([window = _window, context = _compilerContext] {
+    if (SDL_GL_MakeCurrent(window, context) != 0) return;
+    LinkSmallestProgram();
+    SDL_GL_MakeCurrent(window, nullptr);
+  });
 }
 
 }  // namespace platform

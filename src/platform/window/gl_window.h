@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <thread>
 
 #include "platform/window/display.h"
 
@@ -27,10 +28,16 @@ class GlWindow {
 
   SDL_Window* Handle() const { return _window; }
   void MakeCurrent();
+  // The driver's compiler starts with the first program that is linked, which costs tens of milliseconds: this has
+  // a context that shares the window's objects link a smallest program on a thread of its own, while the caller
+  // goes on. Programs linked meanwhile are linked as they would be without. Leaves the window's context current.
+  void StartShaderCompiler();
 
  private:
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
+  void* _compilerContext = nullptr;
+  std::thread _compilerStart;
 };
 
 }  // namespace platform

@@ -66,6 +66,7 @@ Window::Window(const char* title, std::optional<PixelSize> size)
     : _session(ScreenDrivers()), _window(title, StartingSize(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {
   SDL_SetWindowMinimumSize(Handle(), kSmallestWindow.width, kSmallestWindow.height);
   SDL_GL_SetSwapInterval(1);
+  _window.StartShaderCompiler();
 }
 
 PixelSize Window::Size() const {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <fstream>
 
 #include "engine/assets/package.h"
@@ -583,6 +584,46 @@ TEST_F(RendererTest, AnInterfaceAloneIsPresentedOnlyWhenItChanges) {
   EXPECT_EQ(presentedIn(5), 1);
   camera->object.SetActive(true);
   EXPECT_EQ(presentedIn(5), 5) << "what a camera sees may move by itself";
+}
+
+// A screen that somebody watches, as a window is, and that draws and presents in each frame that changes.
+struct WatchedDisplay : platform::OffscreenDisplay {
+  using OffscreenDisplay::OffscreenDisplay;
+  bool IsWatched() const override { return true; }
+};
+
+// After the first frame that reaches the screen, each frame prepares a piece of what later screens draw with: the
+// interface's shaders with each kind of picture, drawn where they change no pixel, and the bloom's programs, which the
+// first frame can do without.
+TEST_F(RendererTest, AWatchedScreenPreparesLaterShadersAfterItsFirstFrame) {
+  host.Provide<platform::Display>(std::make_unique<WatchedDisplay>(platform::PixelSize{100, 100}));
+  camera->object.SetActive(false);
+  Overlay([](DrawList& list) { list.Quad({{0, 0}, {100, 100}}, kRed); });
+  const int before = gl::ProgramCount();
+  Frames(1);
+  EXPECT_EQ(gl::ProgramCount() - before, 2) << "the first frame makes the interface's plain and textured shaders alone";
+  Frames(10);
+  EXPECT_EQ(gl::ProgramCount() - before, 4) << "the frames after it the bloom's two, once";
+  // The interface hasn't changed, so the screen still holds the first frame, under all that was prepared since.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  std::array<uint8_t, 4> corner{};
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner.data());
+  EXPECT_EQ(corner, (std::array<uint8_t, 4>{255, 0, 0, 255}));
+}
+
+// A frame that needs a program before its turn to be prepared has come makes it then, draws right with it, and the
+// preparing that follows doesn't make it again.
+TEST_F(RendererTest, AProgramNeededBeforeItIsPreparedIsMadeThenAndOnlyThen) {
+  host.Provide<platform::Display>(std::make_unique<WatchedDisplay>(platform::PixelSize{100, 100}));
+  AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
+  camera->effects = kHighEffects;
+  Frames(1);
+  const int made = gl::ProgramCount();
+  Frames(10);
+  EXPECT_EQ(gl::ProgramCount(), made);
+  Draw();
+  EXPECT_GT(At(-1.6f, 3).r, 0.15f) << "it blooms";
+  EXPECT_EQ(gl::ProgramCount(), made);
 }
 
 TEST_F(RendererTest, BurstsFlyOnWhereTheyWerePlayedAndEnd) {

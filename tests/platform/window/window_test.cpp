@@ -1,9 +1,11 @@
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <array>
 
 #include "platform/window/desktop.h"
+#include "platform/window/gl_window.h"
 #include "platform/window/offscreen_display.h"
 
 namespace platform {
@@ -23,6 +25,41 @@ TEST(OffscreenDisplay, EachKeepsItsOwnPicture) {
   std::array<uint8_t, 4> corner{};
   glReadPixels(63, 31, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner.data());
   EXPECT_THAT(corner, testing::ElementsAre(255, 0, 0, 255));
+}
+
+// While a second context starts the compiler aside, the window's own links a program and draws with it at once, and
+// the window can close before the start is over.
+TEST(GlWindow, DrawsWithAProgramLinkedWhileTheCompilerStartsAside) {
+  OffscreenDisplay session({8, 8});
+  session.MakeCurrent();  // opens the video driver that tests draw with
+  GlWindow window("", {8, 8}, SDL_WINDOW_HIDDEN);
+  window.StartShaderCompiler();
+  const char* stages[] = {
+      "#version 300 es\nvoid main() { gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0, 1); "
+      "}\n",
+      "#version 300 es\nprecision mediump float;\nout vec4 color;\nvoid main() { color = vec4(0, 1, 0, 1); }\n"};
+  const GLuint program = glCreateProgram();
+  for (GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &stages[stage == GL_FRAGMENT_SHADER], nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  ASSERT_TRUE(linked);
+  glViewport(0, 0, 8, 8);
+  glUseProgram(program);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  std::array<uint8_t, 4> corner{};
+  glReadPixels(2, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner.data());
+  EXPECT_THAT(corner, testing::ElementsAre(0, 255, 0, 255));
+  glDeleteProgram(program);
+
+  GlWindow closedAtOnce("", {8, 8}, SDL_WINDOW_HIDDEN);
+  closedAtOnce.StartShaderCompiler();
 }
 
 TEST(Desktop, OpensOnlyAddressesOfPagesAndApps) {

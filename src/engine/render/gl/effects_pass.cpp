@@ -57,17 +57,17 @@ void EffectsPass::Finish() {
 void EffectsPass::Bloom() {
   const size_t count = _effects.wideGlow ? kWideGlowLevels : kGlowLevels;
   _levels[0]->Bind();
-  _gather.Run(*_scene, {});
+  Gather().Run(*_scene, {});
   for (size_t level = 1; level < count; ++level) {
     _levels[level]->Bind();
-    _blur.Run(*_levels[level - 1], Vec4(1));
+    Blur().Run(*_levels[level - 1], Vec4(1));
   }
   glEnable(GL_BLEND);
   glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
   for (size_t level = count - 1; level > 0; --level) {
     _levels[level - 1]->Bind();
     glBlendColor(0, 0, 0, level == 1 ? kLastSpread : kSpread);
-    _blur.Run(*_levels[level], Vec4(0.6f));
+    Blur().Run(*_levels[level], Vec4(0.6f));
   }
   glDisable(GL_BLEND);
 }

@@ -16,6 +16,11 @@ class EffectsPass {
   const gl::Target& Begin(glm::ivec2 size, const ScreenEffects& effects);
   // Puts the result on the screen, and leaves that bound.
   void Finish();
+  // Compiles the bloom's programs, which no frame has needed yet, so that the first frame with glow needn't.
+  void WarmUp() {
+    Gather();
+    Blur();
+  }
 
  private:
   struct Filter {
@@ -28,11 +33,14 @@ class EffectsPass {
   };
 
   void Bloom();
+  // Compiled when first asked for.
+  const Filter& Gather() { return _gather ? *_gather : _gather.emplace("#define GATHER\n"); }
+  const Filter& Blur() { return _blur ? *_blur : _blur.emplace("#define BLUR\n"); }
 
   ScreenEffects _effects;
   std::optional<gl::Target> _scene;
   std::vector<std::unique_ptr<gl::Target>> _levels;  // A quarter of the screen's width, an eighth, and so on.
-  Filter _gather{"#define GATHER\n"}, _blur{"#define BLUR\n"};
+  std::optional<Filter> _gather, _blur;
   // By whether there is glow, whether colours are split, and whether edges are blended.
   std::optional<Filter> _composites[2][2][2];
 };

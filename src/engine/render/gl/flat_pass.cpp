@@ -5,6 +5,16 @@ namespace engine {
 FlatPass::Shader::Shader(bool textured)
     : program("flat", std::string(textured ? "#define TEXTURED\n" : "").append(gl::BuiltInShader("flat"))) {}
 
+void FlatPass::WarmUp(glm::ivec2 screenSize, const Texture* texture) {
+  // Clear paint under the blending of the interface changes no pixel.
+  const DrawList::Point corner[] = {{{0, 0}, {0, 0}, kClear}, {{2, 0}, {1, 0}, kClear}, {{0, 2}, {0, 1}, kClear}};
+  constexpr uint16_t kIndices[] = {0, 1, 2};
+  _warmUp.Reset(screenSize);
+  _warmUp.PushClip({{0, 0}, {1, 1}});
+  _warmUp.Triangles(corner, kIndices, texture);
+  Draw(_warmUp);
+}
+
 void FlatPass::Draw(const DrawList& list) {
   static_assert(sizeof(DrawList::Vertex) == (2 + 2 + 4 * 4) * sizeof(float));
   _geometry.Upload(list.Vertices(), list.Indices(), {2, 2, 4, 4, 4, 4}, GL_STREAM_DRAW);

@@ -11,6 +11,11 @@ class FlatPass {
   explicit FlatPass(GpuResources& resources) : _resources(resources) {}
 
   void Draw(const DrawList& list);
+  // Draws, in a corner of the bound framebuffer and leaving it as it was, one triangle with the shader for this kind
+  // of texture (or for plain paint): the rasteriser prepares its code for a new pairing of shader and texture the
+  // first time it draws one, which would hold up a screen's first frame by several milliseconds, far more on a
+  // first start with nothing in the driver's cache.
+  void WarmUp(glm::ivec2 screenSize, const Texture* texture);
 
  private:
   struct Shader {
@@ -22,6 +27,7 @@ class FlatPass {
 
   GpuResources& _resources;
   gl::Geometry _geometry;
+  DrawList _warmUp;
   Shader _plain{false}, _textured{true};
 };
 

@@ -16,6 +16,7 @@ constexpr std::pair<std::string_view, std::string_view> kBuiltInShaders[] = {
 };
 
 thread_local int drawCallCount = 0;
+thread_local int programCount = 0;
 
 // Returns the compiler's complaints.
 std::string AttachStage(GLuint program, GLenum stage, const std::string& source) {
@@ -64,6 +65,8 @@ void DrawCover() {
 
 int DrawCallCount() { return drawCallCount; }
 
+int ProgramCount() { return programCount; }
+
 void BindImage(int unit, GLuint image) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, image);
@@ -84,6 +87,7 @@ std::string_view BuiltInShader(std::string_view name) {
 }
 
 Program::Program(std::string_view name, const std::string& source) : _id(glCreateProgram()) {
+  ++programCount;
   std::string complaints = AttachStage(_id, GL_VERTEX_SHADER, source);
   complaints += AttachStage(_id, GL_FRAGMENT_SHADER, source);
   glLinkProgram(_id);

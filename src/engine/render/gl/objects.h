@@ -64,6 +64,8 @@ void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances = 1);
 void DrawCover();
 // How many of these two there have been, on this thread.
 int DrawCallCount();
+// How many programs have been compiled on this thread.
+int ProgramCount();
 
 void BindImage(int unit, GLuint image);
 // Gives the image room, smooth filtering and clamped edges, and leaves it bound.
