@@ -1,12 +1,39 @@
-// Motes of glowing dust. Each quad's corners sit on its centre; the corner is in uv and a random direction in the
-// normal. The field wraps around its object along z, so that it never ends however far the camera goes.
+// Motes of glowing dust. The vertex shader makes each mote's six corners from the vertex's number alone: its place in
+// the box of half-size `_Extent`, its brightness and its phase come from its own number, so the field holds no
+// vertices at all. The field wraps around its object along z, so that it never ends however far the camera goes.
 uniform vec4 _Color;
+uniform vec4 _Extent;
 uniform float _Size, _Depth;
 
 #ifdef VERTEX
+// A well-mixed number from a whole number: the same on every machine.
+uint Scramble(uint value) {
+  value ^= value >> 16;
+  value *= 0x7FEB352Du;
+  value ^= value >> 15;
+  value *= 0x846CA68Bu;
+  value ^= value >> 16;
+  return value;
+}
+
+// From 0 up to but without 1, the `draw`th of those of this mote.
+float Chance(uint mote, uint draw) { return float(Scramble(mote * 8u + draw) >> 8) / 16777216.0; }
+
 void Displace() {
-  vec3 seed = normalize(worldNormal);
-  vec3 origin = worldPosition - localPosition;
+  const vec2 kCorners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 0.0), vec2(1.0, 1.0),
+                                   vec2(0.0, 1.0));
+  uint mote = uint(gl_VertexID) / 6u;
+  uv = kCorners[uint(gl_VertexID) % 6u];
+  vec3 centre = (vec3(Chance(mote, 0u), Chance(mote, 1u), Chance(mote, 2u)) * 2.0 - 1.0) * _Extent.xyz;
+  vec3 seed = vec3(Chance(mote, 3u), Chance(mote, 4u), Chance(mote, 5u)) * 2.0 - 1.0;
+  seed = dot(seed, seed) < 1e-4 ? vec3(0.0, 1.0, 0.0) : normalize(seed);
+  tint.rgb *= mix(0.4, 1.0, Chance(mote, 6u));
+  worldNormal = seed;
+  // The corners come without a place, so the object's own place is where they start from.
+  vec3 origin = worldPosition;
+  localPosition = centre;
+  worldPosition = origin + centre;
+
   float half_depth = _Depth * 0.5;
   worldPosition.z = origin.z + mod(localPosition.z - origin.z + half_depth, _Depth) - half_depth;
   float phase = (seed.x + seed.y * 2.0 + seed.z * 3.0) * 3.14159;

@@ -89,6 +89,23 @@ TEST(SpectrumTrack, ComesWithItsSongFromTheBundle) {
   EXPECT_FALSE(bundle->LoadAsset<engine::AudioClip>("Audio/music/song3.mp3")->spectrum);
 }
 
+// A song read from its bundle's own bytes plays on, whole, after the bundle has been let go.
+TEST(SongMp3, PlaysFromItsBundlesBytesAfterTheBundleGoes) {
+  const std::string mp3 = EncodeMp3(Tones());
+  auto bundle = engine::AssetBundle::Open(Zip({{"Audio/music/song1.mp3", mp3}}));
+  const auto clip = bundle->LoadAsset<engine::AudioClip>("song1");
+  ASSERT_TRUE(clip);
+  bundle.reset();
+  const auto fromBundle = clip->OpenReader();
+  const auto straight = engine::SampleReader::Open(std::make_shared<const std::string>(mp3), engine::Sides::Both);
+  ASSERT_TRUE(fromBundle);
+  ASSERT_EQ(fromBundle->frameCount, straight->frameCount);
+  std::vector<engine::StereoFrame> heard(fromBundle->frameCount), expected(straight->frameCount);
+  fromBundle->Read(0, heard);
+  straight->Read(0, expected);
+  for (size_t i = 0; i < heard.size(); i += 997) ASSERT_EQ(heard[i].left, expected[i].left) << i;
+}
+
 TEST(SpectrumTrack, KeepsLevelsWithinAStepOfTheirScale) {
   for (const float level : {1e-6f, 3e-4f, 0.02f, 0.36f, 1.0f}) {
     const float kept = engine::SpectrumTrack::Decode(engine::SpectrumTrack::Encode(level));

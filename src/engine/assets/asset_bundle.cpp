@@ -54,7 +54,8 @@ std::shared_ptr<AudioClip> AssetBundle::LoadAsset(const std::string& name) {
   if (!file) return nullptr;
   std::shared_ptr<AudioClip>& clip = _clips[name];
   if (!clip || !clip->IsLoaded()) {
-    clip = AudioClip::Decode(name, *file);
+    // It reads the bundle's own bytes, and keeps the bundle's files while it is loaded.
+    clip = AudioClip::Decode(name, std::shared_ptr<const std::string>(_archive, file));
     // Its spectrum lies beside it, by the same name.
     std::filesystem::path spectrum(name);
     if (spectrum.extension() == ".mp3" || spectrum.extension() == ".wav") spectrum.replace_extension(".bands");

@@ -8,9 +8,13 @@
 namespace engine {
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string file) {
+  return Decode(std::move(name), std::make_shared<const std::string>(std::move(file)));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::shared_ptr<const std::string> file) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
-  clip->_file = std::make_shared<const std::string>(std::move(file));
+  clip->_file = std::move(file);
   const auto reader = clip->OpenReader();
   if (!reader) {
     LogError("{} is no MP3 or WAV file that can be played", clip->name);

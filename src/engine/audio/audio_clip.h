@@ -14,6 +14,8 @@ class AudioClip {
  public:
   // From the bytes of an MP3 or WAV file. Null, and logged, if they are neither.
   static std::shared_ptr<AudioClip> Decode(std::string name, std::string file);
+  // The same, reading bytes that another holds, as a bundle does its files: the song isn't held twice.
+  static std::shared_ptr<AudioClip> Decode(std::string name, std::shared_ptr<const std::string> file);
 
   // From the package, by its path without the extension: "Audio/sound/sfx_star". Null if there is none.
   static std::shared_ptr<AudioClip> Load(std::string_view path);

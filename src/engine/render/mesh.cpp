@@ -35,6 +35,11 @@ Mesh::Mesh(std::vector<MeshVertex> ownVertices, std::vector<uint32_t> ownIndices
   }
 }
 
+std::shared_ptr<const Mesh> Mesh::MadeByShader(uint32_t vertexCount, Bounds bounds) {
+  if (vertexCount % 3 != 0) throw std::invalid_argument("A mesh made by its shader needs whole triangles");
+  return std::shared_ptr<const Mesh>(new Mesh(vertexCount, bounds));
+}
+
 MeshBuilder& MeshBuilder::Add(const MeshBuilder& other) {
   if (&other == this) return Add(MeshBuilder(other));
   for (uint32_t index : other.indices) indices.push_back(static_cast<uint32_t>(vertices.size()) + index);

@@ -35,6 +35,13 @@ class Mesh {
  public:
   // Throws if an index points past the vertices.
   Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+  // Triangles that hold no vertices: the material's shader makes each of `vertexCount` (a multiple of three) from
+  // `gl_VertexID` alone, inside `bounds`. A field of many thousand small things costs no memory this way.
+  static std::shared_ptr<const Mesh> MadeByShader(uint32_t vertexCount, Bounds bounds);
+
+  // The corners of its triangles, three to each, that a drawing passes through the vertex shader.
+  size_t DrawnCorners() const { return indices.empty() ? _madeCorners : indices.size(); }
+  bool IsMadeByShader() const { return _madeCorners > 0; }
 
   const std::vector<MeshVertex> vertices;
   const std::vector<uint32_t> indices;
@@ -42,6 +49,9 @@ class Mesh {
 
  private:
   friend class GpuResources;
+  Mesh(uint32_t madeCorners, Bounds bounds) : bounds(bounds), _madeCorners(madeCorners) {}
+
+  uint32_t _madeCorners = 0;
 
   GpuKey _key;
 };

@@ -27,7 +27,7 @@ float RenderQueue::DepthOf(Vec3 point) const {
 }
 
 void RenderQueue::Add(const Mesh& mesh, const Material& material, const Mat4& toWorld, Color tint) {
-  if (mesh.indices.empty() || (tint.a <= 0 && material.blend != Blend::Opaque)) return;
+  if (mesh.DrawnCorners() == 0 || (tint.a <= 0 && material.blend != Blend::Opaque)) return;
   const Vec3 centre = toWorld * Vec4(mesh.bounds.Centre(), 1);
   const glm::mat3 axes(toWorld);
   for (const Vec4& plane : _planes) {

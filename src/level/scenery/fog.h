@@ -7,8 +7,9 @@
 
 namespace marvolune {
 
-// A field of small glowing quads that drift through the air around the camera. The whole field is one mesh in one
-// draw call; its shader moves every quad by the time, so the processor does nothing for it after the first frame.
+// A field of small glowing quads that drift through the air around the camera. The whole field is one draw call of a
+// mesh without vertices: its shader makes every quad from its number and moves it by the time, so neither the
+// processor nor memory holds anything for it.
 class Fog : public Component {
  public:
   static constexpr int BLOCK_SIZE = 16;
@@ -29,8 +30,5 @@ class Fog : public Component {
 
   Ref<Object> _field;
 };
-
-// The mesh of the field: one quad for each, at random places in the box, each with its own phase in its colour.
-MeshPtr FogQuads(unsigned count, Vec3 halfExtent, uint64_t seed);
 
 }  // namespace marvolune

@@ -314,6 +314,40 @@ TEST_F(RendererTest, RunsShadersOfThePackageAndReportsBadOnesOnce) {
               testing::UnorderedElementsAre(testing::HasSubstr("absent"), testing::HasSubstr("nonsense")));
 }
 
+// Its corners come from their numbers alone: two squares side by side, at each object's place, in its tint, one call
+// for all the objects that share it, and none for those whose given bounds the camera doesn't see.
+TEST_F(RendererTest, AMeshMadeByItsShaderDrawsFromTheCornersNumbers) {
+  const TempFolder folder;
+  std::filesystem::create_directory(folder / "shaders");
+  std::ofstream(folder / "shaders/numbered.glsl") << R"(
+      #ifdef VERTEX
+      void Displace() {
+        const vec2 kCorners[6] = vec2[6](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(-1, 1));
+        float square = float(gl_VertexID / 6);
+        worldPosition += vec3(kCorners[gl_VertexID % 6] + vec2(square * 6.0 - 3.0, 0.0), 0.0);
+      }
+      #else
+      vec4 Shade() { return tint; }
+      #endif)";
+  host.Provide<Package>(std::make_unique<Package>(folder.path));
+  const MeshPtr squares = Mesh::MadeByShader(12, {{-4, -1, 0}, {4, 1, 0}});
+  const MaterialPtr numbered = Material::Custom("numbered");
+  numbered->doubleSided = true;
+  MeshNode("Squares", squares, numbered, kRed).At({0, 2, 0}).Instantiate();
+  MeshNode("Squares", squares, numbered, kGreen).At({0, -3, 0}).Instantiate();
+  // Beyond the top edge by its bounds: with a material of its own, it would need a call of its own.
+  MeshNode("Squares", squares, Material::Custom("numbered"), kBlue).At({0, 9, 0}).Instantiate();
+  Draw();
+  EXPECT_EQ(DrawCalls(), 1);
+  for (float x : {-3.0f, 3.0f}) {
+    EXPECT_THAT(At(x, 2), Shows(kRed)) << x;
+    EXPECT_THAT(At(x, -3), Shows(kGreen)) << x;
+  }
+  for (const Vec2 between : {Vec2(0, 2), Vec2(0, -3), Vec2(-3, 0), Vec2(3, 4.5f)})
+    EXPECT_THAT(At(between.x, between.y), Shows(kBlack)) << between.x << ", " << between.y;
+  EXPECT_THROW(Mesh::MadeByShader(10, {}), std::invalid_argument);
+}
+
 TEST_F(RendererTest, PaintsBoxesWithSmoothCornersOutlinesAndClips) {
   Overlay([](DrawList& list) {
     list.PushClip({{0, 0}, {70, 100}});

@@ -174,7 +174,10 @@ void GpuResources::Drop(const GpuKey& key) {
 
 void GpuResources::Bind(const Mesh& mesh) {
   if (const gl::Geometry* geometry = _geometries.Find(mesh._key)) return glBindVertexArray(geometry->array);
-  Upload(_geometries.Add(mesh._key, {}), mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+  gl::Geometry& made = _geometries.Add(mesh._key, {});
+  // A mesh that its shader makes reads no vertex attributes: its array feeds the instances alone.
+  if (mesh.IsMadeByShader()) return glBindVertexArray(made.array);
+  Upload(made, mesh.vertices, mesh.indices, GL_STATIC_DRAW);
 }
 
 const gl::Target& GpuResources::TargetOf(const RenderTexture& texture, bool keepsContent) {

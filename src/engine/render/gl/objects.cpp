@@ -57,6 +57,11 @@ void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances) {
                           reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), instances);
 }
 
+void DrawCorners(size_t cornerCount, size_t instances) {
+  ++drawCallCount;
+  glDrawArraysInstanced(GL_TRIANGLES, 0, cornerCount, instances);
+}
+
 void DrawCover() {
   ++drawCallCount;
   glBindVertexArray(0);

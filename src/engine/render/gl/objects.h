@@ -60,6 +60,8 @@ struct Geometry {
 
 // Draws part of the bound geometry.
 void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances = 1);
+// Draws triangles whose corners the vertex shader makes from `gl_VertexID`, with the bound vertex array's instances.
+void DrawCorners(size_t cornerCount, size_t instances);
 // Draws one triangle over the whole target, for a vertex shader that makes it from `gl_VertexID`.
 void DrawCover();
 // How many of these two there have been, on this thread.

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr GLuint kFirstInstanceAttribute = 5;
+constexpr GLuint kNormalAttribute = 1, kColorAttribute = 3, kFirstInstanceAttribute = 5;
 // Enough work for the rasteriser's threads to outlast a flush.
 constexpr size_t kTrianglesPerFlush = 3000;
 constexpr int kNoiseUnit = 2;
@@ -164,12 +164,24 @@ void WorldPass::DrawCall(const RenderQueue::Call& call, AlphaUse alpha) {
   glBindBuffer(GL_ARRAY_BUFFER, _instances);
   static_assert(sizeof(RenderQueue::Instance) == 4 * sizeof(Vec4));
   gl::PointAttributes(kFirstInstanceAttribute, {4, 4, 4, 4}, call.mesh ? call.first : 0, true);
-  call.mesh ? gl::DrawTriangles(0, call.mesh->indices.size(), call.count) : gl::DrawTriangles(call.first, call.count);
-  _unflushedTriangles += call.mesh ? call.mesh->indices.size() / 3 * call.count : call.count / 3;
+  if (!call.mesh)
+    gl::DrawTriangles(call.first, call.count);
+  else if (call.mesh->IsMadeByShader())
+    DrawMadeByShader(*call.mesh, call.count);
+  else
+    gl::DrawTriangles(0, call.mesh->indices.size(), call.count);
+  _unflushedTriangles += call.mesh ? call.mesh->DrawnCorners() / 3 * call.count : call.count / 3;
   if (_unflushedTriangles >= kTrianglesPerFlush) {
     glFlush();
     _unflushedTriangles = 0;
   }
+}
+
+void WorldPass::DrawMadeByShader(const Mesh& mesh, size_t instances) {
+  // Its corners read no vertices: they start white, facing up, at the object's place, for the shader to move.
+  glVertexAttrib3f(kNormalAttribute, 0, 1, 0);
+  glVertexAttrib4f(kColorAttribute, 1, 1, 1, 1);
+  gl::DrawCorners(mesh.DrawnCorners(), instances);
 }
 
 void WorldPass::DrawSky(const Material& sky) {

@@ -57,6 +57,7 @@ class WorldPass {
   void Prepare(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha);
   void UploadViewpoint(const Viewpoint& viewpoint, AlphaUse alpha);
   void DrawCall(const RenderQueue::Call& call, AlphaUse alpha);
+  void DrawMadeByShader(const Mesh& mesh, size_t instances);
   void DrawSky(const Material& sky);
   // False if the shader is missing or broken, which is logged once.
   bool Apply(const Material& material, Use use);
