@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
+#include <set>
+#include <string_view>
+
 #include "app/util/res_finder.h"
 #include "engine/assets/package.h"
 #include "engine/core/engine.h"
+#include "engine/render/mip_chain.h"
 #include "engine/scene/resources.h"
 #include "kit/icon.h"
 #include "kit/theme.h"
@@ -67,9 +71,15 @@ std::shared_ptr<ModelImgeUsing> BuiltInPreviews() {
   if (!package) return previews;
   for (const char* kind : {ModelImgeUsing::kWeaponPictures, ModelImgeUsing::kDecorationPictures}) {
     const std::string folder = fmt::format("art/{}/{}/", ModelImgeUsing::kPictureFolder, kind);
+    // Drawn pictures are baked with the rest of the art; those drawn from the models after the build are PNGs.
+    std::set<std::string> paths;
     for (const std::string& file : package->List(folder)) {
-      if (!file.ends_with(".png")) continue;
-      const std::string path = file.substr(4, file.size() - 8);  // below "art/", without ".png"
+      const std::string_view extension = file.ends_with(".png")                 ? ".png"
+                                         : file.ends_with(MipChain::kExtension) ? MipChain::kExtension
+                                                                                : "";
+      if (!extension.empty()) paths.insert(file.substr(4, file.size() - 4 - extension.size()));  // below "art/"
+    }
+    for (const std::string& path : paths) {
       const SpritePtr picture = Sprite::Load(path);
       if (!picture) continue;
       previews->sprites.push_back(picture);
