@@ -444,11 +444,13 @@ void ShopTabMediator::ReselectHat(const std::string& id) {
 }
 
 // The settings change the language in place, and the pages that follow us, and so their weapons, differ by language.
+// Hats don't: their grid stays as it was made.
 void ShopTabMediator::RebuildForLanguage() {
   const Lang language = dataModel->CurLang();
-  if (language == _builtLanguage) return;
+  if (!_core->Weapons() || language == _builtLanguage) return;
   _builtLanguage = language;
   view->grid.Build(_core->items->Listed());
+  LoadPictures();
   if (!_dailyCoinItem.empty()) view->grid.ShowDailyCoin(_dailyCoinItem, true);
 }
 
