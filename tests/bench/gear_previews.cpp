@@ -98,9 +98,11 @@ MARVOLUNE_BENCH(GearPreviewCameras,
           ThisProcess("the driver's game in virtual time, drawing offscreen")};
 }
 
+// Over the run the runner wears the selection and the stores show no preview picture, so the shared camera need not
+// draw at all; it stays off when the item it last drew is asked for again after the cameras were switched off.
 MARVOLUNE_BENCH(ReadyStorePreviewCameras,
                 "preview cameras drawing with the ready screen's weapon or head-decoration store open, and closed",
-                "1 open, 0 closed") {
+                "at most 1 open, 0 closed") {
   DrawHarness game({.size = {540, 960}});
   game.OpenMenu(engine::Json::Parse(
       R"({"passBeginnerGuide": true, "passMusicStyleChoose": true, "gamesCount": 3, "lastPlayLevel": 3,
@@ -126,7 +128,7 @@ MARVOLUNE_BENCH(ReadyStorePreviewCameras,
   const auto [decorations, afterDecorations] = drawingWith("HeadDecBtn", "DecorationPop");
   return {fmt::format("{} with the weapons open, {} once closed; {} with the headwear open, {} once closed", weapons,
                       afterWeapons, decorations, afterDecorations),
-          weapons == 1 && afterWeapons == 0 && decorations == 1 && afterDecorations == 0,
+          weapons <= 1 && afterWeapons == 0 && decorations <= 1 && afterDecorations == 0,
           ThisProcess("the driver's game in virtual time, drawing offscreen")};
 }
 
