@@ -79,9 +79,12 @@ void GlWindow::StartShaderCompiler() {
   // Without a second context the first program starts the compiler, as ever.
   if (!_compilerContext) return;
   _compilerStart = std::thread([window = _window, context = _compilerContext] {
-    if (SDL_GL_MakeCurrent(window, context) != 0) return;
-    LinkSmallestProgram();
-    SDL_GL_MakeCurrent(window, nullptr);
+    if (SDL_GL_MakeCurrent(window, context) == 0) {
+      LinkSmallestProgram();
+      SDL_GL_MakeCurrent(window, nullptr);
+    }
+    // SDL keeps the current context and its errors per thread; a thread it didn't start lets them go itself.
+    SDL_TLSCleanup();
   });
 }
 
