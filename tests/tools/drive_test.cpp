@@ -2,6 +2,7 @@
 
 #include "binder/samples.h"
 #include "drive/script.h"
+#include "drive/virtual_host.h"
 #include "engine/core/time.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/node.h"
@@ -208,6 +209,24 @@ TEST_F(DriveTest, TheMonkeyBreaksServicesOnTheWayAndLeavesThemWorking) {
     EXPECT_TRUE(preferences.SetInt("a", 1)) << seed;
   }
   EXPECT_GT(refused, 0) << presses;
+}
+
+// A skip of minutes hears as much sound as the minutes hold, taken in buffers a sound card would ask for, never
+// in one buffer as long as the skip.
+TEST(VirtualSpeakersTest, ALongSkipIsHeardInCardSizedBuffers) {
+  struct Counting : platform::AudioFeed {
+    void Fill(std::span<float> samples) override {
+      total += samples.size();
+      longest = std::max(longest, samples.size());
+    }
+    size_t total = 0, longest = 0;
+  } feed;
+  VirtualSpeakers speakers;
+  speakers.SetFeed(&feed);
+  speakers.Mix(600);
+  speakers.Mix(1.0 / 60);
+  EXPECT_EQ(feed.total, 2u * (600 * platform::kOutputSampleRate + platform::kOutputSampleRate / 60));
+  EXPECT_LE(feed.longest, 2u * 4096);
 }
 
 }  // namespace

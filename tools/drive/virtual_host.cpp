@@ -1,5 +1,7 @@
 #include "drive/virtual_host.h"
 
+#include <algorithm>
+
 #include "app/host/services.h"
 #include "platform/net/web.h"
 #include "platform/window/desktop.h"
@@ -13,11 +15,17 @@ using platform::kOutputSampleRate;
 
 void VirtualSpeakers::Mix(double seconds) {
   if (!_feed) return;
+  // In buffers a sound card might ask for: a skip of ten minutes would otherwise hold them all at once (230 MB).
+  constexpr size_t kMostFrames = 4096;
   _owed += seconds * kOutputSampleRate;
-  const auto frames = static_cast<size_t>(_owed);
+  auto frames = static_cast<size_t>(_owed);
   _owed -= static_cast<double>(frames);
-  _samples.resize(2 * frames);
-  if (frames > 0) _feed->Fill(_samples);
+  while (frames > 0) {
+    const size_t now = std::min(frames, kMostFrames);
+    _samples.resize(2 * now);
+    _feed->Fill(_samples);
+    frames -= now;
+  }
 }
 
 VirtualHost::VirtualHost() : VirtualHost(Options{}) {}
