@@ -1,5 +1,6 @@
 #include "platform/window/offscreen_display.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 namespace platform {
@@ -14,6 +15,10 @@ void OffscreenDisplay::MakeCurrent() {
     _window.emplace("", _size, SDL_WINDOW_HIDDEN);
   }
   _window->MakeCurrent();
+}
+
+void OffscreenDisplay::Present() {
+  if (_window) glFinish();
 }
 
 }  // namespace platform

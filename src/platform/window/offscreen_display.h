@@ -14,7 +14,9 @@ class OffscreenDisplay : public Display {
   PixelSize Size() const override { return _size; }
   bool IsWatched() const override { return false; }
   void MakeCurrent() override;
-  void Present() override {}
+  // Waits until the frame is drawn, as a window's swap does, so that frames nobody reads don't pile up in the
+  // rasteriser: a long session held 90 MB more in them than the game in a window does.
+  void Present() override;
 
  private:
   PixelSize _size;
