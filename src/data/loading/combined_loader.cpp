@@ -21,13 +21,6 @@ Routine LoadAssetTask(LoadTaskPtr task, std::function<Action()> attempt, Action 
   task->End(deliver != nullptr, deliver, failure);
 }
 
-Routine LoadBundleTask(LoadTaskPtr task, BundleSource source, Loaded<AssetBundle> success, Action failure) {
-  const ProgressAction progress = [task](float done) { task->progress = done; };
-  BundleFetch fetch;
-  co_await fetch.Run(source, progress);
-  task->End(fetch.bundle != nullptr, std::bind_front(success, fetch.bundle), failure);
-}
-
 Routine LoadJsonTask(LoadTaskPtr task, CombinedLoader::CachedJson file, TextAction success, Action failure) {
   auto& preferences = GetService<platform::Preferences>();
   if (const auto stored = file.isUpdate ? std::nullopt : platform::ReadFile(file.localPath)) {
@@ -56,12 +49,6 @@ Routine LoadJsonTask(LoadTaskPtr task, CombinedLoader::CachedJson file, TextActi
 
 CombinedLoader& CombinedLoader::InjectAttempts(std::function<Action()> attempt, Action failure, int reTryTimes) {
   Add(LoadAssetTask, std::move(attempt), std::move(failure), reTryTimes);
-  return *this;
-}
-
-CombinedLoader& CombinedLoader::InjectBundleTask(std::string path, uint32_t version, bool localLoad,
-                                                 Loaded<AssetBundle> success, Action failure) {
-  Add(LoadBundleTask, BundleSource{std::move(path), version, localLoad}, std::move(success), std::move(failure));
   return *this;
 }
 

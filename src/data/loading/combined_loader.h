@@ -32,8 +32,6 @@ class CombinedLoader : public LoadBatch {
     };
     return InjectAttempts(attempt, std::move(failure), reTryTimes);
   }
-  CombinedLoader& InjectBundleTask(std::string path, uint32_t version, bool localLoad, Loaded<AssetBundle> success,
-                                   Action failure = {});
   CombinedLoader& InjectLoadJson(CachedJson file, TextAction success, Action failure = {});
 
  private:
