@@ -44,9 +44,8 @@ constexpr bool IsCubeOrJiucai(Label label) { return IsCube(label) || IsJiucai(la
 bool Contains(std::string_view source, std::string_view value);
 bool isFunctionModel(std::string_view text);
 
-// For a label that they don't apply to, these log an error and give `Null`, `Cube` and `Null`.
+// For a label that they don't apply to, these log an error and give `Null`.
 ParkourEnemyType GetRiseParkourType(Label label);
-ParkourEnemyType GetParkourType(Label label);
 RiseFlagType GetRiseFlagType(Label label);
 
 }  // namespace GameBeatLabel
