@@ -62,11 +62,6 @@ class GameRuntimeCommand : public Command {
 
 Ref<GameMediator> GameMediator::Instance() { return Object::GetInScene<GameMediator>(); }
 
-bool GameMediator::PassedLevel() const {
-  const UsrLevelData* saved = usrDataModel->usrLevelData.Find(runModel->level);
-  return saved && saved->star == 5;
-}
-
 void GameMediator::OnRegister() {
   IRunModel& run = *runModel;
   IUsrDataModel& usr = *usrDataModel;

@@ -157,7 +157,6 @@ IHeadFollower* GameView::MemeFollower() {
 }
 
 void GameView::SetCutStingItemNums(int num) { _panels->props.SetItemNums(num); }
-void GameView::UpdateUsingCutStingBtn() { _panels->props.UpdateUsingButton(); }
 void GameView::SwitchCSSwitchActive(bool active) { _panels->props.SwitchActive(active); }
 void GameView::SetCutStingStateItemNums(int num) { _panels->props.SetStateNums(num); }
 void GameView::SetUseCSState(bool active) { _panels->props.SetUseState(active); }
@@ -190,7 +189,6 @@ void GameView::UpdateAdPlayOnlyUi(bool active) { _panels->pause.ShowAdPlayOnly(a
 void GameView::UpdateAdWatchLaterUI(bool active) { _panels->pause.ShowAdWatchLater(active); }
 void GameView::UpdateResumeBtnActive(bool active) { _panels->pause.ShowResume(active); }
 void GameView::UpdateResumeCountdown(int seconds) { _panels->pause.SetResumeCountdown(seconds); }
-void GameView::OverGameUi() { _panels->pause.ShowBack(); }
 
 void GameView::UpdateRevivePanelActive(bool active) {
   if (active) _panels->revive.SetScore(_panels->hud.Score());

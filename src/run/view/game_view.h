@@ -74,7 +74,6 @@ class GameView : public View, public RunScreen {
   Signal<> openCoinPopSignal;  // the coin box
   Signal<> IsFirstTipsSignal, IsPopFirstGetPropSignal;
   void SetCutStingItemNums(int num) override;
-  void UpdateUsingCutStingBtn();
   void SwitchCSSwitchActive(bool active) override;
   void SetCutStingStateItemNums(int num) override;
   void SetUseCSState(bool active) override;
@@ -115,7 +114,6 @@ class GameView : public View, public RunScreen {
   // The countdown back into a paused run, and the way home once the run is over.
   void UpdateResumeBtnActive(bool active);
   void UpdateResumeCountdown(int seconds);
-  void OverGameUi();
 
   // The offer to revive. A press leaves it up: it goes with `UpdateRevivePanelActive(false)`.
   Signal<> pressReviveBtnSignal;

@@ -38,13 +38,9 @@ class PausePanel : public Owner {
   BIND_VIEW("SetBtn") Ref<Button> _setBtn;
   BIND_VIEW("AdPlayOnlyUi") Ref<Object> _adPlayOnlyUi;
   BIND_VIEW("AdWatchLaterUI") Ref<Object> _adWatchLaterUI;
-  BIND_VIEW("BackBtn") Ref<Object> _backBtn;
   BIND_VIEW("ResumeBtn") Ref<Object> _resumeBtn;
   BIND_VIEW("CoolTimeText") Ref<Text> _coolTimeText;
   BIND_VIEW("OpenFog") Ref<Object> _openFog;
-
- public:
-  void ShowBack() { _backBtn->SetActive(true); }
 };
 
 Node SetButtonTemplate();
