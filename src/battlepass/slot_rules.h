@@ -117,14 +117,4 @@ std::vector<LookStep> PlanFlash(int bulbs, int looks, float seconds, float step)
 // The whole ring lit for `lightSeconds`, then the flash.
 std::vector<LookStep> PlanAllLight(int bulbs, int looks, float lightSeconds, float flashSeconds, float step);
 
-// The cell frames that a draw might light, as steps whose `looks` list the frames shown (by cell).
-// A shrinking random set: half the cells lit, one fewer every two seconds, a step every 0.1 s easing to 0.15 s
-// over two; once one is left, a cell at random a step until it falls on `stop`, which it does by the
-// `kSettleTries`th try. The last step lights nothing.
-inline constexpr int kSettleTries = 64;
-std::vector<LookStep> PlanRandomRoll(int cells, int stop, const SlotRing::Pick& pick);
-// One of `objects` at random lit at a time for three seconds, a step every 0.1 s easing to 0.2 s over two; the
-// last step lights nothing.
-std::vector<LookStep> PlanFlicker(int objects, const SlotRing::Pick& pick);
-
 }  // namespace marvolune

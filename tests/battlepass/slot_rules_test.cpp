@@ -7,12 +7,9 @@
 namespace marvolune {
 namespace {
 
-using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
-using testing::Ge;
 using testing::IsEmpty;
-using testing::Lt;
 using testing::SizeIs;
 using Type = PassRewardType;
 
@@ -293,13 +290,6 @@ TEST(BulbLooks, AlternateAndChase) {
   EXPECT_THAT(ChaseLooks(2, 5, 0), ElementsAre(0, 1));
 }
 
-// The seconds that the steps before step `upTo` hold, and the number of lights each step shows.
-float SecondsBefore(const std::vector<LookStep>& steps, size_t upTo) {
-  float seconds = 0;
-  for (size_t i = 0; i < upTo && i < steps.size(); ++i) seconds += steps[i].seconds;
-  return seconds;
-}
-
 TEST(BulbLooks, AllLightHoldsTheAllLitLookThenFlashesSixSteps) {
   const std::vector<LookStep> steps = PlanAllLight(3, 5, 1, 1.6f, 0.3f);
   ASSERT_EQ(steps.size(), 7u);
@@ -313,56 +303,6 @@ TEST(BulbLooks, AllLightHoldsTheAllLitLookThenFlashesSixSteps) {
   // The developers' switch sets the flash to nothing: the ring is lit, then rests.
   EXPECT_THAT(PlanAllLight(2, 5, 1, 0, 0.3f), SizeIs(1));
   EXPECT_THAT(PlanFlash(2, 5, 1.6f, 0), IsEmpty());  // no step time, no endless flash
-}
-
-TEST(SlotHighlights, RandomRollShrinksEveryTwoSecondsAndEndsOnTheStop) {
-  // A pick that walks through the cells, so a step's set is the lowest cells still free, and the single light
-  // moves one cell a step.
-  int calls = 0;
-  const SlotRing::Pick walk = [&](int n) { return calls++ % n; };
-  const std::vector<LookStep> steps = PlanRandomRoll(12, 7, walk);
-  ASSERT_GE(steps.size(), 3u);
-  EXPECT_THAT(steps.back().looks, IsEmpty());
-  EXPECT_THAT(steps[steps.size() - 2].looks, ElementsAre(7));
-  EXPECT_FLOAT_EQ(steps[0].seconds, 0.1f);
-  struct Case {
-    float at;  // seconds into the highlight
-    size_t lit;
-  };
-  for (const Case c : {Case{0, 6}, {1, 6}, {3, 5}, {5, 4}, {9, 2}, {11, 1}, {20, 1}}) {
-    SCOPED_TRACE(c.at);
-    for (size_t i = 0; i + 1 < steps.size(); ++i) {
-      if (SecondsBefore(steps, i) <= c.at && c.at < SecondsBefore(steps, i + 1)) {
-        EXPECT_THAT(steps[i].looks, SizeIs(c.lit));
-      }
-    }
-  }
-  for (const LookStep& step : steps) {
-    EXPECT_GE(step.seconds, 0);
-    EXPECT_LE(step.seconds, 0.15f + 1e-5f);
-    for (int cell : step.looks) EXPECT_THAT(cell, AllOf(Ge(0), Lt(12)));
-  }
-  // A pick that never falls on the stop still ends there, after a bounded number of tries.
-  const std::vector<LookStep> stubborn = PlanRandomRoll(4, 3, [](int) { return 0; });
-  EXPECT_THAT(stubborn[stubborn.size() - 2].looks, ElementsAre(3));
-  EXPECT_LT(stubborn.size(), static_cast<size_t>(kSettleTries + 40));
-  EXPECT_THAT(PlanRandomRoll(4, 4, walk), IsEmpty());
-}
-
-TEST(SlotHighlights, FlickerLightsOneAtATimeForThreeSecondsThenNone) {
-  int calls = 0;
-  const std::vector<LookStep> steps = PlanFlicker(3, [&](int n) { return (calls++ * 2) % n; });
-  ASSERT_GE(steps.size(), 2u);
-  EXPECT_THAT(steps.back().looks, IsEmpty());
-  const float total = SecondsBefore(steps, steps.size());
-  EXPECT_GE(total, 3);
-  EXPECT_LT(total, 3.2f);
-  EXPECT_FLOAT_EQ(steps[0].seconds, 0.1f);
-  EXPECT_FLOAT_EQ(steps[steps.size() - 2].seconds, 0.2f);  // eased to its slowest after two seconds
-  EXPECT_THAT(steps[0].looks, ElementsAre(0));
-  EXPECT_THAT(steps[1].looks, ElementsAre(2));
-  EXPECT_THAT(steps[2].looks, ElementsAre(1));
-  EXPECT_THAT(PlanFlicker(0, [](int) { return 0; }), IsEmpty());
 }
 
 }  // namespace
