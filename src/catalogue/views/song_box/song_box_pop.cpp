@@ -111,12 +111,6 @@ void SongBoxPopView::ShowDiamondfly() {
 
 void SongBoxPopView::DisableDiamondEffect() { songBoxGuiderUI.diamondflyUiEffect->SetActive(false); }
 
-void SongBoxPopView::SongBoxGuiderUIAnim() {
-  songBoxGuiderUI.NumText->SetText(Grouped(mediator->dataModel->UsrDiamond()));
-  songBoxGuiderUI.overlay->SetLocalScale(Vec3(0));
-  tween::Scale(*songBoxGuiderUI.overlay, 1.0f, kGuiderGrowSeconds);
-}
-
 void SongBoxPopView::PostShow() {
   if (std::exchange(ishasShow, true)) ReFreshUI();
 }

@@ -44,7 +44,6 @@ struct SongBoxGuiderUI {
 class SongBoxPopView : public PopView {
  public:
   static constexpr double kDiamondflyDelay = 0.1, kDiamondflySeconds = 1;  // seconds
-  static constexpr float kGuiderGrowSeconds = 0.3f;
 
   BINDER_INJECT void Init() override;
   void Close() override;
@@ -53,7 +52,6 @@ class SongBoxPopView : public PopView {
   void ExitGuiderUI();
   void ShowDiamondfly();
   void DisableDiamondEffect();
-  void SongBoxGuiderUIAnim();
 
   Ref<HeadUI> headPanel;
   Ref<SongBoxShowPanel> showPanel;
