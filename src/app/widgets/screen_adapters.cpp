@@ -3,7 +3,6 @@
 #include "engine/core/engine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 
 namespace marvolune {
 namespace {
@@ -41,14 +40,5 @@ void ScaleWith::SetScale() {
   const Vec2 ratio = ScreenSize() / curSceen;
   object.SetLocalScale(Vec3(curScale * Mix(ratio.y, ratio.x, ScaleWithWidth)));
 }
-
-void EffectRawImageAdapter::OnEnable() {
-  UpdateTexture();
-  const Vec2 size = parentCanvas->Rectangle().Size();
-  Rectangle().SetSize(size);
-  Rectangle().SetAnchoredPosition({0, -size.y / 2});
-}
-
-void EffectRawImageAdapter::UpdateTexture() { object.Get<Image>()->SetTexture(effectPanelEffect->GetTexture()); }
 
 }  // namespace marvolune

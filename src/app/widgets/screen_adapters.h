@@ -6,7 +6,6 @@
 
 namespace engine {
 class Canvas;
-class Image;
 }  // namespace engine
 
 // The game is laid out for a portrait phone. These fit it to screens of other shapes.
@@ -64,18 +63,6 @@ class ScaleWith : public Component {
 
  private:
   void OnAwake() override { SetScale(); }
-};
-
-// On an image anchored to the top of a canvas: covers the canvas with the picture of an effect's image.
-class EffectRawImageAdapter : public Component {
- public:
-  void UpdateTexture();
-
-  Ref<Image> effectPanelEffect;
-  Ref<Canvas> parentCanvas;
-
- private:
-  void OnEnable() override;
 };
 
 }  // namespace marvolune

@@ -188,8 +188,10 @@ TEST_F(Widgets, EffectsShareACameraUntilTheLastLetsGo) {
   ASSERT_TRUE(DustCamera());
 
   DustCamera()->DestroyNow();
-  second.ReFreshEffect();
-  second.ReFreshEffect();
+  for (int time = 0; time < 2; ++time) {
+    second.DestroyEffect();
+    second.PlayEffect();
+  }
   EXPECT_EQ(DustCamera()->ChildCount(), 1);
   EXPECT_TRUE(second.Particles()->IsPlaying());
 
