@@ -24,7 +24,6 @@
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
-#include "services/purchases/product_config.h"
 
 namespace marvolune {
 
@@ -175,13 +174,6 @@ void SongBoxPopMediator::OnAdBuy() {
 void SongBoxPopMediator::JumpToStore() {
   popSignal->Open(PrefabsPaths::StorePop, view->popCache->PopCanvas, OpenStoreExtraDataModel{OpenStoreFor::diamond},
                   PopCaching::DontCache);
-}
-
-void SongBoxPopMediator::BuyDiamond() {
-  const std::string key = ProductConfig::GetDiamond300Key;
-  ++usrDataModel->UsrShopBuyCount[key];
-  syncUsrData->Dispatch();
-  if (iapModel) iapModel->Purchase(ProductConfig::IdOf(key));
 }
 
 void SongBoxPopMediator::ShowRewardPop() {

@@ -21,12 +21,10 @@ namespace marvolune {
 class HeadUI;
 class IConfigModel;
 class IDataModel;
-class IIAPModel;
 class SongBoxItem;
 class SongBoxPopMediator;
 class IUsrDataModel;
 struct PopSignal;
-struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct UsrDiamondUpdateSignal;
 
@@ -90,8 +88,6 @@ class SongBoxPopMediator : public Mediator<SongBoxPopView> {
   // Opens the draw of the box whose detail is shown.
   void ShowRewardPop();
   void JumpToStore();
-  // Buys the 300-diamond pack straight from the store.
-  void BuyDiamond();
 
   Inject<IDataModel> dataModel;
   Inject<IStoreModel> storeModel;
@@ -102,9 +98,7 @@ class SongBoxPopMediator : public Mediator<SongBoxPopView> {
  private:
   void OnRegister() override;
 
-  Inject<IIAPModel> iapModel;
   Inject<PopSignal> popSignal;
-  Inject<SyncUsrDataSignal> syncUsrData;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<UsrDiamondUpdateSignal> diamondUpdate;
 };
