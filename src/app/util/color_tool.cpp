@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cmath>
 
-
 namespace marvolune {
 namespace {
 
@@ -48,11 +47,6 @@ Color ColorTool::GetMusicStyleColor(MusicStyle style) {
 
 std::string ColorTool::GetColorStr(std::string_view str, std::string_view hexColor) {
   return fmt::format("<color=#{1}>{0}</color>", str, hexColor);
-}
-
-std::string ColorTool::GetColorStr(std::string_view str, Color color) {
-  auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-  return GetColorStr(str, fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b)));
 }
 
 Color ColorUtility::EmissionColor2(Color color, float intensity) {

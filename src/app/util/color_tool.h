@@ -23,9 +23,8 @@ std::string DifTerm(int difIndex);
 namespace ColorTool {
 
 Color GetMusicStyleColor(MusicStyle style);
-// These wrap a text in rich-text tags.
+// Wraps a text in rich-text tags.
 std::string GetColorStr(std::string_view str, std::string_view hexColor);
-std::string GetColorStr(std::string_view str, Color color);
 
 }  // namespace ColorTool
 
