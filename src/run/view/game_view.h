@@ -19,7 +19,6 @@ namespace marvolune {
 
 class EnoughDiamondUI;
 class FellowHead;
-enum class InputHitRank;
 
 enum class NoADFrom { Revive, GameComplete };
 
@@ -97,7 +96,6 @@ class GameView : public View, public RunScreen {
   void UpdateComboAnim(bool active) override;
   static bool IsCombolCount(int num) { return num % 100 == 0; }
   void UpdateComboCountPanel(bool active, int index) override;
-  void UpdateInputHitRank(InputHitRank rank, int combo);
   void UpdateDamagedImageActive(bool active) override;
   void UpdateMissIcon(bool activate, Object& missIcon) override;
   void MoveMissIcon(Vec3 cube, Object& missIcon) override;
@@ -111,9 +109,6 @@ class GameView : public View, public RunScreen {
   void SetSettingBtnEnable(bool active) override;
   void UpdateAdPlayOnlyUi(bool active) override;
   void UpdateAdWatchLaterUI(bool active) override;
-  // The countdown back into a paused run, and the way home once the run is over.
-  void UpdateResumeBtnActive(bool active);
-  void UpdateResumeCountdown(int seconds);
 
   // The offer to revive. A press leaves it up: it goes with `UpdateRevivePanelActive(false)`.
   Signal<> pressReviveBtnSignal;
