@@ -37,8 +37,6 @@ constexpr bool IsRiseJiucai(Label label) { return label == RiseJiucai || label =
 constexpr bool IsRiseSting(Label label) { return label == RiseSting || label == RiseSting2; }
 constexpr bool IsCube(Label label) { return label == Cube || IsRiseCube(label) || label == FakeCubeDefault; }
 constexpr bool IsJiucai(Label label) { return label == JiuCai || IsRiseJiucai(label); }
-constexpr bool IsSting(Label label) { return label == Sting || IsRiseSting(label) || label == FakeStingDefault; }
-constexpr bool IsCubeOrJiucai(Label label) { return IsCube(label) || IsJiucai(label); }
 
 // These two ignore case.
 bool Contains(std::string_view source, std::string_view value);

@@ -34,7 +34,6 @@ class PlayerView : public View {
   const Object& HeadDecorationBone() const { return *_headDecorationRBone; }
 
   void MoveTo(Vec3 position);
-  void ChangePosition(Vec3 position) { MoveTo(position); }
   void PlayAnimationByTrigger(std::string_view trigger);
   void ResetAnimationTrigger(std::string_view trigger);
   // The next cut of the upper body's chain.
