@@ -53,7 +53,6 @@ class BeginnerPackPopView : public PopView {
   void SetPrice(BeginnerOffer::Tier tier, const std::string& price, int discount);
   // The buy state shows the price and the discount; the choose state asks for the picks.
   void SetBuyState(BeginnerOffer::Tier tier, bool buy);
-  bool InBuyState(BeginnerOffer::Tier tier) const { return _panels[Index(tier)].buy; }
   // The choice of songs over the popup: one item for each song of the tier's list.
   void OpenChoosePanel(BeginnerOffer::Tier tier, int songs);
   void SetLoading(bool show);

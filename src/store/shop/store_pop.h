@@ -107,7 +107,6 @@ class StorePopView : public PopView {
   void CheckContainsGifts(const GiftPtr& entry);
   // The offers whose cards stand, in the order they were added.
   std::vector<int> GiftCardIds() const;
-  const GiftSections& Sections() const { return _giftSections; }
 
  private:
   void PostShow() override;
