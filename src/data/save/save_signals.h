@@ -36,14 +36,4 @@ struct ReCheckShareRDSignal : Signal<> {};
 struct UsrGetCoinReportSignal : Signal<std::string, int> {};
 struct UsrCostCoinReportSignal : Signal<std::string, int> {};
 
-namespace GetCoinTypes {
-inline constexpr char GameComplete[] = "GameComplete";
-inline constexpr char WatchAd[] = "WatchAd";
-inline constexpr char PurchasedCoin[] = "PurchaseCoin";
-}  // namespace GetCoinTypes
-
-namespace CostCoinTypes {
-inline constexpr char UnlockLevel[] = "UnlockLevel";
-}
-
 }  // namespace marvolune
