@@ -75,8 +75,6 @@ class SlotMachinePopView : public PopView {
   void RollRollRoll(int stopIndex, bool isConsume);
   void SetSpinsOffered(bool offered);
 
-  RewardCellExtraDataModel PrizeOf(int index) const { return _dataModelArr.at(index); }
-
  private:
   void Close() override;
   Ref<Object> NewContent(int index, const char* path, const char* name, bool showMask);
