@@ -60,8 +60,6 @@ class GameRuntimeCommand : public Command {
 
 }  // namespace
 
-Ref<GameMediator> GameMediator::Instance() { return Object::GetInScene<GameMediator>(); }
-
 void GameMediator::OnRegister() {
   IRunModel& run = *runModel;
   IUsrDataModel& usr = *usrDataModel;

@@ -58,9 +58,6 @@ class StorePopView : public PopView {
   static constexpr auto kPath = PrefabsPaths::StorePop;
   static constexpr float kFlySeconds = 1;
 
-  // The first store made while none is; cleared as it goes.
-  static Ref<StorePopView> Instance();
-
   Signal<std::string> buyItemSignal;
   Signal<std::string> playAdSignal;  // by placement
   Signal<> dailyFreeCoinSignal, adGetPropsSignal;
