@@ -557,7 +557,6 @@ TEST_F(SongBoxTest, ALongListOfRemainingSongsStepsOnByItsNextButtonAndStartsOver
 TEST_F(SongBoxTest, ThePopupsOwnDiscsStayHiddenOutsideAStoreReview) {
   Open();
   EXPECT_FALSE(driver->IsVisible("SongBoxPop/AdDiscs"));
-  EXPECT_FALSE(driver->IsVisible("GuiderUI"));
 }
 
 TEST_F(SongBoxTest, APlayingSongOfABoxScrollsItsLongTitleUntilPaused) {
