@@ -40,8 +40,8 @@ void BindStore(Context& context) {
   BindStoreModel(context);
   BindAssemblyModel(context);
   BindGiftModel(context);
-  context.BindSharedSignals<OpenStoreSignal, CloseStoreSignal, EquipWeaponSignal, EquipDecorationSignal,
-                            SwitchWeaponSignal, SelcetDecorationSignal, SurpriseWeaponSignal, SurpriseDecorationSignal,
+  context.BindSharedSignals<OpenStoreSignal, CloseStoreSignal, EquipWeaponSignal, SwitchWeaponSignal,
+                            SelcetDecorationSignal, SurpriseWeaponSignal, SurpriseDecorationSignal,
                             ReflashEquipDecSignal>();
 }
 
