@@ -69,7 +69,6 @@ class PlayerView : public View {
   BIND_VIEW("HeadDecoration") Ref<Object> _headDecoration;
   BIND_VIEW("HeadDecoration_Bone") Ref<Object> _headDecorationRBone;
   BIND_VIEW("WingsDecoration") Ref<Object> _wingsDecoration;
-  BIND_VIEW("WingsBone") Ref<Object> _wingsDecorationRBone;
   BIND_VIEW("WeaponEffect") Ref<Object> weaponEffect;
   BIND_VIEW("WingsEffect") Ref<Object> wingsEffect;
   Ref<MeshRenderer> _weaponRender, _headDecorationRender, _wingsDecorationRender;

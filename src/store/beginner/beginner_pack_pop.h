@@ -28,7 +28,6 @@ class IIAPModel;
 class IStoreModel;
 class IUsrDataModel;
 struct IAPPurchaseFailedSignal;
-struct SyncUsrDataSignal;
 
 // The beginner pack: two tiers side by side with what each holds, the songs the player picks for it, its price once
 // the picks are complete, and the time the offer has left.
@@ -114,7 +113,6 @@ class BeginnerPackPopMediator : public Mediator<BeginnerPackPopView> {
   Inject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
   Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
   Inject<IAPPurchaseFailedSignal> purchaseFailed;
-  Inject<SyncUsrDataSignal> syncUsrData;
 };
 
 Node BeginnerPackPopTemplate();

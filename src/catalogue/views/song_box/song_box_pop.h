@@ -19,7 +19,6 @@ namespace marvolune {
 
 class HeadUI;
 class IConfigModel;
-class IDataModel;
 class SongBoxItem;
 class SongBoxPopMediator;
 class IUsrDataModel;
@@ -66,7 +65,6 @@ class SongBoxPopMediator : public Mediator<SongBoxPopView> {
   void ShowRewardPop();
   void JumpToStore();
 
-  Inject<IDataModel> dataModel;
   Inject<IStoreModel> storeModel;
   Inject<IConfigModel> configModel;
   Inject<IUsrDataModel> usrDataModel;
