@@ -53,33 +53,12 @@ class SlotRing {
   // Takes the won gift's copy out of the pool; a consumable leaves the pool, counts as got and may be replaced.
   void AfterWin(int cell);
 
-  // The draw that owes the player a big prize. Once the record's count of draws reaches the end of a kind's window
-  // (weapons, then decorations, then songs) while a gift of that kind is still to be had, a cell of that kind is
-  // forced. Otherwise it picks the luck level plus one gifts from the pool, each picked again while it is of a kind
-  // still inside its window, of a kind all got, off the ring or owned, and keeps a song before a weapon or decoration
-  // before anything else, the last picked of each. Each pick is tried at most `kPickTries` times and the whole draw
-  // `kDrawTries` times: -1 when nothing was kept. `pick(n)` is a number from 0 to n - 1.
-  using Pick = std::function<int(int)>;
-  static constexpr int kPickTries = 64, kDrawTries = 8;
-  int DrawANum(const Owned& owned, const Pick& pick) const;
-  // A cell of `type` the player doesn't own, else one whose gift isn't consumable, any of them as likely; -1 if none.
-  int GetTypeReward(PassRewardType type, const Owned& owned, const Pick& pick) const;
-  // After such a draw won `cell`: counts it, raises the luck level every `eachWaterLevel` draws and drops it once all
-  // consumables or all songs, weapons and decorations are got, and moves the won kind's window on. Decorations take
-  // the weapons' window.
-  void CheckDrawNum(int cell, const DrawThingConfig& config, const Owned& owned, const Pick& pick);
-
   const RewardGift& Gift(int cell) const { return _ring.at(cell); }
   int Size() const { return static_cast<int>(_ring.size()); }
 
  private:
   bool Got(int giftId) const;
   bool OnRing(int giftId) const;
-  // Every gift of the ring of that kind is got (songs: unlocked); false if the ring has none.
-  bool AllGot(PassRewardType type, const Owned& owned) const;
-  // The ring has a gift of that kind still to be had.
-  bool Missing(PassRewardType type, const Owned& owned) const;
-  int CellOf(int giftId) const;
 
   std::vector<RewardGift>& _ring;
   const std::vector<RewardGift>& _candidates;
@@ -116,15 +95,5 @@ inline constexpr int kAllLitLook = 4;
 std::vector<LookStep> PlanFlash(int bulbs, int looks, float seconds, float step);
 // The whole ring lit for `lightSeconds`, then the flash.
 std::vector<LookStep> PlanAllLight(int bulbs, int looks, float lightSeconds, float flashSeconds, float step);
-
-// The cell frames that a draw might light, as steps whose `looks` list the frames shown (by cell).
-// A shrinking random set: half the cells lit, one fewer every two seconds, a step every 0.1 s easing to 0.15 s
-// over two; once one is left, a cell at random a step until it falls on `stop`, which it does by the
-// `kSettleTries`th try. The last step lights nothing.
-inline constexpr int kSettleTries = 64;
-std::vector<LookStep> PlanRandomRoll(int cells, int stop, const SlotRing::Pick& pick);
-// One of `objects` at random lit at a time for three seconds, a step every 0.1 s easing to 0.2 s over two; the
-// last step lights nothing.
-std::vector<LookStep> PlanFlicker(int objects, const SlotRing::Pick& pick);
 
 }  // namespace marvolune

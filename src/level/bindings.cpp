@@ -21,9 +21,7 @@ void BindLevelSignals(Context& context) {
       StartRunSingle, PlayerMoveSignal, InputHitRankSignal, PlayerCutStingSignal, LaserShakeLeftSignal,
       LaserShakeRightSignal, PlayerShakeCameraSignal, PlayerDeadSignal, FinishReviveAnimSignal, EndEntitySignal,
       SkyCamPhysicalSignal, UpdateRhythmBarSignal, PlayGetStingCrushFXSignal, PlayGlowEffectFXSignal,
-      InitLivePanelSignal, WatchingNumsUpdateSignal, StoryLevelPlayEndSignal, InputPointerDownSignal,
-      InputPointerUpSignal, InputPointerEnterSignal, InputPointerExitSignal, DispatchPointerEnterToDownSignal,
-      OutputPointerDownSignal, OutputPointerHoldingDownSignal, OutputPointerHoldingReleaseSignal, PlayerEndEntitySignal,
+      InitLivePanelSignal, WatchingNumsUpdateSignal, StoryLevelPlayEndSignal, PlayerEndEntitySignal,
       ChangeChrismasSceneColorSignal, FellowHeadTFSignal>();
 }
 

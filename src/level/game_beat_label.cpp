@@ -38,13 +38,6 @@ ParkourEnemyType GetRiseParkourType(Label label) {
   return ParkourEnemyType::Null;
 }
 
-ParkourEnemyType GetParkourType(Label label) {
-  if (IsJiucai(label)) return ParkourEnemyType::JiuCai;
-  if (IsSting(label)) return ParkourEnemyType::Sting;
-  if (!IsCube(label)) engine::LogError("qwv null {}", label);
-  return ParkourEnemyType::Cube;
-}
-
 RiseFlagType GetRiseFlagType(Label label) {
   for (size_t channel = 0; channel < std::size(kChannels); ++channel) {
     if (std::ranges::count(kChannels[channel], label)) return static_cast<RiseFlagType>(channel);

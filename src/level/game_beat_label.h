@@ -37,16 +37,13 @@ constexpr bool IsRiseJiucai(Label label) { return label == RiseJiucai || label =
 constexpr bool IsRiseSting(Label label) { return label == RiseSting || label == RiseSting2; }
 constexpr bool IsCube(Label label) { return label == Cube || IsRiseCube(label) || label == FakeCubeDefault; }
 constexpr bool IsJiucai(Label label) { return label == JiuCai || IsRiseJiucai(label); }
-constexpr bool IsSting(Label label) { return label == Sting || IsRiseSting(label) || label == FakeStingDefault; }
-constexpr bool IsCubeOrJiucai(Label label) { return IsCube(label) || IsJiucai(label); }
 
 // These two ignore case.
 bool Contains(std::string_view source, std::string_view value);
 bool isFunctionModel(std::string_view text);
 
-// For a label that they don't apply to, these log an error and give `Null`, `Cube` and `Null`.
+// For a label that they don't apply to, these log an error and give `Null`.
 ParkourEnemyType GetRiseParkourType(Label label);
-ParkourEnemyType GetParkourType(Label label);
 RiseFlagType GetRiseFlagType(Label label);
 
 }  // namespace GameBeatLabel

@@ -79,16 +79,6 @@ struct InitLivePanelSignal : Signal<> {};
 struct WatchingNumsUpdateSignal : Signal<int> {};
 struct StoryLevelPlayEndSignal : Signal<int> {};
 
-// Lane input. The numbers are lane keys.
-struct InputPointerDownSignal : Signal<int> {};
-struct InputPointerUpSignal : Signal<int> {};
-struct InputPointerEnterSignal : Signal<int> {};
-struct InputPointerExitSignal : Signal<int> {};
-struct DispatchPointerEnterToDownSignal : Signal<int> {};
-struct OutputPointerDownSignal : Signal<int> {};
-struct OutputPointerHoldingDownSignal : Signal<int> {};
-struct OutputPointerHoldingReleaseSignal : Signal<int> {};
-
 // The scenery answers these.
 struct PlayerEndEntitySignal : Signal<> {};
 struct ChangeChrismasSceneColorSignal : Signal<Color> {};

@@ -8,8 +8,5 @@ enum class ParkourEnemyType { Cube, Sting, EndEntity, JiuCai, RiseSting, RiseCub
 constexpr bool IsCube(ParkourEnemyType type) {
   return type == ParkourEnemyType::Cube || type == ParkourEnemyType::RiseCube;
 }
-constexpr bool IsRiseCubeOrJiucai(ParkourEnemyType type) {
-  return type == ParkourEnemyType::RiseCube || type == ParkourEnemyType::RiseJiucai;
-}
 
 }  // namespace marvolune

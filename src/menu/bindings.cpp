@@ -50,10 +50,9 @@ void BindMenu(Context& context) {
 }
 
 void BindMenuShared(Context& context) {
-  context
-      .BindSharedSignals<MenuRefreshListSignal, MenuRefreshCurListSignal, ClearLastLevelSignal, FeedbackSignal,
-                         ReqTabSignal, DispatchTabSignal, DynamicLevelChristmasSignal, BpMenuMoveSignal,
-                         BpPurchaseSuccessSignal, MenuIapSignal, UpdateSlotMachineRedDotSignal, CloseBgnChooseSignal>();
+  context.BindSharedSignals<MenuRefreshListSignal, MenuRefreshCurListSignal, ClearLastLevelSignal, FeedbackSignal,
+                            ReqTabSignal, DispatchTabSignal, DynamicLevelChristmasSignal, BpMenuMoveSignal,
+                            BpPurchaseSuccessSignal, UpdateSlotMachineRedDotSignal, CloseBgnChooseSignal>();
 }
 
 void BindMenuAndGameSignals(Context& context) {

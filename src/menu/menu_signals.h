@@ -25,8 +25,6 @@ enum class MenuTabPage { None = -1, Equipment, MainMenu, Store };
 
 // Bound by the root.
 
-// Buy the product that unlocks this level.
-struct MenuIapSignal : Signal<int, std::string> {};
 // The slot machine closed; its button's tag may change.
 struct UpdateSlotMachineRedDotSignal : Signal<> {};
 

@@ -45,7 +45,6 @@ class StartUpPopups : public Owner {
  public:
   // A reward of a battle-pass level, and whether it is of the paid row.
   using PassRewards = BpPassRewards;
-  using PassReward = PassRewards::value_type;
 
   // Those that only the menu opens. They come later.
   static constexpr PopPath<> kRollingMachinePop{"Prefabs/pop/RollingMachinePop"};

@@ -60,13 +60,6 @@ class GameRuntimeCommand : public Command {
 
 }  // namespace
 
-Ref<GameMediator> GameMediator::Instance() { return Object::GetInScene<GameMediator>(); }
-
-bool GameMediator::PassedLevel() const {
-  const UsrLevelData* saved = usrDataModel->usrLevelData.Find(runModel->level);
-  return saved && saved->star == 5;
-}
-
 void GameMediator::OnRegister() {
   IRunModel& run = *runModel;
   IUsrDataModel& usr = *usrDataModel;

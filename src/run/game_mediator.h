@@ -31,11 +31,6 @@ class GameMediator : public Mediator<GameView> {
  public:
   using InGameInterstitialLocation = marvolune::InGameInterstitialLocation;
 
-  // The scene's controller, if there is one.
-  static Ref<GameMediator> Instance();
-
-  // Whether the level had five stars.
-  bool PassedLevel() const;
   bool showStoryUi() const { return _results.showStoryUi(); }
   Ref<GameView> View() const { return view; }
 

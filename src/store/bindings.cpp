@@ -7,7 +7,6 @@
 #include "store/power/ad_reward_pop.h"
 #include "store/power_model.h"
 #include "store/shop/beginner_entry.h"
-#include "store/shop/store_list.h"
 #include "store/shop/store_pop.h"
 #include "store/shop/store_season_cell.h"
 #include "store/store_model.h"
@@ -41,8 +40,8 @@ void BindStore(Context& context) {
   BindStoreModel(context);
   BindAssemblyModel(context);
   BindGiftModel(context);
-  context.BindSharedSignals<OpenStoreSignal, CloseStoreSignal, EquipWeaponSignal, EquipDecorationSignal,
-                            SwitchWeaponSignal, SelcetDecorationSignal, SurpriseWeaponSignal, SurpriseDecorationSignal,
+  context.BindSharedSignals<OpenStoreSignal, CloseStoreSignal, EquipWeaponSignal, SwitchWeaponSignal,
+                            SelcetDecorationSignal, SurpriseWeaponSignal, SurpriseDecorationSignal,
                             ReflashEquipDecSignal>();
 }
 
@@ -54,7 +53,6 @@ void AddStoreTemplates() {
   Resources::AddTemplate(StorePopView::kPath, StorePopTemplate);
   Resources::AddTemplate("Prefabs/menu/StorePopLinePrefab", StorePopLineTemplate);
   StoreSeasonCell::AddTemplates();
-  StoreListAdapter::AddTemplates();
 }
 
 void BindAdRewardPops(Context& context) { context.BindMediator<AdRewardPopView, AdRewardPopMediator>(); }

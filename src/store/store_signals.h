@@ -21,7 +21,6 @@ struct CloseStoreSignal : Signal<StoreOpenFrom, OpenUi> {};
 
 // Also whether it was just bought, and whether it came free, which skips the animation.
 struct EquipWeaponSignal : Signal<std::string, bool, bool> {};
-struct EquipDecorationSignal : Signal<std::string> {};
 
 // An item was selected in a grid: the runner tries it on.
 struct SwitchWeaponSignal : Signal<std::string> {};

@@ -7,12 +7,9 @@
 namespace marvolune {
 namespace {
 
-using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
-using testing::Ge;
 using testing::IsEmpty;
-using testing::Lt;
 using testing::SizeIs;
 using Type = PassRewardType;
 
@@ -141,108 +138,6 @@ TEST_F(SlotRingTest, ACellWithNoCandidateOfItsKindIsMaskedAndSoIsAReopenedOne) {
   EXPECT_EQ(std::ranges::count(record.drawPool, 4), 2);
 }
 
-// Picks in the order given, and counts them; past the end it keeps giving the last.
-struct ScriptedPicks {
-  std::vector<int> values;
-  int calls = 0;
-  SlotRing::Pick Pick() {
-    return [this](int n) {
-      const int value = values.empty() ? 0 : values[std::min<size_t>(calls, values.size() - 1)];
-      ++calls;
-      return std::min(value, n - 1);
-    };
-  }
-};
-
-TEST_F(SlotRingTest, TheMinimumDrawForcesAKindAtTheEndOfItsWindowWhileOneIsToBeHad) {
-  ring.push_back({Type::Decoration, "Crown", 1, true, 7});
-  // Windows far away: nothing is forced, and the pool's pick stands.
-  record.curSongMaxTimes = record.curWeaponMaxTimes = record.curDecMaxTimes = 100;
-  ScriptedPicks pool{{7}};  // the eighth entry of the pool: gift 2, the coins
-  EXPECT_EQ(keeper.DrawANum(OwnsOnly({}), pool.Pick()), 2);
-
-  const struct {
-    int weaponMax, decMax, songMax;
-    std::vector<std::string> owned;
-    int cell;
-  } cases[] = {
-      {0, 0, 0, {}, 3},                    // weapons come first
-      {0, 0, 0, {"Jackpot"}, 4},           // then decorations
-      {0, 0, 0, {"Jackpot", "Crown"}, 0},  // then songs
-      {100, 0, 100, {}, 4},                // only the decorations' window has ended
-      {0, 100, 100, {"Jackpot"}, 2},       // the weapon is owned: no forcing; the pool's coins
-      {0, 0, 0, {"Jackpot", "Crown", "26"}, 2},
-  };
-  for (const auto& c : cases) {
-    record.curWeaponMaxTimes = c.weaponMax, record.curDecMaxTimes = c.decMax, record.curSongMaxTimes = c.songMax;
-    ScriptedPicks picks{{7}};
-    EXPECT_EQ(keeper.DrawANum(OwnsOnly(c.owned), picks.Pick()), c.cell) << c.weaponMax << c.decMax << c.songMax;
-  }
-  // Forcing a kind whose every cell is owned falls back on a cell that isn't consumable.
-  ScriptedPicks any{{0}};
-  EXPECT_EQ(keeper.GetTypeReward(Type::Weapon, OwnsOnly({"Jackpot"}), any.Pick()), 2);
-  EXPECT_EQ(keeper.GetTypeReward(Type::Power, OwnsOnly({}), any.Pick()), 2);
-}
-
-TEST_F(SlotRingTest, TheMinimumDrawPicksLuckPlusOneAndPrefersASong) {
-  record.curSongMaxTimes = record.curWeaponMaxTimes = record.curDecMaxTimes = 100;
-  // The pool is 0 0 0 1 1 1 1 2 3 3: entries 7 (coins), 0 (song) and 8 (weapon).
-  record.waterLevel = 2;
-  ScriptedPicks three{{7, 0, 8}};
-  EXPECT_EQ(keeper.DrawANum(OwnsOnly({}), three.Pick()), 0);
-  EXPECT_EQ(three.calls, 3);
-  ScriptedPicks noSong{{7, 8, 7}};
-  EXPECT_EQ(keeper.DrawANum(OwnsOnly({}), noSong.Pick()), 3);
-  // A song still inside its window is picked again, and so is an owned weapon.
-  record.waterLevel = 0;
-  record.drawCount = 2;
-  record.curSongMinTimes = 5;
-  ScriptedPicks again{{0, 8, 3}};
-  EXPECT_EQ(keeper.DrawANum(OwnsOnly({"Jackpot"}), again.Pick()), 1);
-  EXPECT_EQ(again.calls, 3);
-  // A won prop is a kind all got: picked again.
-  record.gotGiftList = {1};
-  ScriptedPicks propGot{{3, 7}};
-  EXPECT_EQ(keeper.DrawANum(OwnsOnly({}), propGot.Pick()), 2);
-}
-
-TEST_F(SlotRingTest, TheMinimumDrawGivesUpOnAPoolOfNothingToWin) {
-  record.curSongMaxTimes = record.curWeaponMaxTimes = record.curDecMaxTimes = 100;
-  record.drawPool = {3, 3, 99};  // an owned weapon, and a gift no longer on the ring
-  record.waterLevel = 1;
-  ScriptedPicks picks{{0, 2}};
-  EXPECT_EQ(keeper.DrawANum(OwnsOnly({"Jackpot"}), picks.Pick()), -1);
-  EXPECT_EQ(picks.calls, SlotRing::kPickTries * SlotRing::kDrawTries * 2);
-  record.drawPool.clear();
-  EXPECT_EQ(keeper.DrawANum(OwnsOnly({}), picks.Pick()), -1);
-}
-
-TEST_F(SlotRingTest, AfterTheMinimumDrawTheCountLuckAndWindowsMove) {
-  const DrawThingConfig config{
-      .songMinTimes = 3, .songMaxTimes = 10, .weaponMinTimes = 5, .weaponMaxTimes = 20, .eachWaterLevel = 2};
-  ring.push_back({Type::Decoration, "Crown", 1, true, 7});
-  ScriptedPicks jitter{{0, 3, 1}};                              // -2, then +1, then -1
-  keeper.CheckDrawNum(2, config, OwnsOnly({}), jitter.Pick());  // coins: no window moves
-  EXPECT_EQ(record.drawCount, 1);
-  EXPECT_EQ(record.waterLevel, 0);
-  keeper.CheckDrawNum(0, config, OwnsOnly({"26"}), jitter.Pick());
-  EXPECT_EQ(record.waterLevel, 1);  // every second draw
-  EXPECT_EQ(record.curSongMinTimes, 2 + 3);
-  EXPECT_EQ(record.curSongMaxTimes, 2 + 10 - 2);
-  keeper.CheckDrawNum(3, config, OwnsOnly({"26", "Jackpot"}), jitter.Pick());
-  EXPECT_EQ(record.curWeaponMinTimes, 3 + 5);
-  EXPECT_EQ(record.curWeaponMaxTimes, 3 + 20 + 1);
-  keeper.CheckDrawNum(4, config, OwnsOnly({"26", "Jackpot", "Crown"}), jitter.Pick());
-  // Decorations take the weapons' window; with every song, weapon and hat kept, luck drops to nothing.
-  EXPECT_EQ(record.curDecMinTimes, 4 + 5);
-  EXPECT_EQ(record.curDecMaxTimes, 4 + 20 - 1);
-  EXPECT_EQ(record.waterLevel, 0);
-  record.waterLevel = 3;
-  record.gotGiftList = {0, 1, 3, 7};  // every consumable
-  keeper.CheckDrawNum(2, config, OwnsOnly({}), jitter.Pick());
-  EXPECT_EQ(record.waterLevel, 0);
-}
-
 TEST(SlotSpin, EndsOnTheStopHavingPassedItAndSlowsOnlyFarFromIt) {
   for (const int cells : {12, 16}) {
     for (int from = 0; from < cells; from += 3) {
@@ -293,13 +188,6 @@ TEST(BulbLooks, AlternateAndChase) {
   EXPECT_THAT(ChaseLooks(2, 5, 0), ElementsAre(0, 1));
 }
 
-// The seconds that the steps before step `upTo` hold, and the number of lights each step shows.
-float SecondsBefore(const std::vector<LookStep>& steps, size_t upTo) {
-  float seconds = 0;
-  for (size_t i = 0; i < upTo && i < steps.size(); ++i) seconds += steps[i].seconds;
-  return seconds;
-}
-
 TEST(BulbLooks, AllLightHoldsTheAllLitLookThenFlashesSixSteps) {
   const std::vector<LookStep> steps = PlanAllLight(3, 5, 1, 1.6f, 0.3f);
   ASSERT_EQ(steps.size(), 7u);
@@ -313,56 +201,6 @@ TEST(BulbLooks, AllLightHoldsTheAllLitLookThenFlashesSixSteps) {
   // The developers' switch sets the flash to nothing: the ring is lit, then rests.
   EXPECT_THAT(PlanAllLight(2, 5, 1, 0, 0.3f), SizeIs(1));
   EXPECT_THAT(PlanFlash(2, 5, 1.6f, 0), IsEmpty());  // no step time, no endless flash
-}
-
-TEST(SlotHighlights, RandomRollShrinksEveryTwoSecondsAndEndsOnTheStop) {
-  // A pick that walks through the cells, so a step's set is the lowest cells still free, and the single light
-  // moves one cell a step.
-  int calls = 0;
-  const SlotRing::Pick walk = [&](int n) { return calls++ % n; };
-  const std::vector<LookStep> steps = PlanRandomRoll(12, 7, walk);
-  ASSERT_GE(steps.size(), 3u);
-  EXPECT_THAT(steps.back().looks, IsEmpty());
-  EXPECT_THAT(steps[steps.size() - 2].looks, ElementsAre(7));
-  EXPECT_FLOAT_EQ(steps[0].seconds, 0.1f);
-  struct Case {
-    float at;  // seconds into the highlight
-    size_t lit;
-  };
-  for (const Case c : {Case{0, 6}, {1, 6}, {3, 5}, {5, 4}, {9, 2}, {11, 1}, {20, 1}}) {
-    SCOPED_TRACE(c.at);
-    for (size_t i = 0; i + 1 < steps.size(); ++i) {
-      if (SecondsBefore(steps, i) <= c.at && c.at < SecondsBefore(steps, i + 1)) {
-        EXPECT_THAT(steps[i].looks, SizeIs(c.lit));
-      }
-    }
-  }
-  for (const LookStep& step : steps) {
-    EXPECT_GE(step.seconds, 0);
-    EXPECT_LE(step.seconds, 0.15f + 1e-5f);
-    for (int cell : step.looks) EXPECT_THAT(cell, AllOf(Ge(0), Lt(12)));
-  }
-  // A pick that never falls on the stop still ends there, after a bounded number of tries.
-  const std::vector<LookStep> stubborn = PlanRandomRoll(4, 3, [](int) { return 0; });
-  EXPECT_THAT(stubborn[stubborn.size() - 2].looks, ElementsAre(3));
-  EXPECT_LT(stubborn.size(), static_cast<size_t>(kSettleTries + 40));
-  EXPECT_THAT(PlanRandomRoll(4, 4, walk), IsEmpty());
-}
-
-TEST(SlotHighlights, FlickerLightsOneAtATimeForThreeSecondsThenNone) {
-  int calls = 0;
-  const std::vector<LookStep> steps = PlanFlicker(3, [&](int n) { return (calls++ * 2) % n; });
-  ASSERT_GE(steps.size(), 2u);
-  EXPECT_THAT(steps.back().looks, IsEmpty());
-  const float total = SecondsBefore(steps, steps.size());
-  EXPECT_GE(total, 3);
-  EXPECT_LT(total, 3.2f);
-  EXPECT_FLOAT_EQ(steps[0].seconds, 0.1f);
-  EXPECT_FLOAT_EQ(steps[steps.size() - 2].seconds, 0.2f);  // eased to its slowest after two seconds
-  EXPECT_THAT(steps[0].looks, ElementsAre(0));
-  EXPECT_THAT(steps[1].looks, ElementsAre(2));
-  EXPECT_THAT(steps[2].looks, ElementsAre(1));
-  EXPECT_THAT(PlanFlicker(0, [](int) { return 0; }), IsEmpty());
 }
 
 }  // namespace

@@ -15,8 +15,7 @@
 
 namespace marvolune::bench {
 
-// Seconds of CPU time that this thread, or all the threads of this process, have used.
-double ThreadCpuSeconds();
+// Seconds of CPU time that all the threads of this process have used.
 double ProcessCpuSeconds();
 // The resident size of a process, in bytes, as the kernel reports it (this one's by default).
 long ResidentBytes(int pid = 0);

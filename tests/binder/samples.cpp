@@ -27,20 +27,5 @@ void BindViewSample1::Start() {
 void BindViewSample1::OnClick() { Log("OnClick method execute!"); }
 void BindViewSample1::OnToggle(bool isOn) { Log("OnToggle method execute! {}", isOn); }
 void BindViewSample1::OnDropdown(int index) { Log("OnDropdown method execute! {}", index); }
-void BindViewSample1::OnSlide(float value) { Log("OnSlide method execute! {}", value); }
-
-void BindResourceSample::Start() {
-  BINDER_PROLOGUE();
-  Log("[BindResource] {}", _textAsset0->text);
-  for (const auto& node : _gameObjectList) Log("[BindResources] {}", node ? node->Name() : "none");
-  for (const auto& node : _gameObjectArray) Log("[BindAllResource] {}", node->Name());
-  for (const auto& asset : _textAssetArray) Log("[BindAllResource] {}", asset->text);
-  _text->SetText(_textAsset0->text);
-}
-
-Routine BindResourceSample::BindResourceAsync() {
-  while (!_textAsset1BindRequest->done) co_await NextFrame();
-  Log("[BindResourceAsync] get text asset: {0}", _textAsset1BindRequest->asset->text);
-}
 
 }  // namespace co::tavri::test::binder::sample

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
-#include "engine/assets/asset_bundle.h"
 #include "engine/inject/view.h"
-#include "engine/scene/resources.h"
 
 namespace engine {
 class Text;
@@ -29,27 +27,10 @@ class BindViewSample1 : public View {
   ON_CLICK("Button") void OnClick();
   ON_TOGGLE("Toggle") void OnToggle(bool isOn);
   ON_DROPDOWN("Dropdown") void OnDropdown(int index);
-  ON_SLIDE("Slider") void OnSlide(float value);
 
   BIND_VIEW("HelloWorldText") Ref<Text> _text;
   BIND_VIEW("ButtonText") Ref<Text> _buttonText;
   BIND_VIEWS("HelloWorldText", "ButtonText") std::vector<Ref<Text>> _texts;
-};
-
-class BindResourceSample : public Component {
- public:
-  Routine BindResourceAsync();
-
- private:
-  BINDER_INJECT BINDER_LOAD void Start() override;
-
-  BIND_VIEW("Text") Ref<Text> _text;
-  BIND_RESOURCE("binder/textAsset0") std::shared_ptr<TextAsset> _textAsset0;
-  BIND_RESOURCES("binder/missing", "binder/test/cube") std::vector<std::shared_ptr<Node>> _gameObjectList;
-  BIND_RESOURCE_ASYNC("binder/textAsset1", TextAsset)
-  std::shared_ptr<ResourceRequest<TextAsset>> _textAsset1BindRequest;
-  BIND_ALL_RESOURCE("binder/test/") std::vector<std::shared_ptr<Node>> _gameObjectArray;
-  BIND_ALL_RESOURCE("binder/test/") std::vector<std::shared_ptr<TextAsset>> _textAssetArray;
 };
 
 // Binds as it wakes, as a view does, and uses nothing that it binds: whatever it reports comes from the binding.

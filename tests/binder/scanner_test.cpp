@@ -43,7 +43,7 @@ class Wallet final : public Base<Wallet, 2> {
   bool operator<(const Wallet&) const;
   void operator()() { Log("ON_CLICK(} \" "); }  // BIND_VIEW("InAComment")
   std::function<void(int)> changed = [](int) { /* } */ };
-  BINDER_LOAD BINDER_INJECT void Init();
+  BINDER_INJECT void Init();
  private:
   BIND_VIEWS("A", "Long"
                   "Name")
@@ -51,7 +51,7 @@ class Wallet final : public Base<Wallet, 2> {
       Ref<Text>> _texts{};
   ON_TOGGLE("T")
   void OnToggle(bool on) { _on = on; }
-  BIND_RESOURCE_ASYNC("a/b", ui::Text) Request _request;
+  BIND_VIEW("a/b") ui::Ref<ui::Text> _label;
 };
 }
 namespace binder::util { struct IHook { virtual ~IHook() = default; virtual void Run() = 0; }; }
@@ -62,13 +62,14 @@ namespace binder::util { struct IHook { virtual ~IHook() = default; virtual void
   const TypeDefinition& wallet = scan.module.types[1];
   EXPECT_EQ(wallet.nameSpace, "game.menu");
   EXPECT_FALSE(wallet.isInterface);
-  ASSERT_THAT(Names(wallet.fields), ElementsAre("changed", "_texts", "_request"));
+  ASSERT_THAT(Names(wallet.fields), ElementsAre("changed", "_texts", "_label"));
   EXPECT_EQ(wallet.fields[1].elementType, "Ref<Text>");
   EXPECT_THAT(wallet.fields[1].attributes,
               ElementsAre(Attribute{std::string(BindViewsAttribute), {Texts{"A", "LongName"}}}));
-  EXPECT_THAT(wallet.fields[2].attributes[0].values, ElementsAre(AttributeValue("a/b"), TypeReference{"ui::Text"}));
+  EXPECT_EQ(wallet.fields[2].type, "ui::Ref<ui::Text>");
+  EXPECT_THAT(wallet.fields[2].attributes[0].values, ElementsAre(AttributeValue("a/b")));
   ASSERT_THAT(Names(wallet.methods), ElementsAre("Wallet", "", "", "Init", "OnToggle"));
-  EXPECT_EQ(wallet.methods[3].attributes.size(), 2u);
+  EXPECT_EQ(wallet.methods[3].attributes.size(), 1u);
   EXPECT_EQ(scan.module.lines.at(wallet.SymbolOf("OnToggle")), 21);
 
   EXPECT_EQ(scan.module.types[2].nameSpace, "co.tavri.binder.util");
@@ -88,12 +89,10 @@ TEST(Scanner, RejectsAMemberThatItCannotHonourWithFileAndLine) {
       {R"(BIND_VIEW("A"))", "no member after it"},
       {R"(ON_CLICK("A") Ref<Button> _a;)", "a method"},
       {R"(ON_CLICK("A") void On(int);)", "without parameters"},
-      {R"(ON_SLIDE("A") void On();)", "one parameter"},
+      {R"(ON_TOGGLE("A") void On();)", "one parameter"},
       {R"(virtual ON_CLICK("A") void On();)", "starts a declaration"},
-      {R"(BIND_ALL_RESOURCE("a/") Ref<Text> _a;)", "needs a std::vector"},
-      {R"(BIND_RESOURCE_ASYNC("a", "Text") Request _a;)", "a type"},
       {R"(struct Inner { BINDER_INJECT void Init(); };)", "nested class"},
-      {R"(BINDER_INJECT void Init(); BINDER_LOAD void Init(int);)", "two woven methods"},
+      {R"(BINDER_INJECT void Init(); BINDER_INJECT void Init(int);)", "two woven methods"},
       {R"(BINDER_INJECT void Init() { Show(); BINDER_PROLOGUE(); })", "must open with BINDER_PROLOGUE"},
   };
   for (const auto& [member, reason] : cases) {

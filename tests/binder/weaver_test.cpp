@@ -50,15 +50,9 @@ class Weaver : public testing::Test {
 };
 
 constexpr char kEverything[] = R"(class V {
-  BINDER_INJECT BINDER_LOAD void Init();
+  BINDER_INJECT void Init();
   BINDER_INJECT void Rebind();
-  BIND_ALL_RESOURCE("all") std::vector<Asset> _all;
-  BIND_RESOURCE_ASYNC("async", Asset) Request _request;
-  BIND_RESOURCE("one \"quoted\"") Asset _one;
-  BIND_RESOURCES("r1", "r2") std::vector<Asset> _some;
-  BIND_RESOURCES("no list") Asset _skippedResources;
   ON_TOGGLE("toggle") void OnToggle(bool);
-  ON_SLIDE("slider") void OnSlide(float);
   ON_DROPDOWN("dropdown") void OnDropdown(int);
   ON_CLICK("x", "y") void OnFirst();
   ON_CLICK("z") void OnSecond();
@@ -67,16 +61,17 @@ constexpr char kEverything[] = R"(class V {
   BIND_VIEWS("no list") Ref<Text> _skippedViews;
   BIND_VIEW("a") Ref<Text> _a;
   BIND_OPTIONAL_VIEW("c") Ref<Text> _c;
-  BIND_VIEW("b") Ref<Text> _b;
+  BIND_VIEW("b \"quoted\"") Ref<Text> _b;
 };)";
 
-TEST_F(Weaver, PutsBindingsThenHooksThenLoadsBeforeTheBody) {
+TEST_F(Weaver, PutsBindingsThenHooksBeforeTheBody) {
   MethodDefinitions methods = Woven(Scanned(kEverything)).types[0].methods;
 
-  EXPECT_EQ(Lookups(methods[0]), R"(a c b l1 l2 y x z dropdown slider toggle r1 r2 one \"quoted\" async all body)");
-  EXPECT_EQ(Lookups(methods[1]), "a c b l1 l2 y x z dropdown slider toggle body");
+  for (const MethodDefinition& method : {methods[0], methods[1]}) {
+    EXPECT_EQ(Lookups(method), R"(a c b \"quoted\" l1 l2 y x z dropdown toggle body)") << method.name;
+  }
   EXPECT_EQ(methods[1].body[1].op, Op::BindOptionalView);
-  EXPECT_EQ(methods[1].locals.size(), 7u);  // one for the list and one for each of the six handlers
+  EXPECT_EQ(methods[1].locals.size(), 6u);  // one for the list and one for each of the five handlers
   EXPECT_EQ(std::ranges::count(methods, Binder::BindViewMethod, &MethodDefinition::name), 1);
   EXPECT_THAT(progress, ElementsAre(Pair(0, "Start inject..."), Pair(0.3f, "Analyzing code..."),
                                     Pair(0.9f, "Write assembly..."), Pair(1, "Bind view success!")));
@@ -131,12 +126,7 @@ TEST_F(Weaver, ReportsAMissingOrDamagedModule) {
   }
 }
 
-TEST_F(Weaver, AFailedRunLeavesTheModuleAsItWas) {
-  ModuleDefinition noArray = Scanned(kEverything);
-  noArray.types[0].fields[0].elementType = "";
-  EXPECT_THROW(Woven(noArray), WeaveError);
-  EXPECT_EQ(ReadModule(file), noArray);
-
+TEST_F(Weaver, AFailedWriteLeavesTheModuleAsItWas) {
   ModuleDefinition sound = Scanned(kEverything);
   WriteModule(file, sound);
   fs::create_symlink("/dev/full", file.string() + ".new");

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "samples.h"
@@ -22,40 +22,21 @@ Node Label(std::string name, std::string shown, std::vector<Node> children = {})
 TEST_F(WovenCode, BindsLabelsAndHooksEveryKindOfControl) {
   Ref<Object> root =
       Node("Root", {Label("HelloWorldText", "Hello"), Node("Button", {Label("ButtonText", "Press")}).With<Button>(),
-                    Node("Toggle").With<Toggle>(), Node("Slider").With<Slider>(), Node("Dropdown").With<Dropdown>()})
+                    Node("Toggle").With<Toggle>(), Node("Dropdown").With<Dropdown>()})
           .With<BindViewSample1>()
           .With<co::test::tavri::binder::sample::BindViewSample2>()
           .Instantiate();
   Frames(1);
   root->GetBelow<Button>()->onClick.Dispatch();
   root->GetBelow<Toggle>()->onValueChanged.Dispatch(true);
-  root->GetBelow<Slider>()->onValueChanged.Dispatch(0.25f);
   root->GetBelow<Dropdown>()->onValueChanged.Dispatch(2);
 
-  EXPECT_THAT(log.lines, ElementsAre("The 'HelloWorldText' view in Root has been bound, and the text string is: Hello",
-                                     "The 'ButtonText' view in Root has been bound, and the text string is: Press",
-                                     "After 'BindViews', the list count is 2, and the first element is: HelloWorldText",
-                                     "The 'HelloWorldText' view in Root has been bound, get it's text string: Hello",
-                                     "OnClick method execute!", "OnToggle method execute! true",
-                                     "OnSlide method execute! 0.25", "OnDropdown method execute! 2"));
-}
-
-TEST_F(WovenCode, LoadsResources) {
-  for (std::string path : {"binder/textAsset0", "binder/textAsset1", "binder/test/note"}) {
-    Resources::Add<TextAsset>(path, [path] { return std::make_shared<TextAsset>("in " + path); });
-  }
-  Resources::AddTemplate("binder/test/cube", [] { return Node("Cube"); });
-  Ref<Object> root = Node("Root", {Label("Text", "")}).With<BindResourceSample>().Instantiate();
-  Frames(1);
-  Ref<BindResourceSample> sample = root->Get<BindResourceSample>();
-  sample->StartRoutine(sample->BindResourceAsync());
-  Frames(2);
-
-  EXPECT_EQ(root->GetBelow<Text>()->GetText(), "in binder/textAsset0");
   EXPECT_THAT(log.lines,
-              ElementsAre("[BindResource] in binder/textAsset0", "[BindResources] none", "[BindResources] Cube",
-                          "[BindAllResource] Cube", "[BindAllResource] in binder/test/note",
-                          "[BindResourceAsync] get text asset: in binder/textAsset1"));
+              ElementsAre("The 'HelloWorldText' view in Root has been bound, and the text string is: Hello",
+                          "The 'ButtonText' view in Root has been bound, and the text string is: Press",
+                          "After 'BindViews', the list count is 2, and the first element is: HelloWorldText",
+                          "The 'HelloWorldText' view in Root has been bound, get it's text string: Hello",
+                          "OnClick method execute!", "OnToggle method execute! true", "OnDropdown method execute! 2"));
 }
 
 TEST_F(WovenCode, SearchesDepthFirstAndNeverBelowAMatch) {

@@ -82,7 +82,7 @@ TEST(ShopRules, TheScrollBringsACellIntoViewAndStopsAtTheContentsEnds) {
   }
 }
 
-TEST(ShopRules, TheHostsDifferInTheirPanelsAndActions) {
+TEST(ShopRules, TheHostsDifferInTheirPanels) {
   const ShopPolicy &weaponTab = PolicyOf(ShopHost::WeaponTab), &weaponPop = PolicyOf(ShopHost::WeaponPop),
                    &decorationTab = PolicyOf(ShopHost::DecorationTab),
                    &decorationPop = PolicyOf(ShopHost::DecorationPop);
@@ -100,17 +100,6 @@ TEST(ShopRules, TheHostsDifferInTheirPanelsAndActions) {
   EXPECT_FALSE(decorationTab.HasPanel(Unlock::LevelReward, false));
   EXPECT_FALSE(weaponPop.HasPanel(Unlock::RollingMachine, false));
   EXPECT_TRUE(decorationPop.HasPanel(Unlock::RollingMachine, false));
-  EXPECT_FALSE(decorationPop.HasAction(Unlock::RollingMachine, false));
-  EXPECT_TRUE(decorationTab.HasAction(Unlock::RollingMachine, false));
-
-  // In a run the draws, the pass and the pack only tell where an item is won.
-  for (Unlock kind : {Unlock::BattlePass, Unlock::SlotMachine, Unlock::BeginnerPack}) {
-    EXPECT_TRUE(weaponTab.HasAction(kind, false)) << int(kind);
-    EXPECT_FALSE(weaponTab.HasAction(kind, true)) << int(kind);
-  }
-  for (Unlock kind : {Unlock::Coin, Unlock::Ad, Unlock::Gift, Unlock::Redeem, Unlock::Free})
-    EXPECT_TRUE(weaponTab.HasAction(kind, true)) << int(kind);
-  EXPECT_FALSE(weaponTab.HasAction(Unlock::LevelReward, false));
 
   // The line that tells where a locked item was to be had: the tabs beside their menu's buttons, the weapon store in
   // both layouts, the head-decoration store over the run alone.

@@ -10,7 +10,6 @@
 #include "platform/storage/files.h"
 #include "services/ads/ad_context.h"
 #include "services/ads/ad_mediation_aggregation.h"
-#include "services/ads/alt_ad_mediation_aggregation.h"
 #include "services/ads/attribution.h"
 #include "services/ads/interstitial_gate.h"
 #include "services/local/ad_card.h"
@@ -245,48 +244,6 @@ TEST_F(AdsTest, TheDevelopersSwitchGrantsUnseen) {
   EXPECT_EQ(heard.opened + heard.closed, 0);
   EXPECT_FALSE(Get<IRunModel>().IsPlayAd);
   EXPECT_EQ(Usr().RewardGiftInterstitialLeftCount, 0);
-}
-
-}  // namespace
-}  // namespace marvolune
-
-namespace marvolune {
-namespace {
-
-// Its answers come in real time, from another thread.
-bool RunUntilAnswered(AdsTest& test, const std::function<bool()>& condition) {
-  for (int tries = 0; tries < 2000; ++tries) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    test.Step();
-  }
-  return condition();
-}
-
-TEST_F(AdsTest, TheSecondServiceIsHeardOnTheMainThreadAndPaysBeforeItCloses) {
-  BootRoot();
-  IAdModel& model = Get<IAdModel>();
-  Owner context;
-  AltAdMediationAggregation wrapper;
-  std::vector<RewardAdState> states;
-  wrapper.Init(
-      context, model, [](AdState) {}, [&](RewardAdState state) { states.push_back(state); },
-      [](InterstitialAdState) {});
-  ASSERT_TRUE(
-      RunUntilAnswered(*this, [&] { return !states.empty() && states.back() == RewardAdState::RewardLoadSuccess; }));
-  EXPECT_TRUE(wrapper.IsRewardReady());
-
-  const std::thread::id main = std::this_thread::get_id();
-  std::vector<std::string> heard;
-  model.rewardHandlers = {
-      .RewardDidOpenCallback = [&](auto&&...) { heard.push_back(std::this_thread::get_id() == main ? "open" : "!"); },
-      .RewardDidCloseCallback = [&](auto&&...) { heard.push_back(std::this_thread::get_id() == main ? "close" : "!"); },
-      .RewardDidGivenCallback =
-          [&](auto&&...) { heard.push_back(std::this_thread::get_id() == main ? "given" : "!"); }};
-  wrapper.ShowRewardAd();
-  ASSERT_TRUE(RunUntilAnswered(*this, [&] { return heard.size() == 3; }));
-  EXPECT_EQ(heard, (std::vector<std::string>{"open", "given", "close"}));
-  EXPECT_EQ(wrapper.AggregationBit(), 0);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ struct AnalyticsTest : GameTest {
 
 TEST_F(AnalyticsTest, EventsReachPlayersOfTheirLevelAndAboveAndDetailedOnesWaitForIt) {
   const std::vector<std::string> before{"VIP_pay_success", "click_iap", "click_setting_icon"};
-  const std::vector<std::string> after{"ad_inter_trigger_success", "guidance_trigger", "click_shop_icon"};
+  const std::vector<std::string> after{"ad_inter_trigger_success", "guidance_trigger", "data_show"};
   struct Case {
     ReportLevel level;
     std::vector<std::string> arrivedBefore, arrivedAfter;
@@ -83,7 +83,7 @@ TEST_F(AnalyticsTest, EventsReachPlayersOfTheirLevelAndAboveAndDetailedOnesWaitF
     EXPECT_EQ(Analytics::UsrReportLevel(), level);
     AnalyticsHelper::ReportADInterTriggerSuccess();
     AnalyticsHelper::ReportGuidanceTrigger("mask_show");
-    AnalyticsHelper::ReportClickShopIcon();
+    AnalyticsHelper::ReportDataShow();
     EXPECT_EQ(Arrived("event", before), arrivedBefore);
     EXPECT_EQ(Arrived("event", after), arrivedAfter);
   }

@@ -73,12 +73,6 @@ Picture RasteriseSvg(std::string_view svg, const Path& source, int width, int he
   return picture;
 }
 
-std::string EncodePng(const Picture& picture) {
-  std::string bytes;
-  stbi_write_png_to_func(Append, &bytes, picture.width, picture.height, kChannels, picture.rgba.data(), 0);
-  return bytes;
-}
-
 std::string EncodeJpeg(const Picture& picture, int quality) {
   std::string bytes;
   stbi_write_jpg_to_func(Append, &bytes, picture.width, picture.height, kChannels, picture.rgba.data(), quality);

@@ -18,7 +18,6 @@ struct Picture {
 // Draws an SVG text at the given size, or at its own when that is 0. `source` is the file to blame for a fault.
 Picture RasteriseSvg(std::string_view svg, const Path& source, int width = 0, int height = 0);
 
-std::string EncodePng(const Picture& picture);
 std::string EncodeJpeg(const Picture& picture, int quality = 90);
 // With all its levels, ready for the graphics side: see engine/render/mip_chain.h.
 std::string EncodeMips(const Picture& picture);

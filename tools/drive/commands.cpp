@@ -148,12 +148,6 @@ constexpr ScriptCommand kCommands[] = {
      }},
     {"expect-save", "KEY JSON", "the stored record has this value; dots in the key lead inside, and map[KEY] reads a map by its key",
      [](Session& s, Args a) { s.driver.ExpectSave(a[0], Json::Parse(a[1])); }},
-    {"sounds", "", "prints each clip that plays, with its volume; needs --sound",
-     [](Session& s, Args) {
-       for (const engine::Mixer::Heard& voice : s.driver.Playing()) {
-         s.output += fmt::format("{} {:.3f}\n", voice.clip, voice.volume);
-       }
-     }},
     {"expect-sound", "CLIP VOLUME", "a clip whose name holds this word plays at that volume (0: none is heard); needs --sound",
      [](Session& s, Args a) { s.driver.ExpectSound(a[0], static_cast<float>(a.Number(1))); }},
     {"expect-log", "TEXT", "a line that the game logged since the last expect-log holds this text; the game writes its log in debug mode",

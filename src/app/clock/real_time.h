@@ -15,7 +15,6 @@ class RealTime : public DontDestroySingleton<RealTime> {
   // Calls back once, when the network has answered or failed to; at once if that has happened already.
   // Hand it `Bind(...)`.
   static void OnTimeReceiveCallBack(Action action);
-  static double GetTodayPassSec() { return GetRealDateTime().TimeOfDay().TotalSeconds(); }
 
  private:
   void OnAwake() override;

@@ -58,18 +58,6 @@ bool IsOnlyResRewardType(Type type) {
 
 std::vector<std::string> ToStringArray(std::string_view str) { return Split(str, ','); }
 
-std::vector<int> ToIntList(std::string_view str) {
-  std::vector<int> numbers;
-  for (const std::string& part : ToStringArray(str)) {
-    if (const std::optional<int> number = ParseInt(part)) {
-      numbers.push_back(*number);
-    } else {
-      LogError("\"{}\" in \"{}\" is no number", part, str);
-    }
-  }
-  return numbers;
-}
-
 RewardQueue ToRewardDataQueue(const std::vector<Redeem>& reemList) {
   RewardQueue queue;
   for (const Redeem& entry : reemList) {

@@ -21,9 +21,8 @@ struct StoryReward {
 bool IsNumsResRewardType(PassRewardType type);
 bool IsOnlyResRewardType(PassRewardType type);
 
-// The parts between commas, empty ones too. `ToIntList` logs and leaves out what is no number.
+// The parts between commas, empty ones too.
 std::vector<std::string> ToStringArray(std::string_view str);
-std::vector<int> ToIntList(std::string_view str);
 
 // Leaves out what the player owns, except for emotes.
 RewardQueue ToRewardDataQueue(const std::vector<Redeem>& reemList);

@@ -6,7 +6,6 @@
 #include "engine/scene/scenes.h"
 #include "level/game_state.h"
 #include "story/bindings.h"
-#include "story/story_scene_runtime_service.h"
 
 namespace marvolune {
 
@@ -18,11 +17,6 @@ void StorySceneContext::MapBindings() {
 }
 
 void StorySceneContext::Launch() { Get<StorySceneStartSignal>().Dispatch(); }
-
-void StorySceneRunTimeCommand::Execute() {
-  gameStateModel->SetState(GameState::Loading);
-  runtimeService->Load();
-}
 
 void AddStoryScene() {
   Scenes::Add("StoryScene", [] {

@@ -5,9 +5,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/core/engine.h"
-#include "engine/core/random.h"
-
 namespace marvolune {
 namespace {
 
@@ -48,20 +45,8 @@ Color ColorTool::GetMusicStyleColor(MusicStyle style) {
   }
 }
 
-Color ColorTool::RandomColor(float max, float min, float alpha) {
-  Random& random = Engine::Get<Random>();
-  std::array channels = {max, min, random.Range(min, max)};
-  random.Shuffle(channels);
-  return {channels[0], channels[1], channels[2], alpha};
-}
-
 std::string ColorTool::GetColorStr(std::string_view str, std::string_view hexColor) {
   return fmt::format("<color=#{1}>{0}</color>", str, hexColor);
-}
-
-std::string ColorTool::GetColorStr(std::string_view str, Color color) {
-  auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-  return GetColorStr(str, fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b)));
 }
 
 Color ColorUtility::EmissionColor2(Color color, float intensity) {

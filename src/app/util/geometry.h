@@ -9,17 +9,6 @@
 
 namespace marvolune {
 
-namespace GetAngle {
-
-// The direction from `pointTwo` to `pointOne` in the x-y plane, from -180 to 180 degrees; 0 if they coincide.
-inline float Angle(Vec3 pointOne, Vec3 pointTwo) {
-  constexpr float kCoincident = 0.00001f;
-  const Vec3 way = pointOne - pointTwo;
-  return glm::length(way) <= kCoincident ? 0 : glm::degrees(std::atan2(way.y, way.x));
-}
-
-}  // namespace GetAngle
-
 class TransTool {
  public:
   // A list that is too short gives all ones or all zeros.

@@ -59,10 +59,4 @@ void UiTool::StopTextMove(Text& songNameText) {
   if (const Ref<SongTextMove> marquee = songNameText.object.Get<SongTextMove>()) marquee->StopMove();
 }
 
-Ref<Object> FindChildByName::GetGameObj(const Object& parent, std::string_view name) {
-  Ref<Object> found = parent.Find(name);
-  for (int i = 0; !found && i < parent.ChildCount(); ++i) found = GetGameObj(parent.Child(i), name);
-  return found;
-}
-
 }  // namespace marvolune

@@ -42,11 +42,4 @@ void StopTextMove(Text& songNameText);
 
 }  // namespace UiTool
 
-namespace FindChildByName {
-
-// Looks among all of an object's children before it looks below any of them. The name may be a path.
-Ref<Object> GetGameObj(const Object& parent, std::string_view name);
-
-}  // namespace FindChildByName
-
 }  // namespace marvolune

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "app/util/geometry.h"
-#include "app/widgets/screen_adapters.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -163,12 +162,6 @@ void AutoUIEffect::DestroyEffect() {
   }
 }
 
-void AutoUIEffect::ReFreshEffect() {
-  DestroyEffect();
-  PlayEffect();
-  if (targetAdapter) targetAdapter->UpdateTexture();
-}
-
 void AutoUIEffect::SetResting(bool resting) {
   object.Get<Image>()->SetEnabled(!resting);
   if (const Ref<Camera> camera = EffectCamera()) camera->SetEnabled(!resting);
@@ -182,7 +175,6 @@ Ref<ParticleSystem> AutoUIEffect::Particles() const {
 
 void AutoUIEffect::CopyFrom(const AutoUIEffect& source, const CopyMap& copies) {
   AutoUIEffectSettings::operator=(source);
-  targetAdapter = copies(targetAdapter);
   targetRectTransform = copies(targetRectTransform);
   originRectTransform = copies(originRectTransform);
 }

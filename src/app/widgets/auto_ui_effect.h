@@ -14,14 +14,12 @@ class ParticleSystem;
 
 namespace marvolune {
 
-class EffectRawImageAdapter;
 struct AutoEffectModel;
 
 enum class EffectType { Particle, Model };
 
 // Screen lengths are in pixels, times in seconds, and all else in the units of the effect's world.
 struct AutoUIEffectSettings {
-  Ref<EffectRawImageAdapter> targetAdapter;
   EffectType effectType = EffectType::Particle;
   // Effects whose templates have one name share a camera and a texture.
   std::shared_ptr<const Node> effectPrefab;
@@ -55,7 +53,6 @@ class AutoUIEffect : public Component, public AutoUIEffectSettings {
  public:
   void PlayEffect();
   void DestroyEffect();
-  void ReFreshEffect();
   // Stops drawing the effect, which costs a render pass a frame, or goes on with it.
   void SetResting(bool resting);
 

@@ -1,9 +1,6 @@
 #include "app/widgets/screen_adapters.h"
 
 #include "engine/core/engine.h"
-#include "engine/scene/object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 
 namespace marvolune {
 namespace {
@@ -24,31 +21,11 @@ bool CanvasAdapter::isPad() {
   return std::max(screen.x, screen.y) / std::min(screen.x, screen.y) <= trigger_ratio;
 }
 
-void CanvasAdapter::SetMatch(ScreenMatch match) { object.Get<Canvas>()->SetMatch(match == ScreenMatch::Hight ? 1 : 0); }
-
 float CameraAdpater::GetStartFov(float fov) { return fov - (1 - RelativeAspect()) * kStartFovShare * fov; }
 
 float CameraAdpater::GetEndFov(float fov) {
   const float aspect = RelativeAspect();
   return CanvasAdapter::isPad() ? fov + std::abs(aspect - 1) * kTabletEndFovShare * fov : aspect * fov;
 }
-
-void Scaler::SetScale() {
-  if (CanvasAdapter::isPad()) object.SetLocalScale(Vec3(scalar));
-}
-
-void ScaleWith::SetScale() {
-  const Vec2 ratio = ScreenSize() / curSceen;
-  object.SetLocalScale(Vec3(curScale * Mix(ratio.y, ratio.x, ScaleWithWidth)));
-}
-
-void EffectRawImageAdapter::OnEnable() {
-  UpdateTexture();
-  const Vec2 size = parentCanvas->Rectangle().Size();
-  Rectangle().SetSize(size);
-  Rectangle().SetAnchoredPosition({0, -size.y / 2});
-}
-
-void EffectRawImageAdapter::UpdateTexture() { object.Get<Image>()->SetTexture(effectPanelEffect->GetTexture()); }
 
 }  // namespace marvolune

@@ -39,10 +39,6 @@ struct UsrDataMergedSignal;
 // what is taken, what can be claimed. It feeds the menu's button, and once the page has loaded it sends the menu to
 // the page that a run asked to come back to.
 class BpMediator : public Mediator<BpView> {
- public:
-  int CanGetNum() const { return _canGetNum; }
-
- private:
   void OnRegister() override;
   void SetProperty();
   void SwitchLanguageChangeSeasonAndTitleFont();

@@ -25,8 +25,6 @@
 namespace marvolune {
 namespace {
 
-Ref<BpView> instance;
-
 constexpr float kStepSeconds = 0.05f;   // one step of the experience animation
 constexpr float kGrowSeconds = 0.9f;    // the whole of it, over one or two passes
 constexpr int kSteps = 18;              // kGrowSeconds / kStepSeconds
@@ -55,12 +53,6 @@ std::string Words(const std::string& term) {
 
 }  // namespace
 
-Ref<BpView> BpView::Instance() { return instance; }
-
-void BpView::OnDestroy() {
-  if (instance.Get() == this) instance = nullptr;
-}
-
 void BpView::SetBackHead(int seasonId) {
   const std::string background = fmt::format("Prefabs/BattlePass/Bp_Background_Season_{}", seasonId);
   if (const Ref<Object> made = Resources::Instantiate(background, &object)) made->SetSiblingIndex(0);
@@ -81,7 +73,6 @@ void BpView::SetBackHead(int seasonId) {
 
 void BpView::Init() {
   BINDER_PROLOGUE();
-  instance = this;
   loadComplete = false;
   for (const Ref<Object>& sample : _templates) sample->SetActive(false);
   _topPanelStart = _topPanel->Rectangle().AnchoredPosition();

@@ -33,7 +33,6 @@ struct Level;
 class BpView : public View {
  public:
   static constexpr const char* kPath = PrefabsPaths::BattlePassPage;
-  static Ref<BpView> Instance();
 
   Signal<int> PressBattlePassBtnSignal;     // 1 from the buy button, 6 from a locked cell
   Signal<> GetExpSignal;                    // the experience button
@@ -113,7 +112,6 @@ class BpView : public View {
     Tween breath;
   };
 
-  void OnDestroy() override;
   void Update() override;
   Cell& AddCell(int row, bool paid, const std::string& combinedId, PassRewardType type);
   void HookCell(Cell& cell);

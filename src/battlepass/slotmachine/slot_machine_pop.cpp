@@ -254,47 +254,6 @@ Routine SlotMachinePopView::StartRoll(int stopIndex, bool isConsume) {
   StartRoutine(ShineOutLine(isConsume));
 }
 
-void SlotMachinePopView::ShowFrames(const std::vector<int>& shown) {
-  for (int cell = 0; cell < static_cast<int>(_rollOutLineArr.size()); ++cell) {
-    const Ref<Object>& frame = _rollOutLineArr[cell];
-    if (frame) frame->SetActive(std::find(shown.begin(), shown.end(), cell) != shown.end());
-  }
-}
-
-void SlotMachinePopView::RandomRoll(int stopIndex, bool isConsume) {
-  if (_isRun || stopIndex < 0 || stopIndex >= Cells()) return;
-  _isRun = true;
-  AllSetBtnColorGray(true);
-  StartRoutine(RandomRolling(stopIndex, isConsume));
-}
-
-Routine SlotMachinePopView::RandomRolling(int stopIndex, bool isConsume) {
-  const std::vector<LookStep> steps =
-      PlanRandomRoll(Cells(), stopIndex, [](int n) { return Engine::Get<Random>().Range(0, n); });
-  for (const LookStep& step : steps) {
-    ShowFrames(step.looks);
-    co_await Seconds(step.seconds);
-  }
-  _isRun = false;
-  shineIndex = stopIndex;
-  StartRoutine(ShineOutLine(isConsume));
-}
-
-void SlotMachinePopView::AllRandomRoll(std::vector<Ref<Object>> rollList) {
-  StartRoutine(AllRandomRolling(std::move(rollList)));
-}
-
-Routine SlotMachinePopView::AllRandomRolling(std::vector<Ref<Object>> rollList) {
-  const std::vector<LookStep> steps =
-      PlanFlicker(static_cast<int>(rollList.size()), [](int n) { return Engine::Get<Random>().Range(0, n); });
-  for (const LookStep& step : steps) {
-    for (int i = 0; i < static_cast<int>(rollList.size()); ++i) {
-      if (rollList[i]) rollList[i]->SetActive(!step.looks.empty() && step.looks.front() == i);
-    }
-    co_await Seconds(step.seconds);
-  }
-}
-
 Routine SlotMachinePopView::ShineOutLine(bool isConsume) {
   PlaySlotSFX(6, true);
   const Ref<Object> frame = _rollOutLineArr.at(shineIndex);

@@ -74,12 +74,6 @@ class SlotMachinePopView : public PopView {
   // Runs the highlight from where the last spin stopped to `stopIndex`.
   void RollRollRoll(int stopIndex, bool isConsume);
   void SetSpinsOffered(bool offered);
-  // Two more highlights, which no spin plays: a shrinking random set of frames that ends on `stopIndex` as a spin
-  // does, blink and prize included, and one of `rollList` at a time, flickering for three seconds.
-  void RandomRoll(int stopIndex, bool isConsume);
-  void AllRandomRoll(std::vector<Ref<Object>> rollList);
-
-  RewardCellExtraDataModel PrizeOf(int index) const { return _dataModelArr.at(index); }
 
  private:
   void Close() override;
@@ -91,9 +85,6 @@ class SlotMachinePopView : public PopView {
   void PausePreview(int index, int level);
   Routine StartRoll(int stopIndex, bool isConsume);
   Routine ShineOutLine(bool isConsume);
-  Routine RandomRolling(int stopIndex, bool isConsume);
-  Routine AllRandomRolling(std::vector<Ref<Object>> rollList);
-  void ShowFrames(const std::vector<int>& shown);
   void PopRewardCellPop();
   void PlaySlotSFX(int index, bool oneShot);
 

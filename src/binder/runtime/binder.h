@@ -13,21 +13,13 @@
 // a comment which template leaves it out.
 #define BIND_OPTIONAL_VIEW(name)
 
-// Has the named controls call the method: with nothing, a bool, a float and the chosen index.
+// Has the named controls call the method: with nothing, a bool and the chosen index.
 #define ON_CLICK(...)
 #define ON_TOGGLE(...)
-#define ON_SLIDE(...)
 #define ON_DROPDOWN(...)
 
-// Fills a field with one resource, a vector with several or with all below a path, or starts to load one.
-#define BIND_RESOURCE(path)
-#define BIND_RESOURCES(...)
-#define BIND_ALL_RESOURCE(path)
-#define BIND_RESOURCE_ASYNC(path, ...)
-
-// Marks the method that makes the class's view bindings and hooks, and the one that loads its resources.
+// Marks the method that makes the class's view bindings and hooks.
 #define BINDER_INJECT BINDER_ADMIT_WOVEN_CODE
-#define BINDER_LOAD BINDER_ADMIT_WOVEN_CODE
 
 // The first statement of a marked method.
 #define BINDER_PROLOGUE() ::binder::RunPrologue(*this, __func__)
@@ -43,7 +35,7 @@ namespace binder {
 template <class T>
 struct Woven;
 
-// If the linker misses this, the class calls BINDER_PROLOGUE() and has no method with BINDER_INJECT or BINDER_LOAD.
+// If the linker misses this, the class calls BINDER_PROLOGUE() and has no method with BINDER_INJECT.
 template <class T>
 void RunPrologue(T& self, std::string_view method);
 

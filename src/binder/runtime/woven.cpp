@@ -16,8 +16,7 @@ void Listen(Signal<Value...>& event, Owner& owner, void (*call)(Owner&, Value...
 }  // namespace
 
 void ThrowNotWoven(std::string_view type, std::string_view method) {
-  throw std::logic_error(
-      fmt::format("{}::{} calls BINDER_PROLOGUE() but is marked neither BINDER_INJECT nor BINDER_LOAD", type, method));
+  throw std::logic_error(fmt::format("{}::{} calls BINDER_PROLOGUE() but isn't marked BINDER_INJECT", type, method));
 }
 
 Object* FindNamed(std::string_view name, const Object& transform, bool (*accepts)(Object&)) {
@@ -34,7 +33,6 @@ Object* FindNamed(std::string_view name, const Object& transform, bool (*accepts
 
 void Connect(Signal<>& event, Owner& owner, void (*call)(Owner&)) { Listen(event, owner, call); }
 void Connect(Signal<bool>& event, Owner& owner, void (*call)(Owner&, bool)) { Listen(event, owner, call); }
-void Connect(Signal<float>& event, Owner& owner, void (*call)(Owner&, float)) { Listen(event, owner, call); }
 void Connect(Signal<int>& event, Owner& owner, void (*call)(Owner&, int)) { Listen(event, owner, call); }
 
 void ReportMissing(std::string_view type, std::string_view part, std::string_view name, const Object& transform) {

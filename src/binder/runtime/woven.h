@@ -54,7 +54,6 @@ void SearchChildren(std::string_view type, std::string_view name, engine::Object
 
 void Connect(engine::Signal<>& event, engine::Owner& owner, void (*call)(engine::Owner&));
 void Connect(engine::Signal<bool>& event, engine::Owner& owner, void (*call)(engine::Owner&, bool));
-void Connect(engine::Signal<float>& event, engine::Owner& owner, void (*call)(engine::Owner&, float));
 void Connect(engine::Signal<int>& event, engine::Owner& owner, void (*call)(engine::Owner&, int));
 
 // A control that the search didn't find has been reported, and gets no hook.
@@ -66,17 +65,6 @@ void Hook(const engine::Ref<Control>& control, engine::Owner& owner, void (*call
   } else {
     Connect(control->onValueChanged, owner, call);
   }
-}
-
-template <class T>
-void LoadResource(std::string_view path, std::shared_ptr<T>& asset) {
-  asset = engine::Resources::Load<std::remove_const_t<T>>(path);
-}
-
-template <class T>
-void LoadAllResources(std::string_view path, std::vector<std::shared_ptr<T>>& assets) {
-  auto all = engine::Resources::LoadAll<std::remove_const_t<T>>(path);
-  assets.assign(all.begin(), all.end());
 }
 
 }  // namespace binder

@@ -10,13 +10,7 @@ inline constexpr std::string_view BindOptionalViewAttribute = "co.tavri.binder.a
 inline constexpr std::string_view BindViewsAttribute = "co.tavri.binder.attribute.BindViewsAttribute";
 inline constexpr std::string_view OnClickAttribute = "co.tavri.binder.attribute.OnClickAttribute";
 inline constexpr std::string_view OnToggleAttribute = "co.tavri.binder.attribute.OnToggleAttribute";
-inline constexpr std::string_view OnSlideAttribute = "co.tavri.binder.attribute.OnSlideAttribute";
 inline constexpr std::string_view OnDropdownAttribute = "co.tavri.binder.attribute.OnDropdownAttribute";
 inline constexpr std::string_view InjectAttribute = "co.tavri.binder.attribute.InjectAttribute";
-inline constexpr std::string_view BindResourceAttribute = "co.tavri.binder.attribute.BindResourceAttribute";
-inline constexpr std::string_view BindResourcesAttribute = "co.tavri.binder.attribute.BindResourcesAttribute";
-inline constexpr std::string_view BindAllResourceAttribute = "co.tavri.binder.attribute.BindAllResourceAttribute";
-inline constexpr std::string_view BindResourceAsyncAttribute = "co.tavri.binder.attribute.BindResourceAsyncAttribute";
-inline constexpr std::string_view LoadAttribute = "co.tavri.binder.attribute.LoadAttribute";
 
 }  // namespace binder

@@ -21,29 +21,14 @@ void InjectBindViewMethod(TypeDefinition& type) {
   type.methods.push_back({.name = std::string(Binder::BindViewMethod), .body = {{Op::Search}}});
 }
 
-// Both invokers name their weavers in the reverse of the order in which the woven code runs.
-void LoadInvoker(MethodDefinition& method, const TypeDefinition& type) {
-  auto run = [&](IWeaver&& weaver) { weaver.Weave(method, type.fields, type.methods); };
-  run(BindAllResourceWeaver());
-  run(BindResourceAsyncWeaver());
-  run(BindResourceWeaver());
-  run(BindResourcesWeaver());
-}
-
+// Names the weavers in the reverse of the order in which the woven code runs.
 void InjectInvoker(MethodDefinition& method, const TypeDefinition& type) {
   auto run = [&](IWeaver&& weaver) { weaver.Weave(method, type.fields, type.methods); };
   run(OnValueChangedWeaver("Toggle", OnToggleAttribute, "bool"));
-  run(OnValueChangedWeaver("Slider", OnSlideAttribute, "float"));
   run(OnValueChangedWeaver("Dropdown", OnDropdownAttribute, "int"));
   run(OnClickWeaver());
   run(BindViewsWeaver());
   run(BindViewWeaver());
-}
-
-void LoadAttributeCheck(TypeDefinition& type) {
-  for (MethodDefinition& method : type.methods) {
-    if (ILUtil::CheckMethodAttributeExist(LoadAttribute, method)) LoadInvoker(method, type);
-  }
 }
 
 void InjectAttributeCheck(TypeDefinition& type) {
@@ -80,7 +65,6 @@ void Binder::Inject(const std::filesystem::path& assemblyPath, const InjectCallb
   for (TypeDefinition& type : module->types) {
     if (IsSkipped(type)) continue;
     InjectBindFlagMethod(type);
-    LoadAttributeCheck(type);
     InjectAttributeCheck(type);
   }
 

@@ -7,10 +7,6 @@ namespace binder {
 
 // Which build targets may be woven.
 struct BinderSettings {
-  static constexpr std::string_view BaseLabel = "Binder";
-  static constexpr std::string_view Pkg = "co.tavri.binder.editor";
-  static constexpr std::string_view AssemblyEnable = "co.tavri.binder.editor.enable.";
-  static constexpr std::string_view CustomAssembliesKey = "co.tavri.binder.editor.customAssemblies";
   static constexpr std::array<std::string_view, 4> BindAssembly = {"binder", "game", "engine", "weaver"};
   static constexpr std::array<bool, 4> AssemblyEnableDefault = {true, true, true, false};
 

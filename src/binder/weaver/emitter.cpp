@@ -19,20 +19,6 @@ std::string Qualified(const TypeDefinition& type, const std::string& name) {
   return type.nameSpace.empty() ? "::" + name : "::" + NameSpaceOf(type) + "::" + name;
 }
 
-// A type that an attribute names is looked up from the class's namespace, through an alias that stands there.
-std::string AliasOf(const TypeDefinition& type, const Instruction& step) { return "Woven" + type.name + step.member; }
-
-std::string EmitAliases(const TypeDefinition& type) {
-  std::string code;
-  for (const MethodDefinition& method : type.methods) {
-    for (const Instruction& step : method.body) {
-      if (step.op != Op::LoadAsync) continue;
-      code += fmt::format("\nnamespace {} {{ using {} = {}; }}\n", NameSpaceOf(type), AliasOf(type, step), step.type);
-    }
-  }
-  return code;
-}
-
 std::string Variable(const Instruction& step) {
   return step.local == Instruction::kNoLocal ? "self." + step.member : fmt::format("local{}", step.local);
 }
@@ -43,7 +29,7 @@ std::string Listen(const Instruction& step) {
                      Variable(step), hasValue ? ", " + step.type + " value" : "", step.member, hasValue ? "value" : "");
 }
 
-std::string Statement(const TypeDefinition& type, const Instruction& step) {
+std::string Statement(const Instruction& step) {
   std::string variable = Variable(step);
   switch (step.op) {
     case Op::OwnBody: return "";
@@ -55,11 +41,6 @@ std::string Statement(const TypeDefinition& type, const Instruction& step) {
                          variable, step.op == Op::BindView ? "Required" : "Optional");
     case Op::Append: return fmt::format("self.{}.push_back({});", step.member, variable);
     case Op::Listen: return Listen(step);
-    case Op::Load: return fmt::format(R"(LoadResource("{}", {});)", step.text, variable);
-    case Op::LoadAll: return fmt::format(R"(LoadAllResources("{}", {});)", step.text, variable);
-    case Op::LoadAsync:
-      return fmt::format(R"({} = engine::Resources::LoadAsync<{}>("{}");)", variable,
-                         Qualified(type, AliasOf(type, step)), step.text);
   }
   throw WeaveError("unknown instruction");
 }
@@ -80,27 +61,26 @@ std::string EmitPrologue(const ModuleDefinition& module, const TypeDefinition& t
     // The compiler then blames the declaration, not the woven file.
     code += fmt::format("#line {} \"{}\"\n      ", module.lines.at(type.SymbolOf(step.member)), module.source);
     if (declared.insert(step.local).second) code += DeclareLocal(type, method, step);
-    code += Statement(type, step) + "\n";
+    code += Statement(step) + "\n";
   }
   return code + "      return;\n    }\n";
 }
 
-std::string EmitSearch(const TypeDefinition& type, const MethodDefinition& method) {
+std::string EmitSearch(const MethodDefinition& method) {
   std::string code = fmt::format(
       "  template <class T>\n  static void {}(std::string_view name, engine::Object& transform, engine::Ref<T>& t, "
       "Binding binding) {{\n",
       method.name);
-  for (const Instruction& step : method.body) code += "    " + Statement(type, step) + "\n";
+  for (const Instruction& step : method.body) code += "    " + Statement(step) + "\n";
   return code + "  }\n\n";
 }
 
 std::string EmitType(const ModuleDefinition& module, const TypeDefinition& type) {
   std::string self = Qualified(type, type.name);
-  std::string code = EmitAliases(type);
-  code += fmt::format("\ntemplate <>\nstruct binder::Woven<{0}> {{\n  using Self = {0};\n", self);
+  std::string code = fmt::format("\ntemplate <>\nstruct binder::Woven<{0}> {{\n  using Self = {0};\n", self);
   code += fmt::format("  static constexpr std::string_view kType = \"{}\";\n\n", type.name);
   for (const MethodDefinition& method : type.methods) {
-    if (method.name == Binder::BindViewMethod) code += EmitSearch(type, method);
+    if (method.name == Binder::BindViewMethod) code += EmitSearch(method);
   }
   code += "  static void Prologue([[maybe_unused]] Self& self, std::string_view method) {\n";
   for (const MethodDefinition& method : type.methods) {

@@ -23,9 +23,7 @@ inline bool CheckMethodAttributeExist(std::string_view attrName, const MethodDef
   return !method.isStatic && FindAttribute(attrName, method.attributes);
 }
 
-inline bool HasPrologue(const MethodDefinition& method) {
-  return CheckMethodAttributeExist(InjectAttribute, method) || CheckMethodAttributeExist(LoadAttribute, method);
-}
+inline bool HasPrologue(const MethodDefinition& method) { return CheckMethodAttributeExist(InjectAttribute, method); }
 
 template <class T>
 const T& ValueAt(const Attribute& attribute, size_t position) {

@@ -14,12 +14,7 @@ struct WeaveError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct TypeReference {
-  std::string name;
-  bool operator==(const TypeReference&) const = default;
-};
-
-using AttributeValue = std::variant<std::string, std::vector<std::string>, TypeReference>;
+using AttributeValue = std::variant<std::string, std::vector<std::string>>;
 
 struct Attribute {
   std::string fullName;
@@ -34,10 +29,7 @@ enum class Op {
   BindView,          // variable = the component `type` of the child named `text`, unless it is set; a miss is a fault
   BindOptionalView,  // as `BindView`, and a miss leaves the variable empty, unreported
   Append,            // add the local to the list `member`
-  Listen,     // the control in the local, which was looked for as `text`, calls the method `member` with a `type`
-  Load,       // variable = the resource at `text`
-  LoadAll,    // variable = every resource below `text`
-  LoadAsync,  // variable = a request for the resource at `text`
+  Listen,  // the control in the local, which was looked for as `text`, calls the method `member` with a `type`
 };
 
 // An instruction's variable is its local if it has one, and otherwise the field `member`.

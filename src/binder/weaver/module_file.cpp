@@ -11,8 +11,8 @@ namespace binder {
 namespace {
 
 // In the order of `Op`.
-constexpr std::array<std::string_view, 10> kOpNames = {"own-body", "search", "clear", "bind-view", "bind-optional-view",
-                                                       "append",   "listen", "load",  "load-all",  "load-async"};
+constexpr std::array<std::string_view, 7> kOpNames = {"own-body",           "search", "clear", "bind-view",
+                                                      "bind-optional-view", "append", "listen"};
 
 using Record = std::vector<std::string>;
 
@@ -27,7 +27,6 @@ void Put(std::ostream& out, int depth, const Record& record) {
 
 void PutValue(std::ostream& out, const AttributeValue& value) {
   if (auto* text = std::get_if<std::string>(&value)) return Put(out, 3, {"value", "text", *text});
-  if (auto* type = std::get_if<TypeReference>(&value)) return Put(out, 3, {"value", "type", type->name});
   Record record = {"value", "list"};
   for (const std::string& text : std::get<std::vector<std::string>>(value)) record.push_back(text);
   Put(out, 3, record);
@@ -116,8 +115,6 @@ class ModuleReader {
     AttributeValue& value = attribute.values.emplace_back();
     if (kind == "list") {
       value = Record(record.begin() + 2, record.end());
-    } else if (kind == "type") {
-      value = TypeReference{record.at(2)};
     } else {
       value = record.at(2);
     }

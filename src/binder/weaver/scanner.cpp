@@ -12,7 +12,7 @@ namespace {
 
 using Kind = Declaration::Kind;
 
-enum class Arguments { None, Text, Texts, TextAndType };
+enum class Arguments { None, Text, Texts };
 enum class Target { Field, List, Handler, ValueHandler, WovenMethod };
 
 struct Macro {
@@ -24,7 +24,6 @@ struct Macro {
 };
 
 constexpr std::string_view kInject = "BINDER_INJECT";
-constexpr std::string_view kLoad = "BINDER_LOAD";
 constexpr std::string_view kPrologue = "BINDER_PROLOGUE";
 
 constexpr Macro kMacros[] = {
@@ -33,14 +32,8 @@ constexpr Macro kMacros[] = {
     {"BIND_VIEWS", BindViewsAttribute, Arguments::Texts, Target::List, kInject},
     {"ON_CLICK", OnClickAttribute, Arguments::Texts, Target::Handler, kInject},
     {"ON_TOGGLE", OnToggleAttribute, Arguments::Texts, Target::ValueHandler, kInject},
-    {"ON_SLIDE", OnSlideAttribute, Arguments::Texts, Target::ValueHandler, kInject},
     {"ON_DROPDOWN", OnDropdownAttribute, Arguments::Texts, Target::ValueHandler, kInject},
     {kInject, InjectAttribute, Arguments::None, Target::WovenMethod},
-    {"BIND_RESOURCE", BindResourceAttribute, Arguments::Text, Target::Field, kLoad},
-    {"BIND_RESOURCES", BindResourcesAttribute, Arguments::Texts, Target::List, kLoad},
-    {"BIND_ALL_RESOURCE", BindAllResourceAttribute, Arguments::Text, Target::List, kLoad},
-    {"BIND_RESOURCE_ASYNC", BindResourceAsyncAttribute, Arguments::TextAndType, Target::Field, kLoad},
-    {kLoad, LoadAttribute, Arguments::None, Target::WovenMethod},
 };
 
 const Macro* FindMacro(const Token& token) {
@@ -190,17 +183,13 @@ class Scanner {
 
   [[noreturn]] void FailArguments(const Use& use) const {
     // In the order of `Arguments`.
-    constexpr std::string_view kWanted[] = {"no arguments", "one string literal", "string literals",
-                                            "a string literal and a type"};
+    constexpr std::string_view kWanted[] = {"no arguments", "one string literal", "string literals"};
     Fail(use.line, "{} takes {}", use.macro->name, kWanted[static_cast<int>(use.macro->arguments)]);
   }
 
   std::vector<AttributeValue> ReadValues(const Use& use, const std::vector<Tokens>& arguments) const {
     Arguments wanted = use.macro->arguments;
     if (wanted == Arguments::Text && arguments.size() == 1) return {ReadText(use, arguments[0])};
-    if (wanted == Arguments::TextAndType && arguments.size() == 2 && arguments[1][0].kind != Token::Kind::Text) {
-      return {ReadText(use, arguments[0]), TypeReference{Spell(arguments[1])}};
-    }
     if (wanted != Arguments::Texts) FailArguments(use);
     std::vector<std::string> texts;
     for (Tokens argument : arguments) texts.push_back(ReadText(use, argument));
@@ -241,7 +230,6 @@ class Scanner {
     for (const Use& use : uses) {
       field.attributes.push_back(use.attribute);
       if (use.macro->target != Target::List || !field.elementType.empty()) continue;
-      if (use.macro->attribute == BindAllResourceAttribute) Fail(use.line, "{} needs a std::vector", use.macro->name);
       Warn(use, "on a field that is no std::vector");
     }
   }

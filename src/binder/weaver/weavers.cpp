@@ -33,14 +33,14 @@ int IWeaver::AddLocal(const std::string& type) {
   return static_cast<int>(_target->locals.size()) - 1;
 }
 
-void IWeaver::PrependList(const FieldDefinition& field, Op fetch, const Texts& texts) {
+void IWeaver::PrependList(const FieldDefinition& field, const Texts& texts) {
   if (field.elementType.empty()) return;
   int local = AddLocal(field.elementType);
   std::vector<Instruction> block = {{Op::Clear, field.name}};
   for (const std::string& text : texts) {
     // The search never replaces a value, so the previous entry has to go first.
-    if (fetch == Op::BindView) block.push_back({Op::Clear, field.name, local});
-    block.push_back({fetch, field.name, local, field.elementType, text});
+    block.push_back({Op::Clear, field.name, local});
+    block.push_back({Op::BindView, field.name, local, field.elementType, text});
     block.push_back({Op::Append, field.name, local});
   }
   Prepend(block);
@@ -56,7 +56,7 @@ void BindViewWeaver::Bind(const FieldDefinition& field) {
 
 void BindViewsWeaver::Bind(const FieldDefinition& field) {
   if (const Attribute* attribute = FindAttribute(BindViewsAttribute, field.attributes)) {
-    PrependList(field, Op::BindView, ValueAt<Texts>(*attribute, 0));
+    PrependList(field, ValueAt<Texts>(*attribute, 0));
   }
 }
 
@@ -76,31 +76,5 @@ void OnValueChangedWeaver::Bind(const MethodDefinition& method) {
 }
 
 OnClickWeaver::OnClickWeaver() : OnValueChangedWeaver("Button", OnClickAttribute, "") {}
-
-void BindResourceWeaver::Bind(const FieldDefinition& field) {
-  if (const Attribute* attribute = FindAttribute(BindResourceAttribute, field.attributes)) {
-    Prepend({Fill(Op::Load, field, field.type, *attribute)});
-  }
-}
-
-void BindResourcesWeaver::Bind(const FieldDefinition& field) {
-  if (const Attribute* attribute = FindAttribute(BindResourcesAttribute, field.attributes)) {
-    PrependList(field, Op::Load, ValueAt<Texts>(*attribute, 0));
-  }
-}
-
-void BindAllResourceWeaver::Bind(const FieldDefinition& field) {
-  if (const Attribute* attribute = FindAttribute(BindAllResourceAttribute, field.attributes)) {
-    if (field.elementType.empty())
-      throw WeaveError("BIND_ALL_RESOURCE needs a std::vector, and " + field.name + " is none");
-    Prepend({Fill(Op::LoadAll, field, field.elementType, *attribute)});
-  }
-}
-
-void BindResourceAsyncWeaver::Bind(const FieldDefinition& field) {
-  if (const Attribute* attribute = FindAttribute(BindResourceAsyncAttribute, field.attributes)) {
-    Prepend({Fill(Op::LoadAsync, field, ValueAt<TypeReference>(*attribute, 1).name, *attribute)});
-  }
-}
 
 }  // namespace binder

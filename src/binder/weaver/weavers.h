@@ -19,9 +19,9 @@ class IWeaver {
   void Prepend(const std::vector<Instruction>& block);
   int AddLocal(const std::string& type);
 
-  // Prepends a block that makes the field a new list with one entry for each text, fetched by the `fetch` operation.
-  // Does nothing for a field that is no list.
-  void PrependList(const FieldDefinition& field, Op fetch, const std::vector<std::string>& texts);
+  // Prepends a block that makes the field a new list with one entry for each child of the texts' names. Does nothing
+  // for a field that is no list.
+  void PrependList(const FieldDefinition& field, const std::vector<std::string>& texts);
 
  private:
   virtual void Bind(const FieldDefinition&) {}
@@ -55,22 +55,6 @@ class OnValueChangedWeaver : public IWeaver {
 class OnClickWeaver : public OnValueChangedWeaver {
  public:
   OnClickWeaver();
-};
-
-class BindResourceWeaver : public IWeaver {
-  void Bind(const FieldDefinition& field) override;
-};
-
-class BindResourcesWeaver : public IWeaver {
-  void Bind(const FieldDefinition& field) override;
-};
-
-class BindAllResourceWeaver : public IWeaver {
-  void Bind(const FieldDefinition& field) override;
-};
-
-class BindResourceAsyncWeaver : public IWeaver {
-  void Bind(const FieldDefinition& field) override;
 };
 
 }  // namespace binder

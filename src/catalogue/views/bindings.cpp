@@ -17,7 +17,6 @@ namespace marvolune {
 void BindCatalogueViews(Context& context) {
   context.BindMediator<LevelDynamicView, LevelDynamicMediator>();
   context.BindMediator<LevelItemView, LevelItemMediator>();
-  context.BindMediator<BattlePassLevelItemView, BattlePassLevelItemMediator>();
   context.BindMediator<SongBoxPopView, SongBoxPopMediator>();
   context.BindMediator<SongBoxRewardPopView, SongBoxRewardPopMediator>();
   context.BindMediator<DailySongsPopView, DailySongsMediator>();

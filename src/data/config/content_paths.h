@@ -21,9 +21,4 @@ std::string ThumbDir();  // where Thumb.zip is unpacked
 std::string GetThumbPath(int level);
 }  // namespace ByteConfigPath
 
-namespace JsonPaths {
-std::string manifestPersistentPath();
-std::string GetPersistentJsonPath(const std::string& name);
-}  // namespace JsonPaths
-
 }  // namespace marvolune

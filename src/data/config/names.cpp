@@ -60,9 +60,6 @@ std::string ByteConfigPath::GetJsonPath(const std::string& name) { return LocalC
 std::string ByteConfigPath::ThumbDir() { return InProfile("Thumb"); }
 std::string ByteConfigPath::GetThumbPath(int level) { return fmt::format("{}/level{}_thumb.jpg", ThumbDir(), level); }
 
-std::string JsonPaths::manifestPersistentPath() { return InProfile("Manifest"); }
-std::string JsonPaths::GetPersistentJsonPath(const std::string& name) { return manifestPersistentPath() + "/" + name; }
-
 std::string SceneConfig::GetSceneNameKey(int index) {
   switch (const auto theme = static_cast<Theme>(index)) {
     case Theme::Classic: return "Gift/Classic";

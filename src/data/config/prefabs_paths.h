@@ -97,18 +97,11 @@ inline constexpr const char* Diamond = "StorePop/Diamond";
 inline constexpr const char* Power = "StorePop/Power";
 inline constexpr const char* WatchToGet = "AdRecommend/WatchToGet";
 inline constexpr const char* UpLoadSuccess = "SettingPop/UpLoadSuccess";
-inline constexpr const char* NetworkError = "SplashCanvas/Network error";
 inline constexpr const char* OtherBoxSong = "SongBox/OtherBoxSong";
 inline constexpr const char* RemainSong = "SongBox/RemainSong";
 inline constexpr const char* HadGotAll = "SongBox/HadGotAll";
 inline constexpr const char* IsCostBuy = "SongBox/IsCostBuy";
 inline constexpr const char* ToStoreForBuy = "SongBox/ToStoreForBuy";
-inline constexpr const char* ShareMsg1 =
-    "Check out my scores in this trending music game!🎵\n"
-    "Addictive, exciting and challenging.🔥\n"
-    "Download now and play with me!\n"
-    "👉Marvolune: Quiltrove👈\n"
-    "#marvolune #marvolunequiltrove #musicgame #rhythmgame";
 // Empty for a style without a song box.
 std::string GetStyleBoxName(MusicStyle style);
 }  // namespace LocalizedStrs
@@ -120,12 +113,6 @@ inline constexpr std::array StoryMemeList = {"meme_liang_daqiang",    "meme_lian
                                              "meme_liang_shuashuai",  "meme_xiaojiejie_feiwen",
                                              "meme_xiaojiejie_weiqu", "meme_xiaojiejie_yihuo"};
 }  // namespace MemeNameStr
-
-namespace AudioPath {
-inline std::string GetWeaponEquipAudio(std::string_view /*id*/) {
-  return "Assets/Resources/Audio/sound/sfx_weapon.mp3";
-}
-}  // namespace AudioPath
 
 // The picture of the Christmas scene, and the background camera.
 namespace SettingDatas {

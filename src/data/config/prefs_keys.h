@@ -11,7 +11,6 @@ inline constexpr const char* Theme = "PlayerPrefsKey/ThemeKey";
 inline constexpr const char* RawConifgVersion = "PlayerPrefsKey/RawConifgKey";
 inline constexpr const char* LevelConfVersion = "PlayerPrefsKey/LevelConfKey";
 inline constexpr const char* IsHasPopVip = "PlayerPrefsKey/IsHasPopVipKey";
-inline constexpr const char* IsHasPopSongBoxByBtn = "PlayerPrefsKey/IsHasPopSongBoxKey";
 inline constexpr const char* IsHasViewBuyDiamond = "PlayerPrefsKey/IsHasViewBuyDiamondKey";
 inline constexpr const char* IsWeekShareReward_Data = "PlayerPrefsKey/IsWeekShareReward_DataKey";
 inline constexpr const char* IsWeekShareReward_GameOver = "PlayerPrefsKey/IsWeekShareReward_GameOverKey";
@@ -24,12 +23,10 @@ inline std::string GetZipConfigTextKey(RawConfigType kind) { return "ZipConifgTe
 // The developers' switches: 1 is on. Most count only in debug mode.
 namespace EditorDebugKey {
 inline constexpr const char* UseEditorConfig = "DebugKey/useEditorConfig";
-inline constexpr const char* UseRemoteSong = "DebugKey/useRemoteSong";
 inline constexpr const char* TestFC = "DebugKey/TestFC";
 inline constexpr const char* ClearDaily = "DebugKey/ClearDaily";
 inline constexpr const char* SkipDiaAdToggle = "DebugKey/SkipDiaAdToggle";
 inline constexpr const char* SkipSlotAnimToggle = "DebugKey/SkipSlotAnimToggle";
-inline constexpr const char* PurchaseTimeCount = "DebugKey/PurchaseTime";  // a float: when the buy button was pressed
 inline constexpr const char* IsDestoryAllPopOnLoading = "DebugKey/IsDestoryAllPopOnLoading";
 }  // namespace EditorDebugKey
 

@@ -20,12 +20,7 @@ class CacheModel {
   }
 
   // Counts as a use. Null if the key isn't held.
-  const Value* Get(const Key& key) {
-    ++_accessCount;
-    const Value* value = Touch(key);
-    if (value) ++_hitCount;
-    return value;
-  }
+  const Value* Get(const Key& key) { return Touch(key); }
 
   // Gives back the entry that had to make room, if any. A key that is held keeps its value unless `replace` is set.
   std::optional<Entry> AddAndReturn(const Key& key, Value value, bool replace) {
@@ -52,8 +47,6 @@ class CacheModel {
   bool Contains(const Key& key) const { return _index.contains(key); }
   int GetSize() const { return static_cast<int>(_entries.size()); }
   bool IsFull() const { return GetSize() >= _capacity; }
-  int64_t GetHitCount() const { return _hitCount; }
-  int64_t GetAccessCount() const { return _accessCount; }
 
  private:
   Value* Touch(const Key& key) {
@@ -64,8 +57,6 @@ class CacheModel {
   }
 
   int _capacity;
-  int64_t _hitCount = 0;
-  int64_t _accessCount = 0;
   std::list<Entry> _entries;  // the one used last comes first
   std::unordered_map<Key, typename std::list<Entry>::iterator> _index;
 };

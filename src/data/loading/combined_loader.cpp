@@ -1,10 +1,6 @@
 #include "data/loading/combined_loader.h"
 
-#include "data/loading/fetch.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "platform/storage/files.h"
-#include "platform/storage/preferences.h"
 
 namespace marvolune {
 namespace {
@@ -21,52 +17,10 @@ Routine LoadAssetTask(LoadTaskPtr task, std::function<Action()> attempt, Action 
   task->End(deliver != nullptr, deliver, failure);
 }
 
-Routine LoadBundleTask(LoadTaskPtr task, BundleSource source, Loaded<AssetBundle> success, Action failure) {
-  const ProgressAction progress = [task](float done) { task->progress = done; };
-  BundleFetch fetch;
-  co_await fetch.Run(source, progress);
-  task->End(fetch.bundle != nullptr, std::bind_front(success, fetch.bundle), failure);
-}
-
-Routine LoadJsonTask(LoadTaskPtr task, CombinedLoader::CachedJson file, TextAction success, Action failure) {
-  auto& preferences = GetService<platform::Preferences>();
-  if (const auto stored = file.isUpdate ? std::nullopt : platform::ReadFile(file.localPath)) {
-    Log("qwv levelConf local : {} ,remote {}", preferences.GetInt(file.saveKey), file.version);
-    co_return task->End(true, std::bind_front(success, *stored), {});
-  }
-
-  Log("qwv  remote json {}", file.url);
-  Download download;
-  const auto arrived = [&] { return download.request->Succeeded() && !download.request->body.empty(); };
-  co_await download.Run(file.url);
-  for (; !arrived() && file.reTryTimes > 0; --file.reTryTimes) {
-    LogError("Load failed Retry {}", file.url);
-    co_await download.Run(file.url);
-  }
-
-  if (!arrived()) LogError("result error {}", file.url);
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(file.localPath).parent_path(), ignored);
-  const bool kept = arrived() && platform::WriteFile(file.localPath, download.request->body);
-  preferences.SetInt(file.saveKey, kept ? file.version : 0);
-  task->End(arrived(), std::bind_front(success, download.request->body), failure);
-}
-
 }  // namespace
 
 CombinedLoader& CombinedLoader::InjectAttempts(std::function<Action()> attempt, Action failure, int reTryTimes) {
   Add(LoadAssetTask, std::move(attempt), std::move(failure), reTryTimes);
-  return *this;
-}
-
-CombinedLoader& CombinedLoader::InjectBundleTask(std::string path, uint32_t version, bool localLoad,
-                                                 Loaded<AssetBundle> success, Action failure) {
-  Add(LoadBundleTask, BundleSource{std::move(path), version, localLoad}, std::move(success), std::move(failure));
-  return *this;
-}
-
-CombinedLoader& CombinedLoader::InjectLoadJson(CachedJson file, TextAction success, Action failure) {
-  Add(LoadJsonTask, std::move(file), std::move(success), std::move(failure));
   return *this;
 }
 

@@ -10,16 +10,6 @@ namespace marvolune {
 //   assetLoader->Multi(*this).InjectTask<Node>(path, onLoaded).InjectTask<AudioClip>(...).Load({}, onAll, onError, {});
 class CombinedLoader : public LoadBatch {
  public:
-  // A JSON file that is kept in the profile, with its version under `saveKey` in the preferences.
-  struct CachedJson {
-    std::string url;
-    std::string localPath;
-    std::string saveKey;
-    int version = 0;
-    bool isUpdate = true;  // if not, a file that is there already will do
-    int reTryTimes = 0;
-  };
-
   using LoadBatch::LoadBatch;
 
   // A resource, or an asset of `bundle` if that is still loaded.
@@ -32,9 +22,6 @@ class CombinedLoader : public LoadBatch {
     };
     return InjectAttempts(attempt, std::move(failure), reTryTimes);
   }
-  CombinedLoader& InjectBundleTask(std::string path, uint32_t version, bool localLoad, Loaded<AssetBundle> success,
-                                   Action failure = {});
-  CombinedLoader& InjectLoadJson(CachedJson file, TextAction success, Action failure = {});
 
  private:
   template <class T>

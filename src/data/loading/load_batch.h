@@ -26,9 +26,6 @@ class LoadBatch {
   // and then `complete`; with no task that happens at once. Each callback may be absent.
   void Load(ProgressAction progress, Action success, Action error, Action complete);
 
-  // Stops every routine of the host, whoever started it.
-  void StopAllCorotine() { _host->StopAllRoutines(); }
-
  protected:
   // The routine gets its `LoadTask` and then the arguments. It must end the task.
   template <class Function, class... Args>

@@ -17,13 +17,6 @@ void ThumbCacheModel::LoadThumb(Owner& host, int level, Loaded<Sprite> onLoaded)
   GetWithCallBack(level, {}, host.Bind(takePicture));
 }
 
-AssetBundlePtr ThumbCacheModel::Get(int level) {
-  if (const AssetBundlePtr* bundle = _cache.Get(level)) return *bundle;
-  Log("qwv  no cache {}", level);
-  GetWithCallBack(level, {}, {});
-  return nullptr;
-}
-
 void ThumbCacheModel::GetWithCallBack(int level, const Action& startLoading, Callback callBack) {
   if (!_host) throw std::logic_error("Set context before accessing the cache.");
   if (const AssetBundlePtr* bundle = _cache.Get(level)) return Notify(callBack, level, AssetBundlePtr(*bundle));
@@ -75,10 +68,6 @@ void ThumbCacheModel::OnLoaded(int level, const AssetBundlePtr& bundle) {
   const Request request = std::move(_requests.extract(level).mapped());
   Contain([&] { Notify(request.first, level, bundle); });
   for (const Callback& callBack : request.waiting) Contain([&] { Notify(callBack, level, bundle); });
-}
-
-void ThumbCacheModel::Clear() {
-  for (const auto& [level, bundle] : _cache.Clear()) bundle->Unload(true);
 }
 
 }  // namespace marvolune

@@ -28,11 +28,8 @@ class ThumbCacheModel : public Owner {
   // Calls back at once if the bundle is held, else when it has arrived, and not at all if the load fails or the level
   // is below 1. The cache outlives every screen, so hand it a `Bind`.
   void GetWithCallBack(int level, const Action& startLoading, Callback callBack);
-  // Null, and a load is started, if the bundle isn't held.
-  AssetBundlePtr Get(int level);
 
   bool Contains(int level) const { return _cache.Contains(level); }
-  void Clear();
 
   // Loads run on this host, which must outlive the scenes.
   void SetContext(Owner& host);

@@ -28,9 +28,8 @@ void BindSave(Context& context) {
   context.BindSharedSignals<SyncUsrDataSignal, SyncUsrDataSuccessSignal, SyncUsrDataErrorSignal,
                             SyncUsrDataCompleteSignal, InjectUsrDataSignal, InjectUsrDataSuccessSignal,
                             InjectUsrDataErrorSignal, InjectUsrDataCompleteSignal, CheckUsrDataSignal>();
-  context
-      .BindSharedSignals<UsrCoinUpdateSignal, UsrDiamondUpdateSignal, UsrPowerUpdateSignal, UsrSCPropUpdateSignal,
-                         UsrBpCashUpdateSignal, UsrDataMergedSignal, UsrGetCoinReportSignal, UsrCostCoinReportSignal>();
+  context.BindSharedSignals<UsrCoinUpdateSignal, UsrDiamondUpdateSignal, UsrPowerUpdateSignal, UsrSCPropUpdateSignal,
+                            UsrDataMergedSignal, UsrGetCoinReportSignal>();
   context.BindShared<IUsrDataModel, UsrDataModel>();
   context.BindShared<IInjectUsrDataService, InjectUsrDataService>();
   context.BindShared<ISyncUsrDataService, SyncUsrDataService>();

@@ -26,24 +26,12 @@ struct UsrCoinUpdateSignal : Signal<> {};
 struct UsrDiamondUpdateSignal : Signal<> {};
 struct UsrPowerUpdateSignal : Signal<> {};
 struct UsrSCPropUpdateSignal : Signal<> {};
-struct UsrBpCashUpdateSignal : Signal<> {};
 // The player has chosen between the cloud's save and the local one.
 struct UsrDataMergedSignal : Signal<> {};
 // Bound by the menu.
 struct ReCheckShareRDSignal : Signal<> {};
 
-// A reason from the lists below, and an amount.
+// A reason, and an amount.
 struct UsrGetCoinReportSignal : Signal<std::string, int> {};
-struct UsrCostCoinReportSignal : Signal<std::string, int> {};
-
-namespace GetCoinTypes {
-inline constexpr char GameComplete[] = "GameComplete";
-inline constexpr char WatchAd[] = "WatchAd";
-inline constexpr char PurchasedCoin[] = "PurchaseCoin";
-}  // namespace GetCoinTypes
-
-namespace CostCoinTypes {
-inline constexpr char UnlockLevel[] = "UnlockLevel";
-}
 
 }  // namespace marvolune

@@ -46,9 +46,4 @@ bool SceneLighting::SwitchEnvironment(engine::Camera& camera) {
   return false;
 }
 
-bool SceneLighting::EnvironmentOn(const engine::Camera& camera) {
-  return std::ranges::none_of(Engine::Get<TakenEnvironment>().taken,
-                              [&](const TakenEnvironment::Taken& entry) { return entry.camera.Get() == &camera; });
-}
-
 }  // namespace marvolune

@@ -15,8 +15,6 @@ struct SceneLighting {
   static Json ToJson(const engine::Lighting& lighting);
   // Takes away the camera's light from above and below, or gives back what it had; true while that light is on.
   static bool SwitchEnvironment(engine::Camera& camera);
-  // Whether the camera has its light from around: one switch stands for both the bounced light and the sky's.
-  static bool EnvironmentOn(const engine::Camera& camera);
 };
 
 }  // namespace marvolune

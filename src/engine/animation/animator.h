@@ -24,7 +24,6 @@ class Animator : public Component {
   // A trigger stays set until a transition uses it. Names that the controller doesn't know are ignored.
   void SetTrigger(std::string_view name) { SetParameter(name, Parameter::kTrigger); }
   void ResetTrigger(std::string_view name) { SetParameter(name, Parameter::kOff); }
-  void SetFlag(std::string_view name, bool on) { SetParameter(name, on ? Parameter::kFlag : Parameter::kOff); }
   // Enters the state at its start on the next step, without a blend.
   void Play(std::string_view state, int layer = 0);
 

@@ -22,13 +22,6 @@ float Random::Range(float least, float most) { return Mix(least, most, Value());
 // A float holds 24 bits exactly.
 float Random::Value() { return static_cast<float>(Next() >> 40) * 0x1p-24f; }
 
-Vec3 Random::InsideUnitSphere() {
-  for (;;) {
-    const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-    if (glm::dot(point, point) <= 1) return point;
-  }
-}
-
 std::string Random::Guid() {
   const uint64_t high = Next(), low = Next();
   return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,

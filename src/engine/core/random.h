@@ -23,7 +23,6 @@ class Random {
   float Range(float least, float most);
   // From 0 up to but without 1.
   float Value();
-  Vec3 InsideUnitSphere();
   // In the hyphenated lower-case form of 36 characters.
   std::string Guid();
 

@@ -29,11 +29,9 @@ class InspectedType {
 
   // The data members of one of its objects, without those kept out.
   std::vector<Field> FieldsOf(void* object) const;
-  const std::vector<Method>& Methods() const { return _methods; }
   const Method* FindMethod(std::string_view name) const;
   // A field kept out is named so in the code or in JSON.
   bool KeepsOut(const Field& field) const;
-  const std::vector<std::string>& KeptOut() const { return _keptOut; }
 
   // The one object of a type that has one (the application, a holder of settings); otherwise null.
   void* Instance() const { return _instance ? _instance() : nullptr; }

@@ -56,12 +56,6 @@ std::string Bitmap::EncodePng() const {
   return file;
 }
 
-std::string Bitmap::EncodeJpeg(int quality) const {
-  std::string file;
-  stbi_write_jpg_to_func(Append, &file, width, height, static_cast<int>(format), bytes.data(), quality);
-  return file;
-}
-
 Color Bitmap::At(int x, int y) const {
   const auto channel = [&](size_t index) { return bytes.at(Offset(x, y) + index) / 255.0f; };
   if (format == PixelFormat::Alpha) return kWhite.WithAlpha(channel(0));

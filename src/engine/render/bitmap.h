@@ -27,7 +27,6 @@ struct Bitmap {
   static std::optional<glm::ivec2> Measure(std::string_view file);
 
   std::string EncodePng() const;
-  std::string EncodeJpeg(int quality = 90) const;
 
   size_t Offset(int x, int y) const { return (static_cast<size_t>(y) * width + x) * static_cast<size_t>(format); }
   Color At(int x, int y) const;

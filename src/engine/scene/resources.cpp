@@ -67,15 +67,6 @@ std::shared_ptr<void> Resources::Make(TypeId type, std::string_view path) {
   return entry.made;
 }
 
-std::vector<std::string> Resources::PathsUnder(TypeId type, std::string_view folder) {
-  const std::string prefix = folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + '/';
-  std::vector<std::string> paths;
-  for (const auto& [path, entry] : Engine::Get<Library>().entries[type]) {
-    if (path == folder || path.starts_with(prefix)) paths.push_back(path);
-  }
-  return paths;
-}
-
 void Resources::NextFrame(Action load) { Engine::Get<Library>().pendingLoads.push_back(std::move(load)); }
 
 }  // namespace engine

@@ -43,13 +43,6 @@ class Resources {
     if constexpr (requires { std::shared_ptr<T>(T::Load(path)); }) return T::Load(path);
     return nullptr;
   }
-  // The added assets at `folder` or under it, in the order of their paths.
-  template <class T>
-  static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
-    std::vector<std::shared_ptr<T>> all;
-    for (const std::string& path : PathsUnder(TypeOf<T>(), folder)) all.push_back(Load<T>(path));
-    return all;
-  }
   // Whatever the path names: what was added, the types in the order in which their first path was added; else what a
   // type that the debug tools know loads by itself (`TypeRegistration::LoadsByPath`). Empty if nothing answers.
   static AnyAsset LoadAny(std::string_view path);
@@ -69,7 +62,6 @@ class Resources {
  private:
   static void AddMaker(TypeId type, std::string_view path, std::function<std::shared_ptr<void>()> make);
   static std::shared_ptr<void> Make(TypeId type, std::string_view path);
-  static std::vector<std::string> PathsUnder(TypeId type, std::string_view folder);
   static void NextFrame(Action load);
 };
 

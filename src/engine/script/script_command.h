@@ -42,7 +42,6 @@ class ScriptCommand {
   // the player is torn down.
   virtual Routine Execute(CancellationToken token) = 0;
 
-  const std::vector<ScriptParameter*>& Parameters() const { return _parameters; }
   // Where it stands: the script's name, and the line from 0.
   const std::string& ScriptName() const { return _scriptName; }
   int Line() const { return _line; }

@@ -45,8 +45,6 @@ class ScriptParameter {
 
   // Its alias or its field's name, in any case.
   bool Matches(std::string_view name) const;
-  // Whether the script wrote it.
-  bool Given() const { return _given; }
 
   const std::string field;
   const ParameterOptions options;

@@ -100,8 +100,6 @@ ScriptPlayer::State ScriptPlayer::GetState() const {
 
 const Script* ScriptPlayer::CurrentScript() const { return _playback ? _playback->script.get() : nullptr; }
 
-int ScriptPlayer::NextLine() const { return _playback ? _playback->next : 0; }
-
 Routine ScriptPlayer::Goto(std::string script, std::string label) {
   return Jump(std::move(script), std::move(label), false);
 }

@@ -43,9 +43,8 @@ class ScriptPlayer : public Owner {
   Routine PreloadAndPlay(std::string name, std::string label, int startLine = 0);
 
   State GetState() const;
-  // The script that plays and its next line, or null.
+  // The script that plays, or null.
   const Script* CurrentScript() const;
-  int NextLine() const;
 
   // For commands: move the play, in the current script when `script` is empty, and from its first line when
   // `label` is. A Gosub comes back to the line after it at the next Return.

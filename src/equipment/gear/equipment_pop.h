@@ -40,7 +40,6 @@ class EquipmentPopView : public PopView {
   void UpdatePower(int power, int maxPower);
   // Coins fly from the object into the coin count.
   void PlayCoinFly(const Ref<Object>& from);
-  int ActivePage() const { return _activePage; }
 
  private:
   ITabContent* Page(int index) const;

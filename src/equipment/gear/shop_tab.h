@@ -43,7 +43,6 @@ struct ReCheckGiftInStoreSignal;
 struct ReflashEquipDecSignal;
 struct EquipPopCloseSignal;
 struct DispatchRedDotSignal;
-struct PopSignal;
 struct RedeemRewardSignal;
 struct ItemData;
 struct SyncUsrDataSignal;
@@ -137,7 +136,6 @@ class ShopTabView : public View, public ITabContent {
   BIND_VIEW("ShowPanel") Ref<Object> _menuPanel;
   BIND_VIEW("ShowPanelInGame") Ref<Object> _gamePanel;
   BIND_VIEW("ShowImage") Ref<Image> _showImage;
-  BIND_VIEW("BtnArea") Ref<Object> _btnArea;
 };
 
 class ShopTabMediator : public Mediator<ShopTabView> {
@@ -188,7 +186,6 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<IRedDotModel> redDotModel;
   Inject<DispatchRedDotSignal> redDots;
   Inject<CoinFlySignal> coinFly;
-  Inject<PopSignal> popSignal;
   Inject<RedeemRewardSignal> redeemReward;
   Inject<IGiftModel> giftModel;
   Inject<IUsrDataModel> usrDataModel;

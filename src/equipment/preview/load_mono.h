@@ -72,7 +72,6 @@ class LoadMono : public Component {
 
   static void RemoveOne(const std::string& id, CameraLoadType kind);
   static void DestotyAll();
-  void DoDestoryAll() { DestotyAll(); }
 
   float gridFactor = 1;
   std::map<std::string, std::shared_ptr<ModelCamera>> GridTupleDic;

@@ -13,7 +13,6 @@ constexpr std::array kCommonPanels{Coin,           Ad,   CoinOrAd,    Gift,     
                                    BattlePassFree, Free, SlotMachine, RollingMachine, BeginnerPack};
 
 // In a run the lucky draws, the pass and the beginner pack only say where the item is won: their popups are the menu's.
-constexpr std::array kMenuOnlyActions{BattlePass, BattlePassFree, SlotMachine, RollingMachine, BeginnerPack};
 
 constexpr std::array kPolicies{
     ShopPolicy{ShopHost::WeaponTab, PassRewardType::Weapon, "weapon", "get_weapon", CoinComsume::buyWeapon,
@@ -39,12 +38,6 @@ bool ShopPolicy::HasPanel(Unlock kind, bool inGame) const {
     case ShopHost::DecorationPop: return Has(kCommonPanels, kind);
   }
   return false;
-}
-
-bool ShopPolicy::HasAction(Unlock kind, bool inGame) const {
-  if (!HasPanel(kind, inGame) || kind == LevelReward) return false;
-  if (host == ShopHost::DecorationPop && kind == RollingMachine) return false;
-  return !(inGame && Has(kMenuOnlyActions, kind));
 }
 
 // The tabs show it beside their menu's buttons; the weapon store in both its layouts; the head-decoration store over

@@ -39,8 +39,6 @@ struct ShopPolicy {
 
   // Whether an item of this kind shows a panel of its own in the given layout.
   bool HasPanel(Unlock kind, bool inGame) const;
-  // Whether pressing that panel does something here; a panel may only tell how the item is won.
-  bool HasAction(Unlock kind, bool inGame) const;
   // Whether the layout has the line that tells where a locked item was to be had.
   bool HasLimitInfo(bool inGame) const;
 };

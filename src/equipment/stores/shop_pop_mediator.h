@@ -23,7 +23,6 @@ struct DispatchRedDotSignal;
 struct ReCheckGiftInStoreSignal;
 struct RedeemRewardSignal;
 struct StorePopCloseSignal;
-struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct WeaponStoreRefreshSignal;
 
@@ -78,7 +77,6 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   Inject<IGiftModel> giftModel;
   Inject<IPowerModel> powerModel;
   Inject<IRedDotModel> redDotModel;
-  Inject<SyncUsrDataSignal> syncUsrData;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<CloseStoreSignal> closeStore;
   Inject<StorePopCloseSignal> storePopClose;

@@ -1,17 +1,12 @@
 #include "level/player/bindings.h"
 
 #include "engine/scene/resources.h"
-#include "level/player/lane_input.h"
 #include "level/player/player_mediator.h"
 #include "level/player/runner_avatar.h"
 
 namespace marvolune {
 
-void BindPlayer(Context& context) {
-  context.BindMediator<PlayerView, PlayerMediator>();
-  context.BindMediator<TrackView, TrackMediator>();
-  context.BindMediator<KeyView, KeyMediator>();
-}
+void BindPlayer(Context& context) { context.BindMediator<PlayerView, PlayerMediator>(); }
 
 void AddPlayerTemplates() { Resources::AddTemplate(kRunnerAvatarPath, RunnerAvatar); }
 

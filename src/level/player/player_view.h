@@ -34,7 +34,6 @@ class PlayerView : public View {
   const Object& HeadDecorationBone() const { return *_headDecorationRBone; }
 
   void MoveTo(Vec3 position);
-  void ChangePosition(Vec3 position) { MoveTo(position); }
   void PlayAnimationByTrigger(std::string_view trigger);
   void ResetAnimationTrigger(std::string_view trigger);
   // The next cut of the upper body's chain.
@@ -70,7 +69,6 @@ class PlayerView : public View {
   BIND_VIEW("HeadDecoration") Ref<Object> _headDecoration;
   BIND_VIEW("HeadDecoration_Bone") Ref<Object> _headDecorationRBone;
   BIND_VIEW("WingsDecoration") Ref<Object> _wingsDecoration;
-  BIND_VIEW("WingsBone") Ref<Object> _wingsDecorationRBone;
   BIND_VIEW("WeaponEffect") Ref<Object> weaponEffect;
   BIND_VIEW("WingsEffect") Ref<Object> wingsEffect;
   Ref<MeshRenderer> _weaponRender, _headDecorationRender, _wingsDecorationRender;

@@ -16,7 +16,6 @@ class ContactSensor;
 namespace marvolune {
 
 class DeathAndRevive;
-class IAssetBundleModel;
 class IDataModel;
 class IGameStateModel;
 class IRunLevelResourcesModel;

@@ -12,8 +12,6 @@ namespace marvolune {
 // processor nor memory holds anything for it.
 class Fog : public Component {
  public:
-  static constexpr int BLOCK_SIZE = 16;
-
   void CopyFrom(const Fog& source, const CopyMap&);
 
   MaterialPtr material;

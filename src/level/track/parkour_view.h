@@ -21,7 +21,6 @@ namespace marvolune {
 class IRunLevelResourcesModel;
 class IRunModel;
 class ISessionModel;
-class IUsrDataModel;
 
 // The running track: its road pieces "Road0" to "Road4", the runner "Player", the spectrum bars "AudioVisualization",
 // the finish "endentity" and the places "ReadyGameTrigger" and "PullSwordTrigger".
@@ -85,7 +84,6 @@ class ParkourMediator : public Mediator<ParkourView> {
 
   Inject<IRunLevelResourcesModel> resources;
   Inject<IGameStateModel> gameStateModel;
-  Inject<IUsrDataModel> usrDataModel;
   Inject<IRunModel> runModel;
   Inject<ISessionModel> sessionModel;
   Inject<PlayerMoveSignal> playerMove;

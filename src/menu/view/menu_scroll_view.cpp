@@ -98,8 +98,6 @@ void MenuScrollView::UpdateData(LevelRows rows) {
   DoRefresh();
 }
 
-void MenuScrollView::RefreshUI() { masterScroller->RefreshCells(); }
-
 void MenuScrollView::ScrollTo(int index, float seconds, Ease ease, ListAlignment alignment) {
   if (!_started) {
     _pendingJump = index;

@@ -41,8 +41,6 @@ class MenuScrollView : public View, public IListSource, public IDragHandler {
   void SetPaddingBottom(float padding);
   void DoRefresh();
   void UpdateData(LevelRows rows);
-  // Redraws the cells in view.
-  void RefreshUI();
   // Place 0 is the list's top, and place i + 1 its row i; a place past the end is the last row.
   void ScrollTo(int index, float seconds, Ease ease, ListAlignment alignment);
   void JumpTo(int index, ListAlignment alignment);

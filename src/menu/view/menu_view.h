@@ -22,7 +22,6 @@ namespace marvolune {
 
 class GuidanceMask;
 class IConfigModel;
-class IRunModel;
 class IUsrDataModel;
 class MenuMediator;
 class MenuScrollView;
@@ -189,7 +188,6 @@ class MenuView : public View {
   void TweenPaddingTo(float padding, float seconds);
 
   Inject<IConfigModel> configModel;
-  Inject<IRunModel> runModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<EquipPopShowSignal> equipPopShow;
   Inject<EquipPopCloseSignal> equipPopClose;
@@ -213,7 +211,6 @@ class MenuView : public View {
   BIND_VIEW("DebugBtn") Ref<Button> _debugBtn;
   BIND_VIEW("ScenePrepareObj") Ref<Object> _scenePrepareObj;
   BIND_VIEW("MenuStaticCanvas") Ref<Object> _staticCanvas;
-  BIND_VIEW("Middle") Ref<Object> _menuMiddle;
   BIND_VIEW("BtnGroup") Ref<Object> _btnGroup;
   BIND_VIEW("BattlePassBtn") Ref<Object> _battlePassBtn;
   BIND_VIEW("PassRow") Ref<Object> _slotMachineBtn;  // the row that holds it

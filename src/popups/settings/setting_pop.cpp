@@ -111,8 +111,6 @@ void SettingPopView::Init() {
   requestUiSignal.Dispatch();
 }
 
-const SettingPopExtraDataModel* SettingPopView::Settings() const { return _settings ? &*_settings : nullptr; }
-
 void SettingPopView::Close() {
   if (_settings && _settings->CloseAction) std::exchange(_settings, std::nullopt)->CloseAction();
   _settings.reset();

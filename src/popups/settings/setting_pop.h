@@ -54,8 +54,6 @@ class SettingPopView : public PopView {
   BINDER_INJECT void Init() override;
   void Close() override;
 
-  // The argument, or null once the popup has let go of it.
-  const SettingPopExtraDataModel* Settings() const;
   bool InGame() const { return _inGame; }
 
   // What the mediator shows.

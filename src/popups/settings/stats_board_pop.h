@@ -28,7 +28,6 @@ std::string NumFtr(int64_t n);
 class StatsBoardPopView : public PopView {
  public:
   static constexpr auto kPath = PrefabsPaths::StatsBoardPop;
-  static constexpr const char* kShareFile = "Marvolune_Share.png";
 
   Signal<int> SwitchDifBoardSignal;  // a difficulty
 

@@ -34,7 +34,6 @@ Node GameCanvasTemplate() {
   children.push_back(ScoreTemplate());
   children.push_back(ComboTemplate());
   children.push_back(PropCounterTemplate());
-  children.push_back(HitRankTemplate());
   for (Node& panel : ComboMilestonesTemplate()) children.push_back(std::move(panel));
   children.push_back(RewardPopTemplate());
   children.push_back(SongInfoTemplate());
@@ -43,9 +42,6 @@ Node GameCanvasTemplate() {
   children.push_back(CoinAreaTemplate());
   children.push_back(SetButtonTemplate());
   children.push_back(AdWatchLaterTemplate());
-  children.push_back(BackButtonTemplate());
-  children.push_back(ResumeTemplate());
-  children.push_back(FogButtonTemplate());
   children.push_back(MemePanelTemplate());
   children.push_back(ReviveTemplate());
   children.push_back(PropTipsTemplate());

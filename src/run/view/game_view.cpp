@@ -157,7 +157,6 @@ IHeadFollower* GameView::MemeFollower() {
 }
 
 void GameView::SetCutStingItemNums(int num) { _panels->props.SetItemNums(num); }
-void GameView::UpdateUsingCutStingBtn() { _panels->props.UpdateUsingButton(); }
 void GameView::SwitchCSSwitchActive(bool active) { _panels->props.SwitchActive(active); }
 void GameView::SetCutStingStateItemNums(int num) { _panels->props.SetStateNums(num); }
 void GameView::SetUseCSState(bool active) { _panels->props.SetUseState(active); }
@@ -179,7 +178,6 @@ void GameView::UpdateComboPanel(bool active) { _panels->hud.ShowCombo(active); }
 void GameView::UpdateComboText(int combo) { _panels->hud.SetCombo(combo); }
 void GameView::UpdateComboAnim(bool active) { _panels->hud.ShowFullComboAnim(active); }
 void GameView::UpdateComboCountPanel(bool active, int index) { _panels->hud.ShowComboMilestone(active, index); }
-void GameView::UpdateInputHitRank(InputHitRank rank, int combo) { _panels->hud.ShowHitRank(rank, combo); }
 void GameView::UpdateDamagedImageActive(bool active) { _panels->hud.ShowDamaged(active); }
 void GameView::UpdateMissIcon(bool activate, Object& missIcon) { HudPanel::ShowMissIcon(activate, missIcon); }
 void GameView::MoveMissIcon(Vec3 cube, Object& missIcon) { HudPanel::MoveMissIcon(cube, missIcon); }
@@ -188,9 +186,6 @@ void GameView::UpdateSetUi(bool active) { _panels->pause.ShowSetButton(active); 
 void GameView::SetSettingBtnEnable(bool active) { _panels->pause.EnableSetButton(active); }
 void GameView::UpdateAdPlayOnlyUi(bool active) { _panels->pause.ShowAdPlayOnly(active); }
 void GameView::UpdateAdWatchLaterUI(bool active) { _panels->pause.ShowAdWatchLater(active); }
-void GameView::UpdateResumeBtnActive(bool active) { _panels->pause.ShowResume(active); }
-void GameView::UpdateResumeCountdown(int seconds) { _panels->pause.SetResumeCountdown(seconds); }
-void GameView::OverGameUi() { _panels->pause.ShowBack(); }
 
 void GameView::UpdateRevivePanelActive(bool active) {
   if (active) _panels->revive.SetScore(_panels->hud.Score());

@@ -19,7 +19,6 @@ namespace marvolune {
 
 class EnoughDiamondUI;
 class FellowHead;
-enum class InputHitRank;
 
 enum class NoADFrom { Revive, GameComplete };
 
@@ -74,7 +73,6 @@ class GameView : public View, public RunScreen {
   Signal<> openCoinPopSignal;  // the coin box
   Signal<> IsFirstTipsSignal, IsPopFirstGetPropSignal;
   void SetCutStingItemNums(int num) override;
-  void UpdateUsingCutStingBtn();
   void SwitchCSSwitchActive(bool active) override;
   void SetCutStingStateItemNums(int num) override;
   void SetUseCSState(bool active) override;
@@ -98,7 +96,6 @@ class GameView : public View, public RunScreen {
   void UpdateComboAnim(bool active) override;
   static bool IsCombolCount(int num) { return num % 100 == 0; }
   void UpdateComboCountPanel(bool active, int index) override;
-  void UpdateInputHitRank(InputHitRank rank, int combo);
   void UpdateDamagedImageActive(bool active) override;
   void UpdateMissIcon(bool activate, Object& missIcon) override;
   void MoveMissIcon(Vec3 cube, Object& missIcon) override;
@@ -112,10 +109,6 @@ class GameView : public View, public RunScreen {
   void SetSettingBtnEnable(bool active) override;
   void UpdateAdPlayOnlyUi(bool active) override;
   void UpdateAdWatchLaterUI(bool active) override;
-  // The countdown back into a paused run, and the way home once the run is over.
-  void UpdateResumeBtnActive(bool active);
-  void UpdateResumeCountdown(int seconds);
-  void OverGameUi();
 
   // The offer to revive. A press leaves it up: it goes with `UpdateRevivePanelActive(false)`.
   Signal<> pressReviveBtnSignal;

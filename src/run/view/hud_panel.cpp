@@ -20,10 +20,6 @@ constexpr int kStars = 5;
 constexpr float kRunSlide = 600;  // the bar comes down and the combo in from the left as the run starts
 constexpr float kBarWidth = 460;
 
-// A hit's rank stays up this long after the last hit.
-constexpr double kHitRankSeconds = 0.7;
-constexpr float kHitRankPeak = 1.3f;
-
 // The reward pop grows, stays and shrinks, and is then put away.
 constexpr float kRewardGrow = 0.12f, kRewardStay = 0.93f, kRewardShrink = 0.15f;
 constexpr double kRewardSeconds = 1.2;
@@ -32,16 +28,6 @@ constexpr double kRewardSeconds = 1.2;
 constexpr float kMissFlight = 5;
 constexpr float kMissSeconds = 0.35f;
 constexpr Vec3 kMissIconInitScale{0.5f, 0.5f, 1}, kMissIconEndScale{1, 1, 1};
-
-struct RankLook {
-  const char* words;
-  Color light;
-};
-// In the order of `InputHitRank`.
-constexpr RankLook kRankLooks[] = {{"PERFECT", kit::color::kGold}, {"GREAT", kit::color::kCyan},
-                                   {"GOOD", kit::color::kGreen},   {"OOPS", kit::color::kMagenta},
-                                   {"BAD", kit::color::kMuted},    {"MISS", kit::color::kDanger},
-                                   {"", kit::color::kText}};
 
 }  // namespace
 
@@ -68,8 +54,6 @@ HudPanel::HudPanel(GameView& view, Ref<Object> root) : Owner(view), object(root)
 
 void HudPanel::Init() {
   BINDER_PROLOGUE();
-  for (int i = 0; i < kRanks; ++i)
-    _inputRankImages[i] = _inputHitRankContainer->Find(fmt::format("InputHitRankImg{}", i));
   for (int i = 0; i < kComboMilestones; ++i) _comboCounts[i] = object->Find(fmt::format("ComboCount{}", i + 1));
   _rewardGoOri = _rewardGo->Rectangle().AnchoredPosition();
   DisableRewardEffect();
@@ -138,24 +122,6 @@ void HudPanel::ShowComboMilestone(bool active, int index) {
   if (!panel) return;
   panel->SetActive(false);
   if (active) panel->SetActive(true);
-}
-
-void HudPanel::ShowHitRank(InputHitRank rank, int combo) {
-  SwitchRankImage(static_cast<int>(rank));
-  _inputRankHitCountText->SetText("x" + std::to_string(combo));
-  Object& container = *_inputHitRankContainer;
-  container.SetLocalScale(Vec3(1));
-  tween::KillAll(container);
-  tween::Scale(container, Vec3(kHitRankPeak, kHitRankPeak, 1), 0.2f).OnComplete([&container] {
-    tween::Scale(container, 1, 0.1f);
-  });
-  _fadeHitRank.Stop();
-  _fadeHitRank = CallAfter(kHitRankSeconds, [this] { SwitchRankImage(-1); });
-}
-
-void HudPanel::SwitchRankImage(int index) {
-  for (int i = 0; i < kRanks; ++i) ShowIf(_inputRankImages[i], i == index);
-  _inputRankHitCountText->object.SetActive(index >= 0 && index < kRanks);
 }
 
 void HudPanel::ShowDamaged(bool active) { _damagedImage->SetActive(active); }
@@ -244,24 +210,6 @@ std::vector<Node> ComboMilestonesTemplate() {
             .Inactive()));
   }
   return panels;
-}
-
-Node HitRankTemplate() {
-  using namespace kit;
-  Node container("InputHitRankContainer");
-  for (int i = 0; i < HudPanel::kRanks; ++i) {
-    const RankLook& look = kRankLooks[i];
-    container.Add(Label(fmt::format("InputHitRankImg{}", i), look.words,
-                        type::kTitle.Sized(56).Tinted(look.light).Glowing(color::kViolet).Shadowed())
-                      .Width(size::kPopupWidth / 1.3f)
-                      .Anchor(anchor::kCentre, {0, 24})
-                      .Inactive());
-  }
-  container.Add(Label("InputRankHitCountText", "x0", type::kNumber.Shadowed())
-                    .Width(size::kPopupWidth / 1.3f)
-                    .Anchor(anchor::kCentre, {0, -28})
-                    .Inactive());
-  return container.Size(size::kPopupWidth / 1.3f, 120).Anchor(anchor::kCentre, {0, 140});
 }
 
 Node DamagedTemplate() {

@@ -17,7 +17,6 @@ class Text;
 namespace marvolune {
 
 class GameView;
-enum class InputHitRank;
 
 // Places the five star markers of a song bar at 20 %, 40 % ... 100 % of its length, and gives the markers and their
 // reached twins, in that order. Logs an error when the bar lacks some of them.
@@ -28,12 +27,11 @@ StarMarkers PlaceStarMarkers(Object& slider);
 // Sets a bar of stars at `progress`, with its glow at the end of the fill.
 void ShowStarBarProgress(Slider& bar, float progress);
 
-// What the player sees while running: the song's progress and stars, the score, the combo and its milestones, each
-// hit's rank, the flash of a hit sting, the markers of missed cubes and the pop of a star's reward.
+// What the player sees while running: the song's progress and stars, the score, the combo and its milestones, the
+// flash of a hit sting, the markers of missed cubes and the pop of a star's reward.
 class HudPanel : public Owner {
  public:
   static constexpr float kProgressSliderEffectOffset = -25;
-  static constexpr int kRanks = 7;
   static constexpr int kComboMilestones = 10;
 
   HudPanel(GameView& view, Ref<Object> root);
@@ -51,8 +49,6 @@ class HudPanel : public Owner {
   void SetCombo(int combo);
   void ShowFullComboAnim(bool active);
   void ShowComboMilestone(bool active, int index);
-  void ShowHitRank(InputHitRank rank, int combo);
-  void SwitchRankImage(int index);
   void ShowDamaged(bool active);
   static void ShowMissIcon(bool active, Object& missIcon);
   static void MoveMissIcon(Vec3 cube, Object& missIcon);
@@ -66,17 +62,14 @@ class HudPanel : public Owner {
   BIND_VIEW("Combo") Ref<Object> _comboPanel;
   BIND_VIEW("ComboCount") Ref<Text> _comboText;
   BIND_VIEW("ComboAnim") Ref<Object> _comboAnimPanel;
-  BIND_VIEW("InputHitRankContainer") Ref<Object> _inputHitRankContainer;
-  BIND_VIEW("InputRankHitCountText") Ref<Text> _inputRankHitCountText;
   BIND_VIEW("Damaged") Ref<Object> _damagedImage;
   BIND_VIEW("Reward") Ref<Object> _rewardGo;
   BIND_VIEW("RewardText") Ref<Text> _rewardText;
 
   StarMarkers _progressStars;
-  std::array<Ref<Object>, kRanks> _inputRankImages;
   std::array<Ref<Object>, kComboMilestones> _comboCounts;
   Vec2 _rewardGoOri{0}, _scoreTextOri{0};
-  RoutineHandle _fadeHitRank, _hideReward;
+  RoutineHandle _hideReward;
 };
 
 // A song bar with its star markers, which starts empty.
@@ -87,7 +80,6 @@ Node ProgressSliderTemplate();
 Node ScoreTemplate();
 Node ComboTemplate();
 std::vector<Node> ComboMilestonesTemplate();
-Node HitRankTemplate();
 Node DamagedTemplate();
 Node RewardPopTemplate();
 

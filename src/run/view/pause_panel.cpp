@@ -4,7 +4,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
-#include "level/track/track_measures.h"
 #include "run/view/game_view.h"
 #include "run/view/ready_panel.h"
 #include "run/view/view_parts.h"
@@ -24,22 +23,7 @@ void PausePanel::ShowAdPlayOnly(bool active) { _adPlayOnlyUi->SetActive(active);
 
 void PausePanel::ShowAdWatchLater(bool active) { _adWatchLaterUI->SetActive(active); }
 
-void PausePanel::ShowResume(bool active) {
-  _resumeBtn->SetActive(active);
-  _openFog->SetActive(active);
-  if (!active) _coolTimeText->SetText("");
-}
-
-void PausePanel::SetResumeCountdown(int seconds) { _coolTimeText->SetText(std::to_string(seconds)); }
-
 void PausePanel::OpenSettings() { _view.setClickSignal.Dispatch(); }
-
-void PausePanel::BackToMenu() { _view.GoHome(); }
-
-void PausePanel::FlipFog() {
-  const Ref<Object> background = Object::FindWithTag(track::kBackgroundTag);
-  if (const Ref<Object> fog = background ? background->Find("fog") : nullptr) fog->SetActive(!fog->ActiveSelf());
-}
 
 Node SetButtonTemplate() {
   using namespace kit;
@@ -59,27 +43,6 @@ Node AdWatchLaterTemplate() {
                                   Label("Text", Term("GameCanvas/AdWatchLater"), type::kNote.Tinted(color::kText))},
                                  {.gap = space::kXs, .padding = Insets::Sides(space::kS, space::kXs)}))
       .Anchor(anchor::kTopRight, {-space::kMargin, -(space::kMargin + size::kControlM + space::kS)})
-      .Inactive();
-}
-
-Node BackButtonTemplate() {
-  using namespace kit;
-  return IconButton("BackBtn", marvolune::Icon::Home, Tone::Glass, Scale::Small)
-      .Anchor(anchor::kTopRight, {-space::kMargin, -space::kMargin})
-      .Inactive();
-}
-
-Node ResumeTemplate() {
-  using namespace kit;
-  Node ring = Shape("Ring", surface::Neon(color::kCyan, radius::kRound)).Stretch();
-  Node count = Label("CoolTimeText", {}, type::kHero).Stretch();
-  return Node("ResumeBtn", {ring, count}).Size(200, 200).Anchor(anchor::kCentre, {0, 80}).Inactive();
-}
-
-Node FogButtonTemplate() {
-  using namespace kit;
-  return IconButton("OpenFog", marvolune::Icon::Cloud, Tone::Glass, Scale::Small)
-      .Anchor(anchor::kBottomRight, {-space::kMargin, space::kXxl})
       .Inactive();
 }
 

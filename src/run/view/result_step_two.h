@@ -31,8 +31,7 @@ std::vector<int> OfferCountSteps(int from, int to);
 // bar filling up, the offers of VIP and of no ads, and more songs to play.
 class ResultStepTwo : public Owner {
  public:
-  static constexpr float kCellGap = 19;       // above each of the further songs
-  static constexpr float kOfferHeight = 200;  // of the no-ads offer in the list
+  static constexpr float kCellGap = 19;  // above each of the further songs
 
   ResultStepTwo(GameView& view, Ref<Object> root);
   BINDER_INJECT void Init();

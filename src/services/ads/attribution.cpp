@@ -50,8 +50,6 @@ void AttributionController::AttributionConnect() {
   Service().Connect(FlavorConfig::Instance().CurFlavor().attributionSdkKey, "GooglePlay");
 }
 
-void AttributionController::SetUserId(const std::string& userId) { Service().SetUserId(userId); }
-
 void AttributionController::OnGetAttributionInfo(const platform::TextMap& info) {
   std::string all;
   for (const auto& [key, value] : info) all += fmt::format("{}={} ", key, value);

@@ -36,7 +36,6 @@ class AttributionMediator : public Mediator<AttributionView> {
 class AttributionController : public DontDestroySingleton<AttributionController> {
  public:
   void AttributionConnect();
-  void SetUserId(const std::string& userId);
   void OnGetAttributionInfo(const platform::TextMap& info);
 
  private:

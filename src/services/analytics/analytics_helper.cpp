@@ -118,10 +118,6 @@ void ReportAdRewardSuccess(const std::string& adRewardId) {
   ReportAd("ad_reward_success", Basic, {{"ad_reward_id", adRewardId}});
 }
 
-void ReportAdRewardShow(const std::string& adRewardId) {
-  ReportAd("ad_reward_show", Info, {{"ad_reward_id", adRewardId}});
-}
-
 void ReportADInterTriggerSuccess() {
   if (ReportAd("ad_inter_trigger_success", Basic)) LogError("inter Trigger Success");
 }
@@ -129,10 +125,6 @@ void ReportADInterTriggerSuccess() {
 void ReportADInterTriggerFailed() {
   if (ReportAd("ad_inter_trigger_failed", Info)) LogError("inter Trigger Failed");
 }
-
-void ReportADInterTrigger(bool isAdReady) { ReportAd("ad_inter_trigger", Info, {{"is_ad_ready", isAdReady}}); }
-
-void ReportADInterShow() { ReportAd("ad_inter_show", Basic); }
 
 void ReportLevelBegin(int songId, const std::string& weaponId, const std::string& headdecId, const std::string& themeId,
                       const std::string& levelPath) {
@@ -280,15 +272,9 @@ void ReportClickStoryStart(const std::string& storyLevelId) {
 
 void ReportClickSettingIcon() { Report("click_setting_icon", Verbose); }
 
-void ReportClickShopIcon() { Report("click_shop_icon", Verbose); }
-
 void ReportShopShow(int playDay, int64_t playSeconds) { ReportAt(playDay, playSeconds, "shop_show", Verbose); }
 
-void ReportClickDecoration() { Report("click_decoration", Verbose); }
-
 void ReportDataShow() { Report("data_show", Verbose); }
-
-void ReportClickSongBoxIcon() { Report("click_song_box_icon", Verbose); }
 
 void ReportSongBoxShow() { Report("song_box_show", Verbose); }
 
@@ -327,14 +313,6 @@ void ReportClickBPListItem(const std::string& itemId, int listPosition, int item
           {"item_num", itemNum},
           {"whether_receive", whetherReceive},
           {"bp_id", bpId}});
-}
-
-void ReportClickBPSongListPreview(int songId, int bpType, int listPosition, const std::string& bpId) {
-  Report("click_bp_song_list_preview", Verbose, PassSong(songId, bpType, listPosition, bpId));
-}
-
-void ReportClickBPSongListPlay(int songId, int bpType, int listPosition, const std::string& bpId) {
-  Report("click_bp_song_list_play", Verbose, PassSong(songId, bpType, listPosition, bpId));
 }
 
 void ReportClickBPSongListUnlock(int songId, int bpType, int listPosition, const std::string& bpId) {

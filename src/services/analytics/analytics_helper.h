@@ -31,11 +31,8 @@ void ReportVIPPaySuccess();
 // Ads. A player who has had them removed reports none of these.
 void ReportAdRewardBtnClick(const std::string& adRewardId, bool isAdReady);
 void ReportAdRewardSuccess(const std::string& adRewardId);
-void ReportAdRewardShow(const std::string& adRewardId);
 void ReportADInterTriggerSuccess();
 void ReportADInterTriggerFailed();
-void ReportADInterTrigger(bool isAdReady);
-void ReportADInterShow();
 
 // The run. Progress goes from 0 to 1; `songKey` is a sideways position.
 void ReportLevelBegin(int songId, const std::string& weaponId, const std::string& headdecId, const std::string& themeId,
@@ -76,11 +73,8 @@ void ReportClickStoryStart(const std::string& storyLevelId);
 
 // The menu, the store and the draws.
 void ReportClickSettingIcon();
-void ReportClickShopIcon();
 void ReportShopShow(int playDay, int64_t playSeconds);
-void ReportClickDecoration();
 void ReportDataShow();
-void ReportClickSongBoxIcon();
 void ReportSongBoxShow();
 void ReportSongBoxBoxShow(const std::string& songBoxId);
 void ReportSongBoxDrawSuccess(const std::string& songBoxId, int songId);
@@ -93,8 +87,6 @@ void ReportSlotMachineDrawSuccess(int itemNum, const std::string& itemId, int sl
 void ReportClickBP(const std::string& bpId);
 void ReportClickBPListItem(const std::string& itemId, int listPosition, int itemNum, bool whetherReceive,
                            const std::string& bpId);
-void ReportClickBPSongListPreview(int songId, int bpType, int listPosition, const std::string& bpId);
-void ReportClickBPSongListPlay(int songId, int bpType, int listPosition, const std::string& bpId);
 void ReportClickBPSongListUnlock(int songId, int bpType, int listPosition, const std::string& bpId);
 
 // Settings. An amount is the setting times 100.

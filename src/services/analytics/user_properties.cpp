@@ -26,10 +26,6 @@ void UserPropertySetOnce(const std::string& key, const ReportValue& value) {
   Send(PropertyType::SetOnce, "UserSetOnce", key, value);
 }
 
-void UserPropertySet(const std::string& key, const ReportValue& value) {
-  Send(PropertyType::Set, "UserSet", key, value);
-}
-
 void UserPropertyAdd(const std::string& key, int64_t value, ReportLevel level) {
   const std::optional<ReportLevel> playersLevel = Analytics::UsrReportLevel();
   if (!playersLevel) {

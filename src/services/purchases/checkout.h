@@ -62,8 +62,6 @@ class Checkout : public Owner {
 
  private:
   friend class OrderBook;
-  void OfferWaitingOrders();
-
   Inject<OrderBook> orders;
   Grant _grant;
   Stored _stored;

@@ -169,6 +169,4 @@ bool Checkout::Buy(const std::string& productId, Json details) {
   return true;
 }
 
-void Checkout::OfferWaitingOrders() { orders->Offer({Ref<Checkout>(this)}); }
-
 }  // namespace marvolune

@@ -26,10 +26,6 @@ inline constexpr char Vip_IOS[] = "VIP_Access_1";
 inline constexpr char Vip_799_Android[] = "com.brimsolarte.marvolune.vipweekly.799";
 inline constexpr const char* Vip = Vip_799_Android;  // both key and id
 inline constexpr char NoAd_Android[] = "NO_AD_Android";
-inline constexpr char NoAD_No1_iOS[] = "NO_AD_NO1_iOS";
-inline constexpr char NoAD_No1_Android[] = "NO_AD_NO1_Android";
-inline constexpr char BeginnerPack_099_Android[] = "BeginnerPack2_099_Android";
-inline constexpr char BeginnerPack_199_Adnroid[] = "BeginnerPack2_199_Android";
 inline constexpr char GetDiamond300Key[] = "DIAMONDS_300_Android";
 
 // By key.
@@ -38,7 +34,6 @@ const OrderedMap<std::string, ProductWrapper>& IAPProductsDict();
 std::string IdOf(const std::string& key);
 std::string KeyOf(const std::string& productId);
 
-inline std::string GetNoAdId() { return IdOf(NoAD_No1_Android); }
 bool IsVipProduct(const std::string& productId);
 // Whether it is one of the products that remove ads.
 bool NonConsumableAd(const std::string& productId);

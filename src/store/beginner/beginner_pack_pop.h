@@ -28,7 +28,6 @@ class IIAPModel;
 class IStoreModel;
 class IUsrDataModel;
 struct IAPPurchaseFailedSignal;
-struct SyncUsrDataSignal;
 
 // The beginner pack: two tiers side by side with what each holds, the songs the player picks for it, its price once
 // the picks are complete, and the time the offer has left.
@@ -53,7 +52,6 @@ class BeginnerPackPopView : public PopView {
   void SetPrice(BeginnerOffer::Tier tier, const std::string& price, int discount);
   // The buy state shows the price and the discount; the choose state asks for the picks.
   void SetBuyState(BeginnerOffer::Tier tier, bool buy);
-  bool InBuyState(BeginnerOffer::Tier tier) const { return _panels[Index(tier)].buy; }
   // The choice of songs over the popup: one item for each song of the tier's list.
   void OpenChoosePanel(BeginnerOffer::Tier tier, int songs);
   void SetLoading(bool show);
@@ -115,7 +113,6 @@ class BeginnerPackPopMediator : public Mediator<BeginnerPackPopView> {
   Inject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
   Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
   Inject<IAPPurchaseFailedSignal> purchaseFailed;
-  Inject<SyncUsrDataSignal> syncUsrData;
 };
 
 Node BeginnerPackPopTemplate();

@@ -42,7 +42,6 @@ class BeginnerEntryView : public View {
   void OnEnable() override { shownSignal.Dispatch(); }
   ON_CLICK("BuyBtn") void OnBuy() { openSignal.Dispatch(); }
 
-  BIND_VIEW("BeginnerPack") Ref<Object> _card;
   BIND_VIEW("TimeText") Ref<Text> _timeText;
   BIND_VIEW("MusicSelect") Ref<Object> _slots;
   BIND_VIEW("Price") Ref<Text> _buttonText;

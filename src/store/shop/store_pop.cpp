@@ -65,8 +65,6 @@ Ref<StorePopView>& TheStore() {
 
 // The view.
 
-Ref<StorePopView> StorePopView::Instance() { return TheStore(); }
-
 void StorePopView::OnDestroy() {
   if (TheStore() == this) TheStore() = nullptr;
 }

@@ -58,9 +58,6 @@ class StorePopView : public PopView {
   static constexpr auto kPath = PrefabsPaths::StorePop;
   static constexpr float kFlySeconds = 1;
 
-  // The first store made while none is; cleared as it goes.
-  static Ref<StorePopView> Instance();
-
   Signal<std::string> buyItemSignal;
   Signal<std::string> playAdSignal;  // by placement
   Signal<> dailyFreeCoinSignal, adGetPropsSignal;
@@ -107,7 +104,6 @@ class StorePopView : public PopView {
   void CheckContainsGifts(const GiftPtr& entry);
   // The offers whose cards stand, in the order they were added.
   std::vector<int> GiftCardIds() const;
-  const GiftSections& Sections() const { return _giftSections; }
 
  private:
   void PostShow() override;

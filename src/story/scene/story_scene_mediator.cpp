@@ -62,10 +62,7 @@ void StorySceneMediator::SetStages(std::string pre, std::string next) {
   runModel->NextStoryStage = std::move(next);
 }
 
-void StorySceneMediator::SetLoadingActive(bool active) {
-  _lodingActive = active;
-  view->LoadingPanelActive(active);
-}
+void StorySceneMediator::SetLoadingActive(bool active) { view->LoadingPanelActive(active); }
 
 void StorySceneMediator::SaveStage(std::string stage) {
   Log("save {}", stage);

@@ -30,7 +30,6 @@ class StorySceneMediator : public Mediator<StorySceneView>, public IStoryFlow {
   // Passes the chapter: its song and the next chapter unlock, and the save is written.
   void CompleteAll();
   void JumpToLevel(int level);
-  bool LodingActive() const { return _lodingActive; }
 
   void SetStages(std::string pre, std::string next) override;
   void SetLoadingActive(bool active) override;
@@ -61,7 +60,6 @@ class StorySceneMediator : public Mediator<StorySceneView>, public IStoryFlow {
   Inject<RollingDeepLinkSignal> rollingDeepLink;
   Inject<JumpToLevelSignal> jumpToLevel;
   Inject<SwitchToListPageSignal> switchToListPage;
-  bool _lodingActive = false;
 };
 
 }  // namespace marvolune

@@ -26,7 +26,7 @@ TEST_F(Tools, NameAndColourAnyDifficulty) {
   EXPECT_EQ(DifficaltTool::DifStr(7, true), "7");
   EXPECT_EQ(DifficaltTool::DifTerm(4), "Leveltem/INSANE");
   EXPECT_EQ(DifficaltTool::DifTerm(-1), "Leveltem/DifIndexError");
-  EXPECT_EQ(ColorTool::GetColorStr("x", DifficaltTool::DifColor(1)), "<color=#3ED4FF>x</color>");
+  EXPECT_EQ(DifficaltTool::DifColor(1), Color::Hex(0x3ED4FF));
   EXPECT_EQ(DifficaltTool::DifColor(5), kWhite);
   EXPECT_NEAR(ColorUtility::EmissionColor2({0.5f, 0, 0, 1}, 2.4169f).a, 4, 1e-4);
 }

@@ -168,9 +168,7 @@ TEST_F(Widgets, TheViewFollowsTheShapeOfTheScreen) {
   for (const Case& screen : cases) {
     host.screenWidth = screen.width;
     host.screenHeight = screen.height;
-    const Ref<Object> canvas = kit::Screen("Screen", {Node("Logo").With<Scaler>()}).With<CanvasAdapter>().Instantiate();
-    EXPECT_EQ(canvas->Get<Canvas>()->Match(), screen.isPad ? 1 : 0) << screen.width;
-    EXPECT_EQ(canvas->Child(0).LocalScale().x, screen.isPad ? 0.8f : 1) << screen.width;
+    EXPECT_EQ(CanvasAdapter::isPad(), screen.isPad) << screen.width;
     EXPECT_NEAR(CameraAdpater::GetStartFov(60), screen.startFov, 0.1);
     EXPECT_NEAR(CameraAdpater::GetEndFov(60), screen.endFov, 0.1);
   }
@@ -188,8 +186,10 @@ TEST_F(Widgets, EffectsShareACameraUntilTheLastLetsGo) {
   ASSERT_TRUE(DustCamera());
 
   DustCamera()->DestroyNow();
-  second.ReFreshEffect();
-  second.ReFreshEffect();
+  for (int time = 0; time < 2; ++time) {
+    second.DestroyEffect();
+    second.PlayEffect();
+  }
   EXPECT_EQ(DustCamera()->ChildCount(), 1);
   EXPECT_TRUE(second.Particles()->IsPlaying());
 

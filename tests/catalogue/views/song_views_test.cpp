@@ -554,14 +554,9 @@ TEST_F(SongBoxTest, ALongListOfRemainingSongsStepsOnByItsNextButtonAndStartsOver
   EXPECT_EQ(Usr().BuySongBoxCount, 2);
 }
 
-TEST_F(SongBoxTest, ThePopupsOwnDiscsStayHiddenOutsideAStoreReviewAndItsPackPurchaseIsCounted) {
+TEST_F(SongBoxTest, ThePopupsOwnDiscsStayHiddenOutsideAStoreReview) {
   Open();
   EXPECT_FALSE(driver->IsVisible("SongBoxPop/AdDiscs"));
-  EXPECT_FALSE(driver->IsVisible("GuiderUI"));
-  Usr().UsrShopBuyCount = {};
-  Object::FindInScene("SongBoxPop")->Get<SongBoxPopView>()->mediator->BuyDiamond();
-  EXPECT_EQ(Usr().UsrShopBuyCount.Get("DIAMONDS_300_Android"), 1);
-  driver->WaitReady("SandboxBilling/BuyBtn", 2);
 }
 
 TEST_F(SongBoxTest, APlayingSongOfABoxScrollsItsLongTitleUntilPaused) {

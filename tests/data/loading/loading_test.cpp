@@ -7,7 +7,6 @@
 #include "data/loading/thumb_cache_model.h"
 #include "engine/render/texture.h"
 #include "platform/net/web.h"
-#include "platform/storage/preferences.h"
 #include "support/server_test.h"
 
 namespace marvolune {
@@ -95,23 +94,6 @@ TEST_F(LoadingTest, ABatchReportsEachTaskAndThenItsOutcome) {
       .Load({}, Note("success"), Note("error"), Note("complete"));
   Frames(5);
   EXPECT_EQ(NextEvent(), "found missing error complete");
-}
-
-TEST_F(LoadingTest, ACachedJsonFileIsNotFetchedAgain) {
-  const auto load = [&](bool isUpdate) {
-    loader.Multi(screen)
-        .InjectLoadJson({server.Url() + "/a.json", profile / "Manifest/a.json", "aVersion", 3, isUpdate, 1}, NoteText(),
-                        Note("failed"))
-        .Load({}, {}, {}, {});
-    const std::string event = NextEvent();
-    return fmt::format("{} {}", event, GetService<platform::Preferences>().GetInt("aVersion"));
-  };
-  server.Serve("/a.json", {"{}"});
-  EXPECT_EQ(load(false), "{} 3");
-  server.Serve("/a.json", {""});
-  EXPECT_EQ(load(false), "{} 3");
-  EXPECT_EQ(load(true), "failed 0");
-  EXPECT_EQ(server.RequestsFor("/a.json"), 3);
 }
 
 TEST_F(LoadingTest, CoversLoadTenAtATimeAndTheNewestRequestGoesFirst) {

@@ -11,7 +11,6 @@
 #include "engine/render/mip_chain.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shapes.h"
-#include "engine/render/trail.h"
 #include "platform/window/offscreen_display.h"
 #include "support/drawing_test.h"
 #include "support/neon_backdrop.h"
@@ -686,21 +685,15 @@ TEST_F(RendererTest, BurstsFlyOnWhereTheyWerePlayedAndEnd) {
   EXPECT_FALSE(effect->Find<ParticleSystem>("Sparks")->IsPlaying());
 }
 
-TEST_F(RendererTest, AStreamAndATrailMarkTheWayAndFadeOnceStopped) {
+TEST_F(RendererTest, AStreamMarksTheWayAndFadesOnceStopped) {
   const Ref<Object> comet =
       ParticleNode("Comet", {.rate = 60, .inWorldSpace = true, .size = 1, .startColor = kRed}).Instantiate();
-  const Ref<Trail> trail = comet->Add<Trail>();
-  trail->base = {0, 1, 0};
-  trail->tip = {0, 4, 0};
-  trail->seconds = 1;
   for (int frame = 0; frame <= 30; ++frame) {
     comet->SetPosition({-4 + frame * 8 / 30.0f, 0, 0});
     Frames(1);
   }
   Draw();
   EXPECT_GT(At(-2, 0).r, 0.3f);
-  EXPECT_GT(At(-2, 3.5f).g, 0.2f);
-  EXPECT_GT(At(2, 3.5f).g, At(-2, 3.5f).g);
   comet->Get<ParticleSystem>()->Stop();
   RunFor(1.1);
   Draw();

@@ -156,7 +156,6 @@ TEST_F(ObjectTest, ASceneHoldsUntilAllowedAndSparesWhatIsKept) {
 
 TEST_F(ObjectTest, ResourcesLoadByPathAndNeverInsideAnAsynchronousCall) {
   for (const char* path : {"Fx/b", "Fx/a", "Fx2/c"}) Resources::AddTemplate(path, [path] { return Node(path); });
-  EXPECT_EQ(Resources::LoadAll<Node>("Fx").size(), 2);
   EXPECT_THROW(Resources::Instantiate("Fx/none"), std::invalid_argument);
   const auto request = Resources::LoadAsync<Node>("Fx/a");
   EXPECT_FALSE(request->done);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "level/player/lane_input.h"
 #include "level/player/level_finish.h"
 #include "level/player/runner_contacts.h"
 #include "level/player/runner_motion.h"
@@ -40,13 +39,6 @@ TEST(RunnerRulesTest, ReportsRoundSecondsToTheEvenHundredth) {
   EXPECT_FLOAT_EQ(RoundToHundredths(1.234f), 1.23f);
   EXPECT_FLOAT_EQ(RoundToHundredths(2.0f / 3), 0.67f);
   EXPECT_FLOAT_EQ(RoundToHundredths(0.125f), 0.12f);
-}
-
-TEST(RunnerRulesTest, ALaneIsTheNumberInItsName) {
-  EXPECT_EQ(LaneOfName("Track3", 5), 3);
-  EXPECT_EQ(LaneOfName("Key12", 3), 12);
-  EXPECT_THROW(LaneOfName("TrackHalo", 5), std::invalid_argument);
-  EXPECT_THROW(LaneOfName("Key", 3), std::invalid_argument);
 }
 
 }  // namespace

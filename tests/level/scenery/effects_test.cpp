@@ -7,9 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/world.h"
-#include "engine/ui/image.h"
 #include "level/scenery/audio_visualization.h"
-#include "level/scenery/floating_effects.h"
 #include "level/scenery/light_move.h"
 #include "level/scenery/mesh_cutter.h"
 #include "level/track/sting_destruction.h"
@@ -177,40 +175,6 @@ TEST_F(SceneryEffectsTest, BarsRiseWithTheMusicAndHoldWhileItPauses) {
   EXPECT_EQ(bars->_leftCubeList[0]->LocalScale().y, held);
   EXPECT_EQ(bars->TargetHeight(3, 1), bars->max);
   EXPECT_EQ(bars->RightBin(0), 3 + 2 * 4);
-}
-
-TEST_F(SceneryEffectsTest, TwelveHeartsFlyElevenAtATimeAndComeBack) {
-  const Ref<HeartFloat> hearts =
-      Node("HeartPool", {Node("Heart").With<Image>().Size(40, 40)}).Instantiate()->Get<HeartFloat>();
-  ASSERT_FALSE(hearts);
-  const Ref<Object> pool =
-      Node("HeartPool", {Node("Heart").With<Image>().Size(40, 40)}).With<HeartFloat>().Instantiate();
-  const Ref<HeartFloat> floating = pool->Get<HeartFloat>();
-  floating->InitHeartPool();
-  ASSERT_EQ(floating->heartList.size(), 11u);
-  for (int i = 0; i < 12; ++i) floating->PushHeart();
-  EXPECT_TRUE(floating->heartPool.empty());
-  int flying = 0;
-  for (const Ref<Object>& heart : floating->heartList) flying += heart->ActiveSelf();
-  EXPECT_EQ(flying, 11);
-  RunFor(0.9);
-  for (const Ref<Object>& heart : floating->heartList) EXPECT_GE(heart->Rectangle().AnchoredPosition().y, 50);
-  floating->RefreshHeartPool();
-  EXPECT_EQ(floating->heartPool.size(), 11u);
-  RunFor(1.2);
-  for (const Ref<Object>& heart : floating->heartList) EXPECT_FALSE(heart->ActiveSelf());
-}
-
-TEST_F(SceneryEffectsTest, ANumberRisesFromTheSamePlaceEachTimeItShows) {
-  const Ref<Object> label = Node("CoinNumber").At({0, 10, 0}).With<coinNumberEffect>().Instantiate();
-  for (int time = 0; time < 2; ++time) {
-    label->SetActive(true);
-    Frames(3);
-    EXPECT_GT(label->Position().y, 10);
-    RunFor(0.8);
-    EXPECT_FALSE(label->ActiveSelf());
-    EXPECT_EQ(label->Position().y, 10);
-  }
 }
 
 }  // namespace

@@ -79,16 +79,9 @@ TEST_P(GameCanvasPictures, EveryStateShowsWholeWords) {
   view->ChangeStatImage(1);
   view->UpdateScoreText("128,450");
   view->UpdateComboText(64);
-  view->UpdateInputHitRank(InputHitRank::Perfect, 64);
   view->PlayRewardEffect(30);
   RunFor(0.25);
   Take("hud");
-
-  view->UpdateResumeBtnActive(true);
-  view->UpdateResumeCountdown(3);
-  RunFor(0.3);
-  Take("pause");
-  view->UpdateResumeBtnActive(false);
 
   view->UpdateRevivePanelActive(true);
   view->UpdateReviveBtnActive(true);

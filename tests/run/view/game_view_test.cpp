@@ -93,7 +93,7 @@ TEST_F(GameViewTest, APopupMovesTheReadyControlsAwayAndBack) {
   for (size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(AnchoredOf(names[i]), before[i]) << names[i];
 }
 
-TEST_F(GameViewTest, TheProgressGlowHitRanksMilestonesAndTheRewardPop) {
+TEST_F(GameViewTest, TheProgressGlowMilestonesAndTheRewardPop) {
   const float width = view->object.FindBelow("ProgressSlider")->Rectangle().Size().x;
   // From the bar's middle.
   view->UpdateGameRuntimeProgress(0.75f);
@@ -107,17 +107,6 @@ TEST_F(GameViewTest, TheProgressGlowHitRanksMilestonesAndTheRewardPop) {
   view->UpdateComboCountPanel(false, 300);
   EXPECT_FALSE(Shown("ComboCount3"));
   EXPECT_TRUE(GameView::IsCombolCount(0));
-
-  view->UpdateInputHitRank(InputHitRank::Perfect, 12);
-  RunFor(0.5);
-  view->UpdateInputHitRank(InputHitRank::Great, 13);
-  RunFor(0.6);
-  EXPECT_TRUE(Shown("InputHitRankImg1"));
-  EXPECT_FALSE(Shown("InputHitRankImg0"));
-  EXPECT_EQ(TextOf("InputRankHitCountText"), "x13");
-  RunFor(0.2);
-  EXPECT_FALSE(Shown("InputHitRankImg1"));
-  EXPECT_FALSE(Shown("InputRankHitCountText"));
 
   view->PlayRewardEffect(30);
   RunFor(0.5);

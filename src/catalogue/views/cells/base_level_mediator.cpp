@@ -399,9 +399,4 @@ void LevelItemView::UpdateContent(const LevelRow& itemModel, RecyclingList* list
   SetPreviewState(PreviewState::Preview);
 }
 
-void BattlePassLevelItemView::UpdateContent(const LevelRow& itemModel, RecyclingList* list) {
-  BaseLevelView::UpdateContent(itemModel, list);
-  SetPreviewState(PreviewState::Preview);
-}
-
 }  // namespace marvolune

@@ -158,17 +158,4 @@ class LevelItemMediator : public BaseLevelMediator {
   const Ref<LevelItemView> view = object.Get<LevelItemView>();
 };
 
-class BattlePassLevelItemView : public BaseLevelView {
- public:
-  void UpdateContent(const LevelRow& itemModel, RecyclingList* scroller) override;
-};
-
-class BattlePassLevelItemMediator : public BaseLevelMediator {
- public:
-  BaseLevelView& CellView() override { return *view; }
-
- private:
-  const Ref<BattlePassLevelItemView> view = object.Get<BattlePassLevelItemView>();
-};
-
 }  // namespace marvolune

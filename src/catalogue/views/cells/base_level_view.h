@@ -200,7 +200,6 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   std::vector<Ref<Object>> redDotList;
   BIND_VIEW("SongBoxBg") Ref<Image> _songBoxBg;
   BIND_VIEW("SongBoxBorder") Ref<Image> _songBoxBorder;
-  BIND_VIEW("SongBoxTitleText") Ref<Text> _songBoxTitle;
   BIND_VIEW("ChristmasSaleCountText") Ref<Text> _christmasCount;
 
   Ref<SongTextMove> _textMove;

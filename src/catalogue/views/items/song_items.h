@@ -109,9 +109,6 @@ class BeginnerLevelItemMediator : public BaseSongItemMediator {
  public:
   BaseSongItemView& ItemView() override { return *view; }
 
-  // The first `chooseCount` songs of the tier's list; a later item shows none and hides.
-  void SetSongIndex(int index) { _index = index; }
-
  private:
   void OnRegister() override;
   void OpenChoose(bool deluxe);

@@ -171,8 +171,6 @@ void LoadTreasure::Skip() {
   if (_timeline->time < late) _timeline->time = late;
 }
 
-void LoadTreasure::DisableTransform() { _treasureCamera->SetActive(false); }
-
 void LoadTreasure::StopEvent() {
   if (Action stop = std::exchange(_onStop, nullptr)) stop();
 }

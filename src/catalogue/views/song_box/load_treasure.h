@@ -48,7 +48,6 @@ class LoadTreasure : public Component {
   void Play(Action onStop);
   // Jumps to a second before the end.
   void Skip();
-  void DisableTransform();
 
   Vec3 Position{0, 0.1f, 8.5f}, Rotation{-20, 14, 0}, Scale{1};
 

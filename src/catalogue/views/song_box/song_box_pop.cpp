@@ -24,7 +24,6 @@
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
-#include "services/purchases/product_config.h"
 
 namespace marvolune {
 
@@ -75,9 +74,6 @@ void SongBoxPopView::Init() {
       pill->SetEnabled(false);
     }
   }
-  songBoxGuiderUI = {guiderOverlay, guiderDiamondfly, guiderNumText, guiderExitBtn, guiderMask};
-  if (!std::exchange(_guiderWired, true)) Listen(songBoxGuiderUI.ExitBtn->onClick, &SongBoxPopView::ExitGuiderUI);
-  songBoxGuiderUI.diamondflyUiEffect->SetActive(false);
   InitMusicCells();
   mediator->usrDataModel->SongBoxGuiderStep = 2;
   ReFreshUI();
@@ -96,33 +92,11 @@ void SongBoxPopView::InitMusicCells() {
   musicCells->SetActive(review);
 }
 
-void SongBoxPopView::CheckGuiderUI() { songBoxGuiderUI.overlay->SetActive(false); }
-
-void SongBoxPopView::ExitGuiderUI() {
-  songBoxGuiderUI.overlay->SetActive(false);
-  _diamondfly.Stop();
-  _diamondfly = CallAfter(kDiamondflyDelay, &SongBoxPopView::ShowDiamondfly);
-}
-
-void SongBoxPopView::ShowDiamondfly() {
-  songBoxGuiderUI.diamondflyUiEffect->SetActive(true);
-  _diamondfly = CallAfter(kDiamondflySeconds, &SongBoxPopView::DisableDiamondEffect);
-}
-
-void SongBoxPopView::DisableDiamondEffect() { songBoxGuiderUI.diamondflyUiEffect->SetActive(false); }
-
-void SongBoxPopView::SongBoxGuiderUIAnim() {
-  songBoxGuiderUI.NumText->SetText(Grouped(mediator->dataModel->UsrDiamond()));
-  songBoxGuiderUI.overlay->SetLocalScale(Vec3(0));
-  tween::Scale(*songBoxGuiderUI.overlay, 1.0f, kGuiderGrowSeconds);
-}
-
 void SongBoxPopView::PostShow() {
   if (std::exchange(ishasShow, true)) ReFreshUI();
 }
 
 void SongBoxPopView::ReFreshUI() {
-  CheckGuiderUI();
   for (const auto& [style, item] : songBoxItemDic) item->Init(style, *mediator);
   if (headPanel) headPanel->UpdateUI();
   if (!mediator->storeModel->IsCanAdSongBox()) Log("qwv  no ad song ");
@@ -183,38 +157,15 @@ void SongBoxPopMediator::JumpToStore() {
                   PopCaching::DontCache);
 }
 
-void SongBoxPopMediator::BuyDiamond() {
-  const std::string key = ProductConfig::GetDiamond300Key;
-  ++usrDataModel->UsrShopBuyCount[key];
-  syncUsrData->Dispatch();
-  if (iapModel) iapModel->Purchase(ProductConfig::IdOf(key));
-}
-
 void SongBoxPopMediator::ShowRewardPop() {
   MusicCell::CheckPause();
   popSignal->Open(SongBoxPaths::kSongBoxRewardPop, view->popCache->PopCanvas,
                   SongBoxExtendDataModel{storeModel->CurSongBoxStyle}, PopCaching::DontCache);
 }
 
-namespace {
-using namespace kit;
-using Id = marvolune::Icon;
-
-// Tells a newcomer that their diamonds buy a box; on dismissal, diamonds fly.
-Node GuiderTemplate() {
-  Node card = Panel("GuiderCard",
-                    {Label("GuiderText", Term("SongBox/EnoughDiamonds"), type::kHeading.Wrapped()),
-                     Row({kit::Icon(Id::Diamond, size::kIconM), Number("GuiderNumText")}, {.gap = space::kXs}),
-                     PrimaryButton("GuiderExitBtn", Term("Common/OK"))},
-                    surface::kPopup)
-                  .Width(size::kPopupWidth);
-  Node fly = kit::Icon("DiamondFly", Id::Diamond, size::kIconL).Inactive();
-  return Screen("GuiderUI", {Scrim("GuiderMask", {EaseIn(card)}), fly}, order::kPopup + 2).Inactive();
-}
-
-}  // namespace
-
 Node SongBoxPopTemplate() {
+  using namespace kit;
+  using Id = marvolune::Icon;
   Node boxes =
       Column("Boxes", {SongBoxItemTemplate(), SongBoxItemTemplate(), SongBoxItemTemplate(), SongBoxItemTemplate()},
              {.gap = space::kS});
@@ -231,7 +182,7 @@ Node SongBoxPopTemplate() {
                    .Height(SongBoxItem::kDiscSide)
                    .Inactive();
   Node popup = Popup("SongBoxPop", Term("SongBox/Title"), {HeadTemplate(), boxes, discs, ad});
-  return popup.Add({SongBoxShowPanelTemplate(), NoEnoughDiamondTemplate(), GuiderTemplate()}).With<SongBoxPopView>();
+  return popup.Add({SongBoxShowPanelTemplate(), NoEnoughDiamondTemplate()}).With<SongBoxPopView>();
 }
 
 }  // namespace marvolune

@@ -13,47 +13,26 @@
 
 namespace engine {
 class Button;
-class Text;
 }  // namespace engine
 
 namespace marvolune {
 
 class HeadUI;
 class IConfigModel;
-class IDataModel;
-class IIAPModel;
 class SongBoxItem;
 class SongBoxPopMediator;
 class IUsrDataModel;
 struct PopSignal;
-struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct UsrDiamondUpdateSignal;
-
-// The overlay that walks a newcomer through the song box, and the diamonds that fly when it is dismissed.
-struct SongBoxGuiderUI {
-  Ref<Object> overlay;
-  Ref<Object> diamondflyUiEffect;
-  Ref<Text> NumText;
-  Ref<Button> ExitBtn;
-  Ref<Object> maskGameObj;
-};
 
 // The song box: a card for each style's box, the free box that an ad opens, and the balances above them. A card opens
 // its box's detail, from which a song is drawn.
 class SongBoxPopView : public PopView {
  public:
-  static constexpr double kDiamondflyDelay = 0.1, kDiamondflySeconds = 1;  // seconds
-  static constexpr float kGuiderGrowSeconds = 0.3f;
-
   BINDER_INJECT void Init() override;
   void Close() override;
   void ReFreshUI();
-  void CheckGuiderUI();
-  void ExitGuiderUI();
-  void ShowDiamondfly();
-  void DisableDiamondEffect();
-  void SongBoxGuiderUIAnim();
 
   Ref<HeadUI> headPanel;
   Ref<SongBoxShowPanel> showPanel;
@@ -72,16 +51,9 @@ class SongBoxPopView : public PopView {
   BIND_VIEW("DisableAdBtn") Ref<Button> disableAdBtn;
   // The popup's own discs: they show the free box's songs while the store reviews the game.
   BIND_VIEW("AdDiscs") Ref<Object> musicCells;
-  BIND_VIEW("GuiderUI") Ref<Object> guiderOverlay;
-  BIND_VIEW("DiamondFly") Ref<Object> guiderDiamondfly;
-  BIND_VIEW("GuiderNumText") Ref<Text> guiderNumText;
-  BIND_VIEW("GuiderExitBtn") Ref<Button> guiderExitBtn;
-  BIND_VIEW("GuiderMask") Ref<Object> guiderMask;
-  SongBoxGuiderUI songBoxGuiderUI;
-  RoutineHandle _diamondfly;
 
   std::map<MusicStyle, Ref<SongBoxItem>> songBoxItemDic;
-  bool isInited = false, ishasShow = false, _guiderWired = false;
+  bool isInited = false, ishasShow = false;
 };
 
 class SongBoxPopMediator : public Mediator<SongBoxPopView> {
@@ -92,10 +64,7 @@ class SongBoxPopMediator : public Mediator<SongBoxPopView> {
   // Opens the draw of the box whose detail is shown.
   void ShowRewardPop();
   void JumpToStore();
-  // Buys the 300-diamond pack straight from the store.
-  void BuyDiamond();
 
-  Inject<IDataModel> dataModel;
   Inject<IStoreModel> storeModel;
   Inject<IConfigModel> configModel;
   Inject<IUsrDataModel> usrDataModel;
@@ -104,9 +73,7 @@ class SongBoxPopMediator : public Mediator<SongBoxPopView> {
  private:
   void OnRegister() override;
 
-  Inject<IIAPModel> iapModel;
   Inject<PopSignal> popSignal;
-  Inject<SyncUsrDataSignal> syncUsrData;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<UsrDiamondUpdateSignal> diamondUpdate;
 };
