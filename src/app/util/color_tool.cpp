@@ -5,6 +5,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+
 namespace marvolune {
 namespace {
 
@@ -43,6 +46,13 @@ Color ColorTool::GetMusicStyleColor(MusicStyle style) {
     case MusicStyle::kpop: return Color::Hex(0x66CDFF);
     default: return kWhite;
   }
+}
+
+Color ColorTool::RandomColor(float max, float min, float alpha) {
+  Random& random = Engine::Get<Random>();
+  std::array channels = {max, min, random.Range(min, max)};
+  random.Shuffle(channels);
+  return {channels[0], channels[1], channels[2], alpha};
 }
 
 std::string ColorTool::GetColorStr(std::string_view str, std::string_view hexColor) {

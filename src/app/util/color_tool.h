@@ -23,6 +23,8 @@ std::string DifTerm(int difIndex);
 namespace ColorTool {
 
 Color GetMusicStyleColor(MusicStyle style);
+// A colour of any hue whose strongest channel is `max` and whose weakest is `min`.
+Color RandomColor(float max, float min, float alpha);
 // Wraps a text in rich-text tags.
 std::string GetColorStr(std::string_view str, std::string_view hexColor);
 

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
+#include "level/scenery/floating_effects.h"
 #include "run/view/live_comments.h"
 #include "run/view/view_parts.h"
 
@@ -19,7 +20,6 @@ constexpr float kSideSlide = 600, kColumnNudge = 100;
 constexpr int kScriptedOfTen = 3;  // of every ten recycled cells, this many may show a scripted comment
 constexpr float kSpecialLarger = 5;
 constexpr Color kSpecialYellow{1, 0.92156863f, 0.015686275f, 1};
-constexpr float kHeartRise = 330, kHeartSeconds = 1.6f;
 
 }  // namespace
 
@@ -28,6 +28,8 @@ void LiveView::Init() {
   _halfHeight = _danMuPanel->Rectangle().Size().y / 2;
   _onlineNumText = _watchTrans->GetBelow<Text>("Text");
   _danMucell->SetActive(false);
+  _heartFloat = _heartPool->Get<HeartFloat>();
+  _heartFloat->InitHeartPool();
 }
 
 std::string LiveView::GenerateSurname() { return marvolune::GenerateSurname(Engine::Get<Random>()); }
@@ -151,29 +153,7 @@ void LiveView::ClearDanMuList() {
 }
 
 void LiveView::PushHeart() {
-  if (!_otherPanel->ActiveInHierarchy()) return;
-  Ref<Object> heart;
-  for (const Ref<Object>& pooled : _hearts)
-    if (pooled && !pooled->ActiveSelf()) heart = pooled;
-  if (!heart) {
-    heart = _heartPool->Find("Heart")->Clone(_heartPool);
-    _hearts.push_back(heart);
-  }
-  heart->SetActive(true);
-  StartRoutine(FloatHeart(heart));
-}
-
-Routine LiveView::FloatHeart(Ref<Object> heart) {
-  Random& random = Engine::Get<Random>();
-  RectTransform& rect = heart->Rectangle();
-  rect.SetAnchoredPosition({random.Range(-20.0f, 20.0f), 0});
-  heart->SetLocalScale(Vec3(random.Range(0.7f, 1.1f)));
-  tween::AnchoredMove(*heart, {random.Range(-70.0f, 70.0f), kHeartRise}, kHeartSeconds).Eased(Ease::OutQuad);
-  const Ref<CanvasGroup> fade = heart->Get<CanvasGroup>();
-  fade->alpha = 1;
-  tween::To(*fade, &CanvasGroup::alpha, 0.0f, kHeartSeconds).Eased(Ease::InCubic);
-  co_await Seconds(kHeartSeconds);
-  if (heart) heart->SetActive(false);
+  if (_otherPanel->ActiveInHierarchy()) _heartFloat->PushHeart();
 }
 
 void LiveView::GameStartMovePanel(bool horizontal, bool rightOrUp) {
@@ -191,9 +171,7 @@ void LiveView::SetOnlineNumText(int views) { _onlineNumText->SetText(Grouped(vie
 void LiveView::LivePanelActive(bool active) {
   _danMuPanel->SetActive(active);
   _otherPanel->SetActive(active);
-  if (!active)
-    for (const Ref<Object>& heart : _hearts)
-      if (heart) heart->SetActive(false);
+  if (!active) _heartFloat->RefreshHeartPool();
 }
 
 Node LivePanelTemplate() {
@@ -208,7 +186,8 @@ Node LivePanelTemplate() {
                     .Anchor(anchor::kBottomLeft, {space::kMargin - kSideSlide, 300})
                     .With<Mask>([](Mask& mask) { mask.fade = Insets::Sides(0, size::kEdgeFade); })
                     .Inactive();
-  Node heart = kit::Icon("Heart", marvolune::Icon::Heart, size::kIconM, color::kMagenta).With<CanvasGroup>().Inactive();
+  // Each heart takes a light colour of its own as it flies.
+  Node heart = kit::Icon("Heart", marvolune::Icon::Heart, size::kIconM, kWhite);
   Node liveTag = On(surface::Flat(color::kDanger, radius::kS),
                     Row("LiveTag", {Label("LiveText", Term("GameCanvas/LiveTag"), type::kTag)},
                         {.padding = Insets::Sides(space::kXs, 2)}));
@@ -217,7 +196,7 @@ Node LivePanelTemplate() {
          Row("Count", {kit::Icon(marvolune::Icon::User, size::kIconS, color::kMuted), Label("Text", "0", type::kTag)},
              {.gap = 4, .padding = Insets::Sides(space::kXs, 2)}));
   // Hearts rise from the foot of the area to the counter.
-  Node hearts = Floating(Node("HeartPool", {heart}).Size(80, 80).Anchor(anchor::kBottom, {0, -360}));
+  Node hearts = Floating(Node("HeartPool", {heart}).Size(80, 80).Anchor(anchor::kBottom, {0, -250}).With<HeartFloat>());
   Node watch = Column("Watch", {liveTag, count, Node("Like").With<Animator>().Size(0, 0), hearts},
                       {.gap = space::kXs, .justify = Justify::Start});
   Node other = Node("Other", {watch.Anchor(anchor::kTopRight)})

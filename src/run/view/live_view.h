@@ -15,6 +15,8 @@ class Text;
 
 namespace marvolune {
 
+class HeartFloat;
+
 // A story song shown as the character's live stream: viewers' comments rising in a column, the viewer count, and
 // hearts floating up. Idle until its mediator starts it.
 class LiveView : public View {
@@ -42,7 +44,6 @@ class LiveView : public View {
  private:
   Routine AddACell(std::deque<std::string> greetings);
   Routine DanMuMoveing(float distance, std::string comment);
-  Routine FloatHeart(Ref<Object> heart);
   void Write(Object& cell, const std::string& line);
   float HeightOf(const Object& cell) const;
 
@@ -52,12 +53,12 @@ class LiveView : public View {
   BIND_VIEW("Watch") Ref<Object> _watchTrans;
   BIND_VIEW("HeartPool") Ref<Object> _heartPool;
   Ref<Text> _onlineNumText;
+  Ref<HeartFloat> _heartFloat;
 
   std::deque<Ref<Object>> _cellQue, _bottomCellQue;
   std::deque<bool> randomQueue;
   std::deque<std::string> commentPool;
   std::vector<std::string> commentArr, specialCommentList;
-  std::vector<Ref<Object>> _hearts;
   float _fontSize = 0;
   float _halfHeight = 0;
   uint32_t _generation = 0;  // of the column: a cleared column ends the moves that were under way

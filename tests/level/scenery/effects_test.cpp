@@ -7,7 +7,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "level/scenery/audio_visualization.h"
+#include "level/scenery/floating_effects.h"
 #include "level/scenery/light_move.h"
 #include "level/scenery/mesh_cutter.h"
 #include "level/track/sting_destruction.h"
@@ -175,6 +177,32 @@ TEST_F(SceneryEffectsTest, BarsRiseWithTheMusicAndHoldWhileItPauses) {
   EXPECT_EQ(bars->_leftCubeList[0]->LocalScale().y, held);
   EXPECT_EQ(bars->TargetHeight(3, 1), bars->max);
   EXPECT_EQ(bars->RightBin(0), 3 + 2 * 4);
+}
+
+TEST_F(SceneryEffectsTest, ElevenHeartsFlyAtATimeAndAllLandWhenThePoolIsRefilled) {
+  const Ref<Object> pool =
+      Node("HeartPool", {Node("Heart").With<Image>().Size(40, 40)}).With<HeartFloat>().Instantiate();
+  const Ref<HeartFloat> floating = pool->Get<HeartFloat>();
+  floating->InitHeartPool();
+  ASSERT_EQ(floating->heartList.size(), 11u);
+  const auto flying = [&] {
+    return std::ranges::count_if(floating->heartList, [](const Ref<Object>& heart) { return heart->ActiveSelf(); });
+  };
+  for (int i = 0; i < 12; ++i) floating->PushHeart();  // the twelfth finds none free
+  EXPECT_TRUE(floating->heartPool.empty());
+  EXPECT_EQ(flying(), 11);
+  RunFor(0.9);
+  for (const Ref<Object>& heart : floating->heartList) EXPECT_GE(heart->Rectangle().AnchoredPosition().y, 50);
+
+  // Hidden mid-flight, as the live panel hides: every heart is down and free, and none comes back twice later.
+  floating->RefreshHeartPool();
+  EXPECT_EQ(flying(), 0);
+  RunFor(2.5);
+  EXPECT_EQ(floating->heartPool.size(), 11u);
+  EXPECT_EQ(flying(), 0);
+  floating->PushHeart();
+  RunFor(2.5);
+  EXPECT_EQ(floating->heartPool.size(), 11u);
 }
 
 }  // namespace
