@@ -41,7 +41,8 @@ std::shared_ptr<Sprite> AssetBundle::LoadAsset(const std::string& name) {
   if (!file) return nullptr;
   SpritePtr& sprite = _sprites[name];
   if (!sprite) {
-    TexturePtr texture = Texture::FromFile(*file);
+    // It reads the bundle's own bytes, as a clip does: a cover kept in a cache of bundles is not held twice.
+    TexturePtr texture = Texture::FromFile(std::shared_ptr<const std::string>(_archive, file));
     if (texture) texture->name = name;
     sprite = Sprite::Of(std::move(texture));
   }

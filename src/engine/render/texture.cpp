@@ -51,8 +51,13 @@ const bool kInspected = TypeRegistry::AddEngineTypes([](TypeRegistry& types) {
 Texture::Texture(Bitmap pixels) : _size(pixels.width, pixels.height), _pixels(std::move(pixels)) {}
 
 TexturePtr Texture::FromFile(std::string file) {
-  std::optional<glm::ivec2> size = Bitmap::Measure(file);
-  if (const std::optional<MipChain> chain = size ? std::nullopt : MipChain::Open(file)) size = chain->Size();
+  return FromFile(std::make_shared<const std::string>(std::move(file)));
+}
+
+TexturePtr Texture::FromFile(std::shared_ptr<const std::string> file) {
+  if (!file) return nullptr;
+  std::optional<glm::ivec2> size = Bitmap::Measure(*file);
+  if (const std::optional<MipChain> chain = size ? std::nullopt : MipChain::Open(*file)) size = chain->Size();
   if (!size) return nullptr;
   TexturePtr texture(new Texture(*size));
   texture->_file = std::move(file);
@@ -81,12 +86,12 @@ TexturePtr Texture::Load(std::string_view path) {
 
 Bitmap Texture::Pixels() const {
   if (!_pixels.bytes.empty()) return _pixels;
-  if (std::optional<Bitmap> decoded = Bitmap::Decode(_file)) return std::move(*decoded);
-  if (const std::optional<MipChain> chain = MipChain::Open(_file)) {
+  if (std::optional<Bitmap> decoded = Bitmap::Decode(File())) return std::move(*decoded);
+  if (const std::optional<MipChain> chain = MipChain::Open(File())) {
     if (std::optional<std::vector<uint8_t>> rgba = chain->Straight())
       return {_size.x, _size.y, PixelFormat::Rgba, std::move(*rgba)};
   }
-  if (!_file.empty()) LogWarning("The picture '{}' is damaged", name);
+  if (!File().empty()) LogWarning("The picture '{}' is damaged", name);
   return Bitmap::Blank(_size.x, _size.y);
 }
 

@@ -21,6 +21,8 @@ class Texture {
 
   // From the bytes of a PNG or JPEG file, or of a picture baked with its levels (`MipChain`); null if they are none.
   static std::shared_ptr<Texture> FromFile(std::string file);
+  // The same from bytes that someone else holds too, as an archive does its files: they are shared, not copied.
+  static std::shared_ptr<Texture> FromFile(std::shared_ptr<const std::string> file);
   // The picture baked from content/art/<path>.svg (or drawn into art/<path>.png), named like its file; null if there
   // is none.
   // Everyone who asks for one path shares one texture.
@@ -52,9 +54,11 @@ class Texture {
 
   static uint64_t NextVersion();
 
+  std::string_view File() const { return _file ? std::string_view(*_file) : std::string_view(); }
+
   glm::ivec2 _size;
   Bitmap _pixels;
-  std::string _file;  // Stands in for `_pixels` until someone writes.
+  std::shared_ptr<const std::string> _file;  // Stands in for `_pixels` until someone writes.
   GpuKey _key;
   uint64_t _version = NextVersion();
   mutable int _dirtyTop = 0, _dirtyBottom = 0;  // The rows written since the last upload.

@@ -3,6 +3,8 @@
 #include <array>
 #include <fstream>
 
+#include "bake/files.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/package.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -463,6 +465,35 @@ TEST_F(RendererTest, APictureLeftUndrawnLetsGoOfItsCopyAndShowsWholeAgain) {
   EXPECT_THAT(Pixel(25, 50), Shows(kRed));
   EXPECT_THAT(Pixel(75, 50), Shows(kGreen));
   EXPECT_EQ(bytes(), all);
+}
+
+// A picture taken out of an archive reads the archive's own bytes rather than a copy of them: it shows after the
+// archive has been let go, and again, from those bytes, once its copy for drawing has gone idle and been dropped.
+TEST_F(RendererTest, APictureFromAnArchiveShowsAfterTheArchiveGoes) {
+  Bitmap pixels = Bitmap::Blank(8, 8);
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 8; ++y) pixels.Set(x, y, kRed);
+  }
+  AssetBundlePtr bundle = AssetBundle::Open(bake::Zip({{"Image/level1_thumb.png", pixels.EncodePng()}}));
+  ASSERT_TRUE(bundle);
+  const SpritePtr cover = bundle->LoadAsset<Sprite>("level1_thumb");
+  ASSERT_TRUE(cover && cover->texture);
+  bundle->Unload(false);
+  bundle.reset();
+  bool shown = true;
+  Overlay([&](DrawList& list) {
+    if (shown) list.Quad({{0, 0}, {100, 100}}, kWhite, cover->texture.get());
+  });
+  Draw();
+  EXPECT_THAT(Pixel(50, 50), Shows(kRed));
+  const size_t drawn = Engine::Get<Renderer>().PictureBytes();
+  shown = false;
+  Frames(1, GpuResources::kIdlePictureSeconds * 1.5);
+  Draw();
+  EXPECT_LT(Engine::Get<Renderer>().PictureBytes(), drawn);
+  shown = true;
+  Draw();
+  EXPECT_THAT(Pixel(50, 50), Shows(kRed));
 }
 
 // A picture drawn at a quarter of its size is sent without the detail that it can't show there, and whole once it is

@@ -112,7 +112,7 @@ void GpuResources::Bind(const Texture& texture, float texelsPerPixel) {
     return UploadPicture(texture, keep);
   }
   if (!picture) {
-    if (!texture._file.empty() && !std::exchange(texture._shown, true)) _newPictures.push_back(texture.name);
+    if (!texture.File().empty() && !std::exchange(texture._shown, true)) _newPictures.push_back(texture.name);
     return UploadPicture(texture, unused);
   }
   picture->drawn = _now;
@@ -126,7 +126,7 @@ void GpuResources::Bind(const Texture& texture, float texelsPerPixel) {
 
 void GpuResources::UploadPicture(const Texture& texture, int unused) {
   if (texture._pixels.bytes.empty()) {
-    if (const std::optional<MipChain> chain = MipChain::Open(texture._file))
+    if (const std::optional<MipChain> chain = MipChain::Open(texture.File()))
       return UploadChain(texture, *chain, unused);
   }
   Bitmap pixels = texture.Pixels();
