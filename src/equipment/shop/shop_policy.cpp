@@ -12,8 +12,6 @@ using enum Unlock;
 constexpr std::array kCommonPanels{Coin,           Ad,   CoinOrAd,    Gift,           Redeem,      BattlePass,
                                    BattlePassFree, Free, SlotMachine, RollingMachine, BeginnerPack};
 
-// In a run the lucky draws, the pass and the beginner pack only say where the item is won: their popups are the menu's.
-
 constexpr std::array kPolicies{
     ShopPolicy{ShopHost::WeaponTab, PassRewardType::Weapon, "weapon", "get_weapon", CoinComsume::buyWeapon,
                GiftButton::ItemOffer, false, true, true, true, true, DailyCoinPlacing::EveryDispatch},
