@@ -26,7 +26,6 @@ void InstallServices(Host& host, const std::optional<std::filesystem::path>& pro
   host.Emplace<Haptics>();
   InstallLocalReports(host, folder);
   InstallPlaceholderAds(host);
-  InstallThreadedAds(host);
   InstallSandboxBilling(host, folder);
   InstallLocalRating(host);
   InstallLocalAccounts(host, folder);

@@ -33,23 +33,4 @@ class AdMediation : public Service {
   virtual void ShowDebugger() = 0;
 };
 
-// A second mediation service. It calls back on a thread of its own.
-class AltAdMediation : public Service {
- public:
-  struct Settings {
-    std::string appId, appKey, channel, subChannel;
-    bool logDebug = false;
-  };
-
-  // The error is empty on success.
-  virtual void Initialise(const Settings& settings, std::function<void(const std::string& error)> done) = 0;
-  virtual void AskIsInEu(std::function<void(bool)> answer) = 0;
-  virtual bool IsConsentKnown() const = 0;
-  virtual void ShowConsentDialog() = 0;
-  virtual void SetListener(AdListener listener) = 0;
-  virtual void Load(AdFormat format, const std::string& unit) = 0;
-  virtual void Show(AdFormat format, const std::string& unit) = 0;
-  virtual bool HasAdReady(const std::string& unit) const = 0;
-};
-
 }  // namespace platform

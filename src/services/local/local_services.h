@@ -15,8 +15,6 @@ inline constexpr uintmax_t kJournalBytes = 512 * 1024;
 // Analytics, attribution and the remote configuration.
 void InstallLocalReports(Host& host, const std::filesystem::path& profileFolder);
 void InstallPlaceholderAds(Host& host);
-// The second ad service, which no flavour uses: it answers from a thread of its own.
-void InstallThreadedAds(Host& host);
 void InstallSandboxBilling(Host& host, const std::filesystem::path& profileFolder);
 void InstallLocalRating(Host& host);
 
