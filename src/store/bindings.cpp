@@ -7,6 +7,7 @@
 #include "store/power/ad_reward_pop.h"
 #include "store/power_model.h"
 #include "store/shop/beginner_entry.h"
+#include "store/shop/store_list.h"
 #include "store/shop/store_pop.h"
 #include "store/shop/store_season_cell.h"
 #include "store/store_model.h"
@@ -53,6 +54,7 @@ void AddStoreTemplates() {
   Resources::AddTemplate(StorePopView::kPath, StorePopTemplate);
   Resources::AddTemplate("Prefabs/menu/StorePopLinePrefab", StorePopLineTemplate);
   StoreSeasonCell::AddTemplates();
+  StoreListAdapter::AddTemplates();
 }
 
 void BindAdRewardPops(Context& context) { context.BindMediator<AdRewardPopView, AdRewardPopMediator>(); }

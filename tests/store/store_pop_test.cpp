@@ -1,6 +1,7 @@
 #include "store/shop/store_pop.h"
 
 #include "app/state/bp_model.h"
+#include "app/state/data_model.h"
 #include "app/state/gift_model.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
@@ -133,6 +134,20 @@ TEST_F(StorePopTest, TwoHalloweenPacksMakeASectionOf512AndTheHolidaySaleHasItsOw
   RunFor(1.2);
   Picture("store-holiday-sale");
   Get<IConfigModel>().ChristmasSale = false;
+}
+
+// The coins or diamonds of an ad fly to the header once the ad has paid, not as its button is pressed.
+TEST_F(StorePopTest, AnAdsCurrencyFliesOnlyOnceTheAdHasPaid) {
+  Open(PrefabsPaths::StorePop, OpenStoreExtraDataModel(OpenStoreFor::none));
+  const Ref<StorePopView> store = Store();
+  ASSERT_TRUE(store);
+  const Ref<Object> fly = store->object.FindBelow("diamondflyUIEffect");
+  const int diamonds = Get<IDataModel>().UsrDiamond();
+  driver->Tap("FreeDiamond/NewPriceBtn");
+  RunFor(0.1);
+  EXPECT_FALSE(fly->ActiveSelf());
+  ASSERT_TRUE(RunUntil([&] { return Get<IDataModel>().UsrDiamond() > diamonds; }));
+  EXPECT_TRUE(fly->ActiveSelf());
 }
 
 // Closed, the store leaves no toast of a sting prop it couldn't sell to show when it opens again.

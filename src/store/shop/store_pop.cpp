@@ -156,20 +156,15 @@ void StorePopView::HookButton(const Ref<Object>& section, const char* name, void
   Listen(button->onClick, press);
 }
 
-void StorePopView::OnCoinAd() {
-  ShowFly(PackKind::Coin);
-  playAdSignal.Dispatch(kCoinPlacement);
-}
+// An ad's coins or diamonds fly once it has paid.
+void StorePopView::OnCoinAd() { playAdSignal.Dispatch(kCoinPlacement); }
 
 void StorePopView::OnDailyCoin() {
   ShowFly(PackKind::Coin);
   dailyFreeCoinSignal.Dispatch();
 }
 
-void StorePopView::OnDiamondAd() {
-  ShowFly(PackKind::Diamond);
-  playAdSignal.Dispatch(kDiamondPlacement);
-}
+void StorePopView::OnDiamondAd() { playAdSignal.Dispatch(kDiamondPlacement); }
 
 void StorePopView::Show() {
   PopView::Show();

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "binder/runtime/binder.h"
+#include "engine/scene/node.h"
+#include "engine/ui/recycling_list.h"
+#include "kit/prelude.h"
+
+namespace marvolune {
+
+// The store as one scrolling list: section titles, the no-ads offer, free coins by ad, a row of coin packs and a link
+// to a page of gear. The items and their rules; `StoreListAdapter` shows them.
+class StoreListItems {
+ public:
+  struct Title {
+    std::string titleName;  // a term
+  };
+  struct Money {
+    std::string TitleText;  // a term
+    std::string OldPrice, NewPrice;
+    bool IsPurchased = false;
+  };
+  struct Ad {
+    std::string TitleText;  // a term
+    std::string Number;
+  };
+  // Three packs of coins, or all six, each under its price.
+  struct Vertical {
+    std::vector<std::string> priceList;
+    std::vector<int> coinList;
+  };
+  struct VerticalSix {
+    std::vector<std::string> priceList;
+  };
+  struct Arms {
+    std::string RecommendSongUrl;
+  };
+  using Model = std::variant<Title, Money, Ad, Vertical, VerticalSix, Arms>;
+  struct Item {
+    std::vector<std::string> ProductIds;
+    Model model;
+  };
+
+  // What the list's host gives it.
+  struct Params {
+    bool IsPurchasedCoin = false, IsPurchasedNoAd = false;
+    std::vector<int> storeCoinList;  // the three packs' coins
+    std::string RecommendSongUrl;
+    std::string noAdPrice = "$0.0";
+    std::string coin2000FirstPrice = "$0.0", coin2000Price = "$0.0", coin5000FirstPrice = "$0.0",
+                coin5000Price = "$0.0", coin10000FirstPrice = "$0.0", coin100000Price = "$0.0";
+    float noAdHalfPrice = 0;
+    int coinNumByAd = 100;
+    bool isShowAllCoinItems = false;
+  };
+
+  static constexpr const char* kNoAdId = "NO_AD_iOS";
+  static constexpr const char* kAdPlacement = "reward_getcoin";
+
+  explicit StoreListItems(Params params);
+
+  const std::vector<Item>& Data() const { return _data; }
+  const Params& Settings() const { return _params; }
+
+  void UpdateIsPurchasedIcon(const std::string& productId, bool isPurchased);
+  // Once the first pack is bought, the normal packs are offered in its place.
+  void UpdateCoinGridUI(const std::string& productId, bool isPurchased);
+  // A product's price as the store gives it; the no-ads cell shows double that as the old price.
+  void UpdatePrice(const std::string& productId, const std::string& localizedPrice, double price);
+
+  // The first character of a price that is neither a letter nor a digit: its currency's sign.
+  static std::optional<std::string> MoneySign(const std::string& price);
+
+ private:
+  Item NormalPacks() const;
+
+  Params _params;
+  std::vector<Item> _data;
+  std::string oldPriceString = "$0.0";
+};
+
+// Shows `StoreListItems` on the recycling list of its object: a cell of its own template for each kind of item,
+// which is used again only for an item of that kind.
+class StoreListAdapter : public Component, public IListSource {
+ public:
+  // By product id, and by ad placement. The host decides what they do.
+  Signal<std::string> buyItem, playAd;
+
+  void SetItems(StoreListItems items);
+  StoreListItems* Items() { return _items ? &*_items : nullptr; }
+  // After the items changed.
+  void Refresh();
+
+  // The cells' templates, one for each kind of item.
+  static const char* TemplateOf(const StoreListItems::Model& model);
+  static void AddTemplates();
+
+  int CellCount() override;
+  float CellSize(int index) override;
+  void FillCell(RecyclingList& list, int index) override;
+
+ private:
+  void Fill(Object& cell, const StoreListItems::Item& item);
+  void Hook(Object& cell, const char* button, std::function<void()> press);
+
+  std::optional<StoreListItems> _items;
+};
+
+}  // namespace marvolune
