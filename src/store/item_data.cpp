@@ -44,6 +44,7 @@ WeaponData::WeaponData(const WeaponProductcc& product)
   showViewPosition = OrOnes(product.showPosition);
   showViewRotation = OrOnes(product.showRotation);
   showViewScale = OrOnes(product.showScale);
+  previewFill = kPreviewFill;
 }
 
 DecorationData::DecorationData(const DecorationEntity& entity)

@@ -16,6 +16,8 @@ struct CameraData {
   Vec3 position{}, rotation{}, scale{1};
   Vec3 gridViewPosition{}, gridViewRotation{}, gridViewScale{1};
   Vec3 showViewPosition{}, showViewRotation{}, showViewScale{1};
+  // The share of a preview's stage that the longest side of the model spans, centred; 0 shows it as placed.
+  float previewFill = 0;
 };
 
 // What weapons and decorations have in common.
@@ -31,7 +33,11 @@ struct ItemData : CameraData {
 };
 
 struct WeaponData : ItemData {
-  WeaponData() = default;
+  // Long and narrow or broad, every weapon reaches as far across its preview as the broad scythe does at the shared
+  // placement alone, where a thin blade reaches 0.43 of the stage and the dagger 0.32.
+  static constexpr float kPreviewFill = 0.53f;
+
+  WeaponData() { previewFill = kPreviewFill; }
   explicit WeaponData(const WeaponProductcc& product);
 
   int index = 0;  // its place in the grids
@@ -47,9 +53,9 @@ struct WeaponData : ItemData {
 
   // With those of the item it is, for the debug inspector.
   FIELDS(id, path, position, rotation, scale, gridViewPosition, gridViewRotation, gridViewScale, showViewPosition,
-         showViewRotation, showViewScale, name, desc, unlock, adTimes, coins, theme, rangeTime, giftEntry, giftActive,
-         index, visible, showScabbard, possAnim, boomEffect, slashEffect, limitedOffer, endCamOffset, effect, effectPos,
-         effectRotation, effectScale)
+         showViewRotation, showViewScale, previewFill, name, desc, unlock, adTimes, coins, theme, rangeTime, giftEntry,
+         giftActive, index, visible, showScabbard, possAnim, boomEffect, slashEffect, limitedOffer, endCamOffset,
+         effect, effectPos, effectRotation, effectScale)
 };
 
 struct DecorationData : ItemData {

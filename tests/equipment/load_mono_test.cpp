@@ -1,10 +1,13 @@
 #include "equipment/preview/load_mono.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "equipment/preview/stage_fit.h"
 #include "store/item_data.h"
+#include "store/store_model.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -145,6 +148,87 @@ TEST_F(LoadMonoTest, ATiedPreviewInAScrollViewDrawsOnlyWhileItsCardIsInTheViewpo
   EXPECT_TRUE(near->Item1()->ActiveSelf());
   EXPECT_FALSE(far->Item1()->ActiveSelf());
   canvas->DestroyNow();
+}
+
+// The game's weapons at the placements of their catalogue, before the shared camera and in a small picture's.
+struct WeaponPreviewTest : GameTest {
+  void SetUp() override {
+    Boot();
+    RunUntil([] { return LoadMono::Instance() && !Get<IStoreModel>().WeaponDic.empty(); }, 60);
+    previews = LoadMono::Instance();
+  }
+  const WeaponData& Weapon(const std::string& id) { return **Get<IStoreModel>().WeaponDic.Find(id); }
+  // What the shared camera sees of the weapon: the box about it, as shares of the stage's side.
+  Bounds Shown(const std::string& id) {
+    previews->ShowItemTexture(Weapon(id));
+    RunUntil([&] { return previews->CurrentShowObject() && previews->CurrentShowObject()->name == id; });
+    const Camera& camera = *previews->commonShowCamera->Get<Camera>();
+    const Bounds seen = SeenBounds(*previews->CurrentShowObject(), camera);
+    const float side = 2 * camera.orthographicSize;
+    return {.min = seen.min / side, .max = seen.max / side};
+  }
+  Ref<LoadMono> previews;
+};
+
+// A long, narrow blade and a broad scythe reach as far across the large preview, from its middle; the model keeps
+// the placement of its catalogue, which the drags turn and the take-out sets again.
+TEST_F(WeaponPreviewTest, ThinAndBroadWeaponsFillTheLargePreviewAlike) {
+  for (const char* id : {"Moonblade", "Dawn", "Wispdagger", "Pencil", "Eclipse", "Jackpot", "rainbowflag"}) {
+    SCOPED_TRACE(id);
+    const Bounds seen = Shown(id);
+    EXPECT_NEAR(std::max(seen.Size().x, seen.Size().y), WeaponData::kPreviewFill, 0.005f);
+    EXPECT_NEAR(seen.Centre().x, 0, 0.005f);
+    EXPECT_NEAR(seen.Centre().y, 0, 0.005f);
+    const Object& model = *previews->CurrentShowObject();
+    EXPECT_EQ(model.Parent(), previews->commonShowCamera);
+    EXPECT_EQ(model.LocalPosition(), Weapon(id).showViewPosition);
+    EXPECT_EQ(model.LocalScale(), Weapon(id).showViewScale);
+  }
+}
+
+// A small picture fits its weapon to its own stage, at its own placement.
+TEST_F(WeaponPreviewTest, ASmallPictureFitsItsWeaponToItsOwnStage) {
+  for (const Vec2 size : {Vec2(400, 400), Vec2(500, 540)}) {
+    const auto record = previews->GetGoAndTexture(Weapon("Dawn"), size);
+    RunUntil([&] { return record->IsLoadFinished; });
+    const Camera& camera = *record->camera;
+    const Vec2 stage(2 * camera.orthographicSize * camera.Aspect(), 2 * camera.orthographicSize);
+    const Bounds seen = SeenBounds(*record->model, camera);
+    EXPECT_NEAR(std::max(seen.Size().x / stage.x, seen.Size().y / stage.y), WeaponData::kPreviewFill, 0.005f);
+    EXPECT_NEAR(seen.Centre().x, 0, 0.005f);
+    EXPECT_NEAR(seen.Centre().y, 0, 0.005f);
+    EXPECT_EQ(record->model->LocalPosition(), Weapon("Dawn").gridViewPosition);
+    LoadMono::RemoveOne("Dawn", LoadMono::CameraLoadType::GridView);
+  }
+}
+
+// The scale decides by the side that reaches furthest across the stage; the middle moves to the stage's middle,
+// whatever the origin it was scaled about. A stage wider than high, as the rolling machine's pictures.
+TEST(StageFit, TheLongestSideSpansTheShareAndTheMiddleComesToTheCentre) {
+  struct Case {
+    const char* what;
+    Bounds seen;
+    Vec3 origin;
+    Vec2 stage;
+    float scale;
+    Vec3 shift;
+  };
+  const Case cases[] = {
+      {"an upright rod", {{-0.05f, 0, 2}, {0.05f, 1, 2}}, {0, 0, 2}, {2, 2}, 1, {0, -0.5f, 0}},
+      {"a lying rod, off to the left", {{-1, -0.1f, 2}, {0, 0.1f, 2}}, {-1, 0, 2}, {2, 2}, 1, {0.5f, 0, 0}},
+      {"a small square", {{0, 0, 0}, {0.5f, 0.5f, 0}}, {0, 0, 0}, {2, 2}, 2, {-0.5f, -0.5f, 0}},
+      {"a small square, about its far corner", {{0, 0, 0}, {0.5f, 0.5f, 0}}, {0.5f, 0.5f, 0}, {2, 2}, 2, {0, 0, 0}},
+      {"a wide stage", {{-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}, {0, 0, 0}, {4, 2}, 1, {0, 0, 0}},
+      {"no size", {}, {0.3f, 0.3f, 0}, {2, 2}, 1, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const StageFit fit = FitToStage(c.seen, c.origin, c.stage, 0.5f);
+    EXPECT_NEAR(fit.scale, c.scale, 1e-5f);
+    EXPECT_NEAR(fit.shift.x, c.shift.x, 1e-5f);
+    EXPECT_NEAR(fit.shift.y, c.shift.y, 1e-5f);
+    EXPECT_EQ(fit.shift.z, 0);
+  }
 }
 
 }  // namespace

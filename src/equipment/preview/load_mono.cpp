@@ -9,6 +9,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/scroll_view.h"
+#include "equipment/preview/stage_fit.h"
 #include "store/item_data.h"
 
 namespace marvolune {
@@ -97,6 +98,7 @@ Routine LoadMono::LoadShown(CameraData data) {
   _curObject = request->asset->Instantiate(commonShowCamera);
   _curObject->name = data.id;
   Place(*_curObject, data.showViewPosition, data.showViewRotation, data.showViewScale);
+  if (data.previewFill > 0) FitModelToStage(*_curObject, *commonShowCamera->Get<Camera>(), data.previewFill);
 }
 
 void LoadMono::ChangeTextureScale(Vec2 size) {
@@ -194,6 +196,7 @@ Routine LoadMono::LoadCached(CameraData data, std::shared_ptr<ModelCamera> recor
   record->model = request->asset->Instantiate(cameraObject);
   record->model->name = data.id;
   Place(*record->model, data.gridViewPosition, data.gridViewRotation, data.gridViewScale);
+  if (data.previewFill > 0) FitModelToStage(*record->model, *record->camera, data.previewFill);
   record->IsLoadFinished = true;
 }
 
