@@ -53,8 +53,9 @@ MeshBuilder Ember() {
 }
 
 MeshBuilder Frostbite() {
-  // Shards of ice grown along a core.
-  MeshBuilder sword = shapes::Cone(0.05f, 0.95f, 0, 5).Tint(kIce).Move({0, 0.12f, 0}).Facet();
+  // Shards of ice grown along a core that rises from the guard.
+  constexpr float kCore = 0.95f;
+  MeshBuilder sword = shapes::Cone(0.05f, kCore, 0, 5).Tint(kIce).Move({0, 0.12f + kCore / 2, 0}).Facet();
   for (int i = 0; i < 5; ++i) {
     const float y = 0.25f + i * 0.15f, side = i % 2 == 0 ? 1.0f : -1.0f;
     sword.Add(shapes::Cone(0.025f, 0.22f - i * 0.02f, 0, 4)
@@ -143,8 +144,10 @@ MeshBuilder Jackpot() {
 }
 
 MeshBuilder Dawn() {
-  // A rapier of rose gold with a swept basket.
-  MeshBuilder rapier = shapes::Cone(0.022f, 1.0f, 0.006f, 6).Tint(Color::Hex(0xFFD6E0)).Move({0, 0.12f, 0}).Facet();
+  // A rapier of rose gold with a swept basket; the blade narrows from the guard to its point.
+  constexpr float kBlade = 1.0f;
+  MeshBuilder rapier =
+      shapes::Cone(0.022f, kBlade, 0.006f, 6).Tint(Color::Hex(0xFFD6E0)).Move({0, 0.12f + kBlade / 2, 0}).Facet();
   rapier.Add(shapes::Box({0.012f, 0.9f, 0.03f}).Glow(c::kMagenta, 1.8f).Move({0, 0.55f, 0}));
   rapier.Add(shapes::Torus(0.08f, 0.012f, 20, 5).Tint(Color::Hex(0xF2A7B8)).Turn({90, 0, 0}).Move({0, 0.1f, 0}));
   rapier.Add(shapes::Sphere(0.075f, 14).Scale({1, 0.45f, 1}).Tint(Color::Hex(0xF2A7B8)).Move({0, 0.1f, 0}));
@@ -154,7 +157,8 @@ MeshBuilder Dawn() {
 MeshBuilder Pencil() {
   MeshBuilder pencil = shapes::Cylinder(0.06f, 0.85f, 6).Tint(Color::Hex(0xFFC93C)).Move({0, 0.5f, 0}).Facet();
   pencil.Add(shapes::Cone(0.06f, 0.16f, 0.012f, 6).Tint(kWood).Move({0, 0.93f, 0}).Facet());
-  pencil.Add(shapes::Cone(0.013f, 0.04f, 0, 6).Tint(kBlackMetal).Move({0, 1.09f, 0}));
+  // The lead sits on the cut end of the wood, which reaches 1.01.
+  pencil.Add(shapes::Cone(0.013f, 0.04f, 0, 6).Tint(kBlackMetal).Move({0, 1.03f, 0}));
   pencil.Add(shapes::Cylinder(0.062f, 0.06f, 12).Tint(kSteel).Move({0, 0.07f, 0}));
   pencil.Add(shapes::Cylinder(0.06f, 0.08f, 12).Tint(Color::Hex(0xFF8FB0)).Move({0, 0.0f, 0}));
   return pencil;
