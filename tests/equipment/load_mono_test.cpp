@@ -1,6 +1,9 @@
 #include "equipment/preview/load_mono.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -199,6 +202,21 @@ TEST_F(WeaponPreviewTest, ASmallPictureFitsItsWeaponToItsOwnStage) {
     EXPECT_NEAR(seen.Centre().y, 0, 0.005f);
     EXPECT_EQ(record->model->LocalPosition(), Weapon("Dawn").gridViewPosition);
     LoadMono::RemoveOne("Dawn", LoadMono::CameraLoadType::GridView);
+  }
+}
+
+// A weapon stands up from its grip: nothing of it hangs below the pommel, in the hand or in a preview. A blade made
+// about its own middle would run through the grip, its broad half below the pommel and only its point above.
+TEST_F(WeaponPreviewTest, EveryWeaponRisesFromItsGrip) {
+  constexpr float kPommelBottom = -0.12f;  // of the grip, the lowest: its pommel's ball
+  for (const auto& [id, weapon] : Get<IStoreModel>().WeaponDic) {
+    const Ref<Object> model = Resources::Load<Node>(weapon->path)->Instantiate();
+    float lowest = 0;
+    model->ForEachBelow<MeshRenderer>([&](const MeshRenderer& renderer) {
+      for (const MeshVertex& vertex : renderer.mesh->vertices) lowest = std::min(lowest, vertex.position.y);
+    });
+    EXPECT_GE(lowest, kPommelBottom) << id;
+    model->DestroyNow();
   }
 }
 
