@@ -23,6 +23,7 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "equipment/preview/load_mono.h"
+#include "equipment/preview/stage_fit.h"
 #include "services/purchases/iap_model.h"
 #include "store/assembly_model.h"
 #include "store/store_model.h"
@@ -271,7 +272,10 @@ Routine GiftPopMediator::ShowPreview(CameraData item, Preview slot) {
   model->SetLocalRotation(Quat(glm::radians(item.gridViewRotation)));
   model->SetLocalScale(item.gridViewScale);
   auto texture = std::make_shared<RenderTexture>(kPreviewPixels, kPreviewPixels);
-  LoadMono::SetUpPreviewCamera(*holder->Add<Camera>(), texture);
+  const Ref<Camera> camera = holder->Add<Camera>();
+  LoadMono::SetUpPreviewCamera(*camera, texture);
+  // Drawn as the shops draw it, so that the offer shows the weapon that the Gear page does.
+  if (item.previewFill > 0) FitModelToStage(*model, *camera, item.previewFill);
   switch (slot) {
     case Preview::Weapon: view->UpdateWeaponImage(std::move(texture)); break;
     case Preview::Weapon2: view->UpdateWeaponImage2(std::move(texture)); break;
