@@ -220,6 +220,18 @@ TEST_F(WeaponPreviewTest, EveryWeaponRisesFromItsGrip) {
   }
 }
 
+// A weapon that its catalogue places flat, at a scale of 0, draws nothing and is left as it is, not moved to nowhere.
+TEST_F(WeaponPreviewTest, AWeaponPlacedFlatIsLeftAsItIs) {
+  WeaponData flat = Weapon("Moonblade");
+  flat.id = "Flat";
+  flat.showViewScale = Vec3(0);
+  previews->ShowItemTexture(flat);
+  RunUntil([&] { return previews->CurrentShowObject() && previews->CurrentShowObject()->name == "Flat"; });
+  const Object& mesh = previews->CurrentShowObject()->Child(0);
+  EXPECT_EQ(mesh.LocalPosition(), Vec3(0));
+  EXPECT_EQ(mesh.LocalScale(), Vec3(1));
+}
+
 // The scale decides by the side that reaches furthest across the stage; the middle moves to the stage's middle,
 // whatever the origin it was scaled about. A stage wider than high, as the rolling machine's pictures.
 TEST(StageFit, TheLongestSideSpansTheShareAndTheMiddleComesToTheCentre) {

@@ -48,8 +48,9 @@ void FitModelToStage(Object& model, const Camera& camera, float fill) {
   const Vec2 stage(2 * camera.orthographicSize * camera.Aspect(), 2 * camera.orthographicSize);
   const Vec3 origin(camera.WorldToView() * Vec4(model.Position(), 1));
   const StageFit fit = FitToStage(SeenBounds(model, camera), origin, stage, fill);
-  // The shift, from the camera's space into the model's own, where its parts lie.
+  // The shift, from the camera's space into the model's own, where its parts lie; a model placed flat has none.
   const glm::mat3 modelToCamera = glm::mat3(camera.WorldToView() * model.WorldMatrix());
+  if (glm::determinant(modelToCamera) == 0) return;
   const Vec3 shift = glm::inverse(modelToCamera) * fit.shift;
   for (const Ref<Object>& part : model.Children()) {
     part->SetLocalPosition(fit.scale * part->LocalPosition() + shift);
