@@ -460,6 +460,33 @@ TEST_F(GearPageTest, TheDaysCoinChangesCornersWhenTheLanguageReadsFromTheRight) 
   EXPECT_LT(offset(), 0);
 }
 
+// A language that reads from the right, chosen in the settings after the page has been seen, rebuilds the weapons'
+// grid from the right: the equipped blade, the first of them, stands whole in the grid's window, not half past its
+// edge where the grid of the old language would have it.
+TEST_F(GearPageTest, AGridRebuiltForALanguageReadFromTheRightShowsTheEquippedBladeWhole) {
+  driver->Tap("SongsBtn");
+  driver->WaitGone("EquipmentPop");
+  driver->WaitReady("SetBtn");
+  driver->Tap("SetBtn");
+  driver->WaitReady("SettingPop/CloseBtn");
+  driver->Tap("LanguageBtn");
+  driver->WaitReady("LanguageSetPop/CloseButton");
+  driver->Wheel({270, 500}, -10);
+  driver->Seconds(0.5);
+  driver->Tap("LanguageContent15");  // Arabic
+  driver->Tap("LanguageSetPop/CloseButton");
+  driver->WaitGone("LanguageSetPop");
+  driver->Tap("SettingPop/CloseBtn");
+  driver->WaitGone("SettingPop");
+  driver->Tap("EquipmentBtn");
+  driver->WaitReady("WeaponPage/Cell#Moonblade");
+  driver->Seconds(1);
+  const Rect window = Only("WeaponPage/Grid/Viewport").Rectangle().WorldRect();
+  const Rect blade = Only("WeaponPage/Cell#Moonblade").Rectangle().WorldRect();
+  EXPECT_GE(blade.min.x, window.min.x - 0.5f);
+  EXPECT_LE(blade.Max().x, window.Max().x + 0.5f) << "the blade runs past the window's right edge";
+}
+
 // Every item that the game's catalogues list has the words that its cell and panels ask for, so that none shows a
 // bare key: its name and description, the line that tells where an item is to be had (translated whole), and a
 // song's reward's own words.

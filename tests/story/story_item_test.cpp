@@ -51,6 +51,33 @@ TEST_F(StoryItemTest, ALongTitleScrollsWhileItsSongPlaysAndStandsAsBeforeAfter) 
   }
 }
 
+// The stars stand under the singer's name, from where the name starts: at the left, and at the right in a language read
+// from the right.
+TEST_F(StoryItemTest, TheStarsLineUpWithTheWordsAboveThem) {
+  for (const Lang lang : {Lang::English, Lang::Arabic}) {
+    Locale::Get().SetLanguage(lang);
+    // As wide as the story page's list, where the stars have room to spare.
+    Object& page = Show(Node("Page", {StoryItemTemplate().Stretch()}).Size(700, 176));
+    StoryItemView& view = *page.GetBelow<StoryItemView>();
+    view.Init();
+    view.SetNormalUi(true, "1-1", false);
+    view.SetItemWithOutImg({.level = 27, .title = "Letters", .artist = "Noa"}, false, false);
+    view.SetStepArea(2, false);
+    Frames(2);
+    const Rect singer = page.GetBelow<Text>("SingerText")->Rectangle().WorldRect();
+    const Rect first = RectOf("Star0"), last = RectOf("Star4");
+    if (lang == Lang::Arabic) {
+      EXPECT_NEAR(first.Max().x, singer.Max().x, 1) << "the first star ends where the name does";
+      EXPECT_LT(last.min.x, first.min.x) << "and the others follow it leftwards";
+    } else {
+      EXPECT_NEAR(first.min.x, singer.min.x, 1) << "the first star starts where the name does";
+      EXPECT_GT(last.min.x, first.min.x);
+    }
+    page.Destroy();
+    Frames(1);
+  }
+}
+
 // The cloud's refresh reaches a card that shows its song already: better stars take the places of the old ones, and
 // a chapter that has only now got its song has a preview that plays.
 TEST_F(StoryItemTest, ARefreshShowsBetterStarsInTheirPlacesAndAPreviewThatPlays) {

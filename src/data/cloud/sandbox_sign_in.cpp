@@ -47,7 +47,7 @@ Node SignInSheetTemplate(const std::string& provider) {
   namespace space = kit::space;
   namespace type = kit::type;
   Node heading = kit::Row({kit::Icon(Icon::User, kit::size::kIconM, color::kCyan),
-                           kit::Grow(kit::Label("ProviderText", provider, type::kHeading.Left())),
+                           kit::Grow(kit::Label("ProviderText", provider, type::kHeading.Left().Wrapped())),
                            kit::Tag("SandboxTag", Term("LocalBilling/Tag"), color::kGold)});
   Node notice = kit::Label("NoticeText", Term("LocalSignIn/Notice"), type::kNote.Wrapped());
   Node players = kit::Column({kit::PrimaryButton("PlayerABtn", Term("LocalSignIn/PlayerA"), {.icon = Icon::User}),

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/reading_mirror.h"
 #include "engine/ui/scroll_view.h"
@@ -126,6 +127,8 @@ void ShopGrid::ShowDailyCoin(const std::string& id, bool show) {
 void ShopGrid::ScrollTo(const std::string& id, float seconds) {
   const auto cell = _cells.find(id);
   if (cell == _cells.end() || _content->ChildCount() == 0) return;
+  // A grid built afresh, as for another language, has yet to be laid out: its width and places would be the old ones.
+  LayOutNow();
   const Ref<Object> first = _content->Child(0);
   const float offset =
       std::abs(cell->second.object->Rectangle().AnchoredPosition().x - first->Rectangle().AnchoredPosition().x);

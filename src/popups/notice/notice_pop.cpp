@@ -404,9 +404,15 @@ Node NoticePopTemplate() {
                           Checkbox("Toggle", Term("Notice/NotToday")), PrimaryButton("CloseBtn", Term("Notice/Close"))},
                          {.gap = space::kS})
                       .Anchor(anchor::kBottom, {0, space::kL});
-  return Scrim("NoticePop",
-               {templates, Layer("PageParent").Size(0, 0).Anchor(anchor::kCentre, {0, 90}).With<NoticePageRow>(),
-                Floating(controls)})
+  return Scrim(
+             "NoticePop",
+             {templates,
+              // The row stays within a phone's width: on a wider screen the neighbours would show half their words.
+              Layer("PageClip", {Layer("PageParent").Size(0, 0).Anchor(anchor::kCentre, {0, 90}).With<NoticePageRow>()})
+                  .Size(kReferenceSize.x, kReferenceSize.y)
+                  .Anchor(anchor::kCentre)
+                  .With<Mask>(),
+              Floating(controls)})
       .With<DragTrigger>()
       .With<NoticePopView>();
 }

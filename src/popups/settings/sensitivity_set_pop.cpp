@@ -70,7 +70,8 @@ Node SensitivitySetPopTemplate() {
                      {.gap = space::kXs});
   return Popup("SensitivitySetPop", Term("SettingPop/Sensitivity"),
                {Body("Explanation", Term("SettingPop/SensitivityTip")), presets,
-                PercentSlider("Slider", "SliderText", marvolune::Icon::Hand, Term("SettingPop/SensitivityCustom"))},
+                // The slider shows the sensitivity in use, a preset's too: it is not named after the custom one.
+                PercentSlider("Slider", "SliderText", marvolune::Icon::Hand, Term("SettingPop/Sensitivity"))},
                {.closeName = "CloseButton"})
       .With<SensitityPopView>();
 }

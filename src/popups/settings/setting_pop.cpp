@@ -81,23 +81,29 @@ Node Open(const std::string& name, const char* term) {
   return kit::SecondaryButton(name, Term(term), {.icon = marvolune::Icon::Next, .scale = kit::Scale::Small}).Width(220);
 }
 
-// The cloud sync: what it says, the identity in use, and its button with its loading state.
+// The cloud sync: what it says, the identity in use, and its button with its loading state. The title shares its line
+// with the button and the date has the whole width below, and both wrap rather than shrink: in most languages neither
+// fits beside the other.
 Node SyncRow() {
   using namespace kit;
   const auto provider = [](const char* name, const char* term) {
     return Tag(name, Term(term), color::kCyan).Inactive();
   };
-  Node title =
-      Row({Label("SyncTitleText", Term("SettingPop/SettingPop_Sync"), type::kLabel.Left()),
-           provider("SyncFBImg", "SyncLoginPop/FacebookShort"), provider("SyncAppleImg", "SyncLoginPop/AppleShort"),
-           provider("SyncGoogleImg", "SyncLoginPop/GoogleShort"),
-           provider("SyncDiscordImg", "SyncLoginPop/DiscordShort"), Spacer()},
-          {.gap = space::kXs});
-  Node texts = Column({title, Label("SyncSubTitleText", {}, type::kNote.Left())}, {.gap = space::kXs});
+  const auto unshrunk = [](Node label) {
+    return label.With<Text>([](Text& text) { text.SetBestFit(text.GetFormat().size, text.GetFormat().size); });
+  };
+  Node title = unshrunk(Label("SyncTitleText", Term("SettingPop/SettingPop_Sync"), type::kLabel.Left().Wrapped()));
   Node button = SecondaryButton("SyncBtn", Term("SettingPop/SyncNow"), {.scale = Scale::Small})
                     .Add(Floating(Spinner("LoadingPanel", size::kIconS)).Anchor({1, 0.5f}, {-20, 0}).Inactive());
-  return On(surface::kWell, Row({kit::Icon(marvolune::Icon::Cloud, size::kIconM, color::kCyan), Grow(texts), button},
-                                {.gap = space::kS, .padding = Insets::Sides(space::kM, space::kS)}))
+  Node top =
+      Row({kit::Icon(marvolune::Icon::Cloud, size::kIconM, color::kCyan), Grow(title), button}, {.gap = space::kS});
+  Node identity = Row(
+      {provider("SyncFBImg", "SyncLoginPop/FacebookShort"), provider("SyncAppleImg", "SyncLoginPop/AppleShort"),
+       provider("SyncGoogleImg", "SyncLoginPop/GoogleShort"), provider("SyncDiscordImg", "SyncLoginPop/DiscordShort"),
+       Grow(unshrunk(Label("SyncSubTitleText", {}, type::kNote.Left().Wrapped())))},
+      {.gap = space::kXs});
+  return On(surface::kWell,
+            Column({top, identity}, {.gap = space::kXs, .padding = Insets::Sides(space::kM, space::kS)}))
       .Named("SyncRow");
 }
 

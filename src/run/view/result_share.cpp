@@ -217,10 +217,12 @@ Node ShareButtonTemplate() {
                        Label("NumText", "X0", type::kTag.Tinted(color::kGold))},
                       {.gap = 2, .padding = Insets::Sides(space::kXs, 2)}));
   Node countHint = Node("ShareTextBg", {count}).Size(110, 36).Anchor(anchor::kBottom, {0, -28});
-  Node itemHint = Node("ShareDecTextBg", {Label("DecName", {}, type::kTag.Tinted(color::kGold)).Width(160)})
-                      .Size(160, 36)
-                      .Anchor(anchor::kBottom, {0, -28})
-                      .Inactive();
+  // The name of the item, given as a term once it is known.
+  Node itemHint =
+      Node("ShareDecTextBg", {Label("DecName", {}, type::kTag.Tinted(color::kGold)).With<LocalizedText>().Width(160)})
+          .Size(160, 36)
+          .Anchor(anchor::kBottom, {0, -28})
+          .Inactive();
   return IconButton("ShareBtn", marvolune::Icon::Share, Tone::Secondary, Scale::Small).Add({countHint, itemHint});
 }
 

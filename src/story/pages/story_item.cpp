@@ -186,7 +186,9 @@ void StoryItemMediator::RefreshStoryUi(const std::string& chaption) {
 }
 
 Node StoryItemTemplate() {
-  Node stars = kit::Row("LevelStepArea", {}, {.gap = space::kXs}).Inactive();
+  Node stars = kit::Row("LevelStepArea", {},
+                        {.gap = space::kXs, .justify = kit::Justify::Start, .direction = RowDirection::Reading})
+                   .Inactive();
   for (int i = 0; i < kStoryItemStars; ++i) {
     // The three share their place, each drawn over the one before: stars are only ever turned on, so a better
     // result covers the one shown before it.

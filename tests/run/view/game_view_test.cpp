@@ -397,5 +397,27 @@ TEST_F(GameViewTest, ASharedResultIsAPictureAndPaysTheWeeksDiamonds) {
   EXPECT_FALSE(Shown("ShareTextBg"));
 }
 
+// A share that pays an item names the item under the button, in the player's language, until the share has paid it.
+TEST_F(GameViewTest, AnItemThatASharePaysIsNamedUnderTheButtonUntilItIsPaid) {
+  TempFolder pictures;
+  setenv("XDG_PICTURES_DIR", pictures.path.c_str(), 1);
+  auto& config = Get<IConfigModel>();
+  config.OpenShareReward = true;
+  config.ValentineFlowerShareRangeTime = {0, INT64_MAX / 2};
+  config.DevilDecorationShareRangeTime = {};
+  config.ChristmasShareRangeTime = {};
+  view->UpdateGameCompletePanelActive(true);
+  view->UpdateGameCompleteData(Song(), 3, false, 900, false, 40, 40, 1000, 0, 0);
+  RunFor(3);
+  EXPECT_TRUE(Shown("ShareDecTextBg"));
+  EXPECT_FALSE(Shown("ShareTextBg"));
+  EXPECT_EQ(TextOf("ShareDecTextBg/DecName"), "Rose");
+  driver->Tap("ShareBtn");
+  RunFor(0.5);
+  unsetenv("XDG_PICTURES_DIR");
+  EXPECT_TRUE(Get<IDataModel>().CheckOwned(PassRewardType::Weapon, "ValentinesFlower"));
+  EXPECT_FALSE(Shown("ShareDecTextBg"));
+}
+
 }  // namespace
 }  // namespace marvolune
