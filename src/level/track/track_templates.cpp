@@ -45,8 +45,8 @@ Node Collider(Node node, track::ColliderBox box) {
   });
 }
 
-// One piece, one unit along its own x: it is turned to lie along the track and stretched to its length.
-Node RoadPiece(int index) {
+// Its lane lines, edges and bars, the same on every piece.
+MeshPtr RoadLines() {
   MeshBuilder lines;
   for (float lane : {-1.5f, -0.5f, 0.5f, 1.5f}) {
     lines.Add(shapes::Box({1, 0.01f, 0.03f}).Move({0, 0.005f, lane}).Glow(color::kCyan, 0.6f));
@@ -60,13 +60,24 @@ Node RoadPiece(int index) {
     const float x = -0.5f + (bar + 0.5f) / kBars;
     lines.Add(shapes::Box({0.004f, 0.008f, track::kRoadWidth}).Move({x, 0.004f, 0}).Glow(color::kViolet, 0.5f));
   }
+  return lines.Build();
+}
+
+// One piece, one unit along its own x: it is turned to lie along the track and stretched to its length. The pieces
+// share their meshes and the deck's material, so all of them in view are drawn in one call for the lines and one for
+// the deck.
+Node RoadPiece(int index) {
+  static const MeshPtr lines = RoadLines();
+  static const MeshPtr deckMesh =
+      shapes::Floor({1, track::kRoadWidth}).Gradient(color::kGround, color::kPanel, {0, 0, 1}).Build();
+  static const MaterialPtr deckMaterial = Flat(kWhite);
   // The first begins a little behind the start.
   constexpr float kBehindStart = 20;
   const float z = track::kStart.z - kBehindStart + kRoadLength / 2 + index * kRoadLength;
-  return Node("Road" + std::to_string(index), {MeshNode("Lines", lines.Build(), Neon())})
+  return Node("Road" + std::to_string(index), {MeshNode("Lines", lines, Neon())})
       .With<MeshRenderer>([](MeshRenderer& deck) {
-        deck.mesh = shapes::Floor({1, track::kRoadWidth}).Gradient(color::kGround, color::kPanel, {0, 0, 1}).Build();
-        deck.material = Flat(kWhite);
+        deck.mesh = deckMesh;
+        deck.material = deckMaterial;
       })
       .At({0, track::kRoadY, z})
       .Rotated({0, 90, 0})

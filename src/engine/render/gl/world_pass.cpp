@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 
 constexpr GLuint kNormalAttribute = 1, kColorAttribute = 3, kFirstInstanceAttribute = 5;
-// Enough work for the rasteriser's threads to outlast a flush.
-constexpr size_t kTrianglesPerFlush = 3000;
+// Enough work for the rasteriser's threads to outlast a flush, and to be worth waking all of them for: each hand-over
+// costs every thread a round over the screen's tiles. The whole frame at once would hold more memory between frames.
+constexpr size_t kTrianglesPerFlush = 12000;
 constexpr int kNoiseUnit = 2;
 
 // The block of the same name in surface_head.glsl.
