@@ -173,6 +173,19 @@ struct ItemPreviewTest : GameTest {
     return {.min = seen.min / side, .max = seen.max / side};
   }
   Bounds Shown(const std::string& id) { return Shown(Weapon(id)); }
+  // What a small picture's camera sees of its item, as shares of the stage's width and height.
+  static Bounds Pictured(const ModelCamera& record) {
+    const Camera& camera = *record.camera;
+    const Vec3 stage(2 * camera.orthographicSize * camera.Aspect(), 2 * camera.orthographicSize, 1);
+    const Bounds seen = SeenBounds(*record.model, camera);
+    return {.min = seen.min / stage, .max = seen.max / stage};
+  }
+  // The longest side spans `fill` of the stage, and the middle stands at the stage's middle.
+  static void ExpectFilledFromTheMiddle(const Bounds& seen, float fill) {
+    EXPECT_NEAR(std::max(seen.Size().x, seen.Size().y), fill, 0.005f);
+    EXPECT_NEAR(seen.Centre().x, 0, 0.005f);
+    EXPECT_NEAR(seen.Centre().y, 0, 0.005f);
+  }
   Ref<LoadMono> previews;
 };
 
@@ -181,10 +194,7 @@ struct ItemPreviewTest : GameTest {
 TEST_F(ItemPreviewTest, ThinAndBroadWeaponsFillTheLargePreviewAlike) {
   for (const char* id : {"Moonblade", "Dawn", "Wispdagger", "Pencil", "Eclipse", "Jackpot", "rainbowflag"}) {
     SCOPED_TRACE(id);
-    const Bounds seen = Shown(id);
-    EXPECT_NEAR(std::max(seen.Size().x, seen.Size().y), WeaponData::kPreviewFill, 0.005f);
-    EXPECT_NEAR(seen.Centre().x, 0, 0.005f);
-    EXPECT_NEAR(seen.Centre().y, 0, 0.005f);
+    ExpectFilledFromTheMiddle(Shown(id), WeaponData::kPreviewFill);
     const Object& model = *previews->CurrentShowObject();
     EXPECT_EQ(model.Parent(), previews->commonShowCamera);
     EXPECT_EQ(model.LocalPosition(), Weapon(id).showViewPosition);
@@ -197,12 +207,7 @@ TEST_F(ItemPreviewTest, ASmallPictureFitsItsWeaponToItsOwnStage) {
   for (const Vec2 size : {Vec2(400, 400), Vec2(500, 540)}) {
     const auto record = previews->GetGoAndTexture(Weapon("Dawn"), size);
     RunUntil([&] { return record->IsLoadFinished; });
-    const Camera& camera = *record->camera;
-    const Vec2 stage(2 * camera.orthographicSize * camera.Aspect(), 2 * camera.orthographicSize);
-    const Bounds seen = SeenBounds(*record->model, camera);
-    EXPECT_NEAR(std::max(seen.Size().x / stage.x, seen.Size().y / stage.y), WeaponData::kPreviewFill, 0.005f);
-    EXPECT_NEAR(seen.Centre().x, 0, 0.005f);
-    EXPECT_NEAR(seen.Centre().y, 0, 0.005f);
+    ExpectFilledFromTheMiddle(Pictured(*record), WeaponData::kPreviewFill);
     EXPECT_EQ(record->model->LocalPosition(), Weapon("Dawn").gridViewPosition);
     LoadMono::RemoveOne("Dawn", LoadMono::CameraLoadType::GridView);
   }
@@ -236,28 +241,25 @@ TEST_F(ItemPreviewTest, AWeaponPlacedFlatIsLeftAsItIs) {
 }
 
 // Small or broad, flat or tall, every head decoration fills the large preview and a small picture alike, from their
-// middles: bat wings no longer reach the picture's edge, nor a visor sink to its foot or a halo rise to its top. The
-// model keeps the placement of its catalogue, which the drags turn.
+// middles: bat wings no longer reach past the picture's edges, nor a visor sink to its foot or a halo rise to its
+// top. The model keeps the placement of its catalogue, which the drags turn, and the parts of one, as the devil's
+// horns and wings, are fitted as one: they keep their places to each other.
 TEST_F(ItemPreviewTest, EveryDecorationFillsItsPreviewsFromTheirMiddles) {
   for (const DecorationPtr& decoration : Get<IAssemblyModel>().DecorationList) {
     if (decoration->id == DecorationData::kNone) continue;  // the bare head shows nothing
     SCOPED_TRACE(decoration->id);
-    const Bounds seen = Shown(*decoration);
-    EXPECT_NEAR(std::max(seen.Size().x, seen.Size().y), DecorationData::kPreviewFill, 0.005f);
-    EXPECT_NEAR(seen.Centre().x, 0, 0.005f);
-    EXPECT_NEAR(seen.Centre().y, 0, 0.005f);
+    ExpectFilledFromTheMiddle(Shown(*decoration), DecorationData::kPreviewFill);
     const Object& model = *previews->CurrentShowObject();
     EXPECT_EQ(model.LocalPosition(), decoration->showViewPosition);
     EXPECT_EQ(model.LocalScale(), decoration->showViewScale);
+    for (const Ref<Object>& part : model.Children()) {
+      EXPECT_EQ(part->LocalPosition(), model.Child(0).LocalPosition()) << part->name;
+      EXPECT_EQ(part->LocalScale(), model.Child(0).LocalScale()) << part->name;
+    }
 
     const auto record = previews->GetGoAndTexture(*decoration, {400, 400});
     RunUntil([&] { return record->IsLoadFinished; });
-    const Camera& camera = *record->camera;
-    const Vec2 stage(2 * camera.orthographicSize * camera.Aspect(), 2 * camera.orthographicSize);
-    const Bounds small = SeenBounds(*record->model, camera);
-    EXPECT_NEAR(std::max(small.Size().x / stage.x, small.Size().y / stage.y), DecorationData::kPreviewFill, 0.005f);
-    EXPECT_NEAR(small.Centre().x, 0, 0.005f);
-    EXPECT_NEAR(small.Centre().y, 0, 0.005f);
+    ExpectFilledFromTheMiddle(Pictured(*record), DecorationData::kPreviewFill);
     EXPECT_EQ(record->model->LocalPosition(), decoration->gridViewPosition);
     LoadMono::RemoveOne(decoration->id, LoadMono::CameraLoadType::GridView);
   }
