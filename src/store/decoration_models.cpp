@@ -103,10 +103,11 @@ void AddDecorationModelTemplates() {
   const std::pair<const char*, MeshBuilder (*)()> decorations[] = {
       {"Headphones", Headphones}, {"Halo", Halo},       {"SharkHat", SharkHat}, {"Crown", Crown},      {"Visor", Visor},
       {"SantaHat", SantaHat},     {"Antlers", Antlers}, {"TopHat", TopHat},     {"WitchHat", WitchHat}};
-  for (const auto& [id, make] : decorations) AddModel(std::string("Model/Decoration/") + id, id, make);
+  // The root stands on the crown of the head.
+  for (const auto& [id, make] : decorations) AddItemModel(std::string("Model/Decoration/") + id, id, make);
   // The bare head: it previews and wears nothing.
   Resources::AddTemplate("Model/Decoration/Null", [] { return Node("Null"); });
-  // The devil's horns come with wings for the back.
+  // The devil's horns come with wings for the back: two parts below the root, which a preview fits as one.
   Resources::AddTemplate("Model/Decoration/DevilDec", [] {
     return Node("DevilDec", {Model("Horns", Horns()), Model("Wings", BatWings())});
   });

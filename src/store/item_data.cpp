@@ -75,6 +75,7 @@ DecorationData::DecorationData(const DecorationEntity& entity)
   showViewPosition = entity.showViewPosition;
   showViewRotation = entity.showViewRotation;
   showViewScale = entity.showViewScale;
+  previewFill = kPreviewFill;
 }
 
 }  // namespace marvolune

@@ -62,8 +62,11 @@ struct DecorationData : ItemData {
   static constexpr int kNoGift = -99;
   // The id of the bare head.
   static constexpr const char* kNone = "Null";
+  // Flat or tall, with wings or none, every decoration reaches as far across its preview as the hats and headphones
+  // that showed well at the shared placement alone, 0.58 to 0.67 of the stage, while bat wings ran past its edges.
+  static constexpr float kPreviewFill = 0.64f;
 
-  DecorationData() = default;
+  DecorationData() { previewFill = kPreviewFill; }
   explicit DecorationData(const DecorationEntity& entity);
 
   bool inGift() const { return giftId != kNoGift; }

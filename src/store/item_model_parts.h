@@ -25,9 +25,11 @@ inline Node Model(std::string name, const MeshBuilder& shape) {
   return MeshNode(std::move(name), shape.Build(), ItemMaterial());
 }
 
+// An item's template: its mesh lies on "Mesh" below a root of its own, named `name`. A preview fits the mesh to its
+// stage, and the root keeps the place and turns that it is given.
 template <class Make>
-void AddModel(const std::string& path, std::string name, Make make) {
-  Resources::AddTemplate(path, [name = std::move(name), make] { return Model(name, make()); });
+void AddItemModel(const std::string& path, std::string name, Make make) {
+  Resources::AddTemplate(path, [name = std::move(name), make] { return Node(name, {Model("Mesh", make())}); });
 }
 
 // "Model/Weapon/<id>".

@@ -8,9 +8,6 @@ namespace {
 
 namespace c = kit::color;
 
-// The object below a weapon's root that holds its mesh.
-constexpr const char* kMeshName = "Mesh";
-
 // Every weapon has a wrapped grip with a pommel; the rest is its own.
 MeshBuilder Grip(float length, Color pommel) {
   MeshBuilder grip = shapes::Cylinder(0.032f, length, 12).Tint(kGrip).Move({0, length / 2 - 0.06f, 0});
@@ -304,12 +301,8 @@ void AddWeaponModelTemplates() {
                                                                {"Gloomfang", Gloomfang},
                                                                {"Wispdagger", Wispdagger},
                                                                {"Hollyspire", Hollyspire}};
-  // The mesh lies below a root of its own, at the grip: a preview fits the mesh to its stage, and the root keeps the
-  // place and turns that it is given.
-  for (const auto& [id, make] : weapons) {
-    Resources::AddTemplate(std::string("Model/Weapon/") + id,
-                           [id = std::string(id), make] { return Node(id, {Model(kMeshName, make())}); });
-  }
+  // The root stands at the grip.
+  for (const auto& [id, make] : weapons) AddItemModel(std::string("Model/Weapon/") + id, id, make);
 }
 
 }  // namespace marvolune

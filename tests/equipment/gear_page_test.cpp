@@ -13,6 +13,8 @@
 #include "drive/screen.h"
 #include "engine/locale/locale.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
 #include "engine/render/texture.h"
 #include "engine/render/visual.h"
 #include "engine/scene/object.h"
@@ -130,6 +132,23 @@ TEST_F(GearPageTest, ALockedWeaponPreviewsDarkAndTurnsOnlyUnderAFingerThatBeganA
 
 // A selection slides everything beside the preview out of sight, controls past the line's end and words before its
 // start, and brings in what the item shows; the grid has come up from below the page.
+// A model of two parts, as the devil's horns with their wings, turns about the middle of both, not of its first.
+struct PreviewTurnTest : GameTest {
+  void SetUp() override { BootRoot(); }
+};
+
+TEST_F(PreviewTurnTest, AModelOfPartsTurnsAboutTheMiddleOfThemAll) {
+  const MeshPtr cube = shapes::Box(Vec3(1)).Build();
+  const Ref<Object> model =
+      Node("Parts", {MeshNode("Horns", cube, nullptr), MeshNode("Wings", cube, nullptr)}).Instantiate();
+  model->Child(1).SetLocalPosition({2, 0, 0});
+  EXPECT_LT(glm::distance(PreviewCentre(*model), Vec3(1, 0, 0)), 1e-5f);
+  TurnAboutCentre(*model, 90);
+  EXPECT_LT(glm::distance(PreviewCentre(*model), Vec3(1, 0, 0)), 1e-5f);
+  EXPECT_LT(glm::distance(model->Position(), Vec3(1, 0, 1)), 1e-5f);
+  model->DestroyNow();
+}
+
 TEST_F(GearPageTest, ASelectionSlidesThePanelsOutAndWhatTheItemShowsIn) {
   Object& page = Only("WeaponPage");
   const Rect pageRect = page.Rectangle().WorldRect();

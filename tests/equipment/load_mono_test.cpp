@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "equipment/preview/stage_fit.h"
+#include "store/assembly_model.h"
 #include "store/item_data.h"
 #include "store/store_model.h"
 #include "support/game_test.h"
@@ -153,35 +154,47 @@ TEST_F(LoadMonoTest, ATiedPreviewInAScrollViewDrawsOnlyWhileItsCardIsInTheViewpo
   canvas->DestroyNow();
 }
 
-// The game's weapons at the placements of their catalogue, before the shared camera and in a small picture's.
-struct WeaponPreviewTest : GameTest {
+// The game's weapons and head decorations at the placements of their catalogues, before the shared camera and in a
+// small picture's.
+struct ItemPreviewTest : GameTest {
   void SetUp() override {
     Boot();
     RunUntil([] { return LoadMono::Instance() && !Get<IStoreModel>().WeaponDic.empty(); }, 60);
     previews = LoadMono::Instance();
   }
   const WeaponData& Weapon(const std::string& id) { return **Get<IStoreModel>().WeaponDic.Find(id); }
-  // What the shared camera sees of the weapon: the box about it, as shares of the stage's side.
-  Bounds Shown(const std::string& id) {
-    previews->ShowItemTexture(Weapon(id));
-    RunUntil([&] { return previews->CurrentShowObject() && previews->CurrentShowObject()->name == id; });
+  // What the shared camera sees of the item: the box about it, as shares of the stage's side.
+  Bounds Shown(const CameraData& item) {
+    previews->ShowItemTexture(item);
+    RunUntil([&] { return previews->CurrentShowObject() && previews->CurrentShowObject()->name == item.id; });
     const Camera& camera = *previews->commonShowCamera->Get<Camera>();
     const Bounds seen = SeenBounds(*previews->CurrentShowObject(), camera);
     const float side = 2 * camera.orthographicSize;
     return {.min = seen.min / side, .max = seen.max / side};
+  }
+  Bounds Shown(const std::string& id) { return Shown(Weapon(id)); }
+  // What a small picture's camera sees of its item, as shares of the stage's width and height.
+  static Bounds Pictured(const ModelCamera& record) {
+    const Camera& camera = *record.camera;
+    const Vec3 stage(2 * camera.orthographicSize * camera.Aspect(), 2 * camera.orthographicSize, 1);
+    const Bounds seen = SeenBounds(*record.model, camera);
+    return {.min = seen.min / stage, .max = seen.max / stage};
+  }
+  // The longest side spans `fill` of the stage, and the middle stands at the stage's middle.
+  static void ExpectFilledFromTheMiddle(const Bounds& seen, float fill) {
+    EXPECT_NEAR(std::max(seen.Size().x, seen.Size().y), fill, 0.005f);
+    EXPECT_NEAR(seen.Centre().x, 0, 0.005f);
+    EXPECT_NEAR(seen.Centre().y, 0, 0.005f);
   }
   Ref<LoadMono> previews;
 };
 
 // A long, narrow blade and a broad scythe reach as far across the large preview, from its middle; the model keeps
 // the placement of its catalogue, which the drags turn and the take-out sets again.
-TEST_F(WeaponPreviewTest, ThinAndBroadWeaponsFillTheLargePreviewAlike) {
+TEST_F(ItemPreviewTest, ThinAndBroadWeaponsFillTheLargePreviewAlike) {
   for (const char* id : {"Moonblade", "Dawn", "Wispdagger", "Pencil", "Eclipse", "Jackpot", "rainbowflag"}) {
     SCOPED_TRACE(id);
-    const Bounds seen = Shown(id);
-    EXPECT_NEAR(std::max(seen.Size().x, seen.Size().y), WeaponData::kPreviewFill, 0.005f);
-    EXPECT_NEAR(seen.Centre().x, 0, 0.005f);
-    EXPECT_NEAR(seen.Centre().y, 0, 0.005f);
+    ExpectFilledFromTheMiddle(Shown(id), WeaponData::kPreviewFill);
     const Object& model = *previews->CurrentShowObject();
     EXPECT_EQ(model.Parent(), previews->commonShowCamera);
     EXPECT_EQ(model.LocalPosition(), Weapon(id).showViewPosition);
@@ -190,16 +203,11 @@ TEST_F(WeaponPreviewTest, ThinAndBroadWeaponsFillTheLargePreviewAlike) {
 }
 
 // A small picture fits its weapon to its own stage, at its own placement.
-TEST_F(WeaponPreviewTest, ASmallPictureFitsItsWeaponToItsOwnStage) {
+TEST_F(ItemPreviewTest, ASmallPictureFitsItsWeaponToItsOwnStage) {
   for (const Vec2 size : {Vec2(400, 400), Vec2(500, 540)}) {
     const auto record = previews->GetGoAndTexture(Weapon("Dawn"), size);
     RunUntil([&] { return record->IsLoadFinished; });
-    const Camera& camera = *record->camera;
-    const Vec2 stage(2 * camera.orthographicSize * camera.Aspect(), 2 * camera.orthographicSize);
-    const Bounds seen = SeenBounds(*record->model, camera);
-    EXPECT_NEAR(std::max(seen.Size().x / stage.x, seen.Size().y / stage.y), WeaponData::kPreviewFill, 0.005f);
-    EXPECT_NEAR(seen.Centre().x, 0, 0.005f);
-    EXPECT_NEAR(seen.Centre().y, 0, 0.005f);
+    ExpectFilledFromTheMiddle(Pictured(*record), WeaponData::kPreviewFill);
     EXPECT_EQ(record->model->LocalPosition(), Weapon("Dawn").gridViewPosition);
     LoadMono::RemoveOne("Dawn", LoadMono::CameraLoadType::GridView);
   }
@@ -207,7 +215,7 @@ TEST_F(WeaponPreviewTest, ASmallPictureFitsItsWeaponToItsOwnStage) {
 
 // A weapon stands up from its grip: nothing of it hangs below the pommel, in the hand or in a preview. A blade made
 // about its own middle would run through the grip, its broad half below the pommel and only its point above.
-TEST_F(WeaponPreviewTest, EveryWeaponRisesFromItsGrip) {
+TEST_F(ItemPreviewTest, EveryWeaponRisesFromItsGrip) {
   constexpr float kPommelBottom = -0.12f;  // of the grip, the lowest: its pommel's ball
   for (const auto& [id, weapon] : Get<IStoreModel>().WeaponDic) {
     const Ref<Object> model = Resources::Load<Node>(weapon->path)->Instantiate();
@@ -221,7 +229,7 @@ TEST_F(WeaponPreviewTest, EveryWeaponRisesFromItsGrip) {
 }
 
 // A weapon that its catalogue places flat, at a scale of 0, draws nothing and is left as it is, not moved to nowhere.
-TEST_F(WeaponPreviewTest, AWeaponPlacedFlatIsLeftAsItIs) {
+TEST_F(ItemPreviewTest, AWeaponPlacedFlatIsLeftAsItIs) {
   WeaponData flat = Weapon("Moonblade");
   flat.id = "Flat";
   flat.showViewScale = Vec3(0);
@@ -230,6 +238,31 @@ TEST_F(WeaponPreviewTest, AWeaponPlacedFlatIsLeftAsItIs) {
   const Object& mesh = previews->CurrentShowObject()->Child(0);
   EXPECT_EQ(mesh.LocalPosition(), Vec3(0));
   EXPECT_EQ(mesh.LocalScale(), Vec3(1));
+}
+
+// Small or broad, flat or tall, every head decoration fills the large preview and a small picture alike, from their
+// middles: bat wings no longer reach past the picture's edges, nor a visor sink to its foot or a halo rise to its
+// top. The model keeps the placement of its catalogue, which the drags turn, and the parts of one, as the devil's
+// horns and wings, are fitted as one: they keep their places to each other.
+TEST_F(ItemPreviewTest, EveryDecorationFillsItsPreviewsFromTheirMiddles) {
+  for (const DecorationPtr& decoration : Get<IAssemblyModel>().DecorationList) {
+    if (decoration->id == DecorationData::kNone) continue;  // the bare head shows nothing
+    SCOPED_TRACE(decoration->id);
+    ExpectFilledFromTheMiddle(Shown(*decoration), DecorationData::kPreviewFill);
+    const Object& model = *previews->CurrentShowObject();
+    EXPECT_EQ(model.LocalPosition(), decoration->showViewPosition);
+    EXPECT_EQ(model.LocalScale(), decoration->showViewScale);
+    for (const Ref<Object>& part : model.Children()) {
+      EXPECT_EQ(part->LocalPosition(), model.Child(0).LocalPosition()) << part->name;
+      EXPECT_EQ(part->LocalScale(), model.Child(0).LocalScale()) << part->name;
+    }
+
+    const auto record = previews->GetGoAndTexture(*decoration, {400, 400});
+    RunUntil([&] { return record->IsLoadFinished; });
+    ExpectFilledFromTheMiddle(Pictured(*record), DecorationData::kPreviewFill);
+    EXPECT_EQ(record->model->LocalPosition(), decoration->gridViewPosition);
+    LoadMono::RemoveOne(decoration->id, LoadMono::CameraLoadType::GridView);
+  }
 }
 
 // The scale decides by the side that reaches furthest across the stage; the middle moves to the stage's middle,

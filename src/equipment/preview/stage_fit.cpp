@@ -18,13 +18,12 @@ StageFit FitToStage(const Bounds& seen, Vec3 origin, Vec2 stage, float fill) {
   return {.scale = scale, .shift = {-middle.x, -middle.y, 0}};
 }
 
-Bounds SeenBounds(const Object& model, const Camera& camera) {
+Bounds PartsBounds(const Object& model, const Mat4& fromWorld) {
   constexpr float kFar = std::numeric_limits<float>::max();
   Bounds seen{.min = Vec3(kFar), .max = Vec3(-kFar)};
-  const Mat4 toCamera = camera.WorldToView();
   model.ForEachBelow<MeshRenderer>([&](const MeshRenderer& renderer) {
     if (!renderer.mesh) return;
-    const Mat4 toSeen = toCamera * renderer.object.WorldMatrix();
+    const Mat4 toSeen = fromWorld * renderer.object.WorldMatrix();
     const auto take = [&](Vec3 point) {
       const Vec3 at(toSeen * Vec4(point, 1));
       seen.min = glm::min(seen.min, at);
@@ -42,6 +41,8 @@ Bounds SeenBounds(const Object& model, const Camera& camera) {
   });
   return seen.min.x <= seen.max.x ? seen : Bounds{};
 }
+
+Bounds SeenBounds(const Object& model, const Camera& camera) { return PartsBounds(model, camera.WorldToView()); }
 
 void FitModelToStage(Object& model, const Camera& camera, float fill) {
   if (model.Get<MeshRenderer>()) return;

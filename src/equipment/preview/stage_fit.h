@@ -20,6 +20,10 @@ struct StageFit {
 // of what the camera sees, as wide as the picture and as high. A model with no size across the picture stays as it is.
 StageFit FitToStage(const Bounds& seen, Vec3 origin, Vec2 stage, float fill);
 
+// The box about the points of every mesh at and below `model`, in the space that `fromWorld` takes the world to;
+// empty when there is no mesh.
+Bounds PartsBounds(const Object& model, const Mat4& fromWorld);
+
 // The box about the points of every mesh at and below `model`, in the space of `camera`.
 Bounds SeenBounds(const Object& model, const Camera& camera);
 

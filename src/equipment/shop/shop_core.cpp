@@ -11,9 +11,9 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "equipment/preview/load_mono.h"
+#include "equipment/preview/stage_fit.h"
 #include "equipment/shop/offer_maps.h"
 #include "equipment/shop/shop_grid.h"
 #include "menu/language/global_parameters_model.h"
@@ -26,10 +26,13 @@
 namespace marvolune {
 
 Vec3 PreviewCentre(const Object& model) {
-  const Ref<MeshRenderer> first = model.GetBelow<MeshRenderer>();
-  if (!first || !first->mesh) return model.Position();
-  // An upright box's middle is carried along with it, so the middle of the box about the moved mesh is this.
-  return Vec3(first->object.WorldMatrix() * Vec4(first->mesh->bounds.Centre(), 1));
+  const Mat4& toWorld = model.WorldMatrix();
+  // A model drawn flat has no box of its own to speak of.
+  if (glm::determinant(glm::mat3(toWorld)) == 0) return model.Position();
+  const Bounds box = PartsBounds(model, glm::inverse(toWorld));
+  if (box.Size() == Vec3(0)) return model.Position();
+  // The box lies in the model's own space, so its middle is carried along as the model turns.
+  return Vec3(toWorld * Vec4(box.Centre(), 1));
 }
 
 void TurnAboutCentre(Object& model, float degrees) {

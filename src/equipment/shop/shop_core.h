@@ -38,7 +38,8 @@ struct SurpriseDecorationSignal;
 struct SurpriseWeaponSignal;
 struct SwitchWeaponSignal;
 
-// The middle of the box about the model's first mesh, in the world; without a mesh, the model's own place.
+// The middle of the box about all the model's meshes, as the model lies, in the world: of a hat and of horns with
+// their wings alike. Without a mesh, or drawn flat, the model's own place.
 Vec3 PreviewCentre(const Object& model);
 // Turns the model about the world's upright axis through that middle, so that it turns in place whatever its pivot.
 void TurnAboutCentre(Object& model, float degrees);

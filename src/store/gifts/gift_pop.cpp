@@ -274,7 +274,7 @@ Routine GiftPopMediator::ShowPreview(CameraData item, Preview slot) {
   auto texture = std::make_shared<RenderTexture>(kPreviewPixels, kPreviewPixels);
   const Ref<Camera> camera = holder->Add<Camera>();
   LoadMono::SetUpPreviewCamera(*camera, texture);
-  // Drawn as the shops draw it, so that the offer shows the weapon that the Gear page does.
+  // Drawn as the shops draw it, so that the offer shows the item that the Gear page does.
   if (item.previewFill > 0) FitModelToStage(*model, *camera, item.previewFill);
   switch (slot) {
     case Preview::Weapon: view->UpdateWeaponImage(std::move(texture)); break;
