@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+// After a standard header, which tells whether the C library is glibc.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 Workers::~Workers() {
@@ -23,6 +28,12 @@ void Workers::Queue(std::function<void()> job) {
     if (_idle < _jobs.size() && _threads.size() < most) _threads.emplace_back(&Workers::Serve, this);
   }
   _woken.notify_one();
+}
+
+void Workers::GiveBackMemory() {
+#if defined(__GLIBC__)
+  if (!_threads.empty()) Queue([] { malloc_trim(0); });
+#endif
 }
 
 void Workers::Serve() {

@@ -35,6 +35,9 @@ class Workers {
     Queue([task] { (*task)(); });
     return result;
   }
+  // Gives back to the system the free memory that jobs left in the C library's heaps, as a job of its own: for after
+  // a burst of jobs whose results are gone.
+  void GiveBackMemory();
 
  private:
   void Queue(std::function<void()> job);

@@ -103,11 +103,13 @@ class DecodedAhead : public System {
   }
 
   void Step(Phase) override {
+    if (_waiting.empty()) return;
     const double now = Time::Real();
     std::erase_if(_waiting, [&](const std::shared_ptr<DecodingAhead>& ahead) {
       if (now >= ahead->due) ahead->levels = {};
       return !ahead->levels.valid();
     });
+    if (_waiting.empty()) Engine::Get<Workers>().GiveBackMemory();
   }
 
  private:
