@@ -18,9 +18,9 @@ namespace engine {
 // the engine takes them with it, after the jobs under way: those still waiting are dropped, and their futures break.
 class Workers {
  public:
-  // Each thread that allocates is given a heap of its own by the C library, which keeps what it once held: with four,
-  // the menu's footprint grew by 15 to 20 MB. One keeps it where it was, and decodes a screenful of song covers
-  // (about 3 ms each) within a couple of frames.
+  // Each thread that allocates is given a heap of its own by the C library, which keeps much of what it once held:
+  // with four, the menu at rest held 16 to 20 MB more, memory given back or not. One keeps it where it was, and
+  // decodes a screenful of song covers (about 3 ms each) within a couple of frames.
   static constexpr unsigned kMostThreads = 1;
 
   Workers() = default;
