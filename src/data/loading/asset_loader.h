@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/owner.h"
+#include "engine/render/texture.h"
 #include "kit/prelude.h"
 
 namespace marvolune {
@@ -50,6 +52,10 @@ class IAssetLoader {
   void LoadAsset(Owner& host, const AssetBundlePtr& bundle, const std::string& name, Loaded<T> success,
                  Action failure = {}) {
     const std::shared_ptr<T> asset = bundle ? bundle->LoadAsset<T>(name) : nullptr;
+    // A picture is taken out to be shown, in the next frame: it can be decoded meanwhile, off the game's thread.
+    if constexpr (std::is_same_v<T, Sprite>) {
+      if (asset) asset->texture->DecodeAhead();
+    }
     CallNextFrame(host, asset ? Action(std::bind_front(std::move(success), asset)) : std::move(failure));
   }
 

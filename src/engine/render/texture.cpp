@@ -1,14 +1,18 @@
 #include "engine/render/texture.h"
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <stdexcept>
 
 #include "engine/assets/package.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/type_registry.h"
+#include "engine/core/workers.h"
 #include "engine/render/mip_chain.h"
+#include "platform/window/display.h"
 
 namespace engine {
 namespace {
@@ -47,6 +51,98 @@ const bool kInspected = TypeRegistry::AddEngineTypes([](TypeRegistry& types) {
 });
 
 }  // namespace
+
+// A picture on its way from a worker, or waiting there for its upload.
+struct DecodingAhead {
+  std::future<std::shared_ptr<const PictureLevels>> levels;  // invalid once taken or dropped
+  double due = 0;                                            // by the host's clock: dropped if still here then
+  std::atomic<size_t> bytes = 0;                             // set by the worker, once decoded
+};
+
+namespace {
+
+// As an upload would send them.
+std::shared_ptr<const PictureLevels> DecodeLevels(std::string_view file) {
+  std::optional<Bitmap> pixels = Bitmap::Decode(file);
+  if (!pixels) return nullptr;
+  const int channels = static_cast<int>(pixels->format);
+  glm::ivec2 size(pixels->width, pixels->height);
+  std::vector<uint8_t> level;
+  level.reserve(pixels->bytes.size());
+  for (int row = size.y - 1; row >= 0; --row) {
+    level.insert(level.end(), pixels->bytes.begin() + pixels->Offset(0, row),
+                 pixels->bytes.begin() + pixels->Offset(0, row + 1));
+  }
+  pixels.reset();
+  if (channels == static_cast<int>(PixelFormat::Rgba)) MipChain::Premultiply(level);
+  auto made = std::make_shared<PictureLevels>(PictureLevels{static_cast<PixelFormat>(channels), {}});
+  made->levels.push_back(std::move(level));
+  while (size.x > 1 || size.y > 1) {
+    made->levels.push_back(MipChain::HalveLevel(made->levels.back(), size, channels));
+    size = glm::max(size / 2, 1);
+  }
+  return made;
+}
+
+size_t BytesOf(const PictureLevels& levels) {
+  size_t bytes = 0;
+  for (const std::vector<uint8_t>& level : levels.levels) bytes += level.size();
+  return bytes;
+}
+
+// The pictures decoded ahead, until they are uploaded or their time is up: one that never shows keeps nothing.
+class DecodedAhead : public System {
+ public:
+  DecodedAhead() : System({Phase::Loading}) {}
+
+  void Add(std::shared_ptr<DecodingAhead> ahead) { _waiting.push_back(std::move(ahead)); }
+  size_t Bytes() const {
+    size_t bytes = 0;
+    for (const auto& ahead : _waiting) bytes += ahead->levels.valid() ? ahead->bytes.load() : 0;
+    return bytes;
+  }
+
+  void Step(Phase) override {
+    if (_waiting.empty()) return;
+    const double now = Time::Real();
+    std::erase_if(_waiting, [&](const std::shared_ptr<DecodingAhead>& ahead) {
+      if (now >= ahead->due) ahead->levels = {};
+      return !ahead->levels.valid();
+    });
+    if (_waiting.empty()) Engine::Get<Workers>().GiveBackMemory();
+  }
+
+ private:
+  std::vector<std::shared_ptr<DecodingAhead>> _waiting;
+};
+
+}  // namespace
+
+void Texture::DecodeAhead() {
+  if (_ahead || !_file || !_pixels.bytes.empty() || _shown) return;
+  const auto* display = Engine::Current().host.Find<platform::Display>();
+  if (!display || !display->IsWatched() || !Bitmap::Measure(*_file)) return;
+  _ahead = std::make_shared<DecodingAhead>();
+  _ahead->due = Time::Real() + kDecodedSeconds;
+  _ahead->levels = Engine::Get<Workers>().Run([file = _file, ahead = std::weak_ptr(_ahead)] {
+    std::shared_ptr<const PictureLevels> levels = DecodeLevels(*file);
+    if (const auto waiting = ahead.lock(); waiting && levels) waiting->bytes = BytesOf(*levels);
+    return levels;
+  });
+  Engine::Get<DecodedAhead>().Add(_ahead);
+}
+
+size_t Texture::BytesDecodedAhead() { return Engine::Get<DecodedAhead>().Bytes(); }
+
+std::shared_ptr<const PictureLevels> Texture::TakeDecoded() const {
+  const std::shared_ptr<DecodingAhead> ahead = std::exchange(_ahead, nullptr);
+  if (!ahead || !ahead->levels.valid()) return nullptr;
+  try {
+    return std::exchange(ahead->levels, {}).get();
+  } catch (const std::exception&) {  // its job went with the workers, as the engine ended
+    return nullptr;
+  }
+}
 
 Texture::Texture(Bitmap pixels) : _size(pixels.width, pixels.height), _pixels(std::move(pixels)) {}
 
@@ -102,6 +198,7 @@ uint64_t Texture::NextVersion() {
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
   _version = NextVersion();
+  _ahead = nullptr;
   if (_pixels.bytes.empty()) _pixels = Pixels();
   if (patch.format != _pixels.format || x < 0 || y < 0 || x + patch.width > _size.x || y + patch.height > _size.y) {
     throw std::out_of_range("The patch does not fit the texture");

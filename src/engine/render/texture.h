@@ -13,6 +13,15 @@ namespace engine {
 // In texture coordinates (0, 0) is the lower left corner and (1, 1) the upper right.
 inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 
+// All the levels of a picture, from the largest down to a pixel, each with its rows from the bottom and its colours
+// multiplied by alpha: as they are sent to the graphics processor.
+struct PictureLevels {
+  PixelFormat format = PixelFormat::Rgba;
+  std::vector<std::vector<uint8_t>> levels;
+};
+
+struct DecodingAhead;
+
 // A picture that can be drawn. It is decoded and uploaded only when it first is.
 class Texture {
  public:
@@ -34,6 +43,15 @@ class Texture {
   // A file that turns out to be damaged past its header gives clear pixels.
   Bitmap Pixels() const;
 
+  // Decodes the picture from its file on a worker thread, with its smaller levels, so that its first upload only sends
+  // them: for a picture about to be shown, as a song's cover that has just arrived. Only where frames are drawn as
+  // they come, and only once: a decoded picture that no frame draws within `kDecodedSeconds` lets go of its pixels,
+  // and is decoded at its upload after all.
+  void DecodeAhead();
+  static constexpr double kDecodedSeconds = 2;
+  // What the pictures decoded ahead hold while they wait for their upload.
+  static size_t BytesDecodedAhead();
+
   // Overwrites the pixels from (x, y), counted from the top left, with a patch of the same format.
   void Write(int x, int y, const Bitmap& patch);
   // The texture coordinates of a block of pixels, counted from the top left.
@@ -52,6 +70,9 @@ class Texture {
  private:
   friend class GpuResources;
 
+  // The levels decoded ahead, if they are (waiting for them if need be), and only once.
+  std::shared_ptr<const PictureLevels> TakeDecoded() const;
+
   static uint64_t NextVersion();
 
   std::string_view File() const { return _file ? std::string_view(*_file) : std::string_view(); }
@@ -63,6 +84,7 @@ class Texture {
   uint64_t _version = NextVersion();
   mutable int _dirtyTop = 0, _dirtyBottom = 0;  // The rows written since the last upload.
   mutable bool _shown = false;                  // Uploaded once, whether or not its copy is still there.
+  mutable std::shared_ptr<DecodingAhead> _ahead;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -21,6 +21,8 @@
 #include "catalogue/views/song_box/song_box_pop.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
+#include "data/loading/asset_loader.h"
+#include "data/loading/thumb_cache_model.h"
 #include "data/save/usr_data_model.h"
 #include "drive/driver.h"
 #include "engine/locale/locale.h"
@@ -33,6 +35,7 @@
 #include "kit/kit.h"
 #include "menu/bindings.h"
 #include "menu/menu_signals.h"
+#include "platform/window/offscreen_display.h"
 #include "popups/bindings.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
@@ -340,16 +343,23 @@ class SongList : public Component, public IListSource {
     list.TakeCell<BaseLevelView>(SongCellPaths::kForMenu).UpdateContent(rows[index], &list);
   }
   LevelRows rows;
+
+  // On a page of its own, with a row for every song of the catalogue, not yet shown.
+  static std::pair<Ref<RecyclingList>, Ref<SongList>> OfTheCatalogue() {
+    const Ref<Object> stage =
+        kit::Screen("Stage", {kit::Backdrop(), kit::Page("Page", {kit::List("Songs").Stretch({0, 0, 0, 0})})})
+            .With<StageBootstrap>()
+            .Instantiate();
+    const Ref<RecyclingList> list = stage->GetBelow<RecyclingList>();
+    const Ref<SongList> source = list->object.Add<SongList>();
+    for (const LevelPtr& song : Context::Root()->Get<ILevelConfigModel>().SortedEntities)
+      source->rows.push_back(RowOf(song));
+    return {list, source};
+  }
 };
 
 TEST_F(SongCellsTest, CellsOfARecyclingListShowTheirOwnRowsAsItScrolls) {
-  const Ref<Object> stage =
-      kit::Screen("Stage", {kit::Backdrop(), kit::Page("Page", {kit::List("Songs").Stretch({0, 0, 0, 0})})})
-          .With<StageBootstrap>()
-          .Instantiate();
-  const Ref<RecyclingList> list = stage->GetBelow<RecyclingList>();
-  const Ref<SongList> source = list->object.Add<SongList>();
-  for (const LevelPtr& song : Get<ILevelConfigModel>().SortedEntities) source->rows.push_back(RowOf(song));
+  const auto [list, source] = SongList::OfTheCatalogue();
   ASSERT_GT(source->rows.size(), 20u);
   source->rows[1]->recommendList = {RowOf(source->rows[5]->Content), RowOf(source->rows[6]->Content)};
   list->SetSource(*source);
@@ -374,6 +384,43 @@ TEST_F(SongCellsTest, CellsOfARecyclingListShowTheirOwnRowsAsItScrolls) {
     check();
   }
   Picture("song-list-scrolled");
+}
+
+// A cover comes a few frames after it is asked for, decoded on worker threads where the screen is watched, as a
+// window is; one whose bundle is held comes sooner. A cell that the list recycled meanwhile shows the cover of its
+// new song, even when the one it asked for before comes after it.
+TEST_F(SongCellsTest, ACellRecycledWhileItsCoverIsOnTheWayShowsItsNewSongsCover) {
+  struct Watched : platform::OffscreenDisplay {
+    using OffscreenDisplay::OffscreenDisplay;
+    bool IsWatched() const override { return true; }
+  };
+  host->Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 1200}));
+  const auto [list, source] = SongList::OfTheCatalogue();
+  ASSERT_GT(source->rows.size(), 30u);
+  list->SetSource(*source);
+  constexpr int kHeld = 8, kOnTheWay = 24;
+  list->JumpTo(kHeld);
+  driver->Seconds(1);
+  const auto levelAt = [&](int row) { return source->rows[row]->Content->level; };
+  const ThumbCacheModel& thumbs = Get<ThumbCacheModel>();
+  ASSERT_TRUE(thumbs.Contains(levelAt(kHeld)));
+  ASSERT_FALSE(thumbs.Contains(levelAt(kOnTheWay)));
+
+  // Its cells ask for the covers of the songs far down, and are taken back at once for those of the held ones.
+  list->JumpTo(kOnTheWay);
+  list->JumpTo(kHeld);
+  driver->Seconds(1);
+  Picture("song-list-recycled-covers");
+  int shown = 0;
+  for (int i = 0; i < list->Count(); ++i) {
+    const Ref<Object> cell = list->CellAt(i);
+    if (!cell) continue;
+    const SpritePtr& cover = cell->GetBelow<Image>("CoverImg")->sprite;
+    ASSERT_TRUE(cover) << i;
+    EXPECT_EQ(cover->name, AssetBundleModel::ThumbName(levelAt(i))) << i;
+    ++shown;
+  }
+  EXPECT_GE(shown, 4);
 }
 
 TEST_F(SongCellsTest, ANewAdsPlayerUnlocksADearSongWithSeveralAdsCountedOneByOne) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "bake/files.h"
 #include "engine/assets/asset_bundle.h"
@@ -655,6 +657,68 @@ struct WatchedDisplay : platform::OffscreenDisplay {
   using OffscreenDisplay::OffscreenDisplay;
   bool IsWatched() const override { return true; }
 };
+
+// A picture from a file decoded ahead, on the workers, draws exactly as one decoded at its upload, at every size that
+// reaches another level, with as much sent for it, and holds nothing more once sent. Until then it keeps its levels
+// only for a while: one that no frame draws in time lets them go, and is decoded when it is drawn after all. Where no
+// one watches the screen, nothing is decoded ahead.
+TEST_F(RendererTest, APictureDecodedAheadDrawsAsOneDecodedAtItsUpload) {
+  Bitmap pixels = Bitmap::Blank(64, 64);
+  for (int x = 0; x < 64; ++x) {
+    for (int y = 0; y < 64; ++y) pixels.Set(x, y, Color(x / 63.0f, y / 63.0f, (x + y) % 3 / 2.0f, (x ^ y) % 5 / 4.0f));
+  }
+  const std::string file = pixels.EncodePng();
+  const auto decodedAhead = [] {
+    // The workers take a moment; nothing else waits for them here.
+    for (int tries = 0; tries < 200 && Texture::BytesDecodedAhead() == 0; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Texture::BytesDecodedAhead();
+  };
+  const size_t kAllLevels = 4 * (64 * 64 + 32 * 32 + 16 * 16 + 8 * 8 + 4 * 4 + 2 * 2 + 1);
+
+  Texture::FromFile(file)->DecodeAhead();
+  EXPECT_EQ(Texture::BytesDecodedAhead(), 0u) << "no screen is watched";
+  host.Provide<platform::Display>(std::make_unique<WatchedDisplay>(platform::PixelSize{100, 100}));
+  // The frames after the first prepare the shaders with pictures of their own, which would be counted here.
+  Frames(12);
+
+  float side = 64;
+  const Texture* shown = nullptr;
+  Overlay([&](DrawList& list) {
+    if (shown) list.Quad({{10, 10}, {side, side}}, kWhite, shown);
+  });
+  // The picture, what is sent for it, and what is still held ahead of uploads once it has been.
+  struct Drawn {
+    std::vector<uint8_t> screen;
+    size_t sent, ahead;
+  };
+  const auto drawn = [&](const TexturePtr& texture) {
+    shown = texture.get();
+    Draw();
+    Drawn seen{Picture().bytes, 0, Texture::BytesDecodedAhead()};
+    Frames(1, GpuResources::kIdlePictureSeconds + 0.1);  // the one drawn before lets go of its copy
+    seen.sent = Engine::Get<Renderer>().PictureBytes();
+    return seen;
+  };
+  for (const float size : {64.0f, 20.0f, 6.0f}) {
+    side = size;
+    const TexturePtr ahead = Texture::FromFile(file), atUpload = Texture::FromFile(file);
+    ahead->DecodeAhead();
+    EXPECT_EQ(decodedAhead(), kAllLevels) << "at " << size << " pixels";
+    const Drawn fromAhead = drawn(ahead), fromFile = drawn(atUpload);
+    EXPECT_TRUE(fromAhead.screen == fromFile.screen) << "at " << size << " pixels";
+    EXPECT_EQ(fromAhead.sent, fromFile.sent) << "at " << size << " pixels";
+    EXPECT_EQ(fromAhead.ahead, 0u) << "at " << size << " pixels";
+  }
+
+  side = 64;
+  const TexturePtr late = Texture::FromFile(file), atUpload = Texture::FromFile(file);
+  late->DecodeAhead();
+  ASSERT_EQ(decodedAhead(), kAllLevels);
+  Frames(1, Texture::kDecodedSeconds);
+  EXPECT_EQ(Texture::BytesDecodedAhead(), 0u) << "not drawn in time";
+  EXPECT_TRUE(drawn(late).screen == drawn(atUpload).screen);
+}
 
 // After the first frame that reaches the screen, each frame prepares a piece of what later screens draw with: the
 // interface's shaders with each kind of picture, drawn where they change no pixel, and the bloom's programs, which the

@@ -126,6 +126,7 @@ void GpuResources::Bind(const Texture& texture, float texelsPerPixel) {
 
 void GpuResources::UploadPicture(const Texture& texture, int unused) {
   if (texture._pixels.bytes.empty()) {
+    if (const auto decoded = texture.TakeDecoded()) return UploadDecoded(texture, *decoded, unused);
     if (const std::optional<MipChain> chain = MipChain::Open(texture.File()))
       return UploadChain(texture, *chain, unused);
   }
@@ -139,6 +140,22 @@ void GpuResources::UploadPicture(const Texture& texture, int unused) {
   _pictureBytes += made.bytes;
   texture.mipmaps ? UploadWithMipmaps(pixels, LevelsOf(texture, {pixels.width, pixels.height}), unused > 0)
                   : UploadRows(pixels, 0, pixels.height, unused > 0);
+  texture._dirtyTop = texture._dirtyBottom = 0;
+}
+
+void GpuResources::UploadDecoded(const Texture& texture, const PictureLevels& decoded, int unused) {
+  Picture& made = _images.Add(texture._key, {});
+  made.unused = unused;
+  made.drawn = _now;
+  const glm::ivec2 size = MipChain::SizeOf(texture.Size(), unused);
+  made.bytes = Allocate(made.image, size, texture, decoded.format);
+  _pictureBytes += made.bytes;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int at = 0, levels = LevelsOf(texture, size); at < levels; ++at) {
+    const glm::ivec2 sides = MipChain::SizeOf(size, at);
+    glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, sides.x, sides.y, FormatOf(decoded.format), GL_UNSIGNED_BYTE,
+                    decoded.levels.at(unused + at).data());
+  }
   texture._dirtyTop = texture._dirtyBottom = 0;
 }
 

@@ -78,6 +78,8 @@ class GpuResources {
 
   // Makes the texture's image, without its `unused` largest levels, and sends it all its pixels.
   void UploadPicture(const Texture& texture, int unused);
+  // The same for a picture whose levels were worked out ahead, as they are sent.
+  void UploadDecoded(const Texture& texture, const PictureLevels& decoded, int unused);
   // The same for a picture baked with its levels: each is unpacked and sent as it is.
   void UploadChain(const Texture& texture, const MipChain& chain, int unused);
   void Drop(const GpuKey& key);
