@@ -683,9 +683,10 @@ TEST_F(RendererTest, APictureDecodedAheadDrawsAsOneDecodedAtItsUpload) {
   Frames(12);
 
   float side = 64;
-  const Texture* shown = nullptr;
+  // Held here, so that a frame after its turn never draws a picture that has gone.
+  TexturePtr shown;
   Overlay([&](DrawList& list) {
-    if (shown) list.Quad({{10, 10}, {side, side}}, kWhite, shown);
+    if (shown) list.Quad({{10, 10}, {side, side}}, kWhite, shown.get());
   });
   // The picture, what is sent for it, and what is still held ahead of uploads once it has been.
   struct Drawn {
@@ -693,7 +694,7 @@ TEST_F(RendererTest, APictureDecodedAheadDrawsAsOneDecodedAtItsUpload) {
     size_t sent, ahead;
   };
   const auto drawn = [&](const TexturePtr& texture) {
-    shown = texture.get();
+    shown = texture;
     Draw();
     Drawn seen{Picture().bytes, 0, Texture::BytesDecodedAhead()};
     Frames(1, GpuResources::kIdlePictureSeconds + 0.1);  // the one drawn before lets go of its copy
