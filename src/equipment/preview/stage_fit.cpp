@@ -18,7 +18,7 @@ StageFit FitToStage(const Bounds& seen, Vec3 origin, Vec2 stage, float fill) {
   return {.scale = scale, .shift = {-middle.x, -middle.y, 0}};
 }
 
-Bounds PartsBounds(const Object& model, const Mat4& fromWorld) {
+Bounds PartsBounds(const Object& model, const Mat4& fromWorld, PartsDetail detail) {
   constexpr float kFar = std::numeric_limits<float>::max();
   Bounds seen{.min = Vec3(kFar), .max = Vec3(-kFar)};
   model.ForEachBelow<MeshRenderer>([&](const MeshRenderer& renderer) {
@@ -30,7 +30,7 @@ Bounds PartsBounds(const Object& model, const Mat4& fromWorld) {
       seen.max = glm::max(seen.max, at);
     };
     // A mesh that the shader makes has only its box to go by.
-    if (renderer.mesh->IsMadeByShader()) {
+    if (detail == PartsDetail::Boxes || renderer.mesh->IsMadeByShader()) {
       const Bounds& box = renderer.mesh->bounds;
       for (int corner = 0; corner < 8; ++corner)
         take({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
@@ -42,7 +42,9 @@ Bounds PartsBounds(const Object& model, const Mat4& fromWorld) {
   return seen.min.x <= seen.max.x ? seen : Bounds{};
 }
 
-Bounds SeenBounds(const Object& model, const Camera& camera) { return PartsBounds(model, camera.WorldToView()); }
+Bounds SeenBounds(const Object& model, const Camera& camera) {
+  return PartsBounds(model, camera.WorldToView(), PartsDetail::Points);
+}
 
 void FitModelToStage(Object& model, const Camera& camera, float fill) {
   if (model.Get<MeshRenderer>()) return;

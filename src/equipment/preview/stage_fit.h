@@ -20,9 +20,13 @@ struct StageFit {
 // of what the camera sees, as wide as the picture and as high. A model with no size across the picture stays as it is.
 StageFit FitToStage(const Bounds& seen, Vec3 origin, Vec2 stage, float fill);
 
-// The box about the points of every mesh at and below `model`, in the space that `fromWorld` takes the world to;
-// empty when there is no mesh.
-Bounds PartsBounds(const Object& model, const Mat4& fromWorld);
+// What a box about a model's parts goes by: every point of their meshes, or only the corners of each mesh's own box,
+// a little looser and cheap enough for every frame.
+enum class PartsDetail { Points, Boxes };
+
+// The box about every mesh at and below `model`, in the space that `fromWorld` takes the world to; empty when there
+// is no mesh.
+Bounds PartsBounds(const Object& model, const Mat4& fromWorld, PartsDetail detail);
 
 // The box about the points of every mesh at and below `model`, in the space of `camera`.
 Bounds SeenBounds(const Object& model, const Camera& camera);

@@ -29,7 +29,8 @@ Vec3 PreviewCentre(const Object& model) {
   const Mat4& toWorld = model.WorldMatrix();
   // A model drawn flat has no box of its own to speak of.
   if (glm::determinant(glm::mat3(toWorld)) == 0) return model.Position();
-  const Bounds box = PartsBounds(model, glm::inverse(toWorld));
+  // Asked at every frame of a turn: the parts' own boxes are enough to find the middle by.
+  const Bounds box = PartsBounds(model, glm::inverse(toWorld), PartsDetail::Boxes);
   if (box.Size() == Vec3(0)) return model.Position();
   // The box lies in the model's own space, so its middle is carried along as the model turns.
   return Vec3(toWorld * Vec4(box.Centre(), 1));
