@@ -85,13 +85,18 @@ int MipChain::LevelCount(glm::ivec2 size) {
   return std::bit_width(static_cast<unsigned>(std::max({size.x, size.y, 1})));
 }
 
-std::string MipChain::Write(glm::ivec2 size, std::span<const uint8_t> rgba, int effort) {
-  const size_t rowBytes = static_cast<size_t>(size.x) * kChannels;
-  std::vector<uint8_t> level;
-  level.reserve(RawBytes(size));
-  for (int row = size.y - 1; row >= 0; --row) {
-    level.insert(level.end(), rgba.begin() + row * rowBytes, rgba.begin() + (row + 1) * rowBytes);
+std::vector<uint8_t> MipChain::RowsFromBottom(std::span<const uint8_t> picture, size_t rowBytes, int top, int bottom) {
+  std::vector<uint8_t> rows;
+  rows.reserve(rowBytes * static_cast<size_t>(std::max(bottom - top, 0)));
+  for (int row = bottom - 1; row >= top; --row) {
+    const auto start = picture.begin() + static_cast<std::ptrdiff_t>(row * rowBytes);
+    rows.insert(rows.end(), start, start + static_cast<std::ptrdiff_t>(rowBytes));
   }
+  return rows;
+}
+
+std::string MipChain::Write(glm::ivec2 size, std::span<const uint8_t> rgba, int effort) {
+  std::vector<uint8_t> level = RowsFromBottom(rgba, static_cast<size_t>(size.x) * kChannels, 0, size.y);
   Premultiply(level);
 
   // Each frame carries a checksum, so that a damaged level is refused rather than drawn as noise.

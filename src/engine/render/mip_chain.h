@@ -31,6 +31,9 @@ class MipChain {
   // The next smaller level: each of its pixels the mean of the two by two below it, the last row or column taking the
   // one left over on an odd side too.
   static std::vector<uint8_t> HalveLevel(std::span<const uint8_t> level, glm::ivec2 size, int channels);
+  // Rows `top` to `bottom` (not included) of a picture whose rows run from the top, `rowBytes` each, in the order the
+  // graphics side takes them: from the bottom.
+  static std::vector<uint8_t> RowsFromBottom(std::span<const uint8_t> picture, size_t rowBytes, int top, int bottom);
   // Multiplies colours by alpha, as they must be before they are filtered, or clear pixels would bleed into their
   // neighbours.
   static void Premultiply(std::span<uint8_t> rgba);

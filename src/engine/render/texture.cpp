@@ -67,12 +67,7 @@ std::shared_ptr<const PictureLevels> DecodeLevels(std::string_view file) {
   if (!pixels) return nullptr;
   const int channels = static_cast<int>(pixels->format);
   glm::ivec2 size(pixels->width, pixels->height);
-  std::vector<uint8_t> level;
-  level.reserve(pixels->bytes.size());
-  for (int row = size.y - 1; row >= 0; --row) {
-    level.insert(level.end(), pixels->bytes.begin() + pixels->Offset(0, row),
-                 pixels->bytes.begin() + pixels->Offset(0, row + 1));
-  }
+  std::vector<uint8_t> level = MipChain::RowsFromBottom(pixels->bytes, pixels->Offset(0, 1), 0, size.y);
   pixels.reset();
   if (channels == static_cast<int>(PixelFormat::Rgba)) MipChain::Premultiply(level);
   auto made = std::make_shared<PictureLevels>(PictureLevels{static_cast<PixelFormat>(channels), {}});

@@ -17,12 +17,7 @@ namespace {
 // clear pixels would bleed into their neighbours once filtered.
 std::vector<uint8_t> RowsForUpload(const Bitmap& pixels, int top, int bottom, bool premultiplied) {
   const bool colored = pixels.format == PixelFormat::Rgba;
-  std::vector<uint8_t> bytes;
-  bytes.reserve(pixels.Offset(0, bottom - top));
-  for (int row = bottom - 1; row >= top; --row) {
-    bytes.insert(bytes.end(), pixels.bytes.begin() + pixels.Offset(0, row),
-                 pixels.bytes.begin() + pixels.Offset(0, row + 1));
-  }
+  std::vector<uint8_t> bytes = MipChain::RowsFromBottom(pixels.bytes, pixels.Offset(0, 1), top, bottom);
   if (colored && !premultiplied) MipChain::Premultiply(bytes);
   return bytes;
 }
