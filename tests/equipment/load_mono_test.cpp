@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "equipment/preview/stage_fit.h"
+#include "equipment/shop/shop_core.h"
 #include "store/assembly_model.h"
 #include "store/item_data.h"
 #include "store/store_model.h"
@@ -261,6 +262,32 @@ TEST_F(ItemPreviewTest, EveryDecorationFillsItsPreviewsFromTheirMiddles) {
     RunUntil([&] { return record->IsLoadFinished; });
     ExpectFilledFromTheMiddle(Pictured(*record), DecorationData::kPreviewFill);
     EXPECT_EQ(record->model->LocalPosition(), decoration->gridViewPosition);
+    LoadMono::RemoveOne(decoration->id, LoadMono::CameraLoadType::GridView);
+  }
+}
+
+// A flat decoration, a halo or a visor's band, starts tilted towards the camera, so that the first look shows a ring
+// and not a thin line; and however the drags turn it, no part comes nearer than the camera draws, which would cut it.
+TEST_F(ItemPreviewTest, EveryDecorationShowsItsFaceAndStaysWhollyBeforeTheCamera) {
+  constexpr float kLeastAspect = 0.3f;  // the picture's shorter side of the model, for its longer
+  for (const DecorationPtr& decoration : Get<IAssemblyModel>().DecorationList) {
+    if (decoration->id == DecorationData::kNone) continue;
+    SCOPED_TRACE(decoration->id);
+    const Bounds shown = Shown(*decoration);
+    EXPECT_GE(std::min(shown.Size().x, shown.Size().y) / std::max(shown.Size().x, shown.Size().y), kLeastAspect);
+    Object& model = *previews->CurrentShowObject();
+    const Camera& camera = *previews->commonShowCamera->Get<Camera>();
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      EXPECT_GE(SeenBounds(model, camera).min.z, camera.nearClip) << "turned " << 90 * quarter;
+      TurnAboutCentre(model, 90);
+    }
+
+    const auto record = previews->GetGoAndTexture(*decoration, {400, 400});
+    RunUntil([&] { return record->IsLoadFinished; });
+    const Bounds pictured = Pictured(*record);
+    EXPECT_GE(std::min(pictured.Size().x, pictured.Size().y) / std::max(pictured.Size().x, pictured.Size().y),
+              kLeastAspect);
+    EXPECT_GE(SeenBounds(*record->model, *record->camera).min.z, record->camera->nearClip);
     LoadMono::RemoveOne(decoration->id, LoadMono::CameraLoadType::GridView);
   }
 }
