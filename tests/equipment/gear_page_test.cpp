@@ -270,6 +270,39 @@ TEST_F(GearPageTest, CellsShowTheirItemsPicturesAndOnlyTheLargePreviewDraws) {
   EXPECT_EQ(Drawing(), 0);
 }
 
+// A popup opened from the page draws the previews it asks for, though the page lets only its large preview draw:
+// the starter pack shows its weapon, and the slot machine its weapon and hat, not an empty glow.
+TEST_F(GearPageTest, APopupOpenedFromThePageDrawsItsItemsPreviews) {
+  struct Case {
+    const char* item;
+    const char* button;
+    const char* close;
+    std::vector<std::string> previews;
+  };
+  const Case cases[] = {
+      {"Dawn", "WeaponPage/BeginnerPackBtn", "BeginnerPackPop/CloseBtn", {"Dawn"}},
+      {"Jackpot", "WeaponPage/SlotMachineBtn", "SlotMachinePop/Close", {"Jackpot", "Crown"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    Only("WeaponPage").Get<ShopTabView>()->grid.ScrollTo(c.item, 0.3f);
+    driver->Seconds(1);
+    driver->Tap(std::string("WeaponPage/Cell#") + c.item);
+    driver->WaitReady(c.button);
+    driver->Tap(c.button);
+    driver->WaitReady(c.close);
+    driver->Seconds(1);
+    for (const std::string& id : c.previews) {
+      const auto found = LoadMono::Instance()->GridTupleDic.find(id);
+      ASSERT_NE(found, LoadMono::Instance()->GridTupleDic.end()) << id;
+      ASSERT_TRUE(found->second->IsLoadFinished) << id;
+      EXPECT_TRUE(found->second->Item1()->ActiveInHierarchy()) << id;
+    }
+    driver->Tap(c.close);
+    driver->WaitGone(c.close);
+  }
+}
+
 // The words that an item can't be had any more make room for its offer's name under them, and keep their place as
 // the page lays itself out; the offer's button shows its name while in time, the words that it is over after.
 TEST_F(GearPageTest, TheGiftAreaNamesTheOfferAndTheLimitedWordsMakeRoomForIt) {

@@ -202,7 +202,7 @@ void ShopTabView::UseLayout(bool inGame) {
 
 // The page covers the screens whose small previews draw beside each other, the gift cards' and the pass's: they are
 // switched off as when the page closes, and each comes on again at its screen's next request. Only the large
-// preview draws while the page shows.
+// preview, and what a popup over the page asks for, draws while the page shows.
 void ShopTabView::TabShow() {
   object.SetActive(true);
   if (const Ref<LoadMono> previews = LoadMono::Instance()) {

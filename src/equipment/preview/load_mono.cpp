@@ -108,7 +108,7 @@ void LoadMono::ChangeTextureScale(Vec2 size) {
 }
 
 std::shared_ptr<ModelCamera> LoadMono::GetGoAndTexture(const CameraData& data, Vec2 size) {
-  std::shared_ptr<ModelCamera> record = Record(data, size, !_onlyShownDraws);
+  std::shared_ptr<ModelCamera> record = Record(data, size, true);
   record->forAnyScreen = true;
   return record;
 }

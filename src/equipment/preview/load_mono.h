@@ -46,6 +46,7 @@ class LoadMono : public Component {
   // The model shows on the shared texture once it has loaded; until then the one before stays.
   std::shared_ptr<RenderTexture> ShowItemTexture(const CameraData& data, Vec2 size = kShowSize);
   // The record has its texture at once; its model comes when the load ends. A size other than the first is ignored.
+  // Asked for by a screen in front, as a popup over the Gear page, it draws from now on.
   std::shared_ptr<ModelCamera> GetGoAndTexture(const CameraData& data, Vec2 size = kGridSize);
   // The same for a page that names the picture showing it (`DrawFor`): its camera stays dark until then.
   std::shared_ptr<ModelCamera> GetForPicture(const CameraData& data, Vec2 size = kGridSize);
@@ -59,8 +60,8 @@ class LoadMono : public Component {
   void ShowCommonCamrea() { commonShowCamera->SetActive(true); }
   void HideCommonCamrea() { commonShowCamera->SetActive(false); }
   void AllCameraActiveFalse();
-  // While a shop's page shows, only its large preview draws: the small previews that screens behind it ask for
-  // meanwhile are made, but stay dark until they are asked for again after the page has gone.
+  // While a shop's page shows, only its large preview and the popups in front of it draw: the small previews that
+  // the pages behind it tie to their pictures meanwhile are made, but stay dark until the page has gone.
   void OnlyShownPreviewDraws(bool only) {
     _onlyShownDraws = only;
     PicturesMoved();
