@@ -70,6 +70,18 @@ struct MemePopTest : PopupTest {
   // The cell of an emote, as the page made it.
   std::string CellOf(int index) const { return "MemePop/Cell[" + std::to_string(index) + "]"; }
   void DragCell(int index, std::string_view onto) { driver->Drag(CellPoint(index), PointOn(onto), 0.5); }
+  // A tip stands over the emotes, clear of the words above them.
+  static void ExpectOverTheEmotes(std::string_view tip) {
+    const Ref<Object> pop = Object::FindInScene("MemePop");
+    const auto rect = [&](std::string_view name) { return pop->FindBelow(name)->Get<RectTransform>()->WorldRect(); };
+    const Rect shown = rect(tip), emotes = rect("Emotes");
+    EXPECT_GE(shown.min.y, emotes.min.y) << tip;
+    EXPECT_LE(shown.Max().y, emotes.Max().y) << tip;
+    for (const char* words : {"EmotesTitle", "ShowUnownedToggle"}) {
+      const Rect above = rect(words);
+      EXPECT_TRUE(shown.Max().y <= above.min.y || shown.min.y >= above.Max().y) << tip << " over " << words;
+    }
+  }
   bool SaveChanged() const { return StoredSave() != _stored; }
   void NoteSave() { _stored = StoredSave(); }
 
@@ -137,6 +149,7 @@ TEST_F(MemePopTest, ALongPressKeepsThePictureAndATapOnALockedEmoteSaysHowItIsWon
   OpenEmotes();
   driver->Tap(CellOf(1), 0.8);
   driver->Wait("SavePngAnim");
+  ExpectOverTheEmotes("SavePngAnim");
   const std::filesystem::path kept = pictures / "Marvolune" / "meme_default_2.png";
   ASSERT_TRUE(std::filesystem::exists(kept));
   std::ifstream file(kept, std::ios::binary);
@@ -151,6 +164,7 @@ TEST_F(MemePopTest, ALongPressKeepsThePictureAndATapOnALockedEmoteSaysHowItIsWon
   driver->Tap(CellOf(4));
   driver->Wait("TipAnim");
   EXPECT_EQ(driver->TextOf("TipText"), "Win it in story chapters");
+  ExpectOverTheEmotes("TipAnim");
   driver->Tap(CellOf(9));
   RunFor(0.2);
   EXPECT_EQ(driver->TextOf("TipText"), "Share a run at Christmas to win it");
@@ -162,6 +176,7 @@ TEST_F(MemePopTest, APictureThatCantBeWrittenShowsTheFailureTip) {
   OpenEmotes();
   driver->Tap(CellOf(0), 0.8);
   driver->Wait("SavePngFailedAnim");
+  ExpectOverTheEmotes("SavePngFailedAnim");
   EXPECT_FALSE(driver->IsVisible("SavePngAnim"));
 }
 

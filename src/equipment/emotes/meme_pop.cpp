@@ -301,6 +301,14 @@ Node Toast(const char* name, std::vector<Node> children) {
       .Inactive();
 }
 
+std::vector<Node> Toasts() {
+  return {Toast("TipAnim", {Label("TipText")}),
+          Toast("SavePngAnim", {kit::Icon(marvolune::Icon::Check, size::kIconS, color::kCyan),
+                                Label("SavedText", Term("Emote/Saved"))}),
+          Toast("SavePngFailedAnim", {kit::Icon(marvolune::Icon::Warning, size::kIconS, color::kMuted),
+                                      Label("FailedText", Term("Emote/SaveFailed"))})};
+}
+
 Node ShowArea(bool popup) {
   Node slots = Row("MemeEquip",
                    {Slot("StartSlot", "Emote/Start"), Slot("CompleteSlot", "Emote/Complete"),
@@ -312,6 +320,8 @@ Node ShowArea(bool popup) {
   Node grid = Grid("Cells", kColumns, Vec2(kCellSide), {}, space::kS);
   Node list = ScrollColumn("Emotes", {grid});
   if (popup) list.Height(kPopupListHeight);
+  // The tips stand over the middle of the emotes, not over the words above them.
+  list.Add(Toasts());
   Node tips = Row({Note("HintText", Term("Emote/DragHint")), Spacer(),
                    SecondaryButton("ResetBtn", Term("Emote/Reset"), {.scale = Scale::Small})},
                   {.gap = space::kS});
@@ -319,12 +329,7 @@ Node ShowArea(bool popup) {
 }
 
 std::vector<Node> Overlays() {
-  return {Toast("TipAnim", {Label("TipText")}),
-          Toast("SavePngAnim", {kit::Icon(marvolune::Icon::Check, size::kIconS, color::kCyan),
-                                Label("SavedText", Term("Emote/Saved"))}),
-          Toast("SavePngFailedAnim", {kit::Icon(marvolune::Icon::Warning, size::kIconS, color::kMuted),
-                                      Label("FailedText", Term("Emote/SaveFailed"))}),
-          Floating(Picture("OndragMeme").Size(kCellSide, kCellSide)).Inactive(), Cell().Inactive()};
+  return {Floating(Picture("OndragMeme").Size(kCellSide, kCellSide)).Inactive(), Cell().Inactive()};
 }
 
 }  // namespace
