@@ -15,8 +15,11 @@
 #include "equipment/preview/load_mono.h"
 #include "equipment/scenes/scene_switch.h"
 #include "equipment/shop/shop_parts.h"
+#include "equipment/shop/unlock_actions.h"
 #include "kit/kit.h"
+#include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
+#include "services/purchases/iap_model.h"
 #include "store/power_model.h"
 #include "store/store_signals.h"
 
@@ -81,6 +84,8 @@ void EquipmentPopMediator::OnRegister() {
   Listen(*closeSignal, [this] { view->Close(); });
   if (coinFly) Listen(*coinFly, [this](Ref<Object> from) { view->PlayCoinFly(from); });
   Listen(view->closePopSignal, &EquipmentPopMediator::ClosePop);
+  Listen(view->coinsPressed, &EquipmentPopMediator::OpenCoins);
+  Listen(view->energyPressed, &EquipmentPopMediator::OpenEnergy);
   view->Init();
   UpdateCoinAndPower();
   if (christmasView) christmasView->Dispatch();
@@ -92,6 +97,13 @@ void EquipmentPopMediator::ClosePop() {
   if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->AllCameraActiveFalse();
   const StoreOpenFrom from = runModel->CurScene() == GameScene::Game ? StoreOpenFrom::InGame : StoreOpenFrom::Menu;
   if (closeStore) closeStore->Dispatch(from, OpenUi::WeaponStore);
+}
+
+// The counts' pluses: the store at its coins, or the energy popup, over the page.
+void EquipmentPopMediator::OpenCoins() { OpenCoinStore(*popSignal, view->object.GetAbove<Canvas>()); }
+
+void EquipmentPopMediator::OpenEnergy() {
+  OpenEnergyPopup(*popSignal, iapModel ? &*iapModel : nullptr, view->object.GetAbove<Canvas>());
 }
 
 void EquipmentPopMediator::UpdateCoinAndPower() {

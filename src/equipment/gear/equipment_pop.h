@@ -13,6 +13,7 @@ class Text;
 namespace marvolune {
 
 class IDataModel;
+class IIAPModel;
 class IPowerModel;
 class IRunModel;
 class ITabContent;
@@ -20,6 +21,7 @@ struct CloseStoreSignal;
 struct CoinFlySignal;
 struct EquipPopCloseSignal;
 struct EquipPopShowSignal;
+struct PopSignal;
 struct StorePopCloseSignal;
 struct UsrCoinUpdateSignal;
 struct WeaponChristmasViewSignal;
@@ -29,7 +31,7 @@ struct WeaponChristmasViewSignal;
 // menu shows and closes it as the player switches pages, and covers it with a lock until two runs are finished.
 class EquipmentPopView : public PopView {
  public:
-  Signal<> closePopSignal;
+  Signal<> closePopSignal, coinsPressed, energyPressed;
 
   BINDER_INJECT void Init() override;
   void Show() override;
@@ -43,6 +45,8 @@ class EquipmentPopView : public PopView {
 
  private:
   ITabContent* Page(int index) const;
+  ON_CLICK("CoinAreaBtn") void OnCoins() { coinsPressed.Dispatch(); }
+  ON_CLICK("TiliAreaBtn") void OnEnergy() { energyPressed.Dispatch(); }
 
   std::vector<Ref<Object>> _pages;
   std::vector<Ref<Object>> _tabs;
@@ -61,8 +65,11 @@ class EquipmentPopMediator : public Mediator<EquipmentPopView> {
   void UpdateCoinAndPower();
   void ShowPage(bool locked);
   void ClosePop();
+  void OpenCoins();
+  void OpenEnergy();
 
   Inject<IDataModel> dataModel;
+  Inject<IIAPModel> iapModel;
   Inject<IPowerModel> powerModel;
   Inject<IRunModel> runModel;
   Inject<UsrCoinUpdateSignal> coinUpdate;
@@ -70,6 +77,7 @@ class EquipmentPopMediator : public Mediator<EquipmentPopView> {
   Inject<EquipPopCloseSignal> closeSignal;
   Inject<StorePopCloseSignal> storePopClose;
   Inject<CoinFlySignal> coinFly;
+  Inject<PopSignal> popSignal;
   Inject<CloseStoreSignal> closeStore;
   Inject<WeaponChristmasViewSignal> christmasView;
 };

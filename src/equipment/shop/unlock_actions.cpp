@@ -19,6 +19,7 @@
 #include "services/ads/ad_signals.h"
 #include "services/ads/reward_ad_ready.h"
 #include "services/analytics/analytics_helper.h"
+#include "services/purchases/iap_model.h"
 
 namespace marvolune {
 
@@ -40,16 +41,21 @@ bool UnlockActions::BattlePassFree(const std::string& id) {
   return true;
 }
 
+void OpenCoinStore(const PopSignal& pop, Ref<Canvas> canvas) {
+  if (!PopupExists(PrefabsPaths::StorePop.Name())) return;
+  pop.Open(PrefabsPaths::StorePop, std::move(canvas), OpenStoreExtraDataModel{OpenStoreFor::coin},
+           PopCaching::DontCache);
+}
+
+void OpenEnergyPopup(const PopSignal& pop, IIAPModel* iap, Ref<Canvas> canvas) {
+  if ((iap && iap->IsVip()) || !PopupExists(PrefabsPaths::PowerPop.Name())) return;
+  pop.Open(PrefabsPaths::PowerPop, std::move(canvas));
+}
+
 void UnlockActions::BuyByCoin(const std::string& id, Ref<Canvas> canvas) {
   const std::shared_ptr<ItemData> item = _items.Find(id);
   if (!item || _items.Owned(id)) return;
-  if (dataModel->UsrCoin() < item->coins) {
-    if (PopupExists(PrefabsPaths::StorePop.Name())) {
-      popSignal->Open(PrefabsPaths::StorePop, std::move(canvas), OpenStoreExtraDataModel{OpenStoreFor::coin},
-                      PopCaching::DontCache);
-    }
-    return;
-  }
+  if (dataModel->UsrCoin() < item->coins) return OpenCoinStore(*popSignal, std::move(canvas));
   dataModel->UseCoin(_policy.coinReason, item->coins, item->id);
   Grant(*item);
 }

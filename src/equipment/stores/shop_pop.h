@@ -43,7 +43,7 @@ class ShopPopView : public PopView {
   Signal<std::string> buyCoinSignal, buyADSignal, redeemSignal, battlePassSignal, battlePassFreeSignal,
       slotMachineSignal, beginnerPackSignal;
   Signal<std::string, bool, bool> equipSignal;  // the id, whether it was just bought, whether it came free
-  Signal<> giftBuySignal, followPortalSignal, closeSignal;
+  Signal<> giftBuySignal, followPortalSignal, closeSignal, coinsPressed, energyPressed;
 
   BINDER_INJECT void Init() override;
   // Slides everything away, and a moment later is gone: a store is built anew each time it opens.
@@ -108,6 +108,9 @@ class ShopPopView : public PopView {
   Layout& Current() { return _inGame ? _game : _menu; }
   void Press(Signal<std::string>& signal) { signal.Dispatch(currentShowID); }
   Routine FinishClose();
+  ON_CLICK("CoinAreaBtn") void OnCoins() { coinsPressed.Dispatch(); }
+  ON_CLICK("CoinAreaBtnInGame") void OnCoinsInGame() { coinsPressed.Dispatch(); }
+  ON_CLICK("TiliAreaBtn") void OnEnergy() { energyPressed.Dispatch(); }
 
   bool _inGame = false, _closing = false;
   Layout _menu, _game;

@@ -32,8 +32,10 @@
 #include "equipment/shop/unlock_actions.h"
 #include "menu/language/global_parameters_model.h"
 #include "popups/framework/follow_portal_data.h"
+#include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
+#include "services/purchases/iap_model.h"
 #include "store/assembly_model.h"
 #include "store/beginner_pack.h"
 #include "store/power_model.h"
@@ -74,6 +76,8 @@ void ShopPopMediator::OnRegister() {
   Listen(view->buyCoinSignal, [this](const std::string& id) { _core->actions.BuyByCoin(id, view->HostCanvas()); });
   Listen(view->buyADSignal, [this](const std::string& id) { _core->actions.BuyByAd(id, view->HostCanvas()); });
   Listen(view->redeemSignal, [this](const std::string&) { _core->actions.OpenRedeemGuide(); });
+  Listen(view->coinsPressed, &ShopPopMediator::OpenCoins);
+  Listen(view->energyPressed, &ShopPopMediator::OpenEnergy);
   Listen(view->giftBuySignal, &ShopPopMediator::ShowGiftPop);
   Listen(view->followPortalSignal, [this] { _core->actions.OpenFollowPortal(_currentId, view->HostCanvas()); });
   Listen(view->battlePassSignal, &ShopPopMediator::BattlePass);
@@ -227,6 +231,10 @@ void ShopPopMediator::Granted(const std::string& id) {
   ShowPanels(id);
   Equip(id, true, item->unlock == Unlock::Free);
 }
+
+void ShopPopMediator::OpenCoins() { OpenCoinStore(*popSignal, view->HostCanvas()); }
+
+void ShopPopMediator::OpenEnergy() { OpenEnergyPopup(*popSignal, iapModel ? &*iapModel : nullptr, view->HostCanvas()); }
 
 void ShopPopMediator::RefreshCoins() { view->UpdateCoin(dataModel->UsrCoin()); }
 

@@ -12,6 +12,7 @@ namespace marvolune {
 
 class IDataModel;
 class IGiftModel;
+class IIAPModel;
 class IPowerModel;
 class IRedDotModel;
 class IRunModel;
@@ -20,6 +21,7 @@ class IUsrDataModel;
 struct BpMenuMoveSignal;
 struct CloseStoreSignal;
 struct DispatchRedDotSignal;
+struct PopSignal;
 struct ReCheckGiftInStoreSignal;
 struct RedeemRewardSignal;
 struct StorePopCloseSignal;
@@ -46,6 +48,9 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   void Equip(const std::string& id, bool fromBuy, bool isFree);
   void Granted(const std::string& id);
   void RefreshCoins();
+  // The counts' pluses: the store at its coins, or the energy popup, over the store.
+  void OpenCoins();
+  void OpenEnergy();
   void ClosePop();
 
   // Gift offers.
@@ -76,6 +81,8 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   Inject<IDataModel> dataModel;
   Inject<IGiftModel> giftModel;
   Inject<IPowerModel> powerModel;
+  Inject<IIAPModel> iapModel;
+  Inject<PopSignal> popSignal;
   Inject<IRedDotModel> redDotModel;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<CloseStoreSignal> closeStore;
