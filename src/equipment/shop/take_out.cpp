@@ -71,9 +71,11 @@ Routine TakeOut::Run() {
   _burst->SetActive(false);
   tween::Move(*picture, pictureEnd, kHandSeconds);
   tween::Move(*_hand, handStart, kHandSeconds);
-  co_await Seconds(kAwaySeconds);
-
+  co_await Seconds(kHandSeconds);
+  // Back where it came in, over the item's name: it goes at once, while the picture rests away.
   _hand->SetActive(false);
+  co_await Seconds(kAwaySeconds - kHandSeconds);
+
   picture->SetPosition(pictureStart);
   tween::AnchoredMove(*picture, _pictureHome, kHandSeconds);
   co_await Seconds(kHandSeconds);
