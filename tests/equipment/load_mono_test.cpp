@@ -266,6 +266,20 @@ TEST_F(ItemPreviewTest, EveryDecorationFillsItsPreviewsFromTheirMiddles) {
   }
 }
 
+// However the drags turn a weapon, no part of it comes nearer than the camera draws.
+TEST_F(ItemPreviewTest, EveryWeaponStaysWhollyBeforeTheCameraAsItTurns) {
+  for (const auto& [id, weapon] : Get<IStoreModel>().WeaponDic) {
+    SCOPED_TRACE(id);
+    Shown(*weapon);
+    Object& model = *previews->CurrentShowObject();
+    const Camera& camera = *previews->commonShowCamera->Get<Camera>();
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      EXPECT_GE(SeenBounds(model, camera).min.z, camera.nearClip) << "turned " << 90 * quarter;
+      TurnAboutCentre(model, 90);
+    }
+  }
+}
+
 // A flat decoration, a halo or a visor's band, starts tilted towards the camera, so that the first look shows a ring
 // and not a thin line; and however the drags turn it, no part comes nearer than the camera draws, which would cut it.
 TEST_F(ItemPreviewTest, EveryDecorationShowsItsFaceAndStaysWhollyBeforeTheCamera) {
