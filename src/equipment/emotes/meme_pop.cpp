@@ -10,6 +10,7 @@
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "engine/core/engine.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -92,8 +93,11 @@ void MemeOwnedCell::OnPointerUp(const PointerEvent& event) {
   _page->EndDrag();
 }
 
+// A locked emote answers a tap with the tip, heard as any control's press is; an owned one is for dragging.
 void MemeOwnedCell::OnClick(const PointerEvent&) {
-  if (!_isUnlock && _page) _page->ShowUnlockTip(_memeName);
+  if (_isUnlock || !_page) return;
+  Engine::Get<kit::ControlClicked>().Dispatch(object);
+  _page->ShowUnlockTip(_memeName);
 }
 
 // The page.
