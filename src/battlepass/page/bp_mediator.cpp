@@ -48,7 +48,7 @@ std::optional<int> Number(const std::string& value) {
 }  // namespace
 
 void BpMediator::OnRegister() {
-  _audioSource = object.Add<AudioSource>();
+  _audioSource = EffectsSpeaker(object);
   _audioSource->playOnAwake = false;
   _audioSource->loop = false;
 

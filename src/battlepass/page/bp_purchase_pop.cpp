@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/sound/audio_inject.h"
 #include "app/state/bp_model.h"
 #include "battlepass/pass_checkout.h"
 #include "battlepass/pass_rules.h"
@@ -128,7 +129,7 @@ void BpPurchasePopMediator::Buy(int offer) {
 // The pass bought: its celebration rings with the chime of every purchase that is celebrated.
 void GetBattlePassAnimPopMediator::OnRegister() {
   if (closeLoadingPanel) closeLoadingPanel->Dispatch();
-  object.GetOrAdd<AudioSource>();
+  EffectsSpeaker(object);
   view->Init();
   PlaySoundOnce(*this, "Audio/sound/sfx_vipsuccess.mp3");
 }

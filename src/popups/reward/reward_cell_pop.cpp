@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "app/rules/level_rules.h"
+#include "app/sound/audio_inject.h"
 #include "app/state/gift_model.h"
 #include "app/util/res_finder.h"
 #include "app/util/ui_tool.h"
@@ -215,7 +216,7 @@ void RewardCellPopView::SetHeadDecCell(const std::string& nameTerm, std::shared_
 void RewardCellPopMediator::OnRegister() {
   Listen(view->loadWeaponTextureSignal, &RewardCellPopMediator::RenderWeapon);
   Listen(view->loadHeadDecTextureSignal, &RewardCellPopMediator::RenderHeadDec);
-  object.GetOrAdd<AudioSource>();  // the page's own, so that its sound is heard over whatever plays behind it
+  EffectsSpeaker(object);  // the page's own, so that its sound is heard over whatever plays behind it
   view->Init();
 }
 

@@ -205,7 +205,7 @@ void GiftPopMediator::OnRegister() {
   Listen(view->buyGiftPopSignal, &GiftPopMediator::BuyGift);
   Listen(view->playSoundSignal, &GiftPopMediator::Playsound);
   Listen(view->summerPlaySong, &GiftPopMediator::SummerPlaySound);
-  object.GetOrAdd<AudioSource>();
+  EffectsSpeaker(object);
   _sale = std::make_unique<GiftSale>(*this, view->thisGift, kLoadingTimeOutSeconds);
   _sale->BindLoading(view->LoadingPanel());
   view->ShowStillPictures(configModel->ForCheck());

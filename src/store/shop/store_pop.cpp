@@ -443,7 +443,7 @@ void StorePopMediator::OnRegister() {
     Listen(*addNewGift, [this](const GiftPtr& offer) { view->CreatOneGiftsPrefab(offer, configModel->ChristmasSale); });
   }
   if (giftGone) Listen(*giftGone, [this](const GiftPtr& offer) { view->CheckContainsGifts(offer); });
-  object.GetOrAdd<AudioSource>();
+  EffectsSpeaker(object);
   Hook();
   if (view->IsOnMenuTab()) {
     // The page waits, hidden, until the menu brings it in: the menu stays shown and no tune plays.

@@ -1,5 +1,6 @@
 #include "catalogue/views/song_box/song_box_reward_pop.h"
 
+#include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
 #include "app/state/level_config_model.h"
 #include "app/util/player_prefs.h"
@@ -78,7 +79,7 @@ class CentredSongRow : public Component {
 void SongBoxRewardPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  object.GetOrAdd<AudioSource>();  // its own, so that the reveal is heard over the preview that plays behind
+  EffectsSpeaker(object);  // its own, so that the reveal is heard over the preview that plays behind
   p2 = object.GetBelow<NoEnoughDiamondUI>();
   p1->SetActive(false);
   CDUIEffect->SetActive(false);
