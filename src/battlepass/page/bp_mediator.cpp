@@ -48,7 +48,8 @@ std::optional<int> Number(const std::string& value) {
 }  // namespace
 
 void BpMediator::OnRegister() {
-  _audioSource = EffectsSpeaker(object);
+  _audioSource = object.Add<AudioSource>();
+  _audioSource->kind = AudioKind::Sound;  // the player's sound volume
   _audioSource->playOnAwake = false;
   _audioSource->loop = false;
 
