@@ -66,7 +66,10 @@ void MenuMediator::OnRegister() {
   audioSource->loop = true;
   _holiday.Start(object);
   _tabs.Start(view, search);
-  _runs.Start(view, audioSource);
+  // The whoosh that starts a run is a sound over the preview, and follows the player's sound volume, not the music's.
+  const Ref<AudioSource> effects = object.Add<AudioSource>();
+  effects->kind = AudioKind::Sound;
+  _runs.Start(view, effects);
   ListenToSongCells();
   ListenToInterruptions();
   ListenToBattlePass();

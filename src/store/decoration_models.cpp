@@ -68,9 +68,15 @@ MeshBuilder BatWings() {
 }
 
 MeshBuilder SantaHat() {
-  MeshBuilder hat = shapes::Cone(0.13f, 0.24f, 0.02f, 20).Tint(kRed).Turn({-25, 0, 0}).Move({0, 0.0f, -0.02f});
+  // The cone stands on its base, in the fur trim, and droops backwards to the bobble at its point.
+  constexpr float kHeight = 0.24f;
+  MeshBuilder hat = shapes::Cone(0.13f, kHeight, 0.02f, 20)
+                        .Tint(kRed)
+                        .Move({0, kHeight / 2, 0})
+                        .Turn({-25, 0, 0})
+                        .Move({0, 0, -0.02f});
   hat.Add(shapes::Torus(0.13f, 0.03f, 24, 8).Tint(kSnow).Move({0, -0.01f, 0}));
-  hat.Add(shapes::Sphere(0.04f, 12).Tint(kSnow).Move({0, 0.2f, -0.12f}));
+  hat.Add(shapes::Sphere(0.04f, 12).Tint(kSnow).Move({0, 0.21f, -0.12f}));
   return hat;
 }
 

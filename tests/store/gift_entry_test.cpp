@@ -89,7 +89,11 @@ struct GiftEntryTest : PopupTest {
         return pop;
       });
     }
-    Get<PopSignal>().Open(path, canvas, GiftExtraData{Pack(theme), afterPurchase}, PopCaching::DontCache);
+    Open(Pack(theme), afterPurchase);
+  }
+  void Open(GiftPtr offer, bool afterPurchase) {
+    const PopPath<GiftExtraData> path = GiftPaths::GetPopPath(offer->theme);
+    Get<PopSignal>().Open(path, canvas, GiftExtraData{std::move(offer), afterPurchase}, PopCaching::DontCache);
   }
 };
 
@@ -344,24 +348,38 @@ TEST_F(GiftEntryTest, ThePopupReadsItsOffersEndFromItsRecordAndClosesAtOnceOnOne
   records.erase(5);
 }
 
-// After a purchase the marks tick off 0.4, 0.7 and 1.0 s after the opening and the button comes at 1.3 s; a pack that
-// brings a scene ticks it off at 1.3 s and shows the button at 1.6 s.
+// After a purchase each line shown ticks off in turn, from 0.4 s after the opening and 0.3 s apart: the weapon, the
+// hat, the songs, the coins, the diamonds and the scene, those that the pack brings; the button comes a step after.
 TEST_F(GiftEntryTest, AfterAPurchaseTheMarksTickOffInTurn) {
   struct Case {
-    Theme theme;
+    GiftPtr pack;
     std::vector<std::pair<std::string, double>> marks;
     double button;
   };
+  const GiftPtr diamonds = Pack(Theme::Weapon);
+  diamonds->weapon2.clear();
+  diamonds->decoration.clear();
+  diamonds->diamonds = 160;
   const std::vector<Case> cases = {
-      {Theme::Halloween, {{"weapon/check", 0.4}, {"song/check", 0.7}, {"coinnumbers/check", 1.0}}, 1.3},
-      {Theme::Chrismas,
-       {{"weapon/check", 0.4}, {"song/check", 0.7}, {"coinnumbers/check", 1.0}, {"sceneItem/check", 1.3}},
+      {Pack(Theme::Halloween),
+       {{"weapon/check", 0.4}, {"decoration/check", 0.7}, {"song/check", 1.0}, {"coinnumbers/check", 1.3}},
+       1.6},
+      {Pack(Theme::Chrismas),
+       {{"weapon/check", 0.4},
+        {"decoration/check", 0.7},
+        {"song/check", 1.0},
+        {"coinnumbers/check", 1.3},
+        {"sceneItem/check", 1.6}},
+       1.9},
+      {diamonds,
+       {{"weapon/check", 0.4}, {"song/check", 0.7}, {"coinnumbers/check", 1.0}, {"diamondnumbers/check", 1.3}},
        1.6},
   };
   for (const Case& c : cases) {
-    const std::string pop = NameOf(c.theme) + "_GiftPop";
+    const Theme theme = c.pack->theme;
+    const std::string pop = NameOf(theme) + "_GiftPop";
     SCOPED_TRACE(pop);
-    OpenPop(c.theme, true);
+    Open(c.pack, true);
     double now = 0;
     const auto until = [&](double seconds) {
       RunFor(seconds - now);
@@ -377,8 +395,9 @@ TEST_F(GiftEntryTest, AfterAPurchaseTheMarksTickOffInTurn) {
     EXPECT_FALSE(driver->IsVisible(pop + "/RecivedBtn"));
     until(c.button + 0.05);
     EXPECT_TRUE(driver->IsVisible(pop + "/RecivedBtn"));
-    EXPECT_EQ(driver->IsVisible(pop + "/sceneItem"), c.theme == Theme::Chrismas);
-    if (c.theme == Theme::Chrismas) Picture("gift-pop-christmas-received");
+    EXPECT_EQ(driver->IsVisible(pop + "/sceneItem"), theme == Theme::Chrismas);
+    EXPECT_EQ(driver->IsVisible(pop + "/diamondnumbers"), c.pack->diamonds != 0);
+    if (theme == Theme::Chrismas) Picture("gift-pop-christmas-received");
     driver->Tap(pop + "/RecivedBtn");
     RunFor(0.2);
     EXPECT_FALSE(driver->IsVisible(pop));

@@ -16,6 +16,7 @@
 #include "services/purchases/product_config.h"
 #include "store/bindings.h"
 #include "store/gifts/bindings.h"
+#include "store/shop/store_grids.h"
 #include "store/shop/store_season_cell.h"
 #include "support/popup_test.h"
 
@@ -134,6 +135,33 @@ TEST_F(StorePopTest, TwoHalloweenPacksMakeASectionOf512AndTheHolidaySaleHasItsOw
   RunFor(1.2);
   Picture("store-holiday-sale");
   Get<IConfigModel>().ChristmasSale = false;
+}
+
+// A pack whose doubled first purchase is spent loses its bonus tag, but its count and price stay level with those
+// of the packs beside it; diamonds, which have no bonus, keep no room for one.
+TEST_F(StorePopTest, ASpentBonusLeavesTheCellLevelWithItsRow) {
+  Open(PrefabsPaths::StorePop, OpenStoreExtraDataModel(OpenStoreFor::none));
+  const Ref<StorePopView> store = Store();
+  ASSERT_TRUE(store);
+  const std::vector<StoreGridItem> cells{
+      {.ItemID = "a", .Price = "$1", .Num = 2000, .RewardNum = 2000},
+      {.ItemID = "b", .Price = "$2", .Num = 5000, .RewardNum = 5000, .IsFirstPurchase = true},
+      {.ItemID = "c", .Price = "$3", .Num = 9000, .RewardNum = 9000, .IsFirstPurchase = true}};
+  for (const PackKind kind : {PackKind::Coin, PackKind::Prop, PackKind::Diamond}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    store->InitGrid(kind, cells, true);
+    RunFor(0.1);
+    const char* grid = kind == PackKind::Coin   ? "CoinGridPanel"
+                       : kind == PackKind::Prop ? "PropGridPanel"
+                                                : "DiamondGridPanel";
+    const std::vector<Ref<Object>> made = store->object.FindBelow(grid)->Children();
+    ASSERT_EQ(made.size(), 3u);
+    for (const char* part : {"NumText", "Price"}) {
+      const float top = made[1]->GetBelow<RectTransform>(part)->WorldRect().min.y;
+      EXPECT_FLOAT_EQ(made[0]->GetBelow<RectTransform>(part)->WorldRect().min.y, top) << part;
+      EXPECT_FLOAT_EQ(made[2]->GetBelow<RectTransform>(part)->WorldRect().min.y, top) << part;
+    }
+  }
 }
 
 // The coins or diamonds of an ad fly to the header once the ad has paid, not as its button is pressed.

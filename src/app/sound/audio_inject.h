@@ -11,6 +11,7 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 class AssetBundle;
+class Object;
 }  // namespace engine
 
 namespace marvolune {
@@ -34,6 +35,9 @@ struct IAudioCacheModel {
 };
 
 struct AudioCacheModel : IAudioCacheModel {};
+
+// A screen's own speaker for its sound effects, made once: the player's sound volume governs what it plays.
+Ref<AudioSource> EffectsSpeaker(Object& screen);
 
 // A preference: 1 while a song's preview should be heard, which it stays during an interruption.
 inline constexpr const char* kAudioIsPlayingKey = "audioIsPlaying";

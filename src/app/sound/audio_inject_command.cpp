@@ -5,6 +5,7 @@
 #include "data/loading/combined_loader.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/scene/object.h"
 
 namespace marvolune {
 namespace {
@@ -16,6 +17,12 @@ std::string ResourceName(std::string_view path) {
 }
 
 }  // namespace
+
+Ref<AudioSource> EffectsSpeaker(Object& screen) {
+  const Ref<AudioSource> speaker = screen.GetOrAdd<AudioSource>();
+  speaker->kind = AudioKind::Sound;
+  return speaker;
+}
 
 void AudioInjectCommand::Execute(const AudioInjectModel& request) {
   _request = request;

@@ -49,6 +49,7 @@ std::optional<int> Number(const std::string& value) {
 
 void BpMediator::OnRegister() {
   _audioSource = object.Add<AudioSource>();
+  _audioSource->kind = AudioKind::Sound;  // the player's sound volume
   _audioSource->playOnAwake = false;
   _audioSource->loop = false;
 

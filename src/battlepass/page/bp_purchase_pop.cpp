@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "app/sound/audio_inject.h"
 #include "app/state/bp_model.h"
 #include "battlepass/pass_checkout.h"
 #include "battlepass/pass_rules.h"
 #include "catalogue/item_signals.h"
 #include "data/save/save_records.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
@@ -19,6 +21,7 @@
 #include "popups/framework/pop_signals.h"
 #include "services/purchases/iap_model.h"
 #include "services/purchases/product_config.h"
+#include "store/reward_sounds.h"
 
 namespace marvolune {
 namespace {
@@ -123,9 +126,12 @@ void BpPurchasePopMediator::Buy(int offer) {
   if (canvas) popSignal->Open(PrefabsPaths::LoadingPanelPop, canvas, PopCaching::DontCache);
 }
 
+// The pass bought: its celebration rings with the chime of every purchase that is celebrated.
 void GetBattlePassAnimPopMediator::OnRegister() {
   if (closeLoadingPanel) closeLoadingPanel->Dispatch();
+  EffectsSpeaker(object);
   view->Init();
+  PlaySoundOnce(*this, "Audio/sound/sfx_vipsuccess.mp3");
 }
 
 void GetBattlePassAnimPopView::Init() {

@@ -52,8 +52,7 @@ void ShowChild(Object& parent, std::string_view name, bool on) {
 void RollingMachinePopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  _audio = object.Get<AudioSource>();
-  if (!_audio) _audio = object.Add<AudioSource>();
+  _audio = EffectsSpeaker(object);
 }
 
 void RollingMachinePopView::SetSlotGifts(bool isGeted, int index, std::shared_ptr<RenderTexture> picture) {

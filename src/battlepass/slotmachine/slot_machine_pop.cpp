@@ -81,8 +81,7 @@ std::string IconOf(PassRewardType type, int amount) {
 void SlotMachinePopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  _audio = object.Get<AudioSource>();
-  if (!_audio) _audio = object.Add<AudioSource>();
+  _audio = EffectsSpeaker(object);
   _slotGifts = _rollGift->Children();
   _rollOutLineArr.assign(_slotGifts.size(), nullptr);
   _dataModelArr.assign(_slotGifts.size(), RewardCellExtraDataModel{PassRewardType::Null, 0});

@@ -7,6 +7,7 @@
 #include "app/clock/time_tool.h"
 #include "app/rules/theme_rules.h"
 #include "app/signals/app_signals.h"
+#include "app/sound/audio_inject.h"
 #include "app/state/bp_model.h"
 #include "app/state/data_model.h"
 #include "app/state/gift_model.h"
@@ -359,7 +360,7 @@ ShopTabMediator::~ShopTabMediator() = default;
 
 void ShopTabMediator::OnRegister() {
   _core = std::make_unique<ShopCore>(*this, view->host);
-  object.GetOrAdd<AudioSource>();  // the page's own, so that its sounds are heard over whatever the menu plays
+  EffectsSpeaker(object);  // the page's own, so that its sounds are heard over whatever the menu plays
   view->Init();
   view->UseLayout(runModel->CurScene() == GameScene::Game);
   _builtLanguage = dataModel->CurLang();

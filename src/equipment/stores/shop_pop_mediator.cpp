@@ -3,6 +3,7 @@
 #include "app/clock/time_tool.h"
 #include "app/rules/theme_rules.h"
 #include "app/signals/app_signals.h"
+#include "app/sound/audio_inject.h"
 #include "app/state/bp_model.h"
 #include "app/state/data_model.h"
 #include "app/state/debug_mode.h"
@@ -64,7 +65,7 @@ bool ShopPopMediator::Weapons() const { return _core->Weapons(); }
 
 void ShopPopMediator::OnRegister() {
   _core = std::make_unique<ShopCore>(*this, view->host);
-  object.GetOrAdd<AudioSource>();  // the store's own, so that its sounds are heard over whatever plays behind it
+  EffectsSpeaker(object);  // the store's own, so that its sounds are heard over whatever plays behind it
   view->Init();
   view->UseLayout(runModel->CurScene() == GameScene::Game);
   view->currentShowID = _core->items->Equipped();

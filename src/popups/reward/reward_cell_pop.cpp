@@ -5,11 +5,13 @@
 #include <charconv>
 
 #include "app/rules/level_rules.h"
+#include "app/sound/audio_inject.h"
 #include "app/state/gift_model.h"
 #include "app/util/res_finder.h"
 #include "app/util/ui_tool.h"
 #include "catalogue/records/level.h"
 #include "data/loading/thumb_cache_model.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/locale/locale.h"
@@ -25,6 +27,7 @@
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
 #include "store/assembly_model.h"
+#include "store/reward_sounds.h"
 #include "store/store_model.h"
 
 namespace marvolune {
@@ -48,6 +51,20 @@ std::string CellName(PassRewardType type) {
     case PassRewardType::Diamond:
     case PassRewardType::Others: return "ItemCellPop";
     default: return {};  // nothing to show, but the page still closes and leads on
+  }
+}
+
+// What each kind of reward sounds like as its page opens: a path below the game's sound folder.
+const char* LandingSound(PassRewardType type) {
+  switch (type) {
+    case PassRewardType::Coin:
+    case PassRewardType::Diamond: return "Audio/sound/sfx_coin_explode.mp3";
+    case PassRewardType::Power: return "Audio/sound/sfx_energy_explode.mp3";
+    case PassRewardType::ScProp: return "Audio/sound/sfx_propsget.mp3";
+    case PassRewardType::Weapon:
+    case PassRewardType::Decoration:
+    case PassRewardType::Meme: return "Audio/sound/sfx_weapon.mp3";
+    default: return "Audio/sound/sfx_unlock.mp3";
   }
 }
 
@@ -93,6 +110,7 @@ void RewardCellPopView::ChooseCell() {
     default: FillItem(); break;
   }
   if (_cell) _cell->SetActive(true);
+  PlaySoundOnce(*this, LandingSound(_dataModel->type));
 }
 
 void RewardCellPopView::OpenNext() {
@@ -198,6 +216,7 @@ void RewardCellPopView::SetHeadDecCell(const std::string& nameTerm, std::shared_
 void RewardCellPopMediator::OnRegister() {
   Listen(view->loadWeaponTextureSignal, &RewardCellPopMediator::RenderWeapon);
   Listen(view->loadHeadDecTextureSignal, &RewardCellPopMediator::RenderHeadDec);
+  EffectsSpeaker(object);  // the page's own, so that its sound is heard over whatever plays behind it
   view->Init();
 }
 

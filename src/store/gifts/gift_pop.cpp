@@ -50,9 +50,6 @@ void GiftPopView::Init() {
   if (!thisGift) return;
   // The title, the items' names and the coins follow the language that the player chooses while the popup shows.
   _giftName->object.GetOrAdd<LocalizedText>()->SetTerm(thisGift->name);
-  _checks = {_weaponLine->FindBelow("check"), _songLine->FindBelow("check"), _coinLine->FindBelow("check")};
-  for (const Ref<Object>& check : _checks) check->SetActive(false);
-  if (_sceneItem) _sceneItem->FindBelow("check")->SetActive(false);
   const size_t songs = thisGift->level.size();
   for (size_t i = 0; i < _cds.size(); ++i) {
     _cds[i]->SetActive(i < songs);
@@ -81,6 +78,21 @@ void GiftPopView::Init() {
       text.SetText(fmt::format("{} {}", Grouped(amount), Translate("GiftPop/Coins")));
     };
     coins->onLocalize(*_coinLine->GetBelow<Text>("Text"));
+  }
+  _diamondLine->SetActive(thisGift->diamonds != 0);
+  if (thisGift->diamonds != 0) {
+    const Ref<LocalizedText> diamonds = localized(_diamondLine);
+    diamonds->onLocalize = [amount = thisGift->diamonds](Text& text) {
+      text.SetText(fmt::format("{} {}", Grouped(amount), Translate("GiftPop/Diamonds")));
+    };
+    diamonds->onLocalize(*_diamondLine->GetBelow<Text>("Text"));
+  }
+  _checks.clear();
+  for (const Ref<Object>& line : {_weaponLine, _decorationLine, _songLine, _coinLine, _diamondLine, _sceneItem}) {
+    if (!line) continue;
+    const Ref<Object> check = line->FindBelow("check");
+    check->SetActive(false);
+    if (line->ActiveSelf()) _checks.push_back(check);
   }
 }
 
@@ -169,12 +181,6 @@ void GiftPopView::StartReceived() {
 
 void GiftPopView::ShowCheck(int index) { _checks.at(index)->SetActive(true); }
 
-bool GiftPopView::CheckScene() {
-  if (!_sceneItem) return false;
-  _sceneItem->FindBelow("check")->SetActive(true);
-  return true;
-}
-
 void GiftPopView::ShowReceivedBtn() { _receivedBtn->SetActive(true); }
 
 void GiftPopView::ShowStillPictures(bool review) {
@@ -199,7 +205,7 @@ void GiftPopMediator::OnRegister() {
   Listen(view->buyGiftPopSignal, &GiftPopMediator::BuyGift);
   Listen(view->playSoundSignal, &GiftPopMediator::Playsound);
   Listen(view->summerPlaySong, &GiftPopMediator::SummerPlaySound);
-  object.GetOrAdd<AudioSource>();
+  EffectsSpeaker(object);
   _sale = std::make_unique<GiftSale>(*this, view->thisGift, kLoadingTimeOutSeconds);
   _sale->BindLoading(view->LoadingPanel());
   view->ShowStillPictures(configModel->ForCheck());
@@ -366,7 +372,8 @@ void GiftPopMediator::Received() {
   _rotateCD.fill(false);
   view->ChangeSummerSongView(_rotateCD);
   view->StartReceived();
-  for (int i = 0; i < 3; ++i) {
+  const int marks = view->MarkCount();
+  for (int i = 0; i < marks; ++i) {
     CallAfter(GiftPopView::kFirstCheckSeconds + GiftPopView::kCheckGapSeconds * i, [this, i] {
       view->ShowCheck(i);
       if (!audioInject) return;
@@ -377,11 +384,9 @@ void GiftPopMediator::Received() {
       audioInject->Dispatch(request);
     });
   }
-  // The scene's mark, where there is one, comes a step after the coins', and the button a step after it.
-  CallAfter(GiftPopView::kFirstCheckSeconds + GiftPopView::kCheckGapSeconds * 3, [this] {
-    if (!view->CheckScene()) return view->ShowReceivedBtn();
-    CallAfter(GiftPopView::kCheckGapSeconds, [this] { view->ShowReceivedBtn(); });
-  });
+  // The button comes a step after the last mark.
+  CallAfter(GiftPopView::kFirstCheckSeconds + GiftPopView::kCheckGapSeconds * marks,
+            [this] { view->ShowReceivedBtn(); });
 }
 
 void GiftPopMediator::CloseGiftPop() {

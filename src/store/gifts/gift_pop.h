@@ -66,9 +66,10 @@ class GiftPopView : public PopView {
   Ref<Object> LoadingPanel() const { return _loadingPanel; }
   // After the purchase: what sells goes, then each mark ticks off, then the button to take it.
   void StartReceived();
+  // Every line shown has a mark: the item, the hat, the songs, the coins, the diamonds and last the scene, if the
+  // pack brings them.
+  int MarkCount() const { return static_cast<int>(_checks.size()); }
   void ShowCheck(int index);
-  // Ticks off the scene that the pack brings, if the popup shows one: true if it did.
-  bool CheckScene();
   void ShowReceivedBtn();
   // A popup with a still picture shows it in place of the main weapon's preview, and one with a review picture
   // shows that alone in review mode.
@@ -97,6 +98,7 @@ class GiftPopView : public PopView {
   BIND_VIEW("decoration") Ref<Object> _decorationLine;
   BIND_VIEW("song") Ref<Object> _songLine;
   BIND_VIEW("coinnumbers") Ref<Object> _coinLine;
+  BIND_VIEW("diamondnumbers") Ref<Object> _diamondLine;
   BIND_VIEW("showWeapon") Ref<Image> _showWeapon;
   // Offers without a second weapon or a decoration leave them hidden.
   BIND_VIEW("showWeapon2") Ref<Image> _showWeapon2;
@@ -109,7 +111,8 @@ class GiftPopView : public PopView {
   BIND_OPTIONAL_VIEW("sceneItem") Ref<Object> _sceneItem;
   BIND_OPTIONAL_VIEW("defaultImage") Ref<Object> _defaultImage;
   BIND_OPTIONAL_VIEW("forcheckImg") Ref<Object> _reviewPicture;
-  std::array<Ref<Object>, 3> _checks;
+  // The marks of the lines shown, in the order they tick off.
+  std::vector<Ref<Object>> _checks;
 };
 
 class GiftPopMediator : public Mediator<GiftPopView> {

@@ -162,6 +162,7 @@ Node GiftPopTemplate(Theme theme) {
   parts.push_back(std::move(songs));
   parts.push_back(line("song", Id::Music, Term("GiftPop/Songs")));
   parts.push_back(line("coinnumbers", Id::Coin, ""));
+  parts.push_back(line("diamondnumbers", Id::Diamond, ""));
   parts.push_back(std::move(clock));
   parts.push_back(std::move(price));
   parts.push_back(std::move(received));

@@ -52,7 +52,7 @@ void IapSuccessPopView::Close() {
 }
 
 void IapSuccessPopMediator::OnRegister() {
-  object.GetOrAdd<AudioSource>();
+  EffectsSpeaker(object);
   Listen(view->extraDataSignal, [this](const VipExtraDataModel& offer) { _vipExtraDataModel = offer; });
   Listen(view->closePopSignal, [this] {
     if (vipPopClose) vipPopClose->Dispatch(_vipExtraDataModel.InterAdType);

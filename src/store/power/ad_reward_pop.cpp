@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
 #include "app/state/reasons.h"
 #include "data/config/config_model.h"
@@ -80,7 +81,7 @@ void AdRewardPopView::DisableRewardEffect() { _rewardRawImage->SetActive(false);
 void AdRewardPopMediator::OnRegister() {
   Listen(view->adRewardSignal, &AdRewardPopMediator::AdReward);
   Listen(view->requestUiSignal, &AdRewardPopMediator::RequestUi);
-  object.GetOrAdd<AudioSource>();
+  EffectsSpeaker(object);
   view->Init();
   ++dataModel->GetAdReport(NamesOf(view->kind).report).showTimes;
 }

@@ -85,7 +85,7 @@ void StorePopView::Init() {
   HookButton(_freeDiamond, "NewPriceBtn", &StorePopView::OnDiamondAd);
   HookButton(_propAd, "AdGetPropBtn", &StorePopView::OnPropAd);
   for (const Ref<Object>& panel : {_coinSuccess, _diamondSuccess, _propSuccess}) {
-    HookButton(panel, "ReceiveButton", &StorePopView::HideSuccess);
+    HookButton(panel, "ReceiveButton", &StorePopView::CollectPurchase);
   }
   _countDowns = CallEvery(0, 1, &StorePopView::RefreshCountDowns);
   InitOfferRows();
@@ -211,6 +211,8 @@ void StorePopView::InitGrid(PackKind kind, const std::vector<StoreGridItem>& cel
       if (const Ref<Object> image = cell->FindBelow(fmt::format("Logo{}", logo))) image->SetActive(logo == item.Logo);
     }
     cell->GetBelow<Text>("NumText")->SetText(Grouped(item.Num));
+    // Diamonds have no first purchase, and no room for one.
+    cell->FindBelow("BonusSlot")->SetActive(kind != PackKind::Diamond);
     const Ref<Object> bonus = cell->FindBelow("RewardNumText");
     bonus->SetActive(kind != PackKind::Diamond && item.IsFirstPurchase);
     bonus->GetBelow<Text>("Text")->SetText(fmt::format("+{}", Grouped(item.RewardNum)));
@@ -284,6 +286,15 @@ void StorePopView::ShowPurchaseSuccess(PackKind kind, int amount) {
   panel->GetBelow<Text>(text)->SetText(Grouped(amount));
   panel->SetActive(true);
   _closeBtn->SetActive(false);
+}
+
+// Bought coins and diamonds land as the free ones do, with their flight and their sound, once collected.
+void StorePopView::CollectPurchase() {
+  const bool coins = _coinSuccess->ActiveSelf(), diamonds = _diamondSuccess->ActiveSelf();
+  HideSuccess();
+  if (!coins && !diamonds) return;
+  ShowFly(coins ? PackKind::Coin : PackKind::Diamond);
+  PlayRewardLanding(*this, kExplodeSound, kReceiveSound);
 }
 
 void StorePopView::HideSuccess() {
@@ -432,7 +443,7 @@ void StorePopMediator::OnRegister() {
     Listen(*addNewGift, [this](const GiftPtr& offer) { view->CreatOneGiftsPrefab(offer, configModel->ChristmasSale); });
   }
   if (giftGone) Listen(*giftGone, [this](const GiftPtr& offer) { view->CheckContainsGifts(offer); });
-  object.GetOrAdd<AudioSource>();
+  EffectsSpeaker(object);
   Hook();
   if (view->IsOnMenuTab()) {
     // The page waits, hidden, until the menu brings it in: the menu stays shown and no tune plays.

@@ -108,6 +108,7 @@ class StorePopView : public PopView {
  private:
   void PostShow() override;
   void OnDestroy() override;
+  void CollectPurchase();
   void HideSuccess();
   void InitOfferRows();
   void HideNoAdSuccess();

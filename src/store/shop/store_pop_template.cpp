@@ -216,7 +216,9 @@ Node StoreGridCellTemplate(PackKind kind) {
                                kit::Tag("HotTag", Term("StorePop/Hot"), color::kMagenta).Inactive()},
                               {.gap = space::kXs}))
                   .Anchor(anchor::kTop, {0, space::kXs});
-  Node bonus = kit::Tag("RewardNumText", "+0", color::kMagenta).Inactive();
+  // The bonus keeps its place while hidden, so that a cell whose first purchase is spent stays level with the rest.
+  Node bonus = Node("BonusSlot", {Floating(kit::Tag("RewardNumText", "+0", color::kMagenta).Stretch()).Inactive()})
+                   .Height(space::kL);
   Node column = Column("Pack",
                        {Gap(space::kM), logoArea, Number("NumText", type::kNumber.Tinted(color::kGold)), bonus,
                         PrimaryButton("BuyBtn", "", {.scale = Scale::Small, .textName = "Price"})},

@@ -96,6 +96,8 @@ void StoryItemView::SetItemWithOutImg(const Level& level, bool isNew, bool addli
 
 void StoryItemView::SetItemWithImg(std::shared_ptr<Sprite> sprite) { _songImg->sprite = std::move(sprite); }
 
+void StoryItemView::ShowUnknownSong(bool unknown) { _unknownSong->SetActive(unknown); }
+
 void StoryItemView::SetStepArea(int progress, bool fullCombo) {
   if (!_levelStepArea->ActiveSelf()) return;
   _fullComboBorder->SetActive(fullCombo);
@@ -155,6 +157,7 @@ void StoryItemMediator::SetStorySaveData(bool addlistener) {
   if (!_storyData || !_storyData->localSave) return;
   const StorySaveData& save = *_storyData->localSave;
   view->SetNormalUi(save.unlock, save.chaption, addlistener);
+  view->ShowUnknownSong(save.thisLevel == -1);
   if (save.thisLevel == -1) {
     if (_storyData->type == StoryType::Hide) object.SetActive(false);
     return;
@@ -224,7 +227,12 @@ Node StoryItemTemplate() {
                 kit::IconButton("PlayBtn", Icon::Play, kit::Tone::Primary, kit::Scale::Small).Inactive(),
                 kit::Icon("LockImg", Icon::Lock, kit::size::kIconM, color::kMuted).Inactive()},
                {.gap = space::kXs, .direction = RowDirection::Reading});
-  Node row = kit::Row({kit::Thumbnail("SongImg"), kit::Grow(details), buttons},
+  // A chapter whose song the story has yet to choose shows a question mark in place of its cover.
+  Node cover = kit::Thumbnail("SongImg").Add(
+      kit::Floating(kit::Icon("UnknownSong", Icon::Help, kit::size::kIconM, color::kMuted))
+          .Anchor(anchor::kCentre)
+          .Inactive());
+  Node row = kit::Row({cover, kit::Grow(details), buttons},
                       {.gap = space::kS, .padding = Insets::All(space::kS), .direction = RowDirection::Reading});
   return kit::Surface(
              "StoryItem", kit::surface::kCard,

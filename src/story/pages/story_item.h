@@ -44,6 +44,7 @@ class StoryItemView : public View {
   void SetNormalUi(bool unLock, const std::string& chapter, bool addlistener);
   void SetItemWithOutImg(const Level& level, bool isNew, bool addlistener);
   void SetItemWithImg(std::shared_ptr<Sprite> sprite);
+  void ShowUnknownSong(bool unknown);
   // Only activates: a star once lit stays lit.
   void SetStepArea(int progress, bool fullCombo);
   void PreViewClick();
@@ -62,6 +63,7 @@ class StoryItemView : public View {
   BIND_VIEW("VerText") Ref<Text> _verText;
   BIND_VIEW("VerBg") Ref<Object> _verBg;
   BIND_VIEW("SongImg") Ref<Image> _songImg;
+  BIND_VIEW("UnknownSong") Ref<Object> _unknownSong;
   BIND_VIEW("PreViewAudioBtn") Ref<Object> _previewBtn;
   BIND_VIEW("PauseAudioBtn") Ref<Object> _pauseBtn;
   BIND_VIEW("PlayBtn") Ref<Object> _playBtn;

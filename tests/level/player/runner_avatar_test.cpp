@@ -1,5 +1,6 @@
 #include "level/player/runner_avatar.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,37 @@ TEST_F(RunnerAvatarTest, WearsTheHeadDecorationOnTopOfTheHead) {
     EXPECT_NEAR(place.y, restOnHead + offset.y, 1e-4f);
     EXPECT_NEAR(place.z, offset.z, 1e-4f);
     EXPECT_GT(worn->Position().y, head->Position().y + 0.2f);
+  }
+}
+
+// No part of a decoration floats apart from the rest, as a bobble above the point of its hat: read from the bottom
+// up, the heights that its parts cover run on without a gap.
+TEST_F(RunnerAvatarTest, DecorationsHoldTogetherFromTheBottomUp) {
+  AddItemModelTemplates();
+  constexpr float kLargestGap = 0.01f;  // metres
+  for (const char* decoration :
+       {"Headphones", "Halo", "SharkHat", "Crown", "Visor", "SantaHat", "Antlers", "TopHat", "WitchHat", "DevilDec"}) {
+    SCOPED_TRACE(decoration);
+    const Ref<Object> made = Resources::Load<Node>(std::string("Model/Decoration/") + decoration)->Instantiate();
+    for (const Ref<MeshRenderer>& part : made->GetAllBelow<MeshRenderer>()) {
+      // The span of heights of each triangle, swept from the lowest up.
+      const Mesh& mesh = *part->mesh;
+      std::vector<std::pair<float, float>> spans;
+      for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const auto [low, high] =
+            std::minmax({mesh.vertices[mesh.indices[i]].position.y, mesh.vertices[mesh.indices[i + 1]].position.y,
+                         mesh.vertices[mesh.indices[i + 2]].position.y});
+        spans.emplace_back(low, high);
+      }
+      std::ranges::sort(spans);
+      ASSERT_FALSE(spans.empty());
+      float reached = spans.front().second;
+      for (const auto& [low, high] : spans) {
+        EXPECT_LE(low, reached + kLargestGap) << part->object.name << ": nothing between " << reached << " and " << low;
+        reached = std::max(reached, high);
+      }
+    }
+    made->DestroyNow();
   }
 }
 

@@ -82,7 +82,7 @@ void BaseLevelMediator::OnRegister() {
     if (CellView().lastItem) CellView().SetMediator(Ref<BaseLevelMediator>(*this));
   });
 
-  _audioSource = object.GetOrAdd<AudioSource>();
+  _audioSource = EffectsSpeaker(object);
   CellView().SetSongboxItem();
   ++dataModel->GetAdReport(ADRewardType::level).showTimes;
   canvas = runModel->CurScene() == GameScene::Menu && runModel->MenuTopCanvas ? runModel->MenuTopCanvas

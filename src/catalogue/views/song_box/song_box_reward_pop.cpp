@@ -1,5 +1,6 @@
 #include "catalogue/views/song_box/song_box_reward_pop.h"
 
+#include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
 #include "app/state/level_config_model.h"
 #include "app/util/player_prefs.h"
@@ -13,6 +14,7 @@
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -32,6 +34,7 @@
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
 #include "services/purchases/product_config.h"
+#include "store/reward_sounds.h"
 #include "store/store_model.h"
 
 namespace marvolune {
@@ -45,6 +48,7 @@ constexpr std::array kDiamondKeys{"DIAMONDS_50_Android",   "DIAMONDS_300_Android
                                   "DIAMONDS_1500_iOS",     "DIAMONDS_3800_iOS",     "DIAMONDS_7800_iOS"};
 // How far the next button moves the list of songs, as a share of the screen's width, and in how long.
 constexpr float kNextStep = 0.8f, kNextSeconds = 0.1f;
+constexpr const char* kRevealSound = "Audio/sound/sfx_unlock.mp3";
 // Over the song box and its panels, which it opens from.
 constexpr int kRewardOrder = kit::order::kPopup + 10;
 
@@ -75,6 +79,7 @@ class CentredSongRow : public Component {
 void SongBoxRewardPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
+  EffectsSpeaker(object);  // its own, so that the reveal is heard over the preview that plays behind
   p2 = object.GetBelow<NoEnoughDiamondUI>();
   p1->SetActive(false);
   CDUIEffect->SetActive(false);
@@ -168,10 +173,12 @@ void SongBoxRewardPopView::HideUIAnim() {
   p1->SetActive(false);
 }
 
+// The chest has opened on the song: it shows, and sounds as a song unlocked does.
 void SongBoxRewardPopView::ShowUIAnim() {
   CDUIEffect->SetActive(true);
   skipBtn->SetActive(false);
   p1->SetActive(true);
+  PlaySoundOnce(*this, kRevealSound);
 }
 
 void SongBoxRewardPopView::OnSkip() {
