@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+// After a standard header, which tells whether the C library is glibc.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -11,6 +16,20 @@ namespace engine {
 namespace {
 
 Engine* currentEngine = nullptr;
+
+// Blocks of this size or more get pages of their own, which go back to the system as soon as they are freed.
+constexpr int kOwnPagesBytes = 128 * 1024;
+
+// glibc raises that size to that of any such block freed, up to 32 MB: the first picture or buffer let go would
+// then send all that are smaller into the shared heap, where they leave holes that the next scene's rarely fit.
+// Set as the program loads, before the window and its drivers allocate anything.
+const bool kLargeBlocksApart = [] {
+#if defined(__GLIBC__)
+  return mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes) == 1;
+#else
+  return false;
+#endif
+}();
 
 }  // namespace
 

@@ -68,10 +68,12 @@ class Renderer::Pipeline {
  public:
   // False if it left the frame alone: nothing but the interface shows, and it is the one on the screen already.
   bool DrawFrame(glm::ivec2 size, OverlayPainter overlay, bool evenIfShown) {
-    _resources.BeginFrame(Time::Real());
+    _now = Time::Real();
+    _resources.BeginFrame(_now);
     const bool drawn = DrawScene(size, overlay, evenIfShown);
     // Only a frame that was drawn knows which pictures are still shown.
     if (drawn) _resources.DropIdlePictures();
+    _effects.DropIfIdle(_now);
     return drawn;
   }
 
@@ -211,7 +213,7 @@ class Renderer::Pipeline {
 
     const bool hasEffects = !cameras.empty() && cameras.back()->effects != ScreenEffects{};
     if (hasEffects) {
-      _effects.Begin(size, cameras.back()->effects).Bind();
+      _effects.Begin(size, cameras.back()->effects, _now).Bind();
     } else {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, size.x, size.y);
@@ -265,6 +267,7 @@ class Renderer::Pipeline {
     return viewpoint;
   }
 
+  double _now = 0;  // by the host's clock, when this frame began
   GpuResources _resources;
   WorldPass _world{_resources};
   EffectsPass _effects;

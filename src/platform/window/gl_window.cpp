@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -57,8 +58,7 @@ GlWindow::GlWindow(const char* title, PixelSize size, uint32_t sdlFlags) {
 }
 
 GlWindow::~GlWindow() {
-  if (_compilerStart.joinable()) _compilerStart.join();
-  if (_compilerContext) SDL_GL_DeleteContext(_compilerContext);
+  EndShaderCompiler(true);
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(_window);
 }
@@ -67,10 +67,17 @@ void GlWindow::MakeCurrent() {
   if (SDL_GL_MakeCurrent(_window, _context) != 0) {
     throw std::runtime_error(fmt::format("the GL context is lost ({})", SDL_GetError()));
   }
+  if (_compilerContext) EndShaderCompiler(false);
+}
+
+void GlWindow::EndShaderCompiler(bool evenIfBusy) {
+  if (!evenIfBusy && !(_compilerDone && _compilerDone->load())) return;
+  if (_compilerStart.joinable()) _compilerStart.join();
+  if (_compilerContext) SDL_GL_DeleteContext(std::exchange(_compilerContext, nullptr));
 }
 
 void GlWindow::StartShaderCompiler() {
-  if (_compilerContext) return;
+  if (_compilerDone) return;  // once in a window's life
   MakeCurrent();
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
   _compilerContext = SDL_GL_CreateContext(_window);
@@ -78,13 +85,15 @@ void GlWindow::StartShaderCompiler() {
   MakeCurrent();
   // Without a second context the first program starts the compiler, as ever.
   if (!_compilerContext) return;
-  _compilerStart = std::thread([window = _window, context = _compilerContext] {
+  _compilerDone = std::make_shared<std::atomic<bool>>(false);
+  _compilerStart = std::thread([window = _window, context = _compilerContext, done = _compilerDone] {
     if (SDL_GL_MakeCurrent(window, context) == 0) {
       LinkSmallestProgram();
       SDL_GL_MakeCurrent(window, nullptr);
     }
     // SDL keeps the current context and its errors per thread; a thread it didn't start lets them go itself.
     SDL_TLSCleanup();
+    *done = true;
   });
 }
 

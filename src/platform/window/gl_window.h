@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <thread>
 
 #include "platform/window/display.h"
@@ -31,13 +33,18 @@ class GlWindow {
   // The driver's compiler starts with the first program that is linked, which costs tens of milliseconds: this has
   // a context that shares the window's objects link a smallest program on a thread of its own, while the caller
   // goes on. Programs linked meanwhile are linked as they would be without. Leaves the window's context current.
+  // Its context, a few megabytes in a software rasteriser, goes once that program is linked.
   void StartShaderCompiler();
 
  private:
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
+  // Lets go of the compiler's context once its thread is done with it.
+  void EndShaderCompiler(bool evenIfBusy);
+
   void* _compilerContext = nullptr;
   std::thread _compilerStart;
+  std::shared_ptr<std::atomic<bool>> _compilerDone;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "engine/assets/package.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/effects_pass.h"
 #include "engine/render/gl/gpu_resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mip_chain.h"
@@ -237,6 +238,26 @@ TEST_F(RendererTest, OnlyWhatIsBrighterThanWhiteBloomsAndOnlyWithGlow) {
     Draw();
     EXPECT_GT(At(-1.6f, 3).r, 0.15f);
     EXPECT_LT(At(1.6f, -3).g, 0.04f);
+  }
+}
+
+// The screen's effects let go of their targets while no camera has any, as a menu after a run, and make them again,
+// at each quality, for a picture the same as before.
+TEST_F(RendererTest, EffectsLeftUnusedGoAndComeBackTheSame) {
+  AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
+  const Ref<Object> slanting = AddSquare({3, -3, 0}, Material::Unlit(kGreen.Scaled(0.8f)));
+  slanting->SetLocalRotation(Euler({0, 0, 20}));
+  for (const ScreenEffects& effects : {kHighEffects, kUltraEffects}) {
+    camera->effects = effects;
+    Draw();
+    const Bitmap before = Picture();
+    camera->effects = kLowEffects;
+    Frames(1, EffectsPass::kIdleSeconds * 1.5);
+    Draw();
+    EXPECT_THAT(At(-1.6f, 3), Shows(kBlack)) << "no glow without effects";
+    camera->effects = effects;
+    Draw();
+    EXPECT_EQ(Picture().bytes, before.bytes);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "platform/window/desktop.h"
 #include "platform/window/gl_window.h"
@@ -54,6 +56,19 @@ TEST(GlWindow, DrawsWithAProgramLinkedWhileTheCompilerStartsAside) {
   glUseProgram(program);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   std::array<uint8_t, 4> corner{};
+  glReadPixels(2, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner.data());
+  EXPECT_THAT(corner, testing::ElementsAre(0, 255, 0, 255));
+  // Once the start is over, the next time the window is made current lets its context go: the program, on the
+  // window's own context, draws on.
+  constexpr int kLongestStartMilliseconds = 500, kPollMilliseconds = 20;
+  for (int waited = 0; waited < kLongestStartMilliseconds; waited += kPollMilliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
+    window.MakeCurrent();
+  }
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  corner = {};
   glReadPixels(2, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner.data());
   EXPECT_THAT(corner, testing::ElementsAre(0, 255, 0, 255));
   glDeleteProgram(program);

@@ -22,8 +22,9 @@ void EffectsPass::Filter::Run(const gl::Target& source, Vec4 values) const {
   gl::DrawCover();
 }
 
-const gl::Target& EffectsPass::Begin(glm::ivec2 size, const ScreenEffects& effects) {
+const gl::Target& EffectsPass::Begin(glm::ivec2 size, const ScreenEffects& effects, double now) {
   _effects = effects;
+  _lastBegun = now;
   const auto kind =
       effects.smoothEdges == EdgeSmoothing::Multisampled ? gl::Target::Kind::Multisampled : gl::Target::Kind::WithDepth;
   if (!_scene || _scene->size != size || _scene->kind != kind) {
@@ -34,6 +35,12 @@ const gl::Target& EffectsPass::Begin(glm::ivec2 size, const ScreenEffects& effec
     }
   }
   return *_scene;
+}
+
+void EffectsPass::DropIfIdle(double now) {
+  if (!_scene || now - _lastBegun < kIdleSeconds) return;
+  _scene.reset();
+  _levels.clear();
 }
 
 void EffectsPass::Finish() {

@@ -12,8 +12,13 @@ namespace engine {
 // Stands between the cameras and the screen, to smooth edges, bloom and split colours.
 class EffectsPass {
  public:
-  // Where the cameras are to draw.
-  const gl::Target& Begin(glm::ivec2 size, const ScreenEffects& effects);
+  // Where the cameras are to draw, in a frame that began at `now` by the host's clock.
+  const gl::Target& Begin(glm::ivec2 size, const ScreenEffects& effects, double now);
+  // Lets go of the targets once no frame has laid effects on for `kIdleSeconds`, as after a run, back at the menu:
+  // the screen's size in colour, depth and, for smooth edges, four samples of each. The next frame with effects
+  // makes them again.
+  void DropIfIdle(double now);
+  static constexpr double kIdleSeconds = 2;
   // Puts the result on the screen, and leaves that bound.
   void Finish();
   // Compiles the bloom's programs, which no frame has needed yet, so that the first frame with glow needn't.
@@ -38,6 +43,7 @@ class EffectsPass {
   const Filter& Blur() { return _blur ? *_blur : _blur.emplace("#define BLUR\n"); }
 
   ScreenEffects _effects;
+  double _lastBegun = 0;
   std::optional<gl::Target> _scene;
   std::vector<std::unique_ptr<gl::Target>> _levels;  // A quarter of the screen's width, an eighth, and so on.
   std::optional<Filter> _gather, _blur;
