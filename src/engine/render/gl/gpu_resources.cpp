@@ -119,6 +119,12 @@ void GpuResources::Bind(const Texture& texture, float texelsPerPixel) {
   texture._dirtyTop = texture._dirtyBottom = 0;
 }
 
+void GpuResources::MakePicture(const Texture& texture, glm::ivec2 size, PixelFormat format, int unused) {
+  Picture& made = _images.Add(texture._key, {.unused = unused, .drawn = _now});
+  made.bytes = Allocate(made.image, size, texture, format);
+  _pictureBytes += made.bytes;
+}
+
 void GpuResources::UploadPicture(const Texture& texture, int unused) {
   if (texture._pixels.bytes.empty()) {
     if (const auto decoded = texture.TakeDecoded()) return UploadDecoded(texture, *decoded, unused);
@@ -126,25 +132,17 @@ void GpuResources::UploadPicture(const Texture& texture, int unused) {
       return UploadChain(texture, *chain, unused);
   }
   Bitmap pixels = texture.Pixels();
-  Picture& made = _images.Add(texture._key, {});
-  made.unused = unused;
-  made.drawn = _now;
   if (unused > 0 && pixels.format == PixelFormat::Rgba) MipChain::Premultiply(pixels.bytes);
   for (int level = 0; level < unused; ++level) pixels = Halved(pixels);
-  made.bytes = Allocate(made.image, {pixels.width, pixels.height}, texture, pixels.format);
-  _pictureBytes += made.bytes;
+  MakePicture(texture, {pixels.width, pixels.height}, pixels.format, unused);
   texture.mipmaps ? UploadWithMipmaps(pixels, LevelsOf(texture, {pixels.width, pixels.height}), unused > 0)
                   : UploadRows(pixels, 0, pixels.height, unused > 0);
   texture._dirtyTop = texture._dirtyBottom = 0;
 }
 
 void GpuResources::UploadDecoded(const Texture& texture, const PictureLevels& decoded, int unused) {
-  Picture& made = _images.Add(texture._key, {});
-  made.unused = unused;
-  made.drawn = _now;
   const glm::ivec2 size = MipChain::SizeOf(texture.Size(), unused);
-  made.bytes = Allocate(made.image, size, texture, decoded.format);
-  _pictureBytes += made.bytes;
+  MakePicture(texture, size, decoded.format, unused);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (int at = 0, levels = LevelsOf(texture, size); at < levels; ++at) {
     const glm::ivec2 sides = MipChain::SizeOf(size, at);
@@ -155,12 +153,8 @@ void GpuResources::UploadDecoded(const Texture& texture, const PictureLevels& de
 }
 
 void GpuResources::UploadChain(const Texture& texture, const MipChain& chain, int unused) {
-  Picture& made = _images.Add(texture._key, {});
-  made.unused = unused;
-  made.drawn = _now;
   const glm::ivec2 size = MipChain::SizeOf(chain.Size(), unused);
-  made.bytes = Allocate(made.image, size, texture, PixelFormat::Rgba);
-  _pictureBytes += made.bytes;
+  MakePicture(texture, size, PixelFormat::Rgba, unused);
   std::vector<uint8_t> level(chain.BytesOf(unused));
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   bool damaged = false;

@@ -76,6 +76,8 @@ class GpuResources {
     double drawn = 0;  // by the host's clock, when the last frame that bound it began
   };
 
+  // Makes the texture's image of that size and format, with room for its levels, and counts its bytes.
+  void MakePicture(const Texture& texture, glm::ivec2 size, PixelFormat format, int unused);
   // Makes the texture's image, without its `unused` largest levels, and sends it all its pixels.
   void UploadPicture(const Texture& texture, int unused);
   // The same for a picture whose levels were worked out ahead, as they are sent.
