@@ -271,7 +271,8 @@ TEST_F(GearPageTest, CellsShowTheirItemsPicturesAndOnlyTheLargePreviewDraws) {
 }
 
 // A popup opened from the page draws the previews it asks for, though the page lets only its large preview draw:
-// the starter pack shows its weapon, and the slot machine its weapon and hat, not an empty glow.
+// the starter pack shows its weapon, and the slot machine its weapon and hat, not an empty glow; and once it has
+// closed, they stop drawing.
 TEST_F(GearPageTest, APopupOpenedFromThePageDrawsItsItemsPreviews) {
   struct Case {
     const char* item;
@@ -300,6 +301,9 @@ TEST_F(GearPageTest, APopupOpenedFromThePageDrawsItsItemsPreviews) {
     }
     driver->Tap(c.close);
     driver->WaitGone(c.close);
+    // Closed, its previews stop drawing: the page's large preview alone goes on.
+    driver->Seconds(0.5);
+    EXPECT_EQ(Drawing(), 1);
   }
 }
 
