@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/clock/time_tool.h"
 #include "app/signals/app_signals.h"
@@ -271,7 +272,8 @@ TEST_F(GearPageTest, CellsShowTheirItemsPicturesAndOnlyTheLargePreviewDraws) {
 }
 
 // A popup opened from the page draws the previews it asks for, though the page lets only its large preview draw:
-// the starter pack shows its weapon, and the slot machine its weapon and hat, not an empty glow.
+// the starter pack shows its weapon, and the slot machine its weapon and hat, not an empty glow; and once it has
+// closed, they stop drawing.
 TEST_F(GearPageTest, APopupOpenedFromThePageDrawsItsItemsPreviews) {
   struct Case {
     const char* item;
@@ -300,6 +302,24 @@ TEST_F(GearPageTest, APopupOpenedFromThePageDrawsItsItemsPreviews) {
     }
     driver->Tap(c.close);
     driver->WaitGone(c.close);
+    // Closed, its previews stop drawing: the page's large preview alone goes on.
+    driver->Seconds(0.5);
+    EXPECT_EQ(Drawing(), 1);
+  }
+}
+
+// Rings and round crowns, the halo, the visor's band and the top hat, preview from a little above, as a hat held in a
+// hand is looked at: seen level, a ring shows as a bar and the top hat as a black box.
+TEST_F(GearPageTest, RoundHatsPreviewFromAboveSoTheirRoundsShow) {
+  constexpr float kLeastDegrees = 15;
+  for (const char* id : {"Halo", "Visor", "TopHat"}) {
+    const auto* found = Get<IAssemblyModel>().DecorationDic.Find(id);
+    ASSERT_TRUE(found) << id;
+    for (const Vec3 rotation : {(*found)->gridViewRotation, (*found)->showViewRotation}) {
+      // The preview cameras look along z: a top turned towards them leans the model's up back along -z.
+      const Vec3 up = Quat(glm::radians(rotation)) * Vec3(0, 1, 0);
+      EXPECT_GT(glm::degrees(std::asin(-up.z)), kLeastDegrees) << id;
+    }
   }
 }
 

@@ -316,7 +316,10 @@ void SlotMachinePopMediator::OnRegister() {
   ++dataModel->GetAdReport(ADRewardType::slot).showTimes;
 }
 
-void SlotMachinePopMediator::OnRemove() {}
+// The machine's previews draw whatever screen is behind it, until it has gone.
+void SlotMachinePopMediator::OnRemove() {
+  for (const std::string& id : _previews) LoadMono::LetGo(id);
+}
 
 SlotRing SlotMachinePopMediator::Ring() {
   return SlotRing(slotGiftModel->rewardGifts, slotGiftModel->giftsCandidateList, usrDataModel->drawThing);
@@ -373,6 +376,7 @@ void SlotMachinePopMediator::SetCell(int index) {
         return view->ClearChild(index);
       }
       const auto camera = previews->GetGoAndTexture(*item, kPreviewSize);
+      _previews.insert(item->id);
       return view->SetWeaponCell(index, gift.value, camera->Item3(), item->name, showMask, isWeapon);
     }
     default: return view->ClearChild(index);

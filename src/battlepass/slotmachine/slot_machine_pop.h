@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "battlepass/slot_rules.h"
@@ -143,6 +145,7 @@ class SlotMachinePopMediator : public Mediator<SlotMachinePopView> {
 
   int unlockIndex = -1;
   bool _autoEquip = true;
+  std::set<std::string> _previews;  // the weapons and hats whose previews the machine asked for
 
   Inject<ISlotGiftModel> slotGiftModel;
   Inject<IUsrDataModel> usrDataModel;

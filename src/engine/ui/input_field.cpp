@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/time.h"
@@ -27,6 +28,19 @@ size_t Before(std::string_view text, size_t offset) {
 size_t After(std::string_view text, size_t offset) {
   while (offset < text.size() && ++offset < text.size() && !StartsCharacter(text[offset])) continue;
   return offset;
+}
+
+// A press on the text, or within a line's height of its ends, puts the caret between the letters nearest to it; one
+// farther out on the blank part of the field, on either side, puts it at the end, where a player goes on typing. A
+// short name set from the right, as in a language read that way, leaves its blank before its first letter.
+size_t OffsetAt(const TextLayout& layout, Vec2 point, size_t end) {
+  if (layout.stops.empty()) return end;
+  const auto [left, right] = std::minmax_element(
+      layout.stops.begin(), layout.stops.end(),
+      [](const TextLayout::Stop& a, const TextLayout::Stop& b) { return a.caret.min.x < b.caret.min.x; });
+  const float reach = left->caret.size.y;
+  if (point.x < left->caret.min.x - reach || point.x > right->caret.min.x + reach) return end;
+  return static_cast<size_t>(layout.OffsetAt(point));
 }
 
 Vec2 TopLeft(const Text& text) {
@@ -83,7 +97,7 @@ void InputField::OnPointerDown(const PointerEvent& event) {
   Selectable::OnPointerDown(event);
   const Vec2 point = Vec2(label->object.ToLocal({event.position, 0})) - TopLeft(*label);
   BeginEditing();
-  if (_editing) MoveCaret(static_cast<size_t>(label->Layout().OffsetAt(point)));
+  if (_editing) MoveCaret(OffsetAt(label->Layout(), point, _text.size()));
 }
 
 void InputField::Update() {

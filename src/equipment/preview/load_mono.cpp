@@ -216,6 +216,15 @@ void LoadMono::RemoveOne(const std::string& id, CameraLoadType) {
   Log("qwv Remove {}", id);
 }
 
+void LoadMono::LetGo(const std::string& id) {
+  if (!gInstance) return;
+  const auto found = gInstance->GridTupleDic.find(id);
+  if (found == gInstance->GridTupleDic.end()) return;
+  if (found->second->pictures.empty()) return RemoveOne(id, CameraLoadType::GridView);
+  found->second->forAnyScreen = false;
+  gInstance->FollowPictures();
+}
+
 void LoadMono::DestotyAll() {
   if (!gInstance) return;
   for (const auto& [id, record] : gInstance->GridTupleDic) {

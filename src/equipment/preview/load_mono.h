@@ -72,6 +72,9 @@ class LoadMono : public Component {
   static void SetUpPreviewCamera(Camera& camera, std::shared_ptr<RenderTexture> target);
 
   static void RemoveOne(const std::string& id, CameraLoadType kind);
+  // The screen in front that asked for the item with `GetGoAndTexture` has gone: its preview goes too, unless a page's
+  // pictures still show it, which then decide when it draws.
+  static void LetGo(const std::string& id);
   static void DestotyAll();
 
   float gridFactor = 1;

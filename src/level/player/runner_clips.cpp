@@ -72,9 +72,10 @@ AnimationClip Breathing(std::string_view name, Vec3 facing) {
 
 AnimationClip WeaponPreview() {
   AnimationClip clip = Breathing("WeaponPreview", kFacingCamera);
-  // Holds the weapon up across the chest, for the camera.
-  return clip.Turn("ShoulderR", Hold({-70, 20, 25}))
-      .Turn("ElbowR", Hold({-70, 0, 0}))
+  // Holds the weapon up over the right shoulder, leaning across behind the head, for the camera: held more upright,
+  // the head of a long one, as the rose's bloom, would rise out of the top of the stores' picture.
+  return clip.Turn("ShoulderR", Hold({-60, 20, 28}))
+      .Turn("ElbowR", Hold({-82, 0, 0}))
       .Turn("ShoulderL", Hold({-10, 0, -15}))
       .Turn("ElbowL", Hold({-20, 0, 0}))
       .Turn("HipL", Hold({0, 0, -6}))

@@ -251,6 +251,7 @@ Routine ResultStepTwo::ExpGrow(BattlePassResult record) {
   if (left == 0) {
     _expCheckImg->SetActive(true);
     _rewardExpText->object.SetActive(false);
+    _rewardExpLabel->object.SetActive(false);
   }
 }
 
@@ -382,12 +383,16 @@ Node StepTwoTemplate() {
       "ExpBarArea",
       {levelBadge,
        Grow(Column(
-           {bar, Row({Label("UsrExpPreviewText", "0/0", type::kTag.Tinted(color::kMuted)), Spacer(),
-                      Row("RewardExpArea",
-                          {kit::Icon(marvolune::Icon::Experience, size::kIconS),
-                           Label("RewardExpText", "0", type::kTag.Tinted(color::kGold))},
-                          {.gap = 4}),
-                      kit::Icon("ExpCheckImg", marvolune::Icon::Check, size::kIconS, color::kGreen).Inactive()})},
+           {bar,
+            Row({Label("UsrExpPreviewText", "0/0", type::kTag.Tinted(color::kMuted)), Spacer(),
+                 // What the player can still earn today, named: a bare number beside the bar reads as
+                 // nothing.
+                 Row("RewardExpArea",
+                     {Label("RewardExpLabel", Term("GameCanvas/PassExpLeftToday"), type::kTag.Tinted(color::kMuted)),
+                      kit::Icon(marvolune::Icon::Experience, size::kIconS),
+                      Label("RewardExpText", "0", type::kTag.Tinted(color::kGold))},
+                     {.gap = 4}),
+                 kit::Icon("ExpCheckImg", marvolune::Icon::Check, size::kIconS, color::kGreen).Inactive()})},
            {.gap = space::kXs})),
        Node("AvailablePRImg",
             {kit::Icon(marvolune::Icon::Gift, size::kIconM, color::kGold), Badge("Count", "0").Setup([](Object& badge) {

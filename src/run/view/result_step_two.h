@@ -118,6 +118,7 @@ class ResultStepTwo : public Owner {
   BIND_VIEW("NxtExpLevelText") Ref<Text> _nxtExpLevelText;
   BIND_VIEW("RewardExpArea") Ref<Object> _rewardExpArea;
   BIND_VIEW("RewardExpText") Ref<Text> _rewardExpText;
+  BIND_VIEW("RewardExpLabel") Ref<Text> _rewardExpLabel;
   BIND_VIEW("ExpCheckImg") Ref<Object> _expCheckImg;
   BIND_VIEW("AvailablePRImg") Ref<Object> _availablePRImg;
   BIND_VIEW("AvailablePRText") Ref<Text> _availablePRText;

@@ -199,5 +199,34 @@ TEST_F(InputFieldTest, TheCaretStaysInViewAndGoesWhereItIsPut) {
   EXPECT_GT(RectOf("Caret").min.x, RectOf("Field").min.x + 20) << "a tag is shown as it was typed";
 }
 
+// A short name set from the right, as a field in a language read that way sets it, leaves its blank on its left: a
+// press there goes on from the name's end, as one on the blank after a name set from the left does.
+TEST_F(InputFieldTest, APressOnTheFieldsBlankGoesOnFromTheEnd) {
+  struct Case {
+    TextAlign align;
+    float across;  // of the field's width, from its left
+    const char* edited;
+  };
+  const Case cases[] = {
+      {TextAlign::Right, 0.5f, "Mirx"},
+      {TextAlign::Right, 0.1f, "Mirx"},
+      {TextAlign::Left, 0.9f, "Mirx"},
+      {TextAlign::Left, 0.01f, "xMira"},  // at the name's first letter
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.across);
+    TextFormat format = field.label->GetFormat();
+    format.align = c.align;
+    field.label->SetFormat(format);
+    field.SetText("Mira");
+    const Rect rect = RectOf("Field");
+    Tap(rect.min + Vec2(rect.size.x * c.across, rect.size.y / 2));
+    Press(Key::Backspace);
+    Type("x");
+    EXPECT_EQ(field.GetText(), c.edited);
+    Press(Key::Escape);
+  }
+}
+
 }  // namespace
 }  // namespace engine

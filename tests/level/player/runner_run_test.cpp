@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -378,6 +379,42 @@ TEST_F(RunnerRunTest, TheShopsTryItemsOnAndPutTheEquippedOnesBack) {
   EXPECT_FALSE(runner->_wingsDecoration->ActiveSelf()) << "a decoration of one part has no wings";
   Get<CloseStoreSignal>().Dispatch(StoreOpenFrom::InGame, OpenUi::DecorationStore);
   EXPECT_FALSE(runner->_headDecoration->ActiveSelf()) << "nothing was equipped";
+}
+
+// How high on the screen the model's highest point stands, in pixels from the bottom.
+float HighestOnScreen(const Object& model, const Camera& camera) {
+  float highest = -std::numeric_limits<float>::max();
+  model.ForEachBelow<MeshRenderer>([&](const MeshRenderer& renderer) {
+    if (!renderer.mesh) return;
+    const Mat4 toWorld = renderer.object.WorldMatrix();
+    for (const MeshVertex& vertex : renderer.mesh->vertices) {
+      highest = std::max(highest, camera.WorldToScreen(Vec3(toWorld * Vec4(vertex.position, 1))).y);
+    }
+  });
+  return highest;
+}
+
+// In the weapon store before a run the camera stands lower, and the runner holds up each weapon tried on: the
+// longest, the rose and the snowman, and Ember's blade stay whole below the top of a phone's screen and a tablet's.
+TEST_F(RunnerRunTest, TheWeaponStoreShowsTheHeldWeaponWhole) {
+  for (const platform::PixelSize size : {platform::PixelSize{540, 960}, platform::PixelSize{768, 1024}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    options.size = size;
+    EnterLevel();
+    ServeLevel(StraightLevel());
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return State() == GameState::InEquipment; }));
+    const Ref<PlayerView> runner = Object::GetInScene<PlayerView>();
+    ASSERT_TRUE(runner);
+    Get<OpenStoreSignal>().Dispatch(StoreOpenFrom::InGame, OpenUi::WeaponStore);
+    for (const char* weapon : {"ValentinesFlower", "xueren", "Ember"}) {
+      Get<SwitchWeaponSignal>().Dispatch(weapon);
+      RunFor(1.5);  // the camera's move to the store, and the runner's turn to hold it up
+      EXPECT_LT(HighestOnScreen(runner->_weaponRender->object, *Camera::Main()), static_cast<float>(size.height))
+          << weapon;
+    }
+    Kill();
+  }
 }
 
 // A press in an open shop is the shop's: the run doesn't start under it.
