@@ -375,10 +375,11 @@ Node StepTwoTemplate() {
   Node bar = Shape("Track", surface::Rounded(surface::kWell, radius::kRound))
                  .Add(Node("Inner", {fill}).Stretch(Insets::All(3)))
                  .Height(space::kM);
+  // A level gained lights the disc from behind its number, which stays readable.
   Node levelBadge = On(surface::Flat(color::kViolet, radius::kRound),
-                       Node("Level", {Label("NxtExpLevelText", "1", type::kNumber).Stretch()}))
-                        .Size(size::kIconL, size::kIconL)
-                        .Add(Shape("LevelUpEffect", surface::Glow(color::kGold, 30)).Stretch().Inactive());
+                       Node("Level", {Shape("LevelUpEffect", surface::Glow(color::kGold, 30)).Stretch().Inactive(),
+                                      Label("NxtExpLevelText", "1", type::kNumber).Stretch()}))
+                        .Size(size::kIconL, size::kIconL);
   Node expRow = Row(
       "ExpBarArea",
       {levelBadge,

@@ -320,6 +320,11 @@ TEST_F(GameViewTest, TheBattlePassBarFillsAndPlaysItsLevelUpOnce) {
   EXPECT_NEAR(filled().min.x, track.min.x, 0.5);
   EXPECT_EQ(TextOf("NxtExpLevelText"), "5");
   EXPECT_EQ(TextOf("RewardExpText"), "20");
+  // The level-up lights the disc from behind: its number, drawn after the glow, stays readable.
+  const Ref<Object> glow = Find("LevelUpEffect"), number = Find("NxtExpLevelText");
+  EXPECT_TRUE(glow->ActiveSelf());
+  ASSERT_EQ(glow->Parent(), number->Parent());
+  EXPECT_LT(glow->SiblingIndex(), number->SiblingIndex());
 
   BattlePassResult over{.seasonActive = false};
   view->UpdateStepTwoBattlePassData(over, 0);
