@@ -216,7 +216,7 @@ void GameView::UpdateGameCompleteData(const Level& level, int star, bool isNewSc
   panels.story.SetSongName(level.title);
   panels.stepTwo.SetCoinCount(coin);
   panels.stepTwo.SetDiamondCount(diamond);
-  panels.story.SetCoinCount(std::to_string(coin));
+  panels.story.SetCoinCount(Grouped(coin));
   panels.share.SetButtonState(static_cast<int>(level.edition));
   requestPowerCount.Dispatch();
   UpdateGameOverDiamond(usrCurDiamond);

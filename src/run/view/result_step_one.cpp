@@ -119,9 +119,9 @@ void ResultStepOne::SetCutStingEndState(bool cutStingOff) {
   _cutStingOnImg->SetActive(!cutStingOff);
 }
 
-void ResultStepOne::SetCoin(int coin) { _coinText->SetText("+" + std::to_string(coin)); }
+void ResultStepOne::SetCoin(int coin) { _coinText->SetText("+" + Grouped(coin)); }
 
-void ResultStepOne::SetDiamond(int diamond) { _diamondText->SetText("+" + std::to_string(diamond)); }
+void ResultStepOne::SetDiamond(int diamond) { _diamondText->SetText("+" + Grouped(diamond)); }
 
 void ResultStepOne::SetExp(int exp) { _bpexpText->SetText("+" + std::to_string(exp)); }
 
@@ -290,7 +290,7 @@ Node RateCard(const char* colour, const char* side, const char* term, const BoxS
       ProgressBar(fmt::format("{}{}Bar", colour, side), fmt::format("{}{}BarImg", colour, side), space::kS, fill);
   return On(surface::kWell, Column(fmt::format("{}{}DataImg", colour, side),
                                    {Label("Kind", Term(term), type::kNote), bar,
-                                    Label(fmt::format("{}{}Text", colour, side), "0% (0/0)", type::kLabel)},
+                                    Label(fmt::format("{}{}Text", colour, side), "", type::kLabel)},
                                    {.gap = space::kXs, .padding = Insets::All(space::kS)}));
 }
 

@@ -118,8 +118,8 @@ void ResultStepTwo::TakeExtraDiamond(int diamond, int afterDiamond) {
 Routine ResultStepTwo::CountOffer(Ref<Text> text, int from, int to, bool mirror) {
   for (const int shown : OfferCountSteps(from, to)) {
     co_await Seconds(kOfferStepSeconds);
-    text->SetText(std::to_string(shown));
-    if (mirror && onCoinCount) onCoinCount(std::to_string(shown));
+    text->SetText(Grouped(shown));
+    if (mirror && onCoinCount) onCoinCount(Grouped(shown));
   }
 }
 
@@ -284,9 +284,9 @@ void ResultStepTwo::SetSongTitle(const std::string& title, const std::string& ar
   _stepTwoSingerNameText->SetText(artist);
 }
 
-void ResultStepTwo::SetCoinCount(int coin) { _coinText->SetText(std::to_string(coin)); }
+void ResultStepTwo::SetCoinCount(int coin) { _coinText->SetText(Grouped(coin)); }
 
-void ResultStepTwo::SetDiamondCount(int diamond) { _diamondText->SetText(std::to_string(diamond)); }
+void ResultStepTwo::SetDiamondCount(int diamond) { _diamondText->SetText(Grouped(diamond)); }
 
 void ResultStepTwo::PowerPop() { popSignal->Open(PrefabsPaths::PowerPop, _view.GetCanvas()); }
 
