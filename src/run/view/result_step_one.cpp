@@ -64,6 +64,7 @@ void ResultStepOne::Init() {
   _bpexpText = gameData->Find<Text>(std::string(kRewardPath) + "BPExpPart/expText");
   _gameCompleteAnimator = object->Get<Animator>();
   _starSet->SetActive(false);
+  ShowNarrowButton(false);
   Listen(_gameCompleteAnimator->stateExited, [this](std::string_view state, int) { StateExited(state); });
 }
 
@@ -127,6 +128,16 @@ void ResultStepOne::SetExp(int exp) { _bpexpText->SetText("+" + std::to_string(e
 
 void ResultStepOne::AnimateAnalysis(bool show) {
   _gameCompleteAnimator->SetTrigger(show ? "UpAnalysisPanel" : "DownAnalysisPanel");
+  ShowNarrowButton(show);
+}
+
+// The chevron that lowers the hit rates shows only while they are up: below, it would be a button that does nothing.
+// It keeps its place, so that the heading beside it stays put.
+void ResultStepOne::ShowNarrowButton(bool shown) {
+  const Ref<Object> narrow = object->FindBelow("NarrowAnalysisBtn");
+  if (!narrow) return;
+  if (const Ref<Button> button = narrow->Get<Button>()) button->SetInteractable(shown);
+  for (const Ref<Object>& child : narrow->Children()) child->SetActive(shown);
 }
 
 void ResultStepOne::FillBars(const char* side, int count, int total) {

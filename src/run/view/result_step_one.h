@@ -44,6 +44,7 @@ class ResultStepOne : public Owner {
   void SetDiamond(int diamond);
   void SetExp(int exp);
   void AnimateAnalysis(bool show);
+  void ShowNarrowButton(bool shown);
   void CountBar(int beatCount, int beatTotal, int jiucaiCount, int jiucaiTotal);
   void CountScore(int score, int combo);
   // Leaves for step two: that of a song, or that of a story's live stream. Only the first call counts.
