@@ -450,6 +450,46 @@ TEST_F(SongCellsTest, ANewAdsPlayerUnlocksADearSongWithSeveralAdsCountedOneByOne
   EXPECT_EQ(Get<IRunModel>().GetAdSongTime(3), 0);
 }
 
+TEST_F(SongCellsTest, ALoneAdButtonStandsAtTheRowsEndInLineWithTheOtherCellsWaysIn) {
+  Usr().IsNewAdsFeatureUser = true;
+  const auto pair = [&] {
+    auto song = std::make_shared<marvolune::Level>(*Get<ILevelConfigModel>().Find(5));
+    song->unlock = CoinOrAd;
+    song->unlockCoin = 1200;
+    song->forceADCoin = 1;
+    Usr().usrLevelData[5] = {.level = 5};
+    return RowOf(song);
+  };
+  const auto rect = [](const Ref<LevelDynamicView>& cell, const char* name) {
+    return cell->object.FindBelow(name)->Rectangle().WorldRect();
+  };
+  for (const auto lang : {Lang::English, Lang::Arabic}) {
+    SCOPED_TRACE(lang == Lang::Arabic ? "ar" : "en");
+    Locale::Get().SetLanguage(lang);
+    const auto cells = Column({Row(2, Default), Row(3, Coin, 1000), pair()});
+    const bool fromRight = lang == Lang::Arabic;
+    // The edge at the row's end, across from the cover.
+    const auto end = [&](const Rect& r) { return fromRight ? r.min.x : r.Max().x; };
+    const Rect play = rect(cells[0], "PlayBtn");
+    ASSERT_TRUE(driver->IsVisible("Cells/LevelItemImg[1]/COAAdPlayBtn"));
+    ASSERT_FALSE(driver->IsVisible("Cells/LevelItemImg[1]/COABuyPlayBtn"));
+    EXPECT_NEAR(end(rect(cells[1], "COAAdPlayBtn")), end(play), 1);
+    // Beside the price, the ad's button comes first, and the price ends the row; so again once the lone one's cell
+    // is filled with the pair's song.
+    for (const Ref<LevelDynamicView>& cell : {cells[2], cells[1]}) {
+      if (cell == cells[1]) {
+        cell->UpdateContent(pair(), nullptr);
+        driver->Seconds(0.2);
+      }
+      const Rect ad = rect(cell, "COAAdPlayBtn"), price = rect(cell, "COABuyPlayBtn");
+      EXPECT_NEAR(end(price), end(play), 1);
+      EXPECT_TRUE(fromRight ? ad.min.x > price.Max().x : ad.Max().x < price.min.x);
+    }
+    Object::FindInScene("Stage")->DestroyNow();
+  }
+  Locale::Get().SetLanguage(Lang::English);
+}
+
 TEST_F(SongCellsTest, ARecycledCellShowsOnlyItsNewSong) {
   Usr().IsNewAdsFeatureUser = true;
   const auto song = Get<ILevelConfigModel>().Find(3);
