@@ -15,6 +15,7 @@
 #include "catalogue/views/cells/song_cell_template.h"
 #include "catalogue/views/daily/daily_songs_pop.h"
 #include "catalogue/views/items/song_items.h"
+#include "catalogue/views/song_box/diamond_panels.h"
 #include "catalogue/views/song_box/load_treasure.h"
 #include "catalogue/views/song_box/music_cell.h"
 #include "catalogue/views/song_box/song_box_paths.h"
@@ -552,6 +553,23 @@ TEST_F(SongViewsTest, TheStylesAndTheSongBoxFitATablet) {
   Locale::Get().SetLanguage(Lang::Chinese);
   driver->Seconds(0.2);
   Picture("song-box-tablet-zh");
+}
+
+// Asked in Arabic, the pack's price still reads "$4.99", its sign at the left of its number.
+TEST_F(SongBoxTest, ThePriceOfDiamondsKeepsItsSignBeforeItsNumberInArabic) {
+  Locale::Get().SetLanguage(Lang::Arabic);
+  const Ref<NoEnoughDiamondUI> panel = NoEnoughDiamondTemplate().Instantiate(stage)->Get<NoEnoughDiamondUI>();
+  panel->Show(true);
+  panel->SetPrice("$4.99");
+  driver->Seconds(0.2);
+  const Ref<Text> cost = panel->object.GetBelow<Text>("CostText");
+  const std::string shown = cost->GetText();
+  const size_t sign = shown.find('$');
+  ASSERT_NE(sign, std::string::npos);
+  const auto x = [&](size_t offset) { return cost->Layout().CaretAt(static_cast<int>(offset)).min.x; };
+  EXPECT_LT(x(sign), x(sign + 1));
+  EXPECT_LT(x(sign + 1), x(shown.find('.', sign)));
+  Locale::Get().SetLanguage(Lang::English);
 }
 
 TEST_F(SongBoxTest, AFirstBoxDrawsFromItsColdSongsAndRevealsItAfterTheChest) {
