@@ -3,6 +3,8 @@
 #include "app/state/session_model.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
+#include "engine/locale/locale.h"
+#include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_signals.h"
 #include "services/purchases/iap_model.h"
@@ -126,10 +128,30 @@ TEST_F(NoAdPopTest, TheBundlesNameTheirCoinsAndPrices) {
   Get<IConfigModel>().IsNoAdAddCoin = true;
   OpenOffer();
   EXPECT_FALSE(driver->IsVisible("NoAdPop/PurchaseBtn"));
-  EXPECT_EQ(driver->TextOf("PurchaseBtn (1)/NewPrice"), "+8000 coins + no ads · $9.99");
-  EXPECT_EQ(driver->TextOf("PurchaseBtn (4)/NewPrice"), "+2000 coins + no ads · $1.99");
-  EXPECT_EQ(driver->TextOf("PurchaseBtn (5)/NewPrice"), "No ads only · $0.99");
+  EXPECT_EQ(driver->TextOf("PurchaseBtn (1)/NewPrice"), "+8000 coins + no ads · \u2066$9.99\u2069");
+  EXPECT_EQ(driver->TextOf("PurchaseBtn (4)/NewPrice"), "+2000 coins + no ads · \u2066$1.99\u2069");
+  EXPECT_EQ(driver->TextOf("PurchaseBtn (5)/NewPrice"), "No ads only · \u2066$0.99\u2069");
   EXPECT_EQ(Usr().CurrentNoADPriceIndex, 0) << "the bundles have no ladder";
+}
+
+// After words read from the right, a price still reads "$9.99", its sign at the left of its number.
+TEST_F(NoAdPopTest, ABundlesPriceKeepsItsSignBeforeItsNumberInArabic) {
+  Locale::Get().SetLanguage(Lang::Arabic);
+  Get<IConfigModel>().IsNoAdAddCoin = true;
+  OpenOffer();
+  for (const char* button : {"PurchaseBtn (1)", "PurchaseBtn (5)"}) {
+    SCOPED_TRACE(button);
+    const Ref<Text> label = Object::FindInScene(button)->GetBelow<Text>("NewPrice");
+    const std::string shown = label->GetText();
+    const size_t sign = shown.find('$');
+    ASSERT_NE(sign, std::string::npos);
+    const TextLayout& layout = label->Layout();
+    const auto x = [&](size_t offset) { return layout.CaretAt(static_cast<int>(offset)).min.x; };
+    // The sign's caret, and the number's first digit after it, in the same reading order as in English.
+    EXPECT_LT(x(sign), x(sign + 1));
+    EXPECT_LT(x(sign + 1), x(shown.find('.', sign)));
+  }
+  Locale::Get().SetLanguage(Lang::English);
 }
 
 // Shown with its songs, the offer leaves out its title's picture and perks and shows the songs' covers instead.

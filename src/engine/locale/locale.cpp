@@ -135,6 +135,10 @@ std::string Locale::FillParameters(std::string_view text) const {
   return filled.append(text);
 }
 
+std::string Isolated(std::string_view text) {
+  return text.empty() ? std::string() : "\u2066" + std::string(text) + "\u2069";
+}
+
 std::string Translate(std::string_view term) {
   Locale& locale = Locale::Get();
   if (const std::string* text = locale.Find(term)) return locale.FillParameters(*text);

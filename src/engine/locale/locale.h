@@ -68,6 +68,10 @@ class Locale {
   std::vector<Ref<IParameterProvider>> _providers;
 };
 
+// A price, a date, a number or an id, kept in its own order inside a sentence read from the right: without it, the
+// sign of "$9.99" after Arabic words would stand at the number's right. Empty stays empty.
+std::string Isolated(std::string_view text);
+
 // The term's text with its named parameters filled in. An unknown term is logged, and stands for itself.
 std::string Translate(std::string_view term);
 

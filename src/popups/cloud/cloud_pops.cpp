@@ -13,6 +13,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 #include "engine/inject/context.h"
+#include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
@@ -92,10 +93,8 @@ void MergeDataPopView::Init() {
   UpdateLastSyncTime(remote ? remote->syncDateTimeStr : "");
 }
 
-// The time keeps its own order in a right-to-left language.
-void MergeDataPopView::UpdateLastSyncTime(const std::string& text) {
-  _lastSyncTimeText->SetText(text.empty() ? text : "\u2066" + text + "\u2069");
-}
+// The time keeps its own order in a language read from the right.
+void MergeDataPopView::UpdateLastSyncTime(const std::string& text) { _lastSyncTimeText->SetText(Isolated(text)); }
 
 void MergeDataPopView::Close() {
   PopView::Close();

@@ -68,9 +68,6 @@ Node Quality(const std::string& name, const char* term, bool markable) {
   return segment;
 }
 
-// A date, a number or an id keeps its own order inside a right-to-left sentence.
-std::string Isolated(const std::string& text) { return text.empty() ? text : "\u2066" + text + "\u2069"; }
-
 // The content server's version and the build's; a game that plays offline has only the latter.
 std::string BuiltText(const std::string& hostVersion, int build) {
   const std::string number = hostVersion.empty() ? std::to_string(build) : fmt::format("{}_{}", hostVersion, build);

@@ -157,8 +157,8 @@ void NoAdPopMediator::UpdateAllItems() {
     const NoAdLadder::Bundle& bundle = NoAdLadder::kBundles[i];
     const std::string price = PriceOf(bundle.key).value_or("");
     texts[i] = bundle.coins > 0
-                   ? fmt::format("+{} {}{}", bundle.coins, Translate("NoAdPop/NoAdPop_BuyButtonText"), price)
-                   : Translate("NoAdPop/NoAdPop_BuyButtonText2") + price;
+                   ? fmt::format("+{} {}{}", bundle.coins, Translate("NoAdPop/NoAdPop_BuyButtonText"), Isolated(price))
+                   : Translate("NoAdPop/NoAdPop_BuyButtonText2") + Isolated(price);
   }
   view->ShowBundles(dataModel->IsNoAllAD(), texts);
 }

@@ -15,6 +15,7 @@
 #include "catalogue/views/cells/song_cell_template.h"
 #include "catalogue/views/daily/daily_songs_pop.h"
 #include "catalogue/views/items/song_items.h"
+#include "catalogue/views/song_box/diamond_panels.h"
 #include "catalogue/views/song_box/load_treasure.h"
 #include "catalogue/views/song_box/music_cell.h"
 #include "catalogue/views/song_box/song_box_paths.h"
@@ -450,6 +451,46 @@ TEST_F(SongCellsTest, ANewAdsPlayerUnlocksADearSongWithSeveralAdsCountedOneByOne
   EXPECT_EQ(Get<IRunModel>().GetAdSongTime(3), 0);
 }
 
+TEST_F(SongCellsTest, ALoneAdButtonStandsAtTheRowsEndInLineWithTheOtherCellsWaysIn) {
+  Usr().IsNewAdsFeatureUser = true;
+  const auto pair = [&] {
+    auto song = std::make_shared<marvolune::Level>(*Get<ILevelConfigModel>().Find(5));
+    song->unlock = CoinOrAd;
+    song->unlockCoin = 1200;
+    song->forceADCoin = 1;
+    Usr().usrLevelData[5] = {.level = 5};
+    return RowOf(song);
+  };
+  const auto rect = [](const Ref<LevelDynamicView>& cell, const char* name) {
+    return cell->object.FindBelow(name)->Rectangle().WorldRect();
+  };
+  for (const auto lang : {Lang::English, Lang::Arabic}) {
+    SCOPED_TRACE(lang == Lang::Arabic ? "ar" : "en");
+    Locale::Get().SetLanguage(lang);
+    const auto cells = Column({Row(2, Default), Row(3, Coin, 1000), pair()});
+    const bool fromRight = lang == Lang::Arabic;
+    // The edge at the row's end, across from the cover.
+    const auto end = [&](const Rect& r) { return fromRight ? r.min.x : r.Max().x; };
+    const Rect play = rect(cells[0], "PlayBtn");
+    ASSERT_TRUE(driver->IsVisible("Cells/LevelItemImg[1]/COAAdPlayBtn"));
+    ASSERT_FALSE(driver->IsVisible("Cells/LevelItemImg[1]/COABuyPlayBtn"));
+    EXPECT_NEAR(end(rect(cells[1], "COAAdPlayBtn")), end(play), 1);
+    // Beside the price, the ad's button comes first, and the price ends the row; so again once the lone one's cell
+    // is filled with the pair's song.
+    for (const Ref<LevelDynamicView>& cell : {cells[2], cells[1]}) {
+      if (cell == cells[1]) {
+        cell->UpdateContent(pair(), nullptr);
+        driver->Seconds(0.2);
+      }
+      const Rect ad = rect(cell, "COAAdPlayBtn"), price = rect(cell, "COABuyPlayBtn");
+      EXPECT_NEAR(end(price), end(play), 1);
+      EXPECT_TRUE(fromRight ? ad.min.x > price.Max().x : ad.Max().x < price.min.x);
+    }
+    Object::FindInScene("Stage")->DestroyNow();
+  }
+  Locale::Get().SetLanguage(Lang::English);
+}
+
 TEST_F(SongCellsTest, ARecycledCellShowsOnlyItsNewSong) {
   Usr().IsNewAdsFeatureUser = true;
   const auto song = Get<ILevelConfigModel>().Find(3);
@@ -512,6 +553,23 @@ TEST_F(SongViewsTest, TheStylesAndTheSongBoxFitATablet) {
   Locale::Get().SetLanguage(Lang::Chinese);
   driver->Seconds(0.2);
   Picture("song-box-tablet-zh");
+}
+
+// Asked in Arabic, the pack's price still reads "$4.99", its sign at the left of its number.
+TEST_F(SongBoxTest, ThePriceOfDiamondsKeepsItsSignBeforeItsNumberInArabic) {
+  Locale::Get().SetLanguage(Lang::Arabic);
+  const Ref<NoEnoughDiamondUI> panel = NoEnoughDiamondTemplate().Instantiate(stage)->Get<NoEnoughDiamondUI>();
+  panel->Show(true);
+  panel->SetPrice("$4.99");
+  driver->Seconds(0.2);
+  const Ref<Text> cost = panel->object.GetBelow<Text>("CostText");
+  const std::string shown = cost->GetText();
+  const size_t sign = shown.find('$');
+  ASSERT_NE(sign, std::string::npos);
+  const auto x = [&](size_t offset) { return cost->Layout().CaretAt(static_cast<int>(offset)).min.x; };
+  EXPECT_LT(x(sign), x(sign + 1));
+  EXPECT_LT(x(sign + 1), x(shown.find('.', sign)));
+  Locale::Get().SetLanguage(Lang::English);
 }
 
 TEST_F(SongBoxTest, AFirstBoxDrawsFromItsColdSongsAndRevealsItAfterTheChest) {

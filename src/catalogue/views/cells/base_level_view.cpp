@@ -20,6 +20,7 @@
 #include "engine/locale/locale.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/reading_mirror.h"
 #include "engine/ui/text.h"
 #include "services/analytics/analytics_helper.h"
 
@@ -31,6 +32,16 @@ using UiTool::ShowIf;
 // The cover of a song whose preview isn't idle: the play button over it reads better.
 constexpr Color CoverColor{0.26f, 0.24f, 0.24f, 1.0f};
 constexpr float kTitleSize = 30, kTitleMovingSize = 26, kTitleMinSize = 22;
+
+// The ad's button of a pair stands at the pair's start, across from the price. Alone, it takes the price's place at
+// the end of the row, where every other cell's way in stands. Read from the price each time, so that a mirror for a
+// language read from the right, which moves both, keeps them right.
+void PlaceAdOfPair(RectTransform& ad, const RectTransform& price, bool alone) {
+  ad.SetAnchors(price.AnchorMin(), price.AnchorMax());
+  ad.SetPivot(price.Pivot());
+  ad.SetAnchoredPosition(price.AnchoredPosition());
+  if (!alone) FlipAcrossParent(ad);
+}
 
 }  // namespace
 
@@ -197,6 +208,7 @@ void BaseLevelView::ShowLockDisplay() {
   _buyPlayBtn->SetActive(shown.buy);
   _coaBuyPlayBtn->SetActive(shown.coaBuy);
   _coaAdPlayBtn->SetActive(shown.coaAd);
+  PlaceAdOfPair(_coaAdPlayBtn->Rectangle(), _coaBuyPlayBtn->Rectangle(), shown.coaAd && !shown.coaBuy);
   _bpThemeTitleText->SetActive(shown.seasonOver);
   _treasurePlayBtn->SetActive(shown.treasure);
   _storyPlayBtn->SetActive(shown.story);

@@ -42,7 +42,7 @@ void NoEnoughDiamondUI::Hide() { object.SetActive(false); }
 
 void NoEnoughDiamondUI::SetPrice(const std::string& price) {
   try {
-    CostText->SetText(Translate("SongBox/IsCostBuy", price));
+    CostText->SetText(Translate("SongBox/IsCostBuy", Isolated(price)));
   } catch (const std::exception& error) {
     Log("qwv  catch {}", error.what());
     CostText->SetText(Translate("SongBox/IsCostBuy"));
