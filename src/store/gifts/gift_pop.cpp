@@ -71,22 +71,18 @@ void GiftPopView::Init() {
   localized(_weaponLine)->SetTerm(thisGift->weapon.empty() ? "" : "WeaponName/" + thisGift->weapon);
   _decorationLine->SetActive(!thisGift->decoration.empty());
   if (!thisGift->decoration.empty()) localized(_decorationLine)->SetTerm("DecorationName/" + thisGift->decoration);
-  _coinLine->SetActive(thisGift->coins != 0);
-  if (thisGift->coins != 0) {
-    const Ref<LocalizedText> coins = localized(_coinLine);
-    coins->onLocalize = [amount = thisGift->coins](Text& text) {
-      text.SetText(fmt::format("{} {}", Grouped(amount), Translate("GiftPop/Coins")));
+  // A currency's line shows only when the pack brings some, as the amount and its word in the player's language.
+  const auto amountLine = [&localized](const Ref<Object>& line, int amount, std::string term) {
+    line->SetActive(amount != 0);
+    if (amount == 0) return;
+    const Ref<LocalizedText> words = localized(line);
+    words->onLocalize = [amount, term = std::move(term)](Text& text) {
+      text.SetText(fmt::format("{} {}", Grouped(amount), Translate(term)));
     };
-    coins->onLocalize(*_coinLine->GetBelow<Text>("Text"));
-  }
-  _diamondLine->SetActive(thisGift->diamonds != 0);
-  if (thisGift->diamonds != 0) {
-    const Ref<LocalizedText> diamonds = localized(_diamondLine);
-    diamonds->onLocalize = [amount = thisGift->diamonds](Text& text) {
-      text.SetText(fmt::format("{} {}", Grouped(amount), Translate("GiftPop/Diamonds")));
-    };
-    diamonds->onLocalize(*_diamondLine->GetBelow<Text>("Text"));
-  }
+    words->onLocalize(*line->GetBelow<Text>("Text"));
+  };
+  amountLine(_coinLine, thisGift->coins, "GiftPop/Coins");
+  amountLine(_diamondLine, thisGift->diamonds, "GiftPop/Diamonds");
   _checks.clear();
   for (const Ref<Object>& line : {_weaponLine, _decorationLine, _songLine, _coinLine, _diamondLine, _sceneItem}) {
     if (!line) continue;
