@@ -25,6 +25,7 @@ void IRunLevelResourcesModel::Reset() {
   if (_audioClip) _audioClip->Unload();
   _audioClip = nullptr;
   BeatModels.clear();
+  LastBeatSeconds.reset();
   BeatBlockObj = JiucaiObj = StingObj = MissIconObj = nullptr;
   GameRunningView = nullptr;
   ResetAb();

@@ -54,6 +54,8 @@ class IRunLevelResourcesModel {
 
   int BeatModelsCount = 0;  // cubes up to the end marker: the length of a full combo
   int JiucaiModelsCount = 0;
+  // Where the furthest of the track's objects and end markers stands in the song; none before a level is loaded.
+  std::optional<float> LastBeatSeconds;
   bool IsFullCombo = false;
 
   Template BeatBlockObj, JiucaiObj, StingObj, MissIconObj;

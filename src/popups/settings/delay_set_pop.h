@@ -5,9 +5,9 @@
 
 #include "app/clock/stopwatch.h"
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
-#include "popups/settings/setting_paths.h"
 
 namespace engine {
 class AudioClip;
@@ -29,7 +29,7 @@ struct SyncUsrDataSignal;
 // bar in step with it, a tap shows where it lands, and the offset marker is moved until it sits there.
 class DelaySetPopView : public PopView {
  public:
-  static constexpr auto kPath = SettingPaths::DelaySetPop;
+  static constexpr auto kPath = PrefabsPaths::DelaySetPop;
   static constexpr float kHoldRepeatSeconds = 0.2f;  // a held button steps this often
 
   Signal<> plusOffsetSignal, minusOffsetSignal, resetOffsetSignal, requestUiSignal, closeSignal;

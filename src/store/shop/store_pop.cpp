@@ -21,6 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/inject/context.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
