@@ -166,7 +166,7 @@ void ResultOffers::RecommendUnlockPlay(int level) {
   Log("qwv play unlocked level {}", level);
   IRunModel& run = *runModel;
   if (powerModel->CurPower() <= 0 && usrDataModel->PassBeginnerGuide) {
-    if (PopupExists(PrefabsPaths::PowerPop)) popSignal->Open(PrefabsPaths::PowerPop, _screen.GetCanvas());
+    popSignal->Open(PrefabsPaths::PowerPop, _screen.GetCanvas());
     run.IsPressPlayed = false;
     return;
   }

@@ -36,7 +36,6 @@
 #include "kit/kit.h"
 #include "menu/menu_signals.h"
 #include "popups/framework/hint_pop.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "services/ads/ad_model.h"
@@ -415,10 +414,8 @@ void SlotMachinePopMediator::CoinRewardGift() {
   if (spins >= configModel->CoinGetSlotGiftTimes || EligibleWeight(WinnableCells()) == 0) return;
   const int price = SlotCoinPrice(spins, configModel->CoinGetSlotGiftMaxPrice);
   if (dataModel->UsrCoin() < price) {
-    if (PopupExists(PrefabsPaths::StorePop.Name())) {
-      popSignal->Open(PrefabsPaths::StorePop, CanvasAbove(view->object), OpenStoreExtraDataModel{OpenStoreFor::coin},
-                      PopCaching::DontCache);
-    }
+    popSignal->Open(PrefabsPaths::StorePop, CanvasAbove(view->object), OpenStoreExtraDataModel{OpenStoreFor::coin},
+                    PopCaching::DontCache);
     return;
   }
   usrDataModel->DailyCoinGetSlotGiftTimes = spins + 1;

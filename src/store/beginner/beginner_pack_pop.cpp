@@ -247,9 +247,7 @@ bool BeginnerPackPopMediator::Grant(const PaidOrder& order) {
   Log("qwv beginner pack {} granted", order.key);
   const RewardQueue shown =
       BeginnerOffer::Grant(*dataModel, *usrDataModel, Content(*tier), BeginnerOffer::PicksOf(order.details));
-  if (Resources::Load<Node>(PrefabsPaths::RewardCellPop) && !shown.empty()) {
-    dataModel->PopRewardPop(shown, view->popCache->PopCanvas);
-  }
+  if (!shown.empty()) dataModel->PopRewardPop(shown, view->popCache->PopCanvas);
   if (purchaseSuccess) purchaseSuccess->Dispatch();
   if (weaponStoreRefresh) weaponStoreRefresh->Dispatch();
   view->SetLoading(false);

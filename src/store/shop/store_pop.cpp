@@ -29,7 +29,6 @@
 #include "kit/kit.h"
 #include "popups/framework/extra_data.h"
 #include "popups/framework/hint_pop.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
@@ -551,12 +550,11 @@ void StorePopMediator::PurchaseBattlePass() {
   popSignal->Open(PrefabsPaths::BpPurchasePop, PopCanvas(), PopCaching::DontCache);
 }
 
-// The other offers' rows show once the game has their screens.
 void StorePopMediator::UpdateOfferRows() {
-  view->ShowNoAdRow(PopupExists(PrefabsPaths::NoAdPop), dataModel->IsNoAllAD(), configModel->ChristmasSale);
+  view->ShowNoAdRow(true, dataModel->IsNoAllAD(), configModel->ChristmasSale);
   view->ShowFeatured(configModel->ChristmasSale);
   const bool vipShown = (configModel->ForCheck() || configModel->IsShowVipBtn) && !PlatformSetting::IsHideAndriod();
-  view->ShowVipRow(vipShown && PopupExists(PrefabsPaths::VipPop));
+  view->ShowVipRow(vipShown);
 }
 
 void StorePopMediator::OpenNoADPop() {
@@ -756,10 +754,8 @@ void StorePopMediator::AdRewardCutStingItem() {
                                        // The facade reports the grant as well, by the cause just set.
                                        AnalyticsHelper::ReportObtainSting("ad_sting", 1);
                                        dataModel->GetReward(PassRewardType::ScProp, 1, true);
-                                       if (Resources::Load<Node>(PrefabsPaths::RewardCellPop)) {
-                                         dataModel->PopRewardPop({RewardCellExtraDataModel(PassRewardType::ScProp, 1)},
-                                                                 PopCanvas());
-                                       }
+                                       dataModel->PopRewardPop({RewardCellExtraDataModel(PassRewardType::ScProp, 1)},
+                                                               PopCanvas());
                                        StoreFreeRewards rewards(*configModel, *usrDataModel);
                                        rewards.CountPropAd();
                                        if (syncUsrData) syncUsrData->Dispatch();
