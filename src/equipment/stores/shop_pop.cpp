@@ -9,6 +9,7 @@
 #include "data/config/prefabs_paths.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/locale/numbers.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tween.h"
