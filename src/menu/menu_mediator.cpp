@@ -120,7 +120,7 @@ void MenuMediator::ListenToSongCells() {
   Listen(_preview.chosen, [this] { _tabs.GetPreviewingSongIndex(view->CurTab()); });
   Listen(_preview.loaded, [](double seconds, int level) { AnalyticsHelper::ReportPreviewLoadFinish(seconds, level); });
   Listen(*menuRefreshList, [this] { view->RefreshList(); });
-  if (const Inject<FeedbackSignal> feedback; feedback) Listen(*feedback, [this] { view->ShowFeedBack(); });
+  if (const OptionalInject<FeedbackSignal> feedback; feedback) Listen(*feedback, [this] { view->ShowFeedBack(); });
   Listen(*menuRefreshCurList, [this] { view->RefreshFavoriteList(); });
   Listen(*reqTab, [this] { dispatchTab->Dispatch(view->CurTab()); });
   Listen(*switchLang, [this] { _tabs.SwitchLang(); });

@@ -33,11 +33,11 @@ class MenuStorePage : public Owner {
 
   Inject<IDataModel> dataModel;
   Inject<IUsrDataModel> usrDataModel;
-  Inject<IRedDotModel> redDotModel;
-  Inject<DispatchRedDotSignal> redDots;
-  Inject<MenuStorePageSignal> storePage;
-  Inject<ShowStorePageSignal> showStorePage;
-  Inject<DynamicLevelChristmasSignal> holidaySale;
+  OptionalInject<IRedDotModel> redDotModel;
+  OptionalInject<DispatchRedDotSignal> redDots;
+  OptionalInject<MenuStorePageSignal> storePage;
+  OptionalInject<ShowStorePageSignal> showStorePage;
+  OptionalInject<DynamicLevelChristmasSignal> holidaySale;
 
   Ref<MenuView> _view;
   OpenStoreFor _section = OpenStoreFor::none;

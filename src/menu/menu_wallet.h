@@ -29,12 +29,12 @@ class MenuWallet : public Owner {
 
  private:
   Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
+  OptionalInject<IIAPModel> iapModel;
   Inject<IPowerModel> powerModel;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<UsrPowerUpdateSignal> powerUpdate;
-  Inject<PowerRestoringSignal> powerRestoring;
-  Inject<IAPProcessPurchasedSignal> purchased;
+  OptionalInject<PowerRestoringSignal> powerRestoring;
+  OptionalInject<IAPProcessPurchasedSignal> purchased;
 
   Ref<MenuView> _view;
 };

@@ -75,20 +75,20 @@ class StartUpPopups : public Owner {
   Inject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  Inject<IGiftModel> giftModel;
-  Inject<IIAPModel> iapModel;
-  Inject<INoticeConfigModel> noticeConfigModel;
-  Inject<IRedDotModel> redDotModel;
+  OptionalInject<IGiftModel> giftModel;
+  OptionalInject<IIAPModel> iapModel;
+  OptionalInject<INoticeConfigModel> noticeConfigModel;
+  OptionalInject<IRedDotModel> redDotModel;
   Inject<IRunModel> runModel;
   Inject<IStoryModel> storyModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<PopSignal> popSignal;
   Inject<ReLoadBpPanelSignal> reLoadBpPanel;
   Inject<RefreshStorySignal> refreshStory;
-  Inject<SongBoxPopOpenSignal> songBoxPopOpen;
+  OptionalInject<SongBoxPopOpenSignal> songBoxPopOpen;
   Inject<ShowGiftPopSignal> showGiftPop;
-  Inject<FinishGiftInitSignal> finishGiftInit;
-  Inject<ReCheckGiftInMenuSignal> reCheckGiftInMenuSignal;
+  OptionalInject<FinishGiftInitSignal> finishGiftInit;
+  OptionalInject<ReCheckGiftInMenuSignal> reCheckGiftInMenuSignal;
   Inject<SyncUsrDataSignal> syncUsrData;
 
   Ref<MenuView> _view;

@@ -82,7 +82,7 @@ class InRunShops : public Owner {
   Inject<PopSignal> popSignal;
   Inject<ShowMemeSignal> showMeme;
   Inject<SyncUsrDataSignal> syncUsrData;
-  Inject<UsrCoinUpdateSignal> coinUpdate;
+  OptionalInject<UsrCoinUpdateSignal> coinUpdate;
 };
 
 }  // namespace marvolune

@@ -76,10 +76,10 @@ class GiftSale : public Owner {
   double _timeOutSeconds;
   std::function<void()> _granted;
   Inject<IConfigModel> configModel;
-  Inject<IGiftModel> giftModel;
-  Inject<IIAPModel> iapModel;
+  OptionalInject<IGiftModel> giftModel;
+  OptionalInject<IIAPModel> iapModel;
   Inject<IUsrDataModel> usrDataModel;
-  Inject<IAPPurchaseFailedSignal> purchaseFailed;
+  OptionalInject<IAPPurchaseFailedSignal> purchaseFailed;
 };
 
 // A gift offer's card, as the store and the results place it; its view implements this. `gone` runs when the card

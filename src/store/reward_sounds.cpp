@@ -15,7 +15,7 @@ constexpr int kTicks = 8;
 constexpr double kFirstTickSeconds = 0.7, kTickGapSeconds = 0.05;
 
 void PlayOnce(const Ref<AudioSource>& source, const std::string& path) {
-  Inject<AudioInjectSignal> audioInject;
+  OptionalInject<AudioInjectSignal> audioInject;
   if (!audioInject) return;
   AudioInjectModel request;
   request.Path = path;

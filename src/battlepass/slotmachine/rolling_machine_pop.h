@@ -73,7 +73,7 @@ class RollingMachinePopView : public PopView {
   Ref<AudioSource> _audio;
 
  public:
-  Inject<AudioInjectSignal> audioInject;
+  OptionalInject<AudioInjectSignal> audioInject;
 };
 
 class RollingMachinePopMediator : public Mediator<RollingMachinePopView> {
@@ -92,11 +92,11 @@ class RollingMachinePopMediator : public Mediator<RollingMachinePopView> {
   Inject<IUsrDataModel> usrDataModel;
   Inject<IAssemblyModel> assemblyModel;
   Inject<SyncUsrDataSignal> syncUsrData;
-  Inject<ReflashEquipDecSignal> reflashEquipDec;
-  Inject<DelaySetPopOpenSignal> delaySetPopOpen;
-  Inject<DelaySetPopCloseSignal> delaySetPopClose;
-  Inject<StorePopOpenSignal> storePopOpen;
-  Inject<StorePopCloseSignal> storePopClose;
+  OptionalInject<ReflashEquipDecSignal> reflashEquipDec;
+  OptionalInject<DelaySetPopOpenSignal> delaySetPopOpen;
+  OptionalInject<DelaySetPopCloseSignal> delaySetPopClose;
+  OptionalInject<StorePopOpenSignal> storePopOpen;
+  OptionalInject<StorePopCloseSignal> storePopClose;
 };
 
 Node RollingMachinePopTemplate();

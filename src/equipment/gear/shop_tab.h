@@ -179,20 +179,20 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<IDataModel> dataModel;
   Inject<IRunModel> runModel;
   Inject<IBpModel> bpModel;
-  Inject<EquipPopCloseSignal> equipPopClose;
+  OptionalInject<EquipPopCloseSignal> equipPopClose;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<UsrCoinUpdateSignal> coinUpdate;
-  Inject<WeaponStoreWeaponSignal> jumpToWeapon;
+  OptionalInject<WeaponStoreWeaponSignal> jumpToWeapon;
   Inject<IRedDotModel> redDotModel;
   Inject<DispatchRedDotSignal> redDots;
-  Inject<CoinFlySignal> coinFly;
+  OptionalInject<CoinFlySignal> coinFly;
   Inject<RedeemRewardSignal> redeemReward;
   Inject<IGiftModel> giftModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<ReCheckGiftInStoreSignal> reCheckGift;
-  Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
-  Inject<ReflashEquipDecSignal> reflashEquipDec;
-  Inject<StorePopCloseSignal> storePopClose;
+  OptionalInject<WeaponStoreRefreshSignal> weaponStoreRefresh;
+  OptionalInject<ReflashEquipDecSignal> reflashEquipDec;
+  OptionalInject<StorePopCloseSignal> storePopClose;
 
   std::unique_ptr<ShopCore> _core;
   // The offers on sale, each of which opens by itself at the first press on its item since they were read: the

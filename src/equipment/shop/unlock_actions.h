@@ -71,7 +71,7 @@ class UnlockActions : public Owner {
 
   Inject<IAdModel> adModel;
   Inject<IBpModel> bpModel;
-  Inject<BpMenuMoveSignal> bpMenuMove;
+  OptionalInject<BpMenuMoveSignal> bpMenuMove;
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<IUsrDataModel> usrDataModel;

@@ -81,16 +81,16 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   Inject<IDataModel> dataModel;
   Inject<IGiftModel> giftModel;
   Inject<IPowerModel> powerModel;
-  Inject<IIAPModel> iapModel;
+  OptionalInject<IIAPModel> iapModel;
   Inject<PopSignal> popSignal;
   Inject<IRedDotModel> redDotModel;
-  Inject<UsrCoinUpdateSignal> coinUpdate;
+  OptionalInject<UsrCoinUpdateSignal> coinUpdate;
   Inject<CloseStoreSignal> closeStore;
   Inject<StorePopCloseSignal> storePopClose;
   Inject<DispatchRedDotSignal> redDots;
   Inject<ReCheckGiftInStoreSignal> reCheckGift;
   Inject<RedeemRewardSignal> redeemReward;
-  Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
+  OptionalInject<WeaponStoreRefreshSignal> weaponStoreRefresh;
 
   std::unique_ptr<ShopCore> _core;
   OfferMaps _offers;

@@ -40,7 +40,7 @@ class LanguageSetPopMediator : public Mediator<LanguageSetPopView> {
   void Choose(const std::string& name);
 
   Inject<IUsrDataModel> usrDataModel;
-  Inject<SwitchLangSignal> switchLang;
+  OptionalInject<SwitchLangSignal> switchLang;
 };
 
 Node LanguageSetPopTemplate();

@@ -48,7 +48,7 @@ class SensitivityPopMediator : public Mediator<SensitityPopView> {
 
   Inject<IUsrDataModel> usrDataModel;
   Inject<SyncUsrDataSignal> syncUsrData;
-  Inject<SetSensitiveSignal> setSensitive;
+  OptionalInject<SetSensitiveSignal> setSensitive;
 };
 
 Node SensitivitySetPopTemplate();

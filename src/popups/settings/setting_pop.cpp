@@ -288,7 +288,7 @@ void SettingPopMediator::OnRegister() {
   Listen(view->restartGameSignal, [this] { settingRestartGame->Dispatch(); });
   Listen(view->closeSignal, &SettingPopMediator::Close);
   Listen(view->feedbackSignal, [] {
-    if (const Inject<FeedbackSignal> feedback; feedback) feedback->Dispatch();
+    if (const OptionalInject<FeedbackSignal> feedback; feedback) feedback->Dispatch();
   });
   if (iapRestore) Listen(*iapRestore, [this](bool) { _restoring = false; });
   _syncFlow = std::make_unique<SyncFlow>(*this, *this);
@@ -321,7 +321,7 @@ void SettingPopMediator::RequestUi() {
   view->UpdateUseSpeciakParkourSet(dataModel->IsInHalloween() && usrDataModel->UseSpecialParkour);
   view->ToggleSpecialParkour(dataModel->IsInHalloween() && inMenu);
   const char* version = FlavorConfig::IsPreRelease() ? "SettingPop/TestVersion" : "SettingPop/Version";
-  const Inject<IABVersionModel> versions;
+  const OptionalInject<IABVersionModel> versions;
   view->SetVersions(Translate(version, Isolated(FlavorConfig::Instance().CurFlavor().product.bundleVersion)),
                     GetShowSyncID(),
                     BuiltText(versions ? versions->HostAbVer() : "", FlavorConfig::Instance().BuildVerson));

@@ -105,14 +105,14 @@ class BeginnerPackPopMediator : public Mediator<BeginnerPackPopView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
+  OptionalInject<IIAPModel> iapModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
-  Inject<OpenBgnChooseSignal> openChoose;
-  Inject<CloseBgnChooseSignal> closeChoose;
-  Inject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
-  Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
-  Inject<IAPPurchaseFailedSignal> purchaseFailed;
+  OptionalInject<OpenBgnChooseSignal> openChoose;
+  OptionalInject<CloseBgnChooseSignal> closeChoose;
+  OptionalInject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
+  OptionalInject<WeaponStoreRefreshSignal> weaponStoreRefresh;
+  OptionalInject<IAPPurchaseFailedSignal> purchaseFailed;
 };
 
 Node BeginnerPackPopTemplate();

@@ -43,8 +43,8 @@ class IapSuccessPopMediator : public Mediator<IapSuccessPopView> {
   void OnRegister() override;
 
   VipExtraDataModel _vipExtraDataModel{.InterAdType = VipExtraDataModel::InterAdTypes::None};
-  Inject<AudioInjectSignal> audioInject;
-  Inject<VipPopCloseSignal> vipPopClose;
+  OptionalInject<AudioInjectSignal> audioInject;
+  OptionalInject<VipPopCloseSignal> vipPopClose;
 };
 
 Node IapSuccessPopTemplate();

@@ -100,14 +100,14 @@ class NoAdPopMediator : public Mediator<NoAdPopView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
+  OptionalInject<IIAPModel> iapModel;
   Inject<ISessionModel> sessionModel;
   Inject<IUsrDataModel> usrDataModel;
-  Inject<CompleteSetNoAdsPurchasedSignal> noAdsBought;
-  Inject<IAPProcessPurchasedSignal> purchased;
-  Inject<IAPPurchaseFailedSignal> purchaseFailed;
-  Inject<MenuRefreshListSignal> menuRefreshList;
-  Inject<ProductMetaDataUpdateSignal> productMetaData;
+  OptionalInject<CompleteSetNoAdsPurchasedSignal> noAdsBought;
+  OptionalInject<IAPProcessPurchasedSignal> purchased;
+  OptionalInject<IAPPurchaseFailedSignal> purchaseFailed;
+  OptionalInject<MenuRefreshListSignal> menuRefreshList;
+  OptionalInject<ProductMetaDataUpdateSignal> productMetaData;
   Inject<SyncUsrDataSignal> syncUsrData;
 };
 

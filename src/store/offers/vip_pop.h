@@ -110,14 +110,14 @@ class VipPopMediator : public Mediator<VipPopView> {
   PurchaseOverlay _loading{*this};
 
   Inject<IConfigModel> configModel;
-  Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
-  Inject<IAPProcessPurchasedSignal> purchased;
-  Inject<IAPPurchaseFailedSignal> purchaseFailed;
-  Inject<PausePreviewAudioSignal> pausePreview;
+  OptionalInject<IDataModel> dataModel;
+  OptionalInject<IIAPModel> iapModel;
+  OptionalInject<IAPProcessPurchasedSignal> purchased;
+  OptionalInject<IAPPurchaseFailedSignal> purchaseFailed;
+  OptionalInject<PausePreviewAudioSignal> pausePreview;
   Inject<PopSignal> popSignal;
-  Inject<ProductMetaDataUpdateSignal> productMetaData;
-  Inject<VipPopCloseSignal> vipPopClose;
+  OptionalInject<ProductMetaDataUpdateSignal> productMetaData;
+  OptionalInject<VipPopCloseSignal> vipPopClose;
 };
 
 Node VipPopTemplate();

@@ -77,10 +77,10 @@ class AdRewardPopMediator : public Mediator<AdRewardPopView> {
   Inject<IUsrDataModel> usrData;
   Inject<IPowerModel> powerModel;
   Inject<IDataModel> dataModel;
-  Inject<IAdModel> adModel;
-  Inject<SyncUsrDataSignal> syncUsrData;
-  Inject<UsrGetCoinReportSignal> coinReport;
-  Inject<PlayAdSignal> playAd;
+  OptionalInject<IAdModel> adModel;
+  OptionalInject<SyncUsrDataSignal> syncUsrData;
+  OptionalInject<UsrGetCoinReportSignal> coinReport;
+  OptionalInject<PlayAdSignal> playAd;
 };
 
 Node PowerPopTemplate();

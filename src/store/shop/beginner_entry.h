@@ -64,12 +64,12 @@ class BeginnerEntryMediator : public Mediator<BeginnerEntryView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
-  Inject<IRunModel> runModel;
+  OptionalInject<IIAPModel> iapModel;
+  OptionalInject<IRunModel> runModel;
   Inject<IUsrDataModel> usrDataModel;
-  Inject<CloseBgnChooseSignal> closeChoose;
-  Inject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
-  Inject<PopSignal> popSignal;
+  OptionalInject<CloseBgnChooseSignal> closeChoose;
+  OptionalInject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
+  OptionalInject<PopSignal> popSignal;
 };
 
 // The section: its title and the card.

@@ -381,15 +381,15 @@ void LevelDynamicView::UpdateContent(const LevelRow& itemModel, RecyclingList* l
 
 void LevelDynamicMediator::OnRegister() {
   Listen(view->discardLoadSignal, [](int level) {
-    if (Inject<DiscardPreviewLoadSignal> discard; discard) discard->Dispatch(level);
+    if (OptionalInject<DiscardPreviewLoadSignal> discard; discard) discard->Dispatch(level);
   });
   Listen(view->recommendSubmitSignal,
          [this] { GetService<platform::Desktop>().OpenUrl(configModel->RecommendSongUrl); });
   Listen(view->christmasSignal, [] {
-    if (Inject<DynamicLevelChristmasSignal> christmas; christmas) christmas->Dispatch();
+    if (OptionalInject<DynamicLevelChristmasSignal> christmas; christmas) christmas->Dispatch();
   });
   Listen(view->scrollObjectSignal, [](int index) {
-    if (Inject<ScrollObjectSignal> scroll; scroll) scroll->Dispatch(index);
+    if (OptionalInject<ScrollObjectSignal> scroll; scroll) scroll->Dispatch(index);
   });
   BaseLevelMediator::OnRegister();
 }

@@ -399,7 +399,7 @@ void BaseLevelView::OnLoading() {
 }
 
 void BaseLevelView::Feedback() {
-  if (Inject<FeedbackSignal> feedback; feedback) feedback->Dispatch();
+  if (OptionalInject<FeedbackSignal> feedback; feedback) feedback->Dispatch();
 }
 
 void BaseLevelView::OnSongBoxBtn() {
