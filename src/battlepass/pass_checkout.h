@@ -39,7 +39,7 @@ class PassCheckout : public Component {
   Inject<IBpModel> bpModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<ILevelMgrModel> levelMgrModel;
-  OptionalInject<BpPurchaseSuccessSignal> purchaseSuccess;
+  Inject<BpPurchaseSuccessSignal> purchaseSuccess;
 };
 
 }  // namespace marvolune

@@ -34,10 +34,10 @@ class MenuStorePage : public Owner {
   Inject<IDataModel> dataModel;
   Inject<IUsrDataModel> usrDataModel;
   OptionalInject<IRedDotModel> redDotModel;
-  OptionalInject<DispatchRedDotSignal> redDots;
-  OptionalInject<MenuStorePageSignal> storePage;
-  OptionalInject<ShowStorePageSignal> showStorePage;
-  OptionalInject<DynamicLevelChristmasSignal> holidaySale;
+  Inject<DispatchRedDotSignal> redDots;
+  Inject<MenuStorePageSignal> storePage;
+  Inject<ShowStorePageSignal> showStorePage;
+  Inject<DynamicLevelChristmasSignal> holidaySale;
 
   Ref<MenuView> _view;
   OpenStoreFor _section = OpenStoreFor::none;

@@ -34,7 +34,7 @@ class MenuWallet : public Owner {
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<UsrPowerUpdateSignal> powerUpdate;
   OptionalInject<PowerRestoringSignal> powerRestoring;
-  OptionalInject<IAPProcessPurchasedSignal> purchased;
+  Inject<IAPProcessPurchasedSignal> purchased;
 
   Ref<MenuView> _view;
 };

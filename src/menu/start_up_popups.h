@@ -85,7 +85,7 @@ class StartUpPopups : public Owner {
   Inject<PopSignal> popSignal;
   Inject<ReLoadBpPanelSignal> reLoadBpPanel;
   Inject<RefreshStorySignal> refreshStory;
-  OptionalInject<SongBoxPopOpenSignal> songBoxPopOpen;
+  Inject<SongBoxPopOpenSignal> songBoxPopOpen;
   Inject<ShowGiftPopSignal> showGiftPop;
   OptionalInject<FinishGiftInitSignal> finishGiftInit;
   OptionalInject<ReCheckGiftInMenuSignal> reCheckGiftInMenuSignal;

@@ -82,7 +82,7 @@ class InRunShops : public Owner {
   Inject<PopSignal> popSignal;
   Inject<ShowMemeSignal> showMeme;
   Inject<SyncUsrDataSignal> syncUsrData;
-  OptionalInject<UsrCoinUpdateSignal> coinUpdate;
+  Inject<UsrCoinUpdateSignal> coinUpdate;
 };
 
 }  // namespace marvolune

@@ -79,7 +79,7 @@ class GiftSale : public Owner {
   OptionalInject<IGiftModel> giftModel;
   OptionalInject<IIAPModel> iapModel;
   Inject<IUsrDataModel> usrDataModel;
-  OptionalInject<IAPPurchaseFailedSignal> purchaseFailed;
+  Inject<IAPPurchaseFailedSignal> purchaseFailed;
 };
 
 // A gift offer's card, as the store and the results place it; its view implements this. `gone` runs when the card

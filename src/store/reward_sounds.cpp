@@ -15,8 +15,7 @@ constexpr int kTicks = 8;
 constexpr double kFirstTickSeconds = 0.7, kTickGapSeconds = 0.05;
 
 void PlayOnce(const Ref<AudioSource>& source, const std::string& path) {
-  OptionalInject<AudioInjectSignal> audioInject;
-  if (!audioInject) return;
+  Inject<AudioInjectSignal> audioInject;
   AudioInjectModel request;
   request.Path = path;
   request.audioSource = source;

@@ -62,11 +62,11 @@ class BpPurchasePopMediator : public Mediator<BpPurchasePopView> {
   Inject<IBpModel> bpModel;
   Inject<IIAPModel> iapModel;
   Inject<IAPProcessPurchasedSignal> purchased;
-  OptionalInject<IAPPurchaseFailedSignal> purchaseFailed;
+  Inject<IAPPurchaseFailedSignal> purchaseFailed;
   OptionalInject<CloseLoadingPanelPopSignal> closeLoadingPanel;
-  OptionalInject<CloseStorePopSignal> closeStorePop;
-  OptionalInject<EquipPopCloseSignal> equipPopClose;
-  OptionalInject<ProductMetaDataUpdateSignal> productMetaData;
+  Inject<CloseStorePopSignal> closeStorePop;
+  Inject<EquipPopCloseSignal> equipPopClose;
+  Inject<ProductMetaDataUpdateSignal> productMetaData;
   Inject<PopSignal> popSignal;
   OptionalInject<SwitchListPageSignal> switchListPage;
 };

@@ -73,7 +73,7 @@ class RollingMachinePopView : public PopView {
   Ref<AudioSource> _audio;
 
  public:
-  OptionalInject<AudioInjectSignal> audioInject;
+  Inject<AudioInjectSignal> audioInject;
 };
 
 class RollingMachinePopMediator : public Mediator<RollingMachinePopView> {
@@ -92,11 +92,11 @@ class RollingMachinePopMediator : public Mediator<RollingMachinePopView> {
   Inject<IUsrDataModel> usrDataModel;
   Inject<IAssemblyModel> assemblyModel;
   Inject<SyncUsrDataSignal> syncUsrData;
-  OptionalInject<ReflashEquipDecSignal> reflashEquipDec;
-  OptionalInject<DelaySetPopOpenSignal> delaySetPopOpen;
-  OptionalInject<DelaySetPopCloseSignal> delaySetPopClose;
-  OptionalInject<StorePopOpenSignal> storePopOpen;
-  OptionalInject<StorePopCloseSignal> storePopClose;
+  Inject<ReflashEquipDecSignal> reflashEquipDec;
+  Inject<DelaySetPopOpenSignal> delaySetPopOpen;
+  Inject<DelaySetPopCloseSignal> delaySetPopClose;
+  Inject<StorePopOpenSignal> storePopOpen;
+  Inject<StorePopCloseSignal> storePopClose;
 };
 
 Node RollingMachinePopTemplate();

@@ -117,7 +117,7 @@ class SlotMachinePopView : public PopView {
   bool isDebugSkipAnim = false;  // the developers' switch cut the last spin short
 
  public:
-  OptionalInject<AudioInjectSignal> audioInject;
+  Inject<AudioInjectSignal> audioInject;
   Inject<PopSignal> popSignal;
 };
 
@@ -157,13 +157,13 @@ class SlotMachinePopMediator : public Mediator<SlotMachinePopView> {
   Inject<ThumbCacheModel> thumbs;
   Inject<PopSignal> popSignal;
   Inject<SyncUsrDataSignal> syncUsrData;
-  OptionalInject<UpdateSlotMachineRedDotSignal> redDot;
+  Inject<UpdateSlotMachineRedDotSignal> redDot;
   Inject<DynamicLevelPlaySignal> dynamicLevelPlay;
   Inject<PreviewAudioSignal> previewAudio;
   Inject<PausePreviewAudioSignal> pausePreviewAudio;
-  OptionalInject<StorePopOpenSignal> storePopOpen;
-  OptionalInject<StorePopCloseSignal> storePopClose;
-  OptionalInject<DelaySetPopCloseSignal> delaySetPopClose;
+  Inject<StorePopOpenSignal> storePopOpen;
+  Inject<StorePopCloseSignal> storePopClose;
+  Inject<DelaySetPopCloseSignal> delaySetPopClose;
 };
 
 Node SlotMachinePopTemplate();

@@ -100,7 +100,7 @@ class MemePopView : public PopView, public ITabContent {
   Inject<IDataModel> dataModel;
   Inject<IConfigModel> configModel;
   Inject<SyncUsrDataSignal> syncUsrData;
-  OptionalInject<ShowMemeSignal> showMeme;
+  Inject<ShowMemeSignal> showMeme;
 
  private:
   struct Slot {

@@ -78,8 +78,8 @@ class EquipmentPopMediator : public Mediator<EquipmentPopView> {
   Inject<StorePopCloseSignal> storePopClose;
   OptionalInject<CoinFlySignal> coinFly;
   Inject<PopSignal> popSignal;
-  OptionalInject<CloseStoreSignal> closeStore;
-  OptionalInject<WeaponChristmasViewSignal> christmasView;
+  Inject<CloseStoreSignal> closeStore;
+  Inject<WeaponChristmasViewSignal> christmasView;
 };
 
 Node EquipmentPopTemplate();

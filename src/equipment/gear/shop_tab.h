@@ -179,10 +179,10 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<IDataModel> dataModel;
   Inject<IRunModel> runModel;
   Inject<IBpModel> bpModel;
-  OptionalInject<EquipPopCloseSignal> equipPopClose;
+  Inject<EquipPopCloseSignal> equipPopClose;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<UsrCoinUpdateSignal> coinUpdate;
-  OptionalInject<WeaponStoreWeaponSignal> jumpToWeapon;
+  Inject<WeaponStoreWeaponSignal> jumpToWeapon;
   Inject<IRedDotModel> redDotModel;
   Inject<DispatchRedDotSignal> redDots;
   OptionalInject<CoinFlySignal> coinFly;
@@ -191,8 +191,8 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<IUsrDataModel> usrDataModel;
   Inject<ReCheckGiftInStoreSignal> reCheckGift;
   OptionalInject<WeaponStoreRefreshSignal> weaponStoreRefresh;
-  OptionalInject<ReflashEquipDecSignal> reflashEquipDec;
-  OptionalInject<StorePopCloseSignal> storePopClose;
+  Inject<ReflashEquipDecSignal> reflashEquipDec;
+  Inject<StorePopCloseSignal> storePopClose;
 
   std::unique_ptr<ShopCore> _core;
   // The offers on sale, each of which opens by itself at the first press on its item since they were read: the

@@ -71,7 +71,7 @@ class UnlockActions : public Owner {
 
   Inject<IAdModel> adModel;
   Inject<IBpModel> bpModel;
-  OptionalInject<BpMenuMoveSignal> bpMenuMove;
+  Inject<BpMenuMoveSignal> bpMenuMove;
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<IUsrDataModel> usrDataModel;

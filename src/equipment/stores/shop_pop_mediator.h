@@ -84,7 +84,7 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   OptionalInject<IIAPModel> iapModel;
   Inject<PopSignal> popSignal;
   Inject<IRedDotModel> redDotModel;
-  OptionalInject<UsrCoinUpdateSignal> coinUpdate;
+  Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<CloseStoreSignal> closeStore;
   Inject<StorePopCloseSignal> storePopClose;
   Inject<DispatchRedDotSignal> redDots;

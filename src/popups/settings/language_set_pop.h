@@ -40,7 +40,7 @@ class LanguageSetPopMediator : public Mediator<LanguageSetPopView> {
   void Choose(const std::string& name);
 
   Inject<IUsrDataModel> usrDataModel;
-  OptionalInject<SwitchLangSignal> switchLang;
+  Inject<SwitchLangSignal> switchLang;
 };
 
 Node LanguageSetPopTemplate();

@@ -48,7 +48,7 @@ class SensitivityPopMediator : public Mediator<SensitityPopView> {
 
   Inject<IUsrDataModel> usrDataModel;
   Inject<SyncUsrDataSignal> syncUsrData;
-  OptionalInject<SetSensitiveSignal> setSensitive;
+  Inject<SetSensitiveSignal> setSensitive;
 };
 
 Node SensitivitySetPopTemplate();

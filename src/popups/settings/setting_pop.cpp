@@ -288,9 +288,9 @@ void SettingPopMediator::OnRegister() {
   Listen(view->restartGameSignal, [this] { settingRestartGame->Dispatch(); });
   Listen(view->closeSignal, &SettingPopMediator::Close);
   Listen(view->feedbackSignal, [] {
-    if (const OptionalInject<FeedbackSignal> feedback; feedback) feedback->Dispatch();
+    Inject<FeedbackSignal>()->Dispatch();
   });
-  if (iapRestore) Listen(*iapRestore, [this](bool) { _restoring = false; });
+  Listen(*iapRestore, [this](bool) { _restoring = false; });
   _syncFlow = std::make_unique<SyncFlow>(*this, *this);
   Listen(view->syncSignal, [this] { _syncFlow->SyncSet(); });
   Listen(*injectSyncData, &SettingPopMediator::RequestUi);
@@ -393,7 +393,7 @@ void SettingPopMediator::Restore() {
 }
 
 void SettingPopMediator::Close() {
-  if (view->InGame() && showMeme) showMeme->Dispatch(true, MemeType::START);
+  if (view->InGame()) showMeme->Dispatch(true, MemeType::START);
 }
 
 // The template.

@@ -177,8 +177,8 @@ class SettingPopMediator : public Mediator<SettingPopView>, public SyncFlowScree
   Inject<DelaySetPopOpenSignal> delaySetPopOpen;
   Inject<SettingPopBackSignal> settingPopBack;
   Inject<SettingRestartGameSignal> settingRestartGame;
-  OptionalInject<ShowMemeSignal> showMeme;
-  OptionalInject<IAPRestoreSignal> iapRestore;
+  Inject<ShowMemeSignal> showMeme;
+  Inject<IAPRestoreSignal> iapRestore;
   Inject<ISyncModel> syncModel;
   Inject<InjectSyncDataSignal> injectSyncData;
 

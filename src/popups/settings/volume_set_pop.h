@@ -44,7 +44,7 @@ class VolumeSetPopMediator : public Mediator<VolumeSetPopView> {
 
   Inject<IUsrDataModel> usrDataModel;
   Inject<SyncUsrDataSignal> syncUsrData;
-  OptionalInject<SetVolSignal> setVol;
+  Inject<SetVolSignal> setVol;
 };
 
 // Makes the player's volumes those of every music and sound source in the game.

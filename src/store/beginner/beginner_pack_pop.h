@@ -109,10 +109,10 @@ class BeginnerPackPopMediator : public Mediator<BeginnerPackPopView> {
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
   OptionalInject<OpenBgnChooseSignal> openChoose;
-  OptionalInject<CloseBgnChooseSignal> closeChoose;
+  Inject<CloseBgnChooseSignal> closeChoose;
   OptionalInject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
   OptionalInject<WeaponStoreRefreshSignal> weaponStoreRefresh;
-  OptionalInject<IAPPurchaseFailedSignal> purchaseFailed;
+  Inject<IAPPurchaseFailedSignal> purchaseFailed;
 };
 
 Node BeginnerPackPopTemplate();

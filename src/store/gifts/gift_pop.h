@@ -157,9 +157,9 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   Inject<ILevelConfigModel> levelConfig;
   OptionalInject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
-  OptionalInject<AudioInjectSignal> audioInject;
-  OptionalInject<PausePreviewAudioSignal> pausePreview;
-  OptionalInject<PreviewAudioSignal> preview;
+  Inject<AudioInjectSignal> audioInject;
+  Inject<PausePreviewAudioSignal> pausePreview;
+  Inject<PreviewAudioSignal> preview;
   OptionalInject<ChristmasAudioPauseSignal> holidayPause;
   OptionalInject<ChristmasAudioPlaySignal> holidayPlay;
 };

@@ -43,8 +43,8 @@ class IapSuccessPopMediator : public Mediator<IapSuccessPopView> {
   void OnRegister() override;
 
   VipExtraDataModel _vipExtraDataModel{.InterAdType = VipExtraDataModel::InterAdTypes::None};
-  OptionalInject<AudioInjectSignal> audioInject;
-  OptionalInject<VipPopCloseSignal> vipPopClose;
+  Inject<AudioInjectSignal> audioInject;
+  Inject<VipPopCloseSignal> vipPopClose;
 };
 
 Node IapSuccessPopTemplate();

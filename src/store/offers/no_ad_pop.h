@@ -103,11 +103,11 @@ class NoAdPopMediator : public Mediator<NoAdPopView> {
   OptionalInject<IIAPModel> iapModel;
   Inject<ISessionModel> sessionModel;
   Inject<IUsrDataModel> usrDataModel;
-  OptionalInject<CompleteSetNoAdsPurchasedSignal> noAdsBought;
-  OptionalInject<IAPProcessPurchasedSignal> purchased;
-  OptionalInject<IAPPurchaseFailedSignal> purchaseFailed;
-  OptionalInject<MenuRefreshListSignal> menuRefreshList;
-  OptionalInject<ProductMetaDataUpdateSignal> productMetaData;
+  Inject<CompleteSetNoAdsPurchasedSignal> noAdsBought;
+  Inject<IAPProcessPurchasedSignal> purchased;
+  Inject<IAPPurchaseFailedSignal> purchaseFailed;
+  Inject<MenuRefreshListSignal> menuRefreshList;
+  Inject<ProductMetaDataUpdateSignal> productMetaData;
   Inject<SyncUsrDataSignal> syncUsrData;
 };
 

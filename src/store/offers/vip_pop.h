@@ -112,12 +112,12 @@ class VipPopMediator : public Mediator<VipPopView> {
   Inject<IConfigModel> configModel;
   OptionalInject<IDataModel> dataModel;
   OptionalInject<IIAPModel> iapModel;
-  OptionalInject<IAPProcessPurchasedSignal> purchased;
-  OptionalInject<IAPPurchaseFailedSignal> purchaseFailed;
-  OptionalInject<PausePreviewAudioSignal> pausePreview;
+  Inject<IAPProcessPurchasedSignal> purchased;
+  Inject<IAPPurchaseFailedSignal> purchaseFailed;
+  Inject<PausePreviewAudioSignal> pausePreview;
   Inject<PopSignal> popSignal;
-  OptionalInject<ProductMetaDataUpdateSignal> productMetaData;
-  OptionalInject<VipPopCloseSignal> vipPopClose;
+  Inject<ProductMetaDataUpdateSignal> productMetaData;
+  Inject<VipPopCloseSignal> vipPopClose;
 };
 
 Node VipPopTemplate();

@@ -78,9 +78,9 @@ class AdRewardPopMediator : public Mediator<AdRewardPopView> {
   Inject<IPowerModel> powerModel;
   Inject<IDataModel> dataModel;
   OptionalInject<IAdModel> adModel;
-  OptionalInject<SyncUsrDataSignal> syncUsrData;
-  OptionalInject<UsrGetCoinReportSignal> coinReport;
-  OptionalInject<PlayAdSignal> playAd;
+  Inject<SyncUsrDataSignal> syncUsrData;
+  Inject<UsrGetCoinReportSignal> coinReport;
+  Inject<PlayAdSignal> playAd;
 };
 
 Node PowerPopTemplate();

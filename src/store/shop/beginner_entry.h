@@ -67,9 +67,9 @@ class BeginnerEntryMediator : public Mediator<BeginnerEntryView> {
   OptionalInject<IIAPModel> iapModel;
   OptionalInject<IRunModel> runModel;
   Inject<IUsrDataModel> usrDataModel;
-  OptionalInject<CloseBgnChooseSignal> closeChoose;
+  Inject<CloseBgnChooseSignal> closeChoose;
   OptionalInject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
-  OptionalInject<PopSignal> popSignal;
+  Inject<PopSignal> popSignal;
 };
 
 // The section: its title and the card.

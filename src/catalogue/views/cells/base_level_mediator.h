@@ -97,9 +97,9 @@ class BaseLevelMediator : public MediatorBase {
   Inject<IUsrDataModel> usrDataModel;
 
   Inject<AudioInjectSignal> audioInject;
-  OptionalInject<BpClaimRewardSignal> bpClaimReward;
-  OptionalInject<BpMenuMoveSignal> bpMenuMove;
-  OptionalInject<DismissDailySongsPopSignal> dismissDailySongs;
+  Inject<BpClaimRewardSignal> bpClaimReward;
+  Inject<BpMenuMoveSignal> bpMenuMove;
+  Inject<DismissDailySongsPopSignal> dismissDailySongs;
   Inject<ClearLastLevelSignal> clearLastLevel;
   Inject<DispatchTabSignal> dispatchTab;
   Inject<DynamicLevelPlaySignal> dynamicLevelPlay;
@@ -108,7 +108,7 @@ class BaseLevelMediator : public MediatorBase {
   Inject<MenuRefreshListSignal> menuRefreshList;
   Inject<PausePreviewAudioSignal> pausePreviewAudio;
   Inject<PopSignal> popSignal;
-  OptionalInject<ShowStorePageSignal> showStorePage;
+  Inject<ShowStorePageSignal> showStorePage;
   Inject<PreviewAudioSignal> previewAudio;
   Inject<PreviewLoadingSignal> previewLoading;
   Inject<ReqTabSignal> reqTab;

@@ -399,7 +399,7 @@ void BaseLevelView::OnLoading() {
 }
 
 void BaseLevelView::Feedback() {
-  if (OptionalInject<FeedbackSignal> feedback; feedback) feedback->Dispatch();
+  Inject<FeedbackSignal>()->Dispatch();
 }
 
 void BaseLevelView::OnSongBoxBtn() {

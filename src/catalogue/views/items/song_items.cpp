@@ -95,7 +95,7 @@ void BaseSongItemMediator::PauseBaseSongUi(int level) {
 void BaseSongItemMediator::JumpToLevel() {
   if (!ItemView().level) return;
   previewAudio->Dispatch(ItemView().level->level);
-  if (OptionalInject<MenuJumpToPlaySongSignal> jump; jump) jump->Dispatch();
+  Inject<MenuJumpToPlaySongSignal>()->Dispatch();
 }
 
 void BaseSongItemMediator::LoadLevelImage() {
