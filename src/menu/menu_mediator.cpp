@@ -119,7 +119,7 @@ void MenuMediator::ListenToSongCells() {
   Listen(_preview.chosen, [this] { _tabs.GetPreviewingSongIndex(view->CurTab()); });
   Listen(_preview.loaded, [](double seconds, int level) { AnalyticsHelper::ReportPreviewLoadFinish(seconds, level); });
   Listen(*menuRefreshList, [this] { view->RefreshList(); });
-  if (const Inject<FeedbackSignal> feedback; feedback) Listen(*feedback, [this] { view->ShowFeedBack(); });
+  Listen(*Inject<FeedbackSignal>(), [this] { view->ShowFeedBack(); });
   Listen(*menuRefreshCurList, [this] { view->RefreshFavoriteList(); });
   Listen(*reqTab, [this] { dispatchTab->Dispatch(view->CurTab()); });
   Listen(*switchLang, [this] { _tabs.SwitchLang(); });
@@ -158,44 +158,34 @@ void MenuMediator::OpenNoADPop(Action then) {
 
 // A preview gives way to an ad, the audio-offset popup, and a popup with sounds of its own.
 void MenuMediator::ListenToInterruptions() {
-  if (rewardDidOpen) Listen(*rewardDidOpen, [this] { _preview.PreviewPauseOnly(); });
-  if (rewardDidClose) {
-    Listen(*rewardDidClose, [this] {
-      if (_audioPopCount <= 0) _preview.PreviewPlayOnly();
-    });
-  }
-  if (delaySetPopOpen) Listen(*delaySetPopOpen, [this] { _preview.PreviewPauseOnly(); });
-  if (delaySetPopClose) Listen(*delaySetPopClose, [this] { _preview.PreviewPlayOnly(); });
-  if (audioPopOpen) Listen(*audioPopOpen, [this] { ++_audioPopCount; });
-  if (audioPopClose) Listen(*audioPopClose, [this] { --_audioPopCount; });
-  if (vipPopClose) Listen(*vipPopClose, [this] { _preview.PreviewAudio(_preview.PreviewLevel()); });
-  if (storePopOpen) {
-    Listen(*storePopOpen, [this] {
-      _holiday.PlayInStore();
-      _preview.PreviewPauseOnly();
-      view->SetMenuActive(false);
-    });
-  }
-  if (storePopClose) {
-    Listen(*storePopClose, [this] {
-      _holiday.StopWithStore();
-      _preview.PreviewPlayOnly();
-      view->SetMenuActive(true);
-    });
-  }
-  if (songBoxPopOpen) {
-    Listen(*songBoxPopOpen, [this] {
-      _preview.PreviewPauseOnly();
-      view->SetMenuActive(false);
-    });
-  }
-  if (songBoxPopClose) {
-    Listen(*songBoxPopClose, [this] {
-      menuRefreshList->Dispatch();
-      _preview.PreviewPlayOnly();
-      view->SetMenuActive(true);
-    });
-  }
+  Listen(*rewardDidOpen, [this] { _preview.PreviewPauseOnly(); });
+  Listen(*rewardDidClose, [this] {
+    if (_audioPopCount <= 0) _preview.PreviewPlayOnly();
+  });
+  Listen(*delaySetPopOpen, [this] { _preview.PreviewPauseOnly(); });
+  Listen(*delaySetPopClose, [this] { _preview.PreviewPlayOnly(); });
+  Listen(*audioPopOpen, [this] { ++_audioPopCount; });
+  Listen(*audioPopClose, [this] { --_audioPopCount; });
+  Listen(*vipPopClose, [this] { _preview.PreviewAudio(_preview.PreviewLevel()); });
+  Listen(*storePopOpen, [this] {
+    _holiday.PlayInStore();
+    _preview.PreviewPauseOnly();
+    view->SetMenuActive(false);
+  });
+  Listen(*storePopClose, [this] {
+    _holiday.StopWithStore();
+    _preview.PreviewPlayOnly();
+    view->SetMenuActive(true);
+  });
+  Listen(*songBoxPopOpen, [this] {
+    _preview.PreviewPauseOnly();
+    view->SetMenuActive(false);
+  });
+  Listen(*songBoxPopClose, [this] {
+    menuRefreshList->Dispatch();
+    _preview.PreviewPlayOnly();
+    view->SetMenuActive(true);
+  });
 }
 
 void MenuMediator::ShowPop(MenuOffer offer) {
@@ -204,7 +194,7 @@ void MenuMediator::ShowPop(MenuOffer offer) {
     case MenuOffer::SongBox:
       open(PrefabsPaths::SongBoxPop);
       PlayerPrefsTool::SetIntKeyBool(kHasPopSongBoxKey, true);
-      if (songBoxPopOpen) songBoxPopOpen->Dispatch();
+      songBoxPopOpen->Dispatch();
       return;
     case MenuOffer::DailySongs: open(PrefabsPaths::DailySongsPop); return;
     case MenuOffer::RollingMachine: open(PrefabsPaths::RollingMachinePop); return;
@@ -270,7 +260,7 @@ void MenuMediator::ListenToSlotMachine() {
   view->SetSlotMachineOrGiftActive(configModel->IsShowSlotMachine);
   view->SetRollingMachineActive(configModel->OpenChristmas);
   showTag();
-  if (slotMachineRedDot) Listen(*slotMachineRedDot, showTag);
+  Listen(*slotMachineRedDot, showTag);
   Listen(view->openPopSignal, [](MenuOffer offer) {
     const bool slot = offer == MenuOffer::SlotMachine;
     if (!slot && offer != MenuOffer::RollingMachine) return;
@@ -278,13 +268,11 @@ void MenuMediator::ListenToSlotMachine() {
     AnalyticsHelper::ReportSlotmachineShow(slot ? "normal" : "christmas");
   });
   // A link to the holiday machine that comes while the menu is up opens it here, not at the next start.
-  if (rollingDeepLink) {
-    Listen(*rollingDeepLink, [this] {
-      usrDataModel->DeepLinkOpenRolling = false;
-      popSignal->Open(PrefabsPaths::RollingMachinePop, view->MenuTopCanvas, PopCaching::DontCache);
-      AnalyticsHelper::ReportSlotmachineShow("christmas");
-    });
-  }
+  Listen(*rollingDeepLink, [this] {
+    usrDataModel->DeepLinkOpenRolling = false;
+    popSignal->Open(PrefabsPaths::RollingMachinePop, view->MenuTopCanvas, PopCaching::DontCache);
+    AnalyticsHelper::ReportSlotmachineShow("christmas");
+  });
 }
 
 void MenuMediator::InjectSyncData() {

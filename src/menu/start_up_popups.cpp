@@ -54,7 +54,7 @@ void StartUpPopups::CheckPop() {
   if (run.toPop == ToPop::SongBox) {
     run.toPop = ToPop::Null;
     popSignal->Open(PrefabsPaths::SongBoxPop, _view->MenuTopCanvas, PopCaching::DontCache);
-    if (songBoxPopOpen) songBoxPopOpen->Dispatch();
+    songBoxPopOpen->Dispatch();
     return;
   }
   auto* rating = Engine::Current().host.Find<platform::RatingPrompt>();

@@ -28,7 +28,7 @@ InRunShops::InRunShops(Owner& parent, RunRecord& run, RunScreen& screen, ReviveF
                        LevelRewards& levelRewards)
     : Owner(parent), _run(run), _screen(screen), _revive(revive), _exit(exit), _levelRewards(levelRewards) {
   // The coin box follows the balance, as coins come from an ad or a pack.
-  if (coinUpdate) Listen(*coinUpdate, [this] { _screen.SetCoinAreaNums(dataModel->UsrCoin()); });
+  Listen(*coinUpdate, [this] { _screen.SetCoinAreaNums(dataModel->UsrCoin()); });
 }
 
 void InRunShops::InitPropsUi() {

@@ -280,7 +280,6 @@ void SlotMachinePopView::PopRewardCellPop() {
 }
 
 void SlotMachinePopView::PlaySlotSFX(int index, bool oneShot) {
-  if (!audioInject) return;
   audioInject->Dispatch(
       {.Path = fmt::format("Audio/sound/sfx_spin{}.mp3", index), .audioSource = _audio, .OneShot = oneShot});
 }
@@ -312,7 +311,7 @@ void SlotMachinePopMediator::OnRegister() {
   CheckRewardGifts();
   SetCoinText();
   SetSlotGift();
-  if (storePopOpen) storePopOpen->Dispatch();
+  storePopOpen->Dispatch();
   ++dataModel->GetAdReport(ADRewardType::slot).showTimes;
 }
 
@@ -477,9 +476,9 @@ void SlotMachinePopMediator::ReSetUi() {
 }
 
 void SlotMachinePopMediator::Close() {
-  if (delaySetPopClose) delaySetPopClose->Dispatch();
-  if (storePopClose) storePopClose->Dispatch();
-  if (redDot) redDot->Dispatch();
+  delaySetPopClose->Dispatch();
+  storePopClose->Dispatch();
+  redDot->Dispatch();
 }
 
 // ---------------------------------------------------------------------------------------------------- templates

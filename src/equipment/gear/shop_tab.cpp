@@ -381,7 +381,7 @@ void ShopTabMediator::OnRegister() {
   Listen(_core->actions.adWatched, [this](const std::string& id) { ShowItem(id); });
   Listen(*redDots, &ShopTabMediator::RedDot);
   Listen(view->grid.dailyCoin, &ShopTabMediator::DailyCoin);
-  if (_core->policy.item == PassRewardType::Weapon && jumpToWeapon) {
+  if (_core->policy.item == PassRewardType::Weapon) {
     Listen(*jumpToWeapon, [this](const std::string& id) { StartRoutine(JumpTo(id)); });
   }
   // A beginner pack bought from here: its weapon is the player's, and equipped.
@@ -392,14 +392,12 @@ void ShopTabMediator::OnRegister() {
     });
   }
   // A hat that the lucky wheel gave is selected and put on.
-  if (!_core->Weapons() && reflashEquipDec) Listen(*reflashEquipDec, &ShopTabMediator::ReselectHat);
+  if (!_core->Weapons()) Listen(*reflashEquipDec, &ShopTabMediator::ReselectHat);
   // A lucky draw closed over the page switches every preview off as it goes: the page's own comes back.
-  if (storePopClose) {
-    Listen(*storePopClose, [this] {
-      const Ref<LoadMono> previews = LoadMono::Instance();
-      if (previews && view->object.ActiveInHierarchy()) previews->ShowCommonCamrea();
-    });
-  }
+  Listen(*storePopClose, [this] {
+    const Ref<LoadMono> previews = LoadMono::Instance();
+    if (previews && view->object.ActiveInHierarchy()) previews->ShowCommonCamrea();
+  });
   BuildOffers();
   Refresh();
   // The day's coins are asked after once, in the menu: each answer draws them on another item.
@@ -678,11 +676,11 @@ void ShopTabMediator::PressPanel(const std::string& id) {
 
 // The pass's page opens in place of the Gear page.
 void ShopTabMediator::BattlePass(const std::string& id) {
-  if (_core->actions.BattlePass(id, view->object.GetAbove<Canvas>()) && equipPopClose) equipPopClose->Dispatch();
+  if (_core->actions.BattlePass(id, view->object.GetAbove<Canvas>())) equipPopClose->Dispatch();
 }
 
 void ShopTabMediator::BattlePassFree(const std::string& id) {
-  if (_core->actions.BattlePassFree(id) && equipPopClose) equipPopClose->Dispatch();
+  if (_core->actions.BattlePassFree(id)) equipPopClose->Dispatch();
 }
 
 // The finger turns the preview while it moves above the grid; the turn grows with its distance from where it began

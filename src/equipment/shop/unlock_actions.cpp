@@ -35,7 +35,7 @@ bool UnlockActions::BattlePass(const std::string& id, Ref<Canvas> canvas) {
 bool UnlockActions::BattlePassFree(const std::string& id) {
   const PassId pass = bpModel->PassRewardToUpData(_policy.item, id);
   const PassEntity* entity = bpModel->GetPassEntity(CombineId(pass.seasonId, pass.battlePassId, pass.passEntityId, 0));
-  if (!entity || !bpMenuMove) return false;
+  if (!entity) return false;
   bpMenuMove->Dispatch(entity->level);
   return true;
 }

@@ -225,7 +225,7 @@ void ShopPopMediator::Granted(const std::string& id) {
   view->grid.Mark(id, true, item->unlock);
   view->SetPreviewTint(true);
   RefreshCoins();
-  if (coinUpdate) coinUpdate->Dispatch();
+  coinUpdate->Dispatch();
   ShowPanels(id);
   Equip(id, true, item->unlock == Unlock::Free);
 }
@@ -335,7 +335,7 @@ void ShopPopMediator::RedDot(int, int place, bool show) {
 void ShopPopMediator::DailyCoin(Ref<Object>) {
   redDotModel->Recv(RedDotConfig::WeaponStoreCoin);
   RefreshCoins();
-  if (coinUpdate) coinUpdate->Dispatch();
+  coinUpdate->Dispatch();
   PlayRewardLanding(*this, kCoinBurstSound, kCoinReceiveSound);
 }
 

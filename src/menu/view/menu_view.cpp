@@ -393,7 +393,7 @@ void MenuView::SetListData(LevelRows rows) {
 void MenuView::ShowFavouritesEmpty(bool show) { _favouritesEmpty->SetActive(show); }
 
 void MenuView::RefreshList() {
-  if (const auto clear = Inject<ClearLastLevelSignal>()) clear->Dispatch();
+  Inject<ClearLastLevelSignal>()->Dispatch();
   _menuScrollView->DoRefresh();
 }
 

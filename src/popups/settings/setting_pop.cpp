@@ -285,9 +285,9 @@ void SettingPopMediator::OnRegister() {
   Listen(view->restartGameSignal, [this] { settingRestartGame->Dispatch(); });
   Listen(view->closeSignal, &SettingPopMediator::Close);
   Listen(view->feedbackSignal, [] {
-    if (const Inject<FeedbackSignal> feedback; feedback) feedback->Dispatch();
+    Inject<FeedbackSignal>()->Dispatch();
   });
-  if (iapRestore) Listen(*iapRestore, [this](bool) { _restoring = false; });
+  Listen(*iapRestore, [this](bool) { _restoring = false; });
   _syncFlow = std::make_unique<SyncFlow>(*this, *this);
   Listen(view->syncSignal, [this] { _syncFlow->SyncSet(); });
   Listen(*injectSyncData, &SettingPopMediator::RequestUi);
@@ -318,7 +318,7 @@ void SettingPopMediator::RequestUi() {
   view->UpdateUseSpeciakParkourSet(dataModel->IsInHalloween() && usrDataModel->UseSpecialParkour);
   view->ToggleSpecialParkour(dataModel->IsInHalloween() && inMenu);
   const char* version = FlavorConfig::IsPreRelease() ? "SettingPop/TestVersion" : "SettingPop/Version";
-  const Inject<IABVersionModel> versions;
+  const OptionalInject<IABVersionModel> versions;
   view->SetVersions(Translate(version, Isolated(FlavorConfig::Instance().CurFlavor().product.bundleVersion)),
                     GetShowSyncID(),
                     BuiltText(versions ? versions->HostAbVer() : "", FlavorConfig::Instance().BuildVerson));
@@ -390,7 +390,7 @@ void SettingPopMediator::Restore() {
 }
 
 void SettingPopMediator::Close() {
-  if (view->InGame() && showMeme) showMeme->Dispatch(true, MemeType::START);
+  if (view->InGame()) showMeme->Dispatch(true, MemeType::START);
 }
 
 // The template.

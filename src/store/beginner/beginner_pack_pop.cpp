@@ -150,13 +150,11 @@ void BeginnerPackPopMediator::OnRegister() {
   Listen(view->chooseLevelSignal, &BeginnerPackPopMediator::OpenChoosePanel);
   Listen(view->closeChoosePanelSignal, &BeginnerPackPopMediator::CloseChoosePanel);
   Listen(view->closeSignal, &BeginnerPackPopMediator::RemovePreview);
-  if (purchaseFailed) {
-    Listen(*purchaseFailed, [this](const StoreProduct& product, PurchaseFailureReason reason) {
-      if (!BeginnerOffer::TierOf(ProductConfig::KeyOf(product.id))) return;
-      Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
-      view->SetLoading(false);
-    });
-  }
+  Listen(*purchaseFailed, [this](const StoreProduct& product, PurchaseFailureReason reason) {
+    if (!BeginnerOffer::TierOf(ProductConfig::KeyOf(product.id))) return;
+    Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
+    view->SetLoading(false);
+  });
   view->SetTimeLeft(usrDataModel->BeginnerPackInitTime + configModel->beginnerPack.showDay * kSecondsADay -
                     TimeTool::CurTotleSecond());
   const Ref<LoadMono> previews = LoadMono::Instance();
@@ -231,7 +229,7 @@ void BeginnerPackPopMediator::OpenChoosePanel(Tier tier) {
 
 void BeginnerPackPopMediator::CloseChoosePanel() {
   ShowPicks(_choosing);
-  if (closeChoose) closeChoose->Dispatch();
+  closeChoose->Dispatch();
   view->SetBuyState(_choosing, BeginnerOffer::Ready(Content(_choosing), Picks(_choosing)));
 }
 

@@ -67,7 +67,7 @@ void BeginnerEntryMediator::OnRegister() {
   view->Init();
   Listen(view->openSignal, &BeginnerEntryMediator::Open);
   Listen(view->shownSignal, &BeginnerEntryMediator::Refresh);
-  if (closeChoose) Listen(*closeChoose, &BeginnerEntryMediator::ResetBeginnerUi);
+  Listen(*closeChoose, &BeginnerEntryMediator::ResetBeginnerUi);
   if (purchaseSuccess) Listen(*purchaseSuccess, [this] { view->ShowEntry(false); });
   const bool inMenu = runModel && runModel->CurScene() == GameScene::Menu;
   if (inMenu && iapModel) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
@@ -112,7 +112,6 @@ Ref<Canvas> BeginnerEntryMediator::PopCanvas() const {
 }
 
 void BeginnerEntryMediator::Open() {
-  if (!popSignal) return;
   popSignal->Open(PrefabsPaths::BeginnerPackPop, PopCanvas(), PopCaching::DontCache);
 }
 
