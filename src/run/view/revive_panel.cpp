@@ -15,6 +15,8 @@ namespace marvolune {
 namespace {
 
 constexpr float kRingSide = 150;
+// Room for a starting price in words, "From $0.99", at the size of the offer's own words.
+constexpr float kPriceWidth = 240;
 
 }  // namespace
 
@@ -63,9 +65,9 @@ void RevivePanel::BuyNoAds() { _view.noADBtnClickSignal.Dispatch(NoADFrom::Reviv
 
 Node NoAdOfferTemplate() {
   using namespace kit;
-  Node price = PriceButton("NewPriceBtn", marvolune::Icon::NoAds, "Text", Scale::Small).Width(200);
+  Node price = PriceButton("NewPriceBtn", marvolune::Icon::NoAds, "Text", Scale::Small).Width(kPriceWidth);
   Node bought = SecondaryButton("PurchasedBtn", Term("GameCanvas/NoAdsOwned"), {marvolune::Icon::Check, Scale::Small})
-                    .Width(200)
+                    .Width(kPriceWidth)
                     .Inactive();
   return On(surface::kFeatured,
             Row("NoAd",

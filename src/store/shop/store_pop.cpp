@@ -26,6 +26,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/extra_data.h"
@@ -110,7 +111,11 @@ void StorePopView::ShowFeatured(bool christmasSale) {
   _featured->FindBelow("FeaturedImg")->SetActive(!christmasSale);
 }
 
-void StorePopView::ShowVipRow(bool shown) { UiTool::ShowIf(_vip, shown); }
+void StorePopView::ShowVipRow(bool shown, bool joined) {
+  UiTool::ShowIf(_vip, shown);
+  // A member's button still opens the offer, which shows the subscription as had.
+  _vip->FindBelow("GetVipBtn")->GetBelow<LocalizedText>("Text")->SetTerm(joined ? "StorePop/VipJoined" : "StorePop/GetVip");
+}
 
 void StorePopView::PlaceSeasonCell(int seasonId) {
   if (_seasonCell || !_scroll->content) return;
@@ -187,8 +192,9 @@ void StorePopView::Close() {
   closeStorePopSignal.Dispatch();
 }
 
-void StorePopView::UpdateHeader(int power, int maxPower, int coins, int diamonds, int props) {
-  _head->GetBelow<Text>("PowerText")->SetText(fmt::format("{}/{}", power, maxPower));
+void StorePopView::UpdateHeader(int power, int maxPower, int coins, int diamonds, int props, bool vip) {
+  // A VIP spends no energy: the count gives way to the sign of endless energy, as in the menu.
+  _head->GetBelow<Text>("PowerText")->SetText(vip ? "\u221E" : fmt::format("{}/{}", power, maxPower));
   _head->GetBelow<Text>("CoinText")->SetText(Grouped(coins));
   _head->GetBelow<Text>("DiamondText")->SetText(Grouped(diamonds));
   _head->GetBelow<Text>("ItemText")->SetText(Grouped(props));
@@ -563,7 +569,7 @@ void StorePopMediator::UpdateOfferRows() {
   view->ShowNoAdRow(true, dataModel->IsNoAllAD(), configModel->ChristmasSale);
   view->ShowFeatured(configModel->ChristmasSale);
   const bool vipShown = (configModel->ForCheck() || configModel->IsShowVipBtn) && !PlatformSetting::IsHideAndriod();
-  view->ShowVipRow(vipShown);
+  view->ShowVipRow(vipShown, iapModel && iapModel->IsVip());
 }
 
 void StorePopMediator::OpenNoADPop() {
@@ -597,7 +603,7 @@ bool StorePopMediator::GrantOffers(const PaidOrder& order) {
 
 void StorePopMediator::UpdateUIValues() {
   view->UpdateHeader(powerModel ? powerModel->CurPower() : 0, powerModel ? powerModel->MaxPower() : 0,
-                     dataModel->UsrCoin(), dataModel->UsrDiamond(), dataModel->UsrScProp());
+                     dataModel->UsrCoin(), dataModel->UsrDiamond(), dataModel->UsrScProp(), iapModel && iapModel->IsVip());
 }
 
 // The cards are made again only when the offers on sale differ from those shown.

@@ -68,7 +68,7 @@ class StorePopView : public PopView {
   void Show() override;
   void Close() override;
 
-  void UpdateHeader(int power, int maxPower, int coins, int diamonds, int props);
+  void UpdateHeader(int power, int maxPower, int coins, int diamonds, int props, bool vip);
   void InitGrid(PackKind kind, const std::vector<StoreGridItem>& cells, bool firstBanner);
   // The grid's height for its cells, foot included, so that what follows it stands below.
   static void SetGridHeight(Object& grid, int cells);
@@ -88,7 +88,7 @@ class StorePopView : public PopView {
   void ShowNoAdRow(bool shown, bool purchased, bool christmasSale);
   // The general gift packs' heading: its holiday art during the holiday sale, its featured art otherwise.
   void ShowFeatured(bool christmasSale);
-  void ShowVipRow(bool shown);
+  void ShowVipRow(bool shown, bool joined);
   // The season's pass: its cell, made once from the season's template, stands third in the content.
   void PlaceSeasonCell(int seasonId);
   void ShowSeasonCell(bool shown, bool purchased, const std::string& description);
