@@ -250,9 +250,13 @@ void ShopPopView::IsGiftLimited(bool inGift) {
   (_inGame ? _menu : _game).limitedText->SetActive(false);
 }
 
+// An offer that is still to start isn't one that has gone: under its clock the offer's name stands without the words
+// that the item is no longer available.
 void ShopPopView::SetClockActive(bool active) {
-  _menu.clock->SetActive(active);
-  _game.clock->SetActive(active);
+  for (Layout* layout : {&_menu, &_game}) {
+    layout->clock->SetActive(active);
+    if (const Ref<Object> gone = layout->limitedText->FindBelow("Limited")) gone->SetActive(!active);
+  }
 }
 
 void ShopPopView::SetClockText(const std::string& text) {
