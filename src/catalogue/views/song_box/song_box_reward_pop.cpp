@@ -104,7 +104,7 @@ void SongBoxRewardPopView::PostShow() {
 
 void SongBoxRewardPopView::SetData() {
   if (p2) p2->Hide();
-  const SongBoxExtendDataModel* argument = ExtraData(SongBoxPaths::kSongBoxRewardPop);
+  const SongBoxExtendDataModel* argument = ExtraData(PrefabsPaths::SongBoxRewardPop);
   style = argument ? argument->musicStyle : storeModel->CurSongBoxStyle;
   if (style == MusicStyle::Null) return OnAdTakeSongBox();
   OnTakeSongBox(style);
