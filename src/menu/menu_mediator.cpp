@@ -146,7 +146,7 @@ void MenuMediator::ListenToSongCells() {
   Listen(view->searchAgainSignal, [this](const std::string& text) { _tabs.Search(text, true); });
   Listen(view->searchLevelSignal, [this](const std::string& words) { _tabs.SearchLevel(words); });
   Listen(view->powerClickSignal, [this] { _runs.PowerClick(); });
-  Listen(view->openPopSignal, [this](const std::string& path) { ShowPop(path, PopCaching::DontCache); });
+  Listen(view->openPopSignal, &MenuMediator::ShowPop);
   Listen(view->setClickSignal, &MenuMediator::SetClick);
   Listen(view->ShowStatsBoardSignal, &MenuMediator::ShowStatsBoard);
   Listen(view->noAdPopSignal, &MenuMediator::OpenNoADPop);
@@ -199,13 +199,22 @@ void MenuMediator::ListenToInterruptions() {
   }
 }
 
-void MenuMediator::ShowPop(const std::string& path, PopCaching caching) {
-  if (!PopupExists(path)) return;
-  // The offer buttons name their popups as text, and give them no record.
-  popSignal->Open(PopPath<>(path), view->MenuTopCanvas, caching);
-  if (path != PrefabsPaths::SongBoxPop.Name()) return;
-  PlayerPrefsTool::SetIntKeyBool(kHasPopSongBoxKey, true);
-  if (songBoxPopOpen) songBoxPopOpen->Dispatch();
+void MenuMediator::ShowPop(MenuOffer offer) {
+  const auto open = [this](const auto& path) {
+    if (!PopupExists(path)) return false;
+    popSignal->Open(path, view->MenuTopCanvas, PopCaching::DontCache);
+    return true;
+  };
+  switch (offer) {
+    case MenuOffer::SongBox:
+      if (!open(PrefabsPaths::SongBoxPop)) return;
+      PlayerPrefsTool::SetIntKeyBool(kHasPopSongBoxKey, true);
+      if (songBoxPopOpen) songBoxPopOpen->Dispatch();
+      return;
+    case MenuOffer::DailySongs: open(PrefabsPaths::DailySongsPop); return;
+    case MenuOffer::RollingMachine: open(PrefabsPaths::RollingMachinePop); return;
+    case MenuOffer::SlotMachine: open(PrefabsPaths::SlotMachinePop); return;
+  }
 }
 
 void MenuMediator::SetClick() {
@@ -269,9 +278,9 @@ void MenuMediator::ListenToSlotMachine() {
   view->SetRollingMachineActive(configModel->OpenChristmas);
   showTag();
   if (slotMachineRedDot) Listen(*slotMachineRedDot, showTag);
-  Listen(view->openPopSignal, [](const std::string& path) {
-    const bool slot = path == PrefabsPaths::SlotMachinePop.Name();
-    if (!slot && path != PrefabsPaths::RollingMachinePop.Name()) return;
+  Listen(view->openPopSignal, [](MenuOffer offer) {
+    const bool slot = offer == MenuOffer::SlotMachine;
+    if (!slot && offer != MenuOffer::RollingMachine) return;
     AnalyticsHelper::ReportClickSlotmachineIcon(slot ? "normal" : "christmas");
     AnalyticsHelper::ReportSlotmachineShow(slot ? "normal" : "christmas");
   });

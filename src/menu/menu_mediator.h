@@ -51,8 +51,8 @@ class MenuMediator : public Mediator<MenuView> {
  public:
   static constexpr const char* kTabTemplate = "Prefabs/menu/TabButton";
 
-  // A popup from the menu's buttons or from the start-up chain, if someone has made it.
-  void ShowPop(const std::string& path, PopCaching caching);
+  // The popup of an offer's button, if someone has made it.
+  void ShowPop(MenuOffer offer);
   // Around popups that cover the menu.
   void PreviewPauseOnly() { _preview.PreviewPauseOnly(); }
   void PreviewPlayOnly() { _preview.PreviewPlayOnly(); }

@@ -45,9 +45,9 @@ void StartUpPopups::Start(Ref<MenuView> view) {
 void StartUpPopups::CheckPop() {
   IUsrDataModel& save = *usrDataModel;
   IRunModel& run = *runModel;
-  if (save.DeepLinkOpenRolling && PopupExists(kRollingMachinePop)) {
+  if (save.DeepLinkOpenRolling && PopupExists(PrefabsPaths::RollingMachinePop)) {
     save.DeepLinkOpenRolling = false;
-    popSignal->Open(kRollingMachinePop, _view->MenuTopCanvas, PopCaching::DontCache);
+    popSignal->Open(PrefabsPaths::RollingMachinePop, _view->MenuTopCanvas, PopCaching::DontCache);
     AnalyticsHelper::ReportSlotmachineShow("christmas");
     return;
   }
@@ -72,7 +72,7 @@ void StartUpPopups::CheckPop() {
                            PopCaching::DontCache);
   }
   if (IsCanShowVipPop() && run.PlayLevelTime > 1 && PopupExists(PrefabsPaths::VipPop)) return PopVipPop();
-  if (run.PlayLevelTime > 1 && PopupExists(kBeginnerPackPop)) PopBeginnerPack();
+  if (run.PlayLevelTime > 1 && PopupExists(PrefabsPaths::BeginnerPackPop)) PopBeginnerPack();
 }
 
 bool StartUpPopups::IsCanShowVipPop() {
@@ -102,7 +102,7 @@ void StartUpPopups::PopBeginnerPack() {
       save.CurBeginnerPopTimes >= configModel->MaxBeginnerPopTimes)
     return;
   ++save.CurBeginnerPopTimes;
-  popSignal->Open(kBeginnerPackPop, _view->MenuPrepareCanvas, PopCaching::DontCache);
+  popSignal->Open(PrefabsPaths::BeginnerPackPop, _view->MenuPrepareCanvas, PopCaching::DontCache);
   run.IsReStart = true;
 }
 
@@ -171,8 +171,8 @@ StartUpPopups::PassRewards StartUpPopups::UnclaimedRewards(const UsrData& save, 
 void StartUpPopups::CheckRemoteData() {
   Log("qwv  CheckRemoteData");
   PassRewardList = UnclaimedRewards(*usrDataModel, *bpModel);
-  if (!PassRewardList.empty() && PopupExists(kBpReceiveRewardPop)) {
-    popSignal->Open(kBpReceiveRewardPop, _view->MenuTopCanvas, &PassRewardList, PopCaching::DontCache);
+  if (!PassRewardList.empty() && PopupExists(PrefabsPaths::BpReceiveRewardPop)) {
+    popSignal->Open(PrefabsPaths::BpReceiveRewardPop, _view->MenuTopCanvas, &PassRewardList, PopCaching::DontCache);
   }
   storyModel->RemoteData();
   reLoadBpPanel->Dispatch();

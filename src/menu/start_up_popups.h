@@ -46,11 +46,6 @@ class StartUpPopups : public Owner {
   // A reward of a battle-pass level, and whether it is of the paid row.
   using PassRewards = BpPassRewards;
 
-  // Those that only the menu opens. They come later.
-  static constexpr PopPath<> kRollingMachinePop{"Prefabs/pop/RollingMachinePop"};
-  static constexpr PopPath<> kBeginnerPackPop{"Prefabs/pop/BeginnerPackPop"};
-  static constexpr auto kBpReceiveRewardPop = PrefabsPaths::BpReceiveRewardPop;
-
   explicit StartUpPopups(Owner& parent) : Owner(parent) {}
   // Also listens for the gift offers: each change of them checks them again.
   void Start(Ref<MenuView> view);

@@ -24,13 +24,6 @@
 #include "store/store_model.h"
 
 namespace marvolune {
-namespace {
-
-constexpr PopPath<> kWeaponStorePath{"Prefabs/pop/WeaponStorePop"};
-constexpr PopPath<> kDecorationPath{"Prefabs/pop/DecorationPop"};
-
-}  // namespace
-
 InRunShops::InRunShops(Owner& parent, RunRecord& run, RunScreen& screen, ReviveFlow& revive, RunExit& exit,
                        LevelRewards& levelRewards)
     : Owner(parent), _run(run), _screen(screen), _revive(revive), _exit(exit), _levelRewards(levelRewards) {
@@ -63,9 +56,13 @@ void InRunShops::OpenStore(const PopPath<>& path, OpenUi ui, PopCaching caching)
   openStore->Dispatch(StoreOpenFrom::InGame, ui);
 }
 
-void InRunShops::OpenWeaponStore() { OpenStore(kWeaponStorePath, OpenUi::WeaponStore, PopCaching::DontCache); }
+void InRunShops::OpenWeaponStore() {
+  OpenStore(PrefabsPaths::WeaponStorePop, OpenUi::WeaponStore, PopCaching::DontCache);
+}
 
-void InRunShops::ShowDecorationPop() { OpenStore(kDecorationPath, OpenUi::DecorationStore, PopCaching::Cache); }
+void InRunShops::ShowDecorationPop() {
+  OpenStore(PrefabsPaths::DecorationPop, OpenUi::DecorationStore, PopCaching::Cache);
+}
 
 void InRunShops::CloseWeaponStore(StoreOpenFrom, OpenUi ui) {
   if (ui == OpenUi::WeaponStore || ui == OpenUi::DecorationStore) MoveActiveGameUiLayer(true);

@@ -23,6 +23,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/node.h"
 #include "engine/scene/resources.h"
 #include "level/level_signals.h"
@@ -115,7 +116,7 @@ void ResultOffers::GameOverStepTwo() {
   const bool offers300 =
       reward::Offers300Coins(usrDataModel->DailyAdd300CoinTimes, configModel->DailyAdd300CoinCount, coins);
   _screen.UpdateDoubleCoinText(offers300 ? "+300" : "x3");
-  _screen.UpdateExtraDiamondText("+" + std::to_string(configModel->GameOverAdsDiamondCount));
+  _screen.UpdateExtraDiamondText("+" + Grouped(configModel->GameOverAdsDiamondCount));
   _screen.UpdateVipPanel(false);
   if (dataModel->IsVip() && coins > 0) _rewards.StartVIPDoubleCoin();
   _screen.UpdateStepTwoBattlePassData(_run.battlePass, kStepTwoBarDelay);

@@ -4,8 +4,9 @@
 #include "engine/inject/view.h"
 
 namespace engine {
+class Button;
 class Text;
-}
+}  // namespace engine
 
 namespace co::test::tavri::binder::sample {
 
@@ -56,6 +57,41 @@ class SearchProbe : public Owner {
   int clicks = 0;
   BIND_VIEW("A") Ref<Text> text;
   BIND_VIEWS("A", "a", "Button") std::vector<Ref<Object>> objects;
+};
+
+// Scoped and indexed names, over two tiers that repeat the same slot.
+class ScopedProbe : public Owner {
+ public:
+  explicit ScopedProbe(Ref<Object> root) : object(root) {}
+
+  BINDER_INJECT void Init() { BINDER_PROLOGUE(); }
+  ON_CLICK("Deluxe/Slot[1]") void OnSecondDeluxeSlot() { ++clicks; }
+
+  Ref<Object> object;
+  int clicks = 0;
+  BIND_VIEW("Frame") Ref<Text> firstFrame;
+  BIND_VIEW("Deluxe/Frame") Ref<Text> deluxeFrame;
+  BIND_VIEW("Deluxe/Slot[1]/Frame") Ref<Text> secondDeluxeFrame;
+  BIND_VIEW("Slot[3]/Frame") Ref<Text> fourthFrame;
+  BIND_VIEW("Frame[4]") Ref<Text> lastFrame;
+  BIND_VIEWS("Normal/Slot[1]", "Normal/Slot[0]") std::vector<Ref<Object>> normalSlots;
+};
+
+// Each binding misses in its own way, but the optional one.
+class ScopedMissProbe : public Owner {
+ public:
+  explicit ScopedMissProbe(Ref<Object> root) : object(root) {}
+
+  BINDER_INJECT void Init() { BINDER_PROLOGUE(); }
+
+  Ref<Object> object;
+  BIND_VIEW("Gold/Frame") Ref<Text> noScope;
+  BIND_VIEW("Normal/Slot[2]") Ref<Object> pastTheEnd;
+  BIND_VIEW("Deluxe/Slot") Ref<Text> noSuchPart;
+  BIND_VIEW("Deluxe/Slot[0]") Ref<Button> indexedWithoutThePart;
+  BIND_VIEW("Slot/Frame/Slot") Ref<Object> notBelowItself;
+  // Left out of every tier of the sample.
+  BIND_OPTIONAL_VIEW("Deluxe/Badge") Ref<Object> badge;
 };
 
 }  // namespace co::tavri::test::binder::sample

@@ -94,6 +94,13 @@ TEST(Scanner, RejectsAMemberThatItCannotHonourWithFileAndLine) {
       {R"(struct Inner { BINDER_INJECT void Init(); };)", "nested class"},
       {R"(BINDER_INJECT void Init(); BINDER_INJECT void Init(int);)", "two woven methods"},
       {R"(BINDER_INJECT void Init() { Show(); BINDER_PROLOGUE(); })", "must open with BINDER_PROLOGUE"},
+      {R"(BIND_VIEW("Panel//Price") Ref<Text> _a;)", R"(names "Panel//Price": a part is)"},
+      {R"(BIND_VIEW("Panel/") Ref<Text> _a;)", "a part is"},
+      {R"(BIND_OPTIONAL_VIEW("Slot[]") Ref<Text> _a;)", "a part is"},
+      {R"(BIND_VIEW("Slot[-1]/Cover") Ref<Text> _a;)", "a part is"},
+      {R"(BIND_VIEW("Slot[1]x") Ref<Text> _a;)", "a part is"},
+      {R"(BIND_VIEWS("A", "") std::vector<Ref<Text>> _a;)", "a part is"},
+      {R"(ON_CLICK("[0]") void On();)", "a part is"},
   };
   for (const auto& [member, reason] : cases) {
     std::string error = ErrorOf("class V {\n" + member + "\n};");

@@ -85,6 +85,52 @@ TEST_F(WovenCode, AMissNamesTheViewAndTheChildAndFailsTheTest) {
       "AwakeBindingSample binds \"Label\", but Sheet has no engine::Text of that name");
 }
 
+// Two tiers that repeat one slot, as a pack's template does, and a frame of the panel's own after them.
+Node Tiers() {
+  const auto slot = [](std::string frame) { return Node("Slot", {Label("Frame", std::move(frame))}); };
+  return Node("Root", {Node("Normal", {slot("n0"), slot("n1")}),
+                       Node("Deluxe", {slot("d0"), slot("d1").With<Button>()}), Label("Frame", "own")});
+}
+
+TEST_F(WovenCode, ScopedAndIndexedNamesReachTheRepeatedPart) {
+  Ref<Object> root = Tiers().Instantiate();
+  ScopedProbe probe(root);
+  probe.Init();
+
+  const std::pair<Ref<Text>, std::string> cases[] = {
+      {probe.firstFrame, "n0"},         // the first match, whichever tier it sits in
+      {probe.deluxeFrame, "d0"},        // searched below the scope only
+      {probe.secondDeluxeFrame, "d1"},  // an index within a scope
+      {probe.fourthFrame, "d1"},        // an index counts through the whole search
+      {probe.lastFrame, "own"},
+  };
+  for (const auto& [field, expected] : cases) {
+    ASSERT_TRUE(field) << expected;
+    EXPECT_EQ(field->GetText(), expected);
+  }
+  const Ref<Object> normal = root->Find("Normal");
+  EXPECT_THAT(probe.normalSlots, ElementsAre(Ref<Object>(normal->Child(1)), Ref<Object>(normal->Child(0))));
+  root->Find("Deluxe")->Child(1).Get<Button>()->onClick.Dispatch();
+  EXPECT_EQ(probe.clicks, 1);
+  EXPECT_THAT(log.TakeExceptions(), ElementsAre());
+}
+
+TEST_F(WovenCode, AScopedMissNamesTheStepAndTheScopeThatLacksIt) {
+  ScopedMissProbe probe(Tiers().Instantiate());
+  probe.Init();
+  EXPECT_FALSE(probe.noScope || probe.pastTheEnd || probe.noSuchPart || probe.indexedWithoutThePart ||
+               probe.notBelowItself || probe.badge);
+  EXPECT_THAT(log.TakeExceptions(),
+              ElementsAre("ScopedMissProbe binds \"Gold/Frame\", but Root has no engine::Object named \"Gold\"",
+                          "ScopedMissProbe binds \"Normal/Slot[2]\", but Root/Normal has no engine::Object named "
+                          "\"Slot[2]\"",
+                          "ScopedMissProbe binds \"Deluxe/Slot\", but Root/Deluxe has no engine::Text named \"Slot\"",
+                          "ScopedMissProbe binds \"Deluxe/Slot[0]\", but Root/Deluxe has no engine::Button named "
+                          "\"Slot[0]\"",
+                          "ScopedMissProbe binds \"Slot/Frame/Slot\", but Root/Normal/Slot/Frame has no "
+                          "engine::Object named \"Slot\""));
+}
+
 TEST_F(WovenCode, ASecondRunKeepsFieldsRefillsListsAndHooksAgain) {
   Ref<Object> root =
       Node("Root", {Label("A", "first"), Label("A", "second"), Node("Button").With<Button>()}).Instantiate();

@@ -107,8 +107,8 @@ struct ShopPopTest : PopupTest {
     canvas = kit::Screen("Stage", {kit::Backdrop()}).With<StoreStageBootstrap>().Instantiate()->Get<Canvas>();
   }
   static constexpr double kOpenSeconds = kEaseInSeconds;
-  void OpenStore(const char* path) {
-    Get<PopSignal>().Open(PopPath<>(path), canvas, PopCaching::DontCache);
+  void OpenStore(const PopPath<>& path) {
+    Get<PopSignal>().Open(path, canvas, PopCaching::DontCache);
     RunFor(kEaseInSeconds);
   }
 };
@@ -116,7 +116,7 @@ struct ShopPopTest : PopupTest {
 TEST_F(ShopPopTest, TheMenuLayoutBuysEquipsAndDrawsTheWeaponThenCloses) {
   Get<IDataModel>().SetUsrCoin(300);
   Heard closed(Get<CloseStoreSignal>());
-  OpenStore(WeaponStorePopView::kPath);
+  OpenStore(PrefabsPaths::WeaponStorePop);
   EXPECT_FALSE(log.Contains("xxxxxxipadMove")) << "a phone";
   EXPECT_TRUE(driver->IsVisible("WeaponStorePop/ShowPanel"));
   EXPECT_FALSE(driver->IsVisible("WeaponStorePop/ShowPanelInGame"));
@@ -175,7 +175,7 @@ TEST_F(ShopPopTabletTest, ALeftPriceStaysInItsPill) {
   Get<IStoreModel>().Init(R"({"adSongBox": {}, "weapons": [
       {"id": "Moonblade", "index": 0, "unlock": 0, "visible": true, "name": "Weapon/Moonblade"},
       {"id": "Volt", "index": 1, "unlock": 5, "coins": 2000, "adTimes": 3, "visible": true, "name": "Weapon/Volt"}]})");
-  OpenStore(WeaponStorePopView::kPath);
+  OpenStore(PrefabsPaths::WeaponStorePop);
   EXPECT_TRUE(log.Contains("xxxxxxipadMove"));
   driver->Tap("WeaponStorePop/Cell[1]");
   driver->WaitReady("WeaponStorePop/ShowPanel/CoinBtnLeft");
@@ -202,7 +202,7 @@ TEST_F(ShopPopTest, TheFollowUsItemsNameTheirPagesOpenTheirPortalAndARedeemEquip
   Get<IGlobalParametersModel>().OnEnable();  // as the game does from its first screen
   Get<IAssemblyModel>().Init(FromJson<DecorationConfigModel>(R"({"decoration": [
       {"name": "Null", "active": true}, {"name": "SharkHat", "active": true, "unlock": 12}]})"));
-  OpenStore(DecorationPopView::kPath);
+  OpenStore(PrefabsPaths::DecorationPop);
   driver->Tap("DecorationPop/Cell[1]");
   driver->WaitReady("DecorationPop/FreeBtn");
   RunFor(0.3);
@@ -219,7 +219,7 @@ TEST_F(ShopPopTest, TheFollowUsItemsNameTheirPagesOpenTheirPortalAndARedeemEquip
   Get<IStoreModel>().Init(R"({"adSongBox": {}, "weapons": [
       {"id": "Moonblade", "index": 0, "unlock": 0, "visible": true, "name": "Weapon/Moonblade"},
       {"id": "rainbowflag", "index": 1, "unlock": 12, "visible": true, "name": "Weapon/rainbowflag"}]})");
-  OpenStore(WeaponStorePopView::kPath);
+  OpenStore(PrefabsPaths::WeaponStorePop);
   driver->Tap("WeaponStorePop/Cell[1]");
   driver->WaitReady("WeaponStorePop/FreeBtn");
   RunFor(0.3);
@@ -260,7 +260,7 @@ TEST_F(ShopPopTest, TheDecorationStoreShowsTheThemeOfTheOfferThatHoldsTheHat) {
   offer->theme = Theme::Chrismas;
   gifts.FullGiftDic.Add(5, offer);
   gifts.Gifts = {offer};
-  OpenStore(DecorationPopView::kPath);
+  OpenStore(PrefabsPaths::DecorationPop);
   driver->Tap("DecorationPop/Cell[1]");
   RunFor(0.7);  // its offer opens by itself, the first time; the store goes on below
   ASSERT_TRUE(driver->IsVisible("DecorationPop/Gift/ThemeIcon"));
@@ -282,7 +282,7 @@ TEST_F(ShopPopTest, AnOfferThatLiesAheadCountsDownThenOpensItsGiftButton) {
   gifts.Gifts.clear();
   gifts.FullGiftDic.Add(9, offer);
   gifts.UnStartGifts.Add(9, TimeTool::CurTime().AddSeconds(kOpenSeconds + 5.5));
-  OpenStore(WeaponStorePopView::kPath);
+  OpenStore(PrefabsPaths::WeaponStorePop);
 
   driver->Tap("WeaponStorePop/Cell[1]");
   RunFor(0.35);
@@ -304,7 +304,7 @@ TEST_F(ShopPopTest, AnOfferThatLiesAheadCountsDownThenOpensItsGiftButton) {
 // The words that an item is limited make room for the offer's name beneath them, in each layout by its own measure,
 // and stay as wide as their area.
 TEST_F(ShopPopTest, TheLimitedWordsMoveByWhetherTheOfferHasAName) {
-  OpenStore(WeaponStorePopView::kPath);
+  OpenStore(PrefabsPaths::WeaponStorePop);
   const Ref<WeaponStorePopView> view = canvas->object.GetBelow<WeaponStorePopView>();
   ASSERT_TRUE(view);
   auto placeIn = [&](const char* area) {
@@ -338,7 +338,7 @@ TEST_F(ShopPopTest, CellsShowDrawnPicturesOrTheDefaultAndOnlyThePreviewDraws) {
       cameras += camera->object.Parent() == LoadMono::Instance()->cameraParent;
     return cameras;
   };
-  OpenStore(DecorationPopView::kPath);
+  OpenStore(PrefabsPaths::DecorationPop);
   const std::vector<Object*> cap = drive::Screen().Find("DecorationPop/Cell#cap/WeaponImage");
   ASSERT_EQ(cap.size(), 1u);
   EXPECT_EQ(cap[0]->Get<Image>()->sprite, pictures->defaut);
@@ -351,7 +351,7 @@ TEST_F(ShopPopTest, CellsShowDrawnPicturesOrTheDefaultAndOnlyThePreviewDraws) {
 
 // The tester's key places the day's coins on a locked decoration, only in debug mode.
 TEST_F(ShopPopTest, TheKeyPShowsTheDaysCoinsOnlyInDebugMode) {
-  OpenStore(DecorationPopView::kPath);
+  OpenStore(PrefabsPaths::DecorationPop);
   // Today's coins taken already: the badge says so, and the button goes.
   Get<DispatchRedDotSignal>().Dispatch(0, RedDotConfig::WeaponStoreCoin, false);
   RunFor(0.1);

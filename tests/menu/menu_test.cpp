@@ -508,8 +508,8 @@ TEST_F(MenuTest, EveryVisitOfASyncedPlayerUploadsTheSaveAndATakenCloudSaveShowsA
 // Of the popups due at the menu's start only the first opens; a request for a popup nobody made stays pending.
 class MenuStartUpTest : public GameTest {
  protected:
-  static void Made(const char* path) {
-    Resources::AddTemplate(path, [path] { return Node(path).With<PopView>(); });
+  static void Made(const PopPath<>& path) {
+    Resources::AddTemplate(path, [name = std::string(path.Name())] { return Node(name).With<PopView>(); });
   }
   void ComeBack() {
     const Ref<MenuView> before = MenuView::Instance();
@@ -528,14 +528,14 @@ TEST_F(MenuStartUpTest, TheRollingMachineGoesBeforeTheSongBoxWhichWaitsForItsPop
   Get<IUsrDataModel>().DeepLinkOpenRolling = true;
   Get<IRunModel>().toPop = ToPop::SongBox;
   const Heard pops(Get<PopSignal>());
-  Made("Prefabs/pop/RollingMachinePop");
+  Made(PrefabsPaths::RollingMachinePop);
   ComeBack();
   ASSERT_EQ(pops.Count(), 1);
-  EXPECT_EQ(std::get<0>(pops.all[0]).Name, "Prefabs/pop/RollingMachinePop");
+  EXPECT_EQ(std::get<0>(pops.all[0]).Name, PrefabsPaths::RollingMachinePop.Name());
   EXPECT_EQ(Get<IRunModel>().toPop, ToPop::SongBox);
   ComeBack();
   ASSERT_EQ(pops.Count(), 2);
-  EXPECT_EQ(std::get<0>(pops.all[1]).Name, "Prefabs/pop/SongBoxPop");
+  EXPECT_EQ(std::get<0>(pops.all[1]).Name, PrefabsPaths::SongBoxPop.Name());
   EXPECT_EQ(Get<IRunModel>().toPop, ToPop::Null);
 }
 

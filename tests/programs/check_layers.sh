@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The layer check refuses what it promises to: an include that points up the game's order, another feature's view,
-# popup, mediator or bindings, and a folder that has no place in the order. It runs on a copy of the sources with one
-# line planted at a time.
+# popup, mediator or bindings, a folder that has no place in the order (whatever it includes), and a popup's path
+# written outside PrefabsPaths. It runs on a copy of the sources, tests and tools with one line planted at a time. The
+# order that docs/architecture.md shows is the script's own.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 mkdir -p "$copy/scripts"
 cp "$root/scripts/check-layers" "$copy/scripts/"
-cp -r "$root/src" "$copy/src"
+cp -r "$root/src" "$root/tests" "$root/tools" "$copy/"
 
 fail() {
   echo "FAILED: $*" >&2
@@ -18,16 +19,21 @@ check() { "$copy/scripts/check-layers" 2>&1; }
 
 said=$(check) || fail "the sources as they stand are refused: $said"
 
-# plant FILE LINE EXPECTED: the check must refuse FILE with LINE in it, saying EXPECTED, and pass again without it.
+# plant FILE LINE EXPECTED: the check must refuse FILE (under src/ unless it says tests/ or tools/) with LINE in it,
+# saying EXPECTED, and pass again without it.
 plant() {
-  local file=$copy/src/$1
+  local where=$1
+  [[ $where == tests/* || $where == tools/* ]] || where=src/$where
+  local file=$copy/$where
+  [[ -d $(dirname "$file") ]] && local made= || local made=$(dirname "$file")
   mkdir -p "$(dirname "$file")"
   [[ -f $file ]] && cp "$file" "$copy/kept" || rm -f "$copy/kept"
   echo "$2" >>"$file"
-  said=$(check) && fail "$1 may say $2"
-  [[ $said == *"src/$1:"*"$3"* ]] || fail "$1 saying $2 was refused without \"$3\": $said"
+  said=$(check) && fail "$where may say $2"
+  [[ $said == *"$where:"*"$3"* ]] || fail "$where saying $2 was refused without \"$3\": $said"
   if [[ -f $copy/kept ]]; then mv "$copy/kept" "$file"; else rm "$file"; fi
-  said=$(check) || fail "the check still refuses after $1 was put back: $said"
+  [[ -z $made ]] || rm -rf "$made"
+  said=$(check) || fail "the check still refuses after $where was put back: $said"
 }
 
 plant data/save/usr_data.cpp '#include "run/settlement.h"' "the include points up"
@@ -38,6 +44,14 @@ plant run/settlement.cpp '#include "store/power/power_pop.h"' "not its views"
 plant run/settlement.cpp '#include "menu/menu_mediator.h"' "not its views"
 plant run/settlement.cpp '#include "catalogue/bindings.h"' "bindings"
 plant store/fresh/offer.cpp '#include "store/store_model.h"' "has no row in the game order"
+# A folder of plain records, which includes nothing of the game, needs its row all the same.
+plant store/fresh/offer_record.h '#include <string>' "the folder store/fresh has no row in the game order"
+
+# A popup's path as text, in the game, a test or a tool; written here in pieces, so that this file holds none.
+printf -v popup_path '"Prefabs/%s/PlantedPop"' pop
+for file in run/settlement.cpp equipment/gear/shop_tab.h tests/menu/menu_test.cpp tools/drive/main.cpp; do
+  plant "$file" "constexpr const char* kPlanted = $popup_path;" "is written only in src/data/config/prefabs_paths.h"
+done
 
 # Down the order, to the floor's own popup frame, and inside one feature: all allowed.
 for allowed in 'run/settlement.cpp #include "store/store_model.h"' \
@@ -48,4 +62,12 @@ for allowed in 'run/settlement.cpp #include "store/store_model.h"' \
   said=$(check) || fail "refused: $allowed: $said"
   mv "$copy/kept" "$file"
 done
+# The docs' table of the order: each row's name and folders, as the script gives them, in the same order.
+rows() { awk '$1 !~ /\// { printf "\n%s", $1 } { for (i = 1; i <= NF; i++) if ($i ~ /^[a-z]+\/([a-z_]+|\.)$/) printf " %s", $i }'; }
+script_rows=$(sed -n "/^game_order='/,/^'/p" "$root/scripts/check-layers" | sed '1d;$d' | rows)
+docs_rows=$(sed -n '/^## The game.s own order/,/^## /p' "$root/docs/architecture.md" |
+  sed -n '/^```$/,/^```$/p' | sed '1d;$d' | rows)
+[[ -n $script_rows && $script_rows == "$docs_rows" ]] ||
+  fail "the order in docs/architecture.md is not the one in scripts/check-layers:
+$(diff <(echo "$script_rows") <(echo "$docs_rows"))"
 echo "the layer check holds"

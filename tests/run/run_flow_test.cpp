@@ -193,7 +193,7 @@ TEST_F(RunFlowTest, PausingLeadsBackThroughTheReadyScreen) {
   EXPECT_EQ(State(), GameState::UiPause);
   ASSERT_EQ(popups->Count(), 1);
   const PopModel& settings = std::get<0>(popups->all.back());
-  EXPECT_EQ(settings.Name, "Prefabs/pop/SettingPop");
+  EXPECT_EQ(settings.Name, PrefabsPaths::SettingPop.Name());
   const auto* extra = std::any_cast<SettingPopExtraDataModel>(&settings.ExtraData);
   ASSERT_TRUE(extra && extra->InGame && extra->CloseAction);
   extra->CloseAction();

@@ -58,6 +58,19 @@ TEST(StoreGridsTest, AFirstPurchasePackStandsInForItsPartnerUntilBought) {
   EXPECT_FALSE(StoreGrids::ShowsFirstBanner(all, PackKind::Coin));
 }
 
+TEST(StoreGridsTest, AGridIsAsHighAsItsRowsAndItsFoot) {
+  struct Case {
+    int cells, columns;
+    float cellHeight, spacing, height;
+  };
+  const Case cases[] = {{6, 3, 180, 10, 405}, {7, 3, 180, 10, 595}, {5, 3, 200, 20, 455},
+                        {3, 3, 180, 10, 215}, {1, 3, 180, 10, 215}, {0, 3, 180, 10, 35}};
+  for (const Case& grid : cases) {
+    EXPECT_FLOAT_EQ(StoreGrids::GridHeight(grid.cells, grid.columns, grid.cellHeight, grid.spacing), grid.height)
+        << grid.cells << " cells";
+  }
+}
+
 TEST(StoreGridsTest, ReviewModeListsTheNormalPacksThenTheFirstOnes) {
   EXPECT_THAT(Shown(CellsAfter(kCoins, PackKind::Coin, {}, true)),
               ElementsAre(Pair("C1", false), Pair("C2", false), Pair("C3", false), Pair("C4", false),

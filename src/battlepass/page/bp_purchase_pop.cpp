@@ -12,6 +12,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -61,7 +62,7 @@ void BpPurchasePopView::SetRewardNums(int coins, int songs, int stingProps) {
     const Ref<Object> item = _titlePanel->FindBelow(name);
     if (!item) continue;
     item->SetActive(count > 0);
-    if (const Ref<Text> text = item->GetBelow<Text>("Text")) text->SetText(fmt::format("×{}", Grouped(count)));
+    if (const Ref<Text> text = item->GetBelow<Text>("Text")) text->SetText(Times(count));
   }
 }
 

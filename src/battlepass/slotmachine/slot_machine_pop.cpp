@@ -25,6 +25,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
@@ -150,7 +151,7 @@ void SlotMachinePopView::SetItemCell(int index, int amount, PassRewardType type,
   const std::string icon = IconOf(type, amount);
   Log("The slot machine's cell {} shows {}", index, icon);
   ShowChild(*content, icon, true);
-  content->GetBelow<Text>("Value")->SetText(fmt::format("×{}", Grouped(amount)));
+  content->GetBelow<Text>("Value")->SetText(Times(amount));
   _dataModelArr.at(index) = RewardCellExtraDataModel(type, amount);
 }
 

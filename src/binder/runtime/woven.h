@@ -19,9 +19,19 @@ void RunPrologue(T& self, std::string_view method) {
 inline engine::Object& TransformOf(engine::Object& object) { return object; }
 inline engine::Object& TransformOf(const engine::Ref<engine::Object>& object) { return *object; }
 
-// The first object below `transform` that has the name and is accepted, depth first. The walk never goes on below an
-// object with the name.
-engine::Object* FindNamed(std::string_view name, const engine::Object& transform, bool (*accepts)(engine::Object&));
+// What a search for a part's path (see part_path.h) came to.
+struct Found {
+  engine::Object* part = nullptr;
+  // On a miss: the deepest scope that was found, and the step that it lacks, as written.
+  const engine::Object* scope = nullptr;
+  std::string_view missingStep;
+  bool missedScope = false;  // the step is a scope, not the part itself
+};
+
+// Each step of the path is the first object below the scope before it that has the step's name, depth first. The
+// walk never goes on below an object with the name. The last step must also be accepted: without an index, the walk
+// passes over a match that isn't; with one, it passes over that many matches of the name, accepted or not.
+Found FindPart(std::string_view path, const engine::Object& transform, bool (*accepts)(engine::Object&));
 
 template <class T>
 engine::Ref<T> PartOf(engine::Object& object) {
@@ -33,8 +43,7 @@ engine::Ref<T> PartOf(engine::Object& object) {
 }
 
 // A view and its template disagree. Logged as a fault, which fails a test or a journey.
-void ReportMissing(std::string_view type, std::string_view part, std::string_view name,
-                   const engine::Object& transform);
+void ReportMissing(std::string_view type, std::string_view part, std::string_view path, const Found& found);
 
 // Whether a miss is a fault: see BIND_OPTIONAL_VIEW.
 enum class Binding { Required, Optional };
@@ -45,10 +54,11 @@ void SearchChildren(std::string_view type, std::string_view name, engine::Object
                     Binding binding) {
   if (t.WasSet()) return;
   auto hasPart = [](engine::Object& child) { return static_cast<bool>(PartOf<T>(child)); };
-  if (engine::Object* found = FindNamed(name, transform, hasPart)) {
-    t = PartOf<T>(*found);
+  const Found found = FindPart(name, transform, hasPart);
+  if (found.part) {
+    t = PartOf<T>(*found.part);
   } else if (binding == Binding::Required) {
-    ReportMissing(type, engine::TypeOf<T>()->name, name, transform);
+    ReportMissing(type, engine::TypeOf<T>()->name, name, found);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "binder/runtime/part_path.h"
 #include "binder/weaver/attributes.h"
 #include "binder/weaver/binder.h"
 #include "binder/weaver/declaration.h"
@@ -196,13 +197,17 @@ class Scanner {
     return {texts};
   }
 
-  // Joins adjacent literals. Escapes stay as written, since the text ends up in a literal again.
+  // Joins adjacent literals. Escapes stay as written, since the text ends up in a literal again. Every macro that
+  // takes texts takes names of parts, which the woven code walks without asking whether they are well made.
   std::string ReadText(const Use& use, Tokens literals) const {
     if (literals.empty()) FailArguments(use);
     std::string text;
     for (const Token& literal : literals) {
       if (literal.kind != Token::Kind::Text) FailArguments(use);
       text += literal.spelling.substr(1, literal.spelling.size() - 2);
+    }
+    if (!ParsePartPath(text)) {
+      Fail(use.line, "{} names \"{}\": a part is \"Name\", \"Scope/Name\" or \"Name[index]\"", use.macro->name, text);
     }
     return text;
   }

@@ -30,7 +30,7 @@ void AddCatalogueViewTemplates() {
   Resources::AddTemplate(RecommendPopView::kPath, RecommendPopTemplate);
   AddSongCellTemplates();
   Resources::AddTemplate(PrefabsPaths::SongBoxPop, SongBoxPopTemplate);
-  Resources::AddTemplate(SongBoxPaths::kSongBoxRewardPop, SongBoxRewardPopTemplate);
+  Resources::AddTemplate(PrefabsPaths::SongBoxRewardPop, SongBoxRewardPopTemplate);
   Resources::AddTemplate("Prefabs/MusicCell", [] { return MusicDiscTemplate(120); });
   Resources::AddTemplate(LoadTreasure::kTemplatePath, LoadTreasureTemplate);
   Resources::AddTemplate(DailySongsPopView::kPath, DailySongsPopTemplate);

@@ -18,6 +18,8 @@ namespace marvolune {
 
 struct GiftExtraData;
 struct PassRewardEntity;
+struct RedeemWeaponExtraData;
+struct RemoteUsrData;
 
 // The rewards of past seasons that were reached and never claimed, each with whether it is of the paid row.
 using BpPassRewards = std::vector<std::pair<bool, const PassRewardEntity*>>;
@@ -68,11 +70,34 @@ inline constexpr PopPath<> NoticePop{"Prefabs/pop/NoticePop"};
 inline constexpr PopPath<> StoryListPop{"Prefabs/pop/StoryListPop"};
 inline constexpr PopPath<> RecommendPop{"Prefabs/pop/RecommendPop"};  // the choice of music styles
 inline constexpr PopPath<> DailySongsPop{"Prefabs/pop/DailySongsPop"};
-// These come later: a caller checks that one exists before it opens it.
 inline constexpr PopPath<OpenStoreExtraDataModel> StorePop{"Prefabs/pop/StorePop"};
 inline constexpr PopPath<VipExtraDataModel> VipPop{"Prefabs/pop/VipPop"};
 // Its record is what follows once the offer closes.
 inline constexpr PopPath<Action> NoAdPop{"Prefabs/pop/NoAdPop"};
+inline constexpr PopPath<VipExtraDataModel> IapSuccessPop{"Prefabs/pop/IapSuccessPop"};
+// The run's stores of weapons and of head decorations, over its ready screen.
+inline constexpr PopPath<> WeaponStorePop{"Prefabs/pop/WeaponStorePop"};
+inline constexpr PopPath<> DecorationPop{"Prefabs/pop/DecorationPop"};
+// The songs that a song box gave.
+inline constexpr PopPath<SongBoxExtendDataModel> SongBoxRewardPop{"Prefabs/pop/SongBoxRewardPop"};
+
+// The general popups: a message, the questions, the rating, the redeem codes.
+inline constexpr PopPath<HintExtraDataModel> HintPop{"Prefabs/pop/HintPop"};
+inline constexpr PopPath<> FaqPop{"Prefabs/pop/FaqPop"};
+inline constexpr PopPath<> WarningPop{"Prefabs/pop/WarningPop"};
+inline constexpr PopPath<> RatePop{"Prefabs/pop/RatePop"};
+inline constexpr PopPath<> RedeemPop{"Prefabs/pop/RedeemPop"};
+inline constexpr PopPath<RedeemWeaponExtraData> RedeemWeaponPop{"Prefabs/pop/RedeemWeaponPop"};
+// The settings' own.
+inline constexpr PopPath<> SensitivitySetPop{"Prefabs/pop/SensitivitySetPop"};
+inline constexpr PopPath<> VolumeSetPop{"Prefabs/pop/VolumeSetPop"};
+inline constexpr PopPath<> LanguageSetPop{"Prefabs/pop/LanguageSetPop"};
+// Its record, if any, is called once as it closes.
+inline constexpr PopPath<Action> QualitySetPop{"Prefabs/pop/QualitySetPop"};
+inline constexpr PopPath<> DelaySetPop{"Prefabs/pop/DelaySetPop"};
+// The cloud save's: the sign-in, and the save found in the cloud, to take or to leave.
+inline constexpr PopPath<> SyncLoginPop{"Prefabs/pop/SyncLoginPop"};
+inline constexpr PopPath<RemoteUsrData> MergeDataPop{"Prefabs/pop/MergeDataPop"};
 inline constexpr const char* BGEffect = "Prefabs/menu/Effect/";  // a folder
 }  // namespace PrefabsPaths
 

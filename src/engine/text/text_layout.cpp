@@ -203,11 +203,12 @@ class Typesetter {
     }
     AddLean(line);
     line.ink = inkTop + inkFoot;
+    const float height = kLineHeight * _format.lineSpacing;
     line.above = line.size * kBaseline;
-    line.below = line.size * (kLineHeight - kBaseline);
+    line.below = line.size * (height - kBaseline);
     if (inkTop > line.above || inkFoot > line.below) {
       // The letters in the middle of a line as high as they are, or of the usual height if that is more.
-      const float room = std::max(line.size * kLineHeight, line.ink) - line.ink;
+      const float room = std::max(line.size * height, line.ink) - line.ink;
       line.above = inkTop + room / 2;
       line.below = inkFoot + room / 2;
     }

@@ -31,6 +31,8 @@ struct TextFormat {
   // What still doesn't fit is cut and ends in an ellipsis; otherwise it spills out of the box.
   bool ellipsis = false;
   bool richText = true;
+  // How far apart its lines stand, as a share of the usual: 1.1 spreads them by a tenth.
+  float lineSpacing = 1;
 
   bool operator==(const TextFormat&) const = default;
 };

@@ -25,6 +25,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/locale/numbers.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
@@ -92,12 +93,11 @@ const std::map<Unlock, PanelNames> kPanelNames{
 };
 
 // The popups that the panels of the other kinds open, each made by another part of the game.
-const char* PanelPopup(Unlock kind) {
+const PopPath<>* PanelPopup(Unlock kind) {
   switch (kind) {
-    case Unlock::SlotMachine: return "Prefabs/pop/SlotMachinePop";
-    case Unlock::RollingMachine: return "Prefabs/pop/RollingMachinePop";
-    case Unlock::BeginnerPack: return "Prefabs/pop/BeginnerPackPop";
-    case Unlock::Free: return "Prefabs/pop/FollowPortalPop";
+    case Unlock::SlotMachine: return &PrefabsPaths::SlotMachinePop;
+    case Unlock::RollingMachine: return &PrefabsPaths::RollingMachinePop;
+    case Unlock::BeginnerPack: return &PrefabsPaths::BeginnerPackPop;
     default: return nullptr;
   }
 }
@@ -272,8 +272,8 @@ void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   // A button whose screen this build lacks would do nothing: it stays hidden, and the panel says no more. In a run
   // those panels only tell.
   if (_inGame) return;
-  const char* popup = PanelPopup(item.unlock);
-  const bool opens = popup && PopupExists(popup);
+  const PopPath<>* popup = PanelPopup(item.unlock);
+  const bool opens = popup && PopupExists(*popup);
   for (Unlock kind : {Unlock::SlotMachine, Unlock::RollingMachine, Unlock::BeginnerPack}) {
     if (!opens) layout.panels[kind]->SetActive(false);
   }
@@ -683,7 +683,9 @@ void ShopTabMediator::TakeOutWeapon(const std::string& id) {
 void ShopTabMediator::PressPanel(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
-  if (const char* popup = PanelPopup(item->unlock)) _core->actions.OpenIfExists(popup, view->object.GetAbove<Canvas>());
+  if (const PopPath<>* popup = PanelPopup(item->unlock)) {
+    _core->actions.OpenIfExists(*popup, view->object.GetAbove<Canvas>());
+  }
 }
 
 // The pass's page opens in place of the Gear page.

@@ -208,7 +208,7 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   bool _backFromPop = false;
 };
 
-// "Prefabs/pop/EquipmentPop"'s weapon and decoration pages.
+// The weapon and decoration pages of the Gear page (`PrefabsPaths::EquipmentPop`).
 Node ShopTabTemplate(ShopHost host);
 
 }  // namespace marvolune

@@ -75,7 +75,7 @@ class SceneSwitchContentMediator : public Mediator<SceneSwitchContentView> {
   Inject<ScenePopCheckUnlokSignal> checkUnlock;
 };
 
-// "Prefabs/pop/EquipmentPop"'s scenes page, and "Prefabs/menu/SceneSwitchCell".
+// The scenes page of the Gear page (`PrefabsPaths::EquipmentPop`), and "Prefabs/menu/SceneSwitchCell".
 Node SceneSwitchPageTemplate();
 Node SceneSwitchCellTemplate();
 

@@ -29,7 +29,7 @@ UnlockActions::UnlockActions(Owner& parent, const ShopPolicy& policy, ShopItems&
 bool UnlockActions::BattlePass(const std::string& id, Ref<Canvas> canvas) {
   const PassId pass = bpModel->PassRewardToUpData(_policy.item, id);
   if (bpModel->BattlePassPurchased(pass.seasonId)) return BattlePassFree(id);
-  OpenIfExists(PrefabsPaths::BpPurchasePop.Name(), std::move(canvas));
+  OpenIfExists(PrefabsPaths::BpPurchasePop, std::move(canvas));
   return false;
 }
 
@@ -94,9 +94,9 @@ void UnlockActions::OpenRedeemGuide() {
   }
 }
 
-bool UnlockActions::OpenIfExists(std::string_view path, Ref<Canvas> canvas) {
+bool UnlockActions::OpenIfExists(const PopPath<>& path, Ref<Canvas> canvas) {
   if (!PopupExists(path)) return false;
-  popSignal->Open(PopPath<>(std::string(path)), std::move(canvas), PopCaching::DontCache);
+  popSignal->Open(path, std::move(canvas), PopCaching::DontCache);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/owner.h"
 #include "engine/inject/inject.h"
 #include "kit/prelude.h"
+#include "popups/framework/pop_path.h"
 
 namespace engine {
 class Canvas;
@@ -51,7 +52,7 @@ class UnlockActions : public Owner {
   // The page that tells where the codes are given.
   void OpenRedeemGuide();
   // Opens a screen that another part of the game brings, only while its template exists.
-  bool OpenIfExists(std::string_view path, Ref<Canvas> canvas);
+  bool OpenIfExists(const PopPath<>& path, Ref<Canvas> canvas);
   // The pass's paid row: once the pass is bought, as the free row; before, its purchase, while the game has it.
   // Returns whether the pass's page opened, so that the shop gives way to it.
   bool BattlePass(const std::string& id, Ref<Canvas> canvas);

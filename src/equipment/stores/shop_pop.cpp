@@ -6,8 +6,10 @@
 #include "app/rules/theme_rules.h"
 #include "app/util/res_finder.h"
 #include "app/widgets/screen_adapters.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/locale/numbers.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tween.h"
@@ -44,7 +46,7 @@ constexpr LayoutNames kGameNames{"RedeemBtnInGame", "FreeBtnInGame",      "GiftI
                                  "BeginnerPack",    "RollingMachineArea", "BPUnlockHint", "BPFreeUnlockHint"};
 
 // The screens that some panels open, which other parts of the game bring: without one, its button stays hidden.
-bool OpensHere(const char* path) { return PopupExists(path); }
+bool OpensHere(std::string_view path) { return PopupExists(path); }
 
 }  // namespace
 
@@ -213,14 +215,14 @@ void ShopPopView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
     layout->adPanel->SetActive(here && panels.adPanel);
     layout->gift->SetActive(shows(Unlock::Gift));
     layout->redeem->SetActive(shows(Unlock::Redeem));
-    layout->free->SetActive(shows(Unlock::Free) && (_inGame || OpensHere("Prefabs/pop/FollowPortalPop")));
+    layout->free->SetActive(shows(Unlock::Free) && (_inGame || OpensHere(PrefabsPaths::FollowPortalPop)));
     layout->battlePass->SetActive(here && panels.battlePassArea);
-    layout->passBtn->SetActive(panels.passButton && (_inGame || OpensHere("Prefabs/pop/BpPurchasePop")));
+    layout->passBtn->SetActive(panels.passButton && (_inGame || OpensHere(PrefabsPaths::BpPurchasePop)));
     layout->freePassBtn->SetActive(panels.freePassButton);
     layout->passLimited->SetActive(panels.passLimitedMark);
-    layout->slotMachine->SetActive(shows(Unlock::SlotMachine) && (_inGame || OpensHere("Prefabs/pop/SlotMachinePop")));
+    layout->slotMachine->SetActive(shows(Unlock::SlotMachine) && (_inGame || OpensHere(PrefabsPaths::SlotMachinePop)));
     layout->beginnerPack->SetActive(shows(Unlock::BeginnerPack) &&
-                                    (_inGame || OpensHere("Prefabs/pop/BeginnerPackPop")));
+                                    (_inGame || OpensHere(PrefabsPaths::BeginnerPackPop)));
     if (layout->rollingMachine) layout->rollingMachine->SetActive(shows(Unlock::RollingMachine));
     if (layout->levelReward) layout->levelReward->SetActive(shows(Unlock::LevelReward));
     if (!here) layout->limitInfo->SetActive(false);

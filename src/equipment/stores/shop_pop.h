@@ -7,6 +7,7 @@
 
 #include "binder/runtime/binder.h"
 #include "catalogue/records/level.h"
+#include "data/config/prefabs_paths.h"
 #include "data/config/theme.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
@@ -134,15 +135,15 @@ class ShopPopView : public PopView {
   BIND_VIEW("WeaponShowImage") Ref<Image> _previewImage;
 };
 
-// The weapon store, "Prefabs/pop/WeaponStorePop".
+// The weapon store.
 class WeaponStorePopView : public ShopPopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/WeaponStorePop";
+  static constexpr auto kPath = PrefabsPaths::WeaponStorePop;
 };
-// The head-decoration store, "Prefabs/pop/DecorationPop".
+// The head-decoration store.
 class DecorationPopView : public ShopPopView {
  public:
-  static constexpr const char* kPath = "Prefabs/pop/DecorationPop";
+  static constexpr auto kPath = PrefabsPaths::DecorationPop;
 };
 
 Node WeaponStorePopTemplate();

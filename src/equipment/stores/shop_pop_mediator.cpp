@@ -11,6 +11,7 @@
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"
 #include "app/util/res_finder.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_records.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
@@ -53,10 +54,6 @@ constexpr const char* kCoinReceiveSound = "Audio/sound/sfx_coin_receive.mp3";
 constexpr int kShopBadges = RedDotConfig::WeaponStoreCoin | RedDotConfig::LaunchCoin;
 constexpr const char* kStartsTerm = "Gift/GiftNormal_Unstart";
 
-// The popups that other parts of the game bring, opened only while they exist.
-constexpr const char* kSlotMachine = "Prefabs/pop/SlotMachinePop";
-constexpr const char* kBeginnerPack = "Prefabs/pop/BeginnerPackPop";
-
 }  // namespace
 
 ShopPopMediator::~ShopPopMediator() = default;
@@ -84,9 +81,10 @@ void ShopPopMediator::OnRegister() {
   Listen(view->battlePassSignal, &ShopPopMediator::BattlePass);
   Listen(view->battlePassFreeSignal, &ShopPopMediator::BattlePassFree);
   Listen(view->slotMachineSignal,
-         [this](const std::string&) { _core->actions.OpenIfExists(kSlotMachine, view->HostCanvas()); });
-  Listen(view->beginnerPackSignal,
-         [this](const std::string&) { _core->actions.OpenIfExists(kBeginnerPack, view->HostCanvas()); });
+         [this](const std::string&) { _core->actions.OpenIfExists(PrefabsPaths::SlotMachinePop, view->HostCanvas()); });
+  Listen(view->beginnerPackSignal, [this](const std::string&) {
+    _core->actions.OpenIfExists(PrefabsPaths::BeginnerPackPop, view->HostCanvas());
+  });
   Listen(view->grid.dailyCoin, &ShopPopMediator::DailyCoin);
   Listen(view->closeSignal, &ShopPopMediator::ClosePop);
   Listen(_core->actions.granted, &ShopPopMediator::Granted);

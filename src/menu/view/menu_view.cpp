@@ -7,6 +7,7 @@
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -41,13 +42,14 @@ Ref<MenuView>& TheView() {
 // The offer buttons and the popups they open. A button whose popup nobody has made stays hidden.
 struct OfferButton {
   const char* name;
+  MenuOffer offer;
   std::string_view popup;
 };
 constexpr OfferButton kOfferButtons[] = {
-    {"SongBoxBtn", PrefabsPaths::SongBoxPop.Name()},
-    {"DailySongsBtn", PrefabsPaths::DailySongsPop.Name()},
-    {"ChristmasSlotMachineBtn", PrefabsPaths::RollingMachinePop.Name()},
-    {"ChristmasSlotMachineBanner", PrefabsPaths::RollingMachinePop.Name()},
+    {"SongBoxBtn", MenuOffer::SongBox, PrefabsPaths::SongBoxPop},
+    {"DailySongsBtn", MenuOffer::DailySongs, PrefabsPaths::DailySongsPop},
+    {"ChristmasSlotMachineBtn", MenuOffer::RollingMachine, PrefabsPaths::RollingMachinePop},
+    {"ChristmasSlotMachineBanner", MenuOffer::RollingMachine, PrefabsPaths::RollingMachinePop},
 };
 
 }  // namespace
@@ -137,10 +139,9 @@ void MenuView::ShowOfferButtons() {
     const bool made = PopupExists(offer.popup);
     button->SetActive(made);
     if (!made) continue;
-    const std::string popup(offer.popup);
     if (const auto press = button->Get<Button>()) {
       Unlisten(press->onClick);
-      Listen(press->onClick, [this, popup] { openPopSignal.Dispatch(popup); });
+      Listen(press->onClick, [this, pressed = offer.offer] { openPopSignal.Dispatch(pressed); });
     }
   }
   bool any = false;
@@ -190,13 +191,12 @@ void MenuView::ShowDebugBtn(bool shown) {
 
 void MenuView::SetSlotMachineOrGiftActive(bool isSlot) {
   const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn");
-  const std::string path(PrefabsPaths::SlotMachinePop.Name());
-  _slotMachineWanted = button && isSlot && PopupExists(path);
+  _slotMachineWanted = button && isSlot && PopupExists(PrefabsPaths::SlotMachinePop);
   if (!button) return;
   ShowSlotMachineBtn();
   if (const auto press = button->Get<Button>(); press && _slotMachineWanted) {
     Unlisten(press->onClick);
-    Listen(press->onClick, [this, path] { openPopSignal.Dispatch(path); });
+    Listen(press->onClick, [this] { openPopSignal.Dispatch(MenuOffer::SlotMachine); });
   }
 }
 

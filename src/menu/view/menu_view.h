@@ -59,6 +59,9 @@ class MenuPages : public Owner {
   float _panelLength = 0;
 };
 
+// The offers whose buttons stand on the menu, each opening its popup.
+enum class MenuOffer { SongBox, DailySongs, RollingMachine, SlotMachine };
+
 // The menu: the header with the currencies, the strip of song tabs, the list of songs, the offer buttons, the bottom
 // bar, and the canvases on which the menu's popups open. It shows what the mediator hands it and reports taps.
 class MenuView : public View {
@@ -80,8 +83,8 @@ class MenuView : public View {
   Signal<std::string> searchAgainSignal;
   Signal<std::shared_ptr<Tab>, bool> GetTabRedPointSignal;
   Signal<> ButtonDoubleClickSignal;
-  // A popup that the menu's buttons open, by its template's path.
-  Signal<std::string> openPopSignal;
+  // An offer's button was pressed: its popup opens, with no record.
+  Signal<MenuOffer> openPopSignal;
   Signal<> battlePassBtnSignal;
   // With what to do once the no-ads offer has closed.
   Signal<Action> noAdPopSignal;

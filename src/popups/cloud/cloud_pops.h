@@ -3,8 +3,8 @@
 #include "binder/runtime/binder.h"
 #include "data/cloud/remote_usr_data.h"
 #include "data/cloud/sync_signals.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
-#include "popups/cloud/cloud_paths.h"
 #include "popups/framework/pop_view.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ struct UsrDataMergedSignal;
 // The identities a player can sign in to the cloud with.
 class SyncLoginPopView : public PopView {
  public:
-  static constexpr auto kPath = CloudPaths::SyncLoginPop;
+  static constexpr auto kPath = PrefabsPaths::SyncLoginPop;
 
   Signal<SyncSDK> loginSdkSignal;
   Signal<> closeSignal, faqBtnSignal;
@@ -61,7 +61,7 @@ class SyncLoginPopMediator : public Mediator<SyncLoginPopView> {
 // the cloud's `RemoteUsrData`.
 class MergeDataPopView : public PopView {
  public:
-  static constexpr auto kPath = CloudPaths::MergeDataPop;
+  static constexpr auto kPath = PrefabsPaths::MergeDataPop;
 
   Signal<const RemoteUsrData*> useRemoteSignal;
   Signal<> useLocalSignal, closePopSignal, faqPopSignal;

@@ -4,11 +4,11 @@
 #include "app/widgets/toast_pop.h"
 #include "data/cloud/remote_usr_data.h"
 #include "data/cloud/sync_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
-#include "popups/cloud/cloud_paths.h"
 #include "popups/framework/pop_model.h"
 
 namespace marvolune {
@@ -38,7 +38,7 @@ void SyncFlow::SyncSet() {
   // Logged in but not yet granted: the download decides, so fetch it again.
   if (syncModel->IsLogin(SyncSDK::PlayFab)) return syncModel->PFFetchFile();
   if (const Ref<Canvas> canvas = _screen.SyncCanvas()) {
-    popSignal->Open(CloudPaths::SyncLoginPop, canvas, PopCaching::DontCache);
+    popSignal->Open(PrefabsPaths::SyncLoginPop, canvas, PopCaching::DontCache);
   } else {
     CancelSyncLoading();
   }
@@ -94,7 +94,7 @@ Routine SyncFlow::YieldFetchFromRemote(SyncSDK sdk, FileFetch outcome, std::stri
   }
   while (!_screen.SyncCanvas()) co_await Seconds(kScreenWaitSeconds);
   const Ref<Canvas> canvas = _screen.SyncCanvas();
-  popSignal->Open(CloudPaths::MergeDataPop, canvas, std::move(*remote), PopCaching::DontCache);
+  popSignal->Open(PrefabsPaths::MergeDataPop, canvas, std::move(*remote), PopCaching::DontCache);
   CancelSyncLoading();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 
@@ -15,7 +16,7 @@ struct HintExtraDataModel;
 // One line and an OK button. Its argument is a `HintExtraDataModel`.
 class HintPopView : public PopView {
  public:
-  static constexpr PopPath<HintExtraDataModel> kPath{"Prefabs/pop/HintPop"};
+  static constexpr auto kPath = PrefabsPaths::HintPop;
 
   // Raised with the request's argument whenever the popup is shown.
   Signal<const HintExtraDataModel*> extraDataSignal;

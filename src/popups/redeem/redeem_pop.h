@@ -5,6 +5,7 @@
 
 #include "binder/runtime/binder.h"
 #include "data/config/pass_reward_type.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 
@@ -32,7 +33,7 @@ struct Redeem;
 // Turns a typed code into its reward: a decoration at once, a weapon through its reveal, the rest as a list.
 class RedeemPopView : public PopView {
  public:
-  static constexpr PopPath<> kPath{"Prefabs/pop/RedeemPop"};
+  static constexpr auto kPath = PrefabsPaths::RedeemPop;
 
   Signal<std::string> submitSignal;  // the code as typed
   Signal<> openTourSignal;
@@ -81,7 +82,7 @@ struct RedeemWeaponExtraData {
 
 class RedeemWeaponPopView : public PopView {
  public:
-  static constexpr PopPath<RedeemWeaponExtraData> kPath{"Prefabs/pop/RedeemWeaponPop"};
+  static constexpr auto kPath = PrefabsPaths::RedeemWeaponPop;
 
   Signal<std::string> receiveSignal, requestRenderSignal;
   Signal<> destroyWeaponModelSignal;

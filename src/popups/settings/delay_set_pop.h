@@ -3,10 +3,11 @@
 #include <array>
 #include <memory>
 
+#include "app/clock/stopwatch.h"
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
-#include "popups/settings/setting_paths.h"
 
 namespace engine {
 class AudioClip;
@@ -28,7 +29,7 @@ struct SyncUsrDataSignal;
 // bar in step with it, a tap shows where it lands, and the offset marker is moved until it sits there.
 class DelaySetPopView : public PopView {
  public:
-  static constexpr auto kPath = SettingPaths::DelaySetPop;
+  static constexpr auto kPath = PrefabsPaths::DelaySetPop;
   static constexpr float kHoldRepeatSeconds = 0.2f;  // a held button steps this often
 
   Signal<> plusOffsetSignal, minusOffsetSignal, resetOffsetSignal, requestUiSignal, closeSignal;
@@ -82,7 +83,8 @@ class DelaySetPopMediator : public Mediator<DelaySetPopView> {
   void Step(float milliseconds);
   void Close();
   float Speed() { return view->RunLength() / CircleTime; }
-  // Seconds since the clip last started.
+  // Seconds since the clip last started, by the real clock as the clip plays, not by game time, which falls behind it
+  // after a stall.
   float Elapsed() const;
 
   Inject<IUsrDataModel> usrDataModel;
@@ -93,7 +95,7 @@ class DelaySetPopMediator : public Mediator<DelaySetPopView> {
 
   Ref<AudioSource> _audioSource;
   std::shared_ptr<AudioClip> _audioClip;
-  double _startedAt = 0;
+  Stopwatch stopwatch;
   bool _running = false;
 };
 

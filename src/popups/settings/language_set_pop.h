@@ -4,9 +4,9 @@
 #include <string>
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
-#include "popups/settings/setting_paths.h"
 
 namespace marvolune {
 
@@ -16,7 +16,7 @@ struct SwitchLangSignal;
 // The game's language, one entry each; its button goes back to the device's.
 class LanguageSetPopView : public PopView {
  public:
-  static constexpr auto kPath = SettingPaths::LanguageSetPop;
+  static constexpr auto kPath = PrefabsPaths::LanguageSetPop;
 
   Signal<> resetSignal;
   Signal<int> LanguageSetSignal;  // the entry's number, from 1

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
-#include "popups/settings/setting_paths.h"
 
 namespace marvolune {
 
@@ -16,7 +16,7 @@ struct UpdateRenderQualitySignal;
 // The graphics quality, low or high, with the one this machine is recommended marked; OK applies it.
 class QualitySetPopView : public PopView {
  public:
-  static constexpr auto kPath = SettingPaths::QualitySetPop;
+  static constexpr auto kPath = PrefabsPaths::QualitySetPop;
 
   Signal<RenderQuality> setQualitySignal;
   Signal<> submitQualitySignal, requestUiSignal;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
-#include "popups/settings/setting_paths.h"
 
 namespace engine {
 class Slider;
@@ -19,7 +19,7 @@ struct SyncUsrDataSignal;
 // How far a drag steers the runner: three presets or a value of the slider, saved when the popup closes.
 class SensitityPopView : public PopView {
  public:
-  static constexpr auto kPath = SettingPaths::SensitivitySetPop;
+  static constexpr auto kPath = PrefabsPaths::SensitivitySetPop;
   static constexpr float SensitiveLow = 0.25f, SensitiveMedium = 0.5f, SensitiveHigh = 0.75f;
 
   Signal<float> SetSensititiveSignal;  // to the mediator, on closing

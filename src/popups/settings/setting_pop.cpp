@@ -9,6 +9,7 @@
 #include "data/config/ab_version_model.h"
 #include "data/config/config_model.h"
 #include "data/config/flavor.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/engine.h"
@@ -28,7 +29,6 @@
 #include "popups/redeem/redeem_model.h"
 #include "popups/redeem/redeem_pop.h"
 #include "popups/settings/pause_signals.h"
-#include "popups/settings/setting_paths.h"
 #include "popups/small/message_pops.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
@@ -275,9 +275,9 @@ void SettingPopMediator::OnRegister() {
   Listen(view->ambientcolorChangeSignal, &SettingPopMediator::AmbientColorChangeableSet);
   Listen(view->useItemSignal, &SettingPopMediator::UseItemSet);
   Listen(view->useSpecialParkourSignal, &SettingPopMediator::UseSpecialParkourSet);
-  Listen(view->sensitivitySignal, [this] { OpenSub(SettingPaths::SensitivitySetPop, PopCaching::Cache); });
-  Listen(view->volumeSignal, [this] { OpenSub(SettingPaths::VolumeSetPop, PopCaching::Cache); });
-  Listen(view->languageBtnSignal, [this] { OpenSub(SettingPaths::LanguageSetPop, PopCaching::Cache); });
+  Listen(view->sensitivitySignal, [this] { OpenSub(PrefabsPaths::SensitivitySetPop, PopCaching::Cache); });
+  Listen(view->volumeSignal, [this] { OpenSub(PrefabsPaths::VolumeSetPop, PopCaching::Cache); });
+  Listen(view->languageBtnSignal, [this] { OpenSub(PrefabsPaths::LanguageSetPop, PopCaching::Cache); });
   Listen(view->faqBtnSignal, [this] { OpenSub(FaqPopView::kPath, PopCaching::DontCache); });
   Listen(view->memeBtnSignal, &SettingPopMediator::MemeSet);
   Listen(view->redeemSignal, [this] { OpenSub(RedeemPopView::kPath, PopCaching::DontCache); });
@@ -384,7 +384,7 @@ void SettingPopMediator::MemeSet() {
 
 void SettingPopMediator::OffsetSet() {
   delaySetPopOpen->Dispatch();
-  OpenSub(SettingPaths::DelaySetPop, PopCaching::DontCache);
+  OpenSub(PrefabsPaths::DelaySetPop, PopCaching::DontCache);
 }
 
 void SettingPopMediator::Restore() {

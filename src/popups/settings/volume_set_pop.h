@@ -1,9 +1,9 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
-#include "popups/settings/setting_paths.h"
 
 namespace engine {
 class Slider;
@@ -19,7 +19,7 @@ struct SyncUsrDataSignal;
 // The volumes of music and sounds, taken and saved when the popup closes; its button puts both back to half.
 class VolumeSetPopView : public PopView {
  public:
-  static constexpr auto kPath = SettingPaths::VolumeSetPop;
+  static constexpr auto kPath = PrefabsPaths::VolumeSetPop;
   static constexpr float kDefaultVolume = 0.5f;
 
   Signal<float, float> SaveVolSet;  // music, sound

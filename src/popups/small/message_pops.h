@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 
@@ -9,7 +10,7 @@ namespace marvolune {
 
 class FaqPopView : public PopView {
  public:
-  static constexpr PopPath<> kPath{"Prefabs/pop/FaqPop"};
+  static constexpr auto kPath = PrefabsPaths::FaqPop;
 
   BINDER_INJECT void Init() override;
 
@@ -21,7 +22,7 @@ Node FaqPopTemplate();
 
 class WarningPopView : public PopView {
  public:
-  static constexpr PopPath<> kPath{"Prefabs/pop/WarningPop"};
+  static constexpr auto kPath = PrefabsPaths::WarningPop;
 
   BINDER_INJECT void Init() override;
 

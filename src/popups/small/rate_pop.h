@@ -3,6 +3,7 @@
 #include <array>
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 
@@ -13,7 +14,7 @@ struct RateSignal : Signal<int> {};  // stars
 
 class RatePopView : public PopView {
  public:
-  static constexpr PopPath<> kPath{"Prefabs/pop/RatePop"};
+  static constexpr auto kPath = PrefabsPaths::RatePop;
   static constexpr int kStars = 5;
 
   RateSignal rateSignal;

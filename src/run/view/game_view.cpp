@@ -3,6 +3,7 @@
 #include "catalogue/records/level.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/core/engine.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "kit/kit.h"

@@ -1,6 +1,7 @@
 #include "run/view/ready_panel.h"
 
 #include "app/util/ui_tool.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
@@ -21,11 +22,6 @@ constexpr float kPopupSlide = 500;
 // The sting-prop store comes in from the right by the width of a screen and more.
 constexpr float kStoreSlide = 1200;
 
-// The shops that the buttons open; a button stays hidden until its shop exists.
-constexpr const char* kWeaponStorePath = "Prefabs/pop/WeaponStorePop";
-constexpr const char* kDecorationPath = "Prefabs/pop/DecorationPop";
-constexpr const char* kEmotePath = "Prefabs/pop/MemePop";
-
 }  // namespace
 
 ReadyPanel::ReadyPanel(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
@@ -33,9 +29,9 @@ ReadyPanel::ReadyPanel(GameView& view, Ref<Object> root) : Owner(view), object(r
 void ReadyPanel::Init() {
   BINDER_PROLOGUE();
   _breathEffect_3 = _memeBtn->object.Find("BreathEffect");
-  _weaponStoreBtn->SetActive(PopupExists(kWeaponStorePath));
-  _headDecBtn->SetActive(PopupExists(kDecorationPath));
-  _memeBtn->SetActive(PopupExists(kEmotePath));
+  _weaponStoreBtn->SetActive(PopupExists(PrefabsPaths::WeaponStorePop));
+  _headDecBtn->SetActive(PopupExists(PrefabsPaths::DecorationPop));
+  _memeBtn->SetActive(PopupExists(PrefabsPaths::MemePop));
   if (const Ref<Object> hint = _gameReadyPanel->Find("Hint"))
     tween::Scale(*hint, 1.06f, 0.7f).Eased(Ease::InOutSine).BackAndForth(Tween::kForever);
 }

@@ -6,6 +6,7 @@
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -123,7 +124,7 @@ void StingPropPanel::OpenFirstGetProp(int num) {
   if (const Ref<Object> image = _tipsObj->Find("Panel/TipsImage"))
     image->Rectangle().SetAnchoredPosition(kFirstPropTipsImage);
   _firstGetProp->SetActive(true);
-  if (const Ref<Text> text = _firstGetProp->GetBelow<Text>("PropText")) text->SetText("x" + std::to_string(num));
+  if (const Ref<Text> text = _firstGetProp->GetBelow<Text>("PropText")) text->SetText(Times(num));
 }
 
 void StingPropPanel::LoopBreath(bool active) {

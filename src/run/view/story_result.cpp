@@ -2,6 +2,7 @@
 
 #include "data/config/prefabs_paths.h"
 #include "engine/core/format.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/record.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "platform/billing/billing.h"
 #include "platform/storage/files.h"
 #include "services/local/billing_sheet.h"

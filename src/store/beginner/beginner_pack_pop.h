@@ -77,8 +77,8 @@ class BeginnerPackPopView : public PopView {
   BIND_VIEW("ChoosePanel") Ref<Object> _choosePanel;
   BIND_VIEW("ChooseMask") Ref<Object> _chooseMask;
   BIND_VIEW("ChooseScroll") Ref<ScrollView> _chooseScroll;
-  BIND_VIEW("NormalOutLine") Ref<Object> _normalOutLine;
-  BIND_VIEW("DeluxeOutLine") Ref<Object> _deluxeOutLine;
+  BIND_VIEW("ChoosePanel/NormalOutLine") Ref<Object> _normalOutLine;
+  BIND_VIEW("ChoosePanel/DeluxeOutLine") Ref<Object> _deluxeOutLine;
   BIND_VIEW("LoadingPanel") Ref<Object> _loadingPanel;
   std::array<PackPanel, 2> _panels;
   RoutineHandle _hideLoading;

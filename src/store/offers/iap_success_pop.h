@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/extra_data.h"
 #include "popups/framework/pop_view.h"
@@ -14,7 +15,7 @@ struct VipPopCloseSignal;
 // the screen that offered VIP go on as if the offer had just closed. It is kept, and shown again for the next one.
 class IapSuccessPopView : public PopView {
  public:
-  static constexpr PopPath<VipExtraDataModel> kPath{"Prefabs/pop/IapSuccessPop"};
+  static constexpr auto kPath = PrefabsPaths::IapSuccessPop;
   static constexpr double kEffectSeconds = 0.9, kButtonSeconds = 3;
 
   Signal<VipExtraDataModel> extraDataSignal;

@@ -21,6 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/inject/context.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
@@ -226,6 +227,14 @@ void StorePopView::InitGrid(PackKind kind, const std::vector<StoreGridItem>& cel
   }
   if (kind == PackKind::Coin) _firstCoinBanner->SetActive(firstBanner);
   if (kind == PackKind::Prop) _firstPropBanner->SetActive(firstBanner);
+  SetGridHeight(*grid, static_cast<int>(cells.size()));
+}
+
+void StorePopView::SetGridHeight(Object& grid, int cells) {
+  const GridLayout& layout = *grid.Get<GridLayout>();
+  RectTransform& rectangle = grid.Rectangle();
+  rectangle.SetSizeDelta(
+      {rectangle.SizeDelta().x, StoreGrids::GridHeight(cells, layout.columns, layout.cellSize.y, layout.spacing.y)});
 }
 
 Ref<Object> StorePopView::AdButtonOf(PackKind kind) const {

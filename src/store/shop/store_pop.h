@@ -70,6 +70,8 @@ class StorePopView : public PopView {
 
   void UpdateHeader(int power, int maxPower, int coins, int diamonds, int props);
   void InitGrid(PackKind kind, const std::vector<StoreGridItem>& cells, bool firstBanner);
+  // The grid's height for its cells, foot included, so that what follows it stands below.
+  static void SetGridHeight(Object& grid, int cells);
   // An ad button with `left` ads today: a badge while some are left, else grey with the time to the next day.
   void SetAdButton(PackKind kind, int left);
   // The daily gift waits in place of the coin ad.

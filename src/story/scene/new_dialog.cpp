@@ -123,7 +123,10 @@ void NewDialog::TextRevealBehaviour::ResetSlide(int nextLineIndex) {
   ScrollView* scroller = ugui.Scroller();
   if (nextLineIndex >= kFirstScrollingLine && scroller && scroller->Range() > 0 &&
       scroller->Position() < scroller->Range() - 1) {
-    scroller->SetPosition(scroller->Position() + ugui.LineSpace());
+    // By a whole line, even where that passes the end: the scroll view brings the content back to its end.
+    Vec2 place = scroller->content->AnchoredPosition();
+    place.y += ugui.LineSpace();
+    scroller->content->SetAnchoredPosition(place);
   }
   engine::TextRevealBehaviour::ResetSlide(nextLineIndex);
 }
@@ -168,8 +171,8 @@ ScrollView* NewDialog::Scroller() const {
 }
 
 float NewDialog::LineSpace() const {
-  const RevealableLine first = revealBehaviour.GetLineAt(0);
-  return first.IsValid() ? first.height : GetFormat().size;
+  const TextFormat& format = GetFormat();
+  return format.size + std::trunc(format.lineSpacing * format.size * kLineSpaceShare);
 }
 
 void NewDialog::ScrollToEnd() const {

@@ -52,6 +52,10 @@ class NewDialog : public Text, public IRevealableText {
 
   // Lays the text out now if it changed, and hands the reveal what was laid out.
   void Rebuild();
+  // The step by which a new line pushes the text up, in the content's units: the font's size and a share of it
+  // that grows with the text's line spacing, in whole units. Size 40 at a spacing of 1 steps by 50, at 1.1 by 51.
+  float LineSpace() const;
+  static constexpr float kLineSpaceShare = 0.25f;
 
   void Draw(const Surface& surface) const override;
   void CopyFrom(const NewDialog& source, const CopyMap& copies);
@@ -68,8 +72,6 @@ class NewDialog : public Text, public IRevealableText {
 
  private:
   ScrollView* Scroller() const;
-  // The height of one line, in the content's units.
-  float LineSpace() const;
   // Scrolls as far as the content goes, unless it stands within a unit of that.
   void ScrollToEnd() const;
 

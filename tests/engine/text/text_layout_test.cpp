@@ -212,6 +212,17 @@ TEST(TextLayout, InkLiesOnTheLettersAndALineIsAsHighAsTheyNeed) {
   EXPECT_EQ(LayOutText("ace\nace", kFormat, kOpen).size.y, 2 * plain.size.y) << "Latin lines keep their height";
 }
 
+TEST(TextLayout, LineSpacingSpreadsTheLinesBySoMuchOfTheirHeight) {
+  TextFormat spread = kFormat;
+  const float height = LayOutText("ace\nace", kFormat, kOpen).size.y;
+  for (const float spacing : {1.1f, 1.5f}) {
+    spread.lineSpacing = spacing;
+    const TextLayout layout = LayOutText("ace\nace", spread, kOpen);
+    EXPECT_NEAR(layout.size.y, height * spacing, 0.01f) << spacing;
+    EXPECT_EQ(layout.lineCount, 2);
+  }
+}
+
 // A slanted face leans its first letter left of its pen and its last right of its advance: the measure holds them, so
 // that a box sized from it keeps all the ink, at whichever side the text is set.
 TEST(TextLayout, SlantedLettersStayInTheMeasure) {

@@ -159,7 +159,7 @@ void SongBoxPopMediator::JumpToStore() {
 
 void SongBoxPopMediator::ShowRewardPop() {
   MusicCell::CheckPause();
-  popSignal->Open(SongBoxPaths::kSongBoxRewardPop, view->popCache->PopCanvas,
+  popSignal->Open(PrefabsPaths::SongBoxRewardPop, view->popCache->PopCanvas,
                   SongBoxExtendDataModel{storeModel->CurSongBoxStyle}, PopCaching::DontCache);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -103,7 +104,7 @@ void SongBoxRewardPopView::PostShow() {
 
 void SongBoxRewardPopView::SetData() {
   if (p2) p2->Hide();
-  const SongBoxExtendDataModel* argument = ExtraData(SongBoxPaths::kSongBoxRewardPop);
+  const SongBoxExtendDataModel* argument = ExtraData(PrefabsPaths::SongBoxRewardPop);
   style = argument ? argument->musicStyle : storeModel->CurSongBoxStyle;
   if (style == MusicStyle::Null) return OnAdTakeSongBox();
   OnTakeSongBox(style);
