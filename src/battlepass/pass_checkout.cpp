@@ -39,7 +39,7 @@ void PassCheckout::Granted(const PaidOrder& order) {
   // the grant: the song list's refresh stores the save, which would keep the goods without their transaction and
   // pay them again at the next launch. A launch that ends before this opens them at its next start.
   if (offer->tier >= kPlus) levelMgrModel->UnlockNoAdLevel(true);
-  if (purchaseSuccess) purchaseSuccess->Dispatch(offer->tier >= kBoost);
+  purchaseSuccess->Dispatch(offer->tier >= kBoost);
 }
 
 std::optional<PassCheckout::Offer> PassCheckout::Find(const std::string& productId) const {

@@ -92,12 +92,11 @@ void BpPurchasePopMediator::OnRegister() {
   }
   Listen(view->buySignal, &BpPurchasePopMediator::Buy);
   // A store that starts late prices the offers when it can.
-  if (productMetaData) Listen(*productMetaData, &BpPurchasePopMediator::ProductDataUpdate);
+  Listen(*productMetaData, &BpPurchasePopMediator::ProductDataUpdate);
   // Any completed purchase closes the popup; the pass's checkout has granted it already.
   Listen(*purchased, [this](const std::string&) { Purchased(); });
   // A failed one leaves the popup open, to try again.
-  if (purchaseFailed)
-    Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason) { CloseLoadingPanel(); });
+  Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason) { CloseLoadingPanel(); });
 }
 
 void BpPurchasePopMediator::ProductDataUpdate(const std::string& productId, const ProductMetadata& metadata) {
@@ -109,8 +108,8 @@ void BpPurchasePopMediator::ProductDataUpdate(const std::string& productId, cons
 // The store and gear popups that led here close with it, and the menu shows the pass.
 void BpPurchasePopMediator::Purchased() {
   CloseLoadingPanel();
-  if (closeStorePop) closeStorePop->Dispatch();
-  if (equipPopClose) equipPopClose->Dispatch();
+  closeStorePop->Dispatch();
+  equipPopClose->Dispatch();
   if (switchListPage) switchListPage->Dispatch(ListPage::BattlePass);
   view->Close();
 }

@@ -400,7 +400,7 @@ void BaseLevelView::OnLoading() {
 }
 
 void BaseLevelView::Feedback() {
-  if (Inject<FeedbackSignal> feedback; feedback) feedback->Dispatch();
+  Inject<FeedbackSignal>()->Dispatch();
 }
 
 void BaseLevelView::OnSongBoxBtn() {
