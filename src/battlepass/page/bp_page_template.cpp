@@ -96,8 +96,8 @@ Node Halves(std::string paid, std::string free, std::vector<Node> paidChildren =
 
 // The title across the cell, the cover with the singer and the difficulty, then the buttons.
 Node SongContents() {
-  Node info =
-      Column({Label("singer", Words::Name(), type::kNote), Tag("diffculty", {}, color::kViolet)}, {.gap = space::kXs});
+  Node info = Column({Label("singer", Words::Name(), type::kNote.Wrapped()), Tag("diffculty", {}, color::kViolet)},
+                     {.gap = space::kXs});
   Node buttons = Row("SongButtons",
                      {IconButton("PreViewAudio", marvolune::Icon::Sound, Tone::Secondary, Scale::Small),
                       IconButton("PauseAudio", marvolune::Icon::Pause, Tone::Secondary, Scale::Small).Inactive(),
