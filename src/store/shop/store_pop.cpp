@@ -25,8 +25,8 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/extra_data.h"
@@ -114,7 +114,9 @@ void StorePopView::ShowFeatured(bool christmasSale) {
 void StorePopView::ShowVipRow(bool shown, bool joined) {
   UiTool::ShowIf(_vip, shown);
   // A member's button still opens the offer, which shows the subscription as had.
-  _vip->FindBelow("GetVipBtn")->GetBelow<LocalizedText>("Text")->SetTerm(joined ? "StorePop/VipJoined" : "StorePop/GetVip");
+  _vip->FindBelow("GetVipBtn")
+      ->GetBelow<LocalizedText>("Text")
+      ->SetTerm(joined ? "StorePop/VipJoined" : "StorePop/GetVip");
 }
 
 void StorePopView::PlaceSeasonCell(int seasonId) {
@@ -603,7 +605,8 @@ bool StorePopMediator::GrantOffers(const PaidOrder& order) {
 
 void StorePopMediator::UpdateUIValues() {
   view->UpdateHeader(powerModel ? powerModel->CurPower() : 0, powerModel ? powerModel->MaxPower() : 0,
-                     dataModel->UsrCoin(), dataModel->UsrDiamond(), dataModel->UsrScProp(), iapModel && iapModel->IsVip());
+                     dataModel->UsrCoin(), dataModel->UsrDiamond(), dataModel->UsrScProp(),
+                     iapModel && iapModel->IsVip());
 }
 
 // The cards are made again only when the offers on sale differ from those shown.
