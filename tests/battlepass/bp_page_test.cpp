@@ -6,9 +6,11 @@
 #include "data/save/save_records.h"
 #include "drive/driver.h"
 #include "drive/screen.h"
+#include "engine/core/date_time.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/text.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -108,6 +110,34 @@ TEST_F(BpPageTest, AWeaponsNameStandsClearOfItsClaimButton) {
     EXPECT_FALSE(name.min.y < button.Max().y && button.min.y < name.Max().y)
         << "name " << name.min.y << ".." << name.Max().y << ", claim " << button.min.y << ".." << button.Max().y;
   }
+}
+
+// The rewards of a season gone by, paid at the day's second launch: in the popup's narrow cells a song's artist takes
+// a second line rather than being cut short.
+TEST_F(BpPageTest, LastSeasonsRewardsShowASongsArtistWhole) {
+  options.date = engine::DateTime::Of(2028, 1, 10, 12);
+  BootWith(R"({"seasonId": 2, "level": 3, "exp": 0, "bpPurchased": true, "loged": true})");
+  driver.reset();
+  Restart();
+  StartDriving();
+  driver->WaitReady("BpReceiveRewardPop/Close");
+  driver->Seconds(1);
+  const std::vector<Object*> pops = drive::Screen().Find("BpReceiveRewardPop");
+  ASSERT_FALSE(pops.empty());
+  int singers = 0;
+  const std::function<void(Object&)> walk = [&](Object& at) {
+    for (const Ref<Object>& child : at.Children()) {
+      if (child->name == "singer" && child->ActiveInHierarchy()) {
+        ++singers;
+        const Ref<Text> text = child->Get<Text>();
+        EXPECT_FALSE(text->GetText().empty());
+        EXPECT_FALSE(text->Fit().cut) << text->GetText();
+      }
+      walk(*child);
+    }
+  };
+  walk(*pops.front());
+  EXPECT_GE(singers, 1);
 }
 
 // The pass bought without the boost opens the paid cells of the rows reached, and a restart finds them open still.
