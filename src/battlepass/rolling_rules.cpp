@@ -6,14 +6,15 @@
 namespace marvolune {
 namespace {
 
-// Fractions of the pitch, so that any size of cell runs the same.
-constexpr float kRunStep = 300.0f / 660;   // a step of the fast run
-constexpr float kPassed = -560.0f / 660;   // below which a cell goes back to the top
-constexpr float kSlowFirst = 80.0f / 660;  // the slowing's first step
-constexpr float kSlowLeast = 10.0f / 660;  // and its least
-constexpr float kWindow = 5.0f / 660;      // a cell this close above the window has reached it
-constexpr float kStep = 0.02f;             // seconds a step
-constexpr float kLowerEvery = 0.05f;       // seconds between two lowerings of the slowing's step
+// In canvas units, whatever the size of a cell: the window shows one cell at a time, and the next stands well clear.
+constexpr float kRunStep = 300;       // a step of the fast run
+constexpr float kPassed = -560;       // below which a cell goes back to the top
+constexpr float kSlowFirst = 80;      // the slowing's first step
+constexpr float kSlowLeast = 10;      // and its least
+constexpr float kSlowLower = 1;       // by which it lowers
+constexpr float kWindow = 5;          // a cell this close above the window has reached it
+constexpr float kStep = 0.02f;        // seconds a step
+constexpr float kLowerEvery = 0.05f;  // seconds between two lowerings of the slowing's step
 
 }  // namespace
 
@@ -35,21 +36,21 @@ int RollingDraw(const std::vector<bool>& ownedByCell, int r) {
   return -1;
 }
 
-RollingReel::RollingReel(int cells, float pitch) : _y(std::max(cells, 0)), _pitch(pitch), _slow(kSlowFirst * pitch) {
+RollingReel::RollingReel(int cells) : _y(std::max(cells, 0)) {
   for (int i = 0; i < cells; ++i) _order.push_back(i);
   LayOut();
 }
 
 void RollingReel::LayOut() {
-  for (size_t k = 0; k < _order.size(); ++k) _y[_order[k]] = k * _pitch;
+  for (size_t k = 0; k < _order.size(); ++k) _y[_order[k]] = k * kPitch;
 }
 
 void RollingReel::RunStep() {
   if (_order.empty()) return;
-  for (const int cell : _order) _y[cell] -= kRunStep * _pitch;
-  if (_y[_order.front()] < kPassed * _pitch) {
+  for (const int cell : _order) _y[cell] -= kRunStep;
+  if (_y[_order.front()] < kPassed) {
     const int passed = _order.front();
-    _y[passed] = _y[_order.back()] + _pitch;
+    _y[passed] = _y[_order.back()] + kPitch;
     _order.pop_front();
     _order.push_back(passed);
   }
@@ -61,24 +62,24 @@ int RollingReel::Settle() {
     _order.push_back(_order.front());
     _order.pop_front();
   }
-  _slow = kSlowFirst * _pitch;
+  _slow = kSlowFirst;
   _sinceLow = 0.1f;
   return _order.front();
 }
 
 bool RollingReel::SlowStep() {
   if (_order.empty()) return true;
-  if (_y[_order.front()] >= kWindow * _pitch) {
+  if (_y[_order.front()] >= kWindow) {
     for (const int cell : _order) _y[cell] -= _slow;
     _sinceLow += kStep;
-    if (_sinceLow >= kLowerEvery && _slow > kSlowLeast * _pitch) {
+    if (_sinceLow >= kLowerEvery && _slow > kSlowLeast) {
       _sinceLow = 0;
-      _slow -= _pitch / 660;
+      _slow -= kSlowLower;
     }
     return false;
   }
   // The cells line up from the window up; the last, just below the window, stays.
-  for (size_t k = 0; k + 1 < _order.size(); ++k) _y[_order[k]] = k * _pitch;
+  for (size_t k = 0; k + 1 < _order.size(); ++k) _y[_order[k]] = k * kPitch;
   return true;
 }
 

@@ -17,7 +17,10 @@ int UnownedCount(const std::vector<bool>& owned);
 // once it has passed below it, then a settle onto the drawn cell, which slows into the window and stops at 0.
 class RollingReel {
  public:
-  RollingReel(int cells, float pitch);
+  // Canvas units between two cells that follow each other.
+  static constexpr float kPitch = 660;
+
+  explicit RollingReel(int cells);
 
   // Lays the cells out again from the top of the window down, in the order the reel holds them.
   void LayOut();
@@ -34,9 +37,8 @@ class RollingReel {
  private:
   std::vector<float> _y;
   std::deque<int> _order;  // from the one in front, lowest, to the last
-  float _pitch;
-  float _slow;          // units a step of the slowing
-  float _sinceLow = 0;  // seconds since the slowing last lowered its step
+  float _slow = 80;        // units a step of the slowing
+  float _sinceLow = 0;     // seconds since the slowing last lowered its step
 };
 
 }  // namespace marvolune

@@ -162,6 +162,7 @@ void GameRuntimeService::SetGame(const LevelJsonModel& level, std::shared_ptr<Au
   resources->AmbientModels = std::move(data.AmbientModels);
   resources->BeatModelsCount = data.BeatModelsCount;
   resources->JiucaiModelsCount = data.JiucaiModelsCount;
+  resources->LastBeatSeconds = data.LastBeatSeconds;
   runModel->CubeCount = data.BeatModelsCount;
 
   const AmbientModel& first = resources->AmbientModels.front();

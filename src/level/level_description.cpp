@@ -1,5 +1,7 @@
 #include "level/level_description.h"
 
+#include <algorithm>
+
 #include "app/util/color_tool.h"
 #include "data/loading/asset_loader.h"
 #include "engine/text/markup.h"
@@ -70,7 +72,9 @@ LevelRunData Build(const LevelJsonModel& level) {
   float endBeat = 0;
   for (const BeatEntity& entity : level.entities) {
     BeatModel beat = BeatOf(entity, level.musicData);
-    (GameBeatLabel::isFunctionModel(beat.ModelName) ? data.FunctionBeatModels : data.BeatModels).push_back(beat);
+    const bool function = GameBeatLabel::isFunctionModel(beat.ModelName);
+    if (!function) data.LastBeatSeconds = std::max(data.LastBeatSeconds, beat.BeatTime());
+    (function ? data.FunctionBeatModels : data.BeatModels).push_back(beat);
     // The last end marker in the file counts.
     if (IsEnd(entity)) endBeat = entity.beat;
   }

@@ -52,6 +52,7 @@ struct LevelRunData {
   std::deque<AmbientModel> AmbientModels;
   int BeatModelsCount = 0;  // cubes up to the end marker
   int JiucaiModelsCount = 0;
+  float LastBeatSeconds = 0;  // of the song, where the furthest object or end marker stands
 };
 
 namespace LevelDescription {

@@ -7,19 +7,6 @@
 
 namespace marvolune {
 
-void Stopwatch::Start(double now) {
-  if (!_startedAt) _startedAt = now;
-}
-
-void Stopwatch::Stop(double now) {
-  if (_startedAt) _earlierMilliseconds += (now - *_startedAt) * 1000;
-  _startedAt.reset();
-}
-
-double Stopwatch::ElapsedMilliseconds() const {
-  return _earlierMilliseconds + (_startedAt ? (Time::Real() - *_startedAt) * 1000 : 0);
-}
-
 void IRunLevelResourcesModel::SetAudioClip(Clip clip) {
   _audioClip = std::move(clip);
   if (_audioClip) AudioClipLength = _audioClip->length;
@@ -38,6 +25,7 @@ void IRunLevelResourcesModel::Reset() {
   if (_audioClip) _audioClip->Unload();
   _audioClip = nullptr;
   BeatModels.clear();
+  LastBeatSeconds.reset();
   BeatBlockObj = JiucaiObj = StingObj = MissIconObj = nullptr;
   GameRunningView = nullptr;
   ResetAb();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/clock/stopwatch.h"
 #include "engine/core/ref.h"
 #include "level/beat_model.h"
 
@@ -18,20 +19,6 @@ class Object;
 }  // namespace engine
 
 namespace marvolune {
-
-// Counts real time, as the music does, whatever the frames do. Its starts and stops take the moment, by
-// `Time::Real`, so that the music can be started and stopped at the very same one.
-class Stopwatch {
- public:
-  void Start(double now);
-  void Stop(double now);
-  bool IsRunning() const { return _startedAt.has_value(); }
-  double ElapsedMilliseconds() const;
-
- private:
-  double _earlierMilliseconds = 0;
-  std::optional<double> _startedAt;
-};
 
 enum class WatchAction { Start, ReStart, Stop };
 
@@ -67,6 +54,8 @@ class IRunLevelResourcesModel {
 
   int BeatModelsCount = 0;  // cubes up to the end marker: the length of a full combo
   int JiucaiModelsCount = 0;
+  // Where the furthest of the track's objects and end markers stands in the song; none before a level is loaded.
+  std::optional<float> LastBeatSeconds;
   bool IsFullCombo = false;
 
   Template BeatBlockObj, JiucaiObj, StingObj, MissIconObj;

@@ -26,7 +26,6 @@
 #include "menu/tabs/tab_config_model.h"
 #include "menu/view/menu_scroll_view.h"
 #include "popups/framework/extra_data.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "services/ads/ad_signals.h"
@@ -190,14 +189,10 @@ void MenuMediator::ListenToInterruptions() {
 }
 
 void MenuMediator::ShowPop(MenuOffer offer) {
-  const auto open = [this](const auto& path) {
-    if (!PopupExists(path)) return false;
-    popSignal->Open(path, view->MenuTopCanvas, PopCaching::DontCache);
-    return true;
-  };
+  const auto open = [this](const auto& path) { popSignal->Open(path, view->MenuTopCanvas, PopCaching::DontCache); };
   switch (offer) {
     case MenuOffer::SongBox:
-      if (!open(PrefabsPaths::SongBoxPop)) return;
+      open(PrefabsPaths::SongBoxPop);
       PlayerPrefsTool::SetIntKeyBool(kHasPopSongBoxKey, true);
       songBoxPopOpen->Dispatch();
       return;
@@ -208,7 +203,6 @@ void MenuMediator::ShowPop(MenuOffer offer) {
 }
 
 void MenuMediator::SetClick() {
-  if (!PopupExists(PrefabsPaths::SettingPop)) return;
   popSignal->Open(PrefabsPaths::SettingPop, view->MenuTopCanvas, SettingPopExtraDataModel{.InGame = false},
                   PopCaching::DontCache);
   AnalyticsHelper::ReportClickSettingIcon();
@@ -226,7 +220,6 @@ void MenuMediator::ShowDebugButton() {
 void MenuMediator::DebugClick() { loadScene->Dispatch("DebugScene"); }
 
 void MenuMediator::ShowStatsBoard() {
-  if (!PopupExists(PrefabsPaths::StatsBoardPop)) return;
   popSignal->Open(PrefabsPaths::StatsBoardPop, view->MenuTopCanvas, PopCaching::DontCache);
   AnalyticsHelper::ReportDataShow();
 }
@@ -244,7 +237,7 @@ void MenuMediator::SwitchListPage(ListPage page) {
   listPageSwitched->Dispatch(page);
   // The season's end is told once a visit of the pass's page.
   const bool ended = page == ListPage::BattlePass && !bpModel->SeasonActive();
-  if (ended && !isPopSeasonEnd && PopupExists(PrefabsPaths::SeasonEndedPop.Name())) {
+  if (ended && !isPopSeasonEnd) {
     popSignal->Open(PrefabsPaths::SeasonEndedPop, view->MenuTopCanvas, PopCaching::DontCache);
   }
   isPopSeasonEnd = ended;
@@ -276,7 +269,6 @@ void MenuMediator::ListenToSlotMachine() {
   });
   // A link to the holiday machine that comes while the menu is up opens it here, not at the next start.
   Listen(*rollingDeepLink, [this] {
-    if (!PopupExists(PrefabsPaths::RollingMachinePop.Name())) return;
     usrDataModel->DeepLinkOpenRolling = false;
     popSignal->Open(PrefabsPaths::RollingMachinePop, view->MenuTopCanvas, PopCaching::DontCache);
     AnalyticsHelper::ReportSlotmachineShow("christmas");

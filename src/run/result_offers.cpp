@@ -23,6 +23,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/node.h"
 #include "engine/scene/resources.h"
 #include "level/level_signals.h"
@@ -115,13 +116,13 @@ void ResultOffers::GameOverStepTwo() {
   const bool offers300 =
       reward::Offers300Coins(usrDataModel->DailyAdd300CoinTimes, configModel->DailyAdd300CoinCount, coins);
   _screen.UpdateDoubleCoinText(offers300 ? "+300" : "x3");
-  _screen.UpdateExtraDiamondText("+" + std::to_string(configModel->GameOverAdsDiamondCount));
+  _screen.UpdateExtraDiamondText("+" + Grouped(configModel->GameOverAdsDiamondCount));
   _screen.UpdateVipPanel(false);
   if (dataModel->IsVip() && coins > 0) _rewards.StartVIPDoubleCoin();
   _screen.UpdateStepTwoBattlePassData(_run.battlePass, kStepTwoBarDelay);
   if (runModel->PreScene == GameScene::Story) return;
   Log("qwv  StepTwo");
-  const std::optional<std::string> noAdPrice = NoAdPrice(*iapModel, usrDataModel->CurrentNoADPriceIndex);
+  const std::optional<std::string> noAdPrice = NoAdPrice(*iapModel, usrDataModel->CurrentNoADPriceIndex, configModel->IsNoAdAddCoin);
   if (noAdPrice) _screen.ShowNoAdPrice(*noAdPrice);
   const bool showNoAdPanel = noAdPrice &&
                              sessionModel->ShowGameCompleteNoADPanelCount < GameCompleteNoAdPanelShowCount &&
@@ -166,7 +167,7 @@ void ResultOffers::RecommendUnlockPlay(int level) {
   Log("qwv play unlocked level {}", level);
   IRunModel& run = *runModel;
   if (powerModel->CurPower() <= 0 && usrDataModel->PassBeginnerGuide) {
-    if (PopupExists(PrefabsPaths::PowerPop)) popSignal->Open(PrefabsPaths::PowerPop, _screen.GetCanvas());
+    popSignal->Open(PrefabsPaths::PowerPop, _screen.GetCanvas());
     run.IsPressPlayed = false;
     return;
   }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,7 +83,24 @@ TEST_P(LuckyDrawsLayoutTest, TheSpinButtonsKeepToTheRingsHoleAndTheHatMachineIts
 
   driver->Link("marvolune://Rolling");
   driver->WaitReady("RollingMachinePop/Close");
+  // While it rolls, and once it has stopped, the cells stand a pitch of 660 apart, but for the one that has just
+  // passed below the window.
+  const auto pitches = [] {
+    const std::vector<engine::Object*> reels = drive::Screen().Find("RollingMachinePop/SlotView");
+    std::vector<float> ys;
+    if (reels.empty()) return ys;
+    for (const Ref<engine::Object>& cell : reels.front()->FindBelow("RollGift")->Children()) {
+      ys.push_back(cell->Rectangle().AnchoredPosition().y);
+    }
+    std::sort(ys.begin(), ys.end());
+    std::vector<float> gaps;
+    for (size_t i = 2; i < ys.size(); ++i) gaps.push_back(ys[i] - ys[i - 1]);
+    return gaps;
+  };
+  ASSERT_THAT(pitches(), testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(pitches(), testing::Each(testing::FloatNear(660, 0.01f)));
   driver->Seconds(8);  // past its first roll
+  EXPECT_THAT(pitches(), testing::Each(testing::FloatNear(660, 0.01f)));
   const engine::Rect hatFrame = RectOf("RollingMachinePop/Frame");
   const engine::Rect machine = RectOf("RollingMachinePop/SlotMachine");
   EXPECT_TRUE(Inside(hatFrame, RectOf("RollingMachinePop")));

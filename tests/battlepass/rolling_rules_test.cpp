@@ -27,7 +27,7 @@ TEST(RollingDraw, EveryUnownedHatHasTheSameChanceAndNoOwnedOneAny) {
 
 TEST(RollingReel, RunsRoundAndStopsWithTheSettledCellInTheWindow) {
   for (const int cells : {2, 3, 5}) {
-    RollingReel reel(cells, 660);
+    RollingReel reel(cells);
     EXPECT_EQ(reel.Y(1), 660);
     for (int step = 0; step < 101; ++step) {
       reel.RunStep();
@@ -43,7 +43,7 @@ TEST(RollingReel, RunsRoundAndStopsWithTheSettledCellInTheWindow) {
 }
 
 TEST(RollingReel, ALoneCellComesBackOntoItself) {
-  RollingReel reel(1, 660);
+  RollingReel reel(1);
   reel.RunStep();
   reel.RunStep();
   reel.RunStep();  // -900, below the window's end: back a pitch above itself

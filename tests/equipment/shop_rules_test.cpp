@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/clock/time_tool.h"
+#include "engine/locale/locale.h"
 #include "equipment/shop/ad_progress.h"
 #include "equipment/shop/gift_clock.h"
 #include "equipment/shop/item_offer.h"
@@ -49,7 +50,21 @@ TEST(ShopRules, TheLastAdGrantsTheItemAndStartsTheCountAgain) {
   }
 }
 
-TEST(ShopRules, TheClockShowsItsTwoLargestUnits) {
+// The clock writes its units as the language's terms do.
+class ShopClock : public EngineTest {
+ protected:
+  ShopClock() {
+    Locale& locale = Locale::Get();
+    const std::pair<const char*, std::array<const char*, 2>> units[] = {
+        {"time/day", {"d", "T"}}, {"time/hour", {"h", "Std."}}, {"time/min", {"m", "Min."}}, {"time/sec", {"s", "s"}}};
+    for (const auto& [term, words] : units) {
+      locale.SetTranslation(term, Lang::English, words[0]);
+      locale.SetTranslation(term, Lang::German, words[1]);
+    }
+  }
+};
+
+TEST_F(ShopClock, ShowsItsTwoLargestUnitsInTheLanguagesOwnWords) {
   struct Case {
     const char* prefix;
     int64_t seconds;
@@ -61,6 +76,9 @@ TEST(ShopRules, TheClockShowsItsTwoLargestUnits) {
                         Case{"Starts in", 9, "Starts in 9s"}}) {
     EXPECT_EQ(GiftClockText(c.prefix, c.seconds), c.text) << c.seconds;
   }
+  Locale::Get().SetLanguage(Lang::German);
+  EXPECT_EQ(GiftClockText("Beginnt in", 4 * 86400 + 11 * 3600), "Beginnt in 4T 11Std.");
+  EXPECT_EQ(GiftClockText("", 125), "2Min. 5s");
 }
 
 TEST(ShopRules, TheGridWidensByAColumnForEveryTwoCellsBeyondEight) {

@@ -43,6 +43,7 @@ TEST(LevelDescriptionTest, EntitiesBecomeBeatsAndFunctionsInFileOrder) {
   EXPECT_EQ(data.FunctionBeatModels[0].ModelName, "fake-end");
   EXPECT_FLOAT_EQ(data.FunctionBeatModels[0].Volume, 2);
   EXPECT_EQ(data.BeatModelsCount, 1);
+  EXPECT_FLOAT_EQ(data.LastBeatSeconds, 70 * 60 / 128.0f);
 }
 
 TEST(LevelDescriptionTest, TargetsAreCountedUpToTheLastEndMarkerInTheFile) {
@@ -53,6 +54,8 @@ TEST(LevelDescriptionTest, TargetsAreCountedUpToTheLastEndMarkerInTheFile) {
   // The walk stops at the first beat at or past 280, the end marker at 300, and counts nothing after it.
   EXPECT_EQ(data.BeatModelsCount, 2);
   EXPECT_EQ(data.JiucaiModelsCount, 1);
+  // The run's clock stops past the furthest of them, wherever the file lists it.
+  EXPECT_FLOAT_EQ(data.LastBeatSeconds, 150);
 }
 
 TEST(LevelDescriptionTest, LightingKeepsEverySlot) {

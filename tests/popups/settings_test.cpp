@@ -187,6 +187,19 @@ TEST_F(SettingsTest, TheOffsetStepsWithinItsBoundsAndIsSavedOnClosing) {
   EXPECT_NE(StoredSave().find("\"setDelay\":7"), std::string::npos);
 }
 
+// The beat marker keeps time with the clip, which plays on by the real clock through a stalled frame.
+TEST_F(SettingsTest, TheBeatMarkerKeepsTheClipsTimeThroughAStall) {
+  Open(DelaySetPopView::kPath);
+  const Ref<Object> marker = canvas->object.FindBelow("RunBeatImg");
+  const float length = canvas->object.FindBelow("AdjustContainer")->Rectangle().Size().x;
+  const float before = marker->Rectangle().AnchoredPosition().x;
+  Frames(1, 1.0);
+  // It runs the bar's length in 2.4 s, and comes round again from its far end.
+  const float speed = length / 2.4f;
+  const float moved = std::fmod(marker->Rectangle().AnchoredPosition().x - before + length, length);
+  EXPECT_NEAR(moved, speed * 1.0f, speed * 0.02f);
+}
+
 TEST_F(SettingsTest, TheMenusSettingsSaveEachChoiceAndShowItLit) {
   Get<IRunModel>().SetCurScene(GameScene::Menu);
   Open(SettingPopView::kPath, SettingPopExtraDataModel{});

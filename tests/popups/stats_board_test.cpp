@@ -47,7 +47,7 @@ TEST_F(StatsBoardTest, TheBoardSumsTheSaveAndTheFirstShareOfTheWeekPays) {
   EXPECT_EQ(driver->TextOf("TotalBestScore/Number"), "1250");
   EXPECT_EQ(usr.TotalBestScore, 1250);
   EXPECT_EQ(driver->TextOf("CubeCut/Number"), "1.3K");
-  EXPECT_EQ(driver->TextOf("NumText"), "X15");
+  EXPECT_EQ(driver->TextOf("NumText"), "×15");
 
   driver->Tap("ShareBtn");
   driver->WaitReady("RewardCellPop/Close");

@@ -9,6 +9,7 @@
 #include "data/save/usr_data_model.h"
 #include "data/splash/mapping.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/render/camera.h"
 #include "engine/render/visual.h"
 #include "engine/scene/resources.h"
@@ -143,7 +144,7 @@ TEST_F(GiftEntryTest, TheTitleAndCoinsFollowTheLanguage) {
   RunFor(0.1);
   EXPECT_EQ(driver->TextOf("GiftsPrefab5/Giftname"), Translate("Gift/Hollowreap"));
   EXPECT_NE(driver->TextOf("GiftsPrefab5/Giftname"), "Hollowreap Halloween pack");
-  EXPECT_EQ(driver->TextOf("GiftsPrefab5/DescriptionText"), "1,500 " + Translate("GiftPop/Coins"));
+  EXPECT_EQ(driver->TextOf("GiftsPrefab5/DescriptionText"), Grouped(1500) + " " + Translate("GiftPop/Coins"));
   EXPECT_NE(Translate("GiftPop/Coins"), "coins");
 }
 
@@ -157,7 +158,7 @@ TEST_F(GiftEntryTest, ThePopupsTitleAndLinesFollowTheLanguage) {
   };
   const auto inLanguage = [] {
     return std::vector<std::string>{Translate("Gift/Hollowreap"), Translate("DecorationName/WitchHat"),
-                                    "1,500 " + Translate("GiftPop/Coins")};
+                                    Grouped(1500) + " " + Translate("GiftPop/Coins")};
   };
   OpenPop(Theme::Halloween, false);
   RunFor(kEaseInSeconds);

@@ -17,17 +17,17 @@ TEST(GiftSaleTest, TheOldPriceIsExactInHundredthsAndRoundsHalvesToEven) {
     int discount;
     std::optional<std::string> old;
   } cases[] = {
-      {"$1.99", 50, "$ 3.98"},
-      {"$4.99", 20, "$ 6.24"},                           // 6.2375
-      {"€0.05", 60, "€ 0.12"},                           // 0.125: the even hundredth
-      {"€0.07", 60, "€ 0.18"},                           // 0.175: the even hundredth is above
-      {"US$ 12", 25, "US$ 16.00"},                       // no decimals written
-      {"1,299.00 ₽", 50, "2598.00 ₽"},               // grouped, the sign after
-      {"4,99 €", 50, "9,98 €"},                          // a decimal comma
-      {"1.299,50 €", 50, "2599,00 €"},                   // grouped by points
-      {"R$ 12,5", 50, "R$ 25,00"},                       // one decimal
-      {"1.299 ₫", 50, "2598,00 ₫"},                      // three digits after a point group them
-      {"1\u00a0299,00\u00a0zł", 50, "2598,00\u00a0zł"},  // no-break spaces group
+      {"$1.99", 50, "$3.98"},                                  // written as the price is, sign against the amount
+      {"$4.99", 20, "$6.24"},                                  // 6.2375
+      {"€0.05", 60, "€0.12"},                                  // 0.125: the even hundredth
+      {"€0.07", 60, "€0.18"},                                  // 0.175: the even hundredth is above
+      {"US$ 12", 25, "US$ 16.00"},                             // no decimals written; its space kept
+      {"1,299.00 ₽", 50, "2,598.00 ₽"},                    // grouped as the price is, the sign after
+      {"4,99 €", 50, "9,98 €"},                                // a decimal comma
+      {"1.299,50 €", 50, "2.599,00 €"},                        // grouped by points
+      {"R$ 12,5", 50, "R$ 25,00"},                             // one decimal
+      {"1.299 ₫", 50, "2.598,00 ₫"},                           // three digits after a point group them
+      {"1\u00a0299,00\u00a0zł", 50, "2\u00a0598,00\u00a0zł"},  // no-break spaces group
       {"$1.99", 0, std::nullopt},
       {"$1.99", 100, std::nullopt},  // would divide by zero
       {"$1.99", 150, std::nullopt},

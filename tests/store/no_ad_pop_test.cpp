@@ -60,7 +60,7 @@ TEST_F(NoAdPopTest, AnOpeningOnTheRuleStepsTwiceAndShowsTheOldPriceOfItsDiscount
   OpenOffer();
   EXPECT_EQ(Usr().CurrentNoADPriceIndex, 2);
   EXPECT_EQ(driver->TextOf("PurchaseBtn/NewPrice"), "$2.99");
-  EXPECT_EQ(driver->TextOf("OldPrice"), "$ 4.60");  // 2.99 at 35 percent off
+  EXPECT_EQ(driver->TextOf("OldPrice"), "$4.60");  // 2.99 at 35 percent off
   EXPECT_EQ(driver->TextOf("Rate"), "-35%");
   EXPECT_FALSE(driver->IsVisible("PurchaseBtnGroup"));
   Picture("no-ads-single");
@@ -128,8 +128,8 @@ TEST_F(NoAdPopTest, TheBundlesNameTheirCoinsAndPrices) {
   Get<IConfigModel>().IsNoAdAddCoin = true;
   OpenOffer();
   EXPECT_FALSE(driver->IsVisible("NoAdPop/PurchaseBtn"));
-  EXPECT_EQ(driver->TextOf("PurchaseBtn (1)/NewPrice"), "+8000 coins + no ads · \u2066$9.99\u2069");
-  EXPECT_EQ(driver->TextOf("PurchaseBtn (4)/NewPrice"), "+2000 coins + no ads · \u2066$1.99\u2069");
+  EXPECT_EQ(driver->TextOf("PurchaseBtn (1)/NewPrice"), "+8,000 coins + no ads · \u2066$9.99\u2069");
+  EXPECT_EQ(driver->TextOf("PurchaseBtn (4)/NewPrice"), "+2,000 coins + no ads · \u2066$1.99\u2069");
   EXPECT_EQ(driver->TextOf("PurchaseBtn (5)/NewPrice"), "No ads only · \u2066$0.99\u2069");
   EXPECT_EQ(Usr().CurrentNoADPriceIndex, 0) << "the bundles have no ladder";
 }

@@ -37,12 +37,15 @@ std::vector<std::string> Kinds(const Items& items) {
   return kinds;
 }
 
-TEST(StoreListItems, TheFirstPacksGiveWayToTheNormalOnesOnceOneIsBoughtAndPricesLandWhereTheirIdsStand) {
+// The items write their counts in the language in use, which an engine holds.
+class StoreListItems : public EngineTest {};
+
+TEST_F(StoreListItems, TheFirstPacksGiveWayToTheNormalOnesOnceOneIsBoughtAndPricesLandWhereTheirIdsStand) {
   Items items(Settings());
   EXPECT_THAT(Kinds(items), ElementsAre("Title", "Short", "Title", "Long", "Vertical", "Title", "Arms"));
   const auto& noAds = std::get<Items::Money>(items.Data()[1].model);
-  EXPECT_EQ(noAds.OldPrice, "$1.5");
-  EXPECT_EQ(std::get<Items::Ad>(items.Data()[3].model).Number, "x100");
+  EXPECT_EQ(noAds.OldPrice, "$1.50");
+  EXPECT_EQ(std::get<Items::Ad>(items.Data()[3].model).Number, "×100");
   EXPECT_EQ(items.Data()[4].ProductIds.front(), "COINS_2000_FIRST_Android");
 
   // A price for one pack changes its own place only.
@@ -50,7 +53,7 @@ TEST(StoreListItems, TheFirstPacksGiveWayToTheNormalOnesOnceOneIsBoughtAndPrices
   EXPECT_THAT(std::get<Items::Vertical>(items.Data()[4].model).priceList, ElementsAre("$1.99", "€4,49", "$9.99"));
   // The no-ads cell's old price is twice the store's.
   items.UpdatePrice("NO_AD_iOS", "€2,99", 2.99);
-  EXPECT_EQ(std::get<Items::Money>(items.Data()[1].model).OldPrice, "€5.98");
+  EXPECT_EQ(std::get<Items::Money>(items.Data()[1].model).OldPrice, "€5,98");  // with the store's decimal mark
   EXPECT_EQ(std::get<Items::Money>(items.Data()[1].model).NewPrice, "€2,99");
 
   items.UpdateIsPurchasedIcon("NO_AD_iOS", true);
@@ -60,15 +63,15 @@ TEST(StoreListItems, TheFirstPacksGiveWayToTheNormalOnesOnceOneIsBoughtAndPrices
   EXPECT_THAT(std::get<Items::Vertical>(items.Data()[4].model).priceList, ElementsAre("$1.49", "$3.99", "$7.99"));
 }
 
-TEST(StoreListItems, SettingsChooseTheRowOfPacksAndAPriceWithoutASignKeepsTheOldPriceUnset) {
+TEST_F(StoreListItems, SettingsChooseTheRowOfPacksAndAPriceWithoutASignKeepsTheOldPriceUnset) {
   Items::Params all = Settings();
   all.isShowAllCoinItems = true;
   all.noAdPrice = "299";
   all.coinNumByAd = 250;
   Items six(all);
   EXPECT_EQ(Kinds(six)[4], "VerticalSix");
-  EXPECT_EQ(std::get<Items::Money>(six.Data()[1].model).OldPrice, "$0.0");
-  EXPECT_EQ(std::get<Items::Ad>(six.Data()[3].model).Number, "x250");
+  EXPECT_EQ(std::get<Items::Money>(six.Data()[1].model).OldPrice, "");
+  EXPECT_EQ(std::get<Items::Ad>(six.Data()[3].model).Number, "×250");
 
   Items::Params bought = Settings();
   bought.IsPurchasedCoin = true;
@@ -98,9 +101,9 @@ TEST_F(StoreListTest, RowsShowInCellsOfTheirOwnKindAndTheirButtonsNameTheirProdu
   EXPECT_EQ(list->Count(), 7);
   EXPECT_EQ(driver->TextOf("TitleCell[0]/TitleText"), "Featured");
   EXPECT_EQ(driver->TextOf("ShortCell/NewPriceBtn"), "$2.99");
-  EXPECT_EQ(driver->TextOf("LongCell/NumberText"), "x100");
+  EXPECT_EQ(driver->TextOf("LongCell/NumberText"), "×100");
   EXPECT_EQ(driver->TextOf("VerticalCell/ButtonTwo/Price"), "$4.99");
-  EXPECT_EQ(driver->TextOf("VerticalCell/ButtonTwo/Text"), "x5000");
+  EXPECT_EQ(driver->TextOf("VerticalCell/ButtonTwo/Text"), "×5,000");
   EXPECT_TRUE(driver->IsVisible("VerticalCell/ButtonOne/DoubleTag"));
   Picture("store-list");
 

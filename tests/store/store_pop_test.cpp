@@ -156,6 +156,9 @@ TEST_F(StorePopTest, ASpentBonusLeavesTheCellLevelWithItsRow) {
                                                 : "DiamondGridPanel";
     const std::vector<Ref<Object>> made = store->object.FindBelow(grid)->Children();
     ASSERT_EQ(made.size(), 3u);
+    // One row and the foot below it, which the section after it stands clear of.
+    const RectTransform& panel = store->object.FindBelow(grid)->Rectangle();
+    EXPECT_FLOAT_EQ(panel.Size().y, made[0]->Rectangle().Size().y + StoreGrids::kGridFoot);
     for (const char* part : {"NumText", "Price"}) {
       const float top = made[1]->GetBelow<RectTransform>(part)->WorldRect().min.y;
       EXPECT_FLOAT_EQ(made[0]->GetBelow<RectTransform>(part)->WorldRect().min.y, top) << part;

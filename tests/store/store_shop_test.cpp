@@ -5,6 +5,7 @@
 #include "store/shop/section_jump.h"
 #include "store/shop/store_free_rewards.h"
 #include "store/shop/store_grids.h"
+#include "support/engine_test.h"
 
 namespace marvolune {
 namespace {
@@ -58,6 +59,19 @@ TEST(StoreGridsTest, AFirstPurchasePackStandsInForItsPartnerUntilBought) {
   EXPECT_FALSE(StoreGrids::ShowsFirstBanner(all, PackKind::Coin));
 }
 
+TEST(StoreGridsTest, AGridIsAsHighAsItsRowsAndItsFoot) {
+  struct Case {
+    int cells, columns;
+    float cellHeight, spacing, height;
+  };
+  const Case cases[] = {{6, 3, 180, 10, 405}, {7, 3, 180, 10, 595}, {5, 3, 200, 20, 455},
+                        {3, 3, 180, 10, 215}, {1, 3, 180, 10, 215}, {0, 3, 180, 10, 35}};
+  for (const Case& grid : cases) {
+    EXPECT_FLOAT_EQ(StoreGrids::GridHeight(grid.cells, grid.columns, grid.cellHeight, grid.spacing), grid.height)
+        << grid.cells << " cells";
+  }
+}
+
 TEST(StoreGridsTest, ReviewModeListsTheNormalPacksThenTheFirstOnes) {
   EXPECT_THAT(Shown(CellsAfter(kCoins, PackKind::Coin, {}, true)),
               ElementsAre(Pair("C1", false), Pair("C2", false), Pair("C3", false), Pair("C4", false),
@@ -74,7 +88,8 @@ TEST(StoreGridsTest, EachDiamondPackIsItsOwnFirstPurchase) {
               ElementsAre(Pair("D1", false), Pair("D2", false), Pair("D3", false)));
 }
 
-class FreeRewardsTest : public testing::Test {
+// An engine, for the language that writes the amounts.
+class FreeRewardsTest : public EngineTest {
  protected:
   FreeRewardsTest() {
     config.DailyAdd300CoinCount = 3;

@@ -142,6 +142,33 @@ TEST_F(StorySceneTest, ALongPassageScrollsOnlyFromItsSixthLine) {
   EXPECT_EQ(scroller.Position(), 0);
 }
 
+// A new line pushes the words up by the font's size and a quarter of it times the line spacing, in whole units.
+TEST_F(StorySceneTest, EachLineAfterTheFifthStepsByTheTextsLineSpace) {
+  Play("@Stop");
+  const std::pair<float, float> steps[] = {{1, 50}, {1.1f, 51}, {1.5f, 55}};
+  for (const auto& [spacing, step] : steps) {
+    dialog->SetFormat({.size = 40, .align = TextAlign::TopLeft, .lineSpacing = spacing});
+    EXPECT_FLOAT_EQ(dialog->LineSpace(), step) << spacing;
+  }
+
+  dialog->SetFormat({.font = dialog->GetFormat().font, .size = 33, .align = TextAlign::TopLeft});
+  ScrollView& scroller = *Part("ScrollView")->Get<ScrollView>();
+  std::string lines;
+  for (int i = 1; i <= 12; ++i) lines += fmt::format("{}Line {} of the passage", i == 1 ? "" : "\n", i);
+  dialog->SetText(lines);
+  Frames(2);
+  const int lineLength = static_cast<int>(std::string("Line 1 of the passage").size());
+  scene.StartRoutine(dialog->RevealNextChars(5 * lineLength - 1, 0, {}));
+  Frames(2);
+  std::vector<float> positions{scroller.Position()};
+  for (int line = 5; line <= 7; ++line) {
+    scene.StartRoutine(dialog->RevealNextChars(lineLength, 0, {}));
+    Frames(2);
+    positions.push_back(scroller.Position());
+  }
+  EXPECT_THAT(positions, ElementsAre(0, 41, 82, 123));
+}
+
 TEST_F(StorySceneTest, ARightToLeftLineRevealsFromItsRight) {
   Play("@Stop");
   dialog->SetText("مرحبا بك");

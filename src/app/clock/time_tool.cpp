@@ -1,5 +1,8 @@
 #include "app/clock/time_tool.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
 
 #include "app/clock/real_time.h"
@@ -65,6 +68,16 @@ std::string ToTimeStrSimple(int64_t seconds) {
   const Countdown left(seconds);
   if (left.largest == kSecondsUnit) return left.InWords(1);
   return Format("{0:D2}:{1:D2}", left.counts[left.largest], left.counts[left.largest + 1]);
+}
+
+std::string TimeLeft(int64_t seconds, bool tight) {
+  constexpr int64_t kDay = 86400, kHour = 3600, kMinute = 60;
+  const int64_t n = std::max<int64_t>(seconds, 0);
+  const auto unit = [](size_t which) { return Translate(kUnitTerms[which]); };
+  if (n >= kDay) return fmt::format("{}{} {}{}", n / kDay, unit(0), n % kDay / kHour, unit(1));
+  if (n >= kHour) return fmt::format("{}{} {}{}", n / kHour, unit(1), n % kHour / kMinute, unit(2));
+  if (n >= kMinute) return fmt::format("{}{}{}{}{}", n / kMinute, unit(2), tight ? "" : " ", n % kMinute, unit(3));
+  return fmt::format("{}{}", n, unit(3));
 }
 
 Ref<TimeCountDown> AddTimeCountDown(Text& text, int64_t seconds) {

@@ -1,6 +1,8 @@
 #include "app/widgets/screen_adapters.h"
 
 #include "engine/core/engine.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 
 namespace marvolune {
 namespace {
@@ -21,11 +23,24 @@ bool CanvasAdapter::isPad() {
   return std::max(screen.x, screen.y) / std::min(screen.x, screen.y) <= trigger_ratio;
 }
 
+void CanvasAdapter::SetMatch(ScreenMatch match) {
+  if (const Ref<Canvas> canvas = object.Get<Canvas>()) canvas->SetMatch(match == ScreenMatch::Hight ? 1 : 0);
+}
+
 float CameraAdpater::GetStartFov(float fov) { return fov - (1 - RelativeAspect()) * kStartFovShare * fov; }
 
 float CameraAdpater::GetEndFov(float fov) {
   const float aspect = RelativeAspect();
   return CanvasAdapter::isPad() ? fov + std::abs(aspect - 1) * kTabletEndFovShare * fov : aspect * fov;
+}
+
+void Scaler::SetScale() {
+  if (CanvasAdapter::isPad()) object.SetLocalScale(Vec3(scalar));
+}
+
+void ScaleWith::SetScale() {
+  const Vec2 ratio = ScreenSize() / curSceen;
+  object.SetLocalScale(Vec3(curScale * Mix(ratio.y, ratio.x, ScaleWithWidth)));
 }
 
 }  // namespace marvolune

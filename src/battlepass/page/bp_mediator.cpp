@@ -24,7 +24,6 @@
 #include "equipment/preview/load_mono.h"
 #include "menu/language/language_string.h"
 #include "menu/menu_signals.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
@@ -318,9 +317,7 @@ void BpMediator::GetExp() {
 void BpMediator::PurchaseSuccess(bool isLevelUp) {
   (void)isLevelUp;  // the boost's levels are the grant's, wherever the pass was bought
   switchListPage->Dispatch(ListPage::BattlePass);
-  if (PopupExists(PrefabsPaths::GetBattlePassAnimPop.Name())) {
-    popSignal->Open(PrefabsPaths::GetBattlePassAnimPop, CanvasAbove(object), PopCaching::DontCache);
-  }
+  popSignal->Open(PrefabsPaths::GetBattlePassAnimPop, CanvasAbove(object), PopCaching::DontCache);
   _purchased = true;
   view->purchased = true;
   const int curLevel = Level();
@@ -335,7 +332,6 @@ void BpMediator::PurchaseSuccess(bool isLevelUp) {
 void BpMediator::PressBattlePassBtn() {
   const Ref<Canvas> canvas = CanvasAbove(object);
   if (!canvas || canvas->object.Find("BpPurchasePop")) return;  // already open
-  if (!PopupExists(PrefabsPaths::BpPurchasePop.Name())) return;
   popSignal->Open(PrefabsPaths::BpPurchasePop, canvas, PopCaching::DontCache);
 }
 

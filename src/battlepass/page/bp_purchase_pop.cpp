@@ -4,6 +4,7 @@
 
 #include "app/sound/audio_inject.h"
 #include "app/state/bp_model.h"
+#include "app/widgets/toast_pop.h"
 #include "battlepass/pass_checkout.h"
 #include "battlepass/pass_rules.h"
 #include "catalogue/item_signals.h"
@@ -12,6 +13,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -61,7 +63,7 @@ void BpPurchasePopView::SetRewardNums(int coins, int songs, int stingProps) {
     const Ref<Object> item = _titlePanel->FindBelow(name);
     if (!item) continue;
     item->SetActive(count > 0);
-    if (const Ref<Text> text = item->GetBelow<Text>("Text")) text->SetText(fmt::format("×{}", Grouped(count)));
+    if (const Ref<Text> text = item->GetBelow<Text>("Text")) text->SetText(Times(count));
   }
 }
 
@@ -118,7 +120,12 @@ void BpPurchasePopMediator::CloseLoadingPanel() {
 
 void BpPurchasePopMediator::Buy(int offer) {
   if (offer < 0 || offer >= static_cast<int>(_productIds.size())) return;
-  if (!_checkout.Buy(_productIds[offer])) return LogError("qwv the store didn't take up {}", _productIds[offer]);
+  if (!_checkout.Buy(_productIds[offer])) {
+    // No store, a product it doesn't know, or a purchase still under way: the player hears of it, and may try again.
+    LogError("qwv the store didn't take up {}", _productIds[offer]);
+    if (const Ref<ToastPop> toast = ToastPop::Instance()) toast->PopToast(Translate("bp/StoreRefused"), &view->object);
+    return;
+  }
   // Until the store answers; should it never, the panel gives up by itself.
   Ref<Canvas> canvas;
   for (Ref<Object> at = view->object.Parent(); at && !canvas; at = at->Parent()) canvas = at->Get<Canvas>();

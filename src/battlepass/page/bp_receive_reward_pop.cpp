@@ -11,6 +11,7 @@
 #include "data/loading/thumb_cache_model.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
@@ -73,7 +74,7 @@ Ref<Object> BpReceiveRewardPopView::NextCell(bool paid, const char* templatePath
 void BpReceiveRewardPopView::SetItemCell(bool paid, PassRewardType type, int amount) {
   const Ref<Object> cell = NextCell(paid, "Prefabs/menu/ItemCell");
   ShowChild(cell, type == PassRewardType::Coin ? "CoinImg" : "ScPropImg", true);
-  cell->GetBelow<Text>("Num")->SetText(fmt::format("×{}", amount));
+  cell->GetBelow<Text>("Num")->SetText(Times(amount));
 }
 
 void BpReceiveRewardPopView::SetLevelCell(bool paid, const Level& song) {

@@ -14,6 +14,7 @@
 #include "data/loading/thumb_cache_model.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
@@ -233,7 +234,7 @@ void BpView::SetItemCell(int row, bool paid, const std::string& combinedId, Pass
   if (row < 0 || row >= RowCount()) return;
   Cell& cell = AddCell(row, paid, combinedId, type);
   Show(cell.object, type == PassRewardType::Coin ? "CoinImg" : "ScPropImg", true);
-  Write(cell.object, "Num", fmt::format("×{}", amount));
+  Write(cell.object, "Num", Times(amount));
   cell.reward = RewardCellExtraDataModel(type, amount);
   HookCell(cell);
 }

@@ -34,11 +34,10 @@ constexpr const char* kCellPath = "Prefabs/menu/SlotGiftCell";
 constexpr const char* kDrawName = "christmas";
 constexpr const char* kAdName = "christmas_slotmachine";
 constexpr float kCellWidth = 360, kCellHeight = 396;  // canvas units
-constexpr float kPitch = kCellHeight;
-constexpr float kStep = 0.02f;         // seconds a step of the reel
-constexpr float kRollTime = 2.3f;      // seconds of the whole run
-constexpr float kDecreaseTime = 2.0f;  // seconds of the fast part
-constexpr float kLightTime = 1.0f;     // seconds the bulbs stay dark before they flash
+constexpr float kStep = 0.02f;                        // seconds a step of the reel
+constexpr float kRollTime = 2.3f;                     // seconds of the whole run
+constexpr float kDecreaseTime = 2.0f;                 // seconds of the fast part
+constexpr float kLightTime = 1.0f;                    // seconds the bulbs stay dark before they flash
 constexpr float kChaseTime = kDecreaseTime - 0.5f;
 constexpr float kEffectSeconds = 0.5f;
 constexpr Vec2 kPreviewSize{500, 540};
@@ -63,7 +62,7 @@ void RollingMachinePopView::SetSlotGifts(bool isGeted, int index, std::shared_pt
   ShowChild(*cell, "CapsTexture", isGeted);
   cell->GetBelow<Image>("CapsTexture")->SetTexture(std::move(picture));
   _rollGifts.push_back(cell);
-  _reel.emplace(static_cast<int>(_rollGifts.size()), kPitch);
+  _reel.emplace(static_cast<int>(_rollGifts.size()));
   Place();
 }
 

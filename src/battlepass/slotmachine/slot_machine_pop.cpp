@@ -25,6 +25,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
@@ -36,7 +37,6 @@
 #include "kit/kit.h"
 #include "menu/menu_signals.h"
 #include "popups/framework/hint_pop.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "services/ads/ad_model.h"
@@ -150,7 +150,7 @@ void SlotMachinePopView::SetItemCell(int index, int amount, PassRewardType type,
   const std::string icon = IconOf(type, amount);
   Log("The slot machine's cell {} shows {}", index, icon);
   ShowChild(*content, icon, true);
-  content->GetBelow<Text>("Value")->SetText(fmt::format("×{}", Grouped(amount)));
+  content->GetBelow<Text>("Value")->SetText(Times(amount));
   _dataModelArr.at(index) = RewardCellExtraDataModel(type, amount);
 }
 
@@ -414,10 +414,8 @@ void SlotMachinePopMediator::CoinRewardGift() {
   if (spins >= configModel->CoinGetSlotGiftTimes || EligibleWeight(WinnableCells()) == 0) return;
   const int price = SlotCoinPrice(spins, configModel->CoinGetSlotGiftMaxPrice);
   if (dataModel->UsrCoin() < price) {
-    if (PopupExists(PrefabsPaths::StorePop.Name())) {
-      popSignal->Open(PrefabsPaths::StorePop, CanvasAbove(view->object), OpenStoreExtraDataModel{OpenStoreFor::coin},
-                      PopCaching::DontCache);
-    }
+    popSignal->Open(PrefabsPaths::StorePop, CanvasAbove(view->object), OpenStoreExtraDataModel{OpenStoreFor::coin},
+                    PopCaching::DontCache);
     return;
   }
   usrDataModel->DailyCoinGetSlotGiftTimes = spins + 1;

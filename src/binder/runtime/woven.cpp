@@ -60,9 +60,9 @@ void Connect(Signal<int>& event, Owner& owner, void (*call)(Owner&, int)) { List
 void ReportMissing(std::string_view type, std::string_view part, std::string_view path, const Found& found) {
   // A scoped name says which step it lacks, and where.
   const bool scoped = found.missingStep != path;
-  const std::string what = scoped ? fmt::format("{} named \"{}\"", found.missedScope ? "engine::Object" : part,
-                                                found.missingStep)
-                                  : fmt::format("{} of that name", part);
+  const std::string what =
+      scoped ? fmt::format("{} named \"{}\"", found.missedScope ? "engine::Object" : part, found.missingStep)
+             : fmt::format("{} of that name", part);
   platform::WriteLog(LogLevel::Exception,
                      fmt::format("{} binds \"{}\", but {} has no {}", type, path, found.scope->Path(), what));
 }

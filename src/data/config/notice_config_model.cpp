@@ -36,13 +36,13 @@ std::vector<int> INoticeConfigModel::GetBlockNoticeId(Lang lang) {
 void NoticeConfigModel::Init(const std::string& common, const std::string& downloaded) {
   NoticeList.clear();
   NoticeDic.clear();
-  _allNotices.clear();
-  for (auto& [index, notice] : ByIndex({common, downloaded})) _allNotices.push_back(std::move(notice));
+  AllNoticeList.clear();
+  for (auto& [index, notice] : ByIndex({common, downloaded})) AllNoticeList.push_back(std::move(notice));
   FilterNoticeList();
 }
 
 void NoticeConfigModel::FilterNoticeList() {
-  for (const NoticeData& notice : _allNotices) {
+  for (const NoticeData& notice : AllNoticeList) {
     if (!IsDue(notice)) continue;
     if (NoticeDic.contains(notice.id)) {
       LogError("qwv  NoticeDic ");

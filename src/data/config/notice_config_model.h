@@ -62,6 +62,8 @@ class INoticeConfigModel {
 
   std::vector<std::shared_ptr<NoticeData>> NoticeList;  // in the order of showing
   OrderedMap<int, std::shared_ptr<NoticeData>> NoticeDic;
+  // Both documents' notices in the order of showing, one for each place in it, before any is kept from this player.
+  std::vector<NoticeData> AllNoticeList;
 };
 
 class NoticeConfigModel : public INoticeConfigModel {
@@ -74,8 +76,6 @@ class NoticeConfigModel : public INoticeConfigModel {
  private:
   bool IsDue(const NoticeData& notice);
   bool HasSongNews() const;
-
-  std::vector<NoticeData> _allNotices;  // both documents', in the order of showing
 
   Inject<IConfigModel> configModel;
   Inject<ILevelConfigModel> catalogue;

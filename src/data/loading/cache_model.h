@@ -19,8 +19,13 @@ class CacheModel {
     if (capacity <= 0) throw std::out_of_range("capacity");
   }
 
-  // Counts as a use. Null if the key isn't held.
-  const Value* Get(const Key& key) { return Touch(key); }
+  // Counts as a use, and as a hit when the key is held. Null if it isn't.
+  const Value* Get(const Key& key) {
+    ++_accessCount;
+    const Value* value = Touch(key);
+    if (value) ++_hitCount;
+    return value;
+  }
 
   // Gives back the entry that had to make room, if any. A key that is held keeps its value unless `replace` is set.
   std::optional<Entry> AddAndReturn(const Key& key, Value value, bool replace) {
@@ -47,6 +52,9 @@ class CacheModel {
   bool Contains(const Key& key) const { return _index.contains(key); }
   int GetSize() const { return static_cast<int>(_entries.size()); }
   bool IsFull() const { return GetSize() >= _capacity; }
+  // Of all the calls to `Get`, and of those that found their key; neither is reset by `Clear`.
+  int64_t GetAccessCount() const { return _accessCount; }
+  int64_t GetHitCount() const { return _hitCount; }
 
  private:
   Value* Touch(const Key& key) {
@@ -57,6 +65,8 @@ class CacheModel {
   }
 
   int _capacity;
+  int64_t _hitCount = 0;
+  int64_t _accessCount = 0;
   std::list<Entry> _entries;  // the one used last comes first
   std::unordered_map<Key, typename std::list<Entry>::iterator> _index;
 };

@@ -48,9 +48,6 @@ std::string Format(std::string_view pattern, const Args&... args) {
   return FormatList(pattern, {list.begin(), list.size()});
 }
 
-// Grouped(1234567) is "1,234,567".
-inline std::string Grouped(const FormatArg& number) { return number.ToString("N0"); }
-
 // The whole text must be one finite number within range; blanks around it and a sign are allowed.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);

@@ -6,6 +6,7 @@
 #include "data/save/save_signals.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/locale/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

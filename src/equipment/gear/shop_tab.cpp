@@ -25,6 +25,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/locale/numbers.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
@@ -268,14 +269,6 @@ void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   layout.adProgressText->SetText(progress.text);
   if (item.unlock == Unlock::LevelReward) layout.levelReward->SetTerm("LevelReward/" + item.id);
   ShowFreePanel(item, panels);
-  // A button whose screen this build lacks would do nothing: it stays hidden, and the panel says no more. In a run
-  // those panels only tell.
-  if (_inGame) return;
-  const PopPath<>* popup = PanelPopup(item.unlock);
-  const bool opens = popup && PopupExists(*popup);
-  for (Unlock kind : {Unlock::SlotMachine, Unlock::RollingMachine, Unlock::BeginnerPack}) {
-    if (!opens) layout.panels[kind]->SetActive(false);
-  }
 }
 
 // The pages to follow, named by the term's {OfficialLink}; on the weapon page the line that tells where the item is
@@ -287,7 +280,7 @@ void ShopTabView::ShowFreePanel(const ItemData& item, const UnlockPanels& panels
     layout.freeText->SetTerm("StorePop/StorePop_Free_Dec");
     layout.freeText->object.SetActive(!(PolicyOf(host).limitInfoHidesFreeText && panels.limitInfo));
   }
-  layout.freeBtn->SetActive(PopupExists(PrefabsPaths::FollowPortalPop.Name()));
+  layout.freeBtn->SetActive(true);
 }
 
 void ShopTabView::SetGift(bool inTime, const std::string& term, bool opens) {
@@ -539,15 +532,11 @@ void ShopTabMediator::ShowPanels(const std::string& id) {
   if (!item) return;
   const bool owned = _core->items->Owned(id);
   const AdProgress progress = _core->PreparePanelWords(*item);
-  UnlockPanels panels = _core->Panels(*item, view->InGame());
-  // Once the pass is bought, its button leads to the pass's page like the free row's; before, it sells the pass,
-  // while the game has that screen.
-  const PassId pass = bpModel->PassRewardToUpData(_core->policy.item, id);
-  panels.passButton = panels.passButton &&
-                      (bpModel->BattlePassPurchased(pass.seasonId) || PopupExists(PrefabsPaths::BpPurchasePop.Name()));
+  // Once the pass is bought, its button leads to the pass's page like the free row's; before, it sells the pass.
+  const UnlockPanels panels = _core->Panels(*item, view->InGame());
   view->ShowPanels(panels, *item, progress);
   if (const std::optional<ItemOfferWords> words = ItemOfferState(*item); words && !owned) {
-    // The button shows while this game has the screen of the offer that it opens.
+    // The offer's theme is the configuration's: one outside GiftPaths::Themes has no popup, and no button.
     const GiftPtr offer = _core->GiftOffer(*item, _offers);
     view->SetGift(words->inTime, words->name, offer && PopupExists(GiftPaths::GetPopPath(offer->theme).Name()));
   }
@@ -681,7 +670,7 @@ void ShopTabMediator::PressPanel(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
   if (const PopPath<>* popup = PanelPopup(item->unlock)) {
-    _core->actions.OpenIfExists(*popup, view->object.GetAbove<Canvas>());
+    _core->actions.Open(*popup, view->object.GetAbove<Canvas>());
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// The countdown on an offer's clock in the shops, in its two largest units: "2d 3h", "5h 0m", "59m 59s", "59s".
+// The countdown on an offer's clock in the shops, as every countdown of the game writes it (`TimeTool::TimeLeft`).
 namespace marvolune {
 
 // `prefix` is the localised words before the time (an offer that hasn't started says so), or empty; the fraction of

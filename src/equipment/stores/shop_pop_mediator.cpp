@@ -81,10 +81,9 @@ void ShopPopMediator::OnRegister() {
   Listen(view->battlePassSignal, &ShopPopMediator::BattlePass);
   Listen(view->battlePassFreeSignal, &ShopPopMediator::BattlePassFree);
   Listen(view->slotMachineSignal,
-         [this](const std::string&) { _core->actions.OpenIfExists(PrefabsPaths::SlotMachinePop, view->HostCanvas()); });
-  Listen(view->beginnerPackSignal, [this](const std::string&) {
-    _core->actions.OpenIfExists(PrefabsPaths::BeginnerPackPop, view->HostCanvas());
-  });
+         [this](const std::string&) { _core->actions.Open(PrefabsPaths::SlotMachinePop, view->HostCanvas()); });
+  Listen(view->beginnerPackSignal,
+         [this](const std::string&) { _core->actions.Open(PrefabsPaths::BeginnerPackPop, view->HostCanvas()); });
   Listen(view->grid.dailyCoin, &ShopPopMediator::DailyCoin);
   Listen(view->closeSignal, &ShopPopMediator::ClosePop);
   Listen(_core->actions.granted, &ShopPopMediator::Granted);

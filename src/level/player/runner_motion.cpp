@@ -19,7 +19,10 @@ void RunClock::Init() { delayOffset = usrDataModel->SetDelay * runner::kMilliSpe
 
 float RunClock::Z() const {
   const auto elapsed = static_cast<float>(runLevelResourcesModel->ElapsedMilliseconds());
-  return elapsed * runner::kMilliSpeed + _playerStartPosition.z - delayOffset;
+  const float z = elapsed * runner::kMilliSpeed + _playerStartPosition.z - delayOffset;
+  const std::optional<float> last = runLevelResourcesModel->LastBeatSeconds;
+  if (!last) return z;
+  return std::min(z, *last * track::kSpeed + _playerStartPosition.z + track::kRunnerBox.size.z);
 }
 
 float SteerZoom(float screenWidth, float sensitivity) {

@@ -15,6 +15,9 @@ class IUsrDataModel;
 //   z = (stopwatch milliseconds - latency milliseconds) x 0.03 + the z where the run began
 //
 // so a beat at 2 s stands 60 units past the start, and with a latency of +100 ms the runner is 3 units behind it.
+// It never passes the track's furthest object, the finish in any level made well, by more than the runner's depth: a
+// clock that leaps on by minutes or hours (a machine that slept mid-run) brings the runner into the finish, which the
+// track places then, and the run ends as it would have.
 class RunClock : public Owner {
  public:
   explicit RunClock(Owner& parent) : Owner(parent) {}

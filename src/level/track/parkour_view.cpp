@@ -149,12 +149,15 @@ void ParkourMediator::Retire(const TrackPools::Record& record) {
 void ParkourMediator::MoveRoads(float z) {
   const std::vector<Ref<Object>>& roads = view->roadObjs;
   if (roads.size() != RoadCount || std::ranges::count(roads, nullptr)) return;
-  const int next = (_playerCurrentRoad + 1) % RoadCount;
-  const float length = roads[next]->LocalScale().x;
-  if (!(z > roads[next]->Position().z - 0.5f * length + RoadArriveOffset)) return;
-  _playerCurrentRoad = next;
-  Object& passed = *roads[(next + RoadCount - 1) % RoadCount];
-  passed.SetLocalPosition(passed.LocalPosition() + Vec3(0, 0, RoadCount * length));
+  // Road by road until the runner stands on one: after a leap of the clock, many at once.
+  for (;;) {
+    const int next = (_playerCurrentRoad + 1) % RoadCount;
+    const float length = roads[next]->LocalScale().x;
+    if (!(length > 0) || !(z > roads[next]->Position().z - 0.5f * length + RoadArriveOffset)) return;
+    _playerCurrentRoad = next;
+    Object& passed = *roads[(next + RoadCount - 1) % RoadCount];
+    passed.SetLocalPosition(passed.LocalPosition() + Vec3(0, 0, RoadCount * length));
+  }
 }
 
 void ParkourMediator::GenerateBeatBlock(float z) {

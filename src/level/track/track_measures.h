@@ -29,7 +29,8 @@ struct ColliderBox {
 inline constexpr ColliderBox kRunnerBox{{0, 0.75f, 0}, {0.6f, 1.5f, 1}};
 inline constexpr ColliderBox kCubeBox{{0, 0.2f, 0.25f}, {0.9f, 1, 1.3f}};
 inline constexpr ColliderBox kStingBox{{0, 0.2f, 0}, {0.4f, 1, 0.5f}};
-// It fills all that lies past the finish line, so that no frame is long enough to leap it.
+// It fills what lies past the finish line. The run's clock holds the runner within its near end, so a frame of any
+// length, or a clock that leaps on by hours, ends inside it.
 inline constexpr ColliderBox kEndBox{{0, 0, 5000.5f}, {20, 40, 10000}};
 
 // Tags of the scene's objects. Those of targets and stings are in `GameBeatLabel`.

@@ -1,5 +1,7 @@
 #include "level/track/track_music.h"
 
+#include <algorithm>
+
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
@@ -48,6 +50,9 @@ void TrackMusic::Pause() {
 
 float TrackMusic::Seconds() const {
   if (!resources->levelWatch) return 0;
-  return static_cast<float>((resources->ElapsedMilliseconds() - usrDataModel->SetDelay) / 1000);
+  const auto seconds = static_cast<float>((resources->ElapsedMilliseconds() - usrDataModel->SetDelay) / 1000);
+  // A clock that leapt on (a machine asleep mid-run) counts no more of the song than there is, nor pays for more.
+  const float length = resources->AudioClipLength;
+  return length > 0 ? std::min(seconds, length) : seconds;
 }
 }  // namespace marvolune

@@ -26,7 +26,7 @@ class TrackMusic : public Owner {
   void Play();
   void Resume();
   void Pause();
-  // The song's time, as the player hears it; 0 before the run clock exists.
+  // The song's time, as the player hears it, up to its length; 0 before the run clock exists.
   float Seconds() const;
   Ref<AudioSource> Source() const { return _audioSource; }
 

@@ -96,7 +96,7 @@ void DelaySetPopMediator::OnRegister() {
   StartAdjust();
 }
 
-float DelaySetPopMediator::Elapsed() const { return static_cast<float>(Time::Now() - _startedAt); }
+float DelaySetPopMediator::Elapsed() const { return static_cast<float>(stopwatch.ElapsedMilliseconds() * 0.001); }
 
 void DelaySetPopMediator::StartAdjust() {
   if (_running) return;
@@ -105,13 +105,15 @@ void DelaySetPopMediator::StartAdjust() {
     _audioSource->Stop();
     _audioSource->Play();
   }
-  _startedAt = Time::Now();
+  stopwatch = {};
+  stopwatch.Start(Time::Real());
   _running = true;
 }
 
 void DelaySetPopMediator::StopAdjust() {
   if (!_running) return;
   if (_audioSource) _audioSource->Stop();
+  stopwatch.Stop(Time::Real());
   _running = false;
 }
 

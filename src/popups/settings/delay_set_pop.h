@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "app/clock/stopwatch.h"
 #include "binder/runtime/binder.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
@@ -82,7 +83,8 @@ class DelaySetPopMediator : public Mediator<DelaySetPopView> {
   void Step(float milliseconds);
   void Close();
   float Speed() { return view->RunLength() / CircleTime; }
-  // Seconds since the clip last started.
+  // Seconds since the clip last started, by the real clock as the clip plays, not by game time, which falls behind it
+  // after a stall.
   float Elapsed() const;
 
   Inject<IUsrDataModel> usrDataModel;
@@ -93,7 +95,7 @@ class DelaySetPopMediator : public Mediator<DelaySetPopView> {
 
   Ref<AudioSource> _audioSource;
   std::shared_ptr<AudioClip> _audioClip;
-  double _startedAt = 0;
+  Stopwatch stopwatch;
   bool _running = false;
 };
 

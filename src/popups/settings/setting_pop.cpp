@@ -23,7 +23,6 @@
 #include "level/level_signals.h"
 #include "platform/window/desktop.h"
 #include "platform/window/device.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/redeem/redeem_model.h"
@@ -133,8 +132,6 @@ void SettingPopView::UpdateGameSettingUi(bool receiveDot, bool showRedeem) {
   if (_inGame) _ssidText->object.SetActive(false);
   _reviceRedPoint->SetActive(receiveDot);
   ShowIf(object.FindBelow("RedeemBtn"), showRedeem);
-  // The emotes are a step of their own; until their popup is there, so is no row for it.
-  ShowIf(object.FindBelow("MemeBtnRow"), PopupExists(PrefabsPaths::MemePop));
   FitPage();
 }
 
@@ -310,7 +307,7 @@ Ref<Canvas> SettingPopMediator::SyncCanvas() const {
 
 void SettingPopMediator::RequestUi() {
   const bool inMenu = runModel->CurScene() == GameScene::Menu;
-  const bool showRedeem = !configModel->ForCheck() && inMenu && PopupExists(RedeemPopView::kPath);
+  const bool showRedeem = !configModel->ForCheck() && inMenu;
   view->UpdateGameSettingUi(redeemModel->IsReciveReward(), showRedeem);
   const UsrSettingModel& settings = usrDataModel->usrSettingModel;
   view->UpdateGraphicSet(settings.renderQuality);
@@ -372,13 +369,13 @@ void SettingPopMediator::UseSpecialParkourSet(bool on) {
 }
 
 void SettingPopMediator::OpenSub(const PopPath<>& path, PopCaching caching) {
-  if (!PopupExists(path) || !view->popCache->PopCanvas) return;
+  if (!view->popCache->PopCanvas) return;
   popSignal->Open(path, view->popCache->PopCanvas, caching);
 }
 
 void SettingPopMediator::MemeSet() {
   constexpr int kFromSettings = 0;
-  if (!PopupExists(PrefabsPaths::MemePop) || !view->popCache->PopCanvas) return;
+  if (!view->popCache->PopCanvas) return;
   popSignal->Open(PrefabsPaths::MemePop, view->popCache->PopCanvas, kFromSettings, PopCaching::Cache);
 }
 

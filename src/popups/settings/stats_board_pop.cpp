@@ -16,6 +16,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
@@ -109,7 +110,7 @@ bool StatsBoardPopView::WeeklyRewardTaken() {
 void StatsBoardPopView::UpadateShareText() {
   const IConfigModel& config = *Inject<IConfigModel>();
   _shareTextBg->SetActive(!WeeklyRewardTaken() && config.OpenShareReward);
-  _numText->SetText(fmt::format("X{}", config.DataShareReward));
+  _numText->SetText(Times(config.DataShareReward));
 }
 
 void StatsBoardPopView::HideShareText() { _shareTextBg->SetActive(false); }

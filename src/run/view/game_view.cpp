@@ -3,6 +3,7 @@
 #include "catalogue/records/level.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/core/engine.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "kit/kit.h"
@@ -93,7 +94,7 @@ Ref<Canvas> GameView::GetCanvas() const { return _panels->canvas; }
 
 void GameView::ShowFeedBack() {
   const Ref<Canvas> canvas = GetCanvas();
-  if (!_feedBackPanel && canvas && Resources::Load<Node>(PrefabsPaths::FeedBackPanel)) {
+  if (!_feedBackPanel && canvas) {
     _feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &canvas->object);
   }
   // Each opening brings the form to the front on its input page, the message cleared.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/locale/numbers.h"
 #include "engine/render/camera.h"
 #include "engine/ui/reading_mirror.h"
 #include "engine/ui/slider.h"
@@ -83,7 +84,7 @@ void HudPanel::ReachStar(int index) {
 
 void HudPanel::PlayRewardEffect(int count) {
   _rewardGo->Rectangle().SetAnchoredPosition(_rewardGoOri);
-  _rewardText->SetText("+" + std::to_string(count));
+  _rewardText->SetText("+" + Grouped(count));
   Object& pop = _rewardText->object;
   tween::KillAll(pop);
   pop.SetLocalScale(Vec3(0, 0, 1));
@@ -111,7 +112,7 @@ std::string_view HudPanel::Score() const { return _scoreText->GetText(); }
 
 void HudPanel::ShowCombo(bool active) { _comboPanel->SetActive(active); }
 
-void HudPanel::SetCombo(int combo) { _comboText->SetText("x" + std::to_string(combo)); }
+void HudPanel::SetCombo(int combo) { _comboText->SetText(Times(combo)); }
 
 void HudPanel::ShowFullComboAnim(bool active) { _comboAnimPanel->SetActive(active); }
 

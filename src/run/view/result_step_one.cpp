@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -124,7 +125,7 @@ void ResultStepOne::SetCoin(int coin) { _coinText->SetText("+" + Grouped(coin));
 
 void ResultStepOne::SetDiamond(int diamond) { _diamondText->SetText("+" + Grouped(diamond)); }
 
-void ResultStepOne::SetExp(int exp) { _bpexpText->SetText("+" + std::to_string(exp)); }
+void ResultStepOne::SetExp(int exp) { _bpexpText->SetText("+" + Grouped(exp)); }
 
 void ResultStepOne::AnimateAnalysis(bool show) {
   _gameCompleteAnimator->SetTrigger(show ? "UpAnalysisPanel" : "DownAnalysisPanel");

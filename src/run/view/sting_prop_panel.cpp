@@ -6,12 +6,12 @@
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "level/level_signals.h"
-#include "popups/framework/pop_exists.h"
 #include "run/view/game_view.h"
 #include "run/view/view_parts.h"
 #include "store/store_model.h"
@@ -102,9 +102,8 @@ void StingPropPanel::SetCoinAreaNums(int coin) {
   const int bought = usrData->DailyCoinGetCSTimes;
   const int price = ValueCalculater::GetCSCoinPrice(bought, configModel->CSPriceUpTime);
   _coinPriceText->SetText(Grouped(price));
-  // A player short of coins may buy more in the store; without it the coin price only shows.
-  const bool affordable = coin >= price || PopupExists(PrefabsPaths::StorePop);
-  _cutStingCoinGetBtn->SetInteractable(bought < configModel->DailyCoinGetCSCount && affordable);
+  // A player short of coins may buy more in the store.
+  _cutStingCoinGetBtn->SetInteractable(bought < configModel->DailyCoinGetCSCount);
 }
 
 void StingPropPanel::NotPassedGuide() {
@@ -123,7 +122,7 @@ void StingPropPanel::OpenFirstGetProp(int num) {
   if (const Ref<Object> image = _tipsObj->Find("Panel/TipsImage"))
     image->Rectangle().SetAnchoredPosition(kFirstPropTipsImage);
   _firstGetProp->SetActive(true);
-  if (const Ref<Text> text = _firstGetProp->GetBelow<Text>("PropText")) text->SetText("x" + std::to_string(num));
+  if (const Ref<Text> text = _firstGetProp->GetBelow<Text>("PropText")) text->SetText(Times(num));
 }
 
 void StingPropPanel::LoopBreath(bool active) {

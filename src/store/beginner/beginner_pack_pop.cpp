@@ -8,6 +8,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -55,7 +56,7 @@ void BeginnerPackPopView::SetIcons(Tier tier, const BeginnerPackContent& content
   const auto show = [&](const char* name, int count) {
     const Ref<Object> icon = root->FindBelow(name);
     icon->SetActive(count > 0);
-    icon->GetBelow<Text>("CountText")->SetText(fmt::format("x{}", count));
+    icon->GetBelow<Text>("CountText")->SetText(Times(count));
   };
   show("WeaponIcon", content.weaponId.empty() ? 0 : 1);
   show("DecIcon", content.decId.empty() ? 0 : 1);
@@ -245,9 +246,7 @@ bool BeginnerPackPopMediator::Grant(const PaidOrder& order) {
   Log("qwv beginner pack {} granted", order.key);
   const RewardQueue shown =
       BeginnerOffer::Grant(*dataModel, *usrDataModel, Content(*tier), BeginnerOffer::PicksOf(order.details));
-  if (Resources::Load<Node>(PrefabsPaths::RewardCellPop) && !shown.empty()) {
-    dataModel->PopRewardPop(shown, view->popCache->PopCanvas);
-  }
+  if (!shown.empty()) dataModel->PopRewardPop(shown, view->popCache->PopCanvas);
   if (purchaseSuccess) purchaseSuccess->Dispatch();
   if (weaponStoreRefresh) weaponStoreRefresh->Dispatch();
   view->SetLoading(false);

@@ -16,6 +16,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"

@@ -11,6 +11,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
@@ -154,9 +155,9 @@ void NoAdPopMediator::UpdateAllItems() {
   for (int i = 0; i < NoAdPopView::kBundles; ++i) {
     const NoAdLadder::Bundle& bundle = NoAdLadder::kBundles[i];
     const std::string price = PriceOf(bundle.key).value_or("");
-    texts[i] = bundle.coins > 0
-                   ? fmt::format("+{} {}{}", bundle.coins, Translate("NoAdPop/NoAdPop_BuyButtonText"), Isolated(price))
-                   : Translate("NoAdPop/NoAdPop_BuyButtonText2") + Isolated(price);
+    texts[i] = bundle.coins > 0 ? fmt::format("+{} {}{}", Grouped(bundle.coins),
+                                              Translate("NoAdPop/NoAdPop_BuyButtonText"), Isolated(price))
+                                : Translate("NoAdPop/NoAdPop_BuyButtonText2") + Isolated(price);
   }
   view->ShowBundles(dataModel->IsNoAllAD(), texts);
 }

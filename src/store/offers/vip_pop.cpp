@@ -224,9 +224,12 @@ void VipPopMediator::OpenDocument(const std::string& path) {
 
 namespace {
 
+constexpr float kLogoHeight = 110;  // the crown in its glow, over the perks
+
 Node Perk(marvolune::Icon icon, kit::Words words) {
   using namespace kit;
-  return Row({kit::Icon(icon, size::kIconM, color::kGold), Grow(Label("Text", std::move(words), type::kLabel.Left()))},
+  return Row({kit::Icon(icon, size::kIconM, color::kGold),
+              Grow(Label("Text", std::move(words), type::kLabel.Left().Wrapped()))},
              {.gap = space::kS, .direction = RowDirection::Reading});
 }
 
@@ -237,12 +240,17 @@ Node VipPopTemplate() {
   using Id = marvolune::Icon;
   Node logo = Node("VIPLogo", {Shape("Glow", surface::Glow(color::kGold.WithAlpha(0.4f), 70)).Size(260, 160),
                                kit::Icon(Id::Crown, size::kIconXl * 0.7f, color::kGold)})
-                  .Height(150);
+                  .Height(kLogoHeight);
   Node restore = Floating(LinkButton("RestoreBtn", Term("VipPop/Restore"))).Anchor(anchor::kTopLeft).Inactive();
-  Node top = Node("TopPanel", {logo.Stretch(), restore}).Height(150);
+  Node top = Node("TopPanel", {logo.Stretch(), restore}).Height(kLogoHeight);
+  // What VIP gives, and no more: the season pass's songs and a gift pack's songs out of its sale stay locked.
+  Node songsNote = Row({Node("Indent").Width(size::kIconM),
+                        Grow(Label("SongsNote", Term("VipPop/SongsNote"), type::kNote.Left().Wrapped()))},
+                       {.gap = space::kS, .direction = RowDirection::Reading});
   Node perks = Column("TextFrame",
                       {Perk(Id::Heart, Term("VipPop/Revive")), Perk(Id::Energy, Term("VipPop/Energy")),
-                       Perk(Id::Music, Term("VipPop/Songs")), Perk(Id::Star, Term("VipPop/Scenes"))},
+                       Perk(Id::Music, Term("VipPop/Songs")), songsNote, Perk(Id::Blade, Term("VipPop/Gear")),
+                       Perk(Id::Star, Term("VipPop/Scenes"))},
                       {.gap = space::kXs, .padding = Insets::Sides(space::kL, 0)});
   Node trial = Label("TrialText", Term("VipPop/VipPop_3day"), type::kTitle.Tinted(color::kGold));
   Node priceLine = Label("3_dayFreeTrialText", "", type::kNote);

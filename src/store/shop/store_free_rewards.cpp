@@ -2,6 +2,7 @@
 
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
+#include "engine/locale/numbers.h"
 
 namespace marvolune {
 namespace {
@@ -19,12 +20,12 @@ int StoreFreeRewards::PropAdsLeft() const { return _config.DailyAdsGetCSCount - 
 
 std::string StoreFreeRewards::CoinAdText() const {
   const int next = _save.DailyAdd300CoinTimes == 0 ? kFirstCoinAdShown : _config.RewardCoinCountOnce;
-  return "+" + std::to_string(next);
+  return "+" + Grouped(next);
 }
 
 std::string StoreFreeRewards::DiamondAdText() const {
   const bool first = DiamondAdsLeft() == _config.DailyAdsDiamondLimit;
-  return "+" + std::to_string(first ? _config.DailyAdsDiamondAmountFirst : _config.DailyAdsDiamondAmount);
+  return "+" + Grouped(first ? _config.DailyAdsDiamondAmountFirst : _config.DailyAdsDiamondAmount);
 }
 
 int StoreFreeRewards::CountCoinAd() {

@@ -83,6 +83,11 @@ std::vector<StoreGridItem> Cells(const Keys& keys, const std::vector<PackProduct
   return cells;
 }
 
+float GridHeight(int cells, int columns, float cellHeight, float spacing) {
+  const int rows = columns > 0 ? (cells + columns - 1) / columns : 0;
+  return static_cast<float>(rows) * cellHeight + kGridFoot + static_cast<float>(std::max(rows - 1, 0)) * spacing;
+}
+
 bool ShowsFirstBanner(const std::vector<StoreGridItem>& cells, PackKind kind) {
   if (kind == PackKind::Diamond) return false;
   return std::ranges::any_of(cells, &StoreGridItem::IsFirstPurchase);

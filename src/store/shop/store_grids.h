@@ -47,6 +47,12 @@ std::vector<StoreGridItem> Cells(const Keys& keys, const std::vector<PackProduct
 // The catalogue's packs of a kind, in its order.
 std::vector<PackProduct> PacksOf(const IStoreModel& store, PackKind kind);
 
+// A grid's height for so many cells: its rows and the gaps between them, and below the last row a foot of `kGridFoot`
+// that keeps the section after it clear of the cells' tags. In three columns of cells 180 high and 10 apart, six cells
+// take 405 and seven 595; no cell at all, the foot alone.
+inline constexpr float kGridFoot = 35;
+float GridHeight(int cells, int columns, float cellHeight, float spacing);
+
 // Whether a grid shows its first-purchase banner.
 bool ShowsFirstBanner(const std::vector<StoreGridItem>& cells, PackKind kind);
 

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -19,13 +22,15 @@ using Items = StoreListItems;
 // The items.
 
 Items::StoreListItems(Params params) : _params(std::move(params)) {
-  if (const std::optional<std::string> sign = MoneySign(_params.noAdPrice)) {
-    oldPriceString = *sign + fmt::format("{}", _params.noAdHalfPrice);
+  // Only a price that names its currency has one to show beside it.
+  if (const std::optional<Price> price = ReadPrice(_params.noAdPrice);
+      price && !(price->before + price->after).empty()) {
+    oldPriceString = PriceLike(*price, std::llround(_params.noAdHalfPrice * 100.0));
   }
   _data.push_back({{"None"}, Title{"StoreList/Featured"}});
   _data.push_back({{kNoAdId}, Money{"StoreList/RemoveAds", oldPriceString, _params.noAdPrice}});
   _data.push_back({{"None"}, Title{"StoreList/Coins"}});
-  _data.push_back({{kAdPlacement}, Ad{"StoreList/Free", fmt::format("x{}", _params.coinNumByAd)}});
+  _data.push_back({{kAdPlacement}, Ad{"StoreList/Free", Times(_params.coinNumByAd)}});
   if (_params.isShowAllCoinItems) {
     _data.push_back(
         {{"COINS_2000_Android", "COINS_5000_Android", "COINS_10000_Android", "COINS_2000_FIRST_Android",
@@ -41,24 +46,6 @@ Items::StoreListItems(Params params) : _params(std::move(params)) {
   _data.push_back({{"None"}, Arms{_params.RecommendSongUrl}});
   UpdateIsPurchasedIcon(kNoAdId, _params.IsPurchasedNoAd);
   UpdateCoinGridUI("COINS_2000_FIRST_Android", _params.IsPurchasedCoin);
-}
-
-std::optional<std::string> Items::MoneySign(const std::string& price) {
-  for (size_t i = 0; i < price.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(price[i]);
-    if (std::isalnum(c)) continue;
-    // A sign of several bytes, as "€", is taken whole.
-    size_t length = 1;
-    if (c >= 0xF0) {
-      length = 4;
-    } else if (c >= 0xE0) {
-      length = 3;
-    } else if (c >= 0xC0) {
-      length = 2;
-    }
-    return price.substr(i, length);
-  }
-  return std::nullopt;
 }
 
 Items::Item Items::NormalPacks() const {
@@ -91,7 +78,8 @@ void Items::UpdatePrice(const std::string& productId, const std::string& localiz
     if (auto* money = std::get_if<Money>(&item.model)) {
       money->NewPrice = localizedPrice;
       // Shown struck through: twice the price, as a sale would have it.
-      money->OldPrice = MoneySign(localizedPrice).value_or("") + fmt::format("{}", static_cast<float>(price * 2));
+      const std::optional<Price> read = ReadPrice(localizedPrice);
+      money->OldPrice = read ? PriceLike(*read, std::llround(price * 2 * 100)) : "";
     } else if (auto* three = std::get_if<Vertical>(&item.model)) {
       if (place < std::ssize(three->priceList)) three->priceList[place] = localizedPrice;
     } else if (auto* six = std::get_if<VerticalSix>(&item.model)) {
@@ -190,7 +178,7 @@ void StoreListAdapter::Fill(Object& cell, const Items::Item& item) {
           for (size_t i = 0; i < 3; ++i) {
             const std::string button = fmt::format("Viewport/Content/{}", kButtons[i]);
             text(button + "/BuyBtn/Price", i < model.priceList.size() ? model.priceList[i] : "");
-            text(button + "/Text", i < model.coinList.size() ? fmt::format("x{}", model.coinList[i]) : "");
+            text(button + "/Text", i < model.coinList.size() ? Times(model.coinList[i]) : "");
             cell.Find(button + "/DoubleTag")->SetActive(first);
             const std::string id = i < ids.size() ? ids[i] : "";
             Hook(*cell.Find(button), "BuyBtn", [this, id] {

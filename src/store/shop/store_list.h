@@ -72,15 +72,12 @@ class StoreListItems {
   // A product's price as the store gives it; the no-ads cell shows double that as the old price.
   void UpdatePrice(const std::string& productId, const std::string& localizedPrice, double price);
 
-  // The first character of a price that is neither a letter nor a digit: its currency's sign.
-  static std::optional<std::string> MoneySign(const std::string& price);
-
  private:
   Item NormalPacks() const;
 
   Params _params;
   std::vector<Item> _data;
-  std::string oldPriceString = "$0.0";
+  std::string oldPriceString;
 };
 
 // Shows `StoreListItems` on the recycling list of its object: a cell of its own template for each kind of item,

@@ -16,6 +16,7 @@
 namespace engine {
 class Button;
 class LayoutGroup;
+class LocalizedText;
 class ScrollView;
 class Text;
 }  // namespace engine
@@ -114,8 +115,10 @@ class StorePopView : public PopView {
   void Show() override;
   void Close() override;
 
-  void UpdateHeader(int power, int maxPower, int coins, int diamonds, int props);
+  void UpdateHeader(int power, int maxPower, int coins, int diamonds, int props, bool vip);
   void InitGrid(PackKind kind, const std::vector<StoreGridItem>& cells, bool firstBanner);
+  // The grid's height for its cells, foot included, so that what follows it stands below.
+  static void SetGridHeight(Object& grid, int cells);
   // An ad button with `left` ads today: a badge while some are left, else grey with the time to the next day.
   void SetAdButton(PackKind kind, int left);
   // The daily gift waits in place of the coin ad.
@@ -132,7 +135,7 @@ class StorePopView : public PopView {
   void ShowNoAdRow(bool shown, bool purchased, bool christmasSale);
   // The general gift packs' heading: its holiday art during the holiday sale, its featured art otherwise.
   void ShowFeatured(bool christmasSale);
-  void ShowVipRow(bool shown);
+  void ShowVipRow(bool shown, bool joined);
   // The season's pass: its cell, made once from the season's template, stands third in the content.
   void PlaceSeasonCell(int seasonId);
   void ShowSeasonCell(bool shown, bool purchased, const std::string& description);
@@ -212,6 +215,7 @@ class StorePopView : public PopView {
   BIND_VIEW("FeaturedPrefab/ChristmasImg") Ref<Object> _featuredHoliday;
   BIND_VIEW("FeaturedPrefab/FeaturedImg") Ref<Object> _featuredArt;
   BIND_VIEW("VipPrefab") Ref<Object> _vip;
+  BIND_VIEW("VipPrefab/GetVipBtn/Text") Ref<LocalizedText> _vipLabel;
   BIND_VIEW("BuyNoAdSuccess") Ref<Object> _noAdSuccess;
   Ref<Object> _seasonCell;
   StoreSeasonParts _season;

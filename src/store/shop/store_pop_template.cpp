@@ -96,6 +96,7 @@ Node HeadPill(std::string name, Id icon, std::string text) {
       .Height(size::kControlS);
 }
 
+
 Node Header() {
   return Row(
       "HeadPanel",

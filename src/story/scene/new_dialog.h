@@ -52,8 +52,11 @@ class NewDialog : public Text, public IRevealableText {
 
   // Lays the text out now if it changed, and hands the reveal what was laid out.
   void Rebuild();
+  // The step by which a new line pushes the text up, in the content's units: the font's size and a share of it
+  // that grows with the text's line spacing, in whole units. Size 40 at a spacing of 1 steps by 50, at 1.1 by 51.
+  float LineSpace() const;
+  static constexpr float kLineSpaceShare = 0.25f;
 
-  void Draw(const Surface& surface) const override;
   void CopyFrom(const NewDialog& source, const CopyMap& copies);
 
   float revealFadeWidth = 100;  // in text units
@@ -65,26 +68,23 @@ class NewDialog : public Text, public IRevealableText {
  protected:
   void OnAwake() override;
   void Update() override { Rebuild(); }
+  void LateUpdate() override;
 
  private:
   ScrollView* Scroller() const;
-  // The height of one line, in the content's units.
-  float LineSpace() const;
   // Scrolls as far as the content goes, unless it stands within a unit of that.
   void ScrollToEnd() const;
 
   // What the geometry was made from: a new text or size means a new layout.
   std::string _builtText;
   Vec2 _builtSize{-1};
-  // The visible index of the character that each placed glyph draws; -1 for none.
-  std::vector<int> _glyphCharacters;
 };
 
 // Whether a line reads from the right: its first letter that has a direction is Arabic or Hebrew.
 bool ReadsRightToLeft(std::string_view text);
 
-// The characters and lines of a laid-out text as a reveal counts them: code points without tags, in reading order,
-// each with the place and width that the layout gave it, and for each placed glyph the visible character it draws.
-RevealGeometry MeasureReveal(std::string_view text, const TextLayout& layout, std::vector<int>& glyphCharacters);
+// The clusters and lines of a laid-out text as a reveal counts them: a letter with its marks, or the letters of a
+// ligature, are one, in reading order, each with the place and width that the layout gave it.
+RevealGeometry MeasureReveal(std::string_view text, const TextLayout& layout);
 
 }  // namespace marvolune

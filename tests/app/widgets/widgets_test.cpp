@@ -169,8 +169,40 @@ TEST_F(Widgets, TheViewFollowsTheShapeOfTheScreen) {
     host.screenWidth = screen.width;
     host.screenHeight = screen.height;
     EXPECT_EQ(CanvasAdapter::isPad(), screen.isPad) << screen.width;
+    const Ref<Object> canvas = kit::Screen("Screen", {Node("Logo").With<Scaler>(), Node("Mover").With<UIMover>()})
+                                   .With<CanvasAdapter>()
+                                   .Instantiate();
+    EXPECT_EQ(canvas->Get<Canvas>()->Match(), screen.isPad ? 1 : 0) << screen.width;
+    EXPECT_EQ(canvas->Child(0).LocalScale().x, screen.isPad ? 0.8f : 1) << screen.width;
+    EXPECT_EQ(canvas->Child(1).LocalScale().x, screen.isPad ? 0.8f : 1) << screen.width;
+    // A canvas that doesn't follow the shape keeps its width, and either may be asked for by hand.
+    CanvasAdapter& adapter = *canvas->Get<CanvasAdapter>();
+    adapter.CheckPad(false);
+    EXPECT_EQ(canvas->Get<Canvas>()->Match(), 0);
+    adapter.SetHight();
+    EXPECT_EQ(canvas->Get<Canvas>()->Match(), 1);
+    adapter.SetMatch(ScreenMatch::Width);
+    EXPECT_EQ(canvas->Get<Canvas>()->Match(), 0);
     EXPECT_NEAR(CameraAdpater::GetStartFov(60), screen.startFov, 0.1);
     EXPECT_NEAR(CameraAdpater::GetEndFov(60), screen.endFov, 0.1);
+  }
+}
+
+TEST_F(Widgets, AnObjectScalesWithTheScreenByTheWeightOfItsWidth) {
+  struct Case {
+    int width, height;
+    float widthWeight, scale;
+  };
+  // On the reference screen nothing changes; a wider one counts by its width, a taller one by its height.
+  const Case cases[] = {{750, 1334, 1, 1}, {1080, 1920, 1, 1.44f}, {1080, 1920, 0, 1.4393f}, {750, 2668, 0.5f, 1.5f}};
+  for (const Case& screen : cases) {
+    host.screenWidth = screen.width;
+    host.screenHeight = screen.height;
+    const Ref<Object> logo = Node("Logo")
+                                 .With<ScaleWith>([&](ScaleWith& scale) { scale.ScaleWithWidth = screen.widthWeight; })
+                                 .Instantiate();
+    EXPECT_NEAR(logo->LocalScale().x, screen.scale, 1e-3) << screen.width << "x" << screen.height;
+    EXPECT_NEAR(logo->LocalScale().z, screen.scale, 1e-3);
   }
 }
 

@@ -89,7 +89,11 @@ TEST_F(ConfigTest, NoticesAreMergedOrderedAndFiltered) {
       {"id":6,"index":5,"visiable":true,"type":1}, {"id":7,"index":6,"visiable":true,"rangeTime":[1,2]},
       {"id":3,"index":7,"visiable":true}]})");
 
+  // All of them are kept in order, the first of each place in it, including those that this player won't see.
   std::vector<int> listed;
+  for (const NoticeData& notice : model.AllNoticeList) listed.push_back(notice.id);
+  EXPECT_THAT(listed, ElementsAre(3, 330, 4, 5, 6, 7, 3, 1));
+  listed.clear();
   for (const auto& notice : model.NoticeList) listed.push_back(notice->id);
   EXPECT_THAT(listed, ElementsAre(3, 1));
   EXPECT_TRUE(save.NoticePopDic.contains(4) && save.NoticePopDic.contains(6));

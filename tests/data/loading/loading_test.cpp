@@ -3,6 +3,7 @@
 #include "bake/files.h"
 #include "data/config/ab_version_model.h"
 #include "data/config/config_model.h"
+#include "data/loading/cache_model.h"
 #include "data/loading/combined_loader.h"
 #include "data/loading/thumb_cache_model.h"
 #include "engine/render/texture.h"
@@ -13,6 +14,38 @@ namespace marvolune {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
+
+TEST(CacheModelTest, KeepsTheLastUsedAndCountsItsHits) {
+  EXPECT_THROW((CacheModel<int, std::string>(0)), std::out_of_range);
+
+  CacheModel<int, std::string> cache(2);
+  EXPECT_FALSE(cache.AddAndReturn(1, "one", false));
+  EXPECT_FALSE(cache.AddAndReturn(2, "two", false));
+  EXPECT_TRUE(cache.IsFull());
+  // A held key keeps its value, or takes the new one when asked to, and either way becomes the last used.
+  EXPECT_FALSE(cache.AddAndReturn(1, "uno", false));
+  EXPECT_EQ(*cache.Get(1), "one");
+  EXPECT_FALSE(cache.AddAndReturn(1, "uno", true));
+  EXPECT_EQ(*cache.Get(1), "uno");
+  EXPECT_EQ(cache.Get(3), nullptr);
+  EXPECT_EQ(cache.GetAccessCount(), 3);
+  EXPECT_EQ(cache.GetHitCount(), 2);
+
+  // 2 was used longest ago: it makes room, and the caller gets it to let go of.
+  EXPECT_THAT(cache.AddAndReturn(3, "three", false), testing::Optional(Pair(2, "two")));
+  EXPECT_FALSE(cache.Contains(2));
+  EXPECT_EQ(cache.GetSize(), 2);
+  // Neither adding nor asking whether a key is held counts as a use.
+  EXPECT_EQ(cache.GetAccessCount(), 3);
+
+  EXPECT_THAT(cache.Clear(), ElementsAre(Pair(3, "three"), Pair(1, "uno")));
+  EXPECT_EQ(cache.GetSize(), 0);
+  EXPECT_EQ(cache.GetHitCount(), 2);
+  EXPECT_FALSE(cache.AddAndReturn(4, "four", false));
+  EXPECT_FALSE(cache.AddAndReturn(5, "five", false));
+  EXPECT_THAT(cache.AddAndReturn(6, "six", false), testing::Optional(Pair(4, "four")));
+}
 
 class LoadingTest : public ServerTest {
  protected:

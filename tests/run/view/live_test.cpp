@@ -1,5 +1,6 @@
 #include "app/state/run_model.h"
 #include "engine/core/format.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/text.h"
 #include "level/game_state.h"

@@ -248,8 +248,7 @@ void BaseLevelMediator::OnAdReward(int level) {
 
 void BaseLevelMediator::BuyPlayGame(const OrderModel& order, const LevelRow&) {
   if (dataModel->UsrCoin() < order.Cost) {
-    if (Resources::Load<Node>(PrefabsPaths::StorePop)) return ShowCoinStore();
-    return ToastPop::Instance()->PopToast(Translate("Leveltem/NotEnoughCoins"), &CellView().object);
+    return ShowCoinStore();
   }
   dataModel->UseCoin(CoinComsume::buyLevel, order.Cost, std::to_string(order.Level));
   ReportUnlockClick(order.Level);
@@ -280,9 +279,7 @@ void BaseLevelMediator::AfterUnlock(int level) {
 void BaseLevelMediator::BattlePassPlay(int level, bool needPass) {
   const PassId id = bpModel->PassRewardToUpData(PassRewardType::Level, std::to_string(level));
   if (needPass && !bpModel->BattlePassPurchased(id.seasonId)) {
-    if (Resources::Load<Node>(PrefabsPaths::BpPurchasePop.Name())) {
-      popSignal->Open(PrefabsPaths::BpPurchasePop, runModel->PopCanvas, PopCaching::DontCache);
-    }
+    popSignal->Open(PrefabsPaths::BpPurchasePop, runModel->PopCanvas, PopCaching::DontCache);
     return;
   }
   dismissDailySongs->Dispatch();
@@ -296,7 +293,6 @@ void BaseLevelMediator::BattlePassPlay(int level, bool needPass) {
 }
 
 void BaseLevelMediator::SlotMachineBtnClick() {
-  if (!Resources::Load<Node>(PrefabsPaths::SlotMachinePop.Name())) return;
   popSignal->Open(PrefabsPaths::SlotMachinePop, runModel->PopCanvas, PopCaching::DontCache);
 }
 

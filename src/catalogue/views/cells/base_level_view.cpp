@@ -18,6 +18,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/reading_mirror.h"

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/inject/inject.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"

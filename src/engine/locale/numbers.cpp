@@ -1,0 +1,146 @@
+#include "engine/locale/numbers.h"
+
+#include <fmt/format.h>
+#include <unicode/dcfmtsym.h>
+#include <unicode/numberformatter.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/locale/locale.h"
+
+namespace engine {
+namespace {
+
+namespace number = icu::number;
+
+// The game writes Latin digits in every language, Arabic's too.
+icu::Locale IcuLocale(Lang lang) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::string tag = fmt::format("{}-u-nu-latn", LanguageOf(lang).tag);
+  icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
+  return U_FAILURE(status) ? icu::Locale::getEnglish() : locale;
+}
+
+struct LanguageNumbers {
+  number::LocalizedNumberFormatter counts;
+  NumberMarks marks;
+};
+
+std::string Utf8(const icu::UnicodeString& text) {
+  std::string bytes;
+  text.toUTF8String(bytes);
+  return bytes;
+}
+
+const LanguageNumbers& Formats(Lang lang) {
+  static const std::array<LanguageNumbers, kLangCount> languages = [] {
+    std::array<LanguageNumbers, kLangCount> made;
+    for (int i = 0; i < kLangCount; ++i) {
+      const icu::Locale locale = IcuLocale(static_cast<Lang>(i));
+      UErrorCode status = U_ZERO_ERROR;
+      const icu::DecimalFormatSymbols symbols(locale, status);
+      LanguageNumbers& language = made[i];
+      language.counts = number::NumberFormatter::withLocale(locale).roundingMode(UNUM_ROUND_HALFUP);
+      language.marks.group = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
+      language.marks.decimal = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+      const std::string thousand = Utf8(language.counts.formatInt(1000, status).toString(status));
+      language.marks.leastGrouped = thousand.size() > 4 ? 4 : 5;
+    }
+    return made;
+  }();
+  return languages[static_cast<int>(LanguageOf(lang).lang)];
+}
+
+Lang InUse() { return Locale::Get().Current().lang; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Spaces that group thousands: a plain one, a no-break one and a narrow no-break one.
+size_t SpaceAt(std::string_view text, size_t at) {
+  if (text[at] == ' ') return 1;
+  if (text.substr(at, 2) == "\u00a0") return 2;
+  return text.substr(at, 3) == "\u202f" ? 3 : 0;
+}
+
+}  // namespace
+
+const NumberMarks& MarksOf(Lang lang) { return Formats(lang).marks; }
+
+std::string Grouped(int64_t count) { return Grouped(count, InUse()); }
+
+std::string Grouped(int64_t count, Lang lang) {
+  UErrorCode status = U_ZERO_ERROR;
+  return Utf8(Formats(lang).counts.formatInt(count, status).toString(status));
+}
+
+std::string Decimal(double value, int decimals) { return Decimal(value, decimals, InUse()); }
+
+std::string Decimal(double value, int decimals, Lang lang) {
+  UErrorCode status = U_ZERO_ERROR;
+  const auto format = Formats(lang).counts.precision(number::Precision::fixedFraction(std::clamp(decimals, 0, 9)));
+  return Utf8(format.formatDouble(std::isfinite(value) ? value : 0, status).toString(status));
+}
+
+std::string Times(int64_t count) { return fmt::format("{}{}", kTimesSign, Grouped(count)); }
+
+std::optional<Price> ReadPrice(std::string_view text) {
+  const size_t first = text.find_first_of("0123456789");
+  if (first == text.npos) return std::nullopt;
+  Price price{.before = std::string(text.substr(0, first))};
+  // The amount runs to its last digit, across marks and spaces between digits.
+  size_t end = first, at = first;
+  std::string group;
+  while (at < text.size()) {
+    if (IsDigit(text[at])) {
+      end = ++at;
+    } else if (text[at] == '.' || text[at] == ',') {
+      ++at;
+    } else if (const size_t space = SpaceAt(text, at)) {
+      at += space;
+    } else {
+      break;
+    }
+  }
+  const std::string_view amount = text.substr(first, end - first);
+  price.after = std::string(text.substr(end));
+  const size_t mark = amount.find_last_of(".,");
+  size_t decimalsAt = amount.size();
+  if (mark != amount.npos) {
+    const std::string_view tail = amount.substr(mark + 1);
+    if (!tail.empty() && tail.size() <= 2 && std::ranges::all_of(tail, IsDigit)) {
+      price.decimal = amount[mark];
+      price.decimals = static_cast<int>(tail.size());
+      decimalsAt = mark;
+    } else if (amount[mark] == '.') {
+      price.decimal = ',';  // "." groups thousands here, so "," would mark decimals
+    }
+  }
+  // What stands between the digits of the whole part groups them.
+  const std::string_view whole = amount.substr(0, decimalsAt);
+  if (const size_t digit = whole.find_first_not_of("0123456789"); digit != whole.npos) {
+    price.group = std::string(whole.substr(digit, whole.find_first_of("0123456789", digit) - digit));
+  }
+  int64_t value = 0;
+  for (const char c : whole) {
+    if (!IsDigit(c)) continue;
+    value = value * 10 + (c - '0');
+    if (value > int64_t{1} << 40) return std::nullopt;
+  }
+  int64_t cents = 0;
+  for (int i = 0; i < 2; ++i) cents = cents * 10 + (i < price.decimals ? amount[decimalsAt + 1 + i] - '0' : 0);
+  price.hundredths = value * 100 + cents;
+  return price;
+}
+
+std::string PriceLike(const Price& model, int64_t hundredths) {
+  const bool negative = hundredths < 0;
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
+  std::string whole = std::to_string(magnitude / 100);
+  for (size_t place = whole.size(); !model.group.empty() && place > 3;) whole.insert(place -= 3, model.group);
+  return fmt::format("{}{}{}{}{:02}{}", model.before, negative ? "-" : "", whole, model.decimal, magnitude % 100,
+                     model.after);
+}
+
+}  // namespace engine

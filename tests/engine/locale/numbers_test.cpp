@@ -1,0 +1,69 @@
+#include "engine/locale/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/locale/locale.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+TEST(Numbers, EachLanguageGroupsAndMarksDecimalsByItsOwnRule) {
+  const struct {
+    Lang lang;
+    const char* eightThousand;
+    const char* million;
+    const char* decimal;  // 12.5 with two decimals
+  } cases[] = {
+      {Lang::English, "8,000", "1,234,567", "12.50"},
+      {Lang::German, "8.000", "1.234.567", "12,50"},
+      {Lang::French, "8\u202f000", "1\u202f234\u202f567", "12,50"},
+      {Lang::Russian, "8\u00a0000", "1\u00a0234\u00a0567", "12,50"},
+      {Lang::Spanish, "8000", "1.234.567", "12,50"},  // grouped from five digits on
+      {Lang::Arabic, "8,000", "1,234,567", "12.50"},  // in the Latin digits that the game writes
+      {Lang::Japanese, "8,000", "1,234,567", "12.50"},
+  };
+  for (const auto& c : cases) {
+    const std::string_view name = LanguageOf(c.lang).name;
+    EXPECT_EQ(Grouped(8000, c.lang), c.eightThousand) << name;
+    EXPECT_EQ(Grouped(1234567, c.lang), c.million) << name;
+    EXPECT_EQ(Decimal(12.5, 2, c.lang), c.decimal) << name;
+  }
+  EXPECT_EQ(Grouped(-1234, Lang::English), "-1,234");
+  EXPECT_EQ(Decimal(0.125, 2, Lang::English), "0.13") << "half away from zero";
+  EXPECT_EQ(MarksOf(Lang::Spanish).leastGrouped, 5);
+  EXPECT_EQ(MarksOf(Lang::German).group, ".");
+}
+
+class NumbersInUse : public EngineTest {};
+
+TEST_F(NumbersInUse, CountsFollowTheLanguageChosenAndTheOneSignOfTimes) {
+  EXPECT_EQ(Times(3000), "×3,000");
+  Locale::Get().SetLanguage(Lang::German);
+  EXPECT_EQ(Grouped(5000), "5.000");
+  EXPECT_EQ(Times(3000), "×3.000");
+}
+
+TEST(Numbers, AnotherAmountIsWrittenAsTheStoreWroteItsPrice) {
+  const struct {
+    const char* price;
+    int64_t hundredths;
+    const char* written;
+  } cases[] = {
+      {"$1.99", 398, "$3.98"},
+      {"US$ 12", 1600, "US$ 16.00"},
+      {"1.299,50 €", 259900, "2.599,00 €"},
+      {"1\u00a0299,00\u00a0zł", 259800, "2\u00a0598,00\u00a0zł"},
+      {"₹1,299", 259800, "₹2,598.00"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Price> price = ReadPrice(c.price);
+    ASSERT_TRUE(price) << c.price;
+    EXPECT_EQ(PriceLike(*price, c.hundredths), c.written) << c.price;
+  }
+  EXPECT_EQ(ReadPrice("1.299,50 €")->hundredths, 129950);
+  EXPECT_FALSE(ReadPrice("Free"));
+}
+
+}  // namespace
+}  // namespace engine
