@@ -116,6 +116,7 @@ void VipPopView::ShowSongs(bool shown) {
 }
 
 void VipPopView::SetSongIcon(int index, const SpritePtr& cover) {
+  // The song is chosen by its place in the offer's list, which the row's icons are numbered after.
   const Ref<Object> icon = _songIcons->FindBelow(fmt::format("SongIcon{}", index));
   if (!icon) return;  // a place outside the row
   icon->SetActive(cover != nullptr);
@@ -160,9 +161,7 @@ void VipPopMediator::UpdateVipState() {
 }
 
 // The menu never marks a page as the store's, so the offer plays no tune of its own; the song's preview pauses.
-void VipPopMediator::PostShow() {
-  pausePreview->Dispatch(-1);
-}
+void VipPopMediator::PostShow() { pausePreview->Dispatch(-1); }
 
 void VipPopMediator::SetExtraData(const VipExtraDataModel& offer) {
   _vipExtraDataModel = offer;
@@ -211,9 +210,7 @@ void VipPopMediator::IapProcessFailed(PurchaseFailureReason reason) {
   _loading.Hide();
 }
 
-void VipPopMediator::PressCloseBtn() {
-  vipPopClose->Dispatch(_vipExtraDataModel.InterAdType);
-}
+void VipPopMediator::PressCloseBtn() { vipPopClose->Dispatch(_vipExtraDataModel.InterAdType); }
 
 // The host is configuration, so only a web page's address is opened, and never through a shell.
 void VipPopMediator::OpenDocument(const std::string& path) {

@@ -25,8 +25,8 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/extra_data.h"
@@ -585,7 +585,8 @@ bool StorePopMediator::GrantOffers(const PaidOrder& order) {
 
 void StorePopMediator::UpdateUIValues() {
   view->UpdateHeader(powerModel ? powerModel->CurPower() : 0, powerModel ? powerModel->MaxPower() : 0,
-                     dataModel->UsrCoin(), dataModel->UsrDiamond(), dataModel->UsrScProp(), iapModel && iapModel->IsVip());
+                     dataModel->UsrCoin(), dataModel->UsrDiamond(), dataModel->UsrScProp(),
+                     iapModel && iapModel->IsVip());
 }
 
 // The cards are made again only when the offers on sale differ from those shown.
