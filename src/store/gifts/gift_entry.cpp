@@ -139,7 +139,7 @@ void GiftEntryMediator::OnRegister() {
   view->Init();
   Listen(view->setUpSignal, &GiftEntryMediator::SetUp);
   Listen(view->buyGiftsSignal, &GiftEntryMediator::Buy);
-  if (giftGone) Listen(*giftGone, &GiftEntryMediator::OffSale);
+  Listen(*giftGone, &GiftEntryMediator::OffSale);
 }
 
 void GiftEntryMediator::SetUp() {

@@ -114,7 +114,7 @@ class GiftEntryMediator : public Mediator<GiftEntryView> {
   OptionalInject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
   OptionalInject<IUsrDataModel> usrDataModel;
-  OptionalInject<ReCheckGiftInStoreSignal> giftGone;
+  Inject<ReCheckGiftInStoreSignal> giftGone;
 };
 
 // The card of a theme's offer: in the store, or alone on the results page.

@@ -436,11 +436,9 @@ void StorePopMediator::OnRegister() {
   Listen(view->shownSignal, &StorePopMediator::Hook);
   Listen(view->closeStorePopSignal, [this] { Unhook(true); });
   // The cards follow the offers even while the page is hidden.
-  if (giftsReady) Listen(*giftsReady, &StorePopMediator::ReInitStore);
-  if (addNewGift) {
-    Listen(*addNewGift, [this](const GiftPtr& offer) { view->CreatOneGiftsPrefab(offer, configModel->ChristmasSale); });
-  }
-  if (giftGone) Listen(*giftGone, [this](const GiftPtr& offer) { view->CheckContainsGifts(offer); });
+  Listen(*giftsReady, &StorePopMediator::ReInitStore);
+  Listen(*addNewGift, [this](const GiftPtr& offer) { view->CreatOneGiftsPrefab(offer, configModel->ChristmasSale); });
+  Listen(*giftGone, [this](const GiftPtr& offer) { view->CheckContainsGifts(offer); });
   EffectsSpeaker(object);
   Hook();
   if (view->IsOnMenuTab()) {

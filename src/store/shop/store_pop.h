@@ -289,9 +289,9 @@ class StorePopMediator : public Mediator<StorePopView> {
   OptionalInject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
   OptionalInject<IGiftModel> giftModel;
-  OptionalInject<AddNewGiftInStoreSignal> addNewGift;
-  OptionalInject<FinishGiftInitSignal> giftsReady;
-  OptionalInject<ReCheckGiftInStoreSignal> giftGone;
+  Inject<AddNewGiftInStoreSignal> addNewGift;
+  Inject<FinishGiftInitSignal> giftsReady;
+  Inject<ReCheckGiftInStoreSignal> giftGone;
   Inject<IDataModel> dataModel;
   OptionalInject<IIAPModel> iapModel;
   OptionalInject<IPowerModel> powerModel;
