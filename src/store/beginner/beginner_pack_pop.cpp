@@ -226,7 +226,7 @@ void BeginnerPackPopMediator::OpenChoosePanel(Tier tier) {
   if (content.songList.empty()) return;
   _choosing = tier;
   view->OpenChoosePanel(tier, static_cast<int>(content.songList.size()));
-  if (openChoose) openChoose->Dispatch(tier == Tier::Deluxe);
+  openChoose->Dispatch(tier == Tier::Deluxe);
 }
 
 void BeginnerPackPopMediator::CloseChoosePanel() {
@@ -249,8 +249,8 @@ bool BeginnerPackPopMediator::Grant(const PaidOrder& order) {
   const RewardQueue shown =
       BeginnerOffer::Grant(*dataModel, *usrDataModel, Content(*tier), BeginnerOffer::PicksOf(order.details));
   if (!shown.empty()) dataModel->PopRewardPop(shown, view->popCache->PopCanvas);
-  if (purchaseSuccess) purchaseSuccess->Dispatch();
-  if (weaponStoreRefresh) weaponStoreRefresh->Dispatch();
+  purchaseSuccess->Dispatch();
+  weaponStoreRefresh->Dispatch();
   view->SetLoading(false);
   view->Close();
   return true;

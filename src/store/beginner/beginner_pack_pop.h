@@ -139,10 +139,10 @@ class BeginnerPackPopMediator : public Mediator<BeginnerPackPopView> {
   OptionalInject<IIAPModel> iapModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
-  OptionalInject<OpenBgnChooseSignal> openChoose;
+  Inject<OpenBgnChooseSignal> openChoose;
   Inject<CloseBgnChooseSignal> closeChoose;
-  OptionalInject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
-  OptionalInject<WeaponStoreRefreshSignal> weaponStoreRefresh;
+  Inject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
+  Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
   Inject<IAPPurchaseFailedSignal> purchaseFailed;
 };
 

@@ -335,12 +335,12 @@ void GiftPopMediator::Playsound() {
 
 void GiftPopMediator::PlayPreview(int level) {
   preview->Dispatch(level);
-  if (holidayPause) holidayPause->Dispatch();
+  holidayPause->Dispatch();
 }
 
 void GiftPopMediator::PausePreview(int level) {
   pausePreview->Dispatch(level);
-  if (holidayPlay) holidayPlay->Dispatch();
+  holidayPlay->Dispatch();
 }
 
 // A tap on a spinning CD stops it; on another, that one plays and the rest stop.

@@ -190,8 +190,8 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   Inject<AudioInjectSignal> audioInject;
   Inject<PausePreviewAudioSignal> pausePreview;
   Inject<PreviewAudioSignal> preview;
-  OptionalInject<ChristmasAudioPauseSignal> holidayPause;
-  OptionalInject<ChristmasAudioPlaySignal> holidayPlay;
+  Inject<ChristmasAudioPauseSignal> holidayPause;
+  Inject<ChristmasAudioPlaySignal> holidayPlay;
 };
 
 Node GiftPopTemplate(Theme theme);

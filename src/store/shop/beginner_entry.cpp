@@ -69,7 +69,7 @@ void BeginnerEntryMediator::OnRegister() {
   Listen(view->openSignal, &BeginnerEntryMediator::Open);
   Listen(view->shownSignal, &BeginnerEntryMediator::Refresh);
   Listen(*closeChoose, &BeginnerEntryMediator::ResetBeginnerUi);
-  if (purchaseSuccess) Listen(*purchaseSuccess, [this] { view->ShowEntry(false); });
+  Listen(*purchaseSuccess, [this] { view->ShowEntry(false); });
   const bool inMenu = runModel && runModel->CurScene() == GameScene::Menu;
   if (inMenu && iapModel) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
   Refresh();
@@ -126,7 +126,7 @@ bool BeginnerEntryMediator::Grant(const PaidOrder& order) {
   const RewardQueue shown =
       BeginnerOffer::Grant(*dataModel, *usrDataModel, content, BeginnerOffer::PicksOf(order.details));
   if (!shown.empty()) Reveal(shown);
-  if (purchaseSuccess) purchaseSuccess->Dispatch();
+  purchaseSuccess->Dispatch();
   view->ShowEntry(false);
   return true;
 }
