@@ -122,7 +122,8 @@ void ResultOffers::GameOverStepTwo() {
   _screen.UpdateStepTwoBattlePassData(_run.battlePass, kStepTwoBarDelay);
   if (runModel->PreScene == GameScene::Story) return;
   Log("qwv  StepTwo");
-  const std::optional<std::string> noAdPrice = NoAdPrice(*iapModel, usrDataModel->CurrentNoADPriceIndex, configModel->IsNoAdAddCoin);
+  const std::optional<std::string> noAdPrice =
+      NoAdPrice(*iapModel, usrDataModel->CurrentNoADPriceIndex, configModel->IsNoAdAddCoin);
   if (noAdPrice) _screen.ShowNoAdPrice(*noAdPrice);
   const bool showNoAdPanel = noAdPrice &&
                              sessionModel->ShowGameCompleteNoADPanelCount < GameCompleteNoAdPanelShowCount &&

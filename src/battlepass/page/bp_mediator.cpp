@@ -55,12 +55,8 @@ void BpMediator::OnRegister() {
   Listen(view->PressBattlePassBtnSignal, [this](int) { PressBattlePassBtn(); });
   Listen(view->GetExpSignal, &BpMediator::AdGetExp);
   Listen(view->GetPassRewardSignal, &BpMediator::GetPassReward);
-  Listen(view->PreviewPauseSignal, [this](int level) {
-    pausePreview->Dispatch(level);
-  });
-  Listen(view->PreviewPlaySignal, [this](int level) {
-    previewAudio->Dispatch(level);
-  });
+  Listen(view->PreviewPauseSignal, [this](int level) { pausePreview->Dispatch(level); });
+  Listen(view->PreviewPlaySignal, [this](int level) { previewAudio->Dispatch(level); });
   Listen(view->PlayLevelSignal, [this](int level) { dynamicLevelPlay->Dispatch(level); });
   Listen(view->PlayLevelUpAudio, [this] {
     UnLockCell(Level());

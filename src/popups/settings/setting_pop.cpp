@@ -284,9 +284,7 @@ void SettingPopMediator::OnRegister() {
   Listen(view->returnToMenuSignal, [this] { settingPopBack->Dispatch(); });
   Listen(view->restartGameSignal, [this] { settingRestartGame->Dispatch(); });
   Listen(view->closeSignal, &SettingPopMediator::Close);
-  Listen(view->feedbackSignal, [] {
-    Inject<FeedbackSignal>()->Dispatch();
-  });
+  Listen(view->feedbackSignal, [] { Inject<FeedbackSignal>()->Dispatch(); });
   Listen(*iapRestore, [this](bool) { _restoring = false; });
   _syncFlow = std::make_unique<SyncFlow>(*this, *this);
   Listen(view->syncSignal, [this] { _syncFlow->SyncSet(); });

@@ -54,9 +54,7 @@ void IapSuccessPopView::Close() {
 void IapSuccessPopMediator::OnRegister() {
   EffectsSpeaker(object);
   Listen(view->extraDataSignal, [this](const VipExtraDataModel& offer) { _vipExtraDataModel = offer; });
-  Listen(view->closePopSignal, [this] {
-    vipPopClose->Dispatch(_vipExtraDataModel.InterAdType);
-  });
+  Listen(view->closePopSignal, [this] { vipPopClose->Dispatch(_vipExtraDataModel.InterAdType); });
   view->Init();
   // Only as it is made: a popup shown again opens silently.
   AudioInjectModel chime;

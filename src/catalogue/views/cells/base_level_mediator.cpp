@@ -376,17 +376,11 @@ void LevelDynamicView::UpdateContent(const LevelRow& itemModel, RecyclingList* l
 }
 
 void LevelDynamicMediator::OnRegister() {
-  Listen(view->discardLoadSignal, [](int level) {
-    Inject<DiscardPreviewLoadSignal>()->Dispatch(level);
-  });
+  Listen(view->discardLoadSignal, [](int level) { Inject<DiscardPreviewLoadSignal>()->Dispatch(level); });
   Listen(view->recommendSubmitSignal,
          [this] { GetService<platform::Desktop>().OpenUrl(configModel->RecommendSongUrl); });
-  Listen(view->christmasSignal, [] {
-    Inject<DynamicLevelChristmasSignal>()->Dispatch();
-  });
-  Listen(view->scrollObjectSignal, [](int index) {
-    Inject<ScrollObjectSignal>()->Dispatch(index);
-  });
+  Listen(view->christmasSignal, [] { Inject<DynamicLevelChristmasSignal>()->Dispatch(); });
+  Listen(view->scrollObjectSignal, [](int index) { Inject<ScrollObjectSignal>()->Dispatch(index); });
   BaseLevelMediator::OnRegister();
 }
 
