@@ -38,15 +38,15 @@ void BeginnerPackPopView::Init() {
   _panels[Index(Tier::Normal)].parts.object = _normal;
   _panels[Index(Tier::Deluxe)].parts.object = _deluxe;
   for (const Tier tier : kTiers) {
-    Panel(tier).parts.Bind();
+    Panel(tier).parts.BindParts();
     Listen(Panel(tier).parts.buy->onClick, [this, tier] { OnBuyButton(tier); });
   }
   _choosePanel->SetActive(false);
   _chooseMask->SetActive(false);
 }
 
-void BeginnerTierPanel::Bind() { BINDER_PROLOGUE(); }
-void BeginnerSongSlot::Bind() { BINDER_PROLOGUE(); }
+void BeginnerTierPanel::BindParts() { BINDER_PROLOGUE(); }
+void BeginnerSongSlot::BindParts() { BINDER_PROLOGUE(); }
 
 void BeginnerPackPopView::Close() {
   PopView::Close();
@@ -76,7 +76,7 @@ void BeginnerPackPopView::MakeSlots(Tier tier, int count) {
   const Ref<Object> model = parts.firstSlot;
   for (int i = 0; i < count; ++i) {
     BeginnerSongSlot slot(i == 0 ? model : model->Clone(parts.slotRow));
-    slot.Bind();
+    slot.BindParts();
     slot.object->SetActive(true);
     slot.normalFrame->SetActive(tier == Tier::Normal);
     slot.deluxeFrame->SetActive(tier == Tier::Deluxe);
@@ -92,7 +92,7 @@ void BeginnerPackPopView::SetSlotCover(Tier tier, int index, const std::shared_p
     return LogError("qwv index {}musicPanel.childCount {}", index, slots.size());
   }
   BeginnerSongSlot slot(slots[index]);
-  slot.Bind();
+  slot.BindParts();
   slot.cover->object.SetActive(cover != nullptr);
   if (cover) slot.cover->sprite = cover;
 }

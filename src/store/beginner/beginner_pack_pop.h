@@ -32,9 +32,9 @@ struct IAPPurchaseFailedSignal;
 // One tier's panel; both tiers are made from one template.
 class BeginnerTierPanel : public Owner {
  public:
-  BINDER_INJECT void Bind();
+  BINDER_INJECT void BindParts();
 
-  Ref<Object> object;  // the panel, set before `Bind`
+  Ref<Object> object;  // the panel, set before `BindParts`
   BIND_VIEW("BuyBtn") Ref<Button> buy;
   BIND_VIEW("BuyBtn/Price") Ref<Text> price;
   BIND_VIEW("DisCount") Ref<Object> discount;
@@ -52,7 +52,7 @@ class BeginnerTierPanel : public Owner {
 class BeginnerSongSlot : public Owner {
  public:
   explicit BeginnerSongSlot(Ref<Object> slot) : object(std::move(slot)) {}
-  BINDER_INJECT void Bind();
+  BINDER_INJECT void BindParts();
 
   Ref<Object> object;
   BIND_VIEW("NormalOutLine") Ref<Object> normalFrame;

@@ -45,7 +45,7 @@ void GiftPopView::Init() {
   PopView::Init();
   for (size_t i = 0; i < _cds.size(); ++i) {
     _discs.at(i).object = _cds[i];
-    _discs[i].Bind();
+    _discs[i].BindParts();
   }
   // Every theme's popup reads the same record; the path only names its type.
   if (const GiftExtraData* extra = ExtraData(GiftPaths::GetPopPath(Theme::Weapon))) {
@@ -95,7 +95,7 @@ void GiftPopView::Init() {
   }
 }
 
-void GiftDisc::Bind() { BINDER_PROLOGUE(); }
+void GiftDisc::BindParts() { BINDER_PROLOGUE(); }
 
 void GiftPopView::Close() {
   closeGiftPopSignal.Dispatch();

@@ -37,9 +37,9 @@ struct PreviewAudioSignal;
 // One of the popup's discs, bound as the popup starts.
 class GiftDisc : public Owner {
  public:
-  BINDER_INJECT void Bind();
+  BINDER_INJECT void BindParts();
 
-  Ref<Object> object;  // the disc's column, set before `Bind`
+  Ref<Object> object;  // the disc's column, set before `BindParts`
   BIND_VIEW("Disc") Ref<Object> disc;
   // A pack of one song plays it from one button beside the discs, and gives them none.
   BIND_OPTIONAL_VIEW("play") Ref<Button> play;

@@ -83,14 +83,14 @@ void StorePopView::Init() {
   }
   for (auto [ad, button] : {std::pair{&_coinAd, _coinAdBtn}, {&_diamondAd, _diamondAdBtn}, {&_propAd, _propAdBtn}}) {
     ad->object = button;
-    ad->Bind();
+    ad->BindParts();
   }
   _countDowns = CallEvery(0, 1, &StorePopView::RefreshCountDowns);
 }
 
-void StorePackCell::Bind() { BINDER_PROLOGUE(); }
-void StoreAdButton::Bind() { BINDER_PROLOGUE(); }
-void StoreSeasonParts::Bind() { BINDER_PROLOGUE(); }
+void StorePackCell::BindParts() { BINDER_PROLOGUE(); }
+void StoreAdButton::BindParts() { BINDER_PROLOGUE(); }
+void StoreSeasonParts::BindParts() { BINDER_PROLOGUE(); }
 
 void StorePopView::ShowNoAdRow(bool shown, bool purchased, bool christmasSale) {
   UiTool::ShowIf(_noAd, shown);
@@ -120,7 +120,7 @@ void StorePopView::PlaceSeasonCell(int seasonId) {
   _seasonCell->SetActive(false);
   Log("The store's season cell {} from {}: {}", seasonId, path, _seasonCell->name);
   _season.object = _seasonCell;
-  _season.Bind();
+  _season.BindParts();
   if (_season.buy) Listen(_season.buy->onClick, &StorePopView::OnSeason);  // a miss is reported by the binding
 }
 
@@ -200,7 +200,7 @@ void StorePopView::InitGrid(PackKind kind, const std::vector<StoreGridItem>& cel
   for (size_t i = 0; i < cells.size(); ++i) {
     const StoreGridItem& item = cells[i];
     StorePackCell cell(StoreGridCellTemplate(kind).Instantiate(grid));
-    cell.Bind();
+    cell.BindParts();
     cell.bestValueTag->SetActive(item.IsBestValue);
     cell.hotTag->SetActive(item.IsHot && !item.IsBestValue);
     // The logos stand in the order of their numbers.

@@ -57,7 +57,7 @@ struct UsrGetCoinReportSignal;
 class StorePackCell : public Owner {
  public:
   explicit StorePackCell(Ref<Object> cell) : object(std::move(cell)) {}
-  BINDER_INJECT void Bind();
+  BINDER_INJECT void BindParts();
 
   Ref<Object> object;
   BIND_VIEW("BestValueTag") Ref<Object> bestValueTag;
@@ -76,9 +76,9 @@ class StorePackCell : public Owner {
 // The season's pass cell, made from the season's own template once the season is known.
 class StoreSeasonParts : public Owner {
  public:
-  BINDER_INJECT void Bind();
+  BINDER_INJECT void BindParts();
 
-  Ref<Object> object;  // the cell, set before `Bind`
+  Ref<Object> object;  // the cell, set before `BindParts`
   BIND_VIEW("PurchaseSeasonBtn") Ref<Button> buy;
   BIND_VIEW("BpPurchasedBtn") Ref<Object> purchased;
   BIND_VIEW("BattlePassPriceText") Ref<Text> price;
@@ -88,9 +88,9 @@ class StoreSeasonParts : public Owner {
 // One of the store's ad buttons: a badge with the ads left today, or grey with the time to the next day.
 class StoreAdButton : public Owner {
  public:
-  BINDER_INJECT void Bind();
+  BINDER_INJECT void BindParts();
 
-  Ref<Object> object;  // the button, set before `Bind`
+  Ref<Object> object;  // the button, set before `BindParts`
   BIND_VIEW("RedPoint") Ref<Object> badge;
   BIND_VIEW("RedPoint/Text") Ref<Text> badgeText;
   BIND_VIEW("DoubleBtnHighLight") Ref<Object> highlight;
