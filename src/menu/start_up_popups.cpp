@@ -35,8 +35,8 @@ constexpr double kRateMarkSeconds = 1;
 
 void StartUpPopups::Start(Ref<MenuView> view) {
   _view = std::move(view);
-  if (finishGiftInit) Listen(*finishGiftInit, &StartUpPopups::UpdateTime);
-  if (reCheckGiftInMenuSignal) Listen(*reCheckGiftInMenuSignal, &StartUpPopups::UpdateTime);
+  Listen(*finishGiftInit, &StartUpPopups::UpdateTime);
+  Listen(*reCheckGiftInMenuSignal, &StartUpPopups::UpdateTime);
   Listen(*showGiftPop, [this](const GiftPtr& gift, bool isFinishBuy) {
     if (gift && giftModel && _view) giftModel->OpenGiftPop(gift, isFinishBuy, _view->MenuPrepareCanvas);
   });

@@ -87,8 +87,8 @@ class StartUpPopups : public Owner {
   Inject<RefreshStorySignal> refreshStory;
   Inject<SongBoxPopOpenSignal> songBoxPopOpen;
   Inject<ShowGiftPopSignal> showGiftPop;
-  OptionalInject<FinishGiftInitSignal> finishGiftInit;
-  OptionalInject<ReCheckGiftInMenuSignal> reCheckGiftInMenuSignal;
+  Inject<FinishGiftInitSignal> finishGiftInit;
+  Inject<ReCheckGiftInMenuSignal> reCheckGiftInMenuSignal;
   Inject<SyncUsrDataSignal> syncUsrData;
 
   Ref<MenuView> _view;
