@@ -59,7 +59,8 @@ void ReviveFlow::WaitingRevive() {
 
   _scoring.UpdateComboandCSNumPanel(false);
   _screen.UpdateDamagedImageActive(false);
-  const std::optional<std::string> noAdPrice = NoAdPrice(*iapModel, usrDataModel->CurrentNoADPriceIndex, configModel->IsNoAdAddCoin);
+  const std::optional<std::string> noAdPrice =
+      NoAdPrice(*iapModel, usrDataModel->CurrentNoADPriceIndex, configModel->IsNoAdAddCoin);
   if (noAdPrice) _screen.ShowNoAdPrice(*noAdPrice);
   _screen.UpdateNoADPanelRevive(noAdPrice && !dataModel->IsNoAllAD());
   _screen.UpdateRevivePanelActive(true);

@@ -120,6 +120,36 @@ class EarlyGearPageTest : public GearPageTest {
   }
 };
 
+// Each lucky draw goes by one name, on its popup and on the Gear page's buttons, in every language; and an item's
+// line of where it was to be had doesn't say again, or contradict, what the panel of its way of unlocking says.
+TEST_F(GearPageTest, EachDrawHasOneNameAndAnItemNamesItsWayOnce) {
+  std::vector<std::pair<std::string, std::string>> lines;  // the limit line's term, and the panel's
+  const auto add = [&](const ItemData& item, const std::string& id) {
+    const std::string limit = LimitInfoTerm(item.name);
+    if (item.unlock == Unlock::SlotMachine) lines.emplace_back(limit, "GearStore/SlotMachineHint");
+    if (item.unlock == Unlock::RollingMachine) lines.emplace_back(limit, "GearStore/RollingMachineHint");
+    if (item.unlock == Unlock::LevelReward) lines.emplace_back(limit, "LevelReward/" + id);
+  };
+  for (const WeaponPtr& weapon : Get<IStoreModel>().Weapons) add(*weapon, weapon->id);
+  for (const DecorationPtr& decoration : Get<IAssemblyModel>().DecorationList) add(*decoration, decoration->id);
+  ASSERT_GE(lines.size(), 6u);
+  const std::pair<const char*, const char*> draws[] = {{"Slot/Title", "Gear/SlotMachine"},
+                                                       {"Rolling/Title", "Gear/RollingMachine"}};
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.code);
+    Locale::Get().SetLanguage(language.lang);
+    for (const auto& [title, button] : draws) EXPECT_EQ(Translate(title), Translate(button));
+    for (const auto& [limit, panel] : lines) {
+      EXPECT_NE(Translate(limit), Translate(panel)) << limit;
+      // Nor does it name a draw, which the panel already does.
+      for (const auto& [title, button] : draws) {
+        EXPECT_EQ(Translate(limit).find(Translate(title)), std::string::npos) << limit;
+      }
+    }
+  }
+  Locale::Get().SetLanguage(Lang::English);
+}
+
 TEST_F(GearPageTest, ALockedWeaponPreviewsDarkAndTurnsOnlyUnderAFingerThatBeganAboveTheGrid) {
   driver->Tap("WeaponPage/Cell[1]");
   driver->Seconds(1);

@@ -97,7 +97,8 @@ TEST_F(EconomyTest, EveryChosenSceneHasItsPack) {
     if (IsDefaultTheme(Theme{scene})) continue;
     SCOPED_TRACE(scene);
     const auto& all = Gifts().FullGiftDic;
-    const auto sold = std::ranges::find_if(all, [scene](const auto& entry) { return entry.second->theme == Theme{scene}; });
+    const auto sold =
+        std::ranges::find_if(all, [scene](const auto& entry) { return entry.second->theme == Theme{scene}; });
     ASSERT_NE(sold, all.end());
     EXPECT_NE(Resources::Load<Node>(GiftPaths::GetPopPath(sold->second->theme)), nullptr);
   }

@@ -7,7 +7,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
-#include "popups/framework/pop_exists.h"
 #include "run/view/game_view.h"
 #include "run/view/hud_panel.h"
 #include "run/view/view_parts.h"
@@ -49,9 +48,7 @@ void RevivePanel::SetProgress(int star, float progress) {
 }
 
 // The offer opens a screen of its own, and shows only once that exists.
-void RevivePanel::ShowNoAdOffer(bool active) {
-  _reviveNoADPanel->SetActive(active && PopupExists(PrefabsPaths::NoAdPop));
-}
+void RevivePanel::ShowNoAdOffer(bool active) { _reviveNoADPanel->SetActive(active); }
 
 void RevivePanel::ShowNoAdPrice(const std::string& price) {
   if (const auto text = _reviveNoAdPanelBtn->GetBelow<Text>("Text")) text->SetText(price);

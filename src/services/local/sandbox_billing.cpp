@@ -84,7 +84,7 @@ std::string Dollars(int cents) { return fmt::format("${}.{:02}", cents / 100, ce
 
 // The names under which the store lists the gift packs, one for each, as the packs call themselves in the game.
 const std::map<std::string, std::string> kPackTitles{
-    {"fantasy.199", "Gift/Sunflare"},      {"summer.99", "Gift/Starfall"},       {"summer.1299", "Gift/Tidecaller"},
+    {"fantasy.199", "Gift/Sunflare"},      {"summer.99", "Gift/Starfall"},      {"summer.1299", "Gift/Tidecaller"},
     {"halloween.1299", "Gift/Hollowreap"}, {"halloween.599", "Gift/Gloomfang"}, {"xmas.799", "Gift/Hollyspire"}};
 
 // In the player's words, with its picture: "2,000 coins", "Season 2 pass".
@@ -103,10 +103,12 @@ std::pair<std::string, Icon> Describe(const std::string& productId) {
   if (word == "noads" || word == "removeallads") return {Translate("LocalBilling/NoAds"), Icon::NoAds};
   if (word == "beginner") {
     constexpr int kDeluxeCents = 199;
-    return {Translate(PriceInCents(productId) == kDeluxeCents ? "LocalBilling/BeginnerDeluxe" : "LocalBilling/Beginner"),
-            Icon::Gift};
+    return {
+        Translate(PriceInCents(productId) == kDeluxeCents ? "LocalBilling/BeginnerDeluxe" : "LocalBilling/Beginner"),
+        Icon::Gift};
   }
-  if (const auto listed = kPackTitles.find(item[0] + (item.size() > 1 ? "." + item[1] : "")); listed != kPackTitles.end()) {
+  if (const auto listed = kPackTitles.find(item[0] + (item.size() > 1 ? "." + item[1] : ""));
+      listed != kPackTitles.end()) {
     return {Translate(listed->second), Icon::Gift};
   }
   std::string name = word;

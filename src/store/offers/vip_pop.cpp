@@ -129,10 +129,8 @@ void VipPopMediator::OnRegister() {
     UpdateVipState();
     PostShow();
   });
-  if (purchased) Listen(*purchased, &VipPopMediator::IapProcessPurchased);
-  if (purchaseFailed) {
-    Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason reason) { IapProcessFailed(reason); });
-  }
+  Listen(*purchased, &VipPopMediator::IapProcessPurchased);
+  Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason reason) { IapProcessFailed(reason); });
   Listen(view->purchaseSignal, [this](const std::string& productId) {
     _loading.Show(kTimeOutSeconds);
     if (!_checkout.Buy(productId)) _loading.Hide();
@@ -144,11 +142,9 @@ void VipPopMediator::OnRegister() {
   Listen(view->pressCloseBtnSignal, &VipPopMediator::PressCloseBtn);
   Listen(view->extraDataSignal, &VipPopMediator::SetExtraData);
   Listen(view->openDocumentSignal, &VipPopMediator::OpenDocument);
-  if (productMetaData) {
-    Listen(*productMetaData, [this](const std::string& productId, const ProductMetadata&) {
-      if (ProductConfig::IsVipProduct(productId)) UpdatePriceText();
-    });
-  }
+  Listen(*productMetaData, [this](const std::string& productId, const ProductMetadata&) {
+    if (ProductConfig::IsVipProduct(productId)) UpdatePriceText();
+  });
   // What VIP brings follows from the subscription that the purchases hold: its payment has nothing else to give.
   _checkout.Open([](const PaidOrder& order) { return ProductConfig::IsVipProduct(order.productId); });
   view->Init();
@@ -164,9 +160,7 @@ void VipPopMediator::UpdateVipState() {
 }
 
 // The menu never marks a page as the store's, so the offer plays no tune of its own; the song's preview pauses.
-void VipPopMediator::PostShow() {
-  if (pausePreview) pausePreview->Dispatch(-1);
-}
+void VipPopMediator::PostShow() { pausePreview->Dispatch(-1); }
 
 void VipPopMediator::SetExtraData(const VipExtraDataModel& offer) {
   _vipExtraDataModel = offer;
@@ -215,9 +209,7 @@ void VipPopMediator::IapProcessFailed(PurchaseFailureReason reason) {
   _loading.Hide();
 }
 
-void VipPopMediator::PressCloseBtn() {
-  if (vipPopClose) vipPopClose->Dispatch(_vipExtraDataModel.InterAdType);
-}
+void VipPopMediator::PressCloseBtn() { vipPopClose->Dispatch(_vipExtraDataModel.InterAdType); }
 
 // The host is configuration, so only a web page's address is opened, and never through a shell.
 void VipPopMediator::OpenDocument(const std::string& path) {

@@ -168,7 +168,7 @@ class StorePopView : public PopView {
   std::vector<int> _giftOrder;
   RoutineHandle _countDowns, _hideCoinFly, _hideDiamondFly, _jump;
   bool onMenuTab = false;
-  Inject<IRunModel> runModel;
+  OptionalInject<IRunModel> runModel;
 };
 
 class StorePopMediator : public Mediator<StorePopView> {
@@ -216,34 +216,34 @@ class StorePopMediator : public Mediator<StorePopView> {
   bool _hooked = false;
   bool _giftWaiting = false;
 
-  Inject<IAdModel> adModel;
-  Inject<IBpModel> bpModel;
+  OptionalInject<IAdModel> adModel;
+  OptionalInject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
-  Inject<IGiftModel> giftModel;
-  Inject<AddNewGiftInStoreSignal> addNewGift;
-  Inject<FinishGiftInitSignal> giftsReady;
-  Inject<ReCheckGiftInStoreSignal> giftGone;
+  OptionalInject<IGiftModel> giftModel;
+  OptionalInject<AddNewGiftInStoreSignal> addNewGift;
+  OptionalInject<FinishGiftInitSignal> giftsReady;
+  OptionalInject<ReCheckGiftInStoreSignal> giftGone;
   Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
-  Inject<IPowerModel> powerModel;
-  Inject<IRedDotModel> redDotModel;
-  Inject<IRunModel> runModel;
-  Inject<ISessionModel> sessionModel;
+  OptionalInject<IIAPModel> iapModel;
+  OptionalInject<IPowerModel> powerModel;
+  OptionalInject<IRedDotModel> redDotModel;
+  OptionalInject<IRunModel> runModel;
+  OptionalInject<ISessionModel> sessionModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
-  Inject<CloseStorePopSignal> closeStorePop;
-  Inject<DispatchRedDotSignal> redDotAnswer;
-  Inject<IAPProcessPurchasedSignal> purchased;
-  Inject<IAPPurchaseFailedSignal> purchaseFailed;
-  Inject<MenuStorePageSignal> storePage;
-  Inject<PlayAdSignal> playAd;
+  OptionalInject<CloseStorePopSignal> closeStorePop;
+  OptionalInject<DispatchRedDotSignal> redDotAnswer;
+  OptionalInject<IAPProcessPurchasedSignal> purchased;
+  OptionalInject<IAPPurchaseFailedSignal> purchaseFailed;
+  OptionalInject<MenuStorePageSignal> storePage;
+  OptionalInject<PlayAdSignal> playAd;
   Inject<PopSignal> popSignal;
-  Inject<StorePopCloseSignal> storePopClose;
-  Inject<StorePopOpenSignal> storePopOpen;
-  Inject<SyncUsrDataSignal> syncUsrData;
-  Inject<UsrCoinUpdateSignal> coinUpdate;
-  Inject<UsrDiamondUpdateSignal> diamondUpdate;
-  Inject<UsrGetCoinReportSignal> coinReport;
+  OptionalInject<StorePopCloseSignal> storePopClose;
+  OptionalInject<StorePopOpenSignal> storePopOpen;
+  OptionalInject<SyncUsrDataSignal> syncUsrData;
+  OptionalInject<UsrCoinUpdateSignal> coinUpdate;
+  OptionalInject<UsrDiamondUpdateSignal> diamondUpdate;
+  OptionalInject<UsrGetCoinReportSignal> coinReport;
 };
 
 Node StorePopTemplate();

@@ -96,7 +96,6 @@ Node HeadPill(std::string name, Id icon, std::string text) {
       .Height(size::kControlS);
 }
 
-
 Node Header() {
   return Row(
       "HeadPanel",
