@@ -220,13 +220,12 @@ void GiftEntryMediator::OffSale(const GiftPtr& offer) {
   view->Remove();
 }
 
-// The pack is granted and off sale: the card turns to its bought form and, in the menu, the popup plays its ticks.
+// The pack is granted and off sale: the card turns to its bought form and the pack's popup ticks off what came, on
+// the results of a run as in the menu, so that the player sees what the payment brought.
 void GiftEntryMediator::Granted() {
   _clock.Stop();
   view->ShowPurchasedBtn();
-  if (runModel && runModel->CurScene() == GameScene::Menu) {
-    giftModel->OpenGiftPop(view->thisgift, true, view->object.GetAbove<Canvas>());
-  }
+  giftModel->OpenGiftPop(view->thisgift, true, view->object.GetAbove<Canvas>());
 }
 
 }  // namespace marvolune
