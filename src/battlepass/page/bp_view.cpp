@@ -19,6 +19,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "services/analytics/analytics_helper.h"
@@ -480,6 +481,8 @@ void BpView::UpdateLevelUi(int level, int nextLevel, int nextExp, int exp) {
 
 void BpView::SetGetExpBtn(int times, bool isMaxLevel) {
   _getExpBtn->object.SetActive(!isMaxLevel);
+  // With no level left to gain, the note beside the ad's button says so instead of offering one.
+  if (_getExpNote) _getExpNote->SetTerm(isMaxLevel ? "bp/LastLevelNote" : "bp/GetExpNote");
   if (isMaxLevel) return;
   Show(&_getExpBtn->object, "RedPoint", times > 0);
   UiTool::SetRedPoint(*_getExpBtn, times, false);

@@ -16,6 +16,7 @@
 namespace engine {
 class Button;
 class Image;
+class LocalizedText;
 class RectTransform;
 class RenderTexture;
 class ScrollView;
@@ -156,6 +157,7 @@ class BpView : public View {
   BIND_VIEW("ScrollView") Ref<ScrollView> _scroll;
   BIND_VIEW("Content") Ref<Object> _content;
   BIND_VIEW("GetExpButton") Ref<Button> _getExpBtn;
+  BIND_VIEW("GetExpNote") Ref<LocalizedText> _getExpNote;
   BIND_VIEW("QuarnPassBtn") Ref<Button> _getPassBtn;
   BIND_VIEW("Activate") Ref<Object> _activate;
   BIND_VIEW("ActivateText") Ref<Object> _activateText;

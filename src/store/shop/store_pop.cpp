@@ -44,6 +44,7 @@
 #include "store/shop/section_jump.h"
 #include "store/shop/store_free_rewards.h"
 #include "store/shop/store_season_cell.h"
+#include "store/store_lock.h"
 #include "store/store_model.h"
 
 namespace marvolune {
@@ -523,8 +524,7 @@ void StorePopMediator::UpdateUI() {
   view->SetFreePropText("+1");
   view->ShowFreeCoin(_giftWaiting, StoreFreeRewards(*configModel, *usrDataModel).CoinAdText());
   if (redDotModel) redDotModel->Request(kStoreRedDots);
-  constexpr int kRunsBeforeStore = 2;
-  const bool locked = usrDataModel->GamesCount < kRunsBeforeStore;
+  const bool locked = StoreIsLocked(usrDataModel->GamesCount);
   view->ShowLock(locked);
   if (locked) return;
   UpdateOfferRows();
