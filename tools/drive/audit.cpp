@@ -1,7 +1,6 @@
 #include "drive/audit.h"
 
 #include <fmt/format.h>
-
 #include <unicode/uchar.h>
 
 #include <regex>
@@ -11,8 +10,8 @@
 #include "drive/screen.h"
 #include "engine/core/format.h"
 #include "engine/locale/locale.h"
-#include "engine/script/revealable_text.h"
 #include "engine/scene/object.h"
+#include "engine/script/revealable_text.h"
 #include "engine/text/letter_case.h"
 #include "engine/text/markup.h"
 #include "engine/text/shaping.h"
@@ -423,16 +422,18 @@ class Auditor {
   }
 
   // Line ends and marks of format stand between the characters of a word without parting them.
-  static bool Unparting(char32_t code) { return code == '\n' || u_charType(static_cast<UChar32>(code)) == U_FORMAT_CHAR; }
+  static bool Unparting(char32_t code) {
+    return code == '\n' || u_charType(static_cast<UChar32>(code)) == U_FORMAT_CHAR;
+  }
 
   // Where a line starts inside a word: between two letters of a script that joins them, with nothing but a line's end
   // between; or in Chinese and Japanese, inside a word of the dictionary that would fit on a line.
   void CheckBreaks(const Text& text, const TextLayout& layout, std::span<const char32_t> codes) {
     const std::vector<TextLayout::Cluster>& clusters = layout.clusters;
-    const bool dictionary = _language.lang == Lang::Japanese || _language.lang == Lang::Chinese ||
-                            _language.lang == Lang::Chinese_TW;
-    std::vector<char32_t> joined;   // without line ends and marks of format
-    std::vector<int> placeOf;       // in `joined`, of each character; -1 for one left out
+    const bool dictionary =
+        _language.lang == Lang::Japanese || _language.lang == Lang::Chinese || _language.lang == Lang::Chinese_TW;
+    std::vector<char32_t> joined;  // without line ends and marks of format
+    std::vector<int> placeOf;      // in `joined`, of each character; -1 for one left out
     std::vector<bool> wordStarts;
     for (size_t c = 1; c < clusters.size(); ++c) {
       const TextLayout::Cluster &before = clusters[c - 1], &after = clusters[c];
@@ -444,7 +445,8 @@ class Auditor {
       if (JoinsLetters(last) && JoinsLetters(first)) {
         Add("torn", text.object,
             fmt::format("a line ends inside a word: {} stands at its end and {} starts the next, in {}",
-                        Quoted(CharactersOf(codes, before)), Quoted(CharactersOf(codes, after)), Quoted(text.GetText())));
+                        Quoted(CharactersOf(codes, before)), Quoted(CharactersOf(codes, after)),
+                        Quoted(text.GetText())));
         return;
       }
       if (!dictionary || !IsHanOrKana(last) || !IsHanOrKana(first) || IsPunctuationOrSpace(last) ||
@@ -487,7 +489,7 @@ class Auditor {
       return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
     };
     if (std::none_of(codes.begin(), codes.end(), rightToLeftLetter)) return;
-    const ReadingDirection reading = IsName(text)      ? ReadingDirection::Own
+    const ReadingDirection reading = IsName(text)            ? ReadingDirection::Own
                                      : _language.rightToLeft ? ReadingDirection::RightToLeft
                                                              : ReadingDirection::LeftToRight;
     // Leaves out each isolate that runs against the reading direction but holds letters of it.
@@ -500,18 +502,21 @@ class Auditor {
       if (code == 0x2069 && !open.empty()) {
         const size_t begin = open.back();
         open.pop_back();
-        const bool againstReading = reading == ReadingDirection::RightToLeft ? kept[begin] == 0x2066
+        const bool againstReading = reading == ReadingDirection::RightToLeft   ? kept[begin] == 0x2066
                                     : reading == ReadingDirection::LeftToRight ? kept[begin] == 0x2067
                                                                                : false;
         const bool holdsOwn = std::any_of(kept.begin() + begin + 1, kept.end(), [&](char32_t inner) {
-          return reading == ReadingDirection::RightToLeft ? rightToLeftLetter(inner)
-                                                          : u_charDirection(static_cast<UChar32>(inner)) == U_LEFT_TO_RIGHT;
+          return reading == ReadingDirection::RightToLeft
+                     ? rightToLeftLetter(inner)
+                     : u_charDirection(static_cast<UChar32>(inner)) == U_LEFT_TO_RIGHT;
         });
         if (againstReading && holdsOwn) {
           kept.erase(kept.begin() + begin);
           for (int& place : placeOf) {
-            if (place > static_cast<int>(begin)) --place;
-            else if (place == static_cast<int>(begin)) place = -1;
+            if (place > static_cast<int>(begin))
+              --place;
+            else if (place == static_cast<int>(begin))
+              place = -1;
           }
           continue;
         }
@@ -524,8 +529,7 @@ class Auditor {
     for (size_t begin = 0; begin < kept.size();) {
       size_t end = std::find(kept.begin() + begin, kept.end(), U'\n') - kept.begin();
       bool rightToLeft = false;
-      const std::vector<uint8_t> own =
-          BidiLevels(std::span(kept).subspan(begin, end - begin), reading, rightToLeft);
+      const std::vector<uint8_t> own = BidiLevels(std::span(kept).subspan(begin, end - begin), reading, rightToLeft);
       for (size_t i = 0; i < codes.size(); ++i) {
         const int place = placeOf[i];
         if (place >= static_cast<int>(begin) && place < static_cast<int>(end)) levels[i] = own[place - begin];

@@ -34,7 +34,9 @@ bool IsCurrency(char32_t code) { return u_charType(static_cast<UChar32>(code)) =
 std::vector<std::pair<int, int>> Prices(std::span<const char32_t> codes) {
   const int count = static_cast<int>(codes.size());
   const auto digit = [&](int i) { return i >= 0 && i < count && u_isdigit(static_cast<UChar32>(codes[i])); };
-  const auto space = [&](int i) { return i >= 0 && i < count && (codes[i] == ' ' || codes[i] == 0xA0 || codes[i] == 0x202F); };
+  const auto space = [&](int i) {
+    return i >= 0 && i < count && (codes[i] == ' ' || codes[i] == 0xA0 || codes[i] == 0x202F);
+  };
   const auto currency = [&](int i) { return i >= 0 && i < count && IsCurrency(codes[i]); };
   std::vector<std::pair<int, int>> prices;
   for (int i = 0; i < count; ++i) {
@@ -43,11 +45,15 @@ std::vector<std::pair<int, int>> Prices(std::span<const char32_t> codes) {
     const auto separator = [&](int i) { return i < count && (codes[i] == '.' || codes[i] == ',' || space(i)); };
     while (digit(end) || (separator(end) && digit(end + 1) && digit(end - 1))) ++end;
     int begin = i;
-    if (currency(begin - 1)) begin -= 1;
-    else if (space(begin - 1) && currency(begin - 2)) begin -= 2;
+    if (currency(begin - 1))
+      begin -= 1;
+    else if (space(begin - 1) && currency(begin - 2))
+      begin -= 2;
     int last = end;
-    if (currency(last)) last += 1;
-    else if (space(last) && currency(last + 1)) last += 2;
+    if (currency(last))
+      last += 1;
+    else if (space(last) && currency(last + 1))
+      last += 2;
     if (begin < i || last > end) prices.emplace_back(begin, last);
     i = end;
   }
@@ -91,9 +97,10 @@ std::vector<uint8_t> BidiLevels(std::span<const char32_t> codes, ReadingDirectio
   // Words of the language read its way, whatever comes first; a text with none of its letters reads its own way.
   FriBidiParType base = FRIBIDI_PAR_ON;
   const bool fromTheRight = direction == ReadingDirection::RightToLeft;
-  const bool ownLetters = direction != ReadingDirection::Own && std::any_of(types.begin(), types.end(), [&](FriBidiCharType type) {
-    return FRIBIDI_IS_LETTER(type) && (FRIBIDI_IS_RTL(type) != 0) == fromTheRight;
-  });
+  const bool ownLetters =
+      direction != ReadingDirection::Own && std::any_of(types.begin(), types.end(), [&](FriBidiCharType type) {
+        return FRIBIDI_IS_LETTER(type) && (FRIBIDI_IS_RTL(type) != 0) == fromTheRight;
+      });
   if (ownLetters) base = fromTheRight ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
   const bool resolved = fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &base, levels.data());
   rightToLeft = resolved && FRIBIDI_IS_RTL(base);

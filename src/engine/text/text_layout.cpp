@@ -148,8 +148,8 @@ class Typesetter {
     return end;
   }
 
-  // A Chinese or Japanese paragraph doesn't end in a line of a single character, nor of a word of two ("入手"): the line
-  // before it gives up a word of its own, or as many as it takes.
+  // A Chinese or Japanese paragraph doesn't end in a line of a single character, nor of a word of two ("入手"): the
+  // line before it gives up a word of its own, or as many as it takes.
   void KeepLastCharacterCompany(Paragraph& paragraph) {
     constexpr int kLonely = 2;  // characters
     const int count = static_cast<int>(paragraph.shaped.glyphs.size());

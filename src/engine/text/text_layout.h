@@ -76,7 +76,7 @@ struct TextLayout {
   Vec2 size{0};
   float fontSize = 0;  // after best fit
   int lineCount = 0;
-  bool overflows = false;  // it is cut, or spills out of the box
+  bool overflows = false;    // it is cut, or spills out of the box
   bool rightToLeft = false;  // its first paragraph reads from the right
 
   // Where a caret before the byte at `offset` stands, and the offset of the caret nearest to a point.

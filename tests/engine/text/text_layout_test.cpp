@@ -96,7 +96,9 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
       {"LUMI9の新曲です", "LUM", {"LUMI9", "の", "新曲", "です"}},
       {"気分が悪くなったら", "気分が悪くな", {"気分が", "悪くなったら"}},
       {"星5つ未満ならやり直し", "星5つ未満なら", {"星5つ未満なら", "やり直し"}},
-      {"期間終了の1日前までに解約しない限り、", "期間終了の1日前までに解", {"期間終了の1日前までに", "解約しない限り、"}},
+      {"期間終了の1日前までに解約しない限り、",
+       "期間終了の1日前までに解",
+       {"期間終了の1日前までに", "解約しない限り、"}},
       {"曲の結果をシェアで入手", "曲の結果をシェアで", {"曲の結果を", "シェアで入手"}},
       // A word of katakana stays whole, and kana stay with the word before them: a line starts after a particle or
       // punctuation, or at a new word (the polite お with the word it comes before).
