@@ -115,7 +115,7 @@ void ResultOffers::GameOverStepTwo() {
   const int coins = performance->Coin;
   const bool offers300 =
       reward::Offers300Coins(usrDataModel->DailyAdd300CoinTimes, configModel->DailyAdd300CoinCount, coins);
-  _screen.UpdateDoubleCoinText(offers300 ? "+300" : "x3");
+  _screen.UpdateDoubleCoinText(offers300 ? "+300" : Times(3));
   _screen.UpdateExtraDiamondText("+" + Grouped(configModel->GameOverAdsDiamondCount));
   _screen.UpdateVipPanel(false);
   if (dataModel->IsVip() && coins > 0) _rewards.StartVIPDoubleCoin();

@@ -251,7 +251,7 @@ void StorePopView::SetAdButton(PackKind kind, int left) {
   const bool some = left > 0;
   const Ref<Object> badge = button->FindBelow("RedPoint");
   badge->SetActive(some);
-  if (some) badge->GetBelow<Text>("Text")->SetText(std::to_string(left));
+  if (some) badge->GetBelow<Text>("Text")->SetText(Grouped(left));
   button->Get<Button>()->SetInteractable(some);
   button->FindBelow("DoubleBtnHighLight")->SetActive(some);
   button->FindBelow("GrayButton")->SetActive(!some);
