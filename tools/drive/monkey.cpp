@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/locale/locale.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -32,7 +33,7 @@ constexpr std::string_view kWaysBack[] = {"HomeBtn",    "LoadingCloseBtn", "Clos
                                           "Close",      "CancelBtn",       "BackBtn",           "BackRowBtn",
                                           "SkipBtn",    "NxtStepBtn",      "JumpToStoreNoBtn",  "GuiderExitBtn",
                                           "ConfirmBtn", "PauseBtn",        "GameCanvas/SetBtn", "BackToMenuBtn"};
-constexpr std::string_view kLeaveTheSearch = "TabButton[0]";
+constexpr std::string_view kTab = "TabButton";
 constexpr std::string_view kSongsPage = "SongsBtn", kSongsPageShown = "SongsBtn/Select";
 constexpr std::string_view kGuidePointer = "Pointer";
 
@@ -42,6 +43,23 @@ std::optional<Vec2> Reachable(const Screen& screen, std::string_view name) {
     if (screen.Obstacle(*element).empty()) return Flipped(Screen::CentreOf(*element));
   }
   return std::nullopt;
+}
+
+// The menu's first song tab, which leaves the search: it starts the strip, at the right in a language read from the
+// right. It may stand outside the strip's view.
+const Object* FirstTab(const Screen& screen) {
+  const float forward = Locale::Get().Current().rightToLeft ? -1 : 1;
+  const Object* first = nullptr;
+  for (const Object* tab : screen.Find(kTab)) {
+    if (!first || forward * Screen::CentreOf(*tab).x < forward * Screen::CentreOf(*first).x) first = tab;
+  }
+  return first;
+}
+
+std::optional<Vec2> ReachableFirstTab(const Screen& screen) {
+  const Object* tab = FirstTab(screen);
+  if (!tab || !screen.Obstacle(*tab).empty()) return std::nullopt;
+  return Flipped(Screen::CentreOf(*tab));
 }
 
 // The popup in front is the front-most element that takes presses over the whole screen, its scrim: a press can reach
@@ -175,10 +193,13 @@ void Driver::ReturnToMenu(double patience) {
     if (Scenes::ActiveName() == "MenuScene" && Reachable(screen, "SetBtn")) {
       if (Reachable(screen, "LevelListScrollView/PlayBtn")) return;
       // Nothing covers the menu, but its list shows no song to play: the first tab has one at its top.
-      if (const auto tab = Reachable(screen, kLeaveTheSearch)) {
+      if (const auto tab = ReachableFirstTab(screen)) {
         TapAt(*tab);
       } else if (const auto strip = Reachable(screen, "TabScrollView")) {
-        Drag(*strip, *strip + Vec2{ScreenSize().x, 0}, kSettleSeconds);
+        // The strip is dragged the way that brings its first tab into view.
+        const Object* first = FirstTab(screen);
+        const bool atRight = first ? Screen::CentreOf(*first).x > strip->x : Locale::Get().Current().rightToLeft;
+        Drag(*strip, *strip + Vec2{atRight ? -ScreenSize().x : ScreenSize().x, 0}, kSettleSeconds);
       }
       if (const auto list = Reachable(screen, "LevelListScrollView")) Wheel(*list, kToTheTop);
     } else {
@@ -191,7 +212,7 @@ void Driver::ReturnToMenu(double patience) {
       if (!way) way = OnlyButtonOfPopup(screen);
       if (!way) way = ButtonThatCloses(screen);
       if (!way) way = WhereAGuidePoints(screen);
-      if (!way) way = Reachable(screen, kLeaveTheSearch);
+      if (!way) way = ReachableFirstTab(screen);
       if (way) TapAt(*way);
     }
     Seconds(kSettleSeconds);
