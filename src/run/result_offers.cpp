@@ -116,7 +116,7 @@ void ResultOffers::GameOverStepTwo() {
   const int coins = performance->Coin;
   const bool offers300 =
       reward::Offers300Coins(usrDataModel->DailyAdd300CoinTimes, configModel->DailyAdd300CoinCount, coins);
-  _screen.UpdateDoubleCoinText(offers300 ? "+300" : "x3");
+  _screen.UpdateDoubleCoinText(offers300 ? "+300" : Times(3));
   _screen.UpdateExtraDiamondText("+" + Grouped(configModel->GameOverAdsDiamondCount));
   // The subscription's way in from the results, where this edition sells it, for a player who hasn't it yet.
   const bool vipSold = (configModel->ForCheck() || configModel->IsShowVipBtn) && !PlatformSetting::IsHideAndriod();

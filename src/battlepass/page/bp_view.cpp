@@ -106,7 +106,7 @@ void BpView::SetSeason(const std::string& title, const std::string& subTitle, in
   if (_head.expImg)
     _head.expImg->fillAmount = last || nextLevelExp <= 0 ? 1 : curExp / static_cast<float>(nextLevelExp);
   if (_head.expNumText) _head.expNumText->SetText(last ? "MAX" : fmt::format("{}/{}", curExp, nextLevelExp));
-  if (_head.nextLevelText) _head.nextLevelText->SetText(std::to_string(curLevel));
+  if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(curLevel));
   // The shared countdown runs on its own, a step a second, to the season's end.
   if (_head.seasonTimeText && seasonActive) {
     if (const Ref<TimeCountDown> countDown = _head.seasonTimeText->object.Get<TimeCountDown>()) {
@@ -183,7 +183,7 @@ void BpView::SetMidBar(int row, float fill, bool isLevelUp) {
   Show(bar, "point", (fill > 0 && fill < 1) || isLevelUp);
   Show(bar, "active", reached);
   Show(bar, "notActive", !reached);
-  Write(bar, "Text", std::to_string(row));
+  Write(bar, "Text", Grouped(row));
   if (const Ref<Image> progress = bar->GetBelow<Image>("expProgress")) progress->fillAmount = fill;
 }
 
@@ -417,7 +417,7 @@ void BpView::SetCurLevel(int curLevel, int nextLevel, int curExp, int nextLevelE
   if (_head.expImg) _head.expImg->fillAmount = fill;
   if (_head.expNumText) _head.expNumText->SetText(fmt::format("{}/{}", curExp, nextLevelExp));
   // The label names the level worked toward.
-  if (_head.nextLevelText) _head.nextLevelText->SetText(std::to_string(nextLevel));
+  if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(nextLevel));
   SetMidBar(nextLevel, fill, false);
 }
 
@@ -425,7 +425,7 @@ void BpView::MaxLevel(int maxLevel) {
   if (_head.expImg) _head.expImg->fillAmount = 1;
   if (_head.expNumText) _head.expNumText->SetText("MAX");
   SetMidBar(maxLevel, 1, false);
-  if (_head.nextLevelText) _head.nextLevelText->SetText(std::to_string(maxLevel));
+  if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(maxLevel));
   ShowCellsBackground(maxLevel);
 }
 
@@ -462,7 +462,7 @@ Routine BpView::ExpGrowAnim(int before, int after, int nextLevel, int gotExp, in
       }
       shown = 0;
       target = static_cast<float>(nextLevelExp);
-      if (_head.nextLevelText) _head.nextLevelText->SetText(std::to_string(nextLevel));
+      if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(nextLevel));
     }
   }
   // The numbers end on what the save holds.

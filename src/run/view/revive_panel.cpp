@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/config/prefabs_paths.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -38,7 +39,7 @@ void RevivePanel::ShowVipReviveButton(bool active) { _vipFreeReviveButton->SetAc
 // 4.3 s left of 5 reads "5": the number counts the seconds that have begun.
 void RevivePanel::SetCountdown(float remainReviveTime, float reviveTime) {
   _reviveCountDownImage->fillAmount = reviveTime > 0 ? remainReviveTime / reviveTime : 0;
-  _reviveCountDownText->SetText(std::to_string(static_cast<int>(std::trunc(remainReviveTime)) + 1));
+  _reviveCountDownText->SetText(Grouped(static_cast<int>(std::trunc(remainReviveTime)) + 1));
 }
 
 void RevivePanel::SetProgress(int star, float progress) {

@@ -76,7 +76,7 @@ void StingPropPanel::SetStateNums(int num) {
   if (num <= 0) {
     SetUseState(true);
   } else {
-    _runTimeCutStingNumText->SetText(std::to_string(num));
+    _runTimeCutStingNumText->SetText(Grouped(num));
   }
 }
 
@@ -93,7 +93,7 @@ void StingPropPanel::SetAdsGetActive(int times) {
   if (const Ref<Image> face = _cutStingAdsGetBtn->object.Get<Image>()) face->SetEnabled(left);
   ShowIf(_grayButton, !left);
   ShowIf(_adGetSCRedPoint, left);
-  _adTimesText->SetText(std::to_string(times));
+  _adTimesText->SetText(Grouped(times));
   if (!left) ShowIf(_updateTimeText, true);
 }
 
@@ -250,7 +250,7 @@ Node FirstGetPropTemplate() {
   Node panel =
       Panel("Panel",
             {Title("GiftTitle", Term("GameCanvas/FirstPropTitle")), prize,
-             Label("PropText", "x3", type::kHero.Tinted(color::kGold)),
+             Label("PropText", Times(3), type::kHero.Tinted(color::kGold)),
              Body("GiftText", Term("GameCanvas/FirstPropText")), RewardButton("ReceiveButton", Term("Common/Claim"))},
             surface::kPopup)
           .Width(size::kPopupWidth);

@@ -79,7 +79,7 @@ Node StoryResultTemplate() {
                               {.gap = space::kXs}),
                           Row({kit::Icon(marvolune::Icon::Coin, size::kIconL),
                                Label("CoinCount", "0", type::kTitle.Tinted(color::kGold))}),
-                          AdButton("AddCoinBtn", "x3").Setup([](Object& button) {
+                          AdButton("AddCoinBtn", Times(3)).Setup([](Object& button) {
                             button.GetBelow<Text>("Text")->object.name = "AddCoinText";
                           })},
                          {.gap = space::kS, .padding = Insets::All(space::kM)}));

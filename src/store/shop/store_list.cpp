@@ -227,7 +227,7 @@ Node Cell(std::string name, std::vector<Node> children) {
 Node PackButton(const char* name, bool withCoins) {
   std::vector<Node> parts;
   if (withCoins) {
-    parts.push_back(Label("Text", "x0", type::kNumber.Sized(26).Tinted(color::kGold)));
+    parts.push_back(Label("Text", Times(0), type::kNumber.Sized(26).Tinted(color::kGold)));
     parts.push_back(kit::Tag("DoubleTag", Term("StorePop/FirstDouble2"), color::kMagenta).Inactive());
   }
   parts.push_back(kit::Icon(Id::Coin, size::kIconL));

@@ -242,7 +242,7 @@ void StorePopView::SetAdButton(PackKind kind, int left) {
   StoreAdButton& button = AdButtonOf(kind);
   const bool some = left > 0;
   button.badge->SetActive(some);
-  if (some) button.badgeText->SetText(std::to_string(left));
+  if (some) button.badgeText->SetText(Grouped(left));
   button.object->Get<Button>()->SetInteractable(some);
   button.highlight->SetActive(some);
   button.grey->SetActive(!some);

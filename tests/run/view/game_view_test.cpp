@@ -387,7 +387,7 @@ TEST_F(GameViewTest, ASharedResultIsAPictureAndPaysTheWeeksDiamonds) {
   view->UpdateGameCompletePanelActive(true);
   view->UpdateGameCompleteData(Song(), 3, false, 900, false, 40, 40, 1000, 0, diamonds);
   RunFor(3);
-  EXPECT_EQ(TextOf("ShareText/NumText"), "X20");
+  EXPECT_EQ(TextOf("ShareText/NumText"), "×20");
   EXPECT_TRUE(Shown("ShareTextBg"));
   driver->Tap("ShareBtn");
   RunFor(0.5);

@@ -4,6 +4,7 @@
 #include "app/widgets/song_text_move.h"
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/recommend_scroll_view.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
@@ -124,7 +125,7 @@ Node SongRow(float height) {
            kit::Tag("NormalPracticeVersionImg", Term("Leveltem/Practice"), color::kRaised),
            kit::Tag("HotImg", Term("Leveltem/Hot"), color::kMagenta),
            kit::Tag("NewImg", Term("Leveltem/New"), color::kCyan),
-           kit::Tag("UpdatedImg", Term("Leveltem/Updated"), color::kGreen), kit::Tag("ExpImg", "x2", color::kGold)},
+           kit::Tag("UpdatedImg", Term("Leveltem/Updated"), color::kGreen), kit::Tag("ExpImg", Times(2), color::kGold)},
           {.gap = space::kXs, .justify = Justify::Start})
           .Size(BaseLevelView::TextMoveWidth, space::kL)
           .Anchor(anchor::kTopLeft, {kTextLeft, -tagsTop});

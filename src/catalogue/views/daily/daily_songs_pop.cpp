@@ -6,6 +6,7 @@
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
@@ -54,7 +55,7 @@ void DailySongsPopView::UpdateSongData(const LevelRows& levelModels, const char*
 void DailySongsPopView::UpdateLeftRefreshCount(int left, int total) {
   _freeFlagObj->SetActive(left == total);
   _adFlagObj->SetActive(left < total);
-  _dailyRefreshCountText->SetText(std::to_string(left));
+  _dailyRefreshCountText->SetText(Grouped(left));
   _refreshBtn->SetInteractable(left > 0);
 }
 
