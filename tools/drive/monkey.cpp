@@ -9,7 +9,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/locale/locale.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -33,7 +32,7 @@ constexpr std::string_view kWaysBack[] = {"HomeBtn",    "LoadingCloseBtn", "Clos
                                           "Close",      "CancelBtn",       "BackBtn",           "BackRowBtn",
                                           "SkipBtn",    "NxtStepBtn",      "JumpToStoreNoBtn",  "GuiderExitBtn",
                                           "ConfirmBtn", "PauseBtn",        "GameCanvas/SetBtn", "BackToMenuBtn"};
-constexpr std::string_view kTab = "TabButton";
+constexpr std::string_view kTabStrip = "TabScrollView", kTab = "TabButton";
 constexpr std::string_view kSongsPage = "SongsBtn", kSongsPageShown = "SongsBtn/Select";
 constexpr std::string_view kGuidePointer = "Pointer";
 
@@ -45,15 +44,13 @@ std::optional<Vec2> Reachable(const Screen& screen, std::string_view name) {
   return std::nullopt;
 }
 
-// The menu's first song tab, which leaves the search: it starts the strip, at the right in a language read from the
-// right. It may stand outside the strip's view.
+// The menu's first song tab, which leaves the search: the strip's first, at its right in a language read from the
+// right. It may lie outside the strip's view, where a tap can't reach it.
 const Object* FirstTab(const Screen& screen) {
-  const float forward = Locale::Get().Current().rightToLeft ? -1 : 1;
-  const Object* first = nullptr;
-  for (const Object* tab : screen.Find(kTab)) {
-    if (!first || forward * Screen::CentreOf(*tab).x < forward * Screen::CentreOf(*first).x) first = tab;
+  for (Object* strip : screen.Find(kTabStrip)) {
+    if (const Ref<Object> tab = strip->FindBelow(kTab)) return tab.Get();
   }
-  return first;
+  return nullptr;
 }
 
 std::optional<Vec2> ReachableFirstTab(const Screen& screen) {
@@ -187,6 +184,15 @@ void Driver::Heal(platform::Service& service) { service.SetMode("online") || ser
 void Driver::ReturnToMenu(double patience) {
   constexpr double kSettleSeconds = 0.5;
   constexpr float kToTheTop = 200;  // notches
+  // The tab strip is dragged the way that brings its first tab into view.
+  const auto towardsFirstTab = [this](const Screen& screen) {
+    const auto strip = Reachable(screen, kTabStrip);
+    const Object* first = FirstTab(screen);
+    if (!strip || !first) return false;
+    const bool atRight = Screen::CentreOf(*first).x > strip->x;
+    Drag(*strip, *strip + Vec2{atRight ? -ScreenSize().x : ScreenSize().x, 0}, kSettleSeconds);
+    return true;
+  };
   for (int frames = FramesIn(patience);; frames -= FramesIn(kSettleSeconds)) {
     if (frames <= 0) throw DriveError(fmt::format("found no way back to the menu after {} s:\n{}", patience, Tree()));
     const Screen screen;
@@ -195,11 +201,8 @@ void Driver::ReturnToMenu(double patience) {
       // Nothing covers the menu, but its list shows no song to play: the first tab has one at its top.
       if (const auto tab = ReachableFirstTab(screen)) {
         TapAt(*tab);
-      } else if (const auto strip = Reachable(screen, "TabScrollView")) {
-        // The strip is dragged the way that brings its first tab into view.
-        const Object* first = FirstTab(screen);
-        const bool atRight = first ? Screen::CentreOf(*first).x > strip->x : Locale::Get().Current().rightToLeft;
-        Drag(*strip, *strip + Vec2{atRight ? -ScreenSize().x : ScreenSize().x, 0}, kSettleSeconds);
+      } else {
+        towardsFirstTab(screen);
       }
       if (const auto list = Reachable(screen, "LevelListScrollView")) Wheel(*list, kToTheTop);
     } else {
@@ -213,7 +216,11 @@ void Driver::ReturnToMenu(double patience) {
       if (!way) way = ButtonThatCloses(screen);
       if (!way) way = WhereAGuidePoints(screen);
       if (!way) way = ReachableFirstTab(screen);
-      if (way) TapAt(*way);
+      if (way) {
+        TapAt(*way);
+      } else {
+        towardsFirstTab(screen);
+      }
     }
     Seconds(kSettleSeconds);
   }
