@@ -415,16 +415,27 @@ void ReadOnly(const fs::path& drive) {
       CoinsIn(played) - CoinsIn(before));
 }
 
-// Random presses, drags, wheel turns, keys, focus changes and failing services from a menu. After every few hundred
+// Where a monkey plays: on a device of a language and a screen, from a new player's first start or from the menu of
+// one past the first song.
+struct Device {
+  std::string language = "en", size = "540x960";
+  bool fresh = false;
+};
+
+// Random presses, drags, wheel turns, keys, focus changes, clock leaps and failing services. After every few hundred
 // events the way back to the menu must work from wherever the monkey stopped, and at the end a song must start.
-void Monkey(const fs::path& drive, uint64_t seed, int events) {
+void Monkey(const fs::path& drive, uint64_t seed, int events, const Device& device) {
   const TempFolder home;
   // A shared picture or a downloaded file lands in a home of its own.
   setenv("HOME", home.path.c_str(), 1);
   setenv("XDG_PICTURES_DIR", (home.path / "Pictures").c_str(), 1);
   constexpr int kEventsAtATime = 500;  // so that a failure names where it happened
-  GameProcess game(drive, DriveArguments(home.path / "profile", seed));
-  std::string script = kPastTheStart;
+  std::vector<std::string> arguments = DriveArguments(home.path / "profile", seed);
+  arguments.push_back("--language=" + device.language);
+  arguments.push_back("--size=" + device.size);
+  GameProcess game(drive, arguments);
+  // A new player meets the warning and the choice of styles first, which the way back leaves as a player would.
+  std::string script = device.fresh ? "seconds 5\n" : kPastTheStart;
   for (int done = 0; done < events; done += kEventsAtATime) {
     script += fmt::format("monkey {} {}\nback-to-menu 120\n", std::min(kEventsAtATime, events - done),
                           seed * 1'000'003 + done);
@@ -433,7 +444,8 @@ void Monkey(const fs::path& drive, uint64_t seed, int events) {
   game.Send(script);
   if (const int status = game.Finish(); status != 0)
     throw Fault(fmt::format("seed {}: the game {}:\n{}", seed, DescribeStatus(status), game.Errors()));
-  fmt::print("seed {}: {} monkey events, back to the menu after every {}, then into a song\n", seed, events,
+  fmt::print("seed {} ({}, {}, {}): {} monkey events, back to the menu after every {}, then into a song\n", seed,
+             device.language, device.size, device.fresh ? "a new player" : "past the first song", events,
              kEventsAtATime);
 }
 
@@ -453,9 +465,13 @@ int main(int argc, char** argv) {
   kills->add_option("--seed", seed, "Seed of the moments (1)");
   auto* fullDisk = app.add_subcommand("full-disk", "Fills the profile's disk while the game plays");
   auto* readOnly = app.add_subcommand("read-only", "Plays on a profile that can't be written, and then can");
+  soak::Device device;
   auto* monkey = app.add_subcommand("monkey", "Random events from the menu, then back to it");
   monkey->add_option("SEED", seed)->required();
   monkey->add_option("COUNT", count, "How many events")->required();
+  monkey->add_option("--language", device.language, "The device's language (en), as the driver takes it");
+  monkey->add_option("--size", device.size, "The screen (540x960)");
+  monkey->add_flag("--fresh", device.fresh, "From a new player's first start, not from the menu");
   CLI11_PARSE(app, argc, argv);
 
   platform::SetLogSink([](platform::LogLevel, std::string_view) {});
@@ -463,7 +479,7 @@ int main(int argc, char** argv) {
     if (*kills) soak::Kills(drive, count, seed);
     if (*fullDisk) soak::FullDisk(drive);
     if (*readOnly) soak::ReadOnly(drive);
-    if (*monkey) soak::Monkey(drive, seed, count);
+    if (*monkey) soak::Monkey(drive, seed, count, device);
   } catch (const std::exception& error) {
     fmt::print(stderr, "FAULT: {}\n", error.what());
     return EXIT_FAILURE;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -117,6 +118,8 @@ std::optional<Vec2> WhereAGuidePoints(const Screen& screen) {
 
 void Driver::Monkey(int count, std::optional<uint64_t> seed) {
   constexpr float kAimedShare = 0.8f, kLongestPauseSeconds = 0.6f;
+  // A clock that leaps on, as a machine that sleeps does: from a second to hours, as many leaps of each order.
+  constexpr float kShortestLeapSeconds = 1, kLongestLeapSeconds = 6 * 3600;
   constexpr std::array kBadModes{"fail", "cancel", "hang", "fail-files", "offline"};
   constexpr std::array kKeys{Key::Escape, Key::Enter, Key::Backspace, Key::Tab, Key::Left, Key::Paste};
   Random random(seed.value_or(host.seed + Time::Frame()));  // not the game's own, whose draws must stay as they are
@@ -168,7 +171,7 @@ void Driver::Monkey(int count, std::optional<uint64_t> seed) {
     } else if (kind < 0.97f) {
       Type(random.Value() < 0.5f ? "mon" : "\xD9\x85\xE2\x9C\x93 42");
     } else if (kind < 0.98f) {
-      Skip(random.Range(1.0f, 600.0f));
+      Skip(std::exp(random.Range(std::log(kShortestLeapSeconds), std::log(kLongestLeapSeconds))));
     } else {
       pause(3);
     }
