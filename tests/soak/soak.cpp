@@ -137,6 +137,22 @@ std::string Differences(const std::string& one, const std::string& other) {
   return fmt::format("{}", fmt::join(names, ", "));
 }
 
+// Every preference that the game holds is on the disk as it holds it, and none that it deleted is left there: each
+// write that was refused has been stored by a later one that worked.
+void ExpectStoredAsHeld(GameProcess& game, const fs::path& profile, std::string_view when) {
+  game.Send("preferences\n");
+  const engine::Json held = engine::Json::Parse(game.ReadLine());
+  const std::map<std::string, std::string> stored = StoredPreferences(profile);
+  for (size_t i = 0; i < held.Keys().size(); ++i) {
+    const std::string& key = held.Keys()[i];
+    if (!stored.contains(key) || stored.at(key) != held[i].AsString())
+      throw Fault(fmt::format("{}, the disk did not get {} ({:.80})", when, key, held[i].AsString()));
+  }
+  for (const auto& [key, value] : stored) {
+    if (!held.Find(key)) throw Fault(fmt::format("{}, the disk still holds {}, which the game deleted", when, key));
+  }
+}
+
 int CoinsIn(const std::string& save) { return engine::TryFromJson<UsrData>(save).value_or(UsrData{}).Coin; }
 
 // Whether the screen shows an element of that name now.
@@ -315,14 +331,8 @@ void FullDisk(const fs::path& drive) {
   const size_t whileFull = ReportedStores(report).size();
 
   // The first store that works takes all that the game holds to the disk.
-  game.Send(free() + settle + "preferences\n");
-  const engine::Json held = engine::Json::Parse(game.ReadLine());
-  const std::map<std::string, std::string> freed = StoredPreferences(profile);
-  for (size_t i = 0; i < held.Keys().size(); ++i) {
-    const std::string& key = held.Keys()[i];
-    if (!freed.contains(key) || freed.at(key) != held[i].AsString())
-      throw Fault(fmt::format("once there was room again, the disk did not get {} ({:.80})", key, held[i].AsString()));
-  }
+  game.Send(free() + settle);
+  ExpectStoredAsHeld(game, profile, "once there was room again");
   std::string last;
   for (int life = 0; life < kLivesOnceFreed; ++life) {
     const size_t reported = ReportedStores(report).size();
@@ -403,6 +413,7 @@ void ReadOnly(const fs::path& drive) {
   game.Send("seconds 20\n");
   const std::string kept = sync();
   if (StoredSave(profile) != kept) throw Fault("once the disk took writes again, the game did not store its save");
+  ExpectStoredAsHeld(game, profile, "once the disk took writes again");
   if (const int status = game.Finish(); status != 0)
     throw Fault(fmt::format("the game {}:\n{}", DescribeStatus(status), game.Errors()));
   if (CoinsIn(StoredSave(profile)) != CoinsIn(played))
