@@ -25,17 +25,19 @@ namespace {
 
 // The buttons that lead back towards the menu, in the order in which a player would look for them: a run's way home
 // (before the close of the pause that shows it), a popup's own close, a page's back, a result's next step, and the
-// button that pauses a run, and the story scene's way back. Then come the bottom bar's songs, from another page of the
-// menu, the only button of a popup, where a guide's hand points, and last the menu's first song tab, which leaves the
-// search that hides the menu's buttons.
-constexpr std::string_view kWaysBack[] = {"HomeBtn",    "LoadingCloseBtn", "CloseBtn",          "CloseButton",
-                                          "closeBtn",   "CloseBtnInGame",  "ShowCloseBtn",      "TipsClose",
-                                          "Close",      "CancelBtn",       "BackBtn",           "BackRowBtn",
-                                          "SkipBtn",    "NxtStepBtn",      "JumpToStoreNoBtn",  "GuiderExitBtn",
-                                          "ConfirmBtn", "PauseBtn",        "GameCanvas/SetBtn", "BackToMenuBtn"};
+// button that pauses a run, and the story scene's way back; and last a load's retry, the only way on from a new
+// player's first song, which has no way home. Then come the bottom bar's songs, from another page of the menu, the only
+// button of a popup, where a guide's hand points, the hand that says to hold to start a run that can't be left, and
+// last the menu's first song tab, which leaves the search that hides the menu's buttons.
+constexpr std::string_view kWaysBack[] = {"HomeBtn",        "LoadingCloseBtn", "CloseBtn",          "CloseButton",
+                                          "closeBtn",       "CloseBtnInGame",  "ShowCloseBtn",      "TipsClose",
+                                          "Close",          "CancelBtn",       "BackBtn",           "BackRowBtn",
+                                          "SkipBtn",        "NxtStepBtn",      "JumpToStoreNoBtn",  "GuiderExitBtn",
+                                          "ConfirmBtn",     "PauseBtn",        "GameCanvas/SetBtn", "BackToMenuBtn",
+                                          "LoadingRetryBtn"};
 constexpr std::string_view kTabStrip = "TabScrollView", kTab = "TabButton";
 constexpr std::string_view kSongsPage = "SongsBtn", kSongsPageShown = "SongsBtn/Select";
-constexpr std::string_view kGuidePointer = "Pointer";
+constexpr std::string_view kGuidePointer = "Pointer", kHoldToStart = "GameReady/Hint/HandIcon";
 
 // A button that a tap would reach now.
 std::optional<Vec2> Reachable(const Screen& screen, std::string_view name) {
@@ -221,6 +223,9 @@ void Driver::ReturnToMenu(double patience) {
       if (!way) way = ReachableFirstTab(screen);
       if (way) {
         TapAt(*way);
+      } else if (const auto hand = Reachable(screen, kHoldToStart)) {
+        // A run with no way home is left at its end: it is started, and plays on by itself.
+        TapAt(*hand, kSettleSeconds);
       } else {
         towardsFirstTab(screen);
       }
