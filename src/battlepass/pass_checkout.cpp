@@ -24,7 +24,9 @@ bool PassCheckout::Grant(const PaidOrder& order) {
   // known, and so is recorded here.
   progress->bpPurchased = true;
   if (offer->tier >= kBoost) progress->level = std::min(progress->level + kBoostLevels, offer->lastLevel);
-  if (offer->tier >= kPlus) usrDataModel->IsNoAllAD = true;
+  // The plus pass takes away the ads that play by themselves between runs; the rewarded ads stay the player's to
+  // choose, as the bundles of the no-ads offer, which take those away too, are sold apart.
+  if (offer->tier >= kPlus) usrDataModel->IsNoAd = true;
   Log("The pass of season {} is granted, offer {}", offer->season, static_cast<int>(offer->tier));
   return true;
 }
@@ -37,7 +39,7 @@ void PassCheckout::Granted(const PaidOrder& order) {
   // the grant: the song list's refresh stores the save, which would keep the goods without their transaction and
   // pay them again at the next launch. A launch that ends before this opens them at its next start.
   if (offer->tier >= kPlus) levelMgrModel->UnlockNoAdLevel(true);
-  if (purchaseSuccess) purchaseSuccess->Dispatch(offer->tier >= kBoost);
+  purchaseSuccess->Dispatch(offer->tier >= kBoost);
 }
 
 std::optional<PassCheckout::Offer> PassCheckout::Find(const std::string& productId) const {

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "popups/follow/follow_portal_pop.h"
 #include "popups/redeem/redeem_pop.h"
+#include "popups/reward/reward_cell_pop.h"
 #include "store/offers/bindings.h"
 
 namespace marvolune {
@@ -43,6 +44,8 @@ void DebugContext::MapBindings() {
   BindMediator<PerformanceRunScoreView, PerformanceRunScoreMediator>();
   BindMediator<FollowPortalPopView, FollowPortalPopMediator>();
   BindMediator<RedeemWeaponPopView, RedeemWeaponPopMediator>();
+  // A decoration won through the portal is shown in the reward popup.
+  BindMediator<RewardCellPopView, RewardCellPopMediator>();
 }
 
 void DebugContext::Launch() { Get<DebugStartSignal>().Dispatch(); }

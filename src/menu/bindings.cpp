@@ -25,10 +25,8 @@ class MenuStartCommand : public Command {
     AddListPages(ui);
   }
 
-  // Over the main page, each hidden until the menu switches to it; only those whose screens the game has.
-  static void AddListPages(const Ref<Object>& ui) {
-    if (Resources::Load<Node>(PrefabsPaths::StoryPage)) Resources::Instantiate(PrefabsPaths::StoryPage, ui);
-  }
+  // Over the main page, each hidden until the menu switches to it.
+  static void AddListPages(const Ref<Object>& ui) { Resources::Instantiate(PrefabsPaths::StoryPage, ui); }
 };
 
 }  // namespace

@@ -36,8 +36,8 @@ class HolidayMusic : public Owner {
  private:
   Inject<IConfigModel> configModel;
   Inject<AudioInjectSignal> audioInject;
-  Inject<ChristmasAudioPauseSignal> pauseSignal;
-  Inject<ChristmasAudioPlaySignal> playSignal;
+  OptionalInject<ChristmasAudioPauseSignal> pauseSignal;
+  OptionalInject<ChristmasAudioPlaySignal> playSignal;
 
   Ref<AudioSource> _christmasAudioSource;
 };

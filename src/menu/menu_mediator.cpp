@@ -26,7 +26,6 @@
 #include "menu/tabs/tab_config_model.h"
 #include "menu/view/menu_scroll_view.h"
 #include "popups/framework/extra_data.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "services/ads/ad_signals.h"
@@ -120,7 +119,7 @@ void MenuMediator::ListenToSongCells() {
   Listen(_preview.chosen, [this] { _tabs.GetPreviewingSongIndex(view->CurTab()); });
   Listen(_preview.loaded, [](double seconds, int level) { AnalyticsHelper::ReportPreviewLoadFinish(seconds, level); });
   Listen(*menuRefreshList, [this] { view->RefreshList(); });
-  if (const Inject<FeedbackSignal> feedback; feedback) Listen(*feedback, [this] { view->ShowFeedBack(); });
+  Listen(*Inject<FeedbackSignal>(), [this] { view->ShowFeedBack(); });
   Listen(*menuRefreshCurList, [this] { view->RefreshFavoriteList(); });
   Listen(*reqTab, [this] { dispatchTab->Dispatch(view->CurTab()); });
   Listen(*switchLang, [this] { _tabs.SwitchLang(); });
@@ -159,57 +158,43 @@ void MenuMediator::OpenNoADPop(Action then) {
 
 // A preview gives way to an ad, the audio-offset popup, and a popup with sounds of its own.
 void MenuMediator::ListenToInterruptions() {
-  if (rewardDidOpen) Listen(*rewardDidOpen, [this] { _preview.PreviewPauseOnly(); });
-  if (rewardDidClose) {
-    Listen(*rewardDidClose, [this] {
-      if (_audioPopCount <= 0) _preview.PreviewPlayOnly();
-    });
-  }
-  if (delaySetPopOpen) Listen(*delaySetPopOpen, [this] { _preview.PreviewPauseOnly(); });
-  if (delaySetPopClose) Listen(*delaySetPopClose, [this] { _preview.PreviewPlayOnly(); });
-  if (audioPopOpen) Listen(*audioPopOpen, [this] { ++_audioPopCount; });
-  if (audioPopClose) Listen(*audioPopClose, [this] { --_audioPopCount; });
-  if (vipPopClose) Listen(*vipPopClose, [this] { _preview.PreviewAudio(_preview.PreviewLevel()); });
-  if (storePopOpen) {
-    Listen(*storePopOpen, [this] {
-      _holiday.PlayInStore();
-      _preview.PreviewPauseOnly();
-      view->SetMenuActive(false);
-    });
-  }
-  if (storePopClose) {
-    Listen(*storePopClose, [this] {
-      _holiday.StopWithStore();
-      _preview.PreviewPlayOnly();
-      view->SetMenuActive(true);
-    });
-  }
-  if (songBoxPopOpen) {
-    Listen(*songBoxPopOpen, [this] {
-      _preview.PreviewPauseOnly();
-      view->SetMenuActive(false);
-    });
-  }
-  if (songBoxPopClose) {
-    Listen(*songBoxPopClose, [this] {
-      menuRefreshList->Dispatch();
-      _preview.PreviewPlayOnly();
-      view->SetMenuActive(true);
-    });
-  }
+  Listen(*rewardDidOpen, [this] { _preview.PreviewPauseOnly(); });
+  Listen(*rewardDidClose, [this] {
+    if (_audioPopCount <= 0) _preview.PreviewPlayOnly();
+  });
+  Listen(*delaySetPopOpen, [this] { _preview.PreviewPauseOnly(); });
+  Listen(*delaySetPopClose, [this] { _preview.PreviewPlayOnly(); });
+  Listen(*audioPopOpen, [this] { ++_audioPopCount; });
+  Listen(*audioPopClose, [this] { --_audioPopCount; });
+  Listen(*vipPopClose, [this] { _preview.PreviewAudio(_preview.PreviewLevel()); });
+  Listen(*storePopOpen, [this] {
+    _holiday.PlayInStore();
+    _preview.PreviewPauseOnly();
+    view->SetMenuActive(false);
+  });
+  Listen(*storePopClose, [this] {
+    _holiday.StopWithStore();
+    _preview.PreviewPlayOnly();
+    view->SetMenuActive(true);
+  });
+  Listen(*songBoxPopOpen, [this] {
+    _preview.PreviewPauseOnly();
+    view->SetMenuActive(false);
+  });
+  Listen(*songBoxPopClose, [this] {
+    menuRefreshList->Dispatch();
+    _preview.PreviewPlayOnly();
+    view->SetMenuActive(true);
+  });
 }
 
 void MenuMediator::ShowPop(MenuOffer offer) {
-  const auto open = [this](const auto& path) {
-    if (!PopupExists(path)) return false;
-    popSignal->Open(path, view->MenuTopCanvas, PopCaching::DontCache);
-    return true;
-  };
+  const auto open = [this](const auto& path) { popSignal->Open(path, view->MenuTopCanvas, PopCaching::DontCache); };
   switch (offer) {
     case MenuOffer::SongBox:
-      if (!open(PrefabsPaths::SongBoxPop)) return;
+      open(PrefabsPaths::SongBoxPop);
       PlayerPrefsTool::SetIntKeyBool(kHasPopSongBoxKey, true);
-      if (songBoxPopOpen) songBoxPopOpen->Dispatch();
+      songBoxPopOpen->Dispatch();
       return;
     case MenuOffer::DailySongs: open(PrefabsPaths::DailySongsPop); return;
     case MenuOffer::RollingMachine: open(PrefabsPaths::RollingMachinePop); return;
@@ -218,7 +203,6 @@ void MenuMediator::ShowPop(MenuOffer offer) {
 }
 
 void MenuMediator::SetClick() {
-  if (!PopupExists(PrefabsPaths::SettingPop)) return;
   popSignal->Open(PrefabsPaths::SettingPop, view->MenuTopCanvas, SettingPopExtraDataModel{.InGame = false},
                   PopCaching::DontCache);
   AnalyticsHelper::ReportClickSettingIcon();
@@ -236,7 +220,6 @@ void MenuMediator::ShowDebugButton() {
 void MenuMediator::DebugClick() { loadScene->Dispatch("DebugScene"); }
 
 void MenuMediator::ShowStatsBoard() {
-  if (!PopupExists(PrefabsPaths::StatsBoardPop)) return;
   popSignal->Open(PrefabsPaths::StatsBoardPop, view->MenuTopCanvas, PopCaching::DontCache);
   AnalyticsHelper::ReportDataShow();
 }
@@ -254,7 +237,7 @@ void MenuMediator::SwitchListPage(ListPage page) {
   listPageSwitched->Dispatch(page);
   // The season's end is told once a visit of the pass's page.
   const bool ended = page == ListPage::BattlePass && !bpModel->SeasonActive();
-  if (ended && !isPopSeasonEnd && PopupExists(PrefabsPaths::SeasonEndedPop.Name())) {
+  if (ended && !isPopSeasonEnd) {
     popSignal->Open(PrefabsPaths::SeasonEndedPop, view->MenuTopCanvas, PopCaching::DontCache);
   }
   isPopSeasonEnd = ended;
@@ -277,7 +260,7 @@ void MenuMediator::ListenToSlotMachine() {
   view->SetSlotMachineOrGiftActive(configModel->IsShowSlotMachine);
   view->SetRollingMachineActive(configModel->OpenChristmas);
   showTag();
-  if (slotMachineRedDot) Listen(*slotMachineRedDot, showTag);
+  Listen(*slotMachineRedDot, showTag);
   Listen(view->openPopSignal, [](MenuOffer offer) {
     const bool slot = offer == MenuOffer::SlotMachine;
     if (!slot && offer != MenuOffer::RollingMachine) return;
@@ -285,14 +268,11 @@ void MenuMediator::ListenToSlotMachine() {
     AnalyticsHelper::ReportSlotmachineShow(slot ? "normal" : "christmas");
   });
   // A link to the holiday machine that comes while the menu is up opens it here, not at the next start.
-  if (rollingDeepLink) {
-    Listen(*rollingDeepLink, [this] {
-      if (!PopupExists(PrefabsPaths::RollingMachinePop.Name())) return;
-      usrDataModel->DeepLinkOpenRolling = false;
-      popSignal->Open(PrefabsPaths::RollingMachinePop, view->MenuTopCanvas, PopCaching::DontCache);
-      AnalyticsHelper::ReportSlotmachineShow("christmas");
-    });
-  }
+  Listen(*rollingDeepLink, [this] {
+    usrDataModel->DeepLinkOpenRolling = false;
+    popSignal->Open(PrefabsPaths::RollingMachinePop, view->MenuTopCanvas, PopCaching::DontCache);
+    AnalyticsHelper::ReportSlotmachineShow("christmas");
+  });
 }
 
 void MenuMediator::InjectSyncData() {

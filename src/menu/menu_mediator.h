@@ -86,8 +86,8 @@ class MenuMediator : public Mediator<MenuView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
-  Inject<ISyncModel> syncModel;
+  OptionalInject<IIAPModel> iapModel;
+  OptionalInject<ISyncModel> syncModel;
   Inject<IRunLevelResourcesModel> runLevelResources;
   Inject<IRunModel> runModel;
   Inject<ISessionModel> sessionModel;

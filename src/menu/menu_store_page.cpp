@@ -19,13 +19,13 @@ void MenuStorePage::Start(Ref<MenuView> view) {
   Listen(_view->storePageSignal, &MenuStorePage::Switched);
   Listen(_view->coinClickSignal, [this] { Open(OpenStoreFor::coin); });
   Listen(_view->diamondClickSignal, [this] { Open(OpenStoreFor::diamond); });
-  if (showStorePage) Listen(*showStorePage, &MenuStorePage::Open);
-  if (holidaySale) Listen(*holidaySale, [this] { Open(OpenStoreFor::none); });
+  Listen(*showStorePage, &MenuStorePage::Open);
+  Listen(*holidaySale, [this] { Open(OpenStoreFor::none); });
   ListenToBadge();
 }
 
 void MenuStorePage::ListenToBadge() {
-  if (!redDots || !redDotModel) return;
+  if (!redDotModel) return;
   Listen(*redDots, [this](int /*reqId*/, int recvId, bool show) {
     if (recvId == RedDotConfig::StoreDailyCoin) _view->UpdateStoreRD(show);
   });
@@ -34,7 +34,7 @@ void MenuStorePage::ListenToBadge() {
 
 void MenuStorePage::Open(OpenStoreFor section) {
   if (_view->ShownPage() == MenuTabPage::Store) {
-    if (storePage) storePage->Dispatch(true, section);
+    storePage->Dispatch(true, section);
     return;
   }
   _section = section;
@@ -43,7 +43,7 @@ void MenuStorePage::Open(OpenStoreFor section) {
 
 // The page's visits count as the popup's openings do.
 void MenuStorePage::Switched(bool shown) {
-  if (storePage) storePage->Dispatch(shown, std::exchange(_section, OpenStoreFor::none));
+  storePage->Dispatch(shown, std::exchange(_section, OpenStoreFor::none));
   if (!shown) return;
   ++dataModel->GetAdReport(ADRewardType::coin).showTimes;
   ++dataModel->GetAdReport(ADRewardType::prop).showTimes;

@@ -14,7 +14,7 @@ void MenuWallet::Start(Ref<MenuView> view) {
   Listen(*coinUpdate, &MenuWallet::LoadCoin);
   Listen(*powerUpdate, &MenuWallet::UpdatePowerCount);
   if (powerRestoring) Listen(*powerRestoring, &MenuWallet::UpdatePowerData);
-  if (purchased) Listen(*purchased, &MenuWallet::IapProcessPurchased);
+  Listen(*purchased, &MenuWallet::IapProcessPurchased);
   _view->UpdateVipUI((iapModel && iapModel->IsVip()));
   LoadCoin();
   UpdatePowerCount();

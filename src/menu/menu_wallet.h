@@ -29,11 +29,11 @@ class MenuWallet : public Owner {
 
  private:
   Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
+  OptionalInject<IIAPModel> iapModel;
   Inject<IPowerModel> powerModel;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<UsrPowerUpdateSignal> powerUpdate;
-  Inject<PowerRestoringSignal> powerRestoring;
+  OptionalInject<PowerRestoringSignal> powerRestoring;
   Inject<IAPProcessPurchasedSignal> purchased;
 
   Ref<MenuView> _view;

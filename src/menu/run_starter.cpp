@@ -14,7 +14,6 @@
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "menu/view/menu_view.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "services/purchases/iap_model.h"
 #include "store/power_model.h"
@@ -43,7 +42,7 @@ void RunStarter::CheckPower(int level) {
 
 void RunStarter::PowerClick() {
   if ((iapModel && iapModel->IsVip()) || !_view) return;
-  if (PopupExists(PrefabsPaths::PowerPop)) popSignal->Open(PrefabsPaths::PowerPop, _view->MenuTopCanvas);
+  popSignal->Open(PrefabsPaths::PowerPop, _view->MenuTopCanvas);
 }
 
 Routine RunStarter::PlayStartGameSound(int level) {

@@ -42,7 +42,7 @@ class RunStarter : public Owner {
  private:
   Routine PlayStartGameSound(int level);
 
-  Inject<IIAPModel> iapModel;
+  OptionalInject<IIAPModel> iapModel;
   Inject<ILevelConfigModel> levelConfigModel;
   Inject<IPowerModel> powerModel;
   Inject<IRunModel> runModel;

@@ -14,24 +14,12 @@
 #include "menu/menu_signals.h"
 #include "menu/tabs/tab_config_model.h"
 #include "menu/view/menu_view.h"
-#include "popups/framework/pop_exists.h"
 #include "services/analytics/analytics_helper.h"
 
 namespace marvolune {
 namespace {
 
 constexpr float kJumpSeconds = 0.2f;
-
-// A special row whose screen the game hasn't made yet would lead nowhere: the holiday sale opens the store, the
-// feedback row its panel. Such rows stay out of the list until then.
-void DropRowsThatLeadNowhere(LevelRows& rows) {
-  const bool store = PopupExists(PrefabsPaths::StorePop);
-  const bool feedback = PopupExists(PrefabsPaths::FeedBackPanel);
-  std::erase_if(rows, [&](const LevelRow& row) {
-    return row && ((row->dynamicItemType == DynamicItemType::Christmas && !store) ||
-                   (row->dynamicItemType == DynamicItemType::Feedback && !feedback));
-  });
-}
 
 }  // namespace
 
@@ -47,7 +35,6 @@ void SongTabs::SwitchTab(const std::shared_ptr<Tab>& tab) {
     return swithchTabSignal->Dispatch();
   }
   LevelRows rows = levelFtrModel->FtrLevel(tab->levelFtrCondition);
-  DropRowsThatLeadNowhere(rows);
   levelConfigModel->CurLevelListMap.clear();
   levelConfigModel->RecommendLevelListMap.clear();
   HangRecommendations(rows);

@@ -45,16 +45,16 @@ void StartUpPopups::Start(Ref<MenuView> view) {
 void StartUpPopups::CheckPop() {
   IUsrDataModel& save = *usrDataModel;
   IRunModel& run = *runModel;
-  if (save.DeepLinkOpenRolling && PopupExists(PrefabsPaths::RollingMachinePop)) {
+  if (save.DeepLinkOpenRolling) {
     save.DeepLinkOpenRolling = false;
     popSignal->Open(PrefabsPaths::RollingMachinePop, _view->MenuTopCanvas, PopCaching::DontCache);
     AnalyticsHelper::ReportSlotmachineShow("christmas");
     return;
   }
-  if (run.toPop == ToPop::SongBox && PopupExists(PrefabsPaths::SongBoxPop)) {
+  if (run.toPop == ToPop::SongBox) {
     run.toPop = ToPop::Null;
     popSignal->Open(PrefabsPaths::SongBoxPop, _view->MenuTopCanvas, PopCaching::DontCache);
-    if (songBoxPopOpen) songBoxPopOpen->Dispatch();
+    songBoxPopOpen->Dispatch();
     return;
   }
   auto* rating = Engine::Current().host.Find<platform::RatingPrompt>();
@@ -63,7 +63,7 @@ void StartUpPopups::CheckPop() {
     CallAfter(kRateMarkSeconds, [this] { usrDataModel->IsShownRate = true; });
     return;
   }
-  if (save.IsNoAd && !dataModel->IsNoAllAD() && PopupExists(PrefabsPaths::NoAdPop)) {
+  if (save.IsNoAd && !dataModel->IsNoAllAD()) {
     const Ref<MenuView> view = _view;
     Action refreshList = [view] {
       if (view) view->RefreshList();
@@ -71,8 +71,8 @@ void StartUpPopups::CheckPop() {
     return popSignal->Open(PrefabsPaths::NoAdPop, _view->MenuPrepareCanvas, std::move(refreshList),
                            PopCaching::DontCache);
   }
-  if (IsCanShowVipPop() && run.PlayLevelTime > 1 && PopupExists(PrefabsPaths::VipPop)) return PopVipPop();
-  if (run.PlayLevelTime > 1 && PopupExists(PrefabsPaths::BeginnerPackPop)) PopBeginnerPack();
+  if (IsCanShowVipPop() && run.PlayLevelTime > 1) return PopVipPop();
+  if (run.PlayLevelTime > 1) PopBeginnerPack();
 }
 
 bool StartUpPopups::IsCanShowVipPop() {
@@ -128,6 +128,7 @@ bool StartUpPopups::ShowBuyGiftPop() {
   const int featured = giftModel->FindMaxGifts();
   if (featured < 0 || featured >= static_cast<int>(giftModel->Gifts.size())) return false;
   const GiftPtr& gift = giftModel->Gifts[featured];
+  // The offer's theme is the configuration's: one outside GiftPaths::Themes has no popup.
   if (!gift || !PopupExists(GiftPaths::GetPopPath(gift->theme))) return false;
   showGiftPop->Dispatch(gift, false);
   return true;
@@ -135,7 +136,7 @@ bool StartUpPopups::ShowBuyGiftPop() {
 
 void StartUpPopups::CheckNoticePop() {
   if (hasPopNotice || usrDataModel->SessionCount == 1 || !noticeConfigModel) return;
-  if (!noticeConfigModel->CurPageHadPop(dataModel->CurPage) || !PopupExists(PrefabsPaths::NoticePop)) return;
+  if (!noticeConfigModel->CurPageHadPop(dataModel->CurPage)) return;
   hasPopNotice = true;
   popSignal->Open(PrefabsPaths::NoticePop, _view->MenuPrepareCanvas, PopCaching::DontCache);
 }
@@ -171,7 +172,7 @@ StartUpPopups::PassRewards StartUpPopups::UnclaimedRewards(const UsrData& save, 
 void StartUpPopups::CheckRemoteData() {
   Log("qwv  CheckRemoteData");
   PassRewardList = UnclaimedRewards(*usrDataModel, *bpModel);
-  if (!PassRewardList.empty() && PopupExists(PrefabsPaths::BpReceiveRewardPop)) {
+  if (!PassRewardList.empty()) {
     popSignal->Open(PrefabsPaths::BpReceiveRewardPop, _view->MenuTopCanvas, &PassRewardList, PopCaching::DontCache);
   }
   storyModel->RemoteData();

@@ -75,10 +75,10 @@ class StartUpPopups : public Owner {
   Inject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  Inject<IGiftModel> giftModel;
-  Inject<IIAPModel> iapModel;
-  Inject<INoticeConfigModel> noticeConfigModel;
-  Inject<IRedDotModel> redDotModel;
+  OptionalInject<IGiftModel> giftModel;
+  OptionalInject<IIAPModel> iapModel;
+  OptionalInject<INoticeConfigModel> noticeConfigModel;
+  OptionalInject<IRedDotModel> redDotModel;
   Inject<IRunModel> runModel;
   Inject<IStoryModel> storyModel;
   Inject<IUsrDataModel> usrDataModel;
@@ -87,8 +87,8 @@ class StartUpPopups : public Owner {
   Inject<RefreshStorySignal> refreshStory;
   Inject<SongBoxPopOpenSignal> songBoxPopOpen;
   Inject<ShowGiftPopSignal> showGiftPop;
-  Inject<FinishGiftInitSignal> finishGiftInit;
-  Inject<ReCheckGiftInMenuSignal> reCheckGiftInMenuSignal;
+  OptionalInject<FinishGiftInitSignal> finishGiftInit;
+  OptionalInject<ReCheckGiftInMenuSignal> reCheckGiftInMenuSignal;
   Inject<SyncUsrDataSignal> syncUsrData;
 
   Ref<MenuView> _view;

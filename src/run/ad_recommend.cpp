@@ -77,7 +77,6 @@ Routine AdRecommend::IEShowAdRecommendPop(AdOffer offer) {
 void AdRecommend::ShowAdRecommendPop(const AdOffer& offer) {
   Log("qwv ShowAdRecommendPop {} {} {}", static_cast<int>(offer.rewardType), static_cast<int>(offer.kind), offer.value);
   usrDataModel->AddAdRecommendTime(static_cast<int>(offer.kind));
-  if (!PopupExists(PrefabsPaths::AdRecommendPop)) return;
   popSignal->Open(PrefabsPaths::AdRecommendPop, _screen.GetCanvas(),
                   AdRecommendExtra{offer.rewardType, offer.kind, offer.value}, PopCaching::DontCache);
 }

@@ -101,7 +101,7 @@ void GameMediator::OnRegister() {
 }
 
 void GameMediator::ListenToLevel() {
-  if (const Inject<FeedbackSignal> feedback; feedback) Listen(*feedback, [this] { view->ShowFeedBack(); });
+  Listen(*Inject<FeedbackSignal>(), [this] { view->ShowFeedBack(); });
   Listen(context->Get<UsrPowerUpdateSignal>(), [this] { _results.UpdatePowerCount(); });
   // Whatever pays on the results page (an ad, a gift pack, a store pack), its balances follow.
   Listen(context->Get<UsrCoinUpdateSignal>(), [this] { _screen.UpdateGameOverCoin(dataModel->UsrCoin()); });

@@ -28,7 +28,7 @@ InRunShops::InRunShops(Owner& parent, RunRecord& run, RunScreen& screen, ReviveF
                        LevelRewards& levelRewards)
     : Owner(parent), _run(run), _screen(screen), _revive(revive), _exit(exit), _levelRewards(levelRewards) {
   // The coin box follows the balance, as coins come from an ad or a pack.
-  if (coinUpdate) Listen(*coinUpdate, [this] { _screen.SetCoinAreaNums(dataModel->UsrCoin()); });
+  Listen(*coinUpdate, [this] { _screen.SetCoinAreaNums(dataModel->UsrCoin()); });
 }
 
 void InRunShops::InitPropsUi() {
@@ -50,7 +50,7 @@ void InRunShops::MoveActiveGameUiLayer(bool active) {
 }
 
 void InRunShops::OpenStore(const PopPath<>& path, OpenUi ui, PopCaching caching) {
-  if (_screen.IsOnOpenPop() || !PopupExists(path)) return;
+  if (_screen.IsOnOpenPop()) return;
   MoveActiveGameUiLayer(false);
   popSignal->Open(path, _screen.GetCanvas(), caching);
   openStore->Dispatch(StoreOpenFrom::InGame, ui);
@@ -78,7 +78,7 @@ void InRunShops::OpenCutStingStore() {
 }
 
 void InRunShops::OpenCoinPop() {
-  if (!PopupExists(PrefabsPaths::CoinPop) || !_screen.GetCanvas()) return;
+  if (!_screen.GetCanvas()) return;
   popSignal->Open(PrefabsPaths::CoinPop, _screen.GetCanvas());
 }
 
@@ -112,10 +112,8 @@ void InRunShops::CoinRewardCutStingItem() {
   if (usr.DailyCoinGetCSTimes >= configModel->DailyCoinGetCSCount) return;
   const int price = ValueCalculater::GetCSCoinPrice(usr.DailyCoinGetCSTimes, configModel->CSPriceUpTime);
   if (dataModel->UsrCoin() < price) {
-    if (PopupExists(PrefabsPaths::StorePop)) {
-      popSignal->Open(PrefabsPaths::StorePop, _screen.GetCanvas(), OpenStoreExtraDataModel{OpenStoreFor::coin},
-                      PopCaching::DontCache);
-    }
+    popSignal->Open(PrefabsPaths::StorePop, _screen.GetCanvas(), OpenStoreExtraDataModel{OpenStoreFor::coin},
+                    PopCaching::DontCache);
     return;
   }
   dataModel->UseCoin(CoinComsume::buySCProp, price);
@@ -149,10 +147,9 @@ void InRunShops::PlayGlowEffect(bool active) {
 void InRunShops::OpenNoADPop(NoADFrom from) {
   ++sessionModel->OpenNoADPopCount;
   if (from == NoADFrom::Revive) _revive.PauseForOffer();
-  const bool shown = PopupExists(PrefabsPaths::NoAdPop) && _screen.GetCanvas();
   Action onClose = from == NoADFrom::Revive ? Action(Bind([this] { _revive.AfterNoAdOffer(); })) : Action([] {});
-  if (!shown) {
-    // Nothing to buy here: the offer is as good as closed.
+  if (!_screen.GetCanvas()) {
+    // Nowhere to show the offer: it is as good as closed.
     onClose();
     return;
   }
@@ -163,7 +160,6 @@ void InRunShops::PressVipPanel(const std::string&, VipExtraDataModel::VipPopType
   ++usrDataModel->ShowVipPopCount;
   syncUsrData->Dispatch();
   AnalyticsHelper::ReportVipShow(usrDataModel->usrIapSubscription.contains(ProductConfig::Vip));
-  if (!PopupExists(PrefabsPaths::VipPop)) return;
   VipExtraDataModel offer{.VipPopType = type,
                           .InterAdType = VipExtraDataModel::InterAdTypes::None,
                           .VipShowPositon = VipExtraDataModel::VipShowPositons::GameCompletePanel};

@@ -86,8 +86,8 @@ bool InterstitialGate::CheckShowNoAdPop() {
 }
 
 void InterstitialGate::ShowNoAdPop(Action then) {
-  // Without the offer's screen the flow goes straight on.
-  if (!PopupExists(PrefabsPaths::NoAdPop) || !_screen.GetCanvas()) {
+  // Without a canvas to show the offer on, the flow goes straight on.
+  if (!_screen.GetCanvas()) {
     then();
     return;
   }

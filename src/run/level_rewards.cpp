@@ -48,11 +48,10 @@ void LevelRewards::PopReward(const std::vector<StoryRewardData>& rewards) {
   for (const StoryRewardData& reward : rewards) {
     for (auto& cell : ToRewardDataList(reward)) queue.push_back(std::move(cell));
   }
-  if (PopupExists(PrefabsPaths::RewardCellPop)) dataModel->PopRewardPop(queue, _screen.GetCanvas());
+  dataModel->PopRewardPop(queue, _screen.GetCanvas());
 }
 
 void LevelRewards::PopScProp(int count) {
-  if (!PopupExists(PrefabsPaths::RewardCellPop)) return;
   dataModel->PopRewardPop(RewardQueue{RewardCellExtraDataModel(PassRewardType::ScProp, count)}, _screen.GetCanvas());
 }
 

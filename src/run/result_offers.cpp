@@ -122,7 +122,8 @@ void ResultOffers::GameOverStepTwo() {
   _screen.UpdateStepTwoBattlePassData(_run.battlePass, kStepTwoBarDelay);
   if (runModel->PreScene == GameScene::Story) return;
   Log("qwv  StepTwo");
-  const std::optional<std::string> noAdPrice = NoAdPrice(*iapModel, usrDataModel->CurrentNoADPriceIndex);
+  const std::optional<std::string> noAdPrice =
+      NoAdPrice(*iapModel, usrDataModel->CurrentNoADPriceIndex, configModel->IsNoAdAddCoin);
   if (noAdPrice) _screen.ShowNoAdPrice(*noAdPrice);
   const bool showNoAdPanel = noAdPrice &&
                              sessionModel->ShowGameCompleteNoADPanelCount < GameCompleteNoAdPanelShowCount &&
@@ -167,7 +168,7 @@ void ResultOffers::RecommendUnlockPlay(int level) {
   Log("qwv play unlocked level {}", level);
   IRunModel& run = *runModel;
   if (powerModel->CurPower() <= 0 && usrDataModel->PassBeginnerGuide) {
-    if (PopupExists(PrefabsPaths::PowerPop)) popSignal->Open(PrefabsPaths::PowerPop, _screen.GetCanvas());
+    popSignal->Open(PrefabsPaths::PowerPop, _screen.GetCanvas());
     run.IsPressPlayed = false;
     return;
   }

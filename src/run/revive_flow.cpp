@@ -7,6 +7,7 @@
 #include "app/state/game_performance_model.h"
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
+#include "data/config/config_model.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
@@ -58,7 +59,8 @@ void ReviveFlow::WaitingRevive() {
 
   _scoring.UpdateComboandCSNumPanel(false);
   _screen.UpdateDamagedImageActive(false);
-  const std::optional<std::string> noAdPrice = NoAdPrice(*iapModel, usrDataModel->CurrentNoADPriceIndex);
+  const std::optional<std::string> noAdPrice =
+      NoAdPrice(*iapModel, usrDataModel->CurrentNoADPriceIndex, configModel->IsNoAdAddCoin);
   if (noAdPrice) _screen.ShowNoAdPrice(*noAdPrice);
   _screen.UpdateNoADPanelRevive(noAdPrice && !dataModel->IsNoAllAD());
   _screen.UpdateRevivePanelActive(true);

@@ -9,6 +9,7 @@
 namespace marvolune {
 
 class IAdModel;
+class IConfigModel;
 class IDataModel;
 class IGameStateModel;
 class IIAPModel;
@@ -74,6 +75,7 @@ class ReviveFlow : public Owner {
   bool _readingHint = false;
   int64_t _hintClosedFrame = -1;  // the frame in which the no-ad hint closed
 
+  Inject<IConfigModel> configModel;
   Inject<IAdModel> adModel;
   Inject<IDataModel> dataModel;
   Inject<IGameStateModel> gameStateModel;

@@ -77,7 +77,7 @@ void RunExit::GameRestart() {
     return;
   }
   PlayRunSound(*audioInject, _run, "sfx_window.mp3");
-  if (PopupExists(PrefabsPaths::PowerPop)) popSignal->Open(PrefabsPaths::PowerPop, _screen.GetCanvas());
+  popSignal->Open(PrefabsPaths::PowerPop, _screen.GetCanvas());
 }
 
 void RunExit::AfterRestart() {

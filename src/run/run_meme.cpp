@@ -51,8 +51,7 @@ std::string RunMeme::GetMemeName(MemeType type) const {
 void RunMeme::ShowMemeSetting() {
   IsFirstMemePop();
   showMeme->Dispatch(false, MemeType::START);
-  if (PopupExists(PrefabsPaths::MemePop))
-    popSignal->Open(PrefabsPaths::MemePop, _screen.GetCanvas(), kMemeFromGameScene);
+  popSignal->Open(PrefabsPaths::MemePop, _screen.GetCanvas(), kMemeFromGameScene);
 }
 
 void RunMeme::IsFirstMemePop() {

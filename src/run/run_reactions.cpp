@@ -124,7 +124,6 @@ void RunReactions::ClearHudForEndPose() {
 
 void RunReactions::SetClick() {
   // Without the settings nothing would lift the pause.
-  if (!PopupExists(PrefabsPaths::SettingPop)) return;
   UpdateGameUiState(true);
   showMeme->Dispatch(false, MemeType::START);
   SettingPopExtraDataModel settings{.InGame = true, .CloseAction = Bind([this] {

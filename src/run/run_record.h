@@ -7,7 +7,6 @@
 #include "catalogue/records/level_rows.h"
 #include "engine/core/ref.h"
 #include "kit/prelude.h"
-#include "popups/framework/pop_exists.h"
 #include "run/view/battle_pass_result.h"
 #include "services/ads/reward_ad_ready.h"
 

@@ -142,8 +142,6 @@ void RunScoring::UpdateComboandCSNumPanel(bool active) {
 }
 
 // The pause button opens the settings: without them there is no pause.
-void RunScoring::ActiveInGameSetUi(bool active) {
-  _screen.UpdateSetUi(active && usrDataModel->PassBeginnerGuide && PopupExists(PrefabsPaths::SettingPop));
-}
+void RunScoring::ActiveInGameSetUi(bool active) { _screen.UpdateSetUi(active && usrDataModel->PassBeginnerGuide); }
 
 }  // namespace marvolune

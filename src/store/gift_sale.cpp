@@ -49,9 +49,7 @@ const char* GiftSale::ShowFault(const GiftEntry& offer, const std::function<bool
 
 GiftSale::GiftSale(Owner& screen, GiftPtr sold, double timeOutSeconds)
     : Owner(screen), offer(std::move(sold)), _checkout(screen), _loading(screen), _timeOutSeconds(timeOutSeconds) {
-  if (purchaseFailed) {
-    Listen(*purchaseFailed, [this](const StoreProduct& product, PurchaseFailureReason) { Failed(product.id); });
-  }
+  Listen(*purchaseFailed, [this](const StoreProduct& product, PurchaseFailureReason) { Failed(product.id); });
 }
 
 void GiftSale::Open(std::function<void()> granted) {

@@ -16,7 +16,6 @@ constexpr double kFirstTickSeconds = 0.7, kTickGapSeconds = 0.05;
 
 void PlayOnce(const Ref<AudioSource>& source, const std::string& path) {
   Inject<AudioInjectSignal> audioInject;
-  if (!audioInject) return;
   AudioInjectModel request;
   request.Path = path;
   request.audioSource = source;

@@ -84,10 +84,15 @@ VirtualScreen::~VirtualScreen() {
   }
 }
 
-GameProcess::GameProcess(const VirtualScreen& screen, const fs::path& profile) : _display(screen.display) {
-  const std::string program = BesideThisProgram("marvolune");
+WindowProcess::WindowProcess(const VirtualScreen& screen, const std::string& program,
+                             const std::vector<std::string>& arguments)
+    : _display(screen.display) {
+  const std::string path = BesideThisProgram(program);
+  std::vector<char*> argv{const_cast<char*>(path.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   std::array<int, 2> ends{};
-  if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe for the game's log");
+  if (pipe(ends.data()) != 0) throw std::runtime_error(fmt::format("no pipe for the output of {}", program));
   _started = Clock::now();
   _pid = fork();
   if (_pid == 0) {
@@ -98,21 +103,21 @@ GameProcess::GameProcess(const VirtualScreen& screen, const fs::path& profile) :
     setenv("SDL_VIDEODRIVER", "x11", 1);
     // A player has a sound card; this one takes the sound at the pace of the clock.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl(program.c_str(), program.c_str(), "--profile", profile.c_str(), "--size", "540x960", "--verbose", nullptr);
+    execv(path.c_str(), argv.data());
     _exit(127);
   }
   close(ends[1]);
   _reader = std::thread([this, from = ends[0]] { Read(from); });
 }
 
-GameProcess::~GameProcess() {
+WindowProcess::~WindowProcess() {
   try {
     Quit();
   } catch (...) {
   }
 }
 
-void GameProcess::Read(int from) {
+void WindowProcess::Read(int from) {
   std::string pending;
   std::array<char, 4096> buffer{};
   for (ssize_t got; (got = read(from, buffer.data(), buffer.size())) > 0;) {
@@ -129,9 +134,9 @@ void GameProcess::Read(int from) {
   _heard.notify_all();
 }
 
-double GameProcess::Seconds() const { return std::chrono::duration<double>(Clock::now() - _started).count(); }
+double WindowProcess::Seconds() const { return std::chrono::duration<double>(Clock::now() - _started).count(); }
 
-double GameProcess::WaitFor(std::string_view text, double patience) {
+double WindowProcess::WaitFor(std::string_view text, double patience) {
   std::unique_lock lock(_mutex);
   for (size_t seen = 0;; ++seen) {
     while (seen == _lines.size()) {
@@ -143,7 +148,7 @@ double GameProcess::WaitFor(std::string_view text, double patience) {
   }
 }
 
-double GameProcess::LastBeforeQuiet(std::string_view text, double quietSeconds, double patience) {
+double WindowProcess::LastBeforeQuiet(std::string_view text, double quietSeconds, double patience) {
   while (true) {
     std::optional<double> last;
     {
@@ -160,9 +165,9 @@ double GameProcess::LastBeforeQuiet(std::string_view text, double quietSeconds, 
   }
 }
 
-void GameProcess::Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+void WindowProcess::Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
-double GameProcess::ProcessorSeconds() const {
+double WindowProcess::ProcessorSeconds() const {
   const std::vector<std::string> fields = StatFields(_pid);
   // utime and stime, the 14th and 15th fields, the 12th and 13th after the name and the state.
   if (fields.size() < 13) throw std::runtime_error("the game's /proc/PID/stat is short");
@@ -170,19 +175,22 @@ double GameProcess::ProcessorSeconds() const {
          static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-long GameProcess::ResidentBytes() const {
+long WindowProcess::ResidentBytes() const {
   std::ifstream status(fmt::format("/proc/{}/status", _pid));
   for (std::string line; std::getline(status, line);)
     if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) * 1024;
   throw std::runtime_error("the game has no VmRSS");
 }
 
-int GameProcess::Threads() const {
+int WindowProcess::Threads() const {
   std::ifstream status(fmt::format("/proc/{}/status", _pid));
   for (std::string line; std::getline(status, line);)
     if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
   throw std::runtime_error("the game has no thread count");
 }
+
+GameProcess::GameProcess(const VirtualScreen& screen, const fs::path& profile)
+    : WindowProcess(screen, "marvolune", {"--profile", profile.string(), "--size", "540x960", "--verbose"}) {}
 
 void GameProcess::Xdotool(std::string_view actions) const {
   const std::string command =
@@ -190,7 +198,7 @@ void GameProcess::Xdotool(std::string_view actions) const {
   if (std::system(command.c_str()) != 0) throw std::runtime_error(fmt::format("xdotool failed: {}", actions));
 }
 
-void GameProcess::Quit() {
+void WindowProcess::Quit() {
   if (_pid > 0) {
     kill(_pid, SIGTERM);  // as the window manager's close
     if (!Reap(_pid, kQuitSeconds)) {
@@ -200,6 +208,18 @@ void GameProcess::Quit() {
     _pid = 0;
   }
   if (_reader.joinable()) _reader.join();
+}
+
+Floor MeasureFloor(const VirtualScreen& screen, bool offscreen) {
+  constexpr double kPatience = 30, kClearingSeconds = 3, kSampleSeconds = 0.1;
+  WindowProcess bare(screen, "marvolune-bare-window",
+                     offscreen ? std::vector<std::string>{"--offscreen"} : std::vector<std::string>{});
+  Floor floor{.firstFrame = bare.WaitFor(kFirstFrame, kPatience)};
+  // The most that it holds while it goes on clearing, as the game's rows take the most of a stretch.
+  for (const double end = bare.Seconds() + kClearingSeconds; bare.Seconds() < end; WindowProcess::Sleep(kSampleSeconds))
+    floor.residentBytes = std::max(floor.residentBytes, bare.ResidentBytes());
+  floor.threads = bare.Threads();
+  return floor;
 }
 
 namespace {

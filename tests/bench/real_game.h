@@ -26,19 +26,19 @@ class VirtualScreen {
   pid_t _server = 0;
 };
 
-// The game's own program, started as a player starts it, in a window of 540x960 on `screen`, with a sound card that
-// takes its sound in real time and its verbose log read as it comes. It quits as a closed window does.
-class GameProcess {
+// A program beside this one, started with `arguments` in a window on `screen`, with a sound card that takes its sound
+// in real time and its standard output and error read as they come. It quits as a closed window does.
+class WindowProcess {
  public:
-  GameProcess(const VirtualScreen& screen, const std::filesystem::path& profile);
-  ~GameProcess();
-  GameProcess(const GameProcess&) = delete;
-  GameProcess& operator=(const GameProcess&) = delete;
+  WindowProcess(const VirtualScreen& screen, const std::string& program, const std::vector<std::string>& arguments);
+  ~WindowProcess();
+  WindowProcess(const WindowProcess&) = delete;
+  WindowProcess& operator=(const WindowProcess&) = delete;
 
   // Seconds since the program was started.
   double Seconds() const;
-  // Waits for a line of the log that holds `text`, and gives its time. Throws once `patience` seconds have gone by
-  // since the start, or if the game has ended.
+  // Waits for a line of its output that holds `text`, and gives its time. Throws once `patience` seconds have gone
+  // by since the start, or if the program has ended.
   double WaitFor(std::string_view text, double patience);
   // The time of the last line holding `text` that came before a quiet stretch of `quietSeconds` without another one
   // (after at least one). Throws as `WaitFor` does.
@@ -50,11 +50,11 @@ class GameProcess {
   double ProcessorSeconds() const;
   long ResidentBytes() const;
   int Threads() const;
-  // Runs xdotool's commands on the game's window, which they name "%1": "mousemove --window %1 20 20 click 1".
-  void Xdotool(std::string_view actions) const;
-
   // Closes the window and waits until the program has ended.
   void Quit();
+
+ protected:
+  std::string _display;
 
  private:
   struct Line {
@@ -64,7 +64,6 @@ class GameProcess {
 
   void Read(int from);
 
-  std::string _display;
   pid_t _pid = 0;
   std::chrono::steady_clock::time_point _started;
   mutable std::mutex _mutex;
@@ -73,6 +72,27 @@ class GameProcess {
   bool _ended = false;
   std::thread _reader;
 };
+
+// The game's own program, started as a player starts it, in a window of 540x960, with its verbose log.
+class GameProcess : public WindowProcess {
+ public:
+  GameProcess(const VirtualScreen& screen, const std::filesystem::path& profile);
+
+  // Runs xdotool's commands on the game's window, which they name "%1": "mousemove --window %1 20 20 click 1".
+  void Xdotool(std::string_view actions) const;
+};
+
+// What any program with a window costs on this machine: a window of the game's size that only clears its screen,
+// with SDL and OpenGL ES 3 as the game uses them and nothing else. The game's figures are read against it, so that a
+// different display server, rasteriser or machine shows in the floor and not in the game's own part.
+struct Floor {
+  long residentBytes = 0;  // once it has cleared its screen for a while
+  double firstFrame = 0;   // seconds from its start to its first frame on the screen
+  int threads = 0;
+};
+// The bare window on `screen`; or, `offscreen`, in a hidden window drawn off the screen as the driver draws the game,
+// in this process's environment (the rasteriser's thread count).
+Floor MeasureFloor(const VirtualScreen& screen, bool offscreen = false);
 
 // What a player's profile holds after a first start played through, the choice of styles, the first song and its
 // result: the real program then starts once on it and is closed on its menu.

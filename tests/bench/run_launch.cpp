@@ -34,14 +34,16 @@ std::string InAWindow(int threads) {
 MARVOLUNE_BENCH(Launch,
                 "launch of the game's program in a window on a returning player's profile, past the first starts' "
                 "flashing-lights notice, from its start to its first frame; to the menu's first frame with the songs' "
-                "covers in (the median of 5)",
+                "covers in (the median of 5); beside the first frame of the floor, a bare window that only clears its "
+                "screen, started in turns with the game",
                 "0.25 s; 0.35 s") {
   const VirtualScreen screen;
   const TempFolder profile;
   MakeReturningProfile(screen, profile.path);
-  std::vector<double> first, menu, covers;
+  std::vector<double> first, menu, covers, floorFirst;
   int threads = 0;
   for (int launch = 0; launch < kLaunches; ++launch) {
+    floorFirst.push_back(MeasureFloor(screen).firstFrame);
     GameProcess game(screen, profile.path);
     first.push_back(game.WaitFor(kFirstFrame, kPatience));
     menu.push_back(game.WaitFor(kMenuFrame, kPatience));
@@ -50,9 +52,10 @@ MARVOLUNE_BENCH(Launch,
   }
   const double firstFrame = Median(first), withCovers = Median(covers);
   return {fmt::format("{:.2f} s; {:.2f} s (first frames {:.2f}-{:.2f} s; the menu's first frame, before its covers, "
-                      "{:.2f} s; with its covers {:.2f}-{:.2f} s)",
+                      "{:.2f} s; with its covers {:.2f}-{:.2f} s; the floor's first frame {:.2f} s, {:.2f}-{:.2f} s)",
                       firstFrame, withCovers, std::ranges::min(first), std::ranges::max(first), Median(menu),
-                      std::ranges::min(covers), std::ranges::max(covers)),
+                      std::ranges::min(covers), std::ranges::max(covers), Median(floorFirst),
+                      std::ranges::min(floorFirst), std::ranges::max(floorFirst)),
           firstFrame <= kFirstFrameGoal && withCovers <= kMenuGoal, InAWindow(threads)};
 }
 

@@ -76,18 +76,30 @@ class SometimesWatched : public platform::OffscreenDisplay {
   bool watched = false;
 };
 
+// "143 MB = floor 74 + 69 MB"
+std::string AboveFloor(long bytes, const Floor& floor) {
+  return fmt::format("{:.0f} MB = floor {:.0f} + {:.0f} MB", bytes / kMegabyte, floor.residentBytes / kMegabyte,
+                     (bytes - floor.residentBytes) / kMegabyte);
+}
+
+std::string FloorProcess(const Floor& floor, std::string_view how) {
+  return fmt::format("the floor in marvolune-bare-window, {} (threads: {})", how, floor.threads);
+}
+
 }  // namespace
 
 MARVOLUNE_BENCH(RealMemory,
-                "memory of the game's program in a window: at a menu left alone for 10 s after its covers are in; "
-                "the most in the first 15 s of a run of the first of the player's own songs",
-                "120 MB; 150 MB") {
+                "memory of the game's program in a window, as the floor (a bare window that only clears its screen) "
+                "and the game's own above it: at a menu left alone for 10 s after its covers are in; the most in the "
+                "first 15 s of a run of the first of the player's own songs",
+                "floor + 45 MB; floor + 70 MB") {
   constexpr double kMenuSeconds = 10, kRunSeconds = 15, kLoadSeconds = 3, kSampleSeconds = 0.1;
-  constexpr double kMenuGoal = 120 * kMegabyte, kRunGoal = 150 * kMegabyte;
+  constexpr double kMenuGoal = 45 * kMegabyte, kRunGoal = 70 * kMegabyte;
   const VirtualScreen screen;
   const TempFolder profile;
   MakeReturningProfile(screen, profile.path);
   const std::vector<engine::Vec2> presses = WayToPlay(profile.path);
+  const Floor floor = MeasureFloor(screen);
 
   GameProcess game(screen, profile.path);
   game.LastBeforeQuiet(kCoverShown, kCoversQuietSeconds, kPatience);
@@ -105,16 +117,24 @@ MARVOLUNE_BENCH(RealMemory,
   for (const double end = game.Seconds() + kRunSeconds; game.Seconds() < end; GameProcess::Sleep(kSampleSeconds))
     run = std::max(run, game.ResidentBytes());
   game.Xdotool("mouseup 1");
-  return {fmt::format("{:.0f} MB; {:.0f} MB", menu / kMegabyte, run / kMegabyte), menu <= kMenuGoal && run <= kRunGoal,
-          fmt::format("marvolune, the game's program, in a 540x960 window under Xvfb (threads: {})", game.Threads())};
+  return {fmt::format("{}; {}", AboveFloor(menu, floor), AboveFloor(run, floor)),
+          menu - floor.residentBytes <= kMenuGoal && run - floor.residentBytes <= kRunGoal,
+          fmt::format("marvolune, the game's program, in a 540x960 window under Xvfb (threads: {}); {}", game.Threads(),
+                      FloorProcess(floor, "in the same window"))};
 }
 
-MARVOLUNE_BENCH(MonkeySessionMemory,
-                "the most memory of a long monkey session in the driver (1,500 events, back to the menu after every "
-                "500), drawing every tenth frame as a window would",
-                "180 MB") {
+MARVOLUNE_BENCH(
+    MonkeySessionMemory,
+    "the most memory of a long monkey session in the driver (1,500 events, back to the menu after every "
+    "500), drawing every tenth frame as a window would, as the floor (a bare window drawn off the screen as "
+    "the driver's is) and the game's own above it",
+    "floor + 100 MB") {
   constexpr int kEvents = 1500, kEventsBetweenReturns = 500, kFramesADrawing = 10;
-  constexpr double kGoal = 180 * kMegabyte;
+  constexpr double kGoal = 100 * kMegabyte;
+  const Floor floor = [] {
+    const VirtualScreen screen;
+    return MeasureFloor(screen, true);
+  }();
   Harness harness;
   harness.LaunchToMenu();
   auto& display = harness.host->Emplace<platform::Display, SometimesWatched>(platform::PixelSize{540, 960});
@@ -126,11 +146,12 @@ MARVOLUNE_BENCH(MonkeySessionMemory,
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const double most = static_cast<double>(usage.ru_maxrss) * 1024;
-  return {fmt::format("{:.0f} MB at most; {:.0f} MB at its end", most / kMegabyte, ResidentBytes() / kMegabyte),
-          most <= kGoal,
+  const long most = usage.ru_maxrss * 1024;
+  return {fmt::format("{} at most; {} at its end", AboveFloor(most, floor), AboveFloor(ResidentBytes(), floor)),
+          most - floor.residentBytes <= kGoal,
           ThisProcess(fmt::format("the driver's game in virtual time, drawing offscreen (LP_NUM_THREADS={})",
-                                  std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "unset"))};
+                                  std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "unset")) +
+              "; " + FloorProcess(floor, "drawn off the screen")};
 }
 
 MARVOLUNE_BENCH(RunMemoryGrowth,

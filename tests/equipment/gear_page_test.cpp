@@ -43,6 +43,7 @@ class GearPageTest : public GameTest {
  protected:
   void SetUp() override {
     StoreSave(save);
+    if (date) options.date = *date;
     Boot();
     christmas.emplace(Get<WeaponChristmasViewSignal>());
     driver.emplace(*host);
@@ -81,14 +82,29 @@ class GearPageTest : public GameTest {
   std::optional<drive::Driver> driver;
   std::optional<Heard<>> christmas;
   bool early = false;
+  std::optional<DateTime> date;  // the day the game starts on, if not the usual one
   std::string save = R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true,
                          "passMusicStyleChoose": true, "gamesCount": 2})";
+};
+
+// The holiday packs sell in their season only.
+const DateTime kSummer = DateTime::Of(2027, 7, 5, 12), kHalloween = DateTime::Of(2027, 10, 18, 12);
+
+class SummerGearPageTest : public GearPageTest {
+ protected:
+  SummerGearPageTest() { date = kSummer; }
+};
+
+class HalloweenGearPageTest : public GearPageTest {
+ protected:
+  HalloweenGearPageTest() { date = kHalloween; }
 };
 
 // A player who has the witch hat on, whose offer is on sale.
 class GearPageInWitchHatTest : public GearPageTest {
  protected:
   GearPageInWitchHatTest() {
+    date = kHalloween;
     save = R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true,
                "gamesCount": 2, "curDecoration": "WitchHat",
                "usrOwnedDecorationDic": {"_keys": ["WitchHat"], "_values": [true]}})";
@@ -103,6 +119,36 @@ class EarlyGearPageTest : public GearPageTest {
     GearPageTest::SetUp();
   }
 };
+
+// Each lucky draw goes by one name, on its popup and on the Gear page's buttons, in every language; and an item's
+// line of where it was to be had doesn't say again, or contradict, what the panel of its way of unlocking says.
+TEST_F(GearPageTest, EachDrawHasOneNameAndAnItemNamesItsWayOnce) {
+  std::vector<std::pair<std::string, std::string>> lines;  // the limit line's term, and the panel's
+  const auto add = [&](const ItemData& item, const std::string& id) {
+    const std::string limit = LimitInfoTerm(item.name);
+    if (item.unlock == Unlock::SlotMachine) lines.emplace_back(limit, "GearStore/SlotMachineHint");
+    if (item.unlock == Unlock::RollingMachine) lines.emplace_back(limit, "GearStore/RollingMachineHint");
+    if (item.unlock == Unlock::LevelReward) lines.emplace_back(limit, "LevelReward/" + id);
+  };
+  for (const WeaponPtr& weapon : Get<IStoreModel>().Weapons) add(*weapon, weapon->id);
+  for (const DecorationPtr& decoration : Get<IAssemblyModel>().DecorationList) add(*decoration, decoration->id);
+  ASSERT_GE(lines.size(), 6u);
+  const std::pair<const char*, const char*> draws[] = {{"Slot/Title", "Gear/SlotMachine"},
+                                                       {"Rolling/Title", "Gear/RollingMachine"}};
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.code);
+    Locale::Get().SetLanguage(language.lang);
+    for (const auto& [title, button] : draws) EXPECT_EQ(Translate(title), Translate(button));
+    for (const auto& [limit, panel] : lines) {
+      EXPECT_NE(Translate(limit), Translate(panel)) << limit;
+      // Nor does it name a draw, which the panel already does.
+      for (const auto& [title, button] : draws) {
+        EXPECT_EQ(Translate(limit).find(Translate(title)), std::string::npos) << limit;
+      }
+    }
+  }
+  Locale::Get().SetLanguage(Lang::English);
+}
 
 TEST_F(GearPageTest, ALockedWeaponPreviewsDarkAndTurnsOnlyUnderAFingerThatBeganAboveTheGrid) {
   driver->Tap("WeaponPage/Cell[1]");
@@ -349,7 +395,7 @@ TEST_F(GearPageTest, TheGiftAreaNamesTheOfferAndTheLimitedWordsMakeRoomForIt) {
 
 // A weapon's offer on sale opens by itself at the first press on the weapon, and later only from its button. Left
 // unbought, the offer changes only the panels; bought, its weapon is the player's and goes on.
-TEST_F(GearPageTest, AWeaponsOfferOpensByItselfOnceAndOnceBoughtItsWeaponGoesOn) {
+TEST_F(SummerGearPageTest, AWeaponsOfferOpensByItselfOnceAndOnceBoughtItsWeaponGoesOn) {
   driver->Drag({300, 700}, {20, 700}, 0.3);
   driver->Seconds(1);
   const auto press = [&](const char* cell, const char* title) {
@@ -373,14 +419,14 @@ TEST_F(GearPageTest, AWeaponsOfferOpensByItselfOnceAndOnceBoughtItsWeaponGoesOn)
   driver->WaitGone("Summer_GiftPop");
 
   IGiftModel& gifts = Get<IGiftModel>();
-  const GiftPtr tidecaller = gifts.FullGiftDic.Get(3), hollowreap = gifts.FullGiftDic.Get(4);
-  ASSERT_TRUE(tidecaller && hollowreap);
+  const GiftPtr tidecaller = gifts.FullGiftDic.Get(3), sunflare = gifts.FullGiftDic.Get(1);
+  ASSERT_TRUE(tidecaller && sunflare);
   ASSERT_EQ(tidecaller->weapon, "Tidecaller");
   // Its sale over unbought, an offer leaves the equipped weapon and what the player owns as they were.
-  gifts.RemoveGiftsNumber(hollowreap);
+  gifts.RemoveGiftsNumber(sunflare);
   driver->Seconds(0.5);
   EXPECT_EQ(Get<IUsrDataModel>().CurrentWeapon, "Moonblade");
-  EXPECT_FALSE(Get<IDataModel>().CheckOwned(PassRewardType::Weapon, "Hollowreap"));
+  EXPECT_FALSE(Get<IDataModel>().CheckOwned(PassRewardType::Weapon, "Sunflare"));
   EXPECT_EQ(driver->TextOf("WeaponPage/TitleText"), "Tidecaller");
   EXPECT_FALSE(driver->IsVisible("WeaponPage/EquipBtn"));
   EXPECT_FALSE(driver->IsVisible("WeaponPage/EquippedImg"));
@@ -397,7 +443,7 @@ TEST_F(GearPageTest, AWeaponsOfferOpensByItselfOnceAndOnceBoughtItsWeaponGoesOn)
 }
 
 // A hat's offer is the one that names it by its id: it opens by itself at the hat's first press, then from its button.
-TEST_F(GearPageTest, AHatsOfferOpensByItselfOnceThenFromItsButton) {
+TEST_F(HalloweenGearPageTest, AHatsOfferOpensByItselfOnceThenFromItsButton) {
   driver->Tap("DecorationTab");
   driver->WaitReady("DecorationPage/Cell[1]");
   for (int i = 0; i < 2; ++i) driver->Drag({500, 700}, {20, 700}, 0.3);

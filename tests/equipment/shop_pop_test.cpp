@@ -289,6 +289,8 @@ TEST_F(ShopPopTest, AnOfferThatLiesAheadCountsDownThenOpensItsGiftButton) {
   EXPECT_TRUE(driver->IsVisible("WeaponStorePop/Gift/LimitedText"));
   EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/GiftBtn"));
   EXPECT_EQ(driver->TextOf("WeaponStorePop/Gift/Clock/Text"), Translate("Gift/GiftNormal_Unstart") + " 4s");
+  // Under the count to its start, nothing says that the item is no longer available.
+  EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/LimitedText/Limited"));
   RunFor(1);
   EXPECT_EQ(driver->TextOf("WeaponStorePop/Gift/Clock/Text"), Translate("Gift/GiftNormal_Unstart") + " 3s");
 

@@ -53,6 +53,14 @@ for file in run/settlement.cpp equipment/gear/shop_tab.h tests/menu/menu_test.cp
   plant "$file" "constexpr const char* kPlanted = $popup_path;" "is written only in src/data/config/prefabs_paths.h"
 done
 
+# A path added to PrefabsPaths must be walked by the test of the screens' wiring.
+paths=$copy/src/data/config/prefabs_paths.h
+cp "$paths" "$copy/kept"
+sed -i "/^namespace PrefabsPaths {/a inline constexpr PopPath<> PlantedPop{$popup_path};" "$paths"
+said=$(check) && fail "a path of PrefabsPaths may go unwalked"
+[[ $said == *"PrefabsPaths::PlantedPop"*"does not walk"* ]] || fail "an unwalked path was refused without saying so: $said"
+mv "$copy/kept" "$paths"
+
 # Down the order, to the floor's own popup frame, and inside one feature: all allowed.
 for allowed in 'run/settlement.cpp #include "store/store_model.h"' \
   'store/store_model.cpp #include "popups/framework/pop_view.h"' \

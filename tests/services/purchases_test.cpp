@@ -347,7 +347,8 @@ TEST_F(PurchasesTest, ABoostsLevelsAreStoredOnlyWithItsTransaction) {
   ASSERT_TRUE(bootToTheStore());
   RunFor(1);
   EXPECT_EQ(seasonTwo(), 20) << "granted once";
-  EXPECT_TRUE(Usr().IsNoAllAD);
+  EXPECT_TRUE(Usr().IsNoAd);
+  EXPECT_FALSE(Usr().IsNoAllAD) << "the rewarded ads stay";
   EXPECT_EQ(Usr().GrantedTransactions.size(), 1u);
   EXPECT_TRUE(engine::Contains(Ledger(), R"("acknowledged":true)"));
 }

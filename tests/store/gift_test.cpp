@@ -48,8 +48,8 @@ TEST_F(EconomyTest, ThePackagedConfigurationIsWhole) {
   Start(DateTime::Of(2027, 3, 6, 12));
   const IConfigModel& config = Get<IConfigModel>();
   const IBpModel& pass = Get<IBpModel>();
-  // All but the Christmas pack, whose season is over.
-  EXPECT_THAT(OnSale(), testing::UnorderedElementsAre(1, 2, 3, 4, 5));
+  // The pack sold all year and the weekend's: the holiday packs wait for their seasons.
+  EXPECT_THAT(OnSale(), testing::UnorderedElementsAre(1, 2));
   EXPECT_EQ(pass.CurSeason.id, 2);
   EXPECT_THAT(pass.SeasonBpSongList(2, false), ElementsAre(24));
   EXPECT_THAT(pass.SeasonBpSongList(2, true), ElementsAre(25));
@@ -88,8 +88,7 @@ TEST_F(EconomyTest, ThePackagedConfigurationIsWhole) {
   }
 }
 
-// Each scene that the player may choose, other than the two that everyone has, is sold in a pack with its own popup,
-// on sale in its season.
+// Each scene that the player may choose, other than the two that everyone has, is sold in a pack with its own popup.
 TEST_F(EconomyTest, EveryChosenSceneHasItsPack) {
   Start(DateTime::Of(2026, 12, 24, 12));
   const std::vector<int>& scenes = Get<IThemeModel>().themeConfigModel.CurSceneSwitchList();
@@ -97,9 +96,32 @@ TEST_F(EconomyTest, EveryChosenSceneHasItsPack) {
   for (const int scene : scenes) {
     if (IsDefaultTheme(Theme{scene})) continue;
     SCOPED_TRACE(scene);
-    const auto sold = std::ranges::find(Gifts().Gifts, Theme{scene}, &GiftEntry::theme);
-    ASSERT_NE(sold, Gifts().Gifts.end());
-    EXPECT_NE(Resources::Load<Node>(GiftPaths::GetPopPath((*sold)->theme)), nullptr);
+    const auto& all = Gifts().FullGiftDic;
+    const auto sold =
+        std::ranges::find_if(all, [scene](const auto& entry) { return entry.second->theme == Theme{scene}; });
+    ASSERT_NE(sold, all.end());
+    EXPECT_NE(Resources::Load<Node>(GiftPaths::GetPopPath(sold->second->theme)), nullptr);
+  }
+}
+
+// The holiday packs sell in their own season, as a live service would set them: December sells the Christmas pack
+// and no summer or Halloween one.
+TEST_F(EconomyTest, HolidayPacksSellInTheirSeasonOnly) {
+  const struct {
+    DateTime date;
+    std::vector<int> onSale;
+  } kDays[] = {
+      {DateTime::Of(2026, 12, 24, 12), {1, 6}},     // Christmas Eve
+      {DateTime::Of(2027, 3, 6, 12), {1, 2}},       // a Saturday in spring, with the weekend's pack
+      {DateTime::Of(2027, 7, 5, 12), {1, 3}},       // summer
+      {DateTime::Of(2027, 10, 18, 12), {1, 4, 5}},  // before Halloween
+      {DateTime::Of(2027, 12, 20, 12), {1}},        // the next December: that Christmas pack was the last one's
+  };
+  for (const auto& day : kDays) {
+    SCOPED_TRACE(day.date.ToString());
+    Start(day.date);
+    EXPECT_THAT(OnSale(), testing::UnorderedElementsAreArray(day.onSale));
+    Kill();
   }
 }
 

@@ -5,6 +5,7 @@
 #include "store/shop/section_jump.h"
 #include "store/shop/store_free_rewards.h"
 #include "store/shop/store_grids.h"
+#include "support/engine_test.h"
 
 namespace marvolune {
 namespace {
@@ -87,7 +88,8 @@ TEST(StoreGridsTest, EachDiamondPackIsItsOwnFirstPurchase) {
               ElementsAre(Pair("D1", false), Pair("D2", false), Pair("D3", false)));
 }
 
-class FreeRewardsTest : public testing::Test {
+// An engine, for the language that writes the amounts.
+class FreeRewardsTest : public EngineTest {
  protected:
   FreeRewardsTest() {
     config.DailyAdd300CoinCount = 3;

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "support/engine_test.h"
 
@@ -181,6 +182,37 @@ const Case kCases[] = {
      [] { return Column({kit::Label("Song", "Paper Kites")}); },
      [] { return Column({kit::Label("Song", kit::Words::Name("Paper Kites"))}); },
      {"language Song"}},
+    {"a ligature left undrawn in the middle of words typed out",
+     Lang::Arabic,
+     // The "لا" of "ولا", characters 1 and 2, hidden as a reveal that lost it would.
+     [] {
+       return Column({kit::Label("Words", "ولا كلمات").With<Text>([](Text& text) {
+         text.characterOpacity = {1, 0, 0, 1, 1, 1, 1, 1, 1};
+       })});
+     },
+     [] { return Column({kit::Label("Words", "ولا كلمات")}); },
+     {"undrawn Words"}},
+    {"a character that no font has",
+     Lang::English,
+     [] { return Column({kit::Label("Words", "Cut \U000F0000 cubes")}); },
+     [] { return Column({kit::Label("Words", "Cut the cubes")}); },
+     {"undrawn Words"}},
+    {"an Arabic word torn across lines",
+     Lang::Arabic,
+     [] { return Column({kit::Label("Words", "ولا كلم\nات", type::kBody)}); },
+     [] { return Column({kit::Label("Words", "ولا كلمات", type::kBody).Size(90, 90)}); },
+     {"torn Words"}},
+    {"a Japanese word split across lines",
+     Lang::Japanese,
+     // A zero-width space lets a line break where the dictionary sees none: inside "解約".
+     [] { return Column({kit::Label("Words", "前日までに解\u200B約しない限り", type::kBody).Size(170, 120)}); },
+     [] { return Column({kit::Label("Words", "前日までに解約しない限り", type::kBody).Size(170, 120)}); },
+     {"wordbreak Words"}},
+    {"words isolated as a price would be, so that they read from the left in Arabic",
+     Lang::Arabic,
+     [] { return Column({kit::Label("Words", "الأحرف \u2066من A إلى Z\u2069 فقط")}); },
+     [] { return Column({kit::Label("Words", "الأحرف من A إلى Z فقط")}); },
+     {"bidi Words"}},
     {"a row left unmirrored in Arabic",
      Lang::Arabic,
      [] {

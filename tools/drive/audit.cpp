@@ -1,6 +1,7 @@
 #include "drive/audit.h"
 
 #include <fmt/format.h>
+#include <unicode/uchar.h>
 
 #include <regex>
 #include <set>
@@ -10,6 +11,7 @@
 #include "engine/core/format.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/object.h"
+#include "engine/script/revealable_text.h"
 #include "engine/text/letter_case.h"
 #include "engine/text/markup.h"
 #include "engine/text/shaping.h"
@@ -40,6 +42,14 @@ constexpr AuditRule kRules[] = {
      "a text's letters are cut by a mask or the screen's edge, unless a scroll view or a fade has them there"},
     {"uneven", "best fit has set a text more than a step of the type scale below a neighbour in its row"},
     {"overlap", "the letters of two texts overlap"},
+    {"undrawn",
+     "a character is not drawn: its cluster has no glyph, shows a missing one's box, or stays transparent while what "
+     "follows it shows or the text has been typed out"},
+    {"torn", "a line breaks inside a word of a script that joins its letters, as Arabic does"},
+    {"wordbreak", "a line of Chinese or Japanese breaks inside a word of the dictionary that would fit on one line"},
+    {"bidi",
+     "a line that mixes directions (a number, a price, a word of another script among the language's words) is not "
+     "in the order that the bidirectional algorithm gives in its reading direction"},
     {"small", "a control takes presses on less than 40x40 px at 540x960, and as much more as the window is larger"},
     {"covered", "a press at a control's centre goes to something else, or to nothing"},
     {"key", "a term's key shows in place of its words"},
@@ -104,6 +114,24 @@ Rect HitArea(const Item& item, bool masked = true) {
   local.size += 2 * graphic.raycastMargin;
   const Rect placed = Placed(graphic.object, local);
   return masked ? Intersection(placed, item.scope.clip) : placed;
+}
+
+std::string Utf8(std::u32string_view codes) {
+  std::string bytes;
+  for (const char32_t code : codes) {
+    if (code < 0x80) {
+      bytes += static_cast<char>(code);
+    } else if (code < 0x800) {
+      bytes += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
+    } else if (code < 0x10000) {
+      bytes += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+                static_cast<char>(0x80 | (code & 0x3F))};
+    } else {
+      bytes += {static_cast<char>(0xF0 | code >> 18), static_cast<char>(0x80 | (code >> 12 & 0x3F)),
+                static_cast<char>(0x80 | (code >> 6 & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
+    }
+  }
+  return bytes;
 }
 
 bool IsEmpty(const Rect& rect) { return rect.size.x <= 0 || rect.size.y <= 0; }
@@ -325,6 +353,228 @@ class Auditor {
       Add("placeholder", element, fmt::format("{} is left unfilled in {}", hole.str(), Quoted(shown)));
     }
     if (!IsName(text)) CheckLanguage(words);
+    CheckClusters(words);
+  }
+
+  // What the layout made of the text's characters: each drawn whole, no word torn or split across lines, and mixed
+  // directions in the order that the line's reading direction gives.
+  void CheckClusters(const Words& words) {
+    const Text& text = *words.text;
+    const TextLayout& layout = text.Layout();
+    if (layout.clusters.empty()) return;
+    std::vector<char32_t> codes;
+    for (const MarkedCharacter& character : ParseMarkup(text.GetText(), text.GetFormat().richText)) {
+      codes.push_back(character.code);
+    }
+    CheckDrawn(text, layout, codes);
+    CheckBreaks(text, layout, codes);
+    CheckOrderOfDirections(text, layout, codes);
+  }
+
+  static std::string CharactersOf(std::span<const char32_t> codes, const TextLayout::Cluster& cluster) {
+    std::u32string own(codes.begin() + cluster.character,
+                       codes.begin() + std::min<size_t>(codes.size(), cluster.character + cluster.count));
+    return Utf8(own);
+  }
+
+  // Spaces, controls and marks of format draw nothing of their own.
+  static bool Blank(char32_t code) {
+    return u_isUWhiteSpace(static_cast<UChar32>(code)) || u_iscntrl(static_cast<UChar32>(code)) ||
+           u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+  }
+
+  void CheckDrawn(const Text& text, const TextLayout& layout, std::span<const char32_t> codes) {
+    enum Seen : uint8_t { kNone, kShown, kMissing };
+    std::vector<Seen> seen(layout.clusters.size(), kNone);
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+      if (glyph.cluster < 0 || glyph.cluster >= static_cast<int>(seen.size())) continue;
+      Seen& own = seen[glyph.cluster];
+      if (glyph.id == 0) {
+        own = kMissing;
+      } else if (own == kNone && text.OpacityOf(glyph.cluster) > 0) {
+        own = kShown;
+      }
+    }
+    // While a text is typed out, only its end may still be hidden.
+    const auto* revealed = dynamic_cast<const IRevealableText*>(&text);
+    const bool typing = revealed && revealed->Revealing();
+    int lastShown = -1;
+    for (int c = 0; c < static_cast<int>(seen.size()); ++c) {
+      if (seen[c] == kShown) lastShown = c;
+    }
+    for (int c = 0; c < static_cast<int>(seen.size()); ++c) {
+      const TextLayout::Cluster& cluster = layout.clusters[c];
+      if (cluster.line < 0 || cluster.character >= static_cast<int>(codes.size()) || Blank(codes[cluster.character])) {
+        continue;
+      }
+      if (seen[c] == kMissing) {
+        Add("undrawn", text.object,
+            fmt::format("{} has no glyph in any font: it shows as a box in {}", Quoted(CharactersOf(codes, cluster)),
+                        Quoted(text.GetText())));
+        return;
+      }
+      if (seen[c] == kNone && (c < lastShown || !typing)) {
+        Add("undrawn", text.object,
+            fmt::format("{} is not drawn in {}", Quoted(CharactersOf(codes, cluster)), Quoted(text.GetText())));
+        return;
+      }
+    }
+  }
+
+  // Line ends and marks of format stand between the characters of a word without parting them.
+  static bool Unparting(char32_t code) {
+    return code == '\n' || u_charType(static_cast<UChar32>(code)) == U_FORMAT_CHAR;
+  }
+
+  // Where a line starts inside a word: between two letters of a script that joins them, with nothing but a line's end
+  // between; or in Chinese and Japanese, inside a word of the dictionary that would fit on a line.
+  void CheckBreaks(const Text& text, const TextLayout& layout, std::span<const char32_t> codes) {
+    const std::vector<TextLayout::Cluster>& clusters = layout.clusters;
+    const bool dictionary =
+        _language.lang == Lang::Japanese || _language.lang == Lang::Chinese || _language.lang == Lang::Chinese_TW;
+    std::vector<char32_t> joined;  // without line ends and marks of format
+    std::vector<int> placeOf;      // in `joined`, of each character; -1 for one left out
+    std::vector<bool> wordStarts;
+    for (size_t c = 1; c < clusters.size(); ++c) {
+      const TextLayout::Cluster &before = clusters[c - 1], &after = clusters[c];
+      if (before.line < 0 || after.line <= before.line || after.character >= static_cast<int>(codes.size())) continue;
+      int lastOfLine = after.character - 1;
+      while (lastOfLine >= 0 && Unparting(codes[lastOfLine])) --lastOfLine;
+      if (lastOfLine < 0) continue;
+      const char32_t last = codes[lastOfLine], first = codes[after.character];
+      if (JoinsLetters(last) && JoinsLetters(first)) {
+        Add("torn", text.object,
+            fmt::format("a line ends inside a word: {} stands at its end and {} starts the next, in {}",
+                        Quoted(CharactersOf(codes, before)), Quoted(CharactersOf(codes, after)),
+                        Quoted(text.GetText())));
+        return;
+      }
+      if (!dictionary || !IsHanOrKana(last) || !IsHanOrKana(first) || IsPunctuationOrSpace(last) ||
+          IsPunctuationOrSpace(first)) {
+        continue;
+      }
+      if (wordStarts.empty()) {
+        for (const char32_t code : codes) {
+          const bool kept = !Unparting(code);
+          placeOf.push_back(kept ? static_cast<int>(joined.size()) : -1);
+          if (kept) joined.push_back(code);
+        }
+        wordStarts = DictionaryWordStarts(joined);
+      }
+      const int place = placeOf[after.character];
+      if (place < 0 || wordStarts[place]) continue;
+      // A word longer than a line is split between characters, as it must be.
+      int begin = place, end = place + 1;
+      while (begin > 0 && !wordStarts[begin]) --begin;
+      while (end < static_cast<int>(joined.size()) && !wordStarts[end]) ++end;
+      float width = 0;
+      for (const TextLayout::Cluster& cluster : clusters) {
+        const int at = cluster.character < static_cast<int>(placeOf.size()) ? placeOf[cluster.character] : -1;
+        if (at >= begin && at < end) width += cluster.right - cluster.left;
+      }
+      if (width > text.Rectangle().Size().x + kSlack) continue;
+      const std::u32string word(joined.begin() + begin, joined.begin() + end);
+      Add("wordbreak", text.object,
+          fmt::format("a line ends inside the word {}, in {}", Quoted(Utf8(word)), Quoted(text.GetText())));
+      return;
+    }
+  }
+
+  // Each line of mixed directions in the order that the bidirectional algorithm gives in the line's reading direction:
+  // the language's, or a name's own. An isolate meant for a price or a number that holds the language's own words
+  // sets them in another order, and so does a paragraph laid out in the other direction.
+  void CheckOrderOfDirections(const Text& text, const TextLayout& layout, std::span<const char32_t> codes) {
+    const auto rightToLeftLetter = [](char32_t code) {
+      const UCharDirection direction = u_charDirection(static_cast<UChar32>(code));
+      return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+    };
+    if (std::none_of(codes.begin(), codes.end(), rightToLeftLetter)) return;
+    const ReadingDirection reading = IsName(text)            ? ReadingDirection::Own
+                                     : _language.rightToLeft ? ReadingDirection::RightToLeft
+                                                             : ReadingDirection::LeftToRight;
+    // Leaves out each isolate that runs against the reading direction but holds letters of it.
+    std::vector<char32_t> kept;
+    std::vector<int> placeOf(codes.size(), -1);
+    std::vector<size_t> open;  // in `kept`, of each isolate not yet closed
+    for (size_t i = 0; i < codes.size(); ++i) {
+      const char32_t code = codes[i];
+      if (code == 0x2066 || code == 0x2067 || code == 0x2068) open.push_back(kept.size());
+      if (code == 0x2069 && !open.empty()) {
+        const size_t begin = open.back();
+        open.pop_back();
+        const bool againstReading = reading == ReadingDirection::RightToLeft   ? kept[begin] == 0x2066
+                                    : reading == ReadingDirection::LeftToRight ? kept[begin] == 0x2067
+                                                                               : false;
+        const bool holdsOwn = std::any_of(kept.begin() + begin + 1, kept.end(), [&](char32_t inner) {
+          return reading == ReadingDirection::RightToLeft
+                     ? rightToLeftLetter(inner)
+                     : u_charDirection(static_cast<UChar32>(inner)) == U_LEFT_TO_RIGHT;
+        });
+        if (againstReading && holdsOwn) {
+          kept.erase(kept.begin() + begin);
+          for (int& place : placeOf) {
+            if (place > static_cast<int>(begin))
+              --place;
+            else if (place == static_cast<int>(begin))
+              place = -1;
+          }
+          continue;
+        }
+      }
+      placeOf[i] = static_cast<int>(kept.size());
+      kept.push_back(code);
+    }
+    // Paragraph by paragraph, as the layout takes them.
+    std::vector<uint8_t> levels(codes.size(), 0);
+    for (size_t begin = 0; begin < kept.size();) {
+      size_t end = std::find(kept.begin() + begin, kept.end(), U'\n') - kept.begin();
+      bool rightToLeft = false;
+      const std::vector<uint8_t> own = BidiLevels(std::span(kept).subspan(begin, end - begin), reading, rightToLeft);
+      for (size_t i = 0; i < codes.size(); ++i) {
+        const int place = placeOf[i];
+        if (place >= static_cast<int>(begin) && place < static_cast<int>(end)) levels[i] = own[place - begin];
+      }
+      begin = end + 1;
+    }
+    const std::vector<TextLayout::Cluster>& clusters = layout.clusters;
+    for (int line = 0; line < static_cast<int>(layout.lines.size()); ++line) {
+      std::vector<int> logical;
+      bool leftToRight = false, fromTheRight = false;
+      for (int c = 0; c < static_cast<int>(clusters.size()); ++c) {
+        const TextLayout::Cluster& cluster = clusters[c];
+        if (cluster.line != line || cluster.character >= static_cast<int>(codes.size())) continue;
+        const char32_t code = codes[cluster.character];
+        if (Blank(code)) continue;
+        const UCharDirection direction = u_charDirection(static_cast<UChar32>(code));
+        fromTheRight |= rightToLeftLetter(code);
+        leftToRight |= direction == U_LEFT_TO_RIGHT || direction == U_EUROPEAN_NUMBER || direction == U_ARABIC_NUMBER;
+        logical.push_back(c);
+      }
+      if (!leftToRight || !fromTheRight) continue;
+      // The line's clusters turned as the algorithm turns them: each run from the deepest level up.
+      std::vector<int> expected = logical;
+      int deepest = 0;
+      for (const int c : expected) deepest = std::max<int>(deepest, levels[clusters[c].character]);
+      for (int level = deepest; level > 0; --level) {
+        const auto embedded = [&](int c) { return levels[clusters[c].character] >= level; };
+        for (auto end = expected.begin(); end != expected.end();) {
+          auto begin = std::find_if(end, expected.end(), embedded);
+          end = std::find_if_not(begin, expected.end(), embedded);
+          std::reverse(begin, end);
+        }
+      }
+      std::vector<int> shown = logical;
+      std::stable_sort(shown.begin(), shown.end(), [&](int a, int b) { return clusters[a].left < clusters[b].left; });
+      if (shown == expected) continue;
+      std::u32string words;
+      for (const int c : logical) words += std::u32string_view(codes.data() + clusters[c].character, clusters[c].count);
+      Add("bidi", text.object,
+          fmt::format("its line {} is not in the order that reading from the {} gives", Quoted(Utf8(words)),
+                      levels[clusters[logical.front()].character] % 2 == 1 || reading == ReadingDirection::RightToLeft
+                          ? "right"
+                          : "left"));
+      return;
+    }
   }
 
   void CheckClipping(const Words& words) {

@@ -129,7 +129,7 @@ class DataModel final : public IDataModel {
   }
 
   Inject<IConfigModel> config;
-  Inject<IIAPModel> iapModel;
+  OptionalInject<IIAPModel> iapModel;
   Inject<ILevelConfigModel> catalogue;
   Inject<ILevelMgrModel> levelMgrModel;
   Inject<IRunModel> runModel;

@@ -24,7 +24,6 @@
 #include "equipment/preview/load_mono.h"
 #include "menu/language/language_string.h"
 #include "menu/menu_signals.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
@@ -56,12 +55,8 @@ void BpMediator::OnRegister() {
   Listen(view->PressBattlePassBtnSignal, [this](int) { PressBattlePassBtn(); });
   Listen(view->GetExpSignal, &BpMediator::AdGetExp);
   Listen(view->GetPassRewardSignal, &BpMediator::GetPassReward);
-  Listen(view->PreviewPauseSignal, [this](int level) {
-    if (pausePreview) pausePreview->Dispatch(level);
-  });
-  Listen(view->PreviewPlaySignal, [this](int level) {
-    if (previewAudio) previewAudio->Dispatch(level);
-  });
+  Listen(view->PreviewPauseSignal, [this](int level) { pausePreview->Dispatch(level); });
+  Listen(view->PreviewPlaySignal, [this](int level) { previewAudio->Dispatch(level); });
   Listen(view->PlayLevelSignal, [this](int level) { dynamicLevelPlay->Dispatch(level); });
   Listen(view->PlayLevelUpAudio, [this] {
     UnLockCell(Level());
@@ -75,10 +70,10 @@ void BpMediator::OnRegister() {
     // The page lives in the menu alone, where this is the menu's prepare canvas, above the page and the bottom bar.
     popSignal->Open(PrefabsPaths::RewardCellPop, runModel->PopCanvas, reward, PopCaching::DontCache);
   });
-  if (purchaseSuccess) Listen(*purchaseSuccess, &BpMediator::PurchaseSuccess);
-  if (bpMenuMove) Listen(*bpMenuMove, &BpMediator::BpMenuJumpToLevel);
-  if (usrDataMerged) Listen(*usrDataMerged, &BpMediator::ReLoadBattlePassUi);
-  if (reloadBpPanel) Listen(*reloadBpPanel, &BpMediator::ReLoadBattlePassUi);
+  Listen(*purchaseSuccess, &BpMediator::PurchaseSuccess);
+  Listen(*bpMenuMove, &BpMediator::BpMenuJumpToLevel);
+  Listen(*usrDataMerged, &BpMediator::ReLoadBattlePassUi);
+  Listen(*reloadBpPanel, &BpMediator::ReLoadBattlePassUi);
 
   SetProperty();
   view->cellTaken = [this](int row) { return GetCellRepeatable(row); };
@@ -86,7 +81,7 @@ void BpMediator::OnRegister() {
   view->SetBackHead(_curSeason.id);
   view->Init();
   StartRoutine(DelaySetCell());
-  if (switchLang) Listen(*switchLang, [this](const std::string&) { SwitchLanguageChangeSeasonAndTitleFont(); });
+  Listen(*switchLang, [this](const std::string&) { SwitchLanguageChangeSeasonAndTitleFont(); });
   SwitchLanguageChangeSeasonAndTitleFont();
 }
 
@@ -185,7 +180,7 @@ Routine BpMediator::WaitForLoadComplete() {
       page_rules::ReturnRoute(runModel->MenuBackToListPage, runModel->MenuAutoScrollToBattlePassIdx);
   runModel->MenuBackToListPage = ListPage::MainMenu;
   if (route.jumpTo) {
-    if (bpMenuMove) bpMenuMove->Dispatch(*route.jumpTo);
+    bpMenuMove->Dispatch(*route.jumpTo);
   } else {
     // With no page asked for, the menu comes back to its main page: a store or Gear page opened while the rows came
     // in closes, unless its slide still runs.
@@ -318,9 +313,7 @@ void BpMediator::GetExp() {
 void BpMediator::PurchaseSuccess(bool isLevelUp) {
   (void)isLevelUp;  // the boost's levels are the grant's, wherever the pass was bought
   switchListPage->Dispatch(ListPage::BattlePass);
-  if (PopupExists(PrefabsPaths::GetBattlePassAnimPop.Name())) {
-    popSignal->Open(PrefabsPaths::GetBattlePassAnimPop, CanvasAbove(object), PopCaching::DontCache);
-  }
+  popSignal->Open(PrefabsPaths::GetBattlePassAnimPop, CanvasAbove(object), PopCaching::DontCache);
   _purchased = true;
   view->purchased = true;
   const int curLevel = Level();
@@ -335,21 +328,18 @@ void BpMediator::PurchaseSuccess(bool isLevelUp) {
 void BpMediator::PressBattlePassBtn() {
   const Ref<Canvas> canvas = CanvasAbove(object);
   if (!canvas || canvas->object.Find("BpPurchasePop")) return;  // already open
-  if (!PopupExists(PrefabsPaths::BpPurchasePop.Name())) return;
   popSignal->Open(PrefabsPaths::BpPurchasePop, canvas, PopCaching::DontCache);
 }
 
 void BpMediator::BpMenuJumpToLevel(int level) {
-  if (equipPopClose) equipPopClose->Dispatch();
+  equipPopClose->Dispatch();
   switchListPage->Dispatch(ListPage::BattlePass);
   view->JumpToLevel(level);
 }
 
 void BpMediator::PlaySound(const char* name) {
-  if (audioInject) {
-    audioInject->Dispatch(
-        {.Path = AssetBundleModel::AbResPrefix + std::string(name), .audioSource = _audioSource, .OneShot = true});
-  }
+  audioInject->Dispatch(
+      {.Path = AssetBundleModel::AbResPrefix + std::string(name), .audioSource = _audioSource, .OneShot = true});
 }
 
 }  // namespace marvolune

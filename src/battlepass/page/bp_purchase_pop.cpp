@@ -4,6 +4,7 @@
 
 #include "app/sound/audio_inject.h"
 #include "app/state/bp_model.h"
+#include "app/widgets/toast_pop.h"
 #include "battlepass/pass_checkout.h"
 #include "battlepass/pass_rules.h"
 #include "catalogue/item_signals.h"
@@ -91,12 +92,11 @@ void BpPurchasePopMediator::OnRegister() {
   }
   Listen(view->buySignal, &BpPurchasePopMediator::Buy);
   // A store that starts late prices the offers when it can.
-  if (productMetaData) Listen(*productMetaData, &BpPurchasePopMediator::ProductDataUpdate);
+  Listen(*productMetaData, &BpPurchasePopMediator::ProductDataUpdate);
   // Any completed purchase closes the popup; the pass's checkout has granted it already.
   Listen(*purchased, [this](const std::string&) { Purchased(); });
   // A failed one leaves the popup open, to try again.
-  if (purchaseFailed)
-    Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason) { CloseLoadingPanel(); });
+  Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason) { CloseLoadingPanel(); });
 }
 
 void BpPurchasePopMediator::ProductDataUpdate(const std::string& productId, const ProductMetadata& metadata) {
@@ -108,8 +108,8 @@ void BpPurchasePopMediator::ProductDataUpdate(const std::string& productId, cons
 // The store and gear popups that led here close with it, and the menu shows the pass.
 void BpPurchasePopMediator::Purchased() {
   CloseLoadingPanel();
-  if (closeStorePop) closeStorePop->Dispatch();
-  if (equipPopClose) equipPopClose->Dispatch();
+  closeStorePop->Dispatch();
+  equipPopClose->Dispatch();
   if (switchListPage) switchListPage->Dispatch(ListPage::BattlePass);
   view->Close();
 }
@@ -120,7 +120,12 @@ void BpPurchasePopMediator::CloseLoadingPanel() {
 
 void BpPurchasePopMediator::Buy(int offer) {
   if (offer < 0 || offer >= static_cast<int>(_productIds.size())) return;
-  if (!_checkout.Buy(_productIds[offer])) return LogError("qwv the store didn't take up {}", _productIds[offer]);
+  if (!_checkout.Buy(_productIds[offer])) {
+    // No store, a product it doesn't know, or a purchase still under way: the player hears of it, and may try again.
+    LogError("qwv the store didn't take up {}", _productIds[offer]);
+    if (const Ref<ToastPop> toast = ToastPop::Instance()) toast->PopToast(Translate("bp/StoreRefused"), &view->object);
+    return;
+  }
   // Until the store answers; should it never, the panel gives up by itself.
   Ref<Canvas> canvas;
   for (Ref<Object> at = view->object.Parent(); at && !canvas; at = at->Parent()) canvas = at->Get<Canvas>();

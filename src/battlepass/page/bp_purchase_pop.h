@@ -63,12 +63,12 @@ class BpPurchasePopMediator : public Mediator<BpPurchasePopView> {
   Inject<IIAPModel> iapModel;
   Inject<IAPProcessPurchasedSignal> purchased;
   Inject<IAPPurchaseFailedSignal> purchaseFailed;
-  Inject<CloseLoadingPanelPopSignal> closeLoadingPanel;
+  OptionalInject<CloseLoadingPanelPopSignal> closeLoadingPanel;
   Inject<CloseStorePopSignal> closeStorePop;
   Inject<EquipPopCloseSignal> equipPopClose;
   Inject<ProductMetaDataUpdateSignal> productMetaData;
   Inject<PopSignal> popSignal;
-  Inject<SwitchListPageSignal> switchListPage;
+  OptionalInject<SwitchListPageSignal> switchListPage;
 };
 
 // The celebration of a pass bought.
@@ -85,7 +85,7 @@ class GetBattlePassAnimPopView : public PopView {
 class GetBattlePassAnimPopMediator : public Mediator<GetBattlePassAnimPopView> {
   void OnRegister() override;
 
-  Inject<CloseLoadingPanelPopSignal> closeLoadingPanel;
+  OptionalInject<CloseLoadingPanelPopSignal> closeLoadingPanel;
 };
 
 Node BpPurchasePopTemplate();

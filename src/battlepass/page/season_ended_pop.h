@@ -35,7 +35,7 @@ class SeasonEndedPopView : public PopView {
 class SeasonEndedPopMeadiator : public Mediator<SeasonEndedPopView> {
   void OnRegister() override;
 
-  Inject<ListPageSwitchedSignal> listPageSwitched;
+  OptionalInject<ListPageSwitchedSignal> listPageSwitched;
 };
 
 Node SeasonEndedPopTemplate();

@@ -142,7 +142,6 @@ Routine RollingMachinePopView::Flash() {
 }
 
 void RollingMachinePopView::PlaySlotSFX(int index, bool oneShot) {
-  if (!audioInject) return;
   audioInject->Dispatch(
       {.Path = fmt::format("Audio/sound/sfx_spin{}.mp3", index), .audioSource = _audio, .OneShot = oneShot});
 }
@@ -179,8 +178,8 @@ void RollingMachinePopMediator::OnRegister() {
     Log("FIRST ROLL");
     view->GiftRoll();
   }
-  if (delaySetPopOpen) delaySetPopOpen->Dispatch();
-  if (storePopOpen) storePopOpen->Dispatch();
+  delaySetPopOpen->Dispatch();
+  storePopOpen->Dispatch();
   ++dataModel->GetAdReport(ADRewardType::slot).showTimes;
 }
 
@@ -217,14 +216,14 @@ void RollingMachinePopMediator::GetRandomGift() {
   dataModel->GetReward(PassRewardType::Decoration, hat.id, false, true);
   usrDataModel->CurDecoration = hat.id;
   syncUsrData->Dispatch();
-  if (reflashEquipDec) reflashEquipDec->Dispatch(hat.id);
+  reflashEquipDec->Dispatch(hat.id);
   CheckAllGotten();
 }
 
 void RollingMachinePopMediator::ClosePanel() {
   if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->AllCameraActiveFalse();
-  if (delaySetPopClose) delaySetPopClose->Dispatch();
-  if (storePopClose) storePopClose->Dispatch();
+  delaySetPopClose->Dispatch();
+  storePopClose->Dispatch();
 }
 
 Node SlotGiftCellTemplate() {

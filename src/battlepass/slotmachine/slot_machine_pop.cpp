@@ -37,7 +37,6 @@
 #include "kit/kit.h"
 #include "menu/menu_signals.h"
 #include "popups/framework/hint_pop.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "services/ads/ad_model.h"
@@ -281,7 +280,6 @@ void SlotMachinePopView::PopRewardCellPop() {
 }
 
 void SlotMachinePopView::PlaySlotSFX(int index, bool oneShot) {
-  if (!audioInject) return;
   audioInject->Dispatch(
       {.Path = fmt::format("Audio/sound/sfx_spin{}.mp3", index), .audioSource = _audio, .OneShot = oneShot});
 }
@@ -313,7 +311,7 @@ void SlotMachinePopMediator::OnRegister() {
   CheckRewardGifts();
   SetCoinText();
   SetSlotGift();
-  if (storePopOpen) storePopOpen->Dispatch();
+  storePopOpen->Dispatch();
   ++dataModel->GetAdReport(ADRewardType::slot).showTimes;
 }
 
@@ -416,10 +414,8 @@ void SlotMachinePopMediator::CoinRewardGift() {
   if (spins >= configModel->CoinGetSlotGiftTimes || EligibleWeight(WinnableCells()) == 0) return;
   const int price = SlotCoinPrice(spins, configModel->CoinGetSlotGiftMaxPrice);
   if (dataModel->UsrCoin() < price) {
-    if (PopupExists(PrefabsPaths::StorePop.Name())) {
-      popSignal->Open(PrefabsPaths::StorePop, CanvasAbove(view->object), OpenStoreExtraDataModel{OpenStoreFor::coin},
-                      PopCaching::DontCache);
-    }
+    popSignal->Open(PrefabsPaths::StorePop, CanvasAbove(view->object), OpenStoreExtraDataModel{OpenStoreFor::coin},
+                    PopCaching::DontCache);
     return;
   }
   usrDataModel->DailyCoinGetSlotGiftTimes = spins + 1;
@@ -480,9 +476,9 @@ void SlotMachinePopMediator::ReSetUi() {
 }
 
 void SlotMachinePopMediator::Close() {
-  if (delaySetPopClose) delaySetPopClose->Dispatch();
-  if (storePopClose) storePopClose->Dispatch();
-  if (redDot) redDot->Dispatch();
+  delaySetPopClose->Dispatch();
+  storePopClose->Dispatch();
+  redDot->Dispatch();
 }
 
 // ---------------------------------------------------------------------------------------------------- templates

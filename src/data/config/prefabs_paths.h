@@ -103,6 +103,9 @@ inline constexpr const char* BGEffect = "Prefabs/menu/Effect/";  // a folder
 
 // The templates of a theme's gift offer.
 namespace GiftPaths {
+// The themes whose offers have their art. An offer's theme comes from the configuration: one of another theme finds
+// no template, and its offer stays off screen.
+inline constexpr Theme Themes[] = {Theme::Weapon, Theme::Summer, Theme::Halloween, Theme::Halloween2, Theme::Chrismas};
 inline std::string GetInStore(Theme theme) { return "Prefabs/menu/" + NameOf(theme) + "_InStore"; }
 inline std::string GetInGamePath(Theme theme) { return "Prefabs/menu/" + NameOf(theme) + "_InGame"; }
 inline PopPath<GiftExtraData> GetPopPath(Theme theme) {

@@ -80,9 +80,7 @@ void SplashMediator::ExtractSuccess() {
 
 Routine SplashMediator::AfterTheNotice() {
   while (Time::Now() < _noticeUntil && !Input::Get().Pressed()) co_await NextFrame();
-  // Without the style choice in this build, the player goes on as one who has made it.
-  if (usrDataModel->PassMusicStyleChoose || configModel->ForCheck() ||
-      !Resources::Load<Node>(PrefabsPaths::RecommendPop)) {
+  if (usrDataModel->PassMusicStyleChoose || configModel->ForCheck()) {
     CheckNextStep();
   } else {
     view->HideProgress();

@@ -60,6 +60,9 @@ class Context : public Owner {
     _mediators[typeid(V)] = [](Object& object) -> MediatorBase& { return object.AddAsleep<M>(); };
   }
 
+  // Whether a mediator of this context serves views of the view's own class.
+  bool Mediates(const View& view) const { return _mediators.contains(typeid(view)); }
+
   // The singleton behind `T`. Throws if there is none.
   template <class T>
   T& Get() {

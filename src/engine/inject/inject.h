@@ -31,12 +31,22 @@ class Injection {
 };
 
 // A dependency, looked up when it is first used: so singletons may form cycles, and a root model may name what only
-// a later context binds. `T` need only be declared. Using one that is not bound throws.
+// a later context binds. `T` need only be declared. Using one that is not bound throws, which fails a test or a
+// journey; so there is no asking whether it is there.
 //
 // It asks the context that made its holder (a model, command or mediator, with their member objects), or the nearest
 // context above its component. Anywhere else, a local variable included, it asks the root.
 template <class T>
 class Inject : Injection {
+ public:
+  T* operator->() const { return static_cast<T*>(Resolve(TypeOf<T>())); }
+  T& operator*() const { return *operator->(); }
+};
+
+// As `Inject`, for what some context that makes the holder leaves unbound: a mediator that serves both the menu and
+// the run, say, and hears a signal that only the menu binds. Say beside the declaration which context lacks it.
+template <class T>
+class OptionalInject : Injection {
  public:
   T* operator->() const { return static_cast<T*>(Resolve(TypeOf<T>())); }
   T& operator*() const { return *operator->(); }

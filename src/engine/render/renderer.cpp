@@ -270,7 +270,7 @@ class Renderer::Pipeline {
   double _now = 0;  // by the host's clock, when this frame began
   GpuResources _resources;
   WorldPass _world{_resources};
-  EffectsPass _effects;
+  EffectsPass _effects{_resources};
   FlatPass _flat{_resources};
   std::vector<const Camera*> _cameras;
   RenderQueue _queue;

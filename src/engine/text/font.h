@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
@@ -13,6 +14,11 @@ struct Font {
 
   bool operator==(const Font&) const = default;
 };
+
+// Which way a paragraph of words reads. `Own` follows its first letter, as a name or what the player typed does. The
+// others are a language's: a paragraph that holds any of its letters reads its way even when a line starts with a
+// borrowed word ("VIP أسبوعي" reads from the right in Arabic); one without, its own way.
+enum class ReadingDirection : uint8_t { Own, LeftToRight, RightToLeft };
 
 // The sum of the advances of `text`, set on one line at `size`. Tags count as plain characters.
 float TextAdvance(std::string_view text, const Font& font, float size);

@@ -6,6 +6,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -26,20 +27,93 @@ struct RunKey {
   bool operator==(const RunKey&) const = default;
 };
 
-std::vector<FriBidiLevel> EmbeddingLevels(std::span<const uint32_t> codes, bool& rightToLeft) {
-  const auto count = static_cast<FriBidiStrIndex>(codes.size());
+bool IsCurrency(char32_t code) { return u_charType(static_cast<UChar32>(code)) == U_CURRENCY_SYMBOL; }
+
+// Prices, as [begin, end) of characters: a number with a currency sign beside it, or a space away ("$7.99",
+// "7,99 €"). A number's inner separators go with it ("1,299.00").
+std::vector<std::pair<int, int>> Prices(std::span<const char32_t> codes) {
+  const int count = static_cast<int>(codes.size());
+  const auto digit = [&](int i) { return i >= 0 && i < count && u_isdigit(static_cast<UChar32>(codes[i])); };
+  const auto space = [&](int i) {
+    return i >= 0 && i < count && (codes[i] == ' ' || codes[i] == 0xA0 || codes[i] == 0x202F);
+  };
+  const auto currency = [&](int i) { return i >= 0 && i < count && IsCurrency(codes[i]); };
+  std::vector<std::pair<int, int>> prices;
+  for (int i = 0; i < count; ++i) {
+    if (!digit(i) || digit(i - 1)) continue;
+    int end = i;
+    const auto separator = [&](int i) { return i < count && (codes[i] == '.' || codes[i] == ',' || space(i)); };
+    while (digit(end) || (separator(end) && digit(end + 1) && digit(end - 1))) ++end;
+    int begin = i;
+    if (currency(begin - 1))
+      begin -= 1;
+    else if (space(begin - 1) && currency(begin - 2))
+      begin -= 2;
+    int last = end;
+    if (currency(last))
+      last += 1;
+    else if (space(last) && currency(last + 1))
+      last += 2;
+    if (begin < i || last > end) prices.emplace_back(begin, last);
+    i = end;
+  }
+  return prices;
+}
+
+// Whether the dictionary's word at `begin` holds a Chinese character: a word of its own, not an ending or a particle.
+bool StartsContentWord(std::span<const char32_t> codes, const std::vector<bool>& wordStarts, size_t begin) {
+  for (size_t i = begin; i < codes.size() && (i == begin || !wordStarts[i]); ++i) {
+    if (ScriptOf(codes[i]) == Script::Han) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<uint8_t> BidiLevels(std::span<const char32_t> codes, ReadingDirection direction, bool& rightToLeft) {
+  // Each price between a left-to-right isolate and its end, as `Isolated` would put it.
+  constexpr FriBidiChar kIsolate = 0x2066, kEndIsolate = 0x2069;
+  std::vector<FriBidiChar> marked;
+  std::vector<int> at;  // of each character in `marked`
+  marked.reserve(codes.size() + 4);
+  at.reserve(codes.size());
+  const std::vector<std::pair<int, int>> prices = Prices(codes);
+  auto price = prices.begin();
+  for (int i = 0; i < static_cast<int>(codes.size()); ++i) {
+    if (price != prices.end() && price->first == i) marked.push_back(kIsolate);
+    at.push_back(static_cast<int>(marked.size()));
+    marked.push_back(codes[i]);
+    if (price != prices.end() && price->second == i + 1) {
+      marked.push_back(kEndIsolate);
+      ++price;
+    }
+  }
+  const auto count = static_cast<FriBidiStrIndex>(marked.size());
   std::vector<FriBidiCharType> types(count);
   std::vector<FriBidiBracketType> brackets(count);
   std::vector<FriBidiLevel> levels(count);
-  fribidi_get_bidi_types(codes.data(), count, types.data());
-  fribidi_get_bracket_types(codes.data(), count, types.data(), brackets.data());
-  FriBidiParType direction = FRIBIDI_PAR_ON;
-  bool resolved = fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data());
-  rightToLeft = resolved && FRIBIDI_IS_RTL(direction);
-  return levels;
+  fribidi_get_bidi_types(marked.data(), count, types.data());
+  fribidi_get_bracket_types(marked.data(), count, types.data(), brackets.data());
+  // Words of the language read its way, whatever comes first; a text with none of its letters reads its own way.
+  FriBidiParType base = FRIBIDI_PAR_ON;
+  const bool fromTheRight = direction == ReadingDirection::RightToLeft;
+  const bool ownLetters =
+      direction != ReadingDirection::Own && std::any_of(types.begin(), types.end(), [&](FriBidiCharType type) {
+        return FRIBIDI_IS_LETTER(type) && (FRIBIDI_IS_RTL(type) != 0) == fromTheRight;
+      });
+  if (ownLetters) base = fromTheRight ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+  const bool resolved = fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &base, levels.data());
+  rightToLeft = resolved && FRIBIDI_IS_RTL(base);
+  std::vector<uint8_t> own(codes.size(), rightToLeft ? 1 : 0);
+  if (resolved) {
+    for (size_t i = 0; i < codes.size(); ++i) own[i] = levels[at[i]];
+  }
+  return own;
 }
 
-std::vector<RunKey> RunKeys(std::span<const MarkedCharacter> paragraph, std::span<const FriBidiLevel> levels,
+namespace {
+
+std::vector<RunKey> RunKeys(std::span<const MarkedCharacter> paragraph, std::span<const uint8_t> levels,
                             const Font& font) {
   std::vector<RunKey> keys;
   keys.reserve(paragraph.size());
@@ -84,13 +158,19 @@ void ShapeRun(std::span<const uint32_t> codes, int begin, int end, const RunKey&
 
 }  // namespace
 
-ShapedParagraph Shape(std::span<const MarkedCharacter> paragraph, const Font& font, std::string_view language) {
+ShapedParagraph Shape(std::span<const MarkedCharacter> paragraph, const Font& font, std::string_view language,
+                      ReadingDirection direction) {
   ShapedParagraph shaped;
   if (paragraph.empty()) return shaped;
   std::vector<uint32_t> codes;
+  std::vector<char32_t> characters;
   codes.reserve(paragraph.size());
-  for (const MarkedCharacter& character : paragraph) codes.push_back(character.code);
-  const std::vector<RunKey> keys = RunKeys(paragraph, EmbeddingLevels(codes, shaped.rightToLeft), font);
+  characters.reserve(paragraph.size());
+  for (const MarkedCharacter& character : paragraph) {
+    codes.push_back(character.code);
+    characters.push_back(character.code);
+  }
+  const std::vector<RunKey> keys = RunKeys(paragraph, BidiLevels(characters, direction, shaped.rightToLeft), font);
 
   const hb_language_t tag = hb_language_from_string(language.data(), static_cast<int>(language.size()));
   const int count = static_cast<int>(keys.size());
@@ -180,17 +260,31 @@ std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph) {
   for (int unit = ubrk_next(breaker.get()); unit != UBRK_DONE && unit < length; unit = ubrk_next(breaker.get())) {
     starts[characterOfUnit[unit]] = LineStart::kWord;
   }
-  // Japanese writes its words without spaces, and the rules above break between almost any two kana. A word of
-  // katakana stays whole, and kana that follow a word belong to it (its endings, then its particle): so a line starts
-  // there only when nothing else fits, and otherwise after punctuation, a particle or at a new word.
+  // Japanese writes its words without spaces. A word of katakana stays whole, and words of kana alone that follow a
+  // word belong to it (its endings, then its particle): so a line starts there only when nothing else fits, and
+  // otherwise after punctuation, a particle or at a new word, such as one that starts in kana and goes on in a
+  // Chinese character ("やり直し").
   const auto katakana = [](char32_t code) {
     return (code >= 0x30A1 && code <= 0x30FF && code != 0x30FB) || (code >= 0xFF66 && code <= 0xFF9F);
   };
   const auto hiragana = [](char32_t code) { return code >= 0x3041 && code <= 0x309F; };
+  // Chinese and Japanese break only between the words of their dictionary, and a number stays with the Chinese
+  // character before it ("星5つ", five stars).
+  std::vector<char32_t> codes;
+  codes.reserve(paragraph.size());
+  for (const MarkedCharacter& character : paragraph) codes.push_back(character.code);
+  const std::vector<bool> wordStarts = DictionaryWordStarts(codes);
+  for (size_t i = 1; i < paragraph.size(); ++i) {
+    const char32_t before = paragraph[i - 1].code, code = paragraph[i].code;
+    if (starts[i] != LineStart::kWord || IsPunctuationOrSpace(before) || IsPunctuationOrSpace(code)) continue;
+    const bool inWord = IsHanOrKana(before) && IsHanOrKana(code) && !wordStarts[i];
+    const bool counted = ScriptOf(before) == Script::Han && u_isdigit(static_cast<UChar32>(code));
+    if (inWord || counted) starts[i] = LineStart::kLastResort;
+  }
   for (size_t i = 1; i < paragraph.size(); ++i) {
     const char32_t before = paragraph[i - 1].code, code = paragraph[i].code;
     if (starts[i] != LineStart::kWord || IsPunctuationOrSpace(before)) continue;
-    if (hiragana(code) || (katakana(before) && katakana(code))) {
+    if ((hiragana(code) && !StartsContentWord(codes, wordStarts, i)) || (katakana(before) && katakana(code))) {
       starts[i] = LineStart::kLastResort;
     } else if (i >= 2 && (before == U'お' || before == U'ご') && hiragana(paragraph[i - 2].code) &&
                ScriptOf(code) == Script::Han) {
@@ -198,6 +292,17 @@ std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph) {
       starts[i] = LineStart::kLastResort;
       starts[i - 1] = LineStart::kWord;
     }
+  }
+  // Nor does a word of a script that joins its letters break, even where a zero-width space or joiner stands in it.
+  for (size_t i = 1; i < paragraph.size(); ++i) {
+    if (starts[i] == LineStart::kNever || !JoinsLetters(paragraph[i].code)) continue;
+    size_t before = i - 1;
+    const auto between = [](char32_t code) {
+      return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+             u_charType(static_cast<UChar32>(code)) == U_NON_SPACING_MARK;
+    };
+    while (before > 0 && between(paragraph[before].code)) --before;
+    if (JoinsLetters(paragraph[before].code)) starts[i] = LineStart::kNever;
   }
   // A hyphen that leads a word after a space, as the one between a song and its artist ("Orbit Garden  -Perihelion
   // Kids"), ends its line rather than start the next: the line starts after it. A minus before a number stays with it.
@@ -210,6 +315,47 @@ std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph) {
     starts[i + 1] = std::max(starts[i + 1], LineStart::kWord);
   }
   return starts;
+}
+
+std::vector<bool> DictionaryWordStarts(std::span<const char32_t> codes) {
+  std::vector<bool> starts(codes.size(), true);
+  if (std::none_of(codes.begin(), codes.end(), IsHanOrKana)) return starts;
+  // The dictionary of Chinese and Japanese is one, whichever of them the locale names.
+  UErrorCode status = U_ZERO_ERROR;
+  static const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> words(
+      ubrk_open(UBRK_WORD, "ja", nullptr, 0, &status), ubrk_close);
+  if (!words) return starts;
+  std::u16string units;
+  std::vector<int> characterOfUnit;
+  for (int index = 0; const char32_t code : codes) {
+    if (U16_LENGTH(code) == 2) {
+      units += {static_cast<char16_t>(U16_LEAD(code)), static_cast<char16_t>(U16_TRAIL(code))};
+    } else {
+      units += static_cast<char16_t>(code);
+    }
+    characterOfUnit.resize(units.size(), index++);
+  }
+  std::vector<bool> boundary(codes.size() + 1, false);
+  const int length = static_cast<int>(units.size());
+  ubrk_setText(words.get(), units.data(), length, &status);
+  if (U_FAILURE(status)) return starts;
+  for (int unit = ubrk_first(words.get()); unit != UBRK_DONE; unit = ubrk_next(words.get())) {
+    boundary[unit < length ? characterOfUnit[unit] : codes.size()] = true;
+  }
+  for (size_t i = 1; i < codes.size(); ++i) {
+    if (IsHanOrKana(codes[i - 1]) && IsHanOrKana(codes[i])) starts[i] = boundary[i];
+  }
+  return starts;
+}
+
+bool JoinsLetters(char32_t code) {
+  switch (u_getIntPropertyValue(static_cast<UChar32>(code), UCHAR_JOINING_TYPE)) {
+    case U_JT_DUAL_JOINING:
+    case U_JT_RIGHT_JOINING:
+    case U_JT_LEFT_JOINING:
+    case U_JT_JOIN_CAUSING: return u_isalpha(static_cast<UChar32>(code));
+    default: return false;
+  }
 }
 
 bool IsHanOrKana(char32_t code) {

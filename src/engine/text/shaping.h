@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/text/font.h"
@@ -26,8 +27,14 @@ struct ShapedParagraph {
   bool rightToLeft = false;
 };
 
-// `language` is a tag such as "ja" or "zh-TW"; it chooses between regional forms of a character.
-ShapedParagraph Shape(std::span<const MarkedCharacter> paragraph, const Font& font, std::string_view language);
+// `language` is a tag such as "ja" or "zh-TW"; it chooses between regional forms of a character. A price (a currency
+// sign beside a number, "$7.99") stays in its own order inside words read from the right, as if isolated.
+ShapedParagraph Shape(std::span<const MarkedCharacter> paragraph, const Font& font, std::string_view language,
+                      ReadingDirection direction = ReadingDirection::Own);
+
+// For each character, the bidirectional embedding level that the paragraph gives it in that direction (odd: from the
+// right), with prices isolated; and whether the paragraph as a whole reads from the right.
+std::vector<uint8_t> BidiLevels(std::span<const char32_t> codes, ReadingDirection direction, bool& rightToLeft);
 
 // Turns the glyphs of one line from reading order into left-to-right order.
 void OrderForDisplay(std::span<ShapedGlyph> line);
@@ -64,6 +71,13 @@ enum class LineStart : uint8_t {
 
 // For each character of a paragraph, whether a line may start with it.
 std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph);
+
+// For each character, whether a word of the dictionary of Chinese and Japanese starts with it (true at the first, and
+// wherever the text leaves those scripts). Only characters of those scripts are told apart.
+std::vector<bool> DictionaryWordStarts(std::span<const char32_t> codes);
+
+// A letter of a script that joins its letters into words, as Arabic does: a line never breaks between two of them.
+bool JoinsLetters(char32_t code);
 
 // A Chinese character, a kana, or the punctuation and full-width forms that go with them: the scripts that break lines
 // between characters.

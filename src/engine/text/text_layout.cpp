@@ -41,7 +41,8 @@ struct Line {
 // Shapes a text once, and then sets it at as many sizes as best fit needs.
 class Typesetter {
  public:
-  Typesetter(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language, float largest)
+  Typesetter(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language, float largest,
+             ReadingDirection direction)
       : _format(format),
         _largest(std::clamp(largest, LeastSize(), format.size)),
         _box(glm::mix(box, Vec2(kUnbounded), glm::equal(box, Vec2(0)))),
@@ -51,8 +52,9 @@ class Typesetter {
       auto end = std::find_if(begin, _characters.end(), [](const MarkedCharacter& c) { return c.code == '\n'; });
       const bool last = end == _characters.end();
       std::span<const MarkedCharacter> characters(begin, end);
-      _paragraphs.push_back(
-          {characters, last ? static_cast<int>(text.size()) : end->offset, Shape(characters, format.font, language)});
+      _paragraphs.push_back({characters, last ? static_cast<int>(text.size()) : end->offset,
+                             Shape(characters, format.font, language, direction)});
+      FindClusters(_paragraphs.back());
       if (last) break;
       begin = end + 1;
     }
@@ -89,6 +91,24 @@ class Typesetter {
       }
     }
     return !_splitWord && InsideBox();
+  }
+
+  // Glyphs that stand for the same characters make a cluster; a glyph that stands for several, a ligature, makes one
+  // of them all. Each cluster runs to the next, and the last to the paragraph's end.
+  void FindClusters(const Paragraph& paragraph) {
+    const std::vector<ShapedGlyph>& glyphs = paragraph.shaped.glyphs;
+    const int first = static_cast<int>(paragraph.characters.data() - _characters.data());
+    const size_t begin = _clusters.size();
+    for (int g = 0; g < static_cast<int>(glyphs.size()); ++g) {
+      if (!StartsCluster(paragraph, g)) continue;
+      const int character = glyphs[g].character;
+      _clusters.push_back({first + character, 1, paragraph.characters[character].offset});
+    }
+    const int end = first + static_cast<int>(paragraph.characters.size());
+    for (size_t c = begin; c < _clusters.size(); ++c) {
+      const int next = c + 1 < _clusters.size() ? _clusters[c + 1].character : end;
+      _clusters[c].count = std::max(1, next - _clusters[c].character);
+    }
   }
 
   float LeastSize() const { return std::min(std::max(_format.minSize, _format.size * kLeastFit), _format.size); }
@@ -128,17 +148,24 @@ class Typesetter {
     return end;
   }
 
-  // A Chinese or Japanese paragraph doesn't end in a line of a single character: the line before it gives up one of its
-  // own, or as many as it takes.
+  // A Chinese or Japanese paragraph doesn't end in a line of a single character, nor of a word of two ("入手"): the
+  // line before it gives up a word of its own, or as many as it takes.
   void KeepLastCharacterCompany(Paragraph& paragraph) {
+    constexpr int kLonely = 2;  // characters
     const int count = static_cast<int>(paragraph.shaped.glyphs.size());
     Line &before = _lines[_lines.size() - 2], &last = _lines.back();
-    if (IsSpace(paragraph, last.begin - 1) || CharactersOfWords(paragraph, last.begin, IsHanOrKana) != 1) return;
-    // At a word if one gives it company, or else between characters where the line before was split so.
+    const int alone = CharactersOfWords(paragraph, last.begin, IsHanOrKana);
+    if (IsSpace(paragraph, last.begin - 1) || alone == 0 || alone > kLonely) return;
+    // At a word if one gives it company, or else between characters where the line before was split so; a whole word
+    // stays alone rather than take a broken one for company.
     for (const LineStart kind : {LineStart::kWord, LineStart::kLastResort}) {
+      if (kind == LineStart::kLastResort && alone > 1) break;
       for (int begin = last.begin - 1; begin > before.begin; --begin) {
         if (!MayStartLine(paragraph, begin, kind)) continue;
-        if (CharactersOfWords(paragraph, begin, [](char32_t) { return true; }) < 2) continue;
+        const auto all = [](char32_t) { return true; };
+        const int moved = CharactersOfWords(paragraph, begin, all);
+        // Nor does the line before come out as short as the one it keeps company.
+        if (moved <= alone || CharactersOfWords(paragraph, before.begin, all) - moved <= alone) continue;
         const Line company = Measure(paragraph, begin, count, false);
         if (company.width > _box.x + kSlack) break;
         before = Measure(paragraph, before.begin, begin, true);
@@ -278,6 +305,8 @@ class Typesetter {
 
   TextLayout Place() const {
     TextLayout layout{.size = Extent(), .fontSize = _size, .lineCount = static_cast<int>(_lines.size())};
+    layout.clusters = _clusters;
+    layout.rightToLeft = !_paragraphs.empty() && _paragraphs.front().shaped.rightToLeft;
     layout.glyphs.reserve(_characters.size());
     layout.stops.reserve(_characters.size() + 1);
     const int align = static_cast<int>(_format.align);
@@ -286,6 +315,7 @@ class Typesetter {
     for (const Line& line : _lines) {
       // Running text that reads from the right starts at the right. A single line stays beside what it labels.
       const bool mirrored = line.paragraph->shaped.rightToLeft && align % 3 == 0 && _lines.size() > 1;
+      layout.lines.push_back({top, line.Height()});
       PlaceLine(line, {(box.x - line.width) * (mirrored ? 2 : align % 3) / 2 + line.lean, top}, layout);
       top -= line.Height();
     }
@@ -297,6 +327,14 @@ class Typesetter {
     const auto& [all, rightToLeft] = paragraph.shaped;
     std::vector<ShapedGlyph> glyphs(all.begin() + line.begin, all.begin() + line.end);
     OrderForDisplay(glyphs);
+    const int lineIndex = static_cast<int>(layout.lines.size()) - 1;
+    // The glyphs keep their clusters through the turn: the characters that they stand for are the same.
+    const auto clusterOf = [&](const ShapedGlyph& glyph) {
+      const int character = static_cast<int>(paragraph.characters.data() - _characters.data()) + glyph.character;
+      auto cluster = std::upper_bound(_clusters.begin(), _clusters.end(), character,
+                                      [](int c, const TextLayout::Cluster& known) { return c < known.character; });
+      return static_cast<int>(cluster - _clusters.begin()) - 1;
+    };
 
     Vec2 pen(topLeft.x, topLeft.y - line.above);
     const float height = line.Height();
@@ -312,8 +350,14 @@ class Typesetter {
     for (const ShapedGlyph& glyph : glyphs) {
       const MarkedCharacter& character = paragraph.characters[glyph.character];
       const float size = SizeOf(paragraph, glyph), advance = glyph.advance * size;
+      const int cluster = clusterOf(glyph);
+      TextLayout::Cluster& placed = layout.clusters[cluster];
+      placed.left = placed.line == lineIndex ? std::min(placed.left, pen.x) : pen.x;
+      placed.right = placed.line == lineIndex ? std::max(placed.right, pen.x + advance) : pen.x + advance;
+      placed.line = lineIndex;
       if (character.code != ' ') {
-        layout.glyphs.push_back({glyph.face, glyph.id, pen + glyph.offset * size, size, character.emphasis.color});
+        layout.glyphs.push_back(
+            {glyph.face, glyph.id, pen + glyph.offset * size, size, character.emphasis.color, cluster});
       }
       if (advance > 0) addStop(character.offset, glyph.level % 2 == 1 ? pen.x + advance : pen.x);
       pen.x += advance;
@@ -345,6 +389,7 @@ class Typesetter {
   const Vec2 _frame;     // what it is aligned in
   const std::vector<MarkedCharacter> _characters;
   std::vector<Paragraph> _paragraphs;
+  std::vector<TextLayout::Cluster> _clusters;  // of all paragraphs, in reading order
   std::vector<Line> _lines;
   float _size = 0;
   bool _splitWord = false;
@@ -388,8 +433,8 @@ Rect TextLayout::Ink() const {
 }
 
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language,
-                      float largest) {
-  return Typesetter(text, format, box, language, largest).Set();
+                      float largest, ReadingDirection direction) {
+  return Typesetter(text, format, box, language, largest, direction).Set();
 }
 
 float TextAdvance(std::string_view text, const Font& font, float size) {

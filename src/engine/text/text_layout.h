@@ -43,6 +43,7 @@ struct PlacedGlyph {
   Vec2 position;  // of its origin, on the baseline
   float size;
   std::optional<Color> color;  // from a tag
+  int cluster = -1;            // of the layout's clusters, that it draws; -1 for an ellipsis
 
   // Around its outline, in the space of its layout; of no size for a blank.
   Rect Ink() const;
@@ -56,12 +57,27 @@ struct TextLayout {
     Rect caret;  // as high as its line, and of no width
   };
 
+  // A letter with its marks, or the letters of one ligature: what is drawn, revealed and kept on a line as one.
+  struct Cluster {
+    int character;              // its first, counted in the text's characters (code points, without tags)
+    int count;                  // of characters
+    int offset;                 // of its first character, in bytes of the source
+    int line = -1;              // that shows it; -1 where the text is cut short
+    float left = 0, right = 0;  // of its advances on that line
+  };
+  struct Line {
+    float top, height;
+  };
+
   std::vector<PlacedGlyph> glyphs;
   std::vector<Stop> stops;
+  std::vector<Cluster> clusters;  // in reading order, one for each of the text's
+  std::vector<Line> lines;
   Vec2 size{0};
   float fontSize = 0;  // after best fit
   int lineCount = 0;
-  bool overflows = false;  // it is cut, or spills out of the box
+  bool overflows = false;    // it is cut, or spills out of the box
+  bool rightToLeft = false;  // its first paragraph reads from the right
 
   // Where a caret before the byte at `offset` stands, and the offset of the caret nearest to a point.
   Rect CaretAt(int offset) const;
@@ -72,8 +88,8 @@ struct TextLayout {
 
 // A side of `box` that is `kUnbounded` or 0 sets no limit; the text is still aligned on a side of 0. A line fits a box
 // that is as high as its letters. `language` is a tag such as "ja" or "zh-TW". With best fit, `largest` caps the
-// size: that of a text that shrinks together with its neighbours.
+// size: that of a text that shrinks together with its neighbours. `direction` is that of its words' language.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language = "en",
-                      float largest = kUnbounded);
+                      float largest = kUnbounded, ReadingDirection direction = ReadingDirection::Own);
 
 }  // namespace engine

@@ -82,6 +82,8 @@ void InputField::OnAwake() {
   format.richText = format.wrap = format.ellipsis = false;
   format.minSize = 0;
   label->SetFormat(format);
+  // What the player types is theirs: it reads in its own direction, whatever the language.
+  label->showsName = true;
   Listen(Pointer::Get().selectionChanged, [this] {
     if (Pointer::Get().Selected().Get() != &object) EndEditing();
   });

@@ -36,7 +36,7 @@ TextAlign FromStart(TextAlign align) {
 class GlyphPainter {
  public:
   GlyphPainter(const Text& text, const Graphic::Surface& surface)
-      : _list(surface.list), _layout(text.Layout()), _atlas(Engine::Get<Canvases>().glyphs) {
+      : _text(text), _list(surface.list), _layout(text.Layout()), _atlas(Engine::Get<Canvases>().glyphs) {
     const Mat4& world = text.object.WorldMatrix();
     const float zoom = glm::length(Vec2(world[1])) / surface.scaleFactor;
     _pixelsPerUnit = surface.scaleFactor * RasterZoom(zoom);
@@ -48,16 +48,24 @@ class GlyphPainter {
   void DrawEffect(const TextEffect& effect) {
     if (effect.color.a <= 0) return;
     for (const PlacedGlyph& glyph : _layout.glyphs) {
+      const float opacity = _text.OpacityOf(glyph.cluster);
+      if (opacity <= 0) continue;
       const GlyphAtlas::Entry& entry = Find(glyph, effect);
-      if (entry.page) _list.Quad(Place(glyph, entry, effect.offset), effect.color, entry.page, entry.uv);
+      if (entry.page) {
+        _list.Quad(Place(glyph, entry, effect.offset), effect.color.WithAlpha(effect.color.a * opacity), entry.page,
+                   entry.uv);
+      }
     }
   }
 
   void DrawLetters(Color color, Color footTint) {
     for (const PlacedGlyph& glyph : _layout.glyphs) {
+      const float opacity = _text.OpacityOf(glyph.cluster);
+      if (opacity <= 0) continue;
       const GlyphAtlas::Entry& entry = Find(glyph, {});
       if (!entry.page) continue;
-      const Color own = glyph.color.value_or(color);
+      Color own = glyph.color.value_or(color);
+      own.a *= opacity;
       auto at = [&](float pixelY) {
         return own * Lerp(footTint, kWhite, pixelY / (glyph.size * kCapHeight * _pixelsPerUnit));
       };
@@ -81,6 +89,7 @@ class GlyphPainter {
     return {origin + entry.quad.min / _pixelsPerUnit, entry.quad.size / _pixelsPerUnit};
   }
 
+  const Text& _text;
   DrawList& _list;
   const TextLayout& _layout;
   GlyphAtlas& _atlas;
@@ -132,7 +141,7 @@ Vec2 Text::Measure(float width, std::optional<Measured>& cache) const {
   if (!cache || cache->width != width) {
     TextFormat format = _format;
     format.minSize = 0;
-    cache = {width, LayOutText(_text, format, {width, kUnbounded}, LanguageTag()).size};
+    cache = {width, LayOutText(_text, format, {width, kUnbounded}, LanguageTag(), kUnbounded, Direction()).size};
   }
   return cache->size;
 }
@@ -157,7 +166,20 @@ TextLayout Text::LayOut(float largest) const {
   const RectTransform& rect = Rectangle();
   TextFormat format = _format;
   format.align = AlignIn(rect.Size(), rect.Pivot(), FromStart(format.align));
-  return LayOutText(_text, format, rect.Size(), LanguageTag(), largest);
+  return LayOutText(_text, format, rect.Size(), LanguageTag(), largest, Direction());
+}
+
+ReadingDirection Text::Direction() const {
+  if (showsName) return ReadingDirection::Own;
+  return Locale::Get().Current().rightToLeft ? ReadingDirection::RightToLeft : ReadingDirection::LeftToRight;
+}
+
+float Text::OpacityOf(int cluster) const {
+  if (characterOpacity.empty() || cluster < 0) return 1;
+  const std::vector<TextLayout::Cluster>& clusters = (_layout ? *_layout : Layout()).clusters;
+  if (cluster >= static_cast<int>(clusters.size())) return 1;
+  const int character = clusters[cluster].character;
+  return character < static_cast<int>(characterOpacity.size()) ? Clamp01(characterOpacity[character]) : 1;
 }
 
 float Text::OwnFit() const {
@@ -234,6 +256,7 @@ void Text::CopyFrom(const Text& source, const CopyMap& copies) {
   outline = source.outline;
   footTint = source.footTint;
   showsName = source.showsName;
+  characterOpacity = source.characterOpacity;
 }
 
 }  // namespace engine

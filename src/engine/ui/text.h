@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
@@ -47,8 +48,16 @@ class Text : public Graphic {
   TextEffect glow, outline;
   // Multiplies the colour towards the foot of the letters.
   Color footTint;
-  // Its words are a name, of a song, an artist, a player or a language, and stay as written in every language.
+  // Its words are a name, of a song, an artist, a player or a language, and stay as written in every language; they
+  // read in their own direction. Other words read in that of the language.
   bool showsName = false;
+  // Of each character from 0 to 1, by its place among the text's characters (code points, without tags); those past
+  // its end are opaque. A cluster of the layout, a letter with its marks or the letters of a ligature, is drawn whole
+  // at the opacity of its first character. A reveal that types the text out sets it.
+  std::vector<float> characterOpacity;
+  // What a cluster of `Layout()` is drawn at, before the text's colour and tint.
+  float OpacityOf(int cluster) const;
+  ReadingDirection Direction() const;
 
   // Both at the full font size, whatever best fit would do.
   float PreferredWidth() const override;

@@ -162,7 +162,7 @@ void MemePopView::Close() {
   Recycle();
   SaveData();
   const int* from = ExtraData(kPath);
-  if (from && *from == int(OpenMemeFrom::GameScene) && showMeme) showMeme->Dispatch(true, MemeType::START);
+  if (from && *from == int(OpenMemeFrom::GameScene)) showMeme->Dispatch(true, MemeType::START);
 }
 
 void MemePopView::CheckUnlock() {

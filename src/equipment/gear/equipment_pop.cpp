@@ -89,7 +89,7 @@ void EquipmentPopMediator::OnRegister() {
   Listen(view->energyPressed, &EquipmentPopMediator::OpenEnergy);
   view->Init();
   UpdateCoinAndPower();
-  if (christmasView) christmasView->Dispatch();
+  christmasView->Dispatch();
 }
 
 // The previews stop drawing, and the runner in view gets the equipped weapon back.
@@ -97,7 +97,7 @@ void EquipmentPopMediator::ClosePop() {
   storePopClose->Dispatch();
   if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->AllCameraActiveFalse();
   const StoreOpenFrom from = runModel->CurScene() == GameScene::Game ? StoreOpenFrom::InGame : StoreOpenFrom::Menu;
-  if (closeStore) closeStore->Dispatch(from, OpenUi::WeaponStore);
+  closeStore->Dispatch(from, OpenUi::WeaponStore);
 }
 
 // The counts' pluses: the store at its coins, or the energy popup, over the page.

@@ -269,14 +269,6 @@ void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   layout.adProgressText->SetText(progress.text);
   if (item.unlock == Unlock::LevelReward) layout.levelReward->SetTerm("LevelReward/" + item.id);
   ShowFreePanel(item, panels);
-  // A button whose screen this build lacks would do nothing: it stays hidden, and the panel says no more. In a run
-  // those panels only tell.
-  if (_inGame) return;
-  const PopPath<>* popup = PanelPopup(item.unlock);
-  const bool opens = popup && PopupExists(*popup);
-  for (Unlock kind : {Unlock::SlotMachine, Unlock::RollingMachine, Unlock::BeginnerPack}) {
-    if (!opens) layout.panels[kind]->SetActive(false);
-  }
 }
 
 // The pages to follow, named by the term's {OfficialLink}; on the weapon page the line that tells where the item is
@@ -288,7 +280,7 @@ void ShopTabView::ShowFreePanel(const ItemData& item, const UnlockPanels& panels
     layout.freeText->SetTerm("StorePop/StorePop_Free_Dec");
     layout.freeText->object.SetActive(!(PolicyOf(host).limitInfoHidesFreeText && panels.limitInfo));
   }
-  layout.freeBtn->SetActive(PopupExists(PrefabsPaths::FollowPortalPop.Name()));
+  layout.freeBtn->SetActive(true);
 }
 
 void ShopTabView::SetGift(bool inTime, const std::string& term, bool opens) {
@@ -389,7 +381,7 @@ void ShopTabMediator::OnRegister() {
   Listen(_core->actions.adWatched, [this](const std::string& id) { ShowItem(id); });
   Listen(*redDots, &ShopTabMediator::RedDot);
   Listen(view->grid.dailyCoin, &ShopTabMediator::DailyCoin);
-  if (_core->policy.item == PassRewardType::Weapon && jumpToWeapon) {
+  if (_core->policy.item == PassRewardType::Weapon) {
     Listen(*jumpToWeapon, [this](const std::string& id) { StartRoutine(JumpTo(id)); });
   }
   // A beginner pack bought from here: its weapon is the player's, and equipped.
@@ -400,14 +392,12 @@ void ShopTabMediator::OnRegister() {
     });
   }
   // A hat that the lucky wheel gave is selected and put on.
-  if (!_core->Weapons() && reflashEquipDec) Listen(*reflashEquipDec, &ShopTabMediator::ReselectHat);
+  if (!_core->Weapons()) Listen(*reflashEquipDec, &ShopTabMediator::ReselectHat);
   // A lucky draw closed over the page switches every preview off as it goes: the page's own comes back.
-  if (storePopClose) {
-    Listen(*storePopClose, [this] {
-      const Ref<LoadMono> previews = LoadMono::Instance();
-      if (previews && view->object.ActiveInHierarchy()) previews->ShowCommonCamrea();
-    });
-  }
+  Listen(*storePopClose, [this] {
+    const Ref<LoadMono> previews = LoadMono::Instance();
+    if (previews && view->object.ActiveInHierarchy()) previews->ShowCommonCamrea();
+  });
   BuildOffers();
   Refresh();
   // The day's coins are asked after once, in the menu: each answer draws them on another item.
@@ -542,15 +532,11 @@ void ShopTabMediator::ShowPanels(const std::string& id) {
   if (!item) return;
   const bool owned = _core->items->Owned(id);
   const AdProgress progress = _core->PreparePanelWords(*item);
-  UnlockPanels panels = _core->Panels(*item, view->InGame());
-  // Once the pass is bought, its button leads to the pass's page like the free row's; before, it sells the pass,
-  // while the game has that screen.
-  const PassId pass = bpModel->PassRewardToUpData(_core->policy.item, id);
-  panels.passButton = panels.passButton &&
-                      (bpModel->BattlePassPurchased(pass.seasonId) || PopupExists(PrefabsPaths::BpPurchasePop.Name()));
+  // Once the pass is bought, its button leads to the pass's page like the free row's; before, it sells the pass.
+  const UnlockPanels panels = _core->Panels(*item, view->InGame());
   view->ShowPanels(panels, *item, progress);
   if (const std::optional<ItemOfferWords> words = ItemOfferState(*item); words && !owned) {
-    // The button shows while this game has the screen of the offer that it opens.
+    // The offer's theme is the configuration's: one outside GiftPaths::Themes has no popup, and no button.
     const GiftPtr offer = _core->GiftOffer(*item, _offers);
     view->SetGift(words->inTime, words->name, offer && PopupExists(GiftPaths::GetPopPath(offer->theme).Name()));
   }
@@ -684,17 +670,17 @@ void ShopTabMediator::PressPanel(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
   if (const PopPath<>* popup = PanelPopup(item->unlock)) {
-    _core->actions.OpenIfExists(*popup, view->object.GetAbove<Canvas>());
+    _core->actions.Open(*popup, view->object.GetAbove<Canvas>());
   }
 }
 
 // The pass's page opens in place of the Gear page.
 void ShopTabMediator::BattlePass(const std::string& id) {
-  if (_core->actions.BattlePass(id, view->object.GetAbove<Canvas>()) && equipPopClose) equipPopClose->Dispatch();
+  if (_core->actions.BattlePass(id, view->object.GetAbove<Canvas>())) equipPopClose->Dispatch();
 }
 
 void ShopTabMediator::BattlePassFree(const std::string& id) {
-  if (_core->actions.BattlePassFree(id) && equipPopClose) equipPopClose->Dispatch();
+  if (_core->actions.BattlePassFree(id)) equipPopClose->Dispatch();
 }
 
 // The finger turns the preview while it moves above the grid; the turn grows with its distance from where it began

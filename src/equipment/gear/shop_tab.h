@@ -185,12 +185,12 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<WeaponStoreWeaponSignal> jumpToWeapon;
   Inject<IRedDotModel> redDotModel;
   Inject<DispatchRedDotSignal> redDots;
-  Inject<CoinFlySignal> coinFly;
+  OptionalInject<CoinFlySignal> coinFly;
   Inject<RedeemRewardSignal> redeemReward;
   Inject<IGiftModel> giftModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<ReCheckGiftInStoreSignal> reCheckGift;
-  Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
+  OptionalInject<WeaponStoreRefreshSignal> weaponStoreRefresh;
   Inject<ReflashEquipDecSignal> reflashEquipDec;
   Inject<StorePopCloseSignal> storePopClose;
 

@@ -123,7 +123,7 @@ void SceneSwitchContentView::CheckUnlcok() {
     cell.isOnTime = false;
     if (!unlocked && cell.gift) {
       cell.isOnTime = !IsGiftTimeOut(*cell.gift);
-      // The offer's own popup is another part of the game's; until it is there, nothing opens it.
+      // The offer's theme is the configuration's: one outside GiftPaths::Themes has no popup to open.
       const bool offerShows = PopupExists(GiftPaths::GetPopPath(cell.gift->theme));
       cell.SetTimeOut(!cell.isOnTime, offerShows);
     } else if (!unlocked) {

@@ -13,7 +13,6 @@
 #include "equipment/shop/shop_policy.h"
 #include "platform/window/desktop.h"
 #include "popups/framework/follow_portal_data.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "services/ads/ad_model.h"
 #include "services/ads/ad_signals.h"
@@ -29,26 +28,25 @@ UnlockActions::UnlockActions(Owner& parent, const ShopPolicy& policy, ShopItems&
 bool UnlockActions::BattlePass(const std::string& id, Ref<Canvas> canvas) {
   const PassId pass = bpModel->PassRewardToUpData(_policy.item, id);
   if (bpModel->BattlePassPurchased(pass.seasonId)) return BattlePassFree(id);
-  OpenIfExists(PrefabsPaths::BpPurchasePop, std::move(canvas));
+  Open(PrefabsPaths::BpPurchasePop, std::move(canvas));
   return false;
 }
 
 bool UnlockActions::BattlePassFree(const std::string& id) {
   const PassId pass = bpModel->PassRewardToUpData(_policy.item, id);
   const PassEntity* entity = bpModel->GetPassEntity(CombineId(pass.seasonId, pass.battlePassId, pass.passEntityId, 0));
-  if (!entity || !bpMenuMove) return false;
+  if (!entity) return false;
   bpMenuMove->Dispatch(entity->level);
   return true;
 }
 
 void OpenCoinStore(const PopSignal& pop, Ref<Canvas> canvas) {
-  if (!PopupExists(PrefabsPaths::StorePop.Name())) return;
   pop.Open(PrefabsPaths::StorePop, std::move(canvas), OpenStoreExtraDataModel{OpenStoreFor::coin},
            PopCaching::DontCache);
 }
 
 void OpenEnergyPopup(const PopSignal& pop, IIAPModel* iap, Ref<Canvas> canvas) {
-  if ((iap && iap->IsVip()) || !PopupExists(PrefabsPaths::PowerPop.Name())) return;
+  if (iap && iap->IsVip()) return;
   pop.Open(PrefabsPaths::PowerPop, std::move(canvas));
 }
 
@@ -94,14 +92,12 @@ void UnlockActions::OpenRedeemGuide() {
   }
 }
 
-bool UnlockActions::OpenIfExists(const PopPath<>& path, Ref<Canvas> canvas) {
-  if (!PopupExists(path)) return false;
+void UnlockActions::Open(const PopPath<>& path, Ref<Canvas> canvas) {
   popSignal->Open(path, std::move(canvas), PopCaching::DontCache);
-  return true;
 }
 
 bool UnlockActions::OpenFollowPortal(const std::string& id, Ref<Canvas> canvas) {
-  if (!_items.Find(id) || !PopupExists(PrefabsPaths::FollowPortalPop.Name())) return false;
+  if (!_items.Find(id)) return false;
   popSignal->Open(PrefabsPaths::FollowPortalPop, std::move(canvas),
                   FollowPortalExtraData{RedeemSetting::GetFollowType(id), _policy.item, id}, PopCaching::DontCache);
   return true;

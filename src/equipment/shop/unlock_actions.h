@@ -51,8 +51,8 @@ class UnlockActions : public Owner {
   void BuyByAd(const std::string& id, Ref<Canvas> canvas);
   // The page that tells where the codes are given.
   void OpenRedeemGuide();
-  // Opens a screen that another part of the game brings, only while its template exists.
-  bool OpenIfExists(const PopPath<>& path, Ref<Canvas> canvas);
+  // Opens a screen that another part of the game brings.
+  void Open(const PopPath<>& path, Ref<Canvas> canvas);
   // The pass's paid row: once the pass is bought, as the free row; before, its purchase, while the game has it.
   // Returns whether the pass's page opened, so that the shop gives way to it.
   bool BattlePass(const std::string& id, Ref<Canvas> canvas);

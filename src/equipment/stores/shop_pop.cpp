@@ -27,7 +27,6 @@
 #include "equipment/shop/shop_parts.h"
 #include "equipment/shop/take_out.h"
 #include "kit/kit.h"
-#include "popups/framework/pop_exists.h"
 #include "store/item_data.h"
 
 namespace marvolune {
@@ -44,9 +43,6 @@ constexpr LayoutNames kMenuNames{"RedeemBtn",       "FreeBtn",           "Gift",
                                  "BeginnerPackBtn", "RollingMachineBtn", "BPbtn", "BPFreebtn"};
 constexpr LayoutNames kGameNames{"RedeemBtnInGame", "FreeBtnInGame",      "GiftInGame",   "SlotMachineArea",
                                  "BeginnerPack",    "RollingMachineArea", "BPUnlockHint", "BPFreeUnlockHint"};
-
-// The screens that some panels open, which other parts of the game bring: without one, its button stays hidden.
-bool OpensHere(std::string_view path) { return PopupExists(path); }
 
 }  // namespace
 
@@ -215,14 +211,13 @@ void ShopPopView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
     layout->adPanel->SetActive(here && panels.adPanel);
     layout->gift->SetActive(shows(Unlock::Gift));
     layout->redeem->SetActive(shows(Unlock::Redeem));
-    layout->free->SetActive(shows(Unlock::Free) && (_inGame || OpensHere(PrefabsPaths::FollowPortalPop)));
+    layout->free->SetActive(shows(Unlock::Free));
     layout->battlePass->SetActive(here && panels.battlePassArea);
-    layout->passBtn->SetActive(panels.passButton && (_inGame || OpensHere(PrefabsPaths::BpPurchasePop)));
+    layout->passBtn->SetActive(panels.passButton);
     layout->freePassBtn->SetActive(panels.freePassButton);
     layout->passLimited->SetActive(panels.passLimitedMark);
-    layout->slotMachine->SetActive(shows(Unlock::SlotMachine) && (_inGame || OpensHere(PrefabsPaths::SlotMachinePop)));
-    layout->beginnerPack->SetActive(shows(Unlock::BeginnerPack) &&
-                                    (_inGame || OpensHere(PrefabsPaths::BeginnerPackPop)));
+    layout->slotMachine->SetActive(shows(Unlock::SlotMachine));
+    layout->beginnerPack->SetActive(shows(Unlock::BeginnerPack));
     if (layout->rollingMachine) layout->rollingMachine->SetActive(shows(Unlock::RollingMachine));
     if (layout->levelReward) layout->levelReward->SetActive(shows(Unlock::LevelReward));
     if (!here) layout->limitInfo->SetActive(false);
@@ -255,9 +250,13 @@ void ShopPopView::IsGiftLimited(bool inGift) {
   (_inGame ? _menu : _game).limitedText->SetActive(false);
 }
 
+// An offer that is still to start isn't one that has gone: under its clock the offer's name stands without the words
+// that the item is no longer available.
 void ShopPopView::SetClockActive(bool active) {
-  _menu.clock->SetActive(active);
-  _game.clock->SetActive(active);
+  for (Layout* layout : {&_menu, &_game}) {
+    layout->clock->SetActive(active);
+    if (const Ref<Object> gone = layout->limitedText->FindBelow("Limited")) gone->SetActive(!active);
+  }
 }
 
 void ShopPopView::SetClockText(const std::string& text) {

@@ -81,10 +81,9 @@ void ShopPopMediator::OnRegister() {
   Listen(view->battlePassSignal, &ShopPopMediator::BattlePass);
   Listen(view->battlePassFreeSignal, &ShopPopMediator::BattlePassFree);
   Listen(view->slotMachineSignal,
-         [this](const std::string&) { _core->actions.OpenIfExists(PrefabsPaths::SlotMachinePop, view->HostCanvas()); });
-  Listen(view->beginnerPackSignal, [this](const std::string&) {
-    _core->actions.OpenIfExists(PrefabsPaths::BeginnerPackPop, view->HostCanvas());
-  });
+         [this](const std::string&) { _core->actions.Open(PrefabsPaths::SlotMachinePop, view->HostCanvas()); });
+  Listen(view->beginnerPackSignal,
+         [this](const std::string&) { _core->actions.Open(PrefabsPaths::BeginnerPackPop, view->HostCanvas()); });
   Listen(view->grid.dailyCoin, &ShopPopMediator::DailyCoin);
   Listen(view->closeSignal, &ShopPopMediator::ClosePop);
   Listen(_core->actions.granted, &ShopPopMediator::Granted);
@@ -226,7 +225,7 @@ void ShopPopMediator::Granted(const std::string& id) {
   view->grid.Mark(id, true, item->unlock);
   view->SetPreviewTint(true);
   RefreshCoins();
-  if (coinUpdate) coinUpdate->Dispatch();
+  coinUpdate->Dispatch();
   ShowPanels(id);
   Equip(id, true, item->unlock == Unlock::Free);
 }
@@ -336,7 +335,7 @@ void ShopPopMediator::RedDot(int, int place, bool show) {
 void ShopPopMediator::DailyCoin(Ref<Object>) {
   redDotModel->Recv(RedDotConfig::WeaponStoreCoin);
   RefreshCoins();
-  if (coinUpdate) coinUpdate->Dispatch();
+  coinUpdate->Dispatch();
   PlayRewardLanding(*this, kCoinBurstSound, kCoinReceiveSound);
 }
 

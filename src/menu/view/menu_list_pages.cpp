@@ -8,7 +8,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "menu/view/menu_view.h"
-#include "popups/framework/pop_exists.h"
 
 // The list pages over the main page. The season pass's is made here; the story's, which the menu's start puts in
 // the canvas group, shows itself over the main page when it hears the switch.
@@ -19,9 +18,7 @@ namespace marvolune {
 void MenuView::InitListPages() {
   MenuListPageCanvas->object.SetActive(true);
   MenuListPageCanvas->SetEnabled(false);
-  if (PopupExists(PrefabsPaths::BattlePassPage)) {
-    _battlePassPage = Resources::Instantiate(PrefabsPaths::BattlePassPage, &MenuListPageCanvas->object);
-  }
+  _battlePassPage = Resources::Instantiate(PrefabsPaths::BattlePassPage, &MenuListPageCanvas->object);
   if (const auto press = _battlePassBtn->Get<Button>()) {
     Listen(press->onClick, [this] { battlePassBtnSignal.Dispatch(); });
   }

@@ -22,7 +22,6 @@
 #include "menu/view/menu_scroll_view.h"
 #include "menu/view/tab_scroll_view.h"
 #include "popups/feedback/feedback_panel.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "services/analytics/analytics_helper.h"
@@ -39,17 +38,16 @@ Ref<MenuView>& TheView() {
   return view;
 }
 
-// The offer buttons and the popups they open. A button whose popup nobody has made stays hidden.
+// The offer buttons and the offers they open.
 struct OfferButton {
   const char* name;
   MenuOffer offer;
-  std::string_view popup;
 };
 constexpr OfferButton kOfferButtons[] = {
-    {"SongBoxBtn", MenuOffer::SongBox, PrefabsPaths::SongBoxPop},
-    {"DailySongsBtn", MenuOffer::DailySongs, PrefabsPaths::DailySongsPop},
-    {"ChristmasSlotMachineBtn", MenuOffer::RollingMachine, PrefabsPaths::RollingMachinePop},
-    {"ChristmasSlotMachineBanner", MenuOffer::RollingMachine, PrefabsPaths::RollingMachinePop},
+    {"SongBoxBtn", MenuOffer::SongBox},
+    {"DailySongsBtn", MenuOffer::DailySongs},
+    {"ChristmasSlotMachineBtn", MenuOffer::RollingMachine},
+    {"ChristmasSlotMachineBanner", MenuOffer::RollingMachine},
 };
 
 }  // namespace
@@ -99,19 +97,17 @@ void MenuView::Init() {
   SwitchMenuTabPage(MenuTabPage::MainMenu, true);
 }
 
-// Shown once the game has the offer.
 void MenuView::ShowNoAdBtn() {
   const Ref<Object> button = object.FindBelow("AndroidNoAdBtn");
-  if (!button || !PopupExists(PrefabsPaths::NoAdPop)) return;
+  if (!button) return;
   button->SetActive(true);
   Listen(button->Get<Button>()->onClick, [this] { noAdPopSignal.Dispatch([] {}); });
 }
 
 // The store is the bottom bar's third page (`ShowBottomBar`); the balances lead to it too.
 bool MenuView::ShowStoreParts() {
-  const bool store = PopupExists(PrefabsPaths::StorePop);
   const Ref<Object> panel = object.FindBelow("StorePanel");
-  if (!store || !panel) return false;
+  if (!panel) return false;
   if (panel->ChildCount() == 0) {
     // Made awake, so that it is ready before it first slides in.
     const Ref<Object> canvas = panel->Parent();
@@ -136,9 +132,7 @@ void MenuView::ShowOfferButtons() {
     Ref<Object> button = _btnGroup->FindBelow(offer.name);
     if (!button) button = _slotMachineBtn->FindBelow(offer.name);
     if (!button) continue;
-    const bool made = PopupExists(offer.popup);
-    button->SetActive(made);
-    if (!made) continue;
+    button->SetActive(true);
     if (const auto press = button->Get<Button>()) {
       Unlisten(press->onClick);
       Listen(press->onClick, [this, pressed = offer.offer] { openPopSignal.Dispatch(pressed); });
@@ -147,28 +141,23 @@ void MenuView::ShowOfferButtons() {
   bool any = false;
   for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
   _btnGroup->SetActive(any);
-  _setBtn->object.SetActive(PopupExists(PrefabsPaths::SettingPop));
-  _statsBtn->object.SetActive(PopupExists(PrefabsPaths::StatsBoardPop));
+  _setBtn->object.SetActive(true);
+  _statsBtn->object.SetActive(true);
   ShowSlotMachineBtn();
 }
 
 // The Gear page comes with the menu, never from the popup cache, and it and its pages are ready before the menu
 // first closes it.
 void MenuView::MakeGearPage() {
-  if (PopupExists(PrefabsPaths::EquipmentPop)) {
-    Resources::Instantiate(PrefabsPaths::EquipmentPop, object.FindBelow("EquipmentPanel"));
-  }
+  Resources::Instantiate(PrefabsPaths::EquipmentPop, object.FindBelow("EquipmentPanel"));
 }
 
-// The bar shows once there is a page besides the songs'. Each page's button shows only while its screen exists; the
-// buttons stand in the order of the pages.
+// The bar's buttons stand in the order of the pages.
 void MenuView::ShowBottomBar() {
   const Ref<Object> bar = object.FindBelow("BottomPanel");
-  const bool gear = PopupExists(PrefabsPaths::EquipmentPop);
-  const bool store = PopupExists(PrefabsPaths::StorePop);
-  bar->Find("EquipmentBtn")->SetActive(gear);
-  bar->Find("StoreBtn")->SetActive(store);
-  bar->SetActive(gear || store);
+  bar->Find("EquipmentBtn")->SetActive(true);
+  bar->Find("StoreBtn")->SetActive(true);
+  bar->SetActive(true);
 }
 
 void MenuView::UpdateStoreRD(bool show) {
@@ -176,7 +165,7 @@ void MenuView::UpdateStoreRD(bool show) {
 }
 
 void MenuView::ShowFeedBack() {
-  if (!feedBackPanel && MenuTopCanvas && PopupExists(PrefabsPaths::FeedBackPanel)) {
+  if (!feedBackPanel && MenuTopCanvas) {
     feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &MenuTopCanvas->object);
   }
   // Each opening brings the form to the front on its input page, the message cleared.
@@ -191,7 +180,7 @@ void MenuView::ShowDebugBtn(bool shown) {
 
 void MenuView::SetSlotMachineOrGiftActive(bool isSlot) {
   const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn");
-  _slotMachineWanted = button && isSlot && PopupExists(PrefabsPaths::SlotMachinePop);
+  _slotMachineWanted = button && isSlot;
   if (!button) return;
   ShowSlotMachineBtn();
   if (const auto press = button->Get<Button>(); press && _slotMachineWanted) {
@@ -248,7 +237,7 @@ void MenuView::SetChristmasBGEffect(bool active) {
   if (!background) return;
   if (_bgEffect) _bgEffect->Destroy();
   const std::string path = std::string(PrefabsPaths::BGEffect) + (active ? "ChristmasBGEffect" : "NormalBGEffect");
-  _bgEffect = Resources::Load<Node>(path) ? Resources::Instantiate(path, background) : nullptr;
+  _bgEffect = Resources::Instantiate(path, background);
 }
 
 // The header.
@@ -303,7 +292,7 @@ void MenuView::SetMenuActive(bool active) {
   if (MenuBottomCanvas) {
     for (const Ref<Object>& child : MenuBottomCanvas->object.Children()) {
       if (child->name == "BottomPanel") {
-        child->SetActive(active && (PopupExists(PrefabsPaths::EquipmentPop) || PopupExists(PrefabsPaths::StorePop)));
+        child->SetActive(active);
       } else {
         child->SetActive(active && child->name != "GuidanceMask");
       }
@@ -404,7 +393,7 @@ void MenuView::SetListData(LevelRows rows) {
 void MenuView::ShowFavouritesEmpty(bool show) { _favouritesEmpty->SetActive(show); }
 
 void MenuView::RefreshList() {
-  if (const auto clear = Inject<ClearLastLevelSignal>()) clear->Dispatch();
+  Inject<ClearLastLevelSignal>()->Dispatch();
   _menuScrollView->DoRefresh();
 }
 

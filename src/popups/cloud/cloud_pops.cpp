@@ -17,7 +17,6 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/small/message_pops.h"
 #include "services/analytics/analytics.h"
@@ -29,7 +28,6 @@ namespace {
 using UiTool::ShowIf;
 
 void OpenFaq(PopSignal& popSignal, const PopView& view) {
-  if (!PopupExists(FaqPopView::kPath)) return;
   popSignal.Open(FaqPopView::kPath, view.popCache->PopCanvas, PopCaching::DontCache);
 }
 

@@ -4,8 +4,8 @@
 
 namespace marvolune {
 
-// Whether a popup's or a page's template is there to be opened: some come with later parts of the game, and their
-// openers stay hidden or do nothing until then. The game's one way of asking.
+// Whether a popup's template is there to be opened. Every fixed path has one (a test sees to it); only a path that the
+// configuration names may have none, such as the gift offer of a theme without its art.
 bool PopupExists(std::string_view path);
 
 }  // namespace marvolune

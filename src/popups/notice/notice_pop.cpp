@@ -386,9 +386,8 @@ Node NoticePopTemplate() {
                                   {section("NewSong", "Notice/JustAdded"), section("ResumeSong", "Notice/ResumedSongs"),
                                    section("DiffChangeSong", "Notice/DiffChangedSongs")},
                                   space::kM))});
-  // A song of the page is the catalogue's item; without it the sections stay empty.
-  const auto item = Resources::Load<Node>(PrefabsPaths::NoticeLevelItem);
-  Node levelItem = item ? *item : Node("levelItemObj");
+  // A song of the page is the catalogue's item.
+  Node levelItem = *Resources::Load<Node>(PrefabsPaths::NoticeLevelItem);
   levelItem.Named("levelItemObj").Inactive();
   Node templates =
       Layer("Templates",

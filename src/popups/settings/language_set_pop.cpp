@@ -64,7 +64,7 @@ void LanguageSetPopMediator::Choose(const std::string& name) {
   Locale::Get().SetLanguage(LanguageNamed(name).lang);
   view->SetCheck();
   usrDataModel->ChooseLanguage(name);
-  if (switchLang) switchLang->Dispatch(usrDataModel->SetLangStr());
+  switchLang->Dispatch(usrDataModel->SetLangStr());
 }
 
 Node LanguageSetPopTemplate() {

@@ -57,7 +57,7 @@ void SensitivityPopMediator::OnRegister() {
 void SensitivityPopMediator::SaveSensitive(float value) {
   usrDataModel->usrSettingModel.customSensitive = value;
   syncUsrData->Dispatch();
-  if (setSensitive) setSensitive->Dispatch();
+  setSensitive->Dispatch();
   AnalyticsHelper::ReportSettingSensitivity(Hundredths(value));
 }
 

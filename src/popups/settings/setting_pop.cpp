@@ -23,7 +23,6 @@
 #include "level/level_signals.h"
 #include "platform/window/desktop.h"
 #include "platform/window/device.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/redeem/redeem_model.h"
@@ -133,8 +132,6 @@ void SettingPopView::UpdateGameSettingUi(bool receiveDot, bool showRedeem) {
   if (_inGame) _ssidText->object.SetActive(false);
   _reviceRedPoint->SetActive(receiveDot);
   ShowIf(object.FindBelow("RedeemBtn"), showRedeem);
-  // The emotes are a step of their own; until their popup is there, so is no row for it.
-  ShowIf(object.FindBelow("MemeBtnRow"), PopupExists(PrefabsPaths::MemePop));
   FitPage();
 }
 
@@ -287,10 +284,8 @@ void SettingPopMediator::OnRegister() {
   Listen(view->returnToMenuSignal, [this] { settingPopBack->Dispatch(); });
   Listen(view->restartGameSignal, [this] { settingRestartGame->Dispatch(); });
   Listen(view->closeSignal, &SettingPopMediator::Close);
-  Listen(view->feedbackSignal, [] {
-    if (const Inject<FeedbackSignal> feedback; feedback) feedback->Dispatch();
-  });
-  if (iapRestore) Listen(*iapRestore, [this](bool) { _restoring = false; });
+  Listen(view->feedbackSignal, [] { Inject<FeedbackSignal>()->Dispatch(); });
+  Listen(*iapRestore, [this](bool) { _restoring = false; });
   _syncFlow = std::make_unique<SyncFlow>(*this, *this);
   Listen(view->syncSignal, [this] { _syncFlow->SyncSet(); });
   Listen(*injectSyncData, &SettingPopMediator::RequestUi);
@@ -310,7 +305,7 @@ Ref<Canvas> SettingPopMediator::SyncCanvas() const {
 
 void SettingPopMediator::RequestUi() {
   const bool inMenu = runModel->CurScene() == GameScene::Menu;
-  const bool showRedeem = !configModel->ForCheck() && inMenu && PopupExists(RedeemPopView::kPath);
+  const bool showRedeem = !configModel->ForCheck() && inMenu;
   view->UpdateGameSettingUi(redeemModel->IsReciveReward(), showRedeem);
   const UsrSettingModel& settings = usrDataModel->usrSettingModel;
   view->UpdateGraphicSet(settings.renderQuality);
@@ -321,7 +316,7 @@ void SettingPopMediator::RequestUi() {
   view->UpdateUseSpeciakParkourSet(dataModel->IsInHalloween() && usrDataModel->UseSpecialParkour);
   view->ToggleSpecialParkour(dataModel->IsInHalloween() && inMenu);
   const char* version = FlavorConfig::IsPreRelease() ? "SettingPop/TestVersion" : "SettingPop/Version";
-  const Inject<IABVersionModel> versions;
+  const OptionalInject<IABVersionModel> versions;
   view->SetVersions(Translate(version, Isolated(FlavorConfig::Instance().CurFlavor().product.bundleVersion)),
                     GetShowSyncID(),
                     BuiltText(versions ? versions->HostAbVer() : "", FlavorConfig::Instance().BuildVerson));
@@ -372,13 +367,13 @@ void SettingPopMediator::UseSpecialParkourSet(bool on) {
 }
 
 void SettingPopMediator::OpenSub(const PopPath<>& path, PopCaching caching) {
-  if (!PopupExists(path) || !view->popCache->PopCanvas) return;
+  if (!view->popCache->PopCanvas) return;
   popSignal->Open(path, view->popCache->PopCanvas, caching);
 }
 
 void SettingPopMediator::MemeSet() {
   constexpr int kFromSettings = 0;
-  if (!PopupExists(PrefabsPaths::MemePop) || !view->popCache->PopCanvas) return;
+  if (!view->popCache->PopCanvas) return;
   popSignal->Open(PrefabsPaths::MemePop, view->popCache->PopCanvas, kFromSettings, PopCaching::Cache);
 }
 
@@ -393,7 +388,7 @@ void SettingPopMediator::Restore() {
 }
 
 void SettingPopMediator::Close() {
-  if (view->InGame() && showMeme) showMeme->Dispatch(true, MemeType::START);
+  if (view->InGame()) showMeme->Dispatch(true, MemeType::START);
 }
 
 // The template.

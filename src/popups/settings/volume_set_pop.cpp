@@ -54,7 +54,7 @@ void VolumeSetPopMediator::SaveVolSettings(float musicVol, float soundVol) {
   usrDataModel->usrSettingModel.soundVolume = soundVol;
   ApplyVolumes(musicVol, soundVol);
   syncUsrData->Dispatch();
-  if (setVol) setVol->Dispatch(musicVol, soundVol);
+  setVol->Dispatch(musicVol, soundVol);
   AnalyticsHelper::ReportSettingVolumeMusic(Hundredths(musicVol));
   AnalyticsHelper::ReportSettingVolumeSound(Hundredths(soundVol));
 }

@@ -94,7 +94,7 @@ Ref<Canvas> GameView::GetCanvas() const { return _panels->canvas; }
 
 void GameView::ShowFeedBack() {
   const Ref<Canvas> canvas = GetCanvas();
-  if (!_feedBackPanel && canvas && Resources::Load<Node>(PrefabsPaths::FeedBackPanel)) {
+  if (!_feedBackPanel && canvas) {
     _feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &canvas->object);
   }
   // Each opening brings the form to the front on its input page, the message cleared.

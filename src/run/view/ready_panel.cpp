@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
-#include "popups/framework/pop_exists.h"
 #include "run/view/game_view.h"
 #include "run/view/view_parts.h"
 
@@ -29,9 +28,6 @@ ReadyPanel::ReadyPanel(GameView& view, Ref<Object> root) : Owner(view), object(r
 void ReadyPanel::Init() {
   BINDER_PROLOGUE();
   _breathEffect_3 = _memeBtn->object.Find("BreathEffect");
-  _weaponStoreBtn->SetActive(PopupExists(PrefabsPaths::WeaponStorePop));
-  _headDecBtn->SetActive(PopupExists(PrefabsPaths::DecorationPop));
-  _memeBtn->SetActive(PopupExists(PrefabsPaths::MemePop));
   if (const Ref<Object> hint = _gameReadyPanel->Find("Hint"))
     tween::Scale(*hint, 1.06f, 0.7f).Eased(Ease::InOutSine).BackAndForth(Tween::kForever);
 }

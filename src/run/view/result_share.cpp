@@ -17,7 +17,6 @@
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "level/run_level_resources_model.h"
-#include "popups/framework/pop_exists.h"
 #include "run/view/game_view.h"
 #include "run/view/view_parts.h"
 
@@ -44,7 +43,7 @@ bool Open(const std::vector<int64_t>& window) { return TimeTool::InTime(window) 
 
 // The reveal opens once its popup exists; the reward is paid either way.
 void PopReward(const RewardCellExtraDataModel::Queue& rewards, Ref<Canvas> canvas) {
-  if (PopupExists(PrefabsPaths::RewardCellPop)) Inject<IDataModel>()->PopRewardPop(rewards, std::move(canvas));
+  Inject<IDataModel>()->PopRewardPop(rewards, std::move(canvas));
 }
 
 bool WeeklyTaken() { return PlayerPrefsTool::CheckIntKeyBool(PlayerPrefsKey::IsWeekShareReward_GameOver); }

@@ -19,7 +19,6 @@
 #include "kit/kit.h"
 #include "platform/window/device.h"
 #include "popups/framework/extra_data.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "run/view/enough_diamond_ui.h"
 #include "run/view/game_view.h"
@@ -36,9 +35,6 @@ constexpr float kGrowSeconds = 0.862f;
 constexpr double kFlyInDelay = 0.2, kFlyInSeconds = 1.2;
 constexpr Color kGreyed{0.7f, 0.7f, 0.7f, 1};
 constexpr const char* kVipProduct = "com.brimsolarte.marvolune.vipweekly.799";
-
-// The claim button leads back to the pass's page, at its first reward to claim: it shows once the page exists.
-constexpr const char* kClaimPagePath = PrefabsPaths::BattlePassPage;
 
 }  // namespace
 
@@ -64,14 +60,6 @@ void ResultStepTwo::Init() {
     if (_diamondRedDot) _diamondRedDotText = _diamondRedDot->Find<Text>("Text");
   }
   if (const Ref<Object> panel = object->Find("SongBoxEnoughDiamond")) enoughDiamond = panel->Get<EnoughDiamondUI>();
-  // A balance whose screen isn't there is only a balance.
-  for (const auto& [jump, path] :
-       {std::pair(_powerJumpBtn, PrefabsPaths::PowerPop.Name()), std::pair(_coinJumpBtn, PrefabsPaths::StorePop.Name()),
-        std::pair(_diamondJumpBtn, PrefabsPaths::StorePop.Name())}) {
-    if (!jump || PopupExists(path)) continue;
-    jump->Get<Button>()->SetEnabled(false);
-    ShowIf(jump->Find("PlusIcon"), false);
-  }
 }
 
 void ResultStepTwo::SetCoin(int usrCurCoin) { _gameOverCoinText->SetText(Grouped(usrCurCoin)); }
@@ -147,12 +135,10 @@ void ResultStepTwo::SetRestExtraDiamondTimes(int times) {
 
 void ResultStepTwo::ShowVip(bool active) {
   const bool tablet = GetService<platform::Device>().model.find("iPad") != std::string::npos;
-  _vipPanel->SetActive(active && !tablet && PopupExists(PrefabsPaths::VipPop));
+  _vipPanel->SetActive(active && !tablet);
 }
 
-void ResultStepTwo::ShowNoAdOffer(bool active) {
-  _gameCompleteNoADPanel->SetActive(active && PopupExists(PrefabsPaths::NoAdPop));
-}
+void ResultStepTwo::ShowNoAdOffer(bool active) { _gameCompleteNoADPanel->SetActive(active); }
 
 void ResultStepTwo::ShowNoAdPrice(const std::string& price) {
   if (const auto text = _gameCompleteNoAdPanelBtn->GetBelow<Text>("Text")) text->SetText(price);
@@ -247,7 +233,7 @@ Routine ResultStepTwo::ExpGrow(BattlePassResult record) {
   _usrExpPreviewText->SetText(std::to_string(record.curExp) + "/" + std::to_string(record.nxtLevelExp));
   SetExpBar(record.curExp, record.nxtLevelExp);
   const bool claimable = record.availablePassRewardsCount > 0;
-  _claimRewardBtn->SetActive(claimable && PopupExists(kClaimPagePath));
+  _claimRewardBtn->SetActive(claimable);
   _availablePRImg->SetActive(claimable);
   if (left == 0) {
     _expCheckImg->SetActive(true);

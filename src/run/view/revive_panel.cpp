@@ -7,7 +7,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
-#include "popups/framework/pop_exists.h"
 #include "run/view/game_view.h"
 #include "run/view/hud_panel.h"
 #include "run/view/view_parts.h"
@@ -16,6 +15,8 @@ namespace marvolune {
 namespace {
 
 constexpr float kRingSide = 150;
+// Room for a starting price in words, "From $0.99", at the size of the offer's own words.
+constexpr float kPriceWidth = 240;
 
 }  // namespace
 
@@ -47,9 +48,7 @@ void RevivePanel::SetProgress(int star, float progress) {
 }
 
 // The offer opens a screen of its own, and shows only once that exists.
-void RevivePanel::ShowNoAdOffer(bool active) {
-  _reviveNoADPanel->SetActive(active && PopupExists(PrefabsPaths::NoAdPop));
-}
+void RevivePanel::ShowNoAdOffer(bool active) { _reviveNoADPanel->SetActive(active); }
 
 void RevivePanel::ShowNoAdPrice(const std::string& price) {
   if (const auto text = _reviveNoAdPanelBtn->GetBelow<Text>("Text")) text->SetText(price);
@@ -66,9 +65,9 @@ void RevivePanel::BuyNoAds() { _view.noADBtnClickSignal.Dispatch(NoADFrom::Reviv
 
 Node NoAdOfferTemplate() {
   using namespace kit;
-  Node price = PriceButton("NewPriceBtn", marvolune::Icon::NoAds, "Text", Scale::Small).Width(200);
+  Node price = PriceButton("NewPriceBtn", marvolune::Icon::NoAds, "Text", Scale::Small).Width(kPriceWidth);
   Node bought = SecondaryButton("PurchasedBtn", Term("GameCanvas/NoAdsOwned"), {marvolune::Icon::Check, Scale::Small})
-                    .Width(200)
+                    .Width(kPriceWidth)
                     .Inactive();
   return On(surface::kFeatured,
             Row("NoAd",

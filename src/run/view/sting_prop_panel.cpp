@@ -12,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "level/level_signals.h"
-#include "popups/framework/pop_exists.h"
 #include "run/view/game_view.h"
 #include "run/view/view_parts.h"
 #include "store/store_model.h"
@@ -103,9 +102,8 @@ void StingPropPanel::SetCoinAreaNums(int coin) {
   const int bought = usrData->DailyCoinGetCSTimes;
   const int price = ValueCalculater::GetCSCoinPrice(bought, configModel->CSPriceUpTime);
   _coinPriceText->SetText(Grouped(price));
-  // A player short of coins may buy more in the store; without it the coin price only shows.
-  const bool affordable = coin >= price || PopupExists(PrefabsPaths::StorePop);
-  _cutStingCoinGetBtn->SetInteractable(bought < configModel->DailyCoinGetCSCount && affordable);
+  // A player short of coins may buy more in the store.
+  _cutStingCoinGetBtn->SetInteractable(bought < configModel->DailyCoinGetCSCount);
 }
 
 void StingPropPanel::NotPassedGuide() {

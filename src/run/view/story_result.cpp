@@ -6,7 +6,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
-#include "popups/framework/pop_exists.h"
 #include "run/view/game_view.h"
 #include "run/view/view_parts.h"
 
@@ -16,7 +15,7 @@ StoryResult::StoryResult(GameView& view, Ref<Object> root) : Owner(view), object
 
 void StoryResult::Init() {
   BINDER_PROLOGUE();
-  _getNoAdBtn->SetActive(PopupExists(PrefabsPaths::NoAdPop));
+  _getNoAdBtn->SetActive(true);
   // The balance is only a balance here.
   if (const Ref<Object> balance = object->FindBelow("CoinAreaBtn")) {
     balance->Get<Button>()->SetEnabled(false);

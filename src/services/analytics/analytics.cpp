@@ -80,7 +80,7 @@ void Analytics::Track(const AnalyticsEvent& event, const ReportValues& superProp
 }
 
 void Analytics::UpdatePublicProperties(ReportLevel level) {
-  const Inject<IUsrDataModel> usr;
+  const OptionalInject<IUsrDataModel> usr;
   UpdatePublicProperties(usr ? usr->PlayDay : 0, usr ? usr->PlaySeconds : 0.0, level);
 }
 

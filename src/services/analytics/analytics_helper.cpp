@@ -22,7 +22,7 @@ void ReportAt(int playDay, int64_t playSeconds, const char* name, ReportLevel le
 }
 
 bool ReportAd(const char* name, ReportLevel level, ReportValues values = {}) {
-  if (const Inject<IUsrDataModel> usr; usr && (usr->IsNoAllAD || usr->IsNoAd)) return false;
+  if (const OptionalInject<IUsrDataModel> usr; usr && (usr->IsNoAllAD || usr->IsNoAd)) return false;
   Report(name, level, std::move(values));
   return true;
 }

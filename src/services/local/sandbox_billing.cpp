@@ -82,6 +82,11 @@ int PriceInCents(const std::string& productId) {
 
 std::string Dollars(int cents) { return fmt::format("${}.{:02}", cents / 100, cents % 100); }
 
+// The names under which the store lists the gift packs, one for each, as the packs call themselves in the game.
+const std::map<std::string, std::string> kPackTitles{
+    {"fantasy.199", "Gift/Sunflare"},      {"summer.99", "Gift/Starfall"},      {"summer.1299", "Gift/Tidecaller"},
+    {"halloween.1299", "Gift/Hollowreap"}, {"halloween.599", "Gift/Gloomfang"}, {"xmas.799", "Gift/Hollyspire"}};
+
 // In the player's words, with its picture: "2,000 coins", "Season 2 pass".
 std::pair<std::string, Icon> Describe(const std::string& productId) {
   const std::vector<std::string> item = ItemOf(productId);
@@ -96,7 +101,16 @@ std::pair<std::string, Icon> Describe(const std::string& productId) {
   if (word == "stingcrasher") return {Translate("LocalBilling/StingProps", amount), Icon::StingProp};
   if (word == "season") return {Translate("LocalBilling/Season", amount), Icon::Ticket};
   if (word == "noads" || word == "removeallads") return {Translate("LocalBilling/NoAds"), Icon::NoAds};
-  if (word == "beginner") return {Translate("LocalBilling/Beginner"), Icon::Gift};
+  if (word == "beginner") {
+    constexpr int kDeluxeCents = 199;
+    return {
+        Translate(PriceInCents(productId) == kDeluxeCents ? "LocalBilling/BeginnerDeluxe" : "LocalBilling/Beginner"),
+        Icon::Gift};
+  }
+  if (const auto listed = kPackTitles.find(item[0] + (item.size() > 1 ? "." + item[1] : ""));
+      listed != kPackTitles.end()) {
+    return {Translate(listed->second), Icon::Gift};
+  }
   std::string name = word;
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   return {Translate("LocalBilling/Pack", name), Icon::Gift};

@@ -150,13 +150,11 @@ void BeginnerPackPopMediator::OnRegister() {
   Listen(view->chooseLevelSignal, &BeginnerPackPopMediator::OpenChoosePanel);
   Listen(view->closeChoosePanelSignal, &BeginnerPackPopMediator::CloseChoosePanel);
   Listen(view->closeSignal, &BeginnerPackPopMediator::RemovePreview);
-  if (purchaseFailed) {
-    Listen(*purchaseFailed, [this](const StoreProduct& product, PurchaseFailureReason reason) {
-      if (!BeginnerOffer::TierOf(ProductConfig::KeyOf(product.id))) return;
-      Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
-      view->SetLoading(false);
-    });
-  }
+  Listen(*purchaseFailed, [this](const StoreProduct& product, PurchaseFailureReason reason) {
+    if (!BeginnerOffer::TierOf(ProductConfig::KeyOf(product.id))) return;
+    Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
+    view->SetLoading(false);
+  });
   view->SetTimeLeft(usrDataModel->BeginnerPackInitTime + configModel->beginnerPack.showDay * kSecondsADay -
                     TimeTool::CurTotleSecond());
   const Ref<LoadMono> previews = LoadMono::Instance();
@@ -231,7 +229,7 @@ void BeginnerPackPopMediator::OpenChoosePanel(Tier tier) {
 
 void BeginnerPackPopMediator::CloseChoosePanel() {
   ShowPicks(_choosing);
-  if (closeChoose) closeChoose->Dispatch();
+  closeChoose->Dispatch();
   view->SetBuyState(_choosing, BeginnerOffer::Ready(Content(_choosing), Picks(_choosing)));
 }
 
@@ -248,9 +246,7 @@ bool BeginnerPackPopMediator::Grant(const PaidOrder& order) {
   Log("qwv beginner pack {} granted", order.key);
   const RewardQueue shown =
       BeginnerOffer::Grant(*dataModel, *usrDataModel, Content(*tier), BeginnerOffer::PicksOf(order.details));
-  if (Resources::Load<Node>(PrefabsPaths::RewardCellPop) && !shown.empty()) {
-    dataModel->PopRewardPop(shown, view->popCache->PopCanvas);
-  }
+  if (!shown.empty()) dataModel->PopRewardPop(shown, view->popCache->PopCanvas);
   if (purchaseSuccess) purchaseSuccess->Dispatch();
   if (weaponStoreRefresh) weaponStoreRefresh->Dispatch();
   view->SetLoading(false);

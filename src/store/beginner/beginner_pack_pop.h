@@ -105,13 +105,13 @@ class BeginnerPackPopMediator : public Mediator<BeginnerPackPopView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
+  OptionalInject<IIAPModel> iapModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
-  Inject<OpenBgnChooseSignal> openChoose;
+  OptionalInject<OpenBgnChooseSignal> openChoose;
   Inject<CloseBgnChooseSignal> closeChoose;
-  Inject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
-  Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
+  OptionalInject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
+  OptionalInject<WeaponStoreRefreshSignal> weaponStoreRefresh;
   Inject<IAPPurchaseFailedSignal> purchaseFailed;
 };
 

@@ -7,12 +7,8 @@
 
 namespace marvolune {
 
-// The themes whose offers have their art: an offer of another theme finds no template and stays off screen.
-inline constexpr Theme kGiftThemes[] = {Theme::Weapon, Theme::Summer, Theme::Halloween, Theme::Halloween2,
-                                        Theme::Chrismas};
-
 void AddGiftTemplates() {
-  for (const Theme theme : kGiftThemes) {
+  for (const Theme theme : GiftPaths::Themes) {
     Resources::AddTemplate(GiftPaths::GetPopPath(theme).Name(), [theme] { return GiftPopTemplate(theme); });
     Resources::AddTemplate(GiftPaths::GetInStore(theme), [theme] { return GiftEntryTemplate(theme, false); });
     Resources::AddTemplate(GiftPaths::GetInGamePath(theme), [theme] { return GiftEntryTemplate(theme, true); });

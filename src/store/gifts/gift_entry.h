@@ -106,10 +106,10 @@ class GiftEntryMediator : public Mediator<GiftEntryView> {
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<IGiftModel> giftModel;
-  Inject<IRunModel> runModel;
+  OptionalInject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
-  Inject<IUsrDataModel> usrDataModel;
-  Inject<ReCheckGiftInStoreSignal> giftGone;
+  OptionalInject<IUsrDataModel> usrDataModel;
+  OptionalInject<ReCheckGiftInStoreSignal> giftGone;
 };
 
 // The card of a theme's offer: in the store, or alone on the results page.

@@ -332,12 +332,12 @@ void GiftPopMediator::Playsound() {
 }
 
 void GiftPopMediator::PlayPreview(int level) {
-  if (preview) preview->Dispatch(level);
+  preview->Dispatch(level);
   if (holidayPause) holidayPause->Dispatch();
 }
 
 void GiftPopMediator::PausePreview(int level) {
-  if (pausePreview) pausePreview->Dispatch(level);
+  pausePreview->Dispatch(level);
   if (holidayPlay) holidayPlay->Dispatch();
 }
 
@@ -373,7 +373,6 @@ void GiftPopMediator::Received() {
   for (int i = 0; i < marks; ++i) {
     CallAfter(GiftPopView::kFirstCheckSeconds + GiftPopView::kCheckGapSeconds * i, [this, i] {
       view->ShowCheck(i);
-      if (!audioInject) return;
       AudioInjectModel request;
       request.Path = std::string(AssetBundleModel::AbResPrefix) + kTickSound;
       request.audioSource = object.GetAbove<AudioSource>();

@@ -155,13 +155,13 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<ILevelConfigModel> levelConfig;
-  Inject<IRunModel> runModel;
+  OptionalInject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
   Inject<AudioInjectSignal> audioInject;
   Inject<PausePreviewAudioSignal> pausePreview;
   Inject<PreviewAudioSignal> preview;
-  Inject<ChristmasAudioPauseSignal> holidayPause;
-  Inject<ChristmasAudioPlaySignal> holidayPlay;
+  OptionalInject<ChristmasAudioPauseSignal> holidayPause;
+  OptionalInject<ChristmasAudioPlaySignal> holidayPlay;
 };
 
 Node GiftPopTemplate(Theme theme);

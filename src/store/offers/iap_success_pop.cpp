@@ -54,12 +54,9 @@ void IapSuccessPopView::Close() {
 void IapSuccessPopMediator::OnRegister() {
   EffectsSpeaker(object);
   Listen(view->extraDataSignal, [this](const VipExtraDataModel& offer) { _vipExtraDataModel = offer; });
-  Listen(view->closePopSignal, [this] {
-    if (vipPopClose) vipPopClose->Dispatch(_vipExtraDataModel.InterAdType);
-  });
+  Listen(view->closePopSignal, [this] { vipPopClose->Dispatch(_vipExtraDataModel.InterAdType); });
   view->Init();
   // Only as it is made: a popup shown again opens silently.
-  if (!audioInject) return;
   AudioInjectModel chime;
   chime.Path = std::string(AssetBundleModel::AbResPrefix) + "Audio/sound/sfx_vipsuccess.mp3";
   chime.audioSource = object.Get<AudioSource>();

@@ -91,14 +91,12 @@ void NoAdPopMediator::OnRegister() {
   Listen(view->closeNoAdPopSignal, &NoAdPopMediator::ReportCloseNoAdPop);
   Listen(view->postShowSignal, &NoAdPopMediator::UpdateInfo);
   // A payment for another product only takes the cover away; the checkout grants what this popup sells.
-  if (purchased) Listen(*purchased, [this](const std::string&) { _loading.Hide(); });
-  if (purchaseFailed) {
-    Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason reason) {
-      Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
-      _loading.Hide();
-    });
-  }
-  if (productMetaData) Listen(*productMetaData, &NoAdPopMediator::ProductMetaDataUpdate);
+  Listen(*purchased, [this](const std::string&) { _loading.Hide(); });
+  Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason reason) {
+    Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
+    _loading.Hide();
+  });
+  Listen(*productMetaData, &NoAdPopMediator::ProductMetaDataUpdate);
   OldNoAdUpgrade();
   UpdateInfo();
   _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
@@ -200,8 +198,8 @@ bool NoAdPopMediator::Grant(const PaidOrder& order) {
   }
   if (configModel->IsNoAdAddCoin) UpdateAllItems();
   view->PurchasedNoAd();
-  if (noAdsBought) noAdsBought->Dispatch();
-  if (menuRefreshList) menuRefreshList->Dispatch();
+  noAdsBought->Dispatch();
+  menuRefreshList->Dispatch();
   return true;
 }
 

@@ -100,7 +100,7 @@ class NoAdPopMediator : public Mediator<NoAdPopView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
+  OptionalInject<IIAPModel> iapModel;
   Inject<ISessionModel> sessionModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<CompleteSetNoAdsPurchasedSignal> noAdsBought;

@@ -129,10 +129,8 @@ void VipPopMediator::OnRegister() {
     UpdateVipState();
     PostShow();
   });
-  if (purchased) Listen(*purchased, &VipPopMediator::IapProcessPurchased);
-  if (purchaseFailed) {
-    Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason reason) { IapProcessFailed(reason); });
-  }
+  Listen(*purchased, &VipPopMediator::IapProcessPurchased);
+  Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason reason) { IapProcessFailed(reason); });
   Listen(view->purchaseSignal, [this](const std::string& productId) {
     _loading.Show(kTimeOutSeconds);
     if (!_checkout.Buy(productId)) _loading.Hide();
@@ -144,11 +142,9 @@ void VipPopMediator::OnRegister() {
   Listen(view->pressCloseBtnSignal, &VipPopMediator::PressCloseBtn);
   Listen(view->extraDataSignal, &VipPopMediator::SetExtraData);
   Listen(view->openDocumentSignal, &VipPopMediator::OpenDocument);
-  if (productMetaData) {
-    Listen(*productMetaData, [this](const std::string& productId, const ProductMetadata&) {
-      if (ProductConfig::IsVipProduct(productId)) UpdatePriceText();
-    });
-  }
+  Listen(*productMetaData, [this](const std::string& productId, const ProductMetadata&) {
+    if (ProductConfig::IsVipProduct(productId)) UpdatePriceText();
+  });
   // What VIP brings follows from the subscription that the purchases hold: its payment has nothing else to give.
   _checkout.Open([](const PaidOrder& order) { return ProductConfig::IsVipProduct(order.productId); });
   view->Init();
@@ -164,9 +160,7 @@ void VipPopMediator::UpdateVipState() {
 }
 
 // The menu never marks a page as the store's, so the offer plays no tune of its own; the song's preview pauses.
-void VipPopMediator::PostShow() {
-  if (pausePreview) pausePreview->Dispatch(-1);
-}
+void VipPopMediator::PostShow() { pausePreview->Dispatch(-1); }
 
 void VipPopMediator::SetExtraData(const VipExtraDataModel& offer) {
   _vipExtraDataModel = offer;
@@ -215,9 +209,7 @@ void VipPopMediator::IapProcessFailed(PurchaseFailureReason reason) {
   _loading.Hide();
 }
 
-void VipPopMediator::PressCloseBtn() {
-  if (vipPopClose) vipPopClose->Dispatch(_vipExtraDataModel.InterAdType);
-}
+void VipPopMediator::PressCloseBtn() { vipPopClose->Dispatch(_vipExtraDataModel.InterAdType); }
 
 // The host is configuration, so only a web page's address is opened, and never through a shell.
 void VipPopMediator::OpenDocument(const std::string& path) {
@@ -228,9 +220,12 @@ void VipPopMediator::OpenDocument(const std::string& path) {
 
 namespace {
 
+constexpr float kLogoHeight = 110;  // the crown in its glow, over the perks
+
 Node Perk(marvolune::Icon icon, kit::Words words) {
   using namespace kit;
-  return Row({kit::Icon(icon, size::kIconM, color::kGold), Grow(Label("Text", std::move(words), type::kLabel.Left()))},
+  return Row({kit::Icon(icon, size::kIconM, color::kGold),
+              Grow(Label("Text", std::move(words), type::kLabel.Left().Wrapped()))},
              {.gap = space::kS, .direction = RowDirection::Reading});
 }
 
@@ -241,12 +236,17 @@ Node VipPopTemplate() {
   using Id = marvolune::Icon;
   Node logo = Node("VIPLogo", {Shape("Glow", surface::Glow(color::kGold.WithAlpha(0.4f), 70)).Size(260, 160),
                                kit::Icon(Id::Crown, size::kIconXl * 0.7f, color::kGold)})
-                  .Height(150);
+                  .Height(kLogoHeight);
   Node restore = Floating(LinkButton("RestoreBtn", Term("VipPop/Restore"))).Anchor(anchor::kTopLeft).Inactive();
-  Node top = Node("TopPanel", {logo.Stretch(), restore}).Height(150);
+  Node top = Node("TopPanel", {logo.Stretch(), restore}).Height(kLogoHeight);
+  // What VIP gives, and no more: the season pass's songs and a gift pack's songs out of its sale stay locked.
+  Node songsNote = Row({Node("Indent").Width(size::kIconM),
+                        Grow(Label("SongsNote", Term("VipPop/SongsNote"), type::kNote.Left().Wrapped()))},
+                       {.gap = space::kS, .direction = RowDirection::Reading});
   Node perks = Column("TextFrame",
                       {Perk(Id::Heart, Term("VipPop/Revive")), Perk(Id::Energy, Term("VipPop/Energy")),
-                       Perk(Id::Music, Term("VipPop/Songs")), Perk(Id::Star, Term("VipPop/Scenes"))},
+                       Perk(Id::Music, Term("VipPop/Songs")), songsNote, Perk(Id::Blade, Term("VipPop/Gear")),
+                       Perk(Id::Star, Term("VipPop/Scenes"))},
                       {.gap = space::kXs, .padding = Insets::Sides(space::kL, 0)});
   Node trial = Label("TrialText", Term("VipPop/VipPop_3day"), type::kTitle.Tinted(color::kGold));
   Node priceLine = Label("3_dayFreeTrialText", "", type::kNote);

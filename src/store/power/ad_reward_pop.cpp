@@ -108,7 +108,7 @@ void AdRewardPopMediator::AdReward() {
   const AdRewardNames names = NamesOf(view->kind);
   const bool ready = adModel && adModel->IsRewardReady();
   AnalyticsHelper::ReportAdRewardBtnClick(names.button, ready);
-  if (!ready || !playAd) {
+  if (!ready) {
     ShowNoAdHint(view->popCache->PopCanvas);
     return;
   }
@@ -126,13 +126,13 @@ void AdRewardPopMediator::AdReward() {
 void AdRewardPopMediator::AfterAdReward() {
   if (view->kind == AdRewardKind::Coins) {
     ++usrData->CoinRewardCountDaily;
-    if (coinReport) coinReport->Dispatch("WatchAd", configModel->RewardCoinCountOnce);
+    coinReport->Dispatch("WatchAd", configModel->RewardCoinCountOnce);
     dataModel->GetCoin(CoinReceive::flavorCnCoinPop, configModel->RewardCoinCountOnce);
   } else {
     ++usrData->PowerRewardCountDaily;
     powerModel->SetCurPower(powerModel->CurPower() + configModel->RewardPowerCountOnce);
   }
-  if (syncUsrData) syncUsrData->Dispatch();
+  syncUsrData->Dispatch();
   RequestUi();
   view->ActiveRewardEffect();
   const AdRewardNames names = NamesOf(view->kind);

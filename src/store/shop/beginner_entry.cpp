@@ -67,7 +67,7 @@ void BeginnerEntryMediator::OnRegister() {
   view->Init();
   Listen(view->openSignal, &BeginnerEntryMediator::Open);
   Listen(view->shownSignal, &BeginnerEntryMediator::Refresh);
-  if (closeChoose) Listen(*closeChoose, &BeginnerEntryMediator::ResetBeginnerUi);
+  Listen(*closeChoose, &BeginnerEntryMediator::ResetBeginnerUi);
   if (purchaseSuccess) Listen(*purchaseSuccess, [this] { view->ShowEntry(false); });
   const bool inMenu = runModel && runModel->CurScene() == GameScene::Menu;
   if (inMenu && iapModel) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
@@ -112,7 +112,6 @@ Ref<Canvas> BeginnerEntryMediator::PopCanvas() const {
 }
 
 void BeginnerEntryMediator::Open() {
-  if (!popSignal || !Resources::Load<Node>(PrefabsPaths::BeginnerPackPop)) return;
   popSignal->Open(PrefabsPaths::BeginnerPackPop, PopCanvas(), PopCaching::DontCache);
 }
 
@@ -125,7 +124,7 @@ bool BeginnerEntryMediator::Grant(const PaidOrder& order) {
   const BeginnerPackContent& content = *tier == Tier::Deluxe ? dataModel->Deluxe() : dataModel->Normal();
   const RewardQueue shown =
       BeginnerOffer::Grant(*dataModel, *usrDataModel, content, BeginnerOffer::PicksOf(order.details));
-  if (Resources::Load<Node>(PrefabsPaths::RewardCellPop) && !shown.empty()) Reveal(shown);
+  if (!shown.empty()) Reveal(shown);
   if (purchaseSuccess) purchaseSuccess->Dispatch();
   view->ShowEntry(false);
   return true;

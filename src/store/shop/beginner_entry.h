@@ -64,11 +64,11 @@ class BeginnerEntryMediator : public Mediator<BeginnerEntryView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
-  Inject<IRunModel> runModel;
+  OptionalInject<IIAPModel> iapModel;
+  OptionalInject<IRunModel> runModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<CloseBgnChooseSignal> closeChoose;
-  Inject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
+  OptionalInject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
   Inject<PopSignal> popSignal;
 };
 

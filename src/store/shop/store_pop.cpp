@@ -25,12 +25,12 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/extra_data.h"
 #include "popups/framework/hint_pop.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
@@ -111,7 +111,13 @@ void StorePopView::ShowFeatured(bool christmasSale) {
   _featured->FindBelow("FeaturedImg")->SetActive(!christmasSale);
 }
 
-void StorePopView::ShowVipRow(bool shown) { UiTool::ShowIf(_vip, shown); }
+void StorePopView::ShowVipRow(bool shown, bool joined) {
+  UiTool::ShowIf(_vip, shown);
+  // A member's button still opens the offer, which shows the subscription as had.
+  _vip->FindBelow("GetVipBtn")
+      ->GetBelow<LocalizedText>("Text")
+      ->SetTerm(joined ? "StorePop/VipJoined" : "StorePop/GetVip");
+}
 
 void StorePopView::PlaceSeasonCell(int seasonId) {
   if (_seasonCell || !_scroll->content) return;
@@ -188,8 +194,9 @@ void StorePopView::Close() {
   closeStorePopSignal.Dispatch();
 }
 
-void StorePopView::UpdateHeader(int power, int maxPower, int coins, int diamonds, int props) {
-  _head->GetBelow<Text>("PowerText")->SetText(fmt::format("{}/{}", power, maxPower));
+void StorePopView::UpdateHeader(int power, int maxPower, int coins, int diamonds, int props, bool vip) {
+  // A VIP spends no energy: the count gives way to the sign of endless energy, as in the menu.
+  _head->GetBelow<Text>("PowerText")->SetText(vip ? "\u221E" : fmt::format("{}/{}", power, maxPower));
   _head->GetBelow<Text>("CoinText")->SetText(Grouped(coins));
   _head->GetBelow<Text>("DiamondText")->SetText(Grouped(diamonds));
   _head->GetBelow<Text>("ItemText")->SetText(Grouped(props));
@@ -560,12 +567,11 @@ void StorePopMediator::PurchaseBattlePass() {
   popSignal->Open(PrefabsPaths::BpPurchasePop, PopCanvas(), PopCaching::DontCache);
 }
 
-// The other offers' rows show once the game has their screens.
 void StorePopMediator::UpdateOfferRows() {
-  view->ShowNoAdRow(PopupExists(PrefabsPaths::NoAdPop), dataModel->IsNoAllAD(), configModel->ChristmasSale);
+  view->ShowNoAdRow(true, dataModel->IsNoAllAD(), configModel->ChristmasSale);
   view->ShowFeatured(configModel->ChristmasSale);
   const bool vipShown = (configModel->ForCheck() || configModel->IsShowVipBtn) && !PlatformSetting::IsHideAndriod();
-  view->ShowVipRow(vipShown && PopupExists(PrefabsPaths::VipPop));
+  view->ShowVipRow(vipShown, iapModel && iapModel->IsVip());
 }
 
 void StorePopMediator::OpenNoADPop() {
@@ -599,7 +605,8 @@ bool StorePopMediator::GrantOffers(const PaidOrder& order) {
 
 void StorePopMediator::UpdateUIValues() {
   view->UpdateHeader(powerModel ? powerModel->CurPower() : 0, powerModel ? powerModel->MaxPower() : 0,
-                     dataModel->UsrCoin(), dataModel->UsrDiamond(), dataModel->UsrScProp());
+                     dataModel->UsrCoin(), dataModel->UsrDiamond(), dataModel->UsrScProp(),
+                     iapModel && iapModel->IsVip());
 }
 
 // The cards are made again only when the offers on sale differ from those shown.
@@ -765,10 +772,8 @@ void StorePopMediator::AdRewardCutStingItem() {
                                        // The facade reports the grant as well, by the cause just set.
                                        AnalyticsHelper::ReportObtainSting("ad_sting", 1);
                                        dataModel->GetReward(PassRewardType::ScProp, 1, true);
-                                       if (Resources::Load<Node>(PrefabsPaths::RewardCellPop)) {
-                                         dataModel->PopRewardPop({RewardCellExtraDataModel(PassRewardType::ScProp, 1)},
-                                                                 PopCanvas());
-                                       }
+                                       dataModel->PopRewardPop({RewardCellExtraDataModel(PassRewardType::ScProp, 1)},
+                                                               PopCanvas());
                                        StoreFreeRewards rewards(*configModel, *usrDataModel);
                                        rewards.CountPropAd();
                                        if (syncUsrData) syncUsrData->Dispatch();

@@ -68,7 +68,7 @@ class StorePopView : public PopView {
   void Show() override;
   void Close() override;
 
-  void UpdateHeader(int power, int maxPower, int coins, int diamonds, int props);
+  void UpdateHeader(int power, int maxPower, int coins, int diamonds, int props, bool vip);
   void InitGrid(PackKind kind, const std::vector<StoreGridItem>& cells, bool firstBanner);
   // The grid's height for its cells, foot included, so that what follows it stands below.
   static void SetGridHeight(Object& grid, int cells);
@@ -88,7 +88,7 @@ class StorePopView : public PopView {
   void ShowNoAdRow(bool shown, bool purchased, bool christmasSale);
   // The general gift packs' heading: its holiday art during the holiday sale, its featured art otherwise.
   void ShowFeatured(bool christmasSale);
-  void ShowVipRow(bool shown);
+  void ShowVipRow(bool shown, bool joined);
   // The season's pass: its cell, made once from the season's template, stands third in the content.
   void PlaceSeasonCell(int seasonId);
   void ShowSeasonCell(bool shown, bool purchased, const std::string& description);
@@ -168,7 +168,7 @@ class StorePopView : public PopView {
   std::vector<int> _giftOrder;
   RoutineHandle _countDowns, _hideCoinFly, _hideDiamondFly, _jump;
   bool onMenuTab = false;
-  Inject<IRunModel> runModel;
+  OptionalInject<IRunModel> runModel;
 };
 
 class StorePopMediator : public Mediator<StorePopView> {
@@ -216,34 +216,34 @@ class StorePopMediator : public Mediator<StorePopView> {
   bool _hooked = false;
   bool _giftWaiting = false;
 
-  Inject<IAdModel> adModel;
-  Inject<IBpModel> bpModel;
+  OptionalInject<IAdModel> adModel;
+  OptionalInject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
-  Inject<IGiftModel> giftModel;
-  Inject<AddNewGiftInStoreSignal> addNewGift;
-  Inject<FinishGiftInitSignal> giftsReady;
-  Inject<ReCheckGiftInStoreSignal> giftGone;
+  OptionalInject<IGiftModel> giftModel;
+  OptionalInject<AddNewGiftInStoreSignal> addNewGift;
+  OptionalInject<FinishGiftInitSignal> giftsReady;
+  OptionalInject<ReCheckGiftInStoreSignal> giftGone;
   Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
-  Inject<IPowerModel> powerModel;
-  Inject<IRedDotModel> redDotModel;
-  Inject<IRunModel> runModel;
-  Inject<ISessionModel> sessionModel;
+  OptionalInject<IIAPModel> iapModel;
+  OptionalInject<IPowerModel> powerModel;
+  OptionalInject<IRedDotModel> redDotModel;
+  OptionalInject<IRunModel> runModel;
+  OptionalInject<ISessionModel> sessionModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
-  Inject<CloseStorePopSignal> closeStorePop;
-  Inject<DispatchRedDotSignal> redDotAnswer;
-  Inject<IAPProcessPurchasedSignal> purchased;
-  Inject<IAPPurchaseFailedSignal> purchaseFailed;
-  Inject<MenuStorePageSignal> storePage;
-  Inject<PlayAdSignal> playAd;
+  OptionalInject<CloseStorePopSignal> closeStorePop;
+  OptionalInject<DispatchRedDotSignal> redDotAnswer;
+  OptionalInject<IAPProcessPurchasedSignal> purchased;
+  OptionalInject<IAPPurchaseFailedSignal> purchaseFailed;
+  OptionalInject<MenuStorePageSignal> storePage;
+  OptionalInject<PlayAdSignal> playAd;
   Inject<PopSignal> popSignal;
-  Inject<StorePopCloseSignal> storePopClose;
-  Inject<StorePopOpenSignal> storePopOpen;
-  Inject<SyncUsrDataSignal> syncUsrData;
-  Inject<UsrCoinUpdateSignal> coinUpdate;
-  Inject<UsrDiamondUpdateSignal> diamondUpdate;
-  Inject<UsrGetCoinReportSignal> coinReport;
+  OptionalInject<StorePopCloseSignal> storePopClose;
+  OptionalInject<StorePopOpenSignal> storePopOpen;
+  OptionalInject<SyncUsrDataSignal> syncUsrData;
+  OptionalInject<UsrCoinUpdateSignal> coinUpdate;
+  OptionalInject<UsrDiamondUpdateSignal> diamondUpdate;
+  OptionalInject<UsrGetCoinReportSignal> coinReport;
 };
 
 Node StorePopTemplate();

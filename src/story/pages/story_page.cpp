@@ -11,7 +11,6 @@
 #include "engine/core/log.h"
 #include "kit/kit.h"
 #include "menu/tabs/list_page_signals.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "story/pages/story_item.h"
@@ -60,7 +59,7 @@ void StoryView::UpdateStoryItemList(int count) {
 
 void StoryMediator::OnRegister() {
   view->Init();
-  view->ShowListButton(DebugMode::IsOn() && PopupExists(PrefabsPaths::StoryListPop.Name()));
+  view->ShowListButton(DebugMode::IsOn());
   Listen(view->closeSignal, [this] { switchListPage->Dispatch(ListPage::MainMenu); });
   Listen(view->listSignal, [this] { popSignal->Open(PrefabsPaths::StoryListPop, runModel->MenuTopCanvas); });
   Listen(*listPageSwitched, &StoryMediator::Show);

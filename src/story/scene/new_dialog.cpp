@@ -12,11 +12,6 @@
 namespace marvolune {
 namespace {
 
-// A character whose right or left neighbour on its line is unknown (the last of a wrapped line) is given half an em.
-constexpr float kLoneCharacterEms = 0.5f;
-// Carets of one line share their top; another line's lies at least a line below.
-constexpr float kSameLine = 0.5f;
-
 bool IsRightToLeftLetter(char32_t code) {
   return (code >= 0x0590 && code <= 0x08FF) || (code >= 0xFB1D && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFF);
 }
@@ -25,12 +20,6 @@ bool HasDirection(char32_t code) {
   return IsRightToLeftLetter(code) || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
          (code >= 0x00C0 && code < 0x0590 && code != 0x00D7 && code != 0x00F7) || (code >= 0x0900 && code < 0x2000) ||
          (code >= 0x3040 && code < 0xFB1D);
-}
-
-char32_t CodeAtByte(std::string_view text, int offset) {
-  if (offset < 0 || offset >= static_cast<int>(text.size())) return 0;
-  const std::vector<char32_t> codes = GeneratedCharacters(text.substr(offset, 4), false);
-  return codes.empty() ? 0 : codes.front();
 }
 
 }  // namespace
@@ -42,72 +31,19 @@ bool ReadsRightToLeft(std::string_view text) {
   return false;
 }
 
-RevealGeometry MeasureReveal(std::string_view text, const TextLayout& layout, std::vector<int>& glyphCharacters) {
-  struct Place {
-    int offset;
-    float caretX;
-    int line;
-  };
-  std::vector<float> tops, heights;
-  std::vector<Place> places;
-  for (const TextLayout::Stop& stop : layout.stops) {
-    const float top = stop.caret.Max().y;
-    auto line = std::find_if(tops.begin(), tops.end(), [&](float known) { return std::abs(known - top) < kSameLine; });
-    if (line == tops.end()) {
-      tops.push_back(top);
-      heights.push_back(stop.caret.size.y);
-      line = tops.end() - 1;
-    }
-    places.push_back({stop.offset, stop.caret.min.x, static_cast<int>(line - tops.begin())});
-  }
-  // Reading order; a paragraph's closing stop at the very end of the text is no character.
-  std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.offset < b.offset; });
-  std::erase_if(places, [&](const Place& place) { return place.offset >= static_cast<int>(text.size()); });
-
-  const bool rightToLeft = ReadsRightToLeft(text);
-  const float lone = layout.fontSize * kLoneCharacterEms;
+RevealGeometry MeasureReveal(std::string_view text, const TextLayout& layout) {
+  const std::vector<char32_t> codes = GeneratedCharacters(text);
   RevealGeometry geometry;
-  int lastLine = -1;
-  for (const Place& place : places) {
-    const char32_t code = CodeAtByte(text, place.offset);
-    float left = place.caretX, width = 0;
-    if (TakesRoom(code)) {
-      // The caret stands at the character's reading start: its left side, or on a line from the right, its right.
-      float neighbour = rightToLeft ? -kUnbounded : kUnbounded;
-      for (const Place& other : places) {
-        if (other.line != place.line) continue;
-        if (rightToLeft ? (other.caretX < place.caretX && other.caretX > neighbour)
-                        : (other.caretX > place.caretX && other.caretX < neighbour)) {
-          neighbour = other.caretX;
-        }
-      }
-      width = std::isinf(neighbour) ? lone : std::abs(neighbour - place.caretX);
-      if (rightToLeft) left = place.caretX - width;
+  for (const TextLayout::Cluster& cluster : layout.clusters) {
+    const char32_t code = cluster.character < static_cast<int>(codes.size()) ? codes[cluster.character] : 0;
+    const bool shown = cluster.line >= 0 && TakesRoom(code);
+    while (cluster.line >= static_cast<int>(geometry.lines.size())) {
+      const TextLayout::Line& line = layout.lines[geometry.lines.size()];
+      geometry.lines.push_back({static_cast<int>(geometry.characters.size()), line.top, line.height});
     }
-    while (lastLine < place.line) {
-      ++lastLine;
-      geometry.lines.push_back({static_cast<int>(geometry.characters.size()), tops[lastLine], heights[lastLine]});
-    }
-    geometry.characters.push_back({code, left, width});
+    geometry.characters.push_back({code, shown ? cluster.left : 0, shown ? cluster.right - cluster.left : 0});
   }
   if (geometry.lines.empty()) geometry.lines.push_back({0, 0, layout.fontSize});
-
-  glyphCharacters.assign(layout.glyphs.size(), -1);
-  for (size_t g = 0; g < layout.glyphs.size(); ++g) {
-    const Vec2 at = layout.glyphs[g].position;
-    int visible = -1;
-    for (size_t c = 0; c < geometry.characters.size(); ++c) {
-      const RevealGeometry::Character& character = geometry.characters[c];
-      if (character.width == 0) continue;
-      ++visible;
-      const RevealGeometry::Line& line = geometry.lines[geometry.LineOf(static_cast<int>(c))];
-      const bool onLine = at.y <= line.top && at.y >= line.top - line.height;
-      if (onLine && at.x >= character.x - kSameLine && at.x < character.x + character.width - kSameLine) {
-        glyphCharacters[g] = visible;
-        break;
-      }
-    }
-  }
   return geometry;
 }
 
@@ -141,6 +77,8 @@ void NewDialog::OnAwake() {
 
 void NewDialog::SetText(std::string text) {
   revealBehaviour.rightToLeft = ReadsRightToLeft(text);
+  // Until the reveal has this text's clusters, none of it shows.
+  characterOpacity.assign(GeneratedCharacters(text).size(), 0);
   Text::SetText(text);
   revealBehaviour.WaitForRebuild();
   _builtSize = Vec2(-1);
@@ -157,8 +95,10 @@ void NewDialog::Rebuild() {
   if (size == _builtSize && Text::GetText() == _builtText) return;
   _builtSize = size;
   _builtText = Text::GetText();
-  revealBehaviour.geometry = MeasureReveal(_builtText, Layout(), _glyphCharacters);
+  const TextLayout& layout = Layout();
+  revealBehaviour.geometry = MeasureReveal(_builtText, layout);
   revealBehaviour.geometry.slantAngle = italicSlantAngle;
+  revealBehaviour.rightToLeft = layout.rightToLeft;
   lastVisibleCharIndex = revealBehaviour.geometry.LastVisibleIndex();
   revealBehaviour.Rebuild();
 }
@@ -182,36 +122,18 @@ void NewDialog::ScrollToEnd() const {
   }
 }
 
-void NewDialog::Draw(const Surface& surface) const {
-  const TextLayout& layout = Layout();
-  if (Text::GetText().empty() || layout.glyphs.empty()) return;
-  surface.list.SetTint(surface.tint.WithAlpha(surface.tint.a * color.a));
-  GlyphAtlas& atlas = Engine::Get<Canvases>().glyphs;
-  // Letters are rasterised at the size at which they land on the screen.
-  const float pixelsPerUnit = glm::length(Vec2(object.WorldMatrix()[1]));
-  const Rect rect = Rectangle().LocalRect();
-  const Vec2 topLeft{rect.min.x, rect.Max().y};
-  const bool laidOut = _glyphCharacters.size() == layout.glyphs.size();
-
-  auto paint = [&](const TextEffect& effect, Color fill) {
-    for (size_t g = 0; g < layout.glyphs.size(); ++g) {
-      // Until the reveal has this layout, nothing of the new text shows.
-      const float opacity = laidOut ? revealBehaviour.Opacity(_glyphCharacters[g]) : 0;
-      if (opacity <= 0) continue;
-      const PlacedGlyph& glyph = layout.glyphs[g];
-      auto toPixels = [&](float units) { return std::round(units * pixelsPerUnit * 16) / 16; };
-      const GlyphAtlas::Entry& entry = atlas.Find({glyph.face, glyph.id, toPixels(glyph.size), toPixels(effect.spread),
-                                                   static_cast<int>(std::lround(toPixels(effect.blur)))});
-      if (!entry.page) continue;
-      const Vec2 origin = topLeft + glyph.position + effect.offset;
-      const Color own = effect.color.a > 0 ? effect.color : glyph.color.value_or(fill);
-      surface.list.Quad({origin + entry.quad.min / pixelsPerUnit, entry.quad.size / pixelsPerUnit},
-                        own.WithAlpha(own.a * opacity), entry.page, entry.uv);
-    }
-  };
-  if (glow.color.a > 0) paint(glow, glow.color);
-  if (outline.color.a > 0) paint(outline, outline.color);
-  paint({}, color.WithAlpha(1));
+void NewDialog::LateUpdate() {
+  // Each cluster at the reveal's opacity, all of its characters alike; one that takes no room, as the one before it.
+  if (Text::GetText() != _builtText) return;
+  const std::vector<TextLayout::Cluster>& clusters = Layout().clusters;
+  const std::vector<RevealGeometry::Character>& characters = revealBehaviour.geometry.characters;
+  if (characters.size() != clusters.size()) return;
+  characterOpacity.assign(clusters.empty() ? 0 : clusters.back().character + clusters.back().count, 0);
+  float opacity = 0;
+  for (int c = 0, visible = -1; c < static_cast<int>(clusters.size()); ++c) {
+    if (characters[c].width != 0) opacity = revealBehaviour.Opacity(++visible);
+    std::fill_n(characterOpacity.begin() + clusters[c].character, clusters[c].count, opacity);
+  }
 }
 
 void NewDialog::CopyFrom(const NewDialog& source, const CopyMap& copies) {

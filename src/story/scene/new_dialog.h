@@ -57,7 +57,6 @@ class NewDialog : public Text, public IRevealableText {
   float LineSpace() const;
   static constexpr float kLineSpaceShare = 0.25f;
 
-  void Draw(const Surface& surface) const override;
   void CopyFrom(const NewDialog& source, const CopyMap& copies);
 
   float revealFadeWidth = 100;  // in text units
@@ -69,6 +68,7 @@ class NewDialog : public Text, public IRevealableText {
  protected:
   void OnAwake() override;
   void Update() override { Rebuild(); }
+  void LateUpdate() override;
 
  private:
   ScrollView* Scroller() const;
@@ -78,15 +78,13 @@ class NewDialog : public Text, public IRevealableText {
   // What the geometry was made from: a new text or size means a new layout.
   std::string _builtText;
   Vec2 _builtSize{-1};
-  // The visible index of the character that each placed glyph draws; -1 for none.
-  std::vector<int> _glyphCharacters;
 };
 
 // Whether a line reads from the right: its first letter that has a direction is Arabic or Hebrew.
 bool ReadsRightToLeft(std::string_view text);
 
-// The characters and lines of a laid-out text as a reveal counts them: code points without tags, in reading order,
-// each with the place and width that the layout gave it, and for each placed glyph the visible character it draws.
-RevealGeometry MeasureReveal(std::string_view text, const TextLayout& layout, std::vector<int>& glyphCharacters);
+// The clusters and lines of a laid-out text as a reveal counts them: a letter with its marks, or the letters of a
+// ligature, are one, in reading order, each with the place and width that the layout gave it.
+RevealGeometry MeasureReveal(std::string_view text, const TextLayout& layout);
 
 }  // namespace marvolune

@@ -83,11 +83,22 @@ TEST_F(ContextTest, SingletonsAreLazyMayFormCyclesAndMayBeBoundLater) {
   EXPECT_EQ(&*hen->egg->hen, &*hen);
   EXPECT_THROW(*hen->late, std::logic_error);
   StartScene()->DestroyNow();
-  EXPECT_TRUE(hen->late);
+  EXPECT_NO_THROW(*hen->late);
 
   const Inject<Loader> one, other;
   EXPECT_NE(&*one, &*other);
   EXPECT_EQ(&*one, &*one);
+}
+
+// Asking whether it is bound is for a declaration that says so; any other fails where it is used.
+TEST_F(ContextTest, OnlyAnOptionalInjectionMayBeAskedWhetherItIsBound) {
+  static_assert(!std::is_constructible_v<bool, const Inject<LateModel>&>);
+  const OptionalInject<LateModel> late;
+  EXPECT_FALSE(late);
+  EXPECT_THROW(*late, std::logic_error);
+  StartScene()->DestroyNow();
+  EXPECT_TRUE(late);
+  EXPECT_EQ(&*late, &*Inject<LateModel>());
 }
 
 TEST_F(ContextTest, ACommandIsFreshLivesAsLongAsItsRoutineAndEndsWithItsContext) {

@@ -195,9 +195,18 @@ TEST_F(RendererTest, APictureOfThePackageIsSharedWhileHeldAndGoesWithItsLastHold
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Texture::Load("Covers/NoSuchPicture"), nullptr);
 }
 
-TEST_F(RendererTest, TexturesOfOneSizeKeepTheirOwnPictures) {
+// Textures of every size and the screen's smoothed edges draw into one set of samples: each still shows its own
+// camera's picture, the screen's is the same as when it draws alone, and a camera that draws over another's picture
+// in a texture still finds it there.
+TEST_F(RendererTest, TexturesOfAnySizeAndTheSmoothedScreenKeepTheirOwnPictures) {
   camera->cullingMask = LayerBit(0);
-  const auto first = std::make_shared<RenderTexture>(50, 50), second = std::make_shared<RenderTexture>(50, 50);
+  camera->effects = kUltraEffects;
+  AddSquare({0, 0, 0}, Material::Unlit(kWhite))->SetLocalRotation(Euler({0, 0, 20}));
+  Draw();
+  const Bitmap alone = Picture();
+
+  // One smaller than the screen and one larger, which makes the shared samples grow in the middle of a frame.
+  const auto first = std::make_shared<RenderTexture>(50, 50), second = std::make_shared<RenderTexture>(150, 120);
   const auto into = [](const std::shared_ptr<RenderTexture>& texture, int layer, float depth) {
     const Ref<Camera> drawing = AddCamera();
     drawing->target = texture;
@@ -211,6 +220,12 @@ TEST_F(RendererTest, TexturesOfOneSizeKeepTheirOwnPictures) {
   AddSquare({0, 3, 0}, Material::Unlit(kRed))->layer = 1;
   AddSquare({0, 3, 0}, Material::Unlit(kGreen))->layer = 2;
   AddSquare({0, -3, 0}, Material::Unlit(kBlue))->layer = 3;
+  for (int frame = 0; frame < 2; ++frame) {
+    Draw();
+    EXPECT_EQ(Picture().bytes, alone.bytes) << "frame " << frame;
+  }
+
+  camera->SetEnabled(false);
   Overlay([=](DrawList& list) {
     list.Quad({{0, 0}, {100, 100}}, kBlack);
     list.Quad({{0, 0}, {100, 100}}, kWhite, first.get());

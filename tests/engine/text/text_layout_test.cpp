@@ -85,15 +85,21 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
       // Russian
       {"Полное комбо", "Полное ком", {"Полное ", "комбо"}},
       {"Разминка", "Разм", {"Разминка"}},
-      // Japanese: between most characters, but never a lone one on the last line, a small kana or closing punctuation
-      // at the start of a line, an opening bracket at its end, or a break in a run of Latin letters or digits.
+      // Japanese: between the words of its dictionary, but never a lone character or word of two on the last line, a
+      // small kana or closing punctuation at the start of a line, an opening bracket at its end, or a break in a run of
+      // Latin letters or digits.
       {"シーズンパス報酬", "シーズンパス報", {"シーズンパス", "報酬"}},
       {"ストーリーで解放", "ストーリーで解", {"ストーリーで", "解放"}},
       {"ヒップホップ", "ヒップホ", {"ヒップ", "ホップ"}},
       {"新曲が出ました。今すぐ", "新曲が出ました", {"新曲が", "出ました。", "今すぐ"}},
       {"今日は「新曲」です", "今日は「", {"今日は", "「新曲」", "です"}},
-      {"LUMI9の新曲です", "LUM", {"LUMI9", "の新", "曲", "です"}},
+      {"LUMI9の新曲です", "LUM", {"LUMI9", "の", "新曲", "です"}},
       {"気分が悪くなったら", "気分が悪くな", {"気分が", "悪くなったら"}},
+      {"星5つ未満ならやり直し", "星5つ未満なら", {"星5つ未満なら", "やり直し"}},
+      {"期間終了の1日前までに解約しない限り、",
+       "期間終了の1日前までに解",
+       {"期間終了の1日前までに", "解約しない限り、"}},
+      {"曲の結果をシェアで入手", "曲の結果をシェアで", {"曲の結果を", "シェアで入手"}},
       // A word of katakana stays whole, and kana stay with the word before them: a line starts after a particle or
       // punctuation, or at a new word (the polite お with the word it comes before).
       {"アイテムでトゲを斬る", "アイテムでト", {"アイテムで", "トゲを斬る"}},
@@ -103,8 +109,8 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
       // Nor when no word fits and characters are split.
       {"ジャンプ", "ジ", {"ジャ", "ン", "プ"}},
       {"ボーナス", "ボ", {"ボー", "ナ", "ス"}},
-      // Chinese
-      {"选择歌曲。开始", "选择歌曲", {"选择歌", "曲。开始"}},
+      // Chinese, between the words of its dictionary
+      {"选择歌曲。开始", "选择歌曲", {"选择", "歌曲。", "开始"}},
       {"剧情中解锁", "剧情中解", {"剧情中", "解锁"}},
       {"季票奖励", "季票奖", {"季票", "奖励"}},
       {"《新歌》上线", "《新歌》", {"《新歌》", "上线"}},

@@ -248,8 +248,7 @@ void BaseLevelMediator::OnAdReward(int level) {
 
 void BaseLevelMediator::BuyPlayGame(const OrderModel& order, const LevelRow&) {
   if (dataModel->UsrCoin() < order.Cost) {
-    if (Resources::Load<Node>(PrefabsPaths::StorePop)) return ShowCoinStore();
-    return ToastPop::Instance()->PopToast(Translate("Leveltem/NotEnoughCoins"), &CellView().object);
+    return ShowCoinStore();
   }
   dataModel->UseCoin(CoinComsume::buyLevel, order.Cost, std::to_string(order.Level));
   ReportUnlockClick(order.Level);
@@ -258,7 +257,7 @@ void BaseLevelMediator::BuyPlayGame(const OrderModel& order, const LevelRow&) {
 
 // The menu has the store as a page; a run, which has none, opens it as a popup.
 void BaseLevelMediator::ShowCoinStore() {
-  if (runModel->CurScene() == GameScene::Menu && showStorePage) return showStorePage->Dispatch(OpenStoreFor::coin);
+  if (runModel->CurScene() == GameScene::Menu) return showStorePage->Dispatch(OpenStoreFor::coin);
   popSignal->Open(PrefabsPaths::StorePop, canvas, OpenStoreExtraDataModel{OpenStoreFor::coin}, PopCaching::DontCache);
 }
 
@@ -280,23 +279,20 @@ void BaseLevelMediator::AfterUnlock(int level) {
 void BaseLevelMediator::BattlePassPlay(int level, bool needPass) {
   const PassId id = bpModel->PassRewardToUpData(PassRewardType::Level, std::to_string(level));
   if (needPass && !bpModel->BattlePassPurchased(id.seasonId)) {
-    if (Resources::Load<Node>(PrefabsPaths::BpPurchasePop.Name())) {
-      popSignal->Open(PrefabsPaths::BpPurchasePop, runModel->PopCanvas, PopCaching::DontCache);
-    }
+    popSignal->Open(PrefabsPaths::BpPurchasePop, runModel->PopCanvas, PopCaching::DontCache);
     return;
   }
-  if (dismissDailySongs) dismissDailySongs->Dispatch();
+  dismissDailySongs->Dispatch();
   const PassEntity* entity = bpModel->GetPassEntity(CombineId(id.seasonId, id.battlePassId, id.passEntityId, 0));
   if (!entity) return;
   if (runModel->CurScene() == GameScene::Game) {
-    if (bpClaimReward) bpClaimReward->Dispatch(entity->level);
-  } else if (bpMenuMove) {
+    bpClaimReward->Dispatch(entity->level);
+  } else {
     bpMenuMove->Dispatch(entity->level);
   }
 }
 
 void BaseLevelMediator::SlotMachineBtnClick() {
-  if (!Resources::Load<Node>(PrefabsPaths::SlotMachinePop.Name())) return;
   popSignal->Open(PrefabsPaths::SlotMachinePop, runModel->PopCanvas, PopCaching::DontCache);
 }
 
@@ -380,17 +376,11 @@ void LevelDynamicView::UpdateContent(const LevelRow& itemModel, RecyclingList* l
 }
 
 void LevelDynamicMediator::OnRegister() {
-  Listen(view->discardLoadSignal, [](int level) {
-    if (Inject<DiscardPreviewLoadSignal> discard; discard) discard->Dispatch(level);
-  });
+  Listen(view->discardLoadSignal, [](int level) { Inject<DiscardPreviewLoadSignal>()->Dispatch(level); });
   Listen(view->recommendSubmitSignal,
          [this] { GetService<platform::Desktop>().OpenUrl(configModel->RecommendSongUrl); });
-  Listen(view->christmasSignal, [] {
-    if (Inject<DynamicLevelChristmasSignal> christmas; christmas) christmas->Dispatch();
-  });
-  Listen(view->scrollObjectSignal, [](int index) {
-    if (Inject<ScrollObjectSignal> scroll; scroll) scroll->Dispatch(index);
-  });
+  Listen(view->christmasSignal, [] { Inject<DynamicLevelChristmasSignal>()->Dispatch(); });
+  Listen(view->scrollObjectSignal, [](int index) { Inject<ScrollObjectSignal>()->Dispatch(index); });
   BaseLevelMediator::OnRegister();
 }
 

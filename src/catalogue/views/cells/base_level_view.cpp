@@ -409,9 +409,7 @@ void BaseLevelView::OnLoading() {
   discardLoadSignal.Dispatch(Level);
 }
 
-void BaseLevelView::Feedback() {
-  if (Inject<FeedbackSignal> feedback; feedback) feedback->Dispatch();
-}
+void BaseLevelView::Feedback() { Inject<FeedbackSignal>()->Dispatch(); }
 
 void BaseLevelView::OnSongBoxBtn() {
   if (_mediator) _mediator->OpenSongBoxPop(songBoxShowStyle);

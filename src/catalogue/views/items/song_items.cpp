@@ -95,7 +95,7 @@ void BaseSongItemMediator::PauseBaseSongUi(int level) {
 void BaseSongItemMediator::JumpToLevel() {
   if (!ItemView().level) return;
   previewAudio->Dispatch(ItemView().level->level);
-  if (Inject<MenuJumpToPlaySongSignal> jump; jump) jump->Dispatch();
+  Inject<MenuJumpToPlaySongSignal>()->Dispatch();
 }
 
 void BaseSongItemMediator::LoadLevelImage() {
@@ -241,7 +241,7 @@ void NoticeLevelItemMediator::OnRegister() {
 
 void NoticeLevelItemMediator::JumpToLevel() {
   noticeClose->Dispatch();
-  if (Inject<SwitchListPageSignal> switchPage; switchPage) switchPage->Dispatch(ListPage::MainMenu);
+  if (OptionalInject<SwitchListPageSignal> switchPage; switchPage) switchPage->Dispatch(ListPage::MainMenu);
   Log("jumplevel");
   BaseSongItemMediator::JumpToLevel();
 }

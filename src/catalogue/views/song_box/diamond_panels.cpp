@@ -19,7 +19,7 @@ void HeadUI::OnAwake() { BINDER_PROLOGUE(); }
 void HeadUI::UpdateUI() {
   const IDataModel& data = *Inject<IDataModel>();
   UpdateCoin(data.UsrCoin());
-  const Inject<IPowerModel> power;
+  const OptionalInject<IPowerModel> power;
   UpdatePower(data.UsrPower(), power ? power->MaxPower() : data.UsrPower());
   UpdateDiamond(data.UsrDiamond());
 }

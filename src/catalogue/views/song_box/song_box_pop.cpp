@@ -58,13 +58,7 @@ void SongBoxPopView::Init() {
     Listen(adBtn->onClick, [this] { mediator->OnAdBtn(); });
     Listen(disableAdBtn->onClick, [this] { mediator->OnAdBtn(); });
     if (headPanel) {
-      // The energy popup is another screen's; without it the balance is only shown.
-      if (Resources::Load<Node>(PrefabsPaths::PowerPop)) {
-        Listen(headPanel->powerBtn->onClick, &SongBoxPopView::OnPowerBtn);
-      } else {
-        headPanel->powerBtn->SetEnabled(false);
-        if (const Ref<Object> plus = headPanel->powerBtn->object.Find("PlusIcon")) plus->SetActive(false);
-      }
+      Listen(headPanel->powerBtn->onClick, &SongBoxPopView::OnPowerBtn);
     }
     // The store isn't there yet to sell coins and diamonds: the balances are only shown.
     for (const Ref<Button>& pill :

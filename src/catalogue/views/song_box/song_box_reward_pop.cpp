@@ -256,8 +256,7 @@ void SongBoxRewardPopView::ShowNoDiamond() {
   const bool offer = !offered && mediator && mediator->CanBuyHere();
   if (offer) p2->SetPrice(mediator->PackPrice());
   p2->Show(!offer);
-  // The store, which the other view leads to, comes later.
-  p2->jumpToStoreYesBtn->SetActive(offer || Resources::Load<Node>(PrefabsPaths::StorePop));
+  p2->jumpToStoreYesBtn->SetActive(true);
 }
 
 void SongBoxRewardPopView::HideNoDiamond() {
@@ -267,7 +266,6 @@ void SongBoxRewardPopView::HideNoDiamond() {
 void SongBoxRewardPopView::OnJumpToStoreYesBtn() {
   if (PlayerPrefsTool::CheckIntKeyBool(NoEnoughDiamondUI::kIsHasViewBuyDiamondKey) || !mediator->CanBuyHere()) {
     HideNoDiamond();
-    if (!Resources::Load<Node>(PrefabsPaths::StorePop)) return;
     Close();
     Log("qwv  jump");
     Inject<PopSignal>()->Open(PrefabsPaths::StorePop, popCache->PopCanvas,
@@ -333,10 +331,7 @@ bool SongBoxRewardPopMediator::Grant(const PaidOrder& order) {
   usrDataModel->IsPurchasedDiamond = true;
   view->UpdateDiamond();
   view->HideNoDiamond();
-  // The reward's reveal is shown where there is one.
-  if (Resources::Load<Node>(PrefabsPaths::RewardCellPop)) {
-    dataModel->PopRewardPop({RewardCellExtraDataModel(PassRewardType::Diamond, amount)}, view->popCache->PopCanvas);
-  }
+  dataModel->PopRewardPop({RewardCellExtraDataModel(PassRewardType::Diamond, amount)}, view->popCache->PopCanvas);
   return true;
 }
 

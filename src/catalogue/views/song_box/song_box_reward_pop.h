@@ -100,7 +100,7 @@ class SongBoxRewardPopMediator : public Mediator<SongBoxRewardPopView> {
   void LoadingTimeOut();
 
   Inject<IDataModel> dataModel;
-  Inject<IIAPModel> iapModel;
+  OptionalInject<IIAPModel> iapModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<UsrDiamondUpdateSignal> diamondUpdate;

@@ -55,16 +55,11 @@ void SongBoxShowPanel::Show(MusicStyle musicStyle) {
     if (p2) {
       p2->Hide();
       Listen(p2->jumpToStoreNoBtn->onClick, [this] { p2->Hide(); });
-      // The store, where the panel sends the player, comes later: until then the panel only tells.
-      if (Resources::Load<Node>(PrefabsPaths::StorePop)) {
-        Listen(p2->jumpToStoreYesBtn->onClick, [this] {
-          p2->Hide();
-          Hide();
-          mediator->JumpToStore();
-        });
-      } else {
-        p2->jumpToStoreYesBtn->SetActive(false);
-      }
+      Listen(p2->jumpToStoreYesBtn->onClick, [this] {
+        p2->Hide();
+        Hide();
+        mediator->JumpToStore();
+      });
     }
   }
   object.SetActive(true);

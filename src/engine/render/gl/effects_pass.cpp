@@ -28,7 +28,7 @@ const gl::Target& EffectsPass::Begin(glm::ivec2 size, const ScreenEffects& effec
   const auto kind =
       effects.smoothEdges == EdgeSmoothing::Multisampled ? gl::Target::Kind::Multisampled : gl::Target::Kind::WithDepth;
   if (!_scene || _scene->size != size || _scene->kind != kind) {
-    _scene.emplace(size, kind);
+    _scene.emplace(size, kind, kind == gl::Target::Kind::Multisampled ? _resources.SharedSamples() : nullptr);
     _levels.clear();
     for (size_t level = 0; level < kWideGlowLevels; ++level) {
       _levels.push_back(std::make_unique<gl::Target>(glm::max(size / (4 << level), 1), gl::Target::Kind::Flat));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/gl/gpu_resources.h"
 #include "engine/render/gl/objects.h"
 #include "engine/render/viewpoint.h"
 
@@ -12,11 +13,14 @@ namespace engine {
 // Stands between the cameras and the screen, to smooth edges, bloom and split colours.
 class EffectsPass {
  public:
+  // Smooth edges are drawn into the samples that the textures' targets share.
+  explicit EffectsPass(GpuResources& resources) : _resources(resources) {}
+
   // Where the cameras are to draw, in a frame that began at `now` by the host's clock.
   const gl::Target& Begin(glm::ivec2 size, const ScreenEffects& effects, double now);
   // Lets go of the targets once no frame has laid effects on for `kIdleSeconds`, as after a run, back at the menu:
-  // the screen's size in colour, depth and, for smooth edges, four samples of each. The next frame with effects
-  // makes them again.
+  // the screen's size in colour and depth, or a hold on the shared samples for smooth edges. The next frame with
+  // effects makes them again.
   void DropIfIdle(double now);
   static constexpr double kIdleSeconds = 2;
   // Puts the result on the screen, and leaves that bound.
@@ -42,6 +46,7 @@ class EffectsPass {
   const Filter& Gather() { return _gather ? *_gather : _gather.emplace("#define GATHER\n"); }
   const Filter& Blur() { return _blur ? *_blur : _blur.emplace("#define BLUR\n"); }
 
+  GpuResources& _resources;
   ScreenEffects _effects;
   double _lastBegun = 0;
   std::optional<gl::Target> _scene;

@@ -187,19 +187,19 @@ void GpuResources::Bind(const Mesh& mesh) {
 }
 
 const gl::Target& GpuResources::TargetOf(const RenderTexture& texture, bool keepsContent) {
-  const glm::ivec2 size = texture.Size();
   std::unique_ptr<gl::Target>* target = _targets.Find(texture._key);
   const bool sharesSamples = target && (*target)->SharesSamples();
   if (target && !(keepsContent && sharesSamples)) return **target;
-  std::shared_ptr<const gl::Samples> samples;
-  if (!keepsContent && !sharesSamples) {
-    std::weak_ptr<const gl::Samples>& shared = _sharedSamples[{size.x, size.y}];
-    samples = shared.lock();
-    if (!samples) shared = samples = std::make_shared<gl::Samples>(size);
-  }
-  auto made = std::make_unique<gl::Target>(size, gl::Target::Kind::Multisampled, std::move(samples));
+  auto made = std::make_unique<gl::Target>(texture.Size(), gl::Target::Kind::Multisampled,
+                                           keepsContent ? nullptr : SharedSamples());
   if (target) return *(*target = std::move(made));
   return *_targets.Add(texture._key, std::move(made));
+}
+
+std::shared_ptr<gl::SharedSamples> GpuResources::SharedSamples() {
+  std::shared_ptr<gl::SharedSamples> shared = _sharedSamples.lock();
+  if (!shared) _sharedSamples = shared = std::make_shared<gl::SharedSamples>();
+  return shared;
 }
 
 void GpuResources::BeginFrame(double now) {
@@ -210,7 +210,7 @@ void GpuResources::BeginFrame(double now) {
   _images.DropOrphans();
   _geometries.DropOrphans();
   _targets.DropOrphans();
-  std::erase_if(_sharedSamples, [](const auto& entry) { return entry.second.expired(); });
+  if (const std::shared_ptr<gl::SharedSamples> shared = _sharedSamples.lock()) shared->DropIfIdle(now);
 }
 
 void GpuResources::DropIdlePictures() {

@@ -30,11 +30,13 @@ class GpuResources {
   // reach are left out, until it is drawn larger (0: not known, as for the world's materials).
   void Bind(const Texture& texture, float texelsPerPixel = 0);
   void Bind(const Mesh& mesh);
-  // A texture's target shares its samples with the others of its size, unless a camera goes on drawing over what
-  // was drawn before (`keepsContent`): that one is given samples of its own, from then on.
+  // A texture's target shares its samples with the other targets, the screen's effects too, unless a camera goes on
+  // drawing over what was drawn before (`keepsContent`): that one is given samples of its own, from then on.
   const gl::Target& TargetOf(const RenderTexture& texture, bool keepsContent);
+  std::shared_ptr<gl::SharedSamples> SharedSamples();
 
-  // Before a frame, at `now` by the host's clock: drops the copies of what has gone.
+  // Before a frame, at `now` by the host's clock: drops the copies of what has gone, and the shared samples if no
+  // frame has drawn into them for a while.
   void BeginFrame(double now);
   // Once that frame has been drawn: what it drew stays, as does whatever an earlier one drew less than
   // `kIdlePictureSeconds` before.
@@ -91,7 +93,7 @@ class GpuResources {
   double _now = 0;  // when this frame began
   Cache<gl::Geometry> _geometries;
   Cache<std::unique_ptr<gl::Target>> _targets;
-  std::map<std::pair<int, int>, std::weak_ptr<const gl::Samples>> _sharedSamples;  // by width and height
+  std::weak_ptr<gl::SharedSamples> _sharedSamples;
   std::vector<std::string> _newPictures;
 };
 

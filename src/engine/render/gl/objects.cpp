@@ -118,10 +118,24 @@ Samples::Samples(glm::ivec2 size) : size(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
-Target::Target(glm::ivec2 size, Kind kind, std::shared_ptr<const Samples> samples)
-    : size(size), kind(kind), _samples(std::move(samples)), _givenSamples(_samples != nullptr) {
-  if (kind == Kind::Multisampled && !_samples) _samples = std::make_shared<Samples>(size);
-  if (kind != Kind::Multisampled) _samples.reset();
+const Samples& SharedSamples::Fit(glm::ivec2 size) {
+  _fitted = true;
+  if (!_samples || _samples->size.x < size.x || _samples->size.y < size.y) {
+    const glm::ivec2 fitting = _samples ? glm::max(_samples->size, size) : size;
+    _samples.reset();
+    _samples.emplace(fitting);
+  }
+  return *_samples;
+}
+
+void SharedSamples::DropIfIdle(double now) {
+  if (std::exchange(_fitted, false)) _lastUsed = now;
+  if (_samples && now - _lastUsed >= kIdleSeconds) _samples.reset();
+}
+
+Target::Target(glm::ivec2 size, Kind kind, std::shared_ptr<SharedSamples> shared)
+    : size(size), kind(kind), _shared(kind == Kind::Multisampled ? std::move(shared) : nullptr) {
+  if (kind == Kind::Multisampled && !_shared) _samples.emplace(size);
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   AllocateImage(image, size, GL_RGBA8);
@@ -132,7 +146,16 @@ Target::Target(glm::ivec2 size, Kind kind, std::shared_ptr<const Samples> sample
 }
 
 void Target::Bind() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, _samples ? _samples->framebuffer : _plain);
+  if (_shared) {
+    const Samples& samples = _shared->Fit(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, samples.framebuffer);
+    if (samples.size != size) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, 0, size.x, size.y);
+    }
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, _samples ? _samples->framebuffer : _plain);
+  }
   glViewport(0, 0, size.x, size.y);
 }
 
@@ -142,10 +165,12 @@ void Target::BindResolved() const {
 }
 
 void Target::Resolve() const {
-  if (!_samples) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples->framebuffer);
+  const Samples* samples = _shared ? _shared->Current() : _samples ? &*_samples : nullptr;
+  if (!samples) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, samples->framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _plain);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Clear(const Color* color) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -91,9 +92,7 @@ class Program {
   GLuint _id;
 };
 
-// The multisampled colour and depth that a target is drawn into before it is resolved into its image. Targets of one
-// size may share them, as each is resolved as soon as it has been drawn: they hold nothing between two drawings
-// (unless one drawing goes on from the last, which needs samples of its own).
+// The multisampled colour and depth that a target is drawn into before it is resolved into its image.
 class Samples {
  public:
   explicit Samples(glm::ivec2 size);
@@ -105,21 +104,45 @@ class Samples {
   Renderbuffer _color, _depth;
 };
 
+// One set of samples for all the targets that are resolved as soon as they have been drawn, whatever their sizes: they
+// hold nothing between two drawings, so each target draws into their lower left corner in turn. At the screen's size
+// and four samples a pixel they are the largest buffer that a frame draws into, so two of them would cost more than
+// any picture. They grow to the largest target drawn, and go while none has been drawn for `kIdleSeconds`.
+class SharedSamples {
+ public:
+  static constexpr double kIdleSeconds = 2;
+
+  // Samples at least this large, made (again, larger) if need be.
+  const Samples& Fit(glm::ivec2 size);
+  const Samples* Current() const { return _samples ? &*_samples : nullptr; }
+  // Before each frame, at `now` by the host's clock: lets go of the samples if no target has been drawn into them
+  // for `kIdleSeconds`.
+  void DropIfIdle(double now);
+
+ private:
+  std::optional<Samples> _samples;
+  bool _fitted = false;  // since the last frame began
+  double _lastUsed = 0;  // when the last frame that drew into them began
+};
+
 // A picture that can be drawn into and then read as a texture.
 class Target {
  public:
   enum class Kind { Flat, WithDepth, Multisampled };
 
-  // A multisampled target given no samples makes its own.
-  Target(glm::ivec2 size, Kind kind, std::shared_ptr<const Samples> samples = nullptr);
+  // A multisampled target given no shared samples makes its own, which it keeps: one that goes on drawing over what
+  // it drew before needs them.
+  Target(glm::ivec2 size, Kind kind, std::shared_ptr<SharedSamples> shared = nullptr);
 
+  // For drawing into. Only the target's own corner of shared samples is drawn or cleared: the scissor is left on
+  // around it until `Resolve`.
   void Bind() const;
   // For reading its pixels back, once resolved.
   void BindResolved() const;
   // Call after drawing and before reading `image`.
   void Resolve() const;
-  // Whether it was given its samples, which other targets may draw into too.
-  bool SharesSamples() const { return _givenSamples; }
+  // Whether it draws into samples that other targets draw into too.
+  bool SharesSamples() const { return _shared != nullptr; }
 
   const glm::ivec2 size;
   const Kind kind;
@@ -127,9 +150,9 @@ class Target {
 
  private:
   Framebuffer _plain;
-  Renderbuffer _depth;                      // of a target with depth and no samples
-  std::shared_ptr<const Samples> _samples;  // of a multisampled one
-  bool _givenSamples = false;
+  Renderbuffer _depth;                     // of a target with depth and no samples
+  std::optional<Samples> _samples;         // of a multisampled one with samples of its own
+  std::shared_ptr<SharedSamples> _shared;  // or shared ones
 };
 
 // Clears the bound framebuffer: its depth, and its colour if one is given.

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "app/start/game_context.h"
+#include "app/start/menu_context.h"
+#include "data/config/prefabs_paths.h"
+#include "data/splash/splash_context.h"
+#include "debug/debug_context.h"
+#include "engine/inject/view.h"
+#include "engine/scene/resources.h"
+#include "support/game_test.h"
+
+namespace marvolune {
+namespace {
+
+// The contexts in which popups open: the splash's, the menu's, the run's and the developers' panel's.
+enum Where : unsigned { kSplash = 1, kMenu = 2, kRun = 4, kDebug = 8 };
+
+// A context with the scene's bindings that starts nothing, so that it can be asked what it mediates.
+template <class C>
+class Quiet : public C {
+  void Launch() override {}
+};
+template <class C>
+class QuietBootstrap : public ContextView {
+  void OnAwake() override { StartContext<Quiet<C>>(); }
+};
+
+struct Screen {
+  std::string path;
+  // The contexts that may open it (a popup) or make it (a page, a cell, a panel with a view); none for a template
+  // without a view of its own.
+  unsigned where;
+};
+
+// Every path of PrefabsPaths; scripts/check-layers sees that none is left out.
+std::vector<Screen> Screens() {
+  std::vector<Screen> screens = {
+      {PrefabsPaths::SceneSwitchCell, 0},
+      {PrefabsPaths::ChrismasSprite, 0},
+      {PrefabsPaths::EquipmentPop, kMenu},
+      {PrefabsPaths::BattlePassPage, kMenu},
+      {PrefabsPaths::NoticeLevelItem, kMenu},
+      {PrefabsPaths::BeginnerLevelItem, kMenu},
+      {PrefabsPaths::FeedBackPanel, 0},
+      {PrefabsPaths::StoryPage, kMenu},
+      {PrefabsPaths::LoadTreasure, 0},
+      {std::string(PrefabsPaths::SettingPop), kMenu | kRun},
+      {std::string(PrefabsPaths::MemePop), kMenu | kRun},
+      {std::string(PrefabsPaths::RewardCellPop), kMenu | kRun | kDebug},
+      {std::string(PrefabsPaths::LoadingPanelPop), kMenu | kRun},
+      {std::string(PrefabsPaths::BpPurchasePop), kMenu | kRun},
+      {std::string(PrefabsPaths::GetBattlePassAnimPop), kMenu | kRun},
+      {std::string(PrefabsPaths::SeasonEndedPop), kMenu},
+      {std::string(PrefabsPaths::BpReceiveRewardPop), kMenu},
+      {std::string(PrefabsPaths::SlotMachinePop), kMenu | kRun},
+      {std::string(PrefabsPaths::FollowPortalPop), kMenu | kRun | kDebug},
+      {std::string(PrefabsPaths::RollingMachinePop), kMenu},
+      {std::string(PrefabsPaths::SongBoxPop), kMenu | kRun},
+      {std::string(PrefabsPaths::AdRecommendPop), kRun},
+      {std::string(PrefabsPaths::PowerPop), kMenu | kRun},
+      {std::string(PrefabsPaths::CoinPop), kRun},
+      {std::string(PrefabsPaths::BeginnerPackPop), kMenu | kRun},
+      {std::string(PrefabsPaths::StatsBoardPop), kMenu},
+      {std::string(PrefabsPaths::NoticePop), kMenu},
+      {std::string(PrefabsPaths::StoryListPop), kMenu},
+      {std::string(PrefabsPaths::RecommendPop), kSplash},
+      {std::string(PrefabsPaths::DailySongsPop), kMenu},
+      {std::string(PrefabsPaths::StorePop), kMenu | kRun},
+      {std::string(PrefabsPaths::VipPop), kMenu | kRun},
+      {std::string(PrefabsPaths::NoAdPop), kMenu | kRun},
+      {std::string(PrefabsPaths::IapSuccessPop), kMenu | kRun | kDebug},
+      {std::string(PrefabsPaths::WeaponStorePop), kRun},
+      {std::string(PrefabsPaths::DecorationPop), kRun},
+      {std::string(PrefabsPaths::SongBoxRewardPop), kMenu | kRun},
+      {std::string(PrefabsPaths::HintPop), kMenu | kRun},
+      {std::string(PrefabsPaths::FaqPop), kMenu | kRun},
+      {std::string(PrefabsPaths::WarningPop), kMenu},
+      {std::string(PrefabsPaths::RatePop), kMenu},
+      {std::string(PrefabsPaths::RedeemPop), kMenu},
+      {std::string(PrefabsPaths::RedeemWeaponPop), kMenu | kRun | kDebug},
+      {std::string(PrefabsPaths::SensitivitySetPop), kMenu | kRun},
+      {std::string(PrefabsPaths::VolumeSetPop), kMenu | kRun},
+      {std::string(PrefabsPaths::LanguageSetPop), kMenu},
+      {std::string(PrefabsPaths::QualitySetPop), kMenu | kRun},
+      {std::string(PrefabsPaths::DelaySetPop), kMenu},
+      {std::string(PrefabsPaths::SyncLoginPop), kMenu},
+      {std::string(PrefabsPaths::MergeDataPop), kMenu},
+  };
+  // A theme's offer: its card in the store and on the result, and its popup.
+  for (const Theme theme : GiftPaths::Themes) {
+    screens.push_back({GiftPaths::GetInStore(theme), kMenu});
+    screens.push_back({GiftPaths::GetInGamePath(theme), kRun});
+    screens.push_back({std::string(GiftPaths::GetPopPath(theme).Name()), kMenu | kRun});
+  }
+  return screens;
+}
+
+// The wiring between screens, checked before the game runs: the template of every path is registered, and the
+// contexts that open a screen mediate its view, so that no opener needs to ask whether its screen is there.
+class ScreenPathsTest : public GameTest {
+ protected:
+  ScreenPathsTest() { BootRoot(); }
+
+  template <class C>
+  static Ref<Context> Quietly() {
+    return Node("Quiet").With<QuietBootstrap<C>>().Instantiate()->template Get<ContextView>()->GetContext();
+  }
+};
+
+TEST_F(ScreenPathsTest, EveryPathHasItsTemplateAndItsMediatorInTheContextsThatOpenIt) {
+  const std::vector<std::pair<unsigned, Ref<Context>>> contexts = {{kSplash, Quietly<SplashContext>()},
+                                                                   {kMenu, Quietly<MenuContext>()},
+                                                                   {kRun, Quietly<GameContext>()},
+                                                                   {kDebug, Quietly<DebugContext>()}};
+  const char* names[] = {"", "the splash", "the menu", "", "the run", "", "", "", "the debug scene"};
+  std::vector<std::string> faults;
+  for (const Screen& screen : Screens()) {
+    const std::shared_ptr<Node> made = Resources::Load<Node>(screen.path);
+    if (!made) {
+      faults.push_back(screen.path + " has no template");
+      continue;
+    }
+    const Ref<Object> object = made->Instantiate();
+    const Ref<View> view = object->Get<View>();
+    if (screen.where && !view) faults.push_back(screen.path + " has no view to mediate");
+    for (const auto& [where, context] : contexts) {
+      if ((screen.where & where) && view && !context->Mediates(*view))
+        faults.push_back(screen.path + " has no mediator in " + names[where]);
+    }
+    object->DestroyNow();
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace marvolune
