@@ -387,6 +387,32 @@ TEST_F(SongCellsTest, CellsOfARecyclingListShowTheirOwnRowsAsItScrolls) {
   Picture("song-list-scrolled");
 }
 
+// A list that fills while its page is hidden, as the menu's list does when it scrolls on behind another page, makes
+// cells whose parts are not bound yet: each fills its row once the page shows, and the rows it reaches later too.
+TEST_F(SongCellsTest, CellsMadeWhileTheListIsHiddenFillTheirRowsOnceItShows) {
+  const auto [list, source] = SongList::OfTheCatalogue();
+  ASSERT_GT(source->rows.size(), 20u);
+  const Ref<Object> page = list->object.Parent();
+  page->SetActive(false);
+  list->SetSource(*source);
+  list->JumpTo(12);
+  driver->Seconds(0.3);
+  page->SetActive(true);
+  driver->Seconds(0.3);
+  int filled = 0;
+  for (const int row : {-1, 3}) {
+    if (row >= 0) list->JumpTo(row);
+    driver->Seconds(0.3);
+    for (int i = 0; i < list->Count(); ++i) {
+      const Ref<Object> cell = list->CellAt(i);
+      if (!cell) continue;
+      EXPECT_EQ(cell->GetBelow<Text>("TitleLabel")->GetText(), source->rows[i]->Content->title) << i;
+      ++filled;
+    }
+  }
+  EXPECT_GT(filled, 6);
+}
+
 // A cover comes a few frames after it is asked for, decoded on worker threads where the screen is watched, as a
 // window is; one whose bundle is held comes sooner. A cell that the list recycled meanwhile shows the cover of its
 // new song, even when the one it asked for before comes after it.
