@@ -47,7 +47,6 @@ void RevivePanel::SetProgress(int star, float progress) {
   ShowStarBarProgress(*_reviveProgressSlider, progress);
 }
 
-// The offer opens a screen of its own, and shows only once that exists.
 void RevivePanel::ShowNoAdOffer(bool active) { _reviveNoADPanel->SetActive(active); }
 
 void RevivePanel::ShowNoAdPrice(const std::string& price) { _reviveNoAdPriceText->SetText(price); }
