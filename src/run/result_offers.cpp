@@ -161,10 +161,7 @@ void ResultOffers::ShowSongsToPlayNext(bool showNoAdPanel) {
     }
   }
   for (const LevelRow& row : rows) row->Offset = row->Content->edition == Edition::FullVer ? 2 : 1;
-  // Without the cell's template there is no list to show.
-  const auto cell = Resources::Load<Node>(SongCellPaths::kForResult);
-  if (!cell) return;
-  _screen.UpdateCompleteLevels(rows, showNoAdPanel, *cell);
+  _screen.UpdateCompleteLevels(rows, showNoAdPanel, *Resources::Template(PrefabsPaths::LevelItemImgForResult));
 }
 
 void ResultOffers::RecommendUnlockPlay(int level) {
