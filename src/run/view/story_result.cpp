@@ -69,17 +69,17 @@ Node StoryResultTemplate() {
   Node stats =
       Row({Grow(stat("NewSubScriberPanel", "NewSubScriberNumText", "0", "GameCanvas/NewFollowers", color::kCyan)),
            Grow(stat("SponsorPanel", "SponsorNameText", kit::Words::Name(), "GameCanvas/Sponsor", color::kMagenta))});
-  Node coins = On(
-      surface::kCard,
-      Column("RightCoinArea",
-             {Row({kit::Icon(marvolune::Icon::Crown, size::kIconS, color::kGold),
-                   Label("TopLabel", Term("GameCanvas/TopDonator"), type::kNote),
-                   Label("TopDonatorNameText", kit::Words::Name(), type::kLabel.Tinted(color::kGold))},
-                  {.gap = space::kXs}),
-              Row({kit::Icon(marvolune::Icon::Coin, size::kIconL),
-                   Label("CoinCount", "0", type::kTitle.Tinted(color::kGold))}),
-              TextButton("AddCoinBtn", Times(3), Tone::Accent, {.icon = marvolune::Icon::Ad, .textName = "AddCoinText"})},
-             {.gap = space::kS, .padding = Insets::All(space::kM)}));
+  Node coins = On(surface::kCard,
+                  Column("RightCoinArea",
+                         {Row({kit::Icon(marvolune::Icon::Crown, size::kIconS, color::kGold),
+                               Label("TopLabel", Term("GameCanvas/TopDonator"), type::kNote),
+                               Label("TopDonatorNameText", kit::Words::Name(), type::kLabel.Tinted(color::kGold))},
+                              {.gap = space::kXs}),
+                          Row({kit::Icon(marvolune::Icon::Coin, size::kIconL),
+                               Label("CoinCount", "0", type::kTitle.Tinted(color::kGold))}),
+                          TextButton("AddCoinBtn", Times(3), Tone::Accent,
+                                     {.icon = marvolune::Icon::Ad, .textName = "AddCoinText"})},
+                         {.gap = space::kS, .padding = Insets::All(space::kM)}));
   Node balance = CurrencyPill("CoinAreaBtn", marvolune::Icon::Coin, "GameOverCoinText");
   Node noAd =
       Row("NoAd", {Grow(SecondaryButton("GetNoAdBtn", Term("GameCanvas/NoAdsOffer"), {marvolune::Icon::NoAds}))});
