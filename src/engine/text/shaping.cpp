@@ -275,10 +275,11 @@ std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph) {
   for (const MarkedCharacter& character : paragraph) codes.push_back(character.code);
   const std::vector<bool> wordStarts = DictionaryWordStarts(codes);
   for (size_t i = 1; i < paragraph.size(); ++i) {
+    if (starts[i] != LineStart::kWord) continue;
     const char32_t before = paragraph[i - 1].code, code = paragraph[i].code;
-    if (starts[i] != LineStart::kWord || IsPunctuationOrSpace(before) || IsPunctuationOrSpace(code)) continue;
-    const bool inWord = IsHanOrKana(before) && IsHanOrKana(code) && !wordStarts[i];
-    const bool counted = ScriptOf(before) == Script::Han && u_isdigit(static_cast<UChar32>(code));
+    const bool inWord = IsHanOrKana(before) && IsHanOrKana(code) && !wordStarts[i] && !IsPunctuationOrSpace(before) &&
+                        !IsPunctuationOrSpace(code);
+    const bool counted = u_isdigit(static_cast<UChar32>(code)) && ScriptOf(before) == Script::Han;
     if (inWord || counted) starts[i] = LineStart::kLastResort;
   }
   for (size_t i = 1; i < paragraph.size(); ++i) {
@@ -349,6 +350,8 @@ std::vector<bool> DictionaryWordStarts(std::span<const char32_t> codes) {
 }
 
 bool JoinsLetters(char32_t code) {
+  // The scripts that join their letters, Arabic first, all stand above this.
+  if (code < 0x0600) return false;
   switch (u_getIntPropertyValue(static_cast<UChar32>(code), UCHAR_JOINING_TYPE)) {
     case U_JT_DUAL_JOINING:
     case U_JT_RIGHT_JOINING:

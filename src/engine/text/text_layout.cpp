@@ -23,6 +23,7 @@ struct Paragraph {
   int endOffset;
   ShapedParagraph shaped;
   std::vector<LineStart> starts;  // found only once the paragraph proves too long for a line
+  std::vector<int> clusterOf;     // of each of its characters, among the text's clusters
 };
 
 struct Line {
@@ -95,7 +96,7 @@ class Typesetter {
 
   // Glyphs that stand for the same characters make a cluster; a glyph that stands for several, a ligature, makes one
   // of them all. Each cluster runs to the next, and the last to the paragraph's end.
-  void FindClusters(const Paragraph& paragraph) {
+  void FindClusters(Paragraph& paragraph) {
     const std::vector<ShapedGlyph>& glyphs = paragraph.shaped.glyphs;
     const int first = static_cast<int>(paragraph.characters.data() - _characters.data());
     const size_t begin = _clusters.size();
@@ -108,6 +109,12 @@ class Typesetter {
     for (size_t c = begin; c < _clusters.size(); ++c) {
       const int next = c + 1 < _clusters.size() ? _clusters[c + 1].character : end;
       _clusters[c].count = std::max(1, next - _clusters[c].character);
+    }
+    paragraph.clusterOf.assign(paragraph.characters.size(), static_cast<int>(begin));
+    for (size_t c = begin; c < _clusters.size(); ++c) {
+      const int from = std::max(0, _clusters[c].character - first);
+      const int to = std::min<int>(paragraph.clusterOf.size(), from + _clusters[c].count);
+      std::fill(paragraph.clusterOf.begin() + from, paragraph.clusterOf.begin() + to, static_cast<int>(c));
     }
   }
 
@@ -329,12 +336,7 @@ class Typesetter {
     OrderForDisplay(glyphs);
     const int lineIndex = static_cast<int>(layout.lines.size()) - 1;
     // The glyphs keep their clusters through the turn: the characters that they stand for are the same.
-    const auto clusterOf = [&](const ShapedGlyph& glyph) {
-      const int character = static_cast<int>(paragraph.characters.data() - _characters.data()) + glyph.character;
-      auto cluster = std::upper_bound(_clusters.begin(), _clusters.end(), character,
-                                      [](int c, const TextLayout::Cluster& known) { return c < known.character; });
-      return static_cast<int>(cluster - _clusters.begin()) - 1;
-    };
+    const auto clusterOf = [&](const ShapedGlyph& glyph) { return paragraph.clusterOf[glyph.character]; };
 
     Vec2 pen(topLeft.x, topLeft.y - line.above);
     const float height = line.Height();
