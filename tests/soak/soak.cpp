@@ -137,6 +137,22 @@ std::string Differences(const std::string& one, const std::string& other) {
   return fmt::format("{}", fmt::join(names, ", "));
 }
 
+// Every preference that the game holds is on the disk as it holds it, and none that it deleted is left there: each
+// write that was refused has been stored by a later one that worked.
+void ExpectStoredAsHeld(GameProcess& game, const fs::path& profile, std::string_view when) {
+  game.Send("preferences\n");
+  const engine::Json held = engine::Json::Parse(game.ReadLine());
+  const std::map<std::string, std::string> stored = StoredPreferences(profile);
+  for (size_t i = 0; i < held.Keys().size(); ++i) {
+    const std::string& key = held.Keys()[i];
+    if (!stored.contains(key) || stored.at(key) != held[i].AsString())
+      throw Fault(fmt::format("{}, the disk did not get {} ({:.80})", when, key, held[i].AsString()));
+  }
+  for (const auto& [key, value] : stored) {
+    if (!held.Find(key)) throw Fault(fmt::format("{}, the disk still holds {}, which the game deleted", when, key));
+  }
+}
+
 int CoinsIn(const std::string& save) { return engine::TryFromJson<UsrData>(save).value_or(UsrData{}).Coin; }
 
 // Whether the screen shows an element of that name now.
@@ -315,14 +331,8 @@ void FullDisk(const fs::path& drive) {
   const size_t whileFull = ReportedStores(report).size();
 
   // The first store that works takes all that the game holds to the disk.
-  game.Send(free() + settle + "preferences\n");
-  const engine::Json held = engine::Json::Parse(game.ReadLine());
-  const std::map<std::string, std::string> freed = StoredPreferences(profile);
-  for (size_t i = 0; i < held.Keys().size(); ++i) {
-    const std::string& key = held.Keys()[i];
-    if (!freed.contains(key) || freed.at(key) != held[i].AsString())
-      throw Fault(fmt::format("once there was room again, the disk did not get {} ({:.80})", key, held[i].AsString()));
-  }
+  game.Send(free() + settle);
+  ExpectStoredAsHeld(game, profile, "once there was room again");
   std::string last;
   for (int life = 0; life < kLivesOnceFreed; ++life) {
     const size_t reported = ReportedStores(report).size();
@@ -403,6 +413,7 @@ void ReadOnly(const fs::path& drive) {
   game.Send("seconds 20\n");
   const std::string kept = sync();
   if (StoredSave(profile) != kept) throw Fault("once the disk took writes again, the game did not store its save");
+  ExpectStoredAsHeld(game, profile, "once the disk took writes again");
   if (const int status = game.Finish(); status != 0)
     throw Fault(fmt::format("the game {}:\n{}", DescribeStatus(status), game.Errors()));
   if (CoinsIn(StoredSave(profile)) != CoinsIn(played))
@@ -415,16 +426,27 @@ void ReadOnly(const fs::path& drive) {
       CoinsIn(played) - CoinsIn(before));
 }
 
-// Random presses, drags, wheel turns, keys, focus changes and failing services from a menu. After every few hundred
+// Where a monkey plays: on a device of a language and a screen, from a new player's first start or from the menu of
+// one past the first song.
+struct Device {
+  std::string language = "en", size = "540x960";
+  bool fresh = false;
+};
+
+// Random presses, drags, wheel turns, keys, focus changes, clock leaps and failing services. After every few hundred
 // events the way back to the menu must work from wherever the monkey stopped, and at the end a song must start.
-void Monkey(const fs::path& drive, uint64_t seed, int events) {
+void Monkey(const fs::path& drive, uint64_t seed, int events, const Device& device) {
   const TempFolder home;
   // A shared picture or a downloaded file lands in a home of its own.
   setenv("HOME", home.path.c_str(), 1);
   setenv("XDG_PICTURES_DIR", (home.path / "Pictures").c_str(), 1);
   constexpr int kEventsAtATime = 500;  // so that a failure names where it happened
-  GameProcess game(drive, DriveArguments(home.path / "profile", seed));
-  std::string script = kPastTheStart;
+  std::vector<std::string> arguments = DriveArguments(home.path / "profile", seed);
+  arguments.push_back("--language=" + device.language);
+  arguments.push_back("--size=" + device.size);
+  GameProcess game(drive, arguments);
+  // A new player meets the warning and the choice of styles first, which the way back leaves as a player would.
+  std::string script = device.fresh ? "seconds 5\n" : kPastTheStart;
   for (int done = 0; done < events; done += kEventsAtATime) {
     script += fmt::format("monkey {} {}\nback-to-menu 120\n", std::min(kEventsAtATime, events - done),
                           seed * 1'000'003 + done);
@@ -433,7 +455,8 @@ void Monkey(const fs::path& drive, uint64_t seed, int events) {
   game.Send(script);
   if (const int status = game.Finish(); status != 0)
     throw Fault(fmt::format("seed {}: the game {}:\n{}", seed, DescribeStatus(status), game.Errors()));
-  fmt::print("seed {}: {} monkey events, back to the menu after every {}, then into a song\n", seed, events,
+  fmt::print("seed {} ({}, {}, {}): {} monkey events, back to the menu after every {}, then into a song\n", seed,
+             device.language, device.size, device.fresh ? "a new player" : "past the first song", events,
              kEventsAtATime);
 }
 
@@ -453,9 +476,13 @@ int main(int argc, char** argv) {
   kills->add_option("--seed", seed, "Seed of the moments (1)");
   auto* fullDisk = app.add_subcommand("full-disk", "Fills the profile's disk while the game plays");
   auto* readOnly = app.add_subcommand("read-only", "Plays on a profile that can't be written, and then can");
+  soak::Device device;
   auto* monkey = app.add_subcommand("monkey", "Random events from the menu, then back to it");
   monkey->add_option("SEED", seed)->required();
   monkey->add_option("COUNT", count, "How many events")->required();
+  monkey->add_option("--language", device.language, "The device's language (en), as the driver takes it");
+  monkey->add_option("--size", device.size, "The screen (540x960)");
+  monkey->add_flag("--fresh", device.fresh, "From a new player's first start, not from the menu");
   CLI11_PARSE(app, argc, argv);
 
   platform::SetLogSink([](platform::LogLevel, std::string_view) {});
@@ -463,7 +490,7 @@ int main(int argc, char** argv) {
     if (*kills) soak::Kills(drive, count, seed);
     if (*fullDisk) soak::FullDisk(drive);
     if (*readOnly) soak::ReadOnly(drive);
-    if (*monkey) soak::Monkey(drive, seed, count);
+    if (*monkey) soak::Monkey(drive, seed, count, device);
   } catch (const std::exception& error) {
     fmt::print(stderr, "FAULT: {}\n", error.what());
     return EXIT_FAILURE;

@@ -759,7 +759,9 @@ class Auditor {
       std::stable_sort(shown.begin(), shown.end(), [&](int a, int b) { return clusters[a].left < clusters[b].left; });
       if (shown == expected) continue;
       std::u32string words;
-      for (const int c : logical) words += std::u32string_view(codes.data() + clusters[c].character, clusters[c].count);
+      for (const TextLayout::Cluster& cluster : clusters) {
+        if (cluster.line == line) words += std::u32string_view(codes.data() + cluster.character, cluster.count);
+      }
       Add("bidi", text.object,
           fmt::format("its line {} is not in the order that reading from the {} gives", Quoted(Utf8(words)),
                       levels[clusters[logical.front()].character] % 2 == 1 || reading == ReadingDirection::RightToLeft

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -9,7 +10,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/locale/locale.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -25,17 +25,19 @@ namespace {
 
 // The buttons that lead back towards the menu, in the order in which a player would look for them: a run's way home
 // (before the close of the pause that shows it), a popup's own close, a page's back, a result's next step, and the
-// button that pauses a run, and the story scene's way back. Then come the bottom bar's songs, from another page of the
-// menu, the only button of a popup, where a guide's hand points, and last the menu's first song tab, which leaves the
-// search that hides the menu's buttons.
-constexpr std::string_view kWaysBack[] = {"HomeBtn",    "LoadingCloseBtn", "CloseBtn",          "CloseButton",
-                                          "closeBtn",   "CloseBtnInGame",  "ShowCloseBtn",      "TipsClose",
-                                          "Close",      "CancelBtn",       "BackBtn",           "BackRowBtn",
-                                          "SkipBtn",    "NxtStepBtn",      "JumpToStoreNoBtn",  "GuiderExitBtn",
-                                          "ConfirmBtn", "PauseBtn",        "GameCanvas/SetBtn", "BackToMenuBtn"};
-constexpr std::string_view kTab = "TabButton";
+// button that pauses a run, and the story scene's way back; and last a load's retry, the only way on from a new
+// player's first song, which has no way home. Then come the bottom bar's songs, from another page of the menu, the only
+// button of a popup, where a guide's hand points, the hand that says to hold to start a run that can't be left, and
+// last the menu's first song tab, which leaves the search that hides the menu's buttons.
+constexpr std::string_view kWaysBack[] = {"HomeBtn",        "LoadingCloseBtn", "CloseBtn",          "CloseButton",
+                                          "closeBtn",       "CloseBtnInGame",  "ShowCloseBtn",      "TipsClose",
+                                          "Close",          "CancelBtn",       "BackBtn",           "BackRowBtn",
+                                          "SkipBtn",        "NxtStepBtn",      "JumpToStoreNoBtn",  "GuiderExitBtn",
+                                          "ConfirmBtn",     "PauseBtn",        "GameCanvas/SetBtn", "BackToMenuBtn",
+                                          "LoadingRetryBtn"};
+constexpr std::string_view kTabStrip = "TabScrollView", kTab = "TabButton";
 constexpr std::string_view kSongsPage = "SongsBtn", kSongsPageShown = "SongsBtn/Select";
-constexpr std::string_view kGuidePointer = "Pointer";
+constexpr std::string_view kGuidePointer = "Pointer", kHoldToStart = "GameReady/Hint/HandIcon";
 
 // A button that a tap would reach now.
 std::optional<Vec2> Reachable(const Screen& screen, std::string_view name) {
@@ -45,15 +47,13 @@ std::optional<Vec2> Reachable(const Screen& screen, std::string_view name) {
   return std::nullopt;
 }
 
-// The menu's first song tab, which leaves the search: it starts the strip, at the right in a language read from the
-// right. It may stand outside the strip's view.
+// The menu's first song tab, which leaves the search: the strip's first, at its right in a language read from the
+// right. It may lie outside the strip's view, where a tap can't reach it.
 const Object* FirstTab(const Screen& screen) {
-  const float forward = Locale::Get().Current().rightToLeft ? -1 : 1;
-  const Object* first = nullptr;
-  for (const Object* tab : screen.Find(kTab)) {
-    if (!first || forward * Screen::CentreOf(*tab).x < forward * Screen::CentreOf(*first).x) first = tab;
+  for (Object* strip : screen.Find(kTabStrip)) {
+    if (const Ref<Object> tab = strip->FindBelow(kTab)) return tab.Get();
   }
-  return first;
+  return nullptr;
 }
 
 std::optional<Vec2> ReachableFirstTab(const Screen& screen) {
@@ -120,6 +120,8 @@ std::optional<Vec2> WhereAGuidePoints(const Screen& screen) {
 
 void Driver::Monkey(int count, std::optional<uint64_t> seed) {
   constexpr float kAimedShare = 0.8f, kLongestPauseSeconds = 0.6f;
+  // A clock that leaps on, as a machine that sleeps does: from a second to hours, as many leaps of each order.
+  constexpr float kShortestLeapSeconds = 1, kLongestLeapSeconds = 6 * 3600;
   constexpr std::array kBadModes{"fail", "cancel", "hang", "fail-files", "offline"};
   constexpr std::array kKeys{Key::Escape, Key::Enter, Key::Backspace, Key::Tab, Key::Left, Key::Paste};
   Random random(seed.value_or(host.seed + Time::Frame()));  // not the game's own, whose draws must stay as they are
@@ -171,7 +173,7 @@ void Driver::Monkey(int count, std::optional<uint64_t> seed) {
     } else if (kind < 0.97f) {
       Type(random.Value() < 0.5f ? "mon" : "\xD9\x85\xE2\x9C\x93 42");
     } else if (kind < 0.98f) {
-      Skip(random.Range(1.0f, 600.0f));
+      Skip(std::exp(random.Range(std::log(kShortestLeapSeconds), std::log(kLongestLeapSeconds))));
     } else {
       pause(3);
     }
@@ -187,6 +189,15 @@ void Driver::Heal(platform::Service& service) { service.SetMode("online") || ser
 void Driver::ReturnToMenu(double patience) {
   constexpr double kSettleSeconds = 0.5;
   constexpr float kToTheTop = 200;  // notches
+  // The tab strip is dragged the way that brings its first tab into view.
+  const auto towardsFirstTab = [this](const Screen& screen) {
+    const auto strip = Reachable(screen, kTabStrip);
+    const Object* first = FirstTab(screen);
+    if (!strip || !first) return false;
+    const bool atRight = Screen::CentreOf(*first).x > strip->x;
+    Drag(*strip, *strip + Vec2{atRight ? -ScreenSize().x : ScreenSize().x, 0}, kSettleSeconds);
+    return true;
+  };
   for (int frames = FramesIn(patience);; frames -= FramesIn(kSettleSeconds)) {
     if (frames <= 0) throw DriveError(fmt::format("found no way back to the menu after {} s:\n{}", patience, Tree()));
     const Screen screen;
@@ -195,11 +206,8 @@ void Driver::ReturnToMenu(double patience) {
       // Nothing covers the menu, but its list shows no song to play: the first tab has one at its top.
       if (const auto tab = ReachableFirstTab(screen)) {
         TapAt(*tab);
-      } else if (const auto strip = Reachable(screen, "TabScrollView")) {
-        // The strip is dragged the way that brings its first tab into view.
-        const Object* first = FirstTab(screen);
-        const bool atRight = first ? Screen::CentreOf(*first).x > strip->x : Locale::Get().Current().rightToLeft;
-        Drag(*strip, *strip + Vec2{atRight ? -ScreenSize().x : ScreenSize().x, 0}, kSettleSeconds);
+      } else {
+        towardsFirstTab(screen);
       }
       if (const auto list = Reachable(screen, "LevelListScrollView")) Wheel(*list, kToTheTop);
     } else {
@@ -213,7 +221,14 @@ void Driver::ReturnToMenu(double patience) {
       if (!way) way = ButtonThatCloses(screen);
       if (!way) way = WhereAGuidePoints(screen);
       if (!way) way = ReachableFirstTab(screen);
-      if (way) TapAt(*way);
+      if (way) {
+        TapAt(*way);
+      } else if (const auto hand = Reachable(screen, kHoldToStart)) {
+        // A run with no way home is left at its end: it is started, and plays on by itself.
+        TapAt(*hand, kSettleSeconds);
+      } else {
+        towardsFirstTab(screen);
+      }
     }
     Seconds(kSettleSeconds);
   }

@@ -155,14 +155,13 @@ bool Preferences::Set(std::string_view key, Value value) {
   Entry& entry = place->second;
   if (!isNew && entry.stored && entry.value == value) return true;
   entry.value = std::move(value);
+  if (const auto deleted = _deleted.find(key); deleted != _deleted.end()) _deleted.erase(deleted);
   if (_readOnly) OpenForWriting();
   entry.stored = Write(place->first, entry.value);
   if (!entry.stored) {
     _refused = true;
-  } else if (std::exchange(_refused, false)) {
-    for (auto& [name, other] : _entries) {
-      if (!other.stored && !(other.stored = Write(name, other.value))) _refused = true;
-    }
+  } else if (_refused) {
+    StoreRefused();
   }
   return entry.stored;
 }
@@ -172,13 +171,50 @@ bool Preferences::DeleteKey(std::string_view key) {
   if (found == _entries.end()) return true;
   _entries.erase(found);
   if (_readOnly) OpenForWriting();
-  return Run("DELETE FROM preferences WHERE key = ?", {std::string(key)});
+  if (!Run("DELETE FROM preferences WHERE key = ?", {std::string(key)})) {
+    _deleted.emplace(key);
+    _refused = true;
+    return false;
+  }
+  if (_refused) StoreRefused();
+  return true;
 }
 
 bool Preferences::DeleteAll() {
   _entries.clear();
+  _deleted.clear();
   if (_readOnly) OpenForWriting();
-  return Run("DELETE FROM preferences");
+  _cleared = !Run("DELETE FROM preferences");
+  if (_cleared) {
+    _refused = true;
+    return false;
+  }
+  if (_refused) StoreRefused();
+  return true;
+}
+
+void Preferences::StoreRefused() {
+  _refused = false;
+  // A clearing that was refused goes first, and then all that this run holds goes to the emptied file.
+  if (_cleared) {
+    if (!Run("DELETE FROM preferences")) {
+      _refused = true;
+      return;
+    }
+    _cleared = false;
+    for (auto& [name, entry] : _entries) entry.stored = false;
+  }
+  for (auto key = _deleted.begin(); key != _deleted.end();) {
+    if (Run("DELETE FROM preferences WHERE key = ?", {*key})) {
+      key = _deleted.erase(key);
+    } else {
+      _refused = true;
+      ++key;
+    }
+  }
+  for (auto& [name, entry] : _entries) {
+    if (!entry.stored && !(entry.stored = Write(name, entry.value))) _refused = true;
+  }
 }
 
 bool Preferences::Write(const std::string& key, const Value& value) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,8 +14,8 @@ struct sqlite3;
 namespace platform {
 
 // Small values by key, kept in SQLite. Reads come from memory. Every change is written at once and whole, so it
-// survives the process being killed. A setter answers whether the change reached the disk; if not, the file keeps the
-// old value and this run goes on with the new one, which the next write that works stores too.
+// survives the process being killed. A setter or a deletion answers whether the change reached the disk; if not, the
+// file keeps the old value and this run goes on with the new one, which the next write that works stores too.
 class Preferences : public Service {
  public:
   // In memory only.
@@ -55,6 +56,8 @@ class Preferences : public Service {
   void Close();
   bool Set(std::string_view key, Value value);
   bool Write(const std::string& key, const Value& value);
+  // After a write that works: what the file was refused since, deletions included.
+  void StoreRefused();
   bool Run(const char* sql, std::initializer_list<Value> parameters = {});
   template <class T>
   const T* Find(std::string_view key) const;
@@ -65,8 +68,11 @@ class Preferences : public Service {
   // writing again.
   bool _readOnly = false;
   std::map<std::string, Entry, std::less<>> _entries;
-  // Some entry holds a value that the file doesn't: the next write that works stores them all.
+  // Some entry holds a value that the file doesn't, or the file holds a key that was deleted: the next write that works
+  // stores them all.
   bool _refused = false;
+  std::set<std::string, std::less<>> _deleted;  // refused deletions
+  bool _cleared = false;                        // a refused deletion of every key
   // While writes keep failing (a full disk), the log hears of it once, and again when they work.
   bool _failing = false;
 };

@@ -30,13 +30,6 @@ constexpr const char* kShareMsg1 =
     "Check out my scores in this trending music game!🎵\nAddictive, exciting and challenging.🔥\nDownload now and play "
     "with me!\n👉Marvolune: Quiltrove👈\n#marvolune #marvolunequiltrove #musicgame #rhythmgame";
 
-// The figure of one group of the board.
-void SetNumber(Object& root, const std::string& group, const std::string& text) {
-  const Ref<Object> found = root.FindBelow(group);
-  const auto number = found ? found->Find<Text>("Number") : nullptr;
-  if (number) number->SetText(text);
-}
-
 }  // namespace
 
 std::string NumFtr(int64_t n) {
@@ -55,38 +48,27 @@ void StatsBoardPopView::Init() {
   InitDropDown();
 }
 
-static Ref<Object> Content(Object& root) {
-  const Ref<Object> scroll = root.FindBelow("ScrollView");
-  return scroll ? scroll->Find("Viewport/Content") : nullptr;
-}
-
 void StatsBoardPopView::SetTotalFullComboText(int fcNum, int allNum) {
-  if (const auto content = Content(object)) SetNumber(*content, "TotalFullCombo", fmt::format("{}/{}", fcNum, allNum));
+  _totalFullCombo->SetText(fmt::format("{}/{}", fcNum, allNum));
 }
 
 void StatsBoardPopView::SetAveHitRate(float rate) {
   if (std::isnan(rate)) rate = 0;  // nothing counted yet
-  if (const auto content = Content(object)) SetNumber(*content, "AverageHitRate", Decimal(rate * 100, 2) + "%");
+  _averageHitRate->SetText(Decimal(rate * 100, 2) + "%");
 }
 
-void StatsBoardPopView::SetTotalBestScore(int64_t score) {
-  if (const auto content = Content(object)) SetNumber(*content, "TotalBestScore", Grouped(score));
-}
+void StatsBoardPopView::SetTotalBestScore(int64_t score) { _totalBestScore->SetText(Grouped(score)); }
 
 void StatsBoardPopView::RefreshDifBoard(int fcNum, int passNum, int allNum, int deathCount) {
-  const auto content = Content(object);
-  if (!content) return;
-  SetNumber(*content, "FullCombo", fmt::format("{}/{}", fcNum, allNum));
-  SetNumber(*content, "Passed", fmt::format("{}/{}", passNum, allNum));
-  SetNumber(*content, "DeathCount", Grouped(deathCount));
+  _fullCombo->SetText(fmt::format("{}/{}", fcNum, allNum));
+  _passed->SetText(fmt::format("{}/{}", passNum, allNum));
+  _deathCount->SetText(Grouped(deathCount));
 }
 
 void StatsBoardPopView::SetCutGradeNum(int64_t cube, int64_t jiucai, int64_t sting) {
-  const auto content = Content(object);
-  if (!content) return;
-  SetNumber(*content, "CubeCut", NumFtr(cube));
-  SetNumber(*content, "JiucaiCut", NumFtr(jiucai));
-  SetNumber(*content, "StingCut", NumFtr(sting));
+  _cubeCut->SetText(NumFtr(cube));
+  _jiucaiCut->SetText(NumFtr(jiucai));
+  _stingCut->SetText(NumFtr(sting));
 }
 
 void StatsBoardPopView::InitDropDown() {

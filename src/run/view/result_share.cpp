@@ -137,8 +137,7 @@ void ResultShare::SetTextNameLoc(PassRewardType type, const std::string& name) {
     LogError("A reward of this kind has no name to show");
     return;
   }
-  if (const Ref<LocalizedText> words = _shareRewardText->GetBelow<LocalizedText>("DecName"))
-    words->SetTerm(prefix + name);
+  _shareRewardName->SetTerm(prefix + name);
 }
 
 void ResultShare::HideShareText() {

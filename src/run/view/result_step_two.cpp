@@ -55,10 +55,6 @@ ResultStepTwo::ResultStepTwo(GameView& view, Ref<Object> root) : Owner(view), ob
 void ResultStepTwo::Init() {
   BINDER_PROLOGUE();
   _gameCompleteSVContent = _gameCompleteScrollView->content;
-  if (const Ref<Object> dot = object->FindBelow("RightDiamondArea")) {
-    _diamondRedDot = dot->Find("RedPoint");
-    if (_diamondRedDot) _diamondRedDotText = _diamondRedDot->Find<Text>("Text");
-  }
   if (const Ref<Object> panel = object->Find("SongBoxEnoughDiamond")) enoughDiamond = panel->Get<EnoughDiamondUI>();
 }
 
@@ -91,8 +87,7 @@ void ResultStepTwo::Grey(Ref<Object> button, const char* labelPath, const char* 
 void ResultStepTwo::TakeDoubleCoin(int coin, int afterCoin) {
   Grey(_doubleCoinBtn->object, "DoubleCoinText", "PlayImage");
   _doubleCoinBtn->SetInteractable(false);
-  if (const Ref<Animator> coinImage = object->GetBelow<Animator>("CoinImage"))
-    coinImage->SetTrigger("DoubleCoinTrigger");
+  _coinImage->SetTrigger("DoubleCoinTrigger");
   StartRoutine(CountOffer(_coinText, coin, afterCoin, true));
 }
 
@@ -100,7 +95,7 @@ void ResultStepTwo::TakeExtraDiamond(int diamond, int afterDiamond) {
   SetDiamondCompleteTimeOut(false);
   Grey(_extraDiamondBtn->object, "layout/ExtraDiamondText", "layout/PlayImage");
   _extraDiamondBtn->SetInteractable(false);
-  if (const Ref<Animator> image = object->GetBelow<Animator>("DiamondImage")) image->SetTrigger("ExtraDiamondTrigger");
+  _diamondImage->SetTrigger("ExtraDiamondTrigger");
   StartRoutine(CountOffer(_diamondText, diamond, afterDiamond, false));
 }
 
@@ -129,7 +124,7 @@ void ResultStepTwo::SetDiamondCompleteTimeOut(bool active) {
 }
 
 void ResultStepTwo::SetRestExtraDiamondTimes(int times) {
-  if (_diamondRedDotText) _diamondRedDotText->SetText(Grouped(times));
+  _diamondRedDotText->SetText(Grouped(times));
   ShowIf(_diamondRedDot, times > 0);
 }
 
@@ -140,9 +135,7 @@ void ResultStepTwo::ShowVip(bool active) {
 
 void ResultStepTwo::ShowNoAdOffer(bool active) { _gameCompleteNoADPanel->SetActive(active); }
 
-void ResultStepTwo::ShowNoAdPrice(const std::string& price) {
-  if (const auto text = _gameCompleteNoAdPanelBtn->GetBelow<Text>("Text")) text->SetText(price);
-}
+void ResultStepTwo::ShowNoAdPrice(const std::string& price) { _noAdPriceText->SetText(price); }
 
 void ResultStepTwo::SetPurchased() {
   _gameCompleteNoAdPanelBtn->SetActive(false);

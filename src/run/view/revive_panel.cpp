@@ -48,12 +48,9 @@ void RevivePanel::SetProgress(int star, float progress) {
   ShowStarBarProgress(*_reviveProgressSlider, progress);
 }
 
-// The offer opens a screen of its own, and shows only once that exists.
 void RevivePanel::ShowNoAdOffer(bool active) { _reviveNoADPanel->SetActive(active); }
 
-void RevivePanel::ShowNoAdPrice(const std::string& price) {
-  if (const auto text = _reviveNoAdPanelBtn->GetBelow<Text>("Text")) text->SetText(price);
-}
+void RevivePanel::ShowNoAdPrice(const std::string& price) { _reviveNoAdPriceText->SetText(price); }
 
 void RevivePanel::SetPurchased() {
   _reviveNoAdPanelBtn->SetActive(false);

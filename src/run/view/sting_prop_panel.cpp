@@ -98,7 +98,7 @@ void StingPropPanel::SetAdsGetActive(int times) {
 }
 
 void StingPropPanel::SetCoinAreaNums(int coin) {
-  if (const Ref<Text> text = _coinArea->GetBelow<Text>("CoinText")) text->SetText(Grouped(coin));
+  _coinAreaText->SetText(Grouped(coin));
   const int bought = usrData->DailyCoinGetCSTimes;
   const int price = ValueCalculater::GetCSCoinPrice(bought, configModel->CSPriceUpTime);
   _coinPriceText->SetText(Grouped(price));
@@ -118,11 +118,10 @@ void StingPropPanel::FirstTips() {
 }
 
 void StingPropPanel::OpenFirstGetProp(int num) {
-  ShowIf(_tipsObj->Find("Panel/Title"), false);
-  if (const Ref<Object> image = _tipsObj->Find("Panel/TipsImage"))
-    image->Rectangle().SetAnchoredPosition(kFirstPropTipsImage);
+  _tipsTitle->SetActive(false);
+  _tipsImage->Rectangle().SetAnchoredPosition(kFirstPropTipsImage);
   _firstGetProp->SetActive(true);
-  if (const Ref<Text> text = _firstGetProp->GetBelow<Text>("PropText")) text->SetText(Times(num));
+  _firstPropText->SetText(Times(num));
 }
 
 void StingPropPanel::LoopBreath(bool active) {

@@ -341,7 +341,7 @@ class SongList : public Component, public IListSource {
     return rows[index]->recommendList.empty() ? kSongCellHeight : kSongCellHeight + kSuggestionsHeight;
   }
   void FillCell(RecyclingList& list, int index) override {
-    list.TakeCell<BaseLevelView>(SongCellPaths::kForMenu).UpdateContent(rows[index], &list);
+    list.TakeCell<BaseLevelView>(PrefabsPaths::LevelItemImgForMenu).UpdateContent(rows[index], &list);
   }
   LevelRows rows;
 
@@ -385,6 +385,32 @@ TEST_F(SongCellsTest, CellsOfARecyclingListShowTheirOwnRowsAsItScrolls) {
     check();
   }
   Picture("song-list-scrolled");
+}
+
+// A list that fills while its page is hidden, as the menu's list does when it scrolls on behind another page, makes
+// cells whose parts are not bound yet: each fills its row once the page shows, and the rows it reaches later too.
+TEST_F(SongCellsTest, CellsMadeWhileTheListIsHiddenFillTheirRowsOnceItShows) {
+  const auto [list, source] = SongList::OfTheCatalogue();
+  ASSERT_GT(source->rows.size(), 20u);
+  const Ref<Object> page = list->object.Parent();
+  page->SetActive(false);
+  list->SetSource(*source);
+  list->JumpTo(12);
+  driver->Seconds(0.3);
+  page->SetActive(true);
+  driver->Seconds(0.3);
+  int filled = 0;
+  for (const int row : {-1, 3}) {
+    if (row >= 0) list->JumpTo(row);
+    driver->Seconds(0.3);
+    for (int i = 0; i < list->Count(); ++i) {
+      const Ref<Object> cell = list->CellAt(i);
+      if (!cell) continue;
+      EXPECT_EQ(cell->GetBelow<Text>("TitleLabel")->GetText(), source->rows[i]->Content->title) << i;
+      ++filled;
+    }
+  }
+  EXPECT_GT(filled, 6);
 }
 
 // A cover comes a few frames after it is asked for, decoded on worker threads where the screen is watched, as a

@@ -152,6 +152,30 @@ TEST(Preferences, TheFirstWriteThatWorksStoresWhatWasRefused) {
   EXPECT_EQ(prefs.GetInt("launches"), 2);
 }
 
+// A deletion that was refused is stored by the first write that works as well, and a refused clearing of every key
+// goes before all that was set since.
+TEST(Preferences, TheFirstWriteThatWorksStoresARefusedDeletion) {
+  for (const bool all : {false, true}) {
+    SCOPED_TRACE(all ? "every key" : "one key");
+    const TempFolder folder;
+    {
+      Preferences prefs(folder.path);
+      prefs.SetInt("gone", 1);
+      prefs.SetInt("kept", 2);
+      ASSERT_TRUE(prefs.SetMode("fail"));
+      EXPECT_FALSE(all ? prefs.DeleteAll() : prefs.DeleteKey("gone"));
+      EXPECT_FALSE(prefs.SetInt("refused", 3));
+      ASSERT_TRUE(prefs.SetMode("ok"));
+      EXPECT_TRUE(prefs.SetInt("launches", 4));
+    }
+    const Preferences prefs(folder.path);
+    EXPECT_FALSE(prefs.HasKey("gone"));
+    EXPECT_EQ(prefs.HasKey("kept"), !all);
+    EXPECT_EQ(prefs.GetInt("refused"), 3);
+    EXPECT_EQ(prefs.GetInt("launches"), 4);
+  }
+}
+
 TEST(Preferences, EveryUnreadableFileIsKeptAside) {
   const TempFolder folder;
   for (const char* aside : {"preferences.db.damaged", "preferences.db.damaged-2"}) {

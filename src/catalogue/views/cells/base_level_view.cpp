@@ -1,5 +1,7 @@
 #include "catalogue/views/cells/base_level_view.h"
 
+#include <utility>
+
 #include "app/rules/level_rules.h"
 #include "app/rules/theme_rules.h"
 #include "app/state/level_config_model.h"
@@ -52,6 +54,8 @@ void BaseLevelView::OnAwake() {
     if (const Ref<Object> dot = button->Find("RedDot")) redDotList.push_back(dot);
   }
   _textMove = _titleText->object.Get<SongTextMove>();
+  _bound = true;
+  if (const LevelRow row = std::exchange(_unboundRow, nullptr)) UpdateContent(row, scroller);
 }
 
 void BaseLevelView::SetMediator(Ref<BaseLevelMediator> mediator) {
@@ -68,6 +72,12 @@ bool BaseLevelView::IsNewPlayer() const { return _mediator && _mediator->IsNewPl
 void BaseLevelView::UpdateContent(const LevelRow& itemModel, RecyclingList* list) {
   if (!itemModel) return;
   scroller = list;
+  // A cell made while its list is hidden (the menu's songs behind another page) wakes, and binds its parts, only once
+  // the list shows: its row waits for that.
+  if (!_bound) {
+    _unboundRow = itemModel;
+    return;
+  }
   const bool wasSongRow = lastItem && lastItem->dynamicItemType == DynamicItemType::Level;
   if (itemModel == lastItem && itemModel->dynamicItemType != DynamicItemType::Level) {
     lastLevel = -1;

@@ -196,6 +196,8 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   BIND_VIEW("christmasHeadCommon") Ref<Object> _christmasHeadCommon;
   BIND_VIEW("christmasHead") Ref<Object> _christmasHead;
   bool _christmas = false;
+  bool _bound = false;   // the parts below, once awake
+  LevelRow _unboundRow;  // the row given before that
   // The red dots of the play and unlock buttons.
   std::vector<Ref<Object>> redDotList;
   BIND_VIEW("SongBoxBg") Ref<Image> _songBoxBg;

@@ -4,6 +4,7 @@
 #include "app/widgets/song_text_move.h"
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/recommend_scroll_view.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/image.h"
@@ -257,15 +258,16 @@ Node SongCellTemplate(bool withGuessLike, float height) {
 }
 
 void AddSongCellTemplates() {
-  Resources::AddTemplate(SongCellPaths::kForMenu, [] { return SongCellTemplate(true).With<LevelDynamicView>(); });
-  Resources::AddTemplate(SongCellPaths::kForRecommend, [] {
+  Resources::AddTemplate(PrefabsPaths::LevelItemImgForMenu,
+                         [] { return SongCellTemplate(true).With<LevelDynamicView>(); });
+  Resources::AddTemplate(PrefabsPaths::LevelItemImgForRecommend, [] {
     return SongCellTemplate(false, RecommendScrollView::kCellHeight).With<LevelDynamicView>();
   });
-  Resources::AddTemplate(SongCellPaths::kForResult, [] {
+  Resources::AddTemplate(PrefabsPaths::LevelItemImgForResult, [] {
     return SongCellTemplate(false).With<LevelItemView>(
         [](LevelItemView& view) { view.ceilGenerateFrom = CeilGenerateFrom::GameComplete; });
   });
-  Resources::AddTemplate(SongCellPaths::kPlain, [] { return SongCellTemplate(false); });
+  Resources::AddTemplate(PrefabsPaths::LevelItemImg, [] { return SongCellTemplate(false); });
 }
 
 }  // namespace marvolune
