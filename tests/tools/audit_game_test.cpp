@@ -68,7 +68,7 @@ class AuditGameTest : public GameTest, public testing::WithParamInterface<Fault>
   std::vector<std::string> Found() {
     std::vector<std::string> found;
     for (const drive::Finding& finding : drive::Driver(*host).Audit()) {
-      found.push_back(fmt::format("{} {}", finding.rule, finding.element->name));
+      found.push_back(fmt::format("{} {}", finding.rule, finding.path.substr(finding.path.rfind('/') + 1)));
     }
     return found;
   }

@@ -314,6 +314,30 @@ INSTANTIATE_TEST_SUITE_P(Rules, AuditTest, testing::ValuesIn(kCases), [](const t
   return name;
 });
 
+// A list is audited where it opens, and at its top and its end, where a player who scrolls it would see the rest.
+class AuditListTest : public EngineTest {
+ protected:
+  AuditListTest() {
+    std::vector<Node> rows;
+    for (int i = 0; i < 12; ++i) rows.push_back(kit::Label(fmt::format("Row{}", i), fmt::format("Song {}", i + 1)));
+    rows.push_back(kit::Label("Last", "Cut {times} cubes"));
+    kit::Screen("Screen", {kit::Page("Page", {kit::ScrollColumn("List", std::move(rows)).Size(300, 200)})})
+        .Instantiate();
+    driver.Frames(2);
+  }
+
+  drive::Driver driver{host};
+};
+
+TEST_F(AuditListTest, FindsAFaultAtTheEndOfAListThatOpensAtItsTopAndPutsTheListBack) {
+  EXPECT_THAT(drive::Audit(), IsEmpty()) << "the fault is out of sight where the list opens";
+  const std::vector<drive::Finding> findings = driver.Audit();
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_THAT(findings[0].Line(), AllOf(StartsWith("audit: placeholder: Screen/Page/List/"), HasSubstr("/Last ["),
+                                        EndsWith("(at the end of its list)")));
+  EXPECT_THAT(drive::Audit(), IsEmpty()) << "the list stands where it stood";
+}
+
 class AuditScriptTest : public EngineTest {
  protected:
   AuditScriptTest() {

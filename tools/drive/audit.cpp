@@ -374,6 +374,28 @@ std::optional<std::string> NumberFault(const WrittenNumber& number, const Number
   return std::nullopt;
 }
 
+// The text less the ids that it keeps in their own order, as "Cloud ID: ⁦22197498CF…⁩": an id kept apart
+// (`Isolated`) of letters and digits together is neither a word of a language nor a count.
+std::string WithoutIds(std::string_view text) {
+  constexpr std::string_view kOpen = "\u2066", kClose = "\u2069";
+  std::string kept;
+  size_t at = 0;
+  for (;;) {
+    const size_t open = text.find(kOpen, at);
+    const size_t close = open == text.npos ? text.npos : text.find(kClose, open);
+    if (close == text.npos) break;
+    const std::string_view inner = text.substr(open + kOpen.size(), close - open - kOpen.size());
+    const bool letters =
+        std::ranges::any_of(inner, [](char c) { return IsAsciiLetter(static_cast<unsigned char>(c)); });
+    const bool digits = std::ranges::any_of(inner, [](char c) { return c >= '0' && c <= '9'; });
+    const bool id = letters && digits && inner.find(' ') == inner.npos;
+    kept.append(text.substr(at, (id ? open : close + kClose.size()) - at));
+    at = close + kClose.size();
+  }
+  kept.append(text.substr(at));
+  return kept;
+}
+
 // The terms of a countdown's units, largest first.
 constexpr std::string_view kUnitTerms[] = {"time/day", "time/hour", "time/min", "time/sec"};
 
@@ -401,6 +423,18 @@ class Auditor {
         if (!_inFront.insert(object).second) break;
       }
     }
+  }
+
+  std::vector<ScrollView*> Lists() const {
+    std::vector<ScrollView*> lists;
+    for (const Object* object : _inFront) {
+      const Ref<ScrollView> list = object->Get<ScrollView>();
+      if (list && list->Enabled() && list->content && list->Range() > kSlack &&
+          std::ranges::find(lists, list.Get()) == lists.end()) {
+        lists.push_back(list.Get());
+      }
+    }
+    return lists;
   }
 
   std::vector<Finding> Run() {
@@ -480,7 +514,7 @@ class Auditor {
     const Lang lang = _language.lang;
     const NumberMarks& marks = MarksOf(lang);
     const bool spaceGroups = marks.group == " " || IsWideSpace(Codes(marks.group).front());
-    for (const WrittenNumber& number : NumbersIn(text.GetText(), text.GetFormat().richText, spaceGroups)) {
+    for (const WrittenNumber& number : NumbersIn(WithoutIds(text.GetText()), text.GetFormat().richText, spaceGroups)) {
       if (const std::optional<std::string> fault = NumberFault(number, marks, _language.name)) {
         Add("number", text.object, *fault);
         return;
@@ -813,7 +847,7 @@ class Auditor {
 
   void CheckLanguage(const Words& words) {
     const Text& text = *words.text;
-    const std::string& shown = text.GetText();
+    const std::string shown = WithoutIds(text.GetText());
     const std::vector<Script> own = ScriptsOf(_language.lang);
     if (!_borrowed) _borrowed = BorrowedWords(_language.lang);
     std::vector<std::string> strays;
@@ -1060,5 +1094,7 @@ std::string Finding::Line() const { return fmt::format("audit: {}: {} {}: {}", r
 std::span<const AuditRule> AuditRules() { return kRules; }
 
 std::vector<Finding> Audit() { return Auditor().Run(); }
+
+std::vector<ScrollView*> ListsInFront() { return Auditor().Lists(); }
 
 }  // namespace drive

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Object;
-}
+class ScrollView;
+}  // namespace engine
 
 namespace drive {
 
@@ -38,5 +39,8 @@ std::span<const AuditRule> AuditRules();
 // Looks at what stands in front: whatever lies behind a cover over the whole screen, such as the scrim of a popup, is
 // left to the audit of the screen under it.
 std::vector<Finding> Audit();
+
+// The lists in front that can scroll, so that they may be audited at each end too.
+std::vector<engine::ScrollView*> ListsInFront();
 
 }  // namespace drive

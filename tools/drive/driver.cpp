@@ -18,6 +18,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "platform/storage/preferences.h"
 #include "platform/window/offscreen_display.h"
@@ -326,46 +327,80 @@ void Driver::ExpectSprite(std::string_view name, std::string_view sprite) const 
 
 std::string Driver::Tree() const { return Screen().Tree(); }
 
-std::vector<Finding> Driver::Audit(std::span<const std::string> skipped) const {
+// Frames for a list that has been moved to lay its cells out again.
+constexpr int kFramesToSettle = 2;
+
+std::vector<Finding> Driver::Audit(std::span<const std::string> skipped) {
   struct Skip {
     std::string_view rule;
     std::vector<Object*> elements;  // all, if none is named
     bool named;
   };
-  const Screen screen;
-  std::vector<Skip> skips;
   for (const std::string& word : skipped) {
-    const size_t colon = word.find(':');
-    const std::string_view rule = std::string_view(word).substr(0, colon);
+    const std::string_view rule = std::string_view(word).substr(0, word.find(':'));
     if (std::ranges::find(AuditRules(), rule, &AuditRule::name) == AuditRules().end()) {
       Fail("there is no audit rule {}, only {}", rule,
            fmt::join(AuditRules() | std::views::transform(&AuditRule::name), ", "));
     }
-    const bool named = colon != std::string::npos;
-    skips.push_back(
-        {rule, named ? screen.Find(std::string_view(word).substr(colon + 1)) : std::vector<Object*>{}, named});
   }
-  std::vector<Finding> findings = drive::Audit();
-  std::vector<bool> used(skips.size());
-  std::erase_if(findings, [&](const Finding& finding) {
-    bool skippedHere = false;
-    for (size_t i = 0; i < skips.size(); ++i) {
-      const Skip& skip = skips[i];
-      const auto holds = [&](const Object* element) { return finding.element->IsBelow(*element); };
-      if (skip.rule == finding.rule && (!skip.named || std::ranges::any_of(skip.elements, holds))) {
-        skippedHere = used[i] = true;
-      }
+  std::vector<bool> used(skipped.size());
+  std::vector<Finding> findings;
+  // What the audit finds on the screen as it stands now, less what is skipped.
+  const auto pass = [&](std::string_view where) {
+    const Screen screen;
+    std::vector<Skip> skips;
+    for (const std::string& word : skipped) {
+      const size_t colon = word.find(':');
+      const bool named = colon != std::string::npos;
+      skips.push_back({std::string_view(word).substr(0, colon),
+                       named ? screen.Find(std::string_view(word).substr(colon + 1)) : std::vector<Object*>{}, named});
     }
-    return skippedHere;
+    for (Finding& finding : drive::Audit()) {
+      bool skippedHere = false;
+      for (size_t i = 0; i < skips.size(); ++i) {
+        const Skip& skip = skips[i];
+        const auto holds = [&](const Object* element) { return finding.element->IsBelow(*element); };
+        if (skip.rule == finding.rule && (!skip.named || std::ranges::any_of(skip.elements, holds))) {
+          skippedHere = used[i] = true;
+        }
+      }
+      const bool known = std::ranges::any_of(
+          findings, [&](const Finding& other) { return other.rule == finding.rule && other.path == finding.path; });
+      if (skippedHere || known) continue;
+      if (!where.empty()) {
+        finding.detail += fmt::format(" ({})", where);
+        finding.element = nullptr;  // it may be gone once the list is back where it stood
+      }
+      findings.push_back(std::move(finding));
+    }
+  };
+  // A list is audited at its top and at its end too, as a player who scrolls it would see it; then it goes back.
+  std::vector<std::pair<Ref<ScrollView>, float>> lists;
+  for (ScrollView* list : ListsInFront()) lists.emplace_back(Ref<ScrollView>(list), list->Position());
+  for (const auto& [list, was] : lists) {
+    for (const auto& [end, where] : {std::pair{0.0f, "at the top of its list"}, {1.0f, "at the end of its list"}}) {
+      if (!list) break;
+      list->SetNormalizedPosition(end);
+      Frames(kFramesToSettle);
+      pass(where);
+    }
+    if (list) list->SetPosition(was);
+  }
+  if (!lists.empty()) Frames(kFramesToSettle);
+  pass({});
+  // Findings as it stands first, as a player meets them.
+  std::ranges::stable_partition(findings, [](const Finding& finding) { return finding.element != nullptr; });
+  std::ranges::stable_sort(findings, {}, [](const Finding& finding) {
+    return std::ranges::find(AuditRules(), finding.rule, &AuditRule::name) - AuditRules().begin();
   });
   // So that a skip goes once what it was for has been mended.
-  for (size_t i = 0; i < skips.size(); ++i) {
+  for (size_t i = 0; i < skipped.size(); ++i) {
     if (!used[i]) Fail("the audit finds nothing to skip for {} any more", skipped[i]);
   }
   return findings;
 }
 
-void Driver::ExpectClean(std::span<const std::string> skipped) const {
+void Driver::ExpectClean(std::span<const std::string> skipped) {
   const std::vector<Finding> findings = Audit(skipped);
   if (findings.empty()) return;
   std::string lines;

@@ -96,9 +96,9 @@ class Driver {
   std::string Tree() const;
   // What the audit finds on the screen now, but for the skipped: a rule's name, or "RULE:NAME" for that rule on the
   // element NAME and all below it.
-  std::vector<Finding> Audit(std::span<const std::string> skipped = {}) const;
+  std::vector<Finding> Audit(std::span<const std::string> skipped = {});
   // Throws with a line for each finding.
-  void ExpectClean(std::span<const std::string> skipped = {}) const;
+  void ExpectClean(std::span<const std::string> skipped = {});
   // Takes no time, so a picture never changes how the run goes on.
   void Shot(const std::filesystem::path& file);
 
