@@ -7,20 +7,9 @@ namespace engine {
 class RecyclingList;
 }
 
-// A song's cell as other features' screens show it: by the path of its template, at its height, filled through
-// `ISongCell`.
+// A song's cell as other features' screens show it: by the path of its template (in `PrefabsPaths`), at its height,
+// filled through `ISongCell`.
 namespace marvolune {
-
-namespace SongCellPaths {
-// The menu's song list, with room for the suggestions under a song.
-inline constexpr const char* kForMenu = "Prefabs/menu/LevelItemImgForMenu";
-// A suggestion under a song of the menu's list.
-inline constexpr const char* kForRecommend = "Prefabs/menu/LevelItemImgForRecommend";
-// The songs offered after a run.
-inline constexpr const char* kForResult = "Prefabs/menu/LevelItemImgForResult";
-// Without a view: its user adds the view that it needs.
-inline constexpr const char* kPlain = "Prefabs/menu/LevelItemImg";
-}  // namespace SongCellPaths
 
 // The height of a song's row in a list, and what the suggestions under it add: their heading, room for two whole
 // suggestions and the gap below them, so that none is cut while the list rests at its top.

@@ -1,11 +1,11 @@
 #include "debug/debug_context.h"
 
 #include "app/widgets/audio_clip_button.h"
+#include "data/config/prefabs_paths.h"
 #include "data/splash/performance_run_score.h"
 #include "debug/bench/test_bench.h"
 #include "debug/panel/debug_canvas.h"
 #include "debug/panel/debug_mediator.h"
-#include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "popups/follow/follow_portal_pop.h"
@@ -16,20 +16,15 @@
 namespace marvolune {
 namespace {
 
-constexpr const char* kDebugCanvas = "Prefabs/debug/DebugCanvas";
-
 struct DebugStartSignal : Signal<> {};
 
 // Puts the panel on screen; its view is added here, not in the template.
 class DebugStartCommand : public Command {
  public:
   void Execute() {
-    // A build without the panel's template shows an empty scene and says why, rather than fail at the frame loop.
-    if (!Resources::Load<Node>(kDebugCanvas))
-      return LogError("The debug scene has no panel: \"{}\" is missing", kDebugCanvas);
     const Ref<Object> group = contextView->Find("CanvasGroup");
-    const Ref<Object> panel =
-        Resources::Instantiate(kDebugCanvas, group && group->Parent() == contextView ? group : Ref<Object>());
+    const Ref<Object> panel = Resources::Instantiate(PrefabsPaths::DebugCanvas,
+                                                     group && group->Parent() == contextView ? group : Ref<Object>());
     panel->Add<DebugView>();
   }
 };
@@ -51,7 +46,7 @@ void DebugContext::MapBindings() {
 void DebugContext::Launch() { Get<DebugStartSignal>().Dispatch(); }
 
 void AddDebugTemplates() {
-  Resources::AddTemplate(kDebugCanvas, DebugCanvasTemplate);
+  Resources::AddTemplate(PrefabsPaths::DebugCanvas, DebugCanvasTemplate);
   Resources::AddTemplate(TestBench::kPath, TestBenchTemplate);
   Scenes::Add("DebugScene", [] { return std::vector{Node("Debug", {Node("CanvasGroup")}).With<DebugBootstrap>()}; });
 }

@@ -14,8 +14,8 @@ void HolidayMusic::Start(Object& host) {
   _christmasAudioSource = host.Add<AudioSource>();
   _christmasAudioSource->loop = true;
   _christmasAudioSource->kind = AudioKind::Music;
-  if (pauseSignal) Listen(*pauseSignal, &HolidayMusic::ChristmasAudioPause);
-  if (playSignal) Listen(*playSignal, &HolidayMusic::ChristmasAudioResume);
+  Listen(*pauseSignal, &HolidayMusic::ChristmasAudioPause);
+  Listen(*playSignal, &HolidayMusic::ChristmasAudioResume);
 }
 
 void HolidayMusic::PlayInStore() {

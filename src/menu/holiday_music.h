@@ -36,8 +36,8 @@ class HolidayMusic : public Owner {
  private:
   Inject<IConfigModel> configModel;
   Inject<AudioInjectSignal> audioInject;
-  OptionalInject<ChristmasAudioPauseSignal> pauseSignal;
-  OptionalInject<ChristmasAudioPlaySignal> playSignal;
+  Inject<ChristmasAudioPauseSignal> pauseSignal;
+  Inject<ChristmasAudioPlaySignal> playSignal;
 
   Ref<AudioSource> _christmasAudioSource;
 };

@@ -10,6 +10,7 @@
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "services/analytics/analytics_helper.h"
+#include "store/store_lock.h"
 
 namespace marvolune {
 
@@ -27,7 +28,8 @@ void MenuStorePage::Start(Ref<MenuView> view) {
 void MenuStorePage::ListenToBadge() {
   if (!redDotModel) return;
   Listen(*redDots, [this](int /*reqId*/, int recvId, bool show) {
-    if (recvId == RedDotConfig::StoreDailyCoin) _view->UpdateStoreRD(show);
+    // A locked store has nothing to claim yet: its tab points to nothing.
+    if (recvId == RedDotConfig::StoreDailyCoin) _view->UpdateStoreRD(show && !StoreIsLocked(usrDataModel->GamesCount));
   });
   redDotModel->Request(RedDotConfig::StoreDailyCoin | RedDotConfig::LaunchCoin);
 }

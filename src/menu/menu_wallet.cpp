@@ -13,7 +13,7 @@ void MenuWallet::Start(Ref<MenuView> view) {
   _view = std::move(view);
   Listen(*coinUpdate, &MenuWallet::LoadCoin);
   Listen(*powerUpdate, &MenuWallet::UpdatePowerCount);
-  if (powerRestoring) Listen(*powerRestoring, &MenuWallet::UpdatePowerData);
+  Listen(*powerRestoring, &MenuWallet::UpdatePowerData);
   Listen(*purchased, &MenuWallet::IapProcessPurchased);
   _view->UpdateVipUI((iapModel && iapModel->IsVip()));
   LoadCoin();

@@ -33,7 +33,7 @@ class MenuWallet : public Owner {
   Inject<IPowerModel> powerModel;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<UsrPowerUpdateSignal> powerUpdate;
-  OptionalInject<PowerRestoringSignal> powerRestoring;
+  Inject<PowerRestoringSignal> powerRestoring;
   Inject<IAPProcessPurchasedSignal> purchased;
 
   Ref<MenuView> _view;

@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "menu/menu_signals.h"
+#include "menu/tabs/list_page_signals.h"
 #include "menu/view/menu_view.h"
 #include "platform/analytics/rating_prompt.h"
 #include "popups/framework/extra_data.h"
@@ -35,8 +36,8 @@ constexpr double kRateMarkSeconds = 1;
 
 void StartUpPopups::Start(Ref<MenuView> view) {
   _view = std::move(view);
-  if (finishGiftInit) Listen(*finishGiftInit, &StartUpPopups::UpdateTime);
-  if (reCheckGiftInMenuSignal) Listen(*reCheckGiftInMenuSignal, &StartUpPopups::UpdateTime);
+  Listen(*finishGiftInit, &StartUpPopups::UpdateTime);
+  Listen(*reCheckGiftInMenuSignal, &StartUpPopups::UpdateTime);
   Listen(*showGiftPop, [this](const GiftPtr& gift, bool isFinishBuy) {
     if (gift && giftModel && _view) giftModel->OpenGiftPop(gift, isFinishBuy, _view->MenuPrepareCanvas);
   });
@@ -72,7 +73,21 @@ void StartUpPopups::CheckPop() {
                            PopCaching::DontCache);
   }
   if (IsCanShowVipPop() && run.PlayLevelTime > 1) return PopVipPop();
-  if (run.PlayLevelTime > 1) PopBeginnerPack();
+  if (run.PlayLevelTime <= 1) return;
+  // The page that the player asked for from a run's results, the pass's, comes first: the sale that would open by
+  // itself waits until the player has closed it.
+  if (run.MenuBackToListPage == ListPage::BattlePass) return PopBeginnerPackAfterPage();
+  PopBeginnerPack();
+}
+
+void StartUpPopups::PopBeginnerPackAfterPage() {
+  if (_saleWaits) return;
+  _saleWaits = true;
+  Listen(*listPageSwitched, [this](ListPage page) {
+    if (page != ListPage::MainMenu || !_saleWaits) return;
+    _saleWaits = false;
+    PopBeginnerPack();
+  });
 }
 
 bool StartUpPopups::IsCanShowVipPop() {

@@ -29,6 +29,7 @@ class IStoryModel;
 class IUsrDataModel;
 struct PassRewardEntity;
 struct FinishGiftInitSignal;
+struct ListPageSwitchedSignal;
 struct ReCheckGiftInMenuSignal;
 struct RefreshStorySignal;
 struct ShowGiftPopSignal;
@@ -71,6 +72,7 @@ class StartUpPopups : public Owner {
  private:
   void PopVipPop();
   void PopBeginnerPack();
+  void PopBeginnerPackAfterPage();
 
   Inject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
@@ -87,11 +89,13 @@ class StartUpPopups : public Owner {
   Inject<RefreshStorySignal> refreshStory;
   Inject<SongBoxPopOpenSignal> songBoxPopOpen;
   Inject<ShowGiftPopSignal> showGiftPop;
-  OptionalInject<FinishGiftInitSignal> finishGiftInit;
-  OptionalInject<ReCheckGiftInMenuSignal> reCheckGiftInMenuSignal;
+  Inject<FinishGiftInitSignal> finishGiftInit;
+  Inject<ListPageSwitchedSignal> listPageSwitched;
+  Inject<ReCheckGiftInMenuSignal> reCheckGiftInMenuSignal;
   Inject<SyncUsrDataSignal> syncUsrData;
 
   Ref<MenuView> _view;
+  bool _saleWaits = false;  // the starter pack waits for the page that the player asked for
 };
 
 }  // namespace marvolune

@@ -7,6 +7,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -158,7 +159,9 @@ void AdRecommendView::ShowRewardUI(const AdRecommendExtra& offer, const std::str
   if (item) {
     _centerDesText->SetText(itemText);
   } else {
-    _itemDesText->SetText("X" + offer.value);
+    // A count from the configuration; a value that isn't one is shown as it stands.
+    const std::optional<int> count = ParseInt(offer.value);
+    _itemDesText->SetText(count ? Times(*count) : std::string(kTimesSign) + offer.value);
   }
 }
 

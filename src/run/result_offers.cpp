@@ -9,6 +9,7 @@
 #include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"
+#include "app/state/settings.h"
 #include "app/util/player_prefs.h"
 #include "app/util/shuffle.h"
 #include "catalogue/song_cell.h"
@@ -115,9 +116,11 @@ void ResultOffers::GameOverStepTwo() {
   const int coins = performance->Coin;
   const bool offers300 =
       reward::Offers300Coins(usrDataModel->DailyAdd300CoinTimes, configModel->DailyAdd300CoinCount, coins);
-  _screen.UpdateDoubleCoinText(offers300 ? "+300" : "x3");
+  _screen.UpdateDoubleCoinText(offers300 ? "+300" : Times(3));
   _screen.UpdateExtraDiamondText("+" + Grouped(configModel->GameOverAdsDiamondCount));
-  _screen.UpdateVipPanel(false);
+  // The subscription's way in from the results, where this edition sells it, for a player who hasn't it yet.
+  const bool vipSold = (configModel->ForCheck() || configModel->IsShowVipBtn) && !PlatformSetting::IsHideAndriod();
+  _screen.UpdateVipPanel(vipSold && !dataModel->IsVip() && runModel->PreScene != GameScene::Story);
   if (dataModel->IsVip() && coins > 0) _rewards.StartVIPDoubleCoin();
   _screen.UpdateStepTwoBattlePassData(_run.battlePass, kStepTwoBarDelay);
   if (runModel->PreScene == GameScene::Story) return;
@@ -158,10 +161,7 @@ void ResultOffers::ShowSongsToPlayNext(bool showNoAdPanel) {
     }
   }
   for (const LevelRow& row : rows) row->Offset = row->Content->edition == Edition::FullVer ? 2 : 1;
-  // Without the cell's template there is no list to show.
-  const auto cell = Resources::Load<Node>(SongCellPaths::kForResult);
-  if (!cell) return;
-  _screen.UpdateCompleteLevels(rows, showNoAdPanel, *cell);
+  _screen.UpdateCompleteLevels(rows, showNoAdPanel, *Resources::Template(PrefabsPaths::LevelItemImgForResult));
 }
 
 void ResultOffers::RecommendUnlockPlay(int level) {

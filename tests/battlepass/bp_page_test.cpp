@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "app/state/bp_model.h"
 #include "data/save/save_records.h"
 #include "drive/driver.h"
+#include "drive/screen.h"
+#include "engine/locale/locale.h"
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -55,6 +61,53 @@ TEST_F(BpPageTest, AGainOfTwoLevelsEndsOnTheExperienceKept) {
   EXPECT_EQ(Record().exp, 5);
   driver->ExpectText("HeadPanel/ExpText", "5/20");
   driver->ExpectText("HeadPanel/LevelText", "3");
+}
+
+// At the last level there is no experience left to watch an ad for: the button goes, and its note says why.
+TEST_F(BpPageTest, AtTheLastLevelTheAdsNoteMakesWayForTheLevelReached) {
+  BootWith(R"({"seasonId": 2, "level": 0, "exp": 0, "bpPurchased": false, "loged": true})");
+  OpenThePage();
+  driver->ExpectText("TopPanel/GetExpNote", Translate("bp/GetExpNote"));
+  EXPECT_TRUE(driver->IsVisible("GetExpButton"));
+  driver.reset();
+  Kill();
+  BootWith(R"({"seasonId": 2, "level": 24, "exp": 0, "bpPurchased": false, "loged": true})");
+  driver->WaitReady("BattlePassBtn");
+  driver->Tap("BattlePassBtn");
+  driver->WaitReady("QuarnPassBtn");
+  driver->Seconds(1);
+  EXPECT_FALSE(driver->IsVisible("GetExpButton"));
+  driver->ExpectText("TopPanel/GetExpNote", Translate("bp/LastLevelNote"));
+}
+
+// A weapon won on the pass shows its name above the claim button, not under it.
+TEST_F(BpPageTest, AWeaponsNameStandsClearOfItsClaimButton) {
+  BootWith(R"({"seasonId": 2, "level": 24, "exp": 0, "bpPurchased": true, "loged": true})");
+  driver->WaitReady("BattlePassBtn");
+  driver->Tap("BattlePassBtn");
+  driver->WaitReady("QuarnPassBtn");
+  driver->Seconds(2);
+  const std::vector<Object*> pages = drive::Screen().Find("BattlePassPage");
+  ASSERT_FALSE(pages.empty());
+  // The weapon cells that the page has made and whose claim button shows: both of the season's are to be claimed.
+  std::vector<Ref<Object>> cells;
+  const std::function<void(Object&)> walk = [&](Object& at) {
+    for (const Ref<Object>& child : at.Children()) {
+      // A reward cell takes its side's name; a weapon's holds the mask of its name.
+      const bool weapon = (child->name == "QuarnPassCell" || child->name == "FreeCell") && child->FindBelow("nameMask");
+      const Ref<Object> claim = weapon ? child->FindBelow("Reward") : nullptr;
+      if (claim && claim->ActiveInHierarchy()) cells.push_back(child);
+      walk(*child);
+    }
+  };
+  walk(*pages.front());
+  ASSERT_FALSE(cells.empty());
+  for (const Ref<Object>& cell : cells) {
+    const Rect name = cell->FindBelow("name")->Rectangle().WorldRect();
+    const Rect button = cell->FindBelow("Reward")->Rectangle().WorldRect();
+    EXPECT_FALSE(name.min.y < button.Max().y && button.min.y < name.Max().y)
+        << "name " << name.min.y << ".." << name.Max().y << ", claim " << button.min.y << ".." << button.Max().y;
+  }
 }
 
 // The pass bought without the boost opens the paid cells of the rows reached, and a restart finds them open still.

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/util/color_tool.h"
 #include "drive/driver.h"
 #include "drive/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/text.h"
 #include "platform/window/display.h"
 #include "support/game_test.h"
 
@@ -76,6 +78,30 @@ TEST_P(LuckyDrawsLayoutTest, TheSpinButtonsKeepToTheRingsHoleAndTheHatMachineIts
       EXPECT_FALSE(Overlap(rect, any.front()->FindRectangle()->WorldRect())) << name;
     }
   }
+  // A song's cell names its artist under its title, and its difficulty in that difficulty's colour, each line clear
+  // of the others and inside the cell.
+  int songs = 0;
+  for (int cell = 0; cell < 12; ++cell) {
+    const std::string name = fmt::format("SlotMachinePop/RollGift/Cell{}", cell);
+    std::vector<engine::Object*> found = drive::Screen().Find(name);
+    if (found.empty()) found = drive::Screen().Find(name + "golden");
+    const Ref<engine::Object> level = found.empty() ? nullptr : found.front()->FindBelow("Level");
+    if (!level || !level->ActiveInHierarchy()) continue;
+    ++songs;
+    const Ref<engine::Text> singer = level->GetBelow<engine::Text>("Singer");
+    const Ref<engine::Text> difficulty = level->GetBelow<engine::Text>("Diffculty");
+    EXPECT_FALSE(singer->GetText().empty());
+    bool known = false;
+    for (int kind = 0; kind < kDifficultyCount; ++kind) known |= difficulty->color == DifficaltTool::DifColor(kind);
+    EXPECT_TRUE(known) << "cell " << cell;
+    const engine::Rect lines[] = {level->FindBelow("name")->Rectangle().WorldRect(), singer->Rectangle().WorldRect(),
+                                  difficulty->Rectangle().WorldRect()};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(Inside(lines[i], found.front()->FindRectangle()->WorldRect())) << "cell " << cell << " line " << i;
+      for (int j = i + 1; j < 3; ++j) EXPECT_FALSE(Overlap(lines[i], lines[j])) << "cell " << cell;
+    }
+  }
+  EXPECT_GE(songs, 1);
   // The machine takes the same share of the screen's height as on the reference phone, about half of it.
   EXPECT_NEAR(ring.size.y / ScreenHeight(), 0.48f, 0.02f);
   driver->Tap("SlotMachinePop/Close");

@@ -6,6 +6,7 @@
 #include "data/config/flavor.h"
 #include "data/config/notice_config_model.h"
 #include "data/config/packaged_config.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "debug/bench/debug_model_image.h"
@@ -30,8 +31,6 @@
 
 namespace marvolune {
 namespace {
-
-constexpr char kPanel[] = "Prefabs/debug/DebugCanvas";
 
 // The debug panel in the menu's debug mode.
 class DebugPanelTest : public GameTest {
@@ -217,15 +216,17 @@ TEST_F(DebugPanelTest, OnlyACloudSaveFetchedReplacesThePlayersSave) {
   EXPECT_THAT(remoteText(), testing::StartsWith("last sync date: "));
 }
 
-// A build whose debug panel lacks a part: the panel says what is missing in the log and goes on.
-TEST_F(DebugPanelTest, WithoutItsTemplateTheSceneStaysEmptyAndSaysWhy) {
-  Resources::Add<Node>(kPanel, [] { return std::shared_ptr<Node>(); });
-  OpenPanel();
-  EXPECT_TRUE(log.Contains("The debug scene has no panel: \"Prefabs/debug/DebugCanvas\" is missing"));
+// The panel's template is walked with every screen's path before the game runs, so the scene doesn't ask whether it is
+// there: one taken away all the same fails loudly, naming the path, rather than leave an empty scene.
+TEST_F(DebugPanelTest, WithoutItsTemplateTheSceneFailsLoudly) {
+  Resources::Add<Node>(PrefabsPaths::DebugCanvas, [] { return std::shared_ptr<Node>(); });
+  EXPECT_THAT([&] { OpenPanel(); }, testing::ThrowsMessage<drive::DriveError>(
+                                        testing::HasSubstr("There is no template \"Prefabs/debug/DebugCanvas\"")));
+  EXPECT_THAT(log.TakeExceptions(), testing::Contains(testing::HasSubstr("Prefabs/debug/DebugCanvas")));
   EXPECT_FALSE(driver->IsVisible("BackBtn"));
-  EXPECT_THAT(log.TakeExceptions(), testing::IsEmpty());
 }
 
+// A build whose debug panel lacks a part: the panel says what is missing in the log and goes on.
 TEST_F(DebugPanelTest, TheBundleTestWithoutItsFieldsSaysWhichAndThePanelGoesOn) {
   struct Case {
     const char* removed;
@@ -233,7 +234,7 @@ TEST_F(DebugPanelTest, TheBundleTestWithoutItsFieldsSaysWhichAndThePanelGoesOn) 
   };
   for (const Case& c : {Case{"SongLevelInputField", "qwv  the bundle test has no SongLevelInputField field"},
                         Case{"VersionInputField", "qwv  the bundle test has no VersionInputField field"}}) {
-    Resources::AddTemplate(kPanel, [removed = std::string(c.removed)] {
+    Resources::AddTemplate(PrefabsPaths::DebugCanvas, [removed = std::string(c.removed)] {
       return DebugCanvasTemplate().Setup([removed](Object& panel) { panel.FindBelow(removed)->DestroyNow(); });
     });
     OpenPanel();

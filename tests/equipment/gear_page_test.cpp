@@ -467,7 +467,7 @@ TEST_F(HalloweenGearPageTest, AHatsOfferOpensByItselfOnceThenFromItsButton) {
 
 // Shown for the first time the head-decoration page is as it was made. Once left, it shows again as a press on the
 // equipped hat shows it: the runner in view takes the hat, and the hat's offer, which has yet to open by itself, opens
-// over the page, once. A hat that the lucky wheel gives is selected and put on in the same way.
+// over the page, once. A hat that the hat machine gives is selected and put on in the same way.
 TEST_F(GearPageInWitchHatTest, TheHatPageShowsAgainAsAPressOnTheEquippedHat) {
   Heard selected(Get<SelcetDecorationSignal>());
   const auto show = [&] {

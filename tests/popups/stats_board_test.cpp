@@ -4,6 +4,7 @@
 #include "app/util/screen_picture.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
+#include "engine/locale/locale.h"
 #include "popups/settings/stats_board_pop.h"
 #include "support/popup_test.h"
 #include "support/temp_folder.h"
@@ -11,11 +12,16 @@
 namespace marvolune {
 namespace {
 
-TEST(StatsFormats, CountsTakeAtMostFourFigures) {
-  const std::pair<int64_t, const char*> cases[] = {
-      {999, "999"},        {1000, "1.0K"},          {1250, "1.3K"}, {999'999, "1000.0K"},
-      {1'000'000, "1.0M"}, {2'500'000'000, "2.5B"}, {0, "0"}};
+// The counts are written in the language in use, which an engine holds.
+class StatsFormats : public EngineTest {};
+
+TEST_F(StatsFormats, CountsTakeAtMostFourFigures) {
+  const std::pair<int64_t, const char*> cases[] = {{999, "999"},      {1000, "1.0K"},      {1250, "1.3K"},
+                                                   {999'999, "1.0M"}, {1'000'000, "1.0M"}, {2'500'000'000, "2.5B"},
+                                                   {0, "0"}};
   for (const auto& [count, text] : cases) EXPECT_EQ(NumFtr(count), text) << count;
+  Locale::Get().SetLanguage(Lang::German);
+  EXPECT_EQ(NumFtr(1250), "1,3K");
 }
 
 struct StatsBoardTest : PopupTest {
@@ -44,7 +50,7 @@ TEST_F(StatsBoardTest, TheBoardSumsTheSaveAndTheFirstShareOfTheWeekPays) {
   Open(StatsBoardPopView::kPath);
   Picture("stats_board");
   EXPECT_EQ(driver->TextOf("AverageHitRate/Number"), "87.65%");
-  EXPECT_EQ(driver->TextOf("TotalBestScore/Number"), "1250");
+  EXPECT_EQ(driver->TextOf("TotalBestScore/Number"), "1,250");
   EXPECT_EQ(usr.TotalBestScore, 1250);
   EXPECT_EQ(driver->TextOf("CubeCut/Number"), "1.3K");
   EXPECT_EQ(driver->TextOf("NumText"), "×15");

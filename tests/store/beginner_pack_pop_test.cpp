@@ -9,7 +9,11 @@ namespace marvolune {
 namespace {
 
 class BeginnerStage : public Context {
-  void MapBindings() override { BindBeginnerPop(*this); }
+  void MapBindings() override {
+    BindBeginnerPop(*this);
+    // The menu's and the run's own, which the popup tells of its choices and its sale.
+    BindLocalSignals<OpenBgnChooseSignal, PurchaseBeginnerSuccessSignal, WeaponStoreRefreshSignal>();
+  }
 };
 
 class BeginnerStageBootstrap : public ContextView {

@@ -72,7 +72,7 @@ TEST_F(PowerPopTest, AnAdAddsEnergyPastTheCapUntilTheDaysAdsAreUsed) {
   OpenOnStage();
   EXPECT_EQ(driver->TextOf("PowerCountText"), "4");
   EXPECT_EQ(driver->TextOf("PowerFullCountText"), "/5");
-  EXPECT_EQ(driver->TextOf("PowerText"), "+ 3");
+  EXPECT_EQ(driver->TextOf("PowerText"), "+3");
   EXPECT_EQ(driver->TextOf("RedPointText"), "2");
   Picture("energy-menu");
 
@@ -131,8 +131,8 @@ TEST_F(PowerPopTest, TheCoinPopupCountsTheStoresCoinAdsAgainstItsOwnLimit) {
   Get<IDataModel>().SetUsrCoin(1000);
   canvas = kit::Screen("Stage", {kit::Backdrop()}).With<PowerStageBootstrap>().Instantiate()->Get<Canvas>();
   Open(PrefabsPaths::CoinPop, PopCaching::Cache);
-  EXPECT_EQ(driver->TextOf("CoinCountText"), "1000");
-  EXPECT_EQ(driver->TextOf("CoinText"), "+ 300");
+  EXPECT_EQ(driver->TextOf("CoinCountText"), "1,000");
+  EXPECT_EQ(driver->TextOf("CoinText"), "+300");
   EXPECT_EQ(driver->TextOf("RedPointText"), "2");
   Picture("coins-for-ads");
 
@@ -142,7 +142,7 @@ TEST_F(PowerPopTest, TheCoinPopupCountsTheStoresCoinAdsAgainstItsOwnLimit) {
   RunFor(0.2);
   EXPECT_EQ(Get<IDataModel>().UsrCoin(), 1600);
   EXPECT_EQ(Get<IUsrDataModel>().CoinRewardCountDaily, 5);
-  EXPECT_EQ(driver->TextOf("CoinCountText"), "1600");
+  EXPECT_EQ(driver->TextOf("CoinCountText"), "1,600");
   EXPECT_TRUE(driver->IsVisible("GrayImg"));
   EXPECT_FALSE(Object::FindInScene("SubmitBtn")->Get<Button>()->Interactable());
 }

@@ -3,6 +3,7 @@
 #include "app/state/bp_model.h"
 #include "app/state/data_model.h"
 #include "app/state/gift_model.h"
+#include "catalogue/preview/preview_signals.h"
 #include "data/config/config_model.h"
 #include "data/save/usr_data_model.h"
 #include "data/splash/mapping.h"
@@ -14,6 +15,7 @@
 #include "popups/framework/pop_signals.h"
 #include "services/purchases/iap_model.h"
 #include "services/purchases/product_config.h"
+#include "store/beginner_pack.h"
 #include "store/bindings.h"
 #include "store/gifts/bindings.h"
 #include "store/shop/store_grids.h"
@@ -27,6 +29,8 @@ class StoreStage : public Context {
   void MapBindings() override {
     BindStorePops(*this);
     BindGiftScreens(*this);
+    // The menu's and the run's own, which the beginner pack's entry and the gift packs raise.
+    BindLocalSignals<PurchaseBeginnerSuccessSignal, ChristmasAudioPauseSignal, ChristmasAudioPlaySignal>();
   }
 };
 

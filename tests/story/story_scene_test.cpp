@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/locale/locale.h"
 #include "engine/script/script_runtime.h"
 #include "engine/script/script_test.h"
 #include "engine/ui/canvas.h"
@@ -181,6 +182,37 @@ TEST_F(StorySceneTest, ARightToLeftLineRevealsFromItsRight) {
   EXPECT_GT(first.originX, last.originX);
   dialog->SetText("Plain words");
   EXPECT_FALSE(dialog->revealBehaviour.rightToLeft);
+}
+
+// A ligature stands for two characters: the "لا" of "ولا", which ends a line here, shows with them once typed out, and
+// while the line is typed the shown part is all that comes before the reveal's edge, each cluster whole.
+TEST_F(StorySceneTest, AnArabicLineRevealsByClustersAndShowsEveryOneOnceTypedOut) {
+  Locale::Get().SetLanguage(Lang::Arabic);
+  Play("@Stop");
+  dialog->SetText("لن يستطيع الجمهور الهتاف بهذا. الأحرف من A إلى Z فقط، ولا كلمات بذيئة.");
+  Frames(2);
+  const TextLayout& layout = dialog->Layout();
+  ASSERT_GT(layout.lineCount, 1);
+  const auto ligature = std::find_if(layout.clusters.begin(), layout.clusters.end(),
+                                     [](const TextLayout::Cluster& cluster) { return cluster.count == 2; });
+  ASSERT_NE(ligature, layout.clusters.end());
+  const auto opacities = [&] {
+    std::vector<float> all;
+    for (int c = 0; c < static_cast<int>(layout.clusters.size()); ++c) all.push_back(dialog->OpacityOf(c));
+    return all;
+  };
+
+  scene.StartRoutine(dialog->RevealNextChars(30, 1, {}));
+  RunFor(0.5);
+  const std::vector<float> typing = opacities();
+  EXPECT_GT(typing.front(), 0);
+  EXPECT_EQ(typing.back(), 0);
+  EXPECT_TRUE(std::is_sorted(typing.rbegin(), typing.rend())) << "a cluster shows after one that is still hidden";
+
+  dialog->SetRevealProgress(1);
+  Frames(2);
+  for (const float opacity : opacities()) EXPECT_EQ(opacity, 1);
+  Locale::Get().SetLanguage(Lang::English);
 }
 
 TEST_F(StorySceneTest, APickedChoiceGoesItsWayAndReports) {

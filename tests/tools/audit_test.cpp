@@ -4,6 +4,7 @@
 
 #include "drive/script.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
@@ -230,6 +231,39 @@ const Case kCases[] = {
      [] { return kit::Row({Card()}, {.direction = RowDirection::Fixed}).Anchor(anchor::kTop); },
      [] { return kit::Row({kit::Mirrored(Card())}, {.direction = RowDirection::Fixed}).Anchor(anchor::kTop); },
      {"mirror Card"}},
+    {"a count grouped and a decimal marked by English rules on a German screen",
+     Lang::German,
+     [] {
+       return Column({kit::Label("Coins", "3,000 Münzen"), kit::Label("Rate", "Treffer 12.50 %")});
+     },
+     [] {
+       return Column({kit::Label("Coins", Grouped(3000, Lang::German) + " Münzen"),
+                      kit::Label("Rate", "Treffer " + Decimal(12.5, 2, Lang::German) + " %")});
+     },
+     {"number Coins", "number Rate"}},
+    {"a count left ungrouped, and one grouped by a point in English",
+     Lang::English,
+     [] {
+       return Column({kit::Label("Bonus", "+8000"), kit::Label("Score", "Score 1.250")});
+     },
+     [] {
+       return Column({kit::Label("Bonus", "+8,000"), kit::Label("Score", "Score 1,250")});
+     },
+     {"number Bonus", "number Score"}},
+    {"times written with a letter",
+     Lang::English,
+     [] {
+       return Column({kit::Label("Combo", "x5"), kit::Label("Reward", "X30")});
+     },
+     [] {
+       return Column({kit::Label("Combo", Times(5)), kit::Label("Reward", Times(30))});
+     },
+     {"number Combo", "number Reward"}},
+    {"a countdown's units left in English on a German screen",
+     Lang::German,
+     [] { return Column({kit::Label("Clock", "Beginnt in 4d 11h")}); },
+     [] { return Column({kit::Label("Clock", "Beginnt in 4T 11h")}); },
+     {"unit Clock"}},
 };
 
 class AuditTest : public EngineTest, public testing::WithParamInterface<Case> {
@@ -239,6 +273,12 @@ class AuditTest : public EngineTest, public testing::WithParamInterface<Case> {
     for (const Lang lang : {Lang::English, Lang::Chinese, Lang::French, Lang::Arabic}) {
       constexpr const char* kAll[] = {"All", "全部", "", "", "Tout", "", "", "", "", "", "", "", "", "", "الكل"};
       locale.SetTranslation("Tab/All", lang, kAll[static_cast<int>(lang)]);
+    }
+    const std::pair<const char*, std::array<const char*, 2>> units[] = {
+        {"time/day", {"d", "T"}}, {"time/hour", {"h", "h"}}, {"time/min", {"m", "m"}}, {"time/sec", {"s", "s"}}};
+    for (const auto& [term, words] : units) {
+      locale.SetTranslation(term, Lang::English, words[0]);
+      locale.SetTranslation(term, Lang::German, words[1]);
     }
   }
 

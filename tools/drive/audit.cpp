@@ -10,6 +10,7 @@
 #include "drive/screen.h"
 #include "engine/core/format.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/object.h"
 #include "engine/script/revealable_text.h"
 #include "engine/text/letter_case.h"
@@ -56,6 +57,8 @@ constexpr AuditRule kRules[] = {
     {"placeholder", "a placeholder such as {0} or {times} is left unfilled"},
     {"language", "words in another script or language than the one chosen; names aside"},
     {"mirror", "in a language read from the right, a row, a grid, a strip or a card still runs from the left"},
+    {"number", "a number grouped, or a decimal written, by another language's rule, or times written with a letter"},
+    {"unit", "a time's unit left in English in another language"},
 };
 
 constexpr float kSlack = 1;          // pixels, for rounding and hinting
@@ -261,6 +264,119 @@ std::set<std::string> BorrowedWords(Lang lang) {
   return borrowed;
 }
 
+// A number as it stands in a text: its digits with the marks between them, and what stands either side.
+struct WrittenNumber {
+  std::u32string written;
+  char32_t before = 0, after = 0;  // 0 at an end of the text
+  std::u32string unit;             // letters right after its last digit: the "d" of "4d"
+};
+
+bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsWideSpace(char32_t c) { return c == U'\u00a0' || c == U'\u202f'; }
+// Bidi isolates and marks, which a reader doesn't see.
+bool IsInvisible(char32_t c) { return (c >= U'\u2066' && c <= U'\u2069') || c == U'\u200e' || c == U'\u200f'; }
+bool IsCurrency(char32_t c) {
+  return c == '$' || c == U'\u00a2' || c == U'\u00a3' || c == U'\u00a5' || (c >= U'\u20a0' && c <= U'\u20cf');
+}
+
+std::u32string Codes(std::string_view utf8) {
+  std::u32string codes;
+  for (const MarkedCharacter& character : ParseMarkup(utf8, false)) codes += character.code;
+  return codes;
+}
+
+// The numbers of a text, as a reader meets them; a plain space joins digits only where the language groups by one.
+std::vector<WrittenNumber> NumbersIn(std::string_view text, bool tags, bool spaceGroups) {
+  std::u32string codes;
+  for (const MarkedCharacter& character : ParseMarkup(text, tags)) {
+    if (!IsInvisible(character.code)) codes += character.code;
+  }
+  const auto joins = [&](char32_t c) { return c == ',' || c == '.' || IsWideSpace(c) || (spaceGroups && c == ' '); };
+  std::vector<WrittenNumber> numbers;
+  for (size_t at = 0; at < codes.size();) {
+    if (!IsDigit(codes[at])) {
+      ++at;
+      continue;
+    }
+    size_t end = at + 1;
+    while (end < codes.size() &&
+           (IsDigit(codes[end]) || (joins(codes[end]) && end + 1 < codes.size() && IsDigit(codes[end + 1])))) {
+      ++end;
+    }
+    WrittenNumber number{codes.substr(at, end - at), at > 0 ? codes[at - 1] : 0, end < codes.size() ? codes[end] : 0};
+    for (size_t letter = end; letter < codes.size() && IsAsciiLetter(codes[letter]); ++letter) {
+      number.unit += codes[letter];
+    }
+    numbers.push_back(std::move(number));
+    at = end;
+  }
+  return numbers;
+}
+
+// Why a number doesn't read as the language writes it, or nothing. Prices keep their store's marks, and times,
+// dates and ids ("12:30", "30/12", "#1024", "v2") aren't counts.
+std::optional<std::string> NumberFault(const WrittenNumber& number, const NumberMarks& marks, std::string_view name) {
+  const auto near = [&](char32_t c) { return c == ':' || c == '/' || c == '-' || c == '_' || c == '#' || c == '@'; };
+  if (near(number.before) || near(number.after) || IsAsciiLetter(number.before)) return std::nullopt;
+  const auto beside = [](char32_t c) { return IsCurrency(c); };
+  if (beside(number.before) || beside(number.after)) return std::nullopt;
+  const std::u32string group = Codes(marks.group), decimal = Codes(marks.decimal);
+  const std::u32string& written = number.written;
+  // A version, "4.0.2", is an id.
+  if (std::ranges::count(written, U'.') >= 2 && !std::ranges::any_of(written, [](char32_t c) { return c == ','; })) {
+    bool shortPart = false;
+    for (const std::string& part : Split(Utf8(written), '.')) shortPart |= part.size() < 3;
+    if (shortPart) return std::nullopt;
+  }
+  // Where the whole part ends: at the language's decimal mark, if it stands once.
+  std::vector<size_t> decimals;
+  for (size_t at = written.find(decimal); at != written.npos; at = written.find(decimal, at + 1))
+    decimals.push_back(at);
+  const std::string quoted = Utf8(written);
+  if (decimals.size() > 1) return fmt::format("{} is grouped as {} doesn't group", quoted, name);
+  const std::u32string whole = decimals.empty() ? written : written.substr(0, decimals.front());
+  const std::u32string after = decimals.empty() ? U"" : written.substr(decimals.front() + decimal.size());
+  if (!std::ranges::all_of(after, IsDigit)) return fmt::format("{} is not a number as {} writes one", quoted, name);
+  // "3,000" in German reads as three: no count of the game has three decimals.
+  if (after.size() == 3 && whole != U"0") {
+    return fmt::format("{} reads as a decimal in {}, which groups by \"{}\"", quoted, name, marks.group);
+  }
+  // The whole part: groups of three after the first, each behind the language's own mark.
+  size_t digits = 0, run = 0, groups = 0;
+  for (size_t at = 0; at < whole.size();) {
+    if (IsDigit(whole[at])) {
+      ++digits, ++run, ++at;
+      if (groups > 0 && run > 3) return fmt::format("{} is grouped as {} doesn't group", quoted, name);
+      continue;
+    }
+    const bool own = whole.compare(at, group.size(), group) == 0 ||
+                     (IsWideSpace(whole[at]) && group.size() == 1 && IsWideSpace(group[0]));
+    if (!own) {
+      return fmt::format(
+          "{} is written by another language's rule: {} writes \"{}\" for decimals and \"{}\" between "
+          "thousands",
+          quoted, name, marks.decimal, marks.group);
+    }
+    if ((groups == 0 && (run == 0 || run > 3)) || (groups > 0 && run != 3)) {
+      return fmt::format("{} is grouped as {} doesn't group", quoted, name);
+    }
+    ++groups, run = 0, at += std::max<size_t>(group.size(), 1);
+  }
+  if (groups > 0 && run != 3) {
+    return fmt::format("{} marks its decimals by another language's rule: {} writes \"{}\" for decimals", quoted, name,
+                       marks.decimal);
+  }
+  if (groups == 0 && static_cast<int>(digits) >= marks.leastGrouped && after.empty()) {
+    return fmt::format("{} is not grouped: {} writes it {}", quoted, name,
+                       Grouped(ParseInt64(Utf8(whole)).value_or(0), Locale::Get().Current().lang));
+  }
+  return std::nullopt;
+}
+
+// The terms of a countdown's units, largest first.
+constexpr std::string_view kUnitTerms[] = {"time/day", "time/hour", "time/min", "time/sec"};
+
 class Auditor {
  public:
   Auditor() : _language(Locale::Get().Current()) {
@@ -352,8 +468,50 @@ class Auditor {
     if (std::smatch hole; std::regex_search(shown, hole, kPlaceholder)) {
       Add("placeholder", element, fmt::format("{} is left unfilled in {}", hole.str(), Quoted(shown)));
     }
-    if (!IsName(text)) CheckLanguage(words);
+    if (!IsName(text)) {
+      CheckLanguage(words);
+      CheckNumbers(words);
+    }
     CheckClusters(words);
+  }
+
+  void CheckNumbers(const Words& words) {
+    const Text& text = *words.text;
+    const Lang lang = _language.lang;
+    const NumberMarks& marks = MarksOf(lang);
+    const bool spaceGroups = marks.group == " " || IsWideSpace(Codes(marks.group).front());
+    for (const WrittenNumber& number : NumbersIn(text.GetText(), text.GetFormat().richText, spaceGroups)) {
+      if (const std::optional<std::string> fault = NumberFault(number, marks, _language.name)) {
+        Add("number", text.object, *fault);
+        return;
+      }
+      // "x5", "X30": a letter for the sign of times.
+      const bool xBefore = (number.before == 'x' || number.before == 'X');
+      const bool xAfter = number.unit == U"x" || number.unit == U"X";
+      if (xBefore || xAfter) {
+        Add("number", text.object,
+            fmt::format("{} counts with the letter {}, not the sign {}", Quoted(text.GetText()),
+                        xBefore ? Utf8(std::u32string(1, number.before)) : Utf8(number.unit), kTimesSign));
+        return;
+      }
+      if (lang == Lang::English || number.unit.empty()) continue;
+      const Locale& locale = Locale::Get();
+      // Indonesian's "h" is its day, not the English hour.
+      const bool own = std::ranges::any_of(kUnitTerms, [&](std::string_view term) {
+        const std::string* words = locale.Find(term, lang);
+        return words && Codes(*words) == number.unit;
+      });
+      if (own) continue;
+      for (const std::string_view term : kUnitTerms) {
+        const std::string* english = locale.Find(term, Lang::English);
+        const std::string* own = locale.Find(term, lang);
+        if (!english || !own || *english == *own || Codes(*english) != number.unit) continue;
+        Add("unit", text.object,
+            fmt::format("{} keeps the English unit \"{}\" where {} writes \"{}\"", Quoted(text.GetText()), *english,
+                        _language.name, *own));
+        return;
+      }
+    }
   }
 
   // What the layout made of the text's characters: each drawn whole, no word torn or split across lines, and mixed
@@ -567,7 +725,9 @@ class Auditor {
       std::stable_sort(shown.begin(), shown.end(), [&](int a, int b) { return clusters[a].left < clusters[b].left; });
       if (shown == expected) continue;
       std::u32string words;
-      for (const int c : logical) words += std::u32string_view(codes.data() + clusters[c].character, clusters[c].count);
+      for (const TextLayout::Cluster& cluster : clusters) {
+        if (cluster.line == line) words += std::u32string_view(codes.data() + cluster.character, cluster.count);
+      }
       Add("bidi", text.object,
           fmt::format("its line {} is not in the order that reading from the {} gives", Quoted(Utf8(words)),
                       levels[clusters[logical.front()].character] % 2 == 1 || reading == ReadingDirection::RightToLeft

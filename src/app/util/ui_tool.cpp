@@ -1,6 +1,7 @@
 #include "app/util/ui_tool.h"
 
 #include "app/widgets/song_text_move.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -36,7 +37,7 @@ void UiTool::SetRedPoint(Button& btn, int num, bool beGray) {
     return;
   }
   for (const Ref<Text>& text : redPoint->GetAllBelow<Text>()) {
-    if (text->object.ActiveInHierarchy()) return text->SetText(std::to_string(num));
+    if (text->object.ActiveInHierarchy()) return text->SetText(Grouped(num));
   }
 }
 

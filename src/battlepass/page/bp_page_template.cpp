@@ -18,6 +18,7 @@ constexpr float kRowHeight = 260;
 constexpr float kBarWidth = 88;  // the level's bar between the two cells
 constexpr float kDisc = 56;
 constexpr float kThumb = 72;
+constexpr float kWeaponPicture = 72;  // leaves the weapon's name clear of the claim button below it
 constexpr Color kPaidTint = color::kGold;
 constexpr Color kFreeTint = color::kCyan;
 
@@ -95,8 +96,8 @@ Node Halves(std::string paid, std::string free, std::vector<Node> paidChildren =
 
 // The title across the cell, the cover with the singer and the difficulty, then the buttons.
 Node SongContents() {
-  Node info =
-      Column({Label("singer", Words::Name(), type::kNote), Tag("diffculty", {}, color::kViolet)}, {.gap = space::kXs});
+  Node info = Column({Label("singer", Words::Name(), type::kNote.Wrapped()), Tag("diffculty", {}, color::kViolet)},
+                     {.gap = space::kXs});
   Node buttons = Row("SongButtons",
                      {IconButton("PreViewAudio", marvolune::Icon::Sound, Tone::Secondary, Scale::Small),
                       IconButton("PauseAudio", marvolune::Icon::Pause, Tone::Secondary, Scale::Small).Inactive(),
@@ -122,9 +123,10 @@ Node ItemCellTemplate() {
 
 Node LevelCellTemplate() { return RewardCell("LevelCell", SongContents(), true); }
 
+// The weapon and its name stand above the claim button, which rises from the cell's foot.
 Node WeaponCellTemplate() {
   return RewardCell("WeaponCell",
-                    Column({Picture("RawImage").Size(120, 120),
+                    Column({Picture("RawImage").Size(kWeaponPicture, kWeaponPicture),
                             Node("nameMask", {Label("name", {}, type::kLabel).Stretch()}).With<Mask>().Height(36)},
                            {.gap = space::kXs, .justify = Justify::Start}));
 }

@@ -19,6 +19,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "services/analytics/analytics_helper.h"
@@ -36,6 +37,9 @@ constexpr float kBreathSeconds = 0.5f;
 
 enum Template { kRow, kSpacer, kBackground, kSongCell, kItemCell, kWeaponCell };
 
+// The rows and the reward cells are cloned from the page's templates as the season's levels are laid out, and each
+// kind of cell has its own parts: they are found by name below the row or the cell, and a part that a kind lacks is
+// passed over.
 void Show(const Ref<Object>& parent, std::string_view name, bool on) {
   if (!parent) return;
   if (const Ref<Object> child = parent->FindBelow(name)) child->SetActive(on);
@@ -61,16 +65,11 @@ void BpView::SetBackHead(int seasonId) {
   _headPanel = Resources::Instantiate("Prefabs/BattlePass/Bp_HeadPanel_Season_1", &object);
   if (!_headPanel) return LogError("qwv the pass's page has no head panel");
   _headPanel->SetSiblingIndex(1);
-  _seasonText = _headPanel->GetBelow<Text>("season");
-  _titleText = _headPanel->GetBelow<Text>("title");
-  _expPanel = _headPanel->FindBelow("ExpPanel");
-  _expImg = _headPanel->GetBelow<Image>("ExpProgressImage");
-  _expNumText = _headPanel->GetBelow<Text>("ExpText");
-  _nextLevelText = _headPanel->GetBelow<Text>("LevelText");
-  _seasonTimeText = _headPanel->GetBelow<Text>("TimePanel");
-  _levelUpEffect = _headPanel->FindBelow("LevelUpEffect");
-  _noSeason = _headPanel->FindBelow("NoSeason");
+  _head.object = _headPanel;
+  _head.BindParts();
 }
+
+void BpHeadPanel::BindParts() { BINDER_PROLOGUE(); }
 
 void BpView::Init() {
   BINDER_PROLOGUE();
@@ -86,7 +85,7 @@ void BpView::LoadCellComplete() {
 }
 
 void BpView::SwitchLanguageChangeSeasonAndTitleFont(const Font& font) {
-  for (const Ref<Text>& text : {_seasonText, _titleText}) {
+  for (const Ref<Text>& text : {_head.seasonText, _head.titleText}) {
     if (!text) continue;
     TextFormat format = text->GetFormat();
     format.font = font;
@@ -96,20 +95,21 @@ void BpView::SwitchLanguageChangeSeasonAndTitleFont(const Font& font) {
 
 void BpView::SetSeason(const std::string& title, const std::string& subTitle) {
   _seasonTerm = title;
-  if (_seasonText) _seasonText->SetText(Words(title));
-  if (_titleText) _titleText->SetText(Words(subTitle));
+  if (_head.seasonText) _head.seasonText->SetText(Words(title));
+  if (_head.titleText) _head.titleText->SetText(Words(subTitle));
 }
 
 void BpView::SetSeason(const std::string& title, const std::string& subTitle, int curLevel, float curExp,
                        int nextLevelExp, int64_t endSeconds) {
   SetSeason(title, subTitle);
   const bool last = nextLevelExp == kLastLevelExp;
-  if (_expImg) _expImg->fillAmount = last || nextLevelExp <= 0 ? 1 : curExp / static_cast<float>(nextLevelExp);
-  if (_expNumText) _expNumText->SetText(last ? "MAX" : fmt::format("{}/{}", curExp, nextLevelExp));
-  if (_nextLevelText) _nextLevelText->SetText(std::to_string(curLevel));
+  if (_head.expImg)
+    _head.expImg->fillAmount = last || nextLevelExp <= 0 ? 1 : curExp / static_cast<float>(nextLevelExp);
+  if (_head.expNumText) _head.expNumText->SetText(last ? "MAX" : fmt::format("{}/{}", curExp, nextLevelExp));
+  if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(curLevel));
   // The shared countdown runs on its own, a step a second, to the season's end.
-  if (_seasonTimeText && seasonActive) {
-    if (const Ref<TimeCountDown> countDown = _seasonTimeText->object.Get<TimeCountDown>()) {
+  if (_head.seasonTimeText && seasonActive) {
+    if (const Ref<TimeCountDown> countDown = _head.seasonTimeText->object.Get<TimeCountDown>()) {
       countDown->SetRefreshTime(std::max<int64_t>(0, endSeconds - TimeTool::CurTotleSecond()));
     }
   }
@@ -183,7 +183,7 @@ void BpView::SetMidBar(int row, float fill, bool isLevelUp) {
   Show(bar, "point", (fill > 0 && fill < 1) || isLevelUp);
   Show(bar, "active", reached);
   Show(bar, "notActive", !reached);
-  Write(bar, "Text", std::to_string(row));
+  Write(bar, "Text", Grouped(row));
   if (const Ref<Image> progress = bar->GetBelow<Image>("expProgress")) progress->fillAmount = fill;
 }
 
@@ -414,18 +414,18 @@ void BpView::FindNextCellToScale(bool paid, int row) {
 void BpView::SetCurLevel(int curLevel, int nextLevel, int curExp, int nextLevelExp) {
   (void)curLevel;
   const float fill = nextLevelExp > 0 ? static_cast<float>(curExp) / static_cast<float>(nextLevelExp) : 1;
-  if (_expImg) _expImg->fillAmount = fill;
-  if (_expNumText) _expNumText->SetText(fmt::format("{}/{}", curExp, nextLevelExp));
+  if (_head.expImg) _head.expImg->fillAmount = fill;
+  if (_head.expNumText) _head.expNumText->SetText(fmt::format("{}/{}", curExp, nextLevelExp));
   // The label names the level worked toward.
-  if (_nextLevelText) _nextLevelText->SetText(std::to_string(nextLevel));
+  if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(nextLevel));
   SetMidBar(nextLevel, fill, false);
 }
 
 void BpView::MaxLevel(int maxLevel) {
-  if (_expImg) _expImg->fillAmount = 1;
-  if (_expNumText) _expNumText->SetText("MAX");
+  if (_head.expImg) _head.expImg->fillAmount = 1;
+  if (_head.expNumText) _head.expNumText->SetText("MAX");
   SetMidBar(maxLevel, 1, false);
-  if (_nextLevelText) _nextLevelText->SetText(std::to_string(maxLevel));
+  if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(maxLevel));
   ShowCellsBackground(maxLevel);
 }
 
@@ -446,29 +446,30 @@ Routine BpView::ExpGrowAnim(int before, int after, int nextLevel, int gotExp, in
   while (passes > 0) {
     while (elapsed < kGrowSeconds && shown < target) {
       shown += step;
-      if (_expImg) _expImg->fillAmount = target > 0 ? shown / target : 1;
-      if (_expNumText) _expNumText->SetText(fmt::format("{}/{}", static_cast<int>(shown), static_cast<int>(target)));
+      if (_head.expImg) _head.expImg->fillAmount = target > 0 ? shown / target : 1;
+      if (_head.expNumText)
+        _head.expNumText->SetText(fmt::format("{}/{}", static_cast<int>(shown), static_cast<int>(target)));
       elapsed += kStepSeconds;
       co_await Seconds(kStepSeconds);
     }
     --passes;
     if (passes == 1) {
       PlayLevelUpAudio.Dispatch();
-      if (_levelUpEffect) _levelUpEffect->SetActive(true);
+      if (_head.levelUpEffect) _head.levelUpEffect->SetActive(true);
       if (maxLevel) {
         MaxLevel(nextLevel);
         co_return;
       }
       shown = 0;
       target = static_cast<float>(nextLevelExp);
-      if (_nextLevelText) _nextLevelText->SetText(std::to_string(nextLevel));
+      if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(nextLevel));
     }
   }
   // The numbers end on what the save holds.
   UpdateLevelUi(after, nextLevel, nextLevelExp, finalExp);
   co_await Seconds(0.1);
   _getExpBtn->SetInteractable(true);
-  if (_levelUpEffect) _levelUpEffect->SetActive(false);
+  if (_head.levelUpEffect) _head.levelUpEffect->SetActive(false);
 }
 
 void BpView::UpdateLevelUi(int level, int nextLevel, int nextExp, int exp) {
@@ -480,6 +481,8 @@ void BpView::UpdateLevelUi(int level, int nextLevel, int nextExp, int exp) {
 
 void BpView::SetGetExpBtn(int times, bool isMaxLevel) {
   _getExpBtn->object.SetActive(!isMaxLevel);
+  // With no level left to gain, the note beside the ad's button says so instead of offering one.
+  if (_getExpNote) _getExpNote->SetTerm(isMaxLevel ? "bp/LastLevelNote" : "bp/GetExpNote");
   if (isMaxLevel) return;
   Show(&_getExpBtn->object, "RedPoint", times > 0);
   UiTool::SetRedPoint(*_getExpBtn, times, false);
@@ -499,10 +502,10 @@ void BpView::SeasonDisable(int usrLevel, bool usrPurchase) {
   if (seasonActive) return;
   _activate->SetActive(false);
   _getPassBtn->SetEnabled(false);
-  if (_expPanel) _expPanel->SetActive(false);
+  if (_head.expPanel) _head.expPanel->SetActive(false);
   Show(_headerCell, "MidBar", false);
-  if (_noSeason) _noSeason->SetActive(true);
-  if (_seasonTimeText) _seasonTimeText->object.Parent()->SetActive(false);  // with its clock
+  if (_head.noSeason) _head.noSeason->SetActive(true);
+  if (_head.seasonTimeText) _head.seasonTimeText->object.Parent()->SetActive(false);  // with its clock
   if (usrLevel == 0 && !usrPurchase) {
     if (Cell* free = CellAt(0, false)) ApplyLook(*free, {.freeMask = true});
   }
@@ -535,8 +538,8 @@ Routine BpView::JumpToWhichLevel(int level) {
 
 // What the menu's button copies.
 
-float BpView::Fill() const { return _expImg ? _expImg->fillAmount : 0; }
-std::string BpView::ExpText() const { return _expNumText ? _expNumText->GetText() : std::string(); }
-std::string BpView::LevelText() const { return _nextLevelText ? _nextLevelText->GetText() : std::string(); }
+float BpView::Fill() const { return _head.expImg ? _head.expImg->fillAmount : 0; }
+std::string BpView::ExpText() const { return _head.expNumText ? _head.expNumText->GetText() : std::string(); }
+std::string BpView::LevelText() const { return _head.nextLevelText ? _head.nextLevelText->GetText() : std::string(); }
 
 }  // namespace marvolune

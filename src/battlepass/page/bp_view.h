@@ -16,6 +16,7 @@
 namespace engine {
 class Button;
 class Image;
+class LocalizedText;
 class RectTransform;
 class RenderTexture;
 class ScrollView;
@@ -26,6 +27,23 @@ namespace marvolune {
 
 class BpMediator;
 struct Level;
+
+// The head of the pass's page, made from its template as the season is shown.
+class BpHeadPanel : public Owner {
+ public:
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;  // the panel, set before `BindParts`
+  BIND_VIEW("season") Ref<Text> seasonText;
+  BIND_VIEW("title") Ref<Text> titleText;
+  BIND_VIEW("ExpPanel") Ref<Object> expPanel;
+  BIND_VIEW("ExpProgressImage") Ref<Image> expImg;
+  BIND_VIEW("ExpText") Ref<Text> expNumText;
+  BIND_VIEW("LevelText") Ref<Text> nextLevelText;
+  BIND_VIEW("TimePanel") Ref<Text> seasonTimeText;
+  BIND_VIEW("LevelUpEffect") Ref<Object> levelUpEffect;
+  BIND_VIEW("NoSeason") Ref<Object> noSeason;
+};
 
 // The season pass's page, one of the menu's list pages: the season's header with its bar and countdown, then a row
 // for each level of the pass, its paid reward on the left and its free one on the right, and the button that earns
@@ -139,6 +157,7 @@ class BpView : public View {
   BIND_VIEW("ScrollView") Ref<ScrollView> _scroll;
   BIND_VIEW("Content") Ref<Object> _content;
   BIND_VIEW("GetExpButton") Ref<Button> _getExpBtn;
+  BIND_VIEW("GetExpNote") Ref<LocalizedText> _getExpNote;
   BIND_VIEW("QuarnPassBtn") Ref<Button> _getPassBtn;
   BIND_VIEW("Activate") Ref<Object> _activate;
   BIND_VIEW("ActivateText") Ref<Object> _activateText;
@@ -148,10 +167,8 @@ class BpView : public View {
   BIND_VIEWS("ContentCell", "NullContentCell", "CellBackground", "LevelCell", "ItemCell", "WeaponCell")
   std::vector<Ref<Object>> _templates;
 
-  // In the head panel.
-  Ref<Object> _headPanel, _expPanel, _levelUpEffect, _noSeason;
-  Ref<Text> _seasonText, _titleText, _expNumText, _nextLevelText, _seasonTimeText;
-  Ref<Image> _expImg;
+  Ref<Object> _headPanel;
+  BpHeadPanel _head;
 
   std::vector<Ref<Object>> _rows;
   std::vector<std::unique_ptr<Cell>> _cells;

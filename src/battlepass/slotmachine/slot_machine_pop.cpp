@@ -6,6 +6,7 @@
 #include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
 #include "app/state/level_config_model.h"
+#include "app/util/color_tool.h"
 #include "app/util/player_prefs.h"
 #include "app/util/ui_tool.h"
 #include "app/widgets/time_count_down.h"
@@ -171,7 +172,11 @@ void SlotMachinePopView::SetLevelCell(int index, const Level& level, bool showMa
   const Ref<Object> content = NewContent(index, kLevelPath, "Level", showMask);
   const Ref<Text> name = content->GetBelow<Text>("name");
   name->SetText(level.title);
-  content->GetBelow<Text>("Diffculty")->SetText(Translate(ToDiffcultStr(level.difficulty)));
+  content->GetBelow<Text>("Singer")->SetText(level.artist);
+  const Ref<Text> difficulty = content->GetBelow<Text>("Diffculty");
+  difficulty->SetText(Translate(ToDiffcultStr(level.difficulty)));
+  // In the colour that the song lists give its difficulty.
+  difficulty->color = DifficaltTool::DifColor(static_cast<int>(level.difficulty));
   const int id = level.level;
   Listen(content->GetBelow<Button>("PreViewAudio")->onClick, [this, index, id] { StartPreview(index, id); });
   Listen(content->GetBelow<Button>("PauseAudio")->onClick, [this, index, id] { PausePreview(index, id); });
@@ -494,6 +499,7 @@ constexpr float kBoardHeight = kRows * kCellHeight + (kRows - 1) * kGap;
 constexpr int kBulbs = 28;
 constexpr float kBulbInset = 22;  // of the bulbs' ring round the board
 constexpr float kNameWidth = kCellWidth - 2 * space::kS;
+constexpr float kSongCover = 52;  // leaves room in a song's cell for its title, its artist and its difficulty
 
 // Cell i of the twelve round the edge of the board, clockwise from the top left.
 Vec2 CellPlace(int i) {
@@ -574,15 +580,16 @@ Node SlotHeadItemTemplate() {
 }
 
 Node SlotLevelTemplate() {
-  Node cover = Node("Song", {Thumbnail("songImage", 60),
+  Node cover = Node("Song", {Thumbnail("songImage", kSongCover),
                              Floating(IconButton("PreViewAudio", marvolune::Icon::Sound, Tone::Glass, Scale::Small))
                                  .Anchor(anchor::kCentre),
                              Floating(IconButton("PauseAudio", marvolune::Icon::Pause, Tone::Glass, Scale::Small))
                                  .Anchor(anchor::kCentre)
                                  .Inactive()})
-                   .Size(60, 60);
+                   .Size(kSongCover, kSongCover);
   Node contents = Column({cover, Label("name", Words::Name(), type::kTag.Wrapped()).Size(kNameWidth, 40),
-                          Label("Diffculty", {}, type::kTag.Tinted(color::kCyan))},
+                          Label("Singer", Words::Name(), type::kTag.Tinted(color::kMuted)).Size(kNameWidth, 20),
+                          Label("Diffculty", {}, type::kTag)},
                          {.gap = 2, .justify = Justify::Centre});
   Node cell = Overlays(std::move(contents));
   cell.Add(Floating(IconButton("Play", marvolune::Icon::Play, Tone::Primary, Scale::Small))

@@ -39,6 +39,15 @@ inline constexpr const char* FeedBackPanel = "Prefabs/pop/FeedBackPanel";
 // The story's list page, under the menu's canvas of list pages.
 inline constexpr const char* StoryPage = "Prefabs/menu/StoryPage";
 inline constexpr const char* LoadTreasure = "Prefabs/zygote/LoadTreasure";
+// The developers' panel, which the debug scene puts on screen and gives its view.
+inline constexpr const char* DebugCanvas = "Prefabs/debug/DebugCanvas";
+// A song's cell as the features' lists show it, filled through `ISongCell` (catalogue/song_cell.h): in the menu's
+// list, with room for the suggestions under a song; as a suggestion; among the songs offered after a run; and without
+// a view, for a user that adds the one it needs.
+inline constexpr const char* LevelItemImgForMenu = "Prefabs/menu/LevelItemImgForMenu";
+inline constexpr const char* LevelItemImgForRecommend = "Prefabs/menu/LevelItemImgForRecommend";
+inline constexpr const char* LevelItemImgForResult = "Prefabs/menu/LevelItemImgForResult";
+inline constexpr const char* LevelItemImg = "Prefabs/menu/LevelItemImg";
 
 // The popups that other features open, each with the record that it reads.
 inline constexpr PopPath<SettingPopExtraDataModel> SettingPop{"Prefabs/pop/SettingPop"};

@@ -101,13 +101,8 @@ void DebugSceneColor::GetFogs() {
   }
 }
 
-void SendEmailTest::OnAwake() {
-  if (const Ref<Button> send = object.GetBelow<Button>("btn_Send")) Listen(send->onClick, &SendEmailTest::OnSend);
-}
+void SendEmailTest::OnAwake() { BINDER_PROLOGUE(); }
 
-void SendEmailTest::OnSend() {
-  const Ref<InputField> field = object.GetBelow<InputField>("inputField");
-  SendEmailServer::Instance().StartSend(field ? field->GetText() : std::string(), "");
-}
+void SendEmailTest::OnSend() { SendEmailServer::Instance().StartSend(_field->GetText(), ""); }
 
 }  // namespace marvolune

@@ -4,10 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "binder/runtime/binder.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "kit/prelude.h"
+
+namespace engine {
+class InputField;
+}
 
 namespace marvolune {
 
@@ -74,10 +79,12 @@ class DebugSceneColor : public Component {
 // Sends a feedback mail straight from a field, past the form's limits of length and count.
 class SendEmailTest : public Component {
  public:
-  void OnSend();
+  ON_CLICK("btn_Send") void OnSend();
 
  private:
-  void OnAwake() override;
+  BINDER_INJECT void OnAwake() override;
+
+  BIND_VIEW("inputField") Ref<InputField> _field;
 };
 
 }  // namespace marvolune

@@ -53,6 +53,7 @@ void DebugModelImage::LoadAllImage() {
 Ref<Image> DebugModelImage::AddCell(const std::string& itemId) {
   const Ref<Object> cell = prefab().Instantiate(parentTF);
   cell->name = itemId;
+  // A cell is made for each item as its picture is loaded.
   const Ref<Image> image = cell->GetBelow<Image>("Picture");
   imageDic[itemId] = image;
   if (const Ref<Button> button = cell->Get<Button>()) {

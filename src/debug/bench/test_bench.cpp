@@ -115,66 +115,47 @@ std::optional<Color> ReadColour(std::string text) {
 
 }  // namespace
 
-void TestBench::Click(std::string_view name, void (TestBench::*handler)()) {
-  if (const Ref<Button> button = object.GetBelow<Button>(name)) {
-    Listen(button->onClick, [this, handler] { (this->*handler)(); });
-  }
-}
+void BenchColourRow::Bind() { BINDER_PROLOGUE(); }
 
 void TestBench::OnAwake() {
+  BINDER_PROLOGUE();
   const auto texture =
       std::make_shared<RenderTexture>(static_cast<int>(kStagePixels.x), static_cast<int>(kStagePixels.y));
   _stage = StageTemplate(texture).Instantiate();
   _spacing = _stage->GetBelow<DebugSetObjOffset>();
   _meshes = _stage->GetBelow<DebugSwitchModel>();
-  if (const Ref<Image> view = object.GetBelow<Image>("StageView")) view->SetTexture(texture);
+  _stageView->SetTexture(texture);
 
   _images = object.Add<DebugModelImage>();
   _images->prefab = PreviewCell;
-  _images->parentTF = object.FindBelow("ImageGrid");
-  _images->curImage = object.GetBelow<Image>("CurImage");
+  _images->parentTF = _imageGrid;
+  _images->curImage = _curImage;
   _images->saved = [this](const std::string& path) {
     ++_saved;
     const std::string inProfile = std::filesystem::relative(path, Application::Get().ProfileFolder()).string();
     _previewText->SetText(fmt::format("{} saved, the last as {}", _saved, inProfile));
   };
-  _previewText = object.GetBelow<Text>("PreviewText");
-  _offsetText = object.GetBelow<Text>("OffsetText");
 
   _colours = object.Add<DebugSceneColor>();
   _colours->OnActive();
 
   object.Add<SendEmailTest>();
 
-  if (const Ref<Dropdown> kind = object.GetBelow<Dropdown>("KindDropdown")) {
-    std::vector<std::string> kinds;
-    for (const auto& [caption, weapon] : DebugModelImage::GetBoolValues()) kinds.push_back(caption);
-    kind->SetOptions(kinds);
-    // The kinds are the developers' English, as every caption here.
-    kind->object.ForEachBelow<Text>([](Text& text) { text.showsName = true; });
-    Listen(kind->onValueChanged, [this](int index) { ShowKind(DebugModelImage::GetBoolValues().at(index).second); });
-  }
-  if (const Ref<Dropdown> items = object.GetBelow<Dropdown>("ItemDropdown")) {
-    Listen(items->onValueChanged, [this](int index) {
-      const auto& values = _images->GetVectorValues();
-      if (index < 0 || static_cast<size_t>(index) >= values.size()) return;
-      _images->id = values[index].second;
-      _images->SelectChange();
-    });
-  }
+  std::vector<std::string> kinds;
+  for (const auto& [caption, weapon] : DebugModelImage::GetBoolValues()) kinds.push_back(caption);
+  _kindDropdown->SetOptions(kinds);
+  // The kinds are the developers' English, as every caption here.
+  _kindDropdown->object.ForEachBelow<Text>([](Text& text) { text.showsName = true; });
+  Listen(_kindDropdown->onValueChanged,
+         [this](int index) { ShowKind(DebugModelImage::GetBoolValues().at(index).second); });
+  Listen(_itemDropdown->onValueChanged, [this](int index) {
+    const auto& values = _images->GetVectorValues();
+    if (index < 0 || static_cast<size_t>(index) >= values.size()) return;
+    _images->id = values[index].second;
+    _images->SelectChange();
+  });
   ShowKind(true);
   ShowOffsets();
-
-  Click("BenchBackBtn", &TestBench::Close);
-  Click("LoadAllImageBtn", &TestBench::LoadAll);
-  Click("LoadOneImageBtn", &TestBench::LoadOne);
-  Click("LoadFromTextureBtn", &TestBench::LoadFromPictures);
-  Click("SaveAllImageBtn", &TestBench::SaveAll);
-  Click("SaveOneImageBtn", &TestBench::SaveOne);
-  Click("ClearAllImageBtn", &TestBench::ClearAll);
-  Click("ApplyColorsBtn", &TestBench::ApplyColours);
-  Click("SpaceChildrenBtn", &TestBench::Space);
-  Click("SwitchMeshBtn", &TestBench::SwitchMeshes);
 }
 
 void TestBench::OnDestroy() {
@@ -189,7 +170,7 @@ void TestBench::ShowKind(bool weapon) {
   const auto& values = _images->GetVectorValues();
   for (const auto& [caption, itemId] : values) shown.push_back(caption);
   _images->id = values.empty() ? std::string() : values.front().second;
-  if (const Ref<Dropdown> items = object.GetBelow<Dropdown>("ItemDropdown")) items->SetOptions(shown);
+  _itemDropdown->SetOptions(shown);
 }
 
 void TestBench::LoadAll() { _images->LoadAllImage(); }
@@ -204,12 +185,14 @@ void TestBench::ClearAll() {
 
 // Each row's typed colour and brightness; a row left empty, or typed wrongly, keeps what it had.
 void TestBench::ApplyColours() {
-  for (size_t i = 0; i < _colours->colorMats.size(); ++i) {
-    const Ref<Object> row = object.FindBelow(fmt::format("ColorRow{}", i));
-    if (!row) continue;
+  // The rows stand in the order of the materials; a material past the names' list has none.
+  const std::vector<Ref<Object>> rows = _colourRows->Children();
+  for (size_t i = 0; i < std::min(_colours->colorMats.size(), rows.size()); ++i) {
+    BenchColourRow row(rows[i]);
+    row.Bind();
     ColorMat& entry = _colours->colorMats[i];
-    if (const auto colour = ReadColour(row->GetBelow<InputField>("ColorField")->GetText())) entry.color = *colour;
-    const std::string stops = row->GetBelow<InputField>("HdrField")->GetText();
+    if (const auto colour = ReadColour(row.colour->GetText())) entry.color = *colour;
+    const std::string stops = row.hdr->GetText();
     char* end = nullptr;
     const float hdr = std::strtof(stops.c_str(), &end);
     if (!stops.empty() && end == stops.c_str() + stops.size()) entry.hdr = hdr;

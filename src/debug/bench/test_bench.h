@@ -1,12 +1,16 @@
 #pragma once
 
+#include "binder/runtime/binder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
 
 namespace engine {
+class Dropdown;
+class Image;
+class InputField;
 class Text;
-}
+}  // namespace engine
 
 namespace marvolune {
 
@@ -14,6 +18,17 @@ class DebugModelImage;
 class DebugSceneColor;
 class DebugSetObjOffset;
 class DebugSwitchModel;
+
+// One of the bench's colour rows, one for each of the scene's named materials, bound as the bench reads it.
+class BenchColourRow : public Owner {
+ public:
+  explicit BenchColourRow(Ref<Object> row) : object(std::move(row)) {}
+  BINDER_INJECT void Bind();
+
+  Ref<Object> object;
+  BIND_VIEW("ColorField") Ref<InputField> colour;
+  BIND_VIEW("HdrField") Ref<InputField> hdr;
+};
 
 // The developers' test bench, over the debug panel: the preview pictures of the items, a stage of the run scene's
 // materials and fog beams with a colour row for each material, children spaced along the track, a row of meshes
@@ -23,29 +38,36 @@ class TestBench : public Component {
   static constexpr const char* kPath = "Prefabs/debug/TestBench";
 
  private:
-  void OnAwake() override;
+  BINDER_INJECT void OnAwake() override;
   void OnDestroy() override;
-  void Close();
+  ON_CLICK("BenchBackBtn") void Close();
   void ShowKind(bool weapon);
-  void ApplyColours();
+  ON_CLICK("ApplyColorsBtn") void ApplyColours();
   void ShowOffsets();
-  void Click(std::string_view name, void (TestBench::*handler)());
 
-  void LoadAll();
-  void LoadOne();
-  void LoadFromPictures();
-  void SaveAll();
-  void SaveOne();
-  void ClearAll();
-  void Space();
-  void SwitchMeshes();
+  ON_CLICK("LoadAllImageBtn") void LoadAll();
+  ON_CLICK("LoadOneImageBtn") void LoadOne();
+  ON_CLICK("LoadFromTextureBtn") void LoadFromPictures();
+  ON_CLICK("SaveAllImageBtn") void SaveAll();
+  ON_CLICK("SaveOneImageBtn") void SaveOne();
+  ON_CLICK("ClearAllImageBtn") void ClearAll();
+  ON_CLICK("SpaceChildrenBtn") void Space();
+  ON_CLICK("SwitchMeshBtn") void SwitchMeshes();
+
+  BIND_VIEW("StageView") Ref<Image> _stageView;
+  BIND_VIEW("ImageGrid") Ref<Object> _imageGrid;
+  BIND_VIEW("CurImage") Ref<Image> _curImage;
+  BIND_VIEW("PreviewText") Ref<Text> _previewText;
+  BIND_VIEW("OffsetText") Ref<Text> _offsetText;
+  BIND_VIEW("KindDropdown") Ref<Dropdown> _kindDropdown;
+  BIND_VIEW("ItemDropdown") Ref<Dropdown> _itemDropdown;
+  BIND_VIEW("ColorRows") Ref<Object> _colourRows;
 
   Ref<DebugModelImage> _images;
   Ref<DebugSceneColor> _colours;
   Ref<DebugSetObjOffset> _spacing;
   Ref<DebugSwitchModel> _meshes;
   Ref<Object> _stage;
-  Ref<Text> _previewText, _offsetText;
   int _saved = 0;
 };
 

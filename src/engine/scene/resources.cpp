@@ -36,10 +36,14 @@ void Resources::AddTemplate(std::string_view path, std::function<Node()> make) {
   Add<Node>(path, [make = std::move(make)] { return std::make_shared<Node>(make()); });
 }
 
-Ref<Object> Resources::Instantiate(std::string_view path, Ref<Object> parent) {
-  const auto node = Load<Node>(path);
+std::shared_ptr<Node> Resources::Template(std::string_view path) {
+  auto node = Load<Node>(path);
   if (!node) throw std::invalid_argument(fmt::format("There is no template \"{}\"", path));
-  return node->Instantiate(parent);
+  return node;
+}
+
+Ref<Object> Resources::Instantiate(std::string_view path, Ref<Object> parent) {
+  return Template(path)->Instantiate(parent);
 }
 
 void Resources::AddMaker(TypeId type, std::string_view path, std::function<std::shared_ptr<void>()> make) {

@@ -56,6 +56,8 @@ class Resources {
     return request;
   }
 
+  // The template at the path, for a caller that changes a copy before it makes one. Throws if there is none.
+  static std::shared_ptr<Node> Template(std::string_view path);
   // Throws if the path names no template.
   static Ref<Object> Instantiate(std::string_view path, Ref<Object> parent = {});
 

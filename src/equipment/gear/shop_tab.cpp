@@ -391,7 +391,7 @@ void ShopTabMediator::OnRegister() {
       Refresh();
     });
   }
-  // A hat that the lucky wheel gave is selected and put on.
+  // A hat that the hat machine gave is selected and put on.
   if (!_core->Weapons()) Listen(*reflashEquipDec, &ShopTabMediator::ReselectHat);
   // A lucky draw closed over the page switches every preview off as it goes: the page's own comes back.
   Listen(*storePopClose, [this] {
@@ -420,7 +420,7 @@ void ShopTabMediator::TabShow() {
   }
 }
 
-// The equipped hat (or one the lucky wheel gave) is selected as by a press, which opens its offer if that has yet to
+// The equipped hat (or one the hat machine gave) is selected as by a press, which opens its offer if that has yet to
 // open by itself, and then put on. A hidden page only puts it on: it selects it when it shows again.
 void ShopTabMediator::ReselectHat(const std::string& id) {
   if (!view->object.ActiveInHierarchy()) {

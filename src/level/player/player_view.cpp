@@ -62,17 +62,6 @@ void PlayerView::Init() {
   _weaponRender = _bladeR->Get<MeshRenderer>();
   _headDecorationRender = _headDecoration->Get<MeshRenderer>();
   _wingsDecorationRender = _wingsDecoration->Get<MeshRenderer>();
-  _reviveFx = object.Find("ReviveFX");
-  if (_reviveFx) {
-    _levelUpFxA = _reviveFx->FindBelow("LevelUpFX_A");
-    _levelUpFxB = _reviveFx->FindBelow("LevelUpFX_B");
-  }
-  if (_levelUpFxB) {
-    _spiralMesh = _levelUpFxB->FindBelow("LevelUp_Energy_Spiral");
-    if (_spiralMesh) _spiralMeshRenderer = _spiralMesh->Get<MeshRenderer>();
-    _levelupLight = _levelUpFxB->GetBelow<Light>("LevelUp_Light");
-  }
-  _getStingCrushFx = object.Find("GetStingCrushFX");
   StopReviveFx();
 }
 
@@ -127,7 +116,6 @@ void PlayerView::VisibleAttackEffect(bool visible) {
 }
 
 void PlayerView::SetSCEffectActive(bool active) {
-  if (!_getStingCrushFx) return;
   _getStingCrushFx->SetActive(false);
   if (active) _getStingCrushFx->SetActive(true);
 }
@@ -138,16 +126,16 @@ void PlayerView::PlayReviveFx() {
 }
 
 void PlayerView::StopReviveFx() {
-  if (_levelUpFxA) _levelUpFxA->SetActive(false);
-  if (_levelUpFxB) _levelUpFxB->SetActive(false);
+  _levelUpFxA->SetActive(false);
+  _levelUpFxB->SetActive(false);
 }
 
 Routine PlayerView::ReviveFx() {
   _levelUpActive = true;
-  if (_levelUpFxA) _levelUpFxA->SetActive(true);
+  _levelUpFxA->SetActive(true);
   StartRoutine(Spiral());
   co_await Seconds(kReviveBurstDelay);
-  if (_levelUpFxB) _levelUpFxB->SetActive(true);
+  _levelUpFxB->SetActive(true);
   fadeStart = 5;
   StartRoutine(LightFade());
   co_await Seconds(kReviveLength);
@@ -157,7 +145,7 @@ Routine PlayerView::ReviveFx() {
 
 Routine PlayerView::Spiral() {
   for (_offset = 0; _offset < 1; _offset += Time::Delta() * kSpiralSpeed) {
-    if (_spiralMeshRenderer && _spiralMeshRenderer->material) {
+    if (_spiralMeshRenderer->material) {
       _spiralMeshRenderer->material->textureOffset = {0, -_offset};
     }
     co_await NextFrame();
@@ -167,7 +155,7 @@ Routine PlayerView::Spiral() {
 Routine PlayerView::LightFade() {
   while (_fadeT < fadeTime) {
     _fadeT += Time::Delta();
-    if (_levelupLight) _levelupLight->intensity = fadeStart + Clamp01(_fadeT / fadeTime) * (fadeEnd - fadeStart);
+    _levelupLight->intensity = fadeStart + Clamp01(_fadeT / fadeTime) * (fadeEnd - fadeStart);
     co_await NextFrame();
   }
   _fadeT = 0;

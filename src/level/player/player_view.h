@@ -84,9 +84,12 @@ class PlayerView : public View {
   Ref<Animator> _animator;
   std::string_view _lastChopTrigger;
 
-  Ref<Object> _reviveFx, _levelUpFxA, _levelUpFxB, _spiralMesh, _getStingCrushFx;
-  Ref<MeshRenderer> _spiralMeshRenderer;
-  Ref<Light> _levelupLight;
+  // The dressed figure's effects: the revive's rings and burst, with its spiral and light, and the sting crush's glow.
+  BIND_VIEW("ReviveFX/LevelUpFX_A") Ref<Object> _levelUpFxA;
+  BIND_VIEW("ReviveFX/LevelUpFX_B") Ref<Object> _levelUpFxB;
+  BIND_VIEW("LevelUpFX_B/LevelUp_Energy_Spiral") Ref<MeshRenderer> _spiralMeshRenderer;
+  BIND_VIEW("LevelUpFX_B/LevelUp_Light") Ref<Light> _levelupLight;
+  BIND_VIEW("GetStingCrushFX") Ref<Object> _getStingCrushFx;
   bool _levelUpActive = false;
   float _offset = 0;
   float fadeStart = 5, fadeEnd = 0, fadeTime = 2, _fadeT = 0;

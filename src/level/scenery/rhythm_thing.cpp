@@ -11,6 +11,7 @@ namespace marvolune {
 
 void RhythmThing::SetRhythm(const Ref<Object>& sceneObject, const Ref<AudioSource>& music) {
   if (!sceneObject) return;
+  // The song's scene, loaded at run time; not every scene has a rhythm stand.
   const Ref<Object> found = sceneObject->FindBelow("RhythmThing");
   if (!found) return;
   rhythmThing = found;

@@ -56,6 +56,8 @@ void FogBeam::UpdateAfterPropertyChange() {
   object.ForEachBelow<MeshRenderer>([this](MeshRenderer& renderer) { renderer.tint = color; });
 }
 
+// The view is added to the song's scene as it is loaded, and the scenes differ: what a scene has (its sky camera,
+// its lasers, a fog piece's far end) is looked up in it by name, and one that a scene leaves out stays empty.
 void SaberSceneView::InitBackgroundQueue(const SceneEntry& entry, bool specialScene) {
   if (const Ref<Object> sky = object.FindBelow("SkyBoxCamera")) _skyBoxCamera = sky->Get<Camera>();
   if (_skyBoxCamera) {

@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "binder/runtime/binder.h"
 #include "engine/scene/component.h"
 #include "kit/prelude.h"
 
 namespace engine {
 class AudioClip;
 class AudioSource;
+class MeshRenderer;
 }  // namespace engine
 
 namespace marvolune {
@@ -37,7 +39,10 @@ class MeshDestroy : public Component {
   void DestroyCube();
 
  private:
+  BINDER_INJECT void OnAwake() override;
   void BlockDestory();
+
+  BIND_VIEWS("pSphere1", "pCone") std::vector<Ref<MeshRenderer>> _meshes;
 
   std::vector<Ref<Object>> destoryStack;
 };

@@ -12,13 +12,13 @@ constexpr float kCutShake = 0.5f, kCutShakeSeconds = 0.15f;
 }  // namespace
 
 void StingView::Init() {
+  BINDER_PROLOGUE();
   _sting = &object;
-  stingDestroy = object.GetBelow<MeshDestroy>("sting");
 }
 
 void StingView::Cut() {
   IsCut = true;
-  if (stingDestroy) stingDestroy->DestroyCube();
+  stingDestroy->DestroyCube();
   _sting->SetActive(false);
 }
 

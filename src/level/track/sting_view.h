@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binder/runtime/binder.h"
 #include "engine/inject/view.h"
 #include "kit/prelude.h"
 
@@ -12,7 +13,7 @@ struct ShakeCameraignal;
 // A sting. Its template has the model "sting", and the collider on the child "Cube".
 class StingView : public View {
  public:
-  virtual void Init();
+  BINDER_INJECT virtual void Init();
   // It shatters, and is gone until it is recycled.
   void Cut();
   void Recycle() { recycleSignal.Dispatch(); }
@@ -23,7 +24,7 @@ class StingView : public View {
 
  protected:
   Ref<Object> _sting;  // its own object, which a cut hides
-  Ref<MeshDestroy> stingDestroy;
+  BIND_VIEW("sting") Ref<MeshDestroy> stingDestroy;
 };
 
 class StingMediator : public Mediator<StingView> {

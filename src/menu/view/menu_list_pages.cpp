@@ -1,6 +1,7 @@
 #include "app/util/ui_tool.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -57,7 +58,7 @@ void MenuView::BattlePassRedPointUpdate(int count, bool seasonActive) {
   const bool on = count > 0 && seasonActive;
   if (const Ref<Object> badge = _battlePassBtn->FindBelow("RedPoint")) {
     badge->SetActive(on);
-    if (const auto text = badge->GetBelow<Text>("Text")) text->SetText(std::to_string(count));
+    if (const auto text = badge->GetBelow<Text>("Text")) text->SetText(Grouped(count));
   }
   if (const Ref<Object> glow = _battlePassBtn->FindBelow("RewardBg")) glow->SetActive(on);
 }

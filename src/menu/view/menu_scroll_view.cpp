@@ -3,7 +3,6 @@
 #include "catalogue/song_cell.h"
 #include "data/config/config_model.h"
 #include "engine/core/time.h"
-#include "engine/scene/resources.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -33,11 +32,6 @@ void MenuScrollView::OnAwake() {
 
 void MenuScrollView::OnDestroy() {
   if (TheList() == this) TheList() = nullptr;
-}
-
-bool MenuScrollView::InitCellPrefab() {
-  _hasCells = Resources::Load<Node>(kCellTemplate) != nullptr;
-  return _hasCells;
 }
 
 // The list is filled and asked to jump while the menu comes up; it shows the rows once it starts.
@@ -113,7 +107,6 @@ void MenuScrollView::JumpTo(int index, ListAlignment alignment) { ScrollTo(index
 float MenuScrollView::CellSize(int index) { return menu_rules::CellHeight(*items.at(index)); }
 
 void MenuScrollView::FillCell(RecyclingList& list, int index) {
-  if (!_hasCells) return;
   Object& cell = list.TakeCell(kCellTemplate);
   cell.SetActive(true);
   if (const auto song = cell.GetBelow<ISongCell>()) song->UpdateContent(items.at(index), &list);
@@ -140,7 +133,6 @@ void MenuScrollView::OnEndDrag(const PointerEvent& event) {
 }
 
 void MenuScrollViewMediator::OnRegister() {
-  view->InitCellPrefab();
   Listen(view->dragBegan, [] {
     if (const auto analytics = Analytics::Instance()) analytics->startTabScrollCor();
   });

@@ -4,6 +4,7 @@
 
 #include "catalogue/records/level_rows.h"
 #include "catalogue/song_cell.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/inject/view.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/recycling_list.h"
@@ -27,12 +28,9 @@ class CheckIfDragging : public Component {
 // The menu's song list: only the rows in view have cells, all of one template, used again as the list scrolls.
 class MenuScrollView : public View, public IListSource, public IDragHandler {
  public:
-  static constexpr const char* kCellTemplate = SongCellPaths::kForMenu;
+  static constexpr const char* kCellTemplate = PrefabsPaths::LevelItemImgForMenu;
 
   static Ref<MenuScrollView> Instance();
-
-  // Whether the cells' templates are there; a list without them stays empty.
-  bool InitCellPrefab();
 
   float PaddingTop() const;
   // Whole units; the list is reloaded where it stands.
@@ -70,7 +68,6 @@ class MenuScrollView : public View, public IListSource, public IDragHandler {
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
 
-  bool _hasCells = false;
   bool _started = false;
   std::optional<int> _pendingJump;  // asked for before the list had its source
   Vec2 _dragStart{0};

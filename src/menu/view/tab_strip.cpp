@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -215,7 +216,7 @@ void TabStrip::SetTabRedPoint(int id, int num) {
   if (found == _tabCache.end() || !found->second.rect) return;
   Object& button = found->second.rect->object;
   if (const Ref<Object> dot = button.FindBelow("RedPoint")) dot->SetActive(num > 0);
-  if (const auto count = button.GetBelow<Text>("Num")) count->SetText(std::to_string(num));
+  if (const auto count = button.GetBelow<Text>("Num")) count->SetText(Grouped(num));
 }
 
 std::optional<int> TabStrip::GetTabCurDirId(int direction) {

@@ -25,8 +25,6 @@
 namespace marvolune {
 namespace {
 
-using UiTool::ShowIf;
-
 void OpenFaq(PopSignal& popSignal, const PopView& view) {
   popSignal.Open(FaqPopView::kPath, view.popCache->PopCanvas, PopCaching::DontCache);
 }
@@ -39,11 +37,11 @@ void SyncLoginPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
   const Flavor& flavor = FlavorConfig::Instance().CurFlavor();
-  ShowIf(object.FindBelow("AppleLoginBtn"), flavor.appleSync);
-  ShowIf(object.FindBelow("GoogleLoginBtn"), !flavor.appleSync);
+  _appleLogin->SetActive(flavor.appleSync);
+  _googleLogin->SetActive(!flavor.appleSync);
   // The chat service's login needs its application; without one it isn't offered.
-  ShowIf(object.FindBelow("DiscordLoginBtn"), !flavor.discordClientId.empty());
-  ShowIf(object.FindBelow("FacebookLoginBtn"), false);
+  _discordLogin->SetActive(!flavor.discordClientId.empty());
+  _facebookLogin->SetActive(false);
 }
 
 void SyncLoginPopView::Close() {

@@ -44,6 +44,11 @@ class SyncLoginPopView : public PopView {
   ON_CLICK("FaqBtn") void FaqClick() { faqBtnSignal.Dispatch(); }
   ON_CLICK("CloseBtn") void CloseClick();
   void Choose(SyncSDK kind);
+
+  BIND_VIEW("AppleLoginBtn") Ref<Object> _appleLogin;
+  BIND_VIEW("GoogleLoginBtn") Ref<Object> _googleLogin;
+  BIND_VIEW("DiscordLoginBtn") Ref<Object> _discordLogin;
+  BIND_VIEW("FacebookLoginBtn") Ref<Object> _facebookLogin;
 };
 
 class SyncLoginPopMediator : public Mediator<SyncLoginPopView> {

@@ -119,6 +119,7 @@ void NoticePopView::BuildPage(const std::shared_ptr<NoticeData>& notice) {
   bulbCopy->SetActive(true);
   _bulbList.push_back(bulbCopy);
 
+  // A page is made for each notice as it arrives, of the template that its kind asks for.
   Page page{.object = pageObject,
             .titleText = pageObject->GetBelow<LocalizedText>("TitleText"),
             .contentImg = pageObject->Find<Image>("Content"),
@@ -188,6 +189,7 @@ void NoticePopView::SetPageContent(int id, SpritePtr sprite) {
 void NoticePopView::SetPageContent(int id, int index, SpritePtr sprite) {
   Page* page = FindPage(id);
   if (!page || index < 0 || index >= static_cast<int>(page->entrySlots.size()) || !page->entrySlots[index]) return;
+  // The slots are made with the page, one for each of its entries.
   if (const auto image = page->entrySlots[index]->GetBelow<Image>("Picture")) image->sprite = std::move(sprite);
   page->SetLoadComplete();
 }

@@ -132,10 +132,8 @@ void RedeemWeaponPopView::ActiveCloseBtn(bool active) { _closeBtn->SetActive(act
 
 void RedeemWeaponPopView::Recv() {
   _submitBtn->SetInteractable(false);
-  if (const auto text = _submitBtn->object.GetBelow<Text>("RecvText")) {
-    text->SetText(Translate("GiftPop/GiftPop_Recived"));
-    text->color = text->color.WithAlpha(0.5f);
-  }
+  _submitText->SetText(Translate("GiftPop/GiftPop_Recived"));
+  _submitText->color = _submitText->color.WithAlpha(0.5f);
   ActiveCloseBtn(false);
   _punch = kTakeOutSeconds;
 }

@@ -100,6 +100,7 @@ class RedeemWeaponPopView : public PopView {
   ON_CLICK("CloseBtn") void OnClose() { Close(); }
 
   BIND_VIEW("SubmitBtn") Ref<Button> _submitBtn;
+  BIND_VIEW("SubmitBtn/RecvText") Ref<Text> _submitText;
   BIND_VIEW("CloseBtn") Ref<Object> _closeBtn;
   BIND_VIEW("WeaponShowImage") Ref<Image> _weaponShowImage;
   BIND_VIEW("WeaponName") Ref<Text> _weaponName;

@@ -12,6 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
@@ -47,7 +48,7 @@ void DelaySetPopView::MoveTo(Object& marker, float x) {
 }
 
 void DelaySetPopView::SetUi(float setDelay, float xOffset) {
-  _delayTimeText->SetText(fmt::format("{:.3f}", setDelay * 0.001f));
+  _delayTimeText->SetText(Decimal(setDelay * 0.001, 3));
   MoveTo(*_adjustBarImg, xOffset);
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/util/ui_tool.h"
 #include "data/save/usr_data_model.h"
 #include "engine/locale/locale.h"
 #include "engine/ui/button.h"
@@ -10,33 +9,31 @@
 #include "menu/language/language_string.h"
 
 namespace marvolune {
-namespace {
 
-using UiTool::ShowIf;
-
-}  // namespace
+void LanguageEntry::Bind() { BINDER_PROLOGUE(); }
 
 void LanguageSetPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  LanguageContent.clear();
-  for (int entry = 1; entry <= kLangCount; ++entry) {
-    const Ref<Object> content = object.FindBelow(fmt::format("LanguageContent{}", entry));
-    if (!content) continue;
-    LanguageContent[entry] = content;
-    if (const auto button = content->GetBelow<Button>("Button")) {
-      Listen(button->onClick, [this, entry] { LanguageSetSignal.Dispatch(entry); });
-    }
+  _checks.clear();
+  _frames.clear();
+  for (const Ref<Object>& child : _languages->Children()) {
+    LanguageEntry entry(child);
+    entry.Bind();
+    _checks.push_back(entry.check);
+    _frames.push_back(entry.frame);
+    const int number = static_cast<int>(_checks.size());
+    Listen(entry.button->onClick, [this, number] { LanguageSetSignal.Dispatch(number); });
   }
   SetCheck();
 }
 
 void LanguageSetPopView::SetCheck() {
   const std::string_view current = Locale::Get().Current().name;
-  for (const auto& [entry, content] : LanguageContent) {
-    const bool chosen = kLanguages[entry - 1].name == current;
-    ShowIf(content->FindBelow("Check"), chosen);
-    ShowIf(content->FindBelow("RawImage"), chosen);
+  for (size_t i = 0; i < _checks.size() && i < std::size(kLanguages); ++i) {
+    const bool chosen = kLanguages[i].name == current;
+    _checks[i]->SetActive(chosen);
+    _frames[i]->SetActive(chosen);
   }
 }
 

@@ -1,16 +1,32 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <vector>
 
 #include "binder/runtime/binder.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 
+namespace engine {
+class Button;
+}
+
 namespace marvolune {
 
 class IUsrDataModel;
+
+// A language's entry, one for each of the game's languages in their order, bound as the popup opens.
+class LanguageEntry : public Owner {
+ public:
+  explicit LanguageEntry(Ref<Object> entry) : object(std::move(entry)) {}
+  BINDER_INJECT void Bind();
+
+  Ref<Object> object;
+  BIND_VIEW("Button") Ref<Button> button;
+  BIND_VIEW("Check") Ref<Object> check;
+  BIND_VIEW("RawImage") Ref<Object> frame;
+};
 struct SwitchLangSignal;
 
 // The game's language, one entry each; its button goes back to the device's.
@@ -26,11 +42,13 @@ class LanguageSetPopView : public PopView {
   // Marks the language in use.
   void SetCheck();
 
-  std::map<int, Ref<Object>> LanguageContent;
-
  private:
   ON_CLICK("CloseButton") void OnClose() { Close(); }
   ON_CLICK("SubmitBtn") void OnReset() { resetSignal.Dispatch(); }
+
+  BIND_VIEW("Languages") Ref<Object> _languages;
+  // Entry i's tick and frame: those of the language numbered i + 1.
+  std::vector<Ref<Object>> _checks, _frames;
 };
 
 class LanguageSetPopMediator : public Mediator<LanguageSetPopView> {

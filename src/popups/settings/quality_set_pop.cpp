@@ -1,7 +1,6 @@
 #include "popups/settings/quality_set_pop.h"
 
 #include "app/state/run_model.h"
-#include "app/util/ui_tool.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/ui/button.h"
@@ -34,13 +33,13 @@ void QualitySetPopView::OnLow() { setQualitySignal.Dispatch(RenderQuality::Low);
 void QualitySetPopView::OnHigh() { setQualitySignal.Dispatch(RenderQuality::High); }
 
 void QualitySetPopView::UpdateQualityUi(RenderQuality quality, RenderQuality defaultQuality) {
-  UiTool::ShowIf(object.FindBelow("LowDefaultImg"), defaultQuality == RenderQuality::Low);
-  UiTool::ShowIf(object.FindBelow("HighDefaultImg"), defaultQuality == RenderQuality::High);
+  _lowDefault->SetActive(defaultQuality == RenderQuality::Low);
+  _highDefault->SetActive(defaultQuality == RenderQuality::High);
   const bool low = quality == RenderQuality::Low, high = quality == RenderQuality::High;
-  UiTool::ShowIf(object.FindBelow("LowQualityGlowBtn"), low);
-  UiTool::ShowIf(object.FindBelow("HighQualityBtn"), low || high);
-  UiTool::ShowIf(object.FindBelow("HighQualityGlowBtn"), high);
-  UiTool::ShowIf(object.FindBelow("LowQualityBtn"), low || high);
+  _lowGlow->SetActive(low);
+  _highBtn->SetActive(low || high);
+  _highGlow->SetActive(high);
+  _lowBtn->SetActive(low || high);
 }
 
 void QualitySetPopMediator::OnRegister() {

@@ -31,6 +31,13 @@ class QualitySetPopView : public PopView {
   ON_CLICK("SubmitBtn") void OnSubmit();
   ON_CLICK("LowQualityBtn") void OnLow();
   ON_CLICK("HighQualityBtn") void OnHigh();
+
+  BIND_VIEW("LowDefaultImg") Ref<Object> _lowDefault;
+  BIND_VIEW("HighDefaultImg") Ref<Object> _highDefault;
+  BIND_VIEW("LowQualityBtn") Ref<Object> _lowBtn;
+  BIND_VIEW("LowQualityGlowBtn") Ref<Object> _lowGlow;
+  BIND_VIEW("HighQualityBtn") Ref<Object> _highBtn;
+  BIND_VIEW("HighQualityGlowBtn") Ref<Object> _highGlow;
 };
 
 class QualitySetPopMediator : public Mediator<QualitySetPopView> {

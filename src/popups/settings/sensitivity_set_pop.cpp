@@ -1,6 +1,5 @@
 #include "popups/settings/sensitivity_set_pop.h"
 
-#include "app/util/ui_tool.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/ui/button.h"
@@ -24,9 +23,9 @@ bool SensitityPopView::IsSensitiveCustom(float value) {
 }
 
 void SensitityPopView::UpdateSensitiveUi(float value) {
-  UiTool::ShowIf(object.FindBelow("LowQualityGlowBtn"), value == SensitiveLow);
-  UiTool::ShowIf(object.FindBelow("MediumQualityGlowBtn"), value == SensitiveMedium);
-  UiTool::ShowIf(object.FindBelow("HighQualityGlowBtn"), value == SensitiveHigh);
+  _lowGlow->SetActive(value == SensitiveLow);
+  _mediumGlow->SetActive(value == SensitiveMedium);
+  _highGlow->SetActive(value == SensitiveHigh);
   _customGlow->SetActive(IsSensitiveCustom(value));
   _slider->SetInteractable(IsSensitiveCustom(value));
   _slider->SetValueSilently(value);

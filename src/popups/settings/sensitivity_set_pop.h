@@ -40,6 +40,9 @@ class SensitityPopView : public PopView {
   BIND_VIEW("Slider") Ref<Slider> _slider;
   BIND_VIEW("SliderText") Ref<Text> _sliderText;
   BIND_VIEW("CustomQualityGlowBtn") Ref<Object> _customGlow;
+  BIND_VIEW("LowQualityGlowBtn") Ref<Object> _lowGlow;
+  BIND_VIEW("MediumQualityGlowBtn") Ref<Object> _mediumGlow;
+  BIND_VIEW("HighQualityGlowBtn") Ref<Object> _highGlow;
 };
 
 class SensitivityPopMediator : public Mediator<SensitityPopView> {

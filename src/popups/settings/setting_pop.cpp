@@ -35,8 +35,6 @@
 namespace marvolune {
 namespace {
 
-using UiTool::ShowIf;
-
 constexpr float kSsidClickInterval = 0.5f;  // seconds between taps that count as one series
 constexpr int kShowSsidClickCount = 1;
 constexpr float kScrollHeight = 760;
@@ -124,44 +122,36 @@ void SettingPopView::Close() {
 void SettingPopView::UpdateGameSettingUi(bool receiveDot, bool showRedeem) {
   _titleText->SetText(Translate(_inGame ? "SettingPop/SettingPop_Pause" : "SettingPop/SettingPop_title"));
   const bool menu = !_inGame;
-  for (const char* name :
-       {"OffsetBtnRow", "LanguageBtnRow", "UseProps", "MenuExtras", "ConfVersionText", "SyncIDText", "ssidBtn"}) {
-    ShowIf(object.FindBelow(name), menu);
-  }
-  ShowIf(object.FindBelow("RunButtons"), _inGame);
+  for (const Ref<Object>& part : _menuOnly) part->SetActive(menu);
+  _runButtons->SetActive(_inGame);
   if (_inGame) _ssidText->object.SetActive(false);
   _reviceRedPoint->SetActive(receiveDot);
-  ShowIf(object.FindBelow("RedeemBtn"), showRedeem);
+  _redeemBtn->SetActive(showRedeem);
   FitPage();
 }
 
 // The pause menu has fewer rows: its page is no taller than they are, so that no gap opens above its buttons.
 void SettingPopView::FitPage() {
-  const Ref<Object> page = object.FindBelow("Scroll View");
-  const Ref<Object> content = page ? page->Find("Viewport/Content") : nullptr;
-  if (!content) return;
   LayOutNow();
-  RectTransform& rectangle = page->Rectangle();
-  const float height = std::min(kScrollHeight, content->Rectangle().Size().y);
+  RectTransform& rectangle = _page->Rectangle();
+  const float height = std::min(kScrollHeight, _pageContent->Rectangle().Size().y);
   if (height > 0 && height != rectangle.Size().y) rectangle.SetSizeDelta({rectangle.Size().x, height});
 }
 
 void SettingPopView::UpdateGraphicSet(int quality) {
-  ShowIf(object.FindBelow("LowLightBtn"), quality == static_cast<int>(RenderQuality::Low));
-  ShowIf(object.FindBelow("HighLightBtn"), quality == static_cast<int>(RenderQuality::High));
-  ShowIf(object.FindBelow("UltraLightBtn"), quality == static_cast<int>(RenderQuality::Ultra));
+  for (int shown = 0; shown < std::ssize(_qualityLights); ++shown) _qualityLights[shown]->SetActive(quality == shown);
 }
 
-void SettingPopView::ShowChoice(const std::string& setting, bool on) {
-  ShowIf(object.FindBelow(setting + "OnLightBtn"), on);
-  ShowIf(object.FindBelow(setting + "OffLightBtn"), !on);
+void SettingPopView::ShowChoice(OffOnSetting setting, bool on) {
+  _onLights.at(setting)->SetActive(on);
+  _offLights.at(setting)->SetActive(!on);
 }
 
 void SettingPopView::ToggleSpecialParkour(bool on) { _useSpecialParkourObj->SetActive(on); }
 
 void SettingPopView::UpdateQualityUi(RenderQuality defaultQuality) {
-  ShowIf(object.FindBelow("LowDefaultImg"), defaultQuality == RenderQuality::Low);
-  ShowIf(object.FindBelow("HighDefaultImg"), defaultQuality == RenderQuality::High);
+  _lowDefault->SetActive(defaultQuality == RenderQuality::Low);
+  _highDefault->SetActive(defaultQuality == RenderQuality::High);
 }
 
 void SettingPopView::SetVersions(const std::string& app, const std::string& syncId, const std::string& build) {
@@ -185,15 +175,15 @@ void SettingPopView::RestoreLoading(bool on) {
 
 void SettingPopView::UpdateSyncSet(bool offered, bool backendLoggedIn, bool identityLoggedIn,
                                    const std::string& lastSyncText, SyncSDK loginSdk) {
-  ShowIf(object.FindBelow("SyncRow"), offered);
+  _syncRow->SetActive(offered);
   _syncSubTitleText->SetText(backendLoggedIn ? Translate("SettingPop/SettingPop_SyncSub") + " " + Isolated(lastSyncText)
                                              : "");
   // Without a last sync to tell of, the title stands alone in the middle of the row.
   _syncSubTitleText->object.SetActive(backendLoggedIn);
-  ShowIf(object.FindBelow("SyncFBImg"), loginSdk == SyncSDK::Facebook);
-  ShowIf(object.FindBelow("SyncAppleImg"), loginSdk == SyncSDK::Apple);
-  ShowIf(object.FindBelow("SyncGoogleImg"), loginSdk == SyncSDK::Google);
-  ShowIf(object.FindBelow("SyncDiscordImg"), loginSdk == SyncSDK::Discord);
+  _syncFacebook->SetActive(loginSdk == SyncSDK::Facebook);
+  _syncApple->SetActive(loginSdk == SyncSDK::Apple);
+  _syncGoogle->SetActive(loginSdk == SyncSDK::Google);
+  _syncDiscord->SetActive(loginSdk == SyncSDK::Discord);
   const char* title = backendLoggedIn    ? "SettingPop/SettingPop_Synced"
                       : identityLoggedIn ? "SettingPop/SettingPop_SyncOut"
                                          : "SettingPop/SettingPop_Sync";
@@ -239,23 +229,19 @@ void SettingPopView::ShowSsid() {
 void SettingPopView::OpenTips() { _tips->SetActive(true); }
 void SettingPopView::CloseTips() { _tips->SetActive(false); }
 
-void SettingPopView::ShowSsidCopyBtn() {
-  if (const Ref<Object> copy = object.FindBelow("ssidCopyBtn")) copy->SetActive(!copy->ActiveSelf());
-}
+void SettingPopView::ShowSsidCopyBtn() { _ssidCopyBtn->SetActive(!_ssidCopyBtn->ActiveSelf()); }
 
 void SettingPopView::CopySsid() {
   GetService<platform::Desktop>().SetClipboard(_ssidText->GetText());
-  ShowIf(object.FindBelow("ssidCopyBtn"), false);
+  _ssidCopyBtn->SetActive(false);
 }
 
 void SettingPopView::CopySyncid() {
   GetService<platform::Desktop>().SetClipboard(_syncId);
-  ShowIf(object.FindBelow("syncidCopyBtn"), false);
+  _syncidCopyBtn->SetActive(false);
 }
 
-void SettingPopView::ShowSyncCopyBtn() {
-  if (const Ref<Object> copy = object.FindBelow("syncidCopyBtn")) copy->SetActive(!copy->ActiveSelf());
-}
+void SettingPopView::ShowSyncCopyBtn() { _syncidCopyBtn->SetActive(!_syncidCopyBtn->ActiveSelf()); }
 
 void SettingPopView::OnReviceBtn() {
   IRedeemModel& redeem = *Inject<IRedeemModel>();

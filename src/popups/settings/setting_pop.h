@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "binder/runtime/binder.h"
 #include "data/config/prefabs_paths.h"
@@ -59,10 +60,10 @@ class SettingPopView : public PopView {
   // What the mediator shows.
   void UpdateGameSettingUi(bool receiveDot, bool showRedeem);
   void UpdateGraphicSet(int quality);
-  void UpdateVibrationSet(bool on) { ShowChoice("Vibration", on); }
-  void UpdateAmbientColorChangeableSet(bool on) { ShowChoice("AmbientColorChange", on); }
-  void UpdateUseItemSet(bool on) { ShowChoice("UseItem", on); }
-  void UpdateUseSpeciakParkourSet(bool on) { ShowChoice("UseParkour", on); }
+  void UpdateVibrationSet(bool on) { ShowChoice(kVibration, on); }
+  void UpdateAmbientColorChangeableSet(bool on) { ShowChoice(kAmbientColour, on); }
+  void UpdateUseItemSet(bool on) { ShowChoice(kUseItem, on); }
+  void UpdateUseSpeciakParkourSet(bool on) { ShowChoice(kUseParkour, on); }
   void ToggleSpecialParkour(bool on);
   void UpdateQualityUi(RenderQuality defaultQuality);
   void SetVersions(const std::string& app, const std::string& syncId, const std::string& build);
@@ -76,7 +77,9 @@ class SettingPopView : public PopView {
 
  private:
   void PostShow() override { requestUiSignal.Dispatch(); }
-  void ShowChoice(const std::string& setting, bool on);
+  // The settings chosen off or on, in the order of their lit faces' lists.
+  enum OffOnSetting { kVibration, kAmbientColour, kUseItem, kUseParkour };
+  void ShowChoice(OffOnSetting setting, bool on);
   void FitPage();
   void Update() override;
 
@@ -130,6 +133,28 @@ class SettingPopView : public PopView {
   BIND_VIEW("LoadingPanel") Ref<Object> _syncLoadingPanel;
   BIND_VIEW("SyncTitleText") Ref<Text> _syncTitleText;
   BIND_VIEW("SyncSubTitleText") Ref<Text> _syncSubTitleText;
+  // What the menu's settings have and the pause menu's don't, and the other way round.
+  BIND_VIEWS("OffsetBtnRow", "LanguageBtnRow", "UseProps", "MenuExtras", "ConfVersionText", "SyncIDText", "ssidBtn")
+  std::vector<Ref<Object>> _menuOnly;
+  BIND_VIEW("RunButtons") Ref<Object> _runButtons;
+  BIND_VIEW("RedeemBtn") Ref<Object> _redeemBtn;
+  BIND_VIEW("Scroll View") Ref<Object> _page;
+  BIND_VIEW("Scroll View/Viewport/Content") Ref<Object> _pageContent;
+  // The lit faces, in the order of `RenderQuality` and of `OffOnSetting`.
+  BIND_VIEWS("LowLightBtn", "HighLightBtn", "UltraLightBtn") std::vector<Ref<Object>> _qualityLights;
+  BIND_VIEWS("VibrationOnLightBtn", "AmbientColorChangeOnLightBtn", "UseItemOnLightBtn", "UseParkourOnLightBtn")
+  std::vector<Ref<Object>> _onLights;
+  BIND_VIEWS("VibrationOffLightBtn", "AmbientColorChangeOffLightBtn", "UseItemOffLightBtn", "UseParkourOffLightBtn")
+  std::vector<Ref<Object>> _offLights;
+  BIND_VIEW("LowDefaultImg") Ref<Object> _lowDefault;
+  BIND_VIEW("HighDefaultImg") Ref<Object> _highDefault;
+  BIND_VIEW("SyncRow") Ref<Object> _syncRow;
+  BIND_VIEW("SyncFBImg") Ref<Object> _syncFacebook;
+  BIND_VIEW("SyncAppleImg") Ref<Object> _syncApple;
+  BIND_VIEW("SyncGoogleImg") Ref<Object> _syncGoogle;
+  BIND_VIEW("SyncDiscordImg") Ref<Object> _syncDiscord;
+  BIND_VIEW("ssidCopyBtn") Ref<Object> _ssidCopyBtn;
+  BIND_VIEW("syncidCopyBtn") Ref<Object> _syncidCopyBtn;
 
   // The argument is kept here, so that the home button can forget it while the cache entry stays.
   std::optional<SettingPopExtraDataModel> _settings;

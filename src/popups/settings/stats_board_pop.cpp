@@ -30,23 +30,15 @@ constexpr const char* kShareMsg1 =
     "Check out my scores in this trending music game!🎵\nAddictive, exciting and challenging.🔥\nDownload now and play "
     "with me!\n👉Marvolune: Quiltrove👈\n#marvolune #marvolunequiltrove #musicgame #rhythmgame";
 
-// The figure of one group of the board.
-void SetNumber(Object& root, const std::string& group, const std::string& text) {
-  const Ref<Object> found = root.FindBelow(group);
-  const auto number = found ? found->Find<Text>("Number") : nullptr;
-  if (number) number->SetText(text);
-}
-
 }  // namespace
 
 std::string NumFtr(int64_t n) {
-  const auto scaled = [n](double unit, const char* suffix) {
-    return fmt::format("{:.1f}{}", std::round(static_cast<double>(n) / unit * 10) / 10, suffix);
-  };
-  if (n >= 1'000'000'000) return scaled(1e9, "B");
-  if (n >= 1'000'000) return scaled(1e6, "M");
-  if (n >= 1000) return scaled(1e3, "K");
-  return std::to_string(n);
+  // In tenths of the unit; 999,999 rounds to a thousand K, which is written 1.0M.
+  const auto tenths = [n](double unit) { return std::round(static_cast<double>(n) / unit * 10) / 10; };
+  if (n >= 1'000'000'000 || tenths(1e6) >= 1000) return Decimal(tenths(1e9), 1) + "B";
+  if (n >= 1'000'000 || tenths(1e3) >= 1000) return Decimal(tenths(1e6), 1) + "M";
+  if (n >= 1000) return Decimal(tenths(1e3), 1) + "K";
+  return Grouped(n);
 }
 
 void StatsBoardPopView::Init() {
@@ -56,38 +48,27 @@ void StatsBoardPopView::Init() {
   InitDropDown();
 }
 
-static Ref<Object> Content(Object& root) {
-  const Ref<Object> scroll = root.FindBelow("ScrollView");
-  return scroll ? scroll->Find("Viewport/Content") : nullptr;
-}
-
 void StatsBoardPopView::SetTotalFullComboText(int fcNum, int allNum) {
-  if (const auto content = Content(object)) SetNumber(*content, "TotalFullCombo", fmt::format("{}/{}", fcNum, allNum));
+  _totalFullCombo->SetText(fmt::format("{}/{}", fcNum, allNum));
 }
 
 void StatsBoardPopView::SetAveHitRate(float rate) {
   if (std::isnan(rate)) rate = 0;  // nothing counted yet
-  if (const auto content = Content(object)) SetNumber(*content, "AverageHitRate", fmt::format("{:.2f}%", rate * 100));
+  _averageHitRate->SetText(Decimal(rate * 100, 2) + "%");
 }
 
-void StatsBoardPopView::SetTotalBestScore(int64_t score) {
-  if (const auto content = Content(object)) SetNumber(*content, "TotalBestScore", std::to_string(score));
-}
+void StatsBoardPopView::SetTotalBestScore(int64_t score) { _totalBestScore->SetText(Grouped(score)); }
 
 void StatsBoardPopView::RefreshDifBoard(int fcNum, int passNum, int allNum, int deathCount) {
-  const auto content = Content(object);
-  if (!content) return;
-  SetNumber(*content, "FullCombo", fmt::format("{}/{}", fcNum, allNum));
-  SetNumber(*content, "Passed", fmt::format("{}/{}", passNum, allNum));
-  SetNumber(*content, "DeathCount", std::to_string(deathCount));
+  _fullCombo->SetText(fmt::format("{}/{}", fcNum, allNum));
+  _passed->SetText(fmt::format("{}/{}", passNum, allNum));
+  _deathCount->SetText(Grouped(deathCount));
 }
 
 void StatsBoardPopView::SetCutGradeNum(int64_t cube, int64_t jiucai, int64_t sting) {
-  const auto content = Content(object);
-  if (!content) return;
-  SetNumber(*content, "CubeCut", NumFtr(cube));
-  SetNumber(*content, "JiucaiCut", NumFtr(jiucai));
-  SetNumber(*content, "StingCut", NumFtr(sting));
+  _cubeCut->SetText(NumFtr(cube));
+  _jiucaiCut->SetText(NumFtr(jiucai));
+  _stingCut->SetText(NumFtr(sting));
 }
 
 void StatsBoardPopView::InitDropDown() {
@@ -212,7 +193,7 @@ Node StatsBoardPopTemplate() {
   Node share = PrimaryButton("ShareBtn", Term("Stats/Share"), {.icon = marvolune::Icon::Share})
                    .Add(Floating(On(surface::kReward,
                                     Row("ShareTextBg",
-                                        {Row("ShareText", {Label("NumText", "X0", type::kTag.Tinted(color::kInk))}),
+                                        {Row("ShareText", {Label("NumText", Times(0), type::kTag.Tinted(color::kInk))}),
                                          kit::Icon(marvolune::Icon::Diamond, size::kIconS)},
                                         {.gap = space::kXs, .padding = Insets::Sides(space::kS, 4)})))
                             .Anchor({1, 1}, {-16, 8})

@@ -55,6 +55,16 @@ class StatsBoardPopView : public PopView {
   BIND_VIEW("Dropdown") Ref<Dropdown> _dropdown;
   BIND_VIEW("ShareTextBg") Ref<Object> _shareTextBg;
   BIND_VIEW("NumText") Ref<Text> _numText;
+  // The figure of each group of the board.
+  BIND_VIEW("ScrollView/TotalFullCombo/Number") Ref<Text> _totalFullCombo;
+  BIND_VIEW("ScrollView/AverageHitRate/Number") Ref<Text> _averageHitRate;
+  BIND_VIEW("ScrollView/TotalBestScore/Number") Ref<Text> _totalBestScore;
+  BIND_VIEW("ScrollView/FullCombo/Number") Ref<Text> _fullCombo;
+  BIND_VIEW("ScrollView/Passed/Number") Ref<Text> _passed;
+  BIND_VIEW("ScrollView/DeathCount/Number") Ref<Text> _deathCount;
+  BIND_VIEW("ScrollView/CubeCut/Number") Ref<Text> _cubeCut;
+  BIND_VIEW("ScrollView/JiucaiCut/Number") Ref<Text> _jiucaiCut;
+  BIND_VIEW("ScrollView/StingCut/Number") Ref<Text> _stingCut;
 };
 
 class StatsBoardPopMediator : public Mediator<StatsBoardPopView> {

@@ -19,10 +19,7 @@ std::string LitName(int star) { return fmt::format("StarImg1{}", star); }
 void RatePopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  for (int star = 0; star < kStars; ++star) {
-    _litStars[star] = object.FindBelow(LitName(star));
-    Listen(object.GetBelow<Button>(UnlitName(star))->onClick, Bind(&RatePopView::LightUpTo, star));
-  }
+  for (int star = 0; star < kStars; ++star) Listen(_starButtons.at(star)->onClick, Bind(&RatePopView::LightUpTo, star));
 }
 
 void RatePopView::LightUpTo(int star) {

@@ -1,11 +1,15 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "binder/runtime/binder.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
+
+namespace engine {
+class Button;
+}
 
 namespace marvolune {
 
@@ -26,7 +30,9 @@ class RatePopView : public PopView {
   ON_CLICK("SubmitBtn") void OnSubmit();
   ON_CLICK("CloseButton") void OnClose() { Close(); }
 
-  std::array<Ref<Object>, kStars> _litStars;
+  // Each of the `kStars` stars: the button, and the lit face inside it.
+  BIND_VIEWS("StarImg00", "StarImg01", "StarImg02", "StarImg03", "StarImg04") std::vector<Ref<Button>> _starButtons;
+  BIND_VIEWS("StarImg10", "StarImg11", "StarImg12", "StarImg13", "StarImg14") std::vector<Ref<Object>> _litStars;
 };
 
 class RatePopMediator : public Mediator<RatePopView> {

@@ -35,9 +35,10 @@ void FellowHead::UpdateMeme(const Object& head) {
   object.SetPosition({point.x, point.y, 0});
 }
 
+void FellowHead::Bind() { BINDER_PROLOGUE(); }
+
 void FellowHead::SetMemeImage(const std::string& id) {
-  if (!_memeImage) _memeImage = object.GetBelow<Image>("MemeImage");
-  if (!_memeImage) return;
+  if (!_memeImage) Bind();
   const Ref<Object> parent = _memeImage->object.Parent();
   const SpritePtr picture = id.empty() ? nullptr : Sprite::Load(kGamePictures + id);
   if (parent) parent->SetActive(picture != nullptr);

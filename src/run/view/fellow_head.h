@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "binder/runtime/binder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -30,7 +31,10 @@ class FellowHead : public Component, public IHeadFollower {
   void CopyFrom(const FellowHead& source, const CopyMap&) { offsetVec = source.offsetVec; }
 
  private:
-  Ref<Image> _memeImage;
+  // On first use: the panel stays inactive, and so asleep, until an emote shows, and its picture is set before that.
+  BINDER_INJECT void Bind();
+
+  BIND_VIEW("MemeImage") Ref<Image> _memeImage;
   bool _acive = true;
 };
 

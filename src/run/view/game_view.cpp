@@ -60,6 +60,7 @@ GameView::GameView() : _panels(std::make_unique<Panels>(*this)) {}
 GameView::~GameView() = default;
 
 void GameView::Init() {
+  BINDER_PROLOGUE();
   Panels& panels = *_panels;
   const Ref<Object> root(object);
   panels.canvas = object.Get<Canvas>();
@@ -127,35 +128,19 @@ void GameView::UpdateLevelInfo(const std::string& songName, const std::string& s
 }
 void GameView::LoopMemeBreathEffect(bool active) { _panels->ready.LoopMemeBreath(active); }
 
-// The bubble over the runner's head is the emotes' own display, which follows the head; until it is there, the
-// screen shows no emote.
-Ref<FellowHead> GameView::Meme() const {
-  const Ref<Object> panel = object.FindBelow("MemePanel");
-  return panel ? panel->Get<FellowHead>() : nullptr;
-}
-
-void GameView::SetMemeImage(const std::string& currentMeme) {
-  if (const Ref<FellowHead> meme = Meme()) meme->SetMemeImage(currentMeme);
-}
+void GameView::SetMemeImage(const std::string& currentMeme) { _meme->SetMemeImage(currentMeme); }
 
 void GameView::PlayMemeAnim() {
-  if (const Ref<FellowHead> meme = Meme()) {
-    meme->SetActive(true);
-    meme->PlayAnim();
-  }
+  _meme->SetActive(true);
+  _meme->PlayAnim();
 }
 
 void GameView::HideMeme() {
-  if (const Ref<FellowHead> meme = Meme()) {
-    meme->PlayHideAim();
-    meme->SetActive(false);
-  }
+  _meme->PlayHideAim();
+  _meme->SetActive(false);
 }
 
-IHeadFollower* GameView::MemeFollower() {
-  const Ref<FellowHead> meme = Meme();
-  return meme.Get();
-}
+IHeadFollower* GameView::MemeFollower() { return _meme.Get(); }
 
 void GameView::SetCutStingItemNums(int num) { _panels->props.SetItemNums(num); }
 void GameView::SwitchCSSwitchActive(bool active) { _panels->props.SwitchActive(active); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "binder/runtime/binder.h"
 #include "catalogue/records/level_rows.h"
 #include "engine/inject/view.h"
 #include "popups/framework/extra_data.h"
@@ -33,7 +34,7 @@ class GameView : public View, public RunScreen {
   ~GameView() override;
 
   // Once, before anything else.
-  void Init();
+  BINDER_INJECT void Init();
   // Where the run's popups open.
   Ref<Canvas> GetCanvas() const override;
   // The form that mails the developers, made on first use.
@@ -164,8 +165,8 @@ class GameView : public View, public RunScreen {
                                  const std::string& sponsor, int followerNum, int newSubcriber) override;
 
  private:
-  Ref<FellowHead> Meme() const;
-
+  // The bubble over the runner's head, the emotes' own display, which follows the head.
+  BIND_VIEW("MemePanel") Ref<FellowHead> _meme;
   Ref<Object> _feedBackPanel;
   struct Panels;
   const std::unique_ptr<Panels> _panels;

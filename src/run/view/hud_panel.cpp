@@ -180,7 +180,7 @@ Node ComboTemplate() {
   using namespace kit;
   Node combo = Column("Combo",
                       {Label("ComboLabel", Term("GameCanvas/Combo"), type::kTag.Tinted(color::kMagenta).Shadowed()),
-                       Label("ComboCount", "x0", type::kTitle.Shadowed())},
+                       Label("ComboCount", Times(0), type::kTitle.Shadowed())},
                       {.gap = 0})
                    .Width(200)
                    .Anchor(anchor::kLeft, {space::kMargin - kRunSlide, 260});

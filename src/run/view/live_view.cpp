@@ -27,7 +27,6 @@ constexpr Color kSpecialYellow{1, 0.92156863f, 0.015686275f, 1};
 void LiveView::Init() {
   BINDER_PROLOGUE();
   _halfHeight = _danMuPanel->Rectangle().Size().y / 2;
-  _onlineNumText = _watchTrans->GetBelow<Text>("Text");
   _danMucell->SetActive(false);
   _heartFloat = _heartPool->Get<HeartFloat>();
   _heartFloat->InitHeartPool();

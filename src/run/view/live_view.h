@@ -50,9 +50,8 @@ class LiveView : public View {
   BIND_VIEW("DanMuScroll") Ref<Object> _danMuPanel;
   BIND_VIEW("Other") Ref<Object> _otherPanel;
   BIND_VIEW("Cell") Ref<Object> _danMucell;
-  BIND_VIEW("Watch") Ref<Object> _watchTrans;
   BIND_VIEW("HeartPool") Ref<Object> _heartPool;
-  Ref<Text> _onlineNumText;
+  BIND_VIEW("Watch/Text") Ref<Text> _onlineNumText;
   Ref<HeartFloat> _heartFloat;
 
   std::deque<Ref<Object>> _cellQue, _bottomCellQue;

@@ -20,7 +20,7 @@ void LoadingPanel::ShowRetry(bool retry) {
   _loadGameProgressText->SetActive(!retry);
   _loadingAnimImg->SetActive(!retry);
   _loadingRetryBtn->SetActive(retry);
-  ShowIf(object->FindBelow("LoadErrorText"), retry);
+  _loadErrorText->SetActive(retry);
 }
 
 void LoadingPanel::ShowClose(bool active) { _loadCloseBtn->SetActive(active); }

@@ -36,6 +36,7 @@ class LoadingPanel : public Owner {
   BIND_VIEW("Loding") Ref<Object> _loadingAnimImg;
   BIND_VIEW("LoadingRetryBtn") Ref<Object> _loadingRetryBtn;
   BIND_VIEW("LoadingCloseBtn") Ref<Object> _loadCloseBtn;
+  BIND_VIEW("LoadErrorText") Ref<Object> _loadErrorText;
 };
 
 Node LoadingPanelTemplate();

@@ -12,6 +12,7 @@
 #include "data/config/prefs_keys.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
@@ -110,7 +111,7 @@ void ResultShare::SetButtonState(int edition) {
       if (reward.type == PassRewardType::Power) {
         _shareTextBg->SetActive(true);
         ShowIf(_sharePowerIcon, true);
-        _shareNumText->SetText("X" + std::to_string(kSharedPower));
+        _shareNumText->SetText(Times(kSharedPower));
         _shareRewardText->SetActive(false);
       } else {
         _shareTextBg->SetActive(false);
@@ -122,7 +123,7 @@ void ResultShare::SetButtonState(int edition) {
       _shareTextBg->SetActive(!WeeklyTaken());
       ShowIf(_shareDiamondIcon, true);
       _shareRewardText->SetActive(false);
-      _shareNumText->SetText("X" + std::to_string(configModel->GameOverShareReward));
+      _shareNumText->SetText(Times(configModel->GameOverShareReward));
       break;
   }
 }
@@ -136,8 +137,7 @@ void ResultShare::SetTextNameLoc(PassRewardType type, const std::string& name) {
     LogError("A reward of this kind has no name to show");
     return;
   }
-  if (const Ref<LocalizedText> words = _shareRewardText->GetBelow<LocalizedText>("DecName"))
-    words->SetTerm(prefix + name);
+  _shareRewardName->SetTerm(prefix + name);
 }
 
 void ResultShare::HideShareText() {
@@ -213,16 +213,18 @@ Node ShareButtonTemplate() {
                   Row("ShareText",
                       {kit::Icon("DiamondIcon", marvolune::Icon::Diamond, size::kIconS),
                        kit::Icon("PowerIcon", marvolune::Icon::Energy, size::kIconS).Inactive(),
-                       Label("NumText", "X0", type::kTag.Tinted(color::kGold))},
+                       Label("NumText", Times(0), type::kTag.Tinted(color::kGold))},
                       {.gap = 2, .padding = Insets::Sides(space::kXs, 2)}));
   Node countHint = Node("ShareTextBg", {count}).Size(110, 36).Anchor(anchor::kBottom, {0, -28});
-  // The name of the item, given as a term once it is known.
-  Node itemHint =
-      Node("ShareDecTextBg", {Label("DecName", {}, type::kTag.Tinted(color::kGold)).With<LocalizedText>().Width(160)})
-          .Size(160, 36)
-          .Anchor(anchor::kBottom, {0, -28})
-          .Inactive();
-  return IconButton("ShareBtn", marvolune::Icon::Share, Tone::Secondary, Scale::Small).Add({countHint, itemHint});
+  // The name of the item, given as a term once it is known. It ends where the button ends, so that a long name
+  // (Weihnachts-GG, Рождественский GG) stays on the screen beside a button at its edge.
+  Node itemHint = Node("ShareDecTextBg",
+                       {Label("DecName", {}, type::kTag.Tinted(color::kGold).Right()).With<LocalizedText>().Width(160)})
+                      .Size(160, 36)
+                      .Anchor(anchor::kBottomRight, {0, -28})
+                      .Inactive();
+  return Mirrored(
+      IconButton("ShareBtn", marvolune::Icon::Share, Tone::Secondary, Scale::Small).Add({countHint, itemHint}));
 }
 
 }  // namespace marvolune

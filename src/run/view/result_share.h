@@ -13,6 +13,7 @@
 
 namespace engine {
 class Image;
+class LocalizedText;
 class Text;
 }  // namespace engine
 
@@ -73,6 +74,7 @@ class ResultShare : public Owner {
   BIND_VIEW("ShareBtn") Ref<Object> _shareBtn;
   BIND_VIEW("ShareTextBg") Ref<Object> _shareTextBg;
   BIND_VIEW("ShareDecTextBg") Ref<Object> _shareRewardText;
+  BIND_VIEW("ShareDecTextBg/DecName") Ref<LocalizedText> _shareRewardName;
   BIND_VIEW("StepOneDiffucultImg") Ref<Image> _difficultImg;
   Ref<Text> _shareNumText;
   Ref<Object> _shareDiamondIcon, _sharePowerIcon;

@@ -29,13 +29,13 @@ namespace {
 
 constexpr int kStars = 5;
 constexpr float kBarFillSeconds = 0.6f;
-constexpr const char* kRewardPath = "DataPanel/RewardPart/";
 
 // The light of each difficulty, from easy to insane.
 constexpr Color kDifficultyColors[] = {kit::color::kGreen, kit::color::kCyan, kit::color::kMagenta, kit::color::kGold,
                                        kit::color::kDanger};
 
 // How the analysis panel opens and closes.
+// A clip's sample is handed the object that plays it, whatever it holds, and finds the part it moves by name.
 void FadeDetail(Object& animated, float seconds, float length, bool opening) {
   const Ref<Object> detail = animated.FindBelow("AnalysisDetail");
   if (!detail) return;
@@ -58,11 +58,6 @@ ResultStepOne::ResultStepOne(GameView& view, Ref<Object> root) : Owner(view), ob
 void ResultStepOne::Init() {
   BINDER_PROLOGUE();
   object->SetActive(false);
-  // The step's page holds the rewards' panel, wherever the layout puts it.
-  const Ref<Object> gameData = _completeStepOnePanel->FindBelow("StepOneGameData");
-  _coinText = gameData->Find<Text>(std::string(kRewardPath) + "CoinPart/CoinText");
-  _diamondText = gameData->Find<Text>(std::string(kRewardPath) + "DiamondPart/DiamondText");
-  _bpexpText = gameData->Find<Text>(std::string(kRewardPath) + "BPExpPart/expText");
   _gameCompleteAnimator = object->Get<Animator>();
   _starSet->SetActive(false);
   ShowNarrowButton(false);
@@ -85,10 +80,7 @@ void ResultStepOne::Fill(const Level& level, int star, bool isNewScore, int best
   _stepOneSongNameText->SetText(level.title);
   _stepOneSingerNameText->SetText(level.artist);
   _starSet->SetActive(true);
-  for (int i = 0; i < std::min(star, kStars); ++i) {
-    const std::string name = fmt::format("star_on{}{}", i + 1, isFullCombo ? "_combo" : "");
-    if (const Ref<Object> earned = _starSet->FindBelow(name)) earned->SetActive(true);
-  }
+  for (int i = 0; i < std::min(star, kStars); ++i) (isFullCombo ? _comboStars : _stars).at(i)->SetActive(true);
   _stepOneNewBestScoreText->SetActive(isNewScore);
   _stepOneBestScoreText->object.SetActive(!isNewScore);
   globalParameters->BestScore = bestScore;
@@ -99,11 +91,8 @@ void ResultStepOne::Fill(const Level& level, int star, bool isNewScore, int best
   _stepOneComboText->SetText("0");
   globalParameters->bestCombo = bestCombo;
   _stepOneHighestComboText->SetText(Translate("GameCanvas/GameCanvas_Highest"));
-  for (const char* colour : {"Yellow", "Blue"}) {
-    const bool shown = isFullCombo == (std::string_view(colour) == "Yellow");
-    for (const char* side : {"Left", "Right"})
-      ShowIf(object->FindBelow(fmt::format("{}{}DataImg", colour, side)), shown);
-  }
+  for (const Ref<Object>& card : _yellowCards) card->SetActive(isFullCombo);
+  for (const Ref<Object>& card : _blueCards) card->SetActive(!isFullCombo);
   _stepOneEditionImg->SetActive(level.edition != Edition::None);
   _fullVerText->SetActive(level.edition == Edition::FullVer);
   _practiceVerText->SetActive(level.edition == Edition::PracticeVer);
@@ -135,27 +124,23 @@ void ResultStepOne::AnimateAnalysis(bool show) {
 // The chevron that lowers the hit rates shows only while they are up: below, it would be a button that does nothing.
 // It keeps its place, so that the heading beside it stays put.
 void ResultStepOne::ShowNarrowButton(bool shown) {
-  const Ref<Object> narrow = object->FindBelow("NarrowAnalysisBtn");
-  if (!narrow) return;
-  if (const Ref<Button> button = narrow->Get<Button>()) button->SetInteractable(shown);
-  for (const Ref<Object>& child : narrow->Children()) child->SetActive(shown);
+  _narrowAnalysisBtn->SetInteractable(shown);
+  for (const Ref<Object>& child : _narrowAnalysisBtn->object.Children()) child->SetActive(shown);
 }
 
-void ResultStepOne::FillBars(const char* side, int count, int total) {
+void ResultStepOne::FillBars(const std::vector<Ref<Text>>& texts, const std::vector<Ref<Image>>& bars, int count,
+                             int total) {
   const float rate = static_cast<float>(count) / static_cast<float>(std::max(total, 1));
-  for (const char* colour : {"Yellow", "Blue"}) {
-    if (const Ref<Text> text = object->GetBelow<Text>(fmt::format("{}{}Text", colour, side)))
-      text->SetText(HitRateText(count, total, Translate("GameCanvas/NoTargets")));
-    if (const Ref<Image> bar = object->GetBelow<Image>(fmt::format("{}{}BarImg", colour, side))) {
-      bar->fillAmount = 0;
-      tween::To(*bar, &Image::fillAmount, rate, kBarFillSeconds).Eased(Ease::OutCubic);
-    }
+  for (const Ref<Text>& text : texts) text->SetText(HitRateText(count, total, Translate("GameCanvas/NoTargets")));
+  for (const Ref<Image>& bar : bars) {
+    bar->fillAmount = 0;
+    tween::To(*bar, &Image::fillAmount, rate, kBarFillSeconds).Eased(Ease::OutCubic);
   }
 }
 
 void ResultStepOne::CountBar(int beatCount, int beatTotal, int jiucaiCount, int jiucaiTotal) {
-  FillBars("Left", beatCount, beatTotal);
-  FillBars("Right", jiucaiCount, jiucaiTotal);
+  FillBars(_leftTexts, _leftBars, beatCount, beatTotal);
+  FillBars(_rightTexts, _rightBars, jiucaiCount, jiucaiTotal);
 }
 
 void ResultStepOne::CountScore(int score, int combo) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "binder/runtime/binder.h"
 #include "engine/inject/inject.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 class Animator;
+class Button;
 class Image;
 class Text;
 struct AnimatorController;
@@ -62,7 +64,8 @@ class ResultStepOne : public Owner {
   void StateExited(std::string_view state);
   Routine CountUp(Ref<Text> text, int target);
   Routine HideTrackLater(float delayTime);
-  void FillBars(const char* side, int count, int total);
+  // One side's two bars and their words, yellow and blue, of which the result shows one.
+  void FillBars(const std::vector<Ref<Text>>& texts, const std::vector<Ref<Image>>& bars, int count, int total);
 
   GameView& _view;
   Inject<IGlobalParametersModel> globalParameters;
@@ -89,7 +92,20 @@ class ResultStepOne : public Owner {
   BIND_VIEW("StepOneScoreText") Ref<Text> _stepOneScoreText;
   BIND_VIEW("StepOneComboText") Ref<Text> _stepOneComboText;
   BIND_VIEW("NxtStepBtn") Ref<Object> _nxtStepBtn;
-  Ref<Text> _coinText, _diamondText, _bpexpText;
+  BIND_VIEW("StepOneGameData/CoinPart/CoinText") Ref<Text> _coinText;
+  BIND_VIEW("StepOneGameData/DiamondPart/DiamondText") Ref<Text> _diamondText;
+  BIND_VIEW("StepOneGameData/BPExpPart/expText") Ref<Text> _bpexpText;
+  BIND_VIEWS("star_on1", "star_on2", "star_on3", "star_on4", "star_on5") std::vector<Ref<Object>> _stars;
+  BIND_VIEWS("star_on1_combo", "star_on2_combo", "star_on3_combo", "star_on4_combo", "star_on5_combo")
+  std::vector<Ref<Object>> _comboStars;
+  // The hit rates' cards: yellow for a full combo, blue otherwise; the cubes' on the left, the targets' on the right.
+  BIND_VIEWS("YellowLeftDataImg", "YellowRightDataImg") std::vector<Ref<Object>> _yellowCards;
+  BIND_VIEWS("BlueLeftDataImg", "BlueRightDataImg") std::vector<Ref<Object>> _blueCards;
+  BIND_VIEWS("YellowLeftText", "BlueLeftText") std::vector<Ref<Text>> _leftTexts;
+  BIND_VIEWS("YellowRightText", "BlueRightText") std::vector<Ref<Text>> _rightTexts;
+  BIND_VIEWS("YellowLeftBarImg", "BlueLeftBarImg") std::vector<Ref<Image>> _leftBars;
+  BIND_VIEWS("YellowRightBarImg", "BlueRightBarImg") std::vector<Ref<Image>> _rightBars;
+  BIND_VIEW("NarrowAnalysisBtn") Ref<Button> _narrowAnalysisBtn;
   Ref<Animator> _gameCompleteAnimator;
   bool hasCountScore = false;
   bool _analysisRaised = false;

@@ -55,10 +55,6 @@ ResultStepTwo::ResultStepTwo(GameView& view, Ref<Object> root) : Owner(view), ob
 void ResultStepTwo::Init() {
   BINDER_PROLOGUE();
   _gameCompleteSVContent = _gameCompleteScrollView->content;
-  if (const Ref<Object> dot = object->FindBelow("RightDiamondArea")) {
-    _diamondRedDot = dot->Find("RedPoint");
-    if (_diamondRedDot) _diamondRedDotText = _diamondRedDot->Find<Text>("Text");
-  }
   if (const Ref<Object> panel = object->Find("SongBoxEnoughDiamond")) enoughDiamond = panel->Get<EnoughDiamondUI>();
 }
 
@@ -67,7 +63,7 @@ void ResultStepTwo::SetCoin(int usrCurCoin) { _gameOverCoinText->SetText(Grouped
 void ResultStepTwo::SetDiamond(int usrCurDiamond) { _gameOverDiamondText->SetText(Grouped(usrCurDiamond)); }
 
 void ResultStepTwo::SetPower(int power, int maxPower) {
-  _gameOverPowerText->SetText(std::to_string(power) + "/" + std::to_string(maxPower));
+  _gameOverPowerText->SetText(Grouped(power) + "/" + Grouped(maxPower));
 }
 
 void ResultStepTwo::PowerFlyAnim() {
@@ -91,8 +87,7 @@ void ResultStepTwo::Grey(Ref<Object> button, const char* labelPath, const char* 
 void ResultStepTwo::TakeDoubleCoin(int coin, int afterCoin) {
   Grey(_doubleCoinBtn->object, "DoubleCoinText", "PlayImage");
   _doubleCoinBtn->SetInteractable(false);
-  if (const Ref<Animator> coinImage = object->GetBelow<Animator>("CoinImage"))
-    coinImage->SetTrigger("DoubleCoinTrigger");
+  _coinImage->SetTrigger("DoubleCoinTrigger");
   StartRoutine(CountOffer(_coinText, coin, afterCoin, true));
 }
 
@@ -100,7 +95,7 @@ void ResultStepTwo::TakeExtraDiamond(int diamond, int afterDiamond) {
   SetDiamondCompleteTimeOut(false);
   Grey(_extraDiamondBtn->object, "layout/ExtraDiamondText", "layout/PlayImage");
   _extraDiamondBtn->SetInteractable(false);
-  if (const Ref<Animator> image = object->GetBelow<Animator>("DiamondImage")) image->SetTrigger("ExtraDiamondTrigger");
+  _diamondImage->SetTrigger("ExtraDiamondTrigger");
   StartRoutine(CountOffer(_diamondText, diamond, afterDiamond, false));
 }
 
@@ -129,7 +124,7 @@ void ResultStepTwo::SetDiamondCompleteTimeOut(bool active) {
 }
 
 void ResultStepTwo::SetRestExtraDiamondTimes(int times) {
-  if (_diamondRedDotText) _diamondRedDotText->SetText(std::to_string(times));
+  _diamondRedDotText->SetText(Grouped(times));
   ShowIf(_diamondRedDot, times > 0);
 }
 
@@ -140,9 +135,7 @@ void ResultStepTwo::ShowVip(bool active) {
 
 void ResultStepTwo::ShowNoAdOffer(bool active) { _gameCompleteNoADPanel->SetActive(active); }
 
-void ResultStepTwo::ShowNoAdPrice(const std::string& price) {
-  if (const auto text = _gameCompleteNoAdPanelBtn->GetBelow<Text>("Text")) text->SetText(price);
-}
+void ResultStepTwo::ShowNoAdPrice(const std::string& price) { _noAdPriceText->SetText(price); }
 
 void ResultStepTwo::SetPurchased() {
   _gameCompleteNoAdPanelBtn->SetActive(false);
@@ -172,16 +165,16 @@ void ResultStepTwo::SetBattlePass(const BattlePassResult& record, float waitTime
     return;
   }
   if (record.availablePassRewardsCount <= 0) _noClaimRewardImgExpText->SetActive(record.dailyLimitReached);
-  _availablePRText->SetText(std::to_string(record.availablePassRewardsCount));
-  _rewardExpText->SetText(std::to_string(record.idxLeftExp));
-  _nxtExpLevelText->SetText(std::to_string(record.nxtLevelBefore));
+  _availablePRText->SetText(Grouped(record.availablePassRewardsCount));
+  _rewardExpText->SetText(Grouped(record.idxLeftExp));
+  _nxtExpLevelText->SetText(Grouped(record.nxtLevelBefore));
   if (record.nxtLevelExpBefore == INT_MAX) {
     Log("EXP MAX");
     _usrExpPreviewText->SetText("MAX");
     SetExpBar(1, 1);
     return;
   }
-  _usrExpPreviewText->SetText(std::to_string(record.curExpBefore) + "/" + std::to_string(record.nxtLevelExpBefore));
+  _usrExpPreviewText->SetText(Grouped(record.curExpBefore) + "/" + Grouped(record.nxtLevelExpBefore));
   SetExpBar(record.curExpBefore, record.nxtLevelExpBefore);
   StartRoutine(ExpGrow(record));
 }
@@ -225,12 +218,12 @@ Routine ResultStepTwo::ExpGrow(BattlePassResult record) {
       _levelUpEffect->SetActive(true);
       _view.levelUpSignal.Dispatch();
     }
-    _rewardExpText->SetText(std::to_string(left));
-    _usrExpPreviewText->SetText(std::to_string(std::min(shownExp, cap)) + "/" + std::to_string(cap));
+    _rewardExpText->SetText(Grouped(left));
+    _usrExpPreviewText->SetText(Grouped(std::min(shownExp, cap)) + "/" + Grouped(cap));
     SetExpBar(std::min(shownExp, cap), cap);
-    _nxtExpLevelText->SetText(std::to_string(shownLevel));
+    _nxtExpLevelText->SetText(Grouped(shownLevel));
   }
-  _usrExpPreviewText->SetText(std::to_string(record.curExp) + "/" + std::to_string(record.nxtLevelExp));
+  _usrExpPreviewText->SetText(Grouped(record.curExp) + "/" + Grouped(record.nxtLevelExp));
   SetExpBar(record.curExp, record.nxtLevelExp);
   const bool claimable = record.availablePassRewardsCount > 0;
   _claimRewardBtn->SetActive(claimable);
@@ -337,7 +330,7 @@ Node StepTwoTemplate() {
                              {layout.Stretch(), Shape("DoubleBtnHighLight", surface::Neon(color::kGold)).Stretch()})))
         .Height(size::kControlS);
   };
-  Node coinButton = offerButton("DoubleCoinBtn", Label("DoubleCoinText", "x3", type::kLabel), "CoinText");
+  Node coinButton = offerButton("DoubleCoinBtn", Label("DoubleCoinText", Times(3), type::kLabel), "CoinText");
   Node coinArea =
       On(surface::kCard, Column("RightCoinArea",
                                 {kit::Icon("CoinImage", marvolune::Icon::Coin, size::kIconL).With<Animator>(),

@@ -11,6 +11,7 @@
 #include "run/view/battle_pass_result.h"
 
 namespace engine {
+class Animator;
 class Button;
 class ScrollView;
 class Text;
@@ -127,9 +128,12 @@ class ResultStepTwo : public Owner {
   BIND_VIEW("LevelUpEffect") Ref<Object> _levelUpEffect;
   BIND_VIEW("ExpAnimArea3D") Ref<Object> _expAnimArea3D;
   BIND_VIEW("PowerAnimArea3D") Ref<Object> _powerAnimArea3D;
+  BIND_VIEW("NewPriceBtn/Text") Ref<Text> _noAdPriceText;
+  BIND_VIEW("RightDiamondArea/RedPoint") Ref<Object> _diamondRedDot;
+  BIND_VIEW("RightDiamondArea/RedPoint/Text") Ref<Text> _diamondRedDotText;
+  BIND_VIEW("CoinImage") Ref<Animator> _coinImage;
+  BIND_VIEW("DiamondImage") Ref<Animator> _diamondImage;
   Ref<RectTransform> _gameCompleteSVContent;
-  Ref<Object> _diamondRedDot;
-  Ref<Text> _diamondRedDotText;
   float ExpGrowWait = 1;
   bool _jumpedToStore = false;
 };

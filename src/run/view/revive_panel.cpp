@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/config/prefabs_paths.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -38,7 +39,7 @@ void RevivePanel::ShowVipReviveButton(bool active) { _vipFreeReviveButton->SetAc
 // 4.3 s left of 5 reads "5": the number counts the seconds that have begun.
 void RevivePanel::SetCountdown(float remainReviveTime, float reviveTime) {
   _reviveCountDownImage->fillAmount = reviveTime > 0 ? remainReviveTime / reviveTime : 0;
-  _reviveCountDownText->SetText(std::to_string(static_cast<int>(std::trunc(remainReviveTime)) + 1));
+  _reviveCountDownText->SetText(Grouped(static_cast<int>(std::trunc(remainReviveTime)) + 1));
 }
 
 void RevivePanel::SetProgress(int star, float progress) {
@@ -47,12 +48,9 @@ void RevivePanel::SetProgress(int star, float progress) {
   ShowStarBarProgress(*_reviveProgressSlider, progress);
 }
 
-// The offer opens a screen of its own, and shows only once that exists.
 void RevivePanel::ShowNoAdOffer(bool active) { _reviveNoADPanel->SetActive(active); }
 
-void RevivePanel::ShowNoAdPrice(const std::string& price) {
-  if (const auto text = _reviveNoAdPanelBtn->GetBelow<Text>("Text")) text->SetText(price);
-}
+void RevivePanel::ShowNoAdPrice(const std::string& price) { _reviveNoAdPriceText->SetText(price); }
 
 void RevivePanel::SetPurchased() {
   _reviveNoAdPanelBtn->SetActive(false);

@@ -47,6 +47,7 @@ class RevivePanel : public Owner {
   BIND_VIEW("ReviveProgressSlider") Ref<Slider> _reviveProgressSlider;
   BIND_VIEW("NoAd") Ref<Object> _reviveNoADPanel;
   BIND_VIEW("NewPriceBtn") Ref<Object> _reviveNoAdPanelBtn;
+  BIND_VIEW("NewPriceBtn/Text") Ref<Text> _reviveNoAdPriceText;
   BIND_VIEW("PurchasedBtn") Ref<Object> _reviveNoAdPurchasedBtn;
   std::vector<Ref<Object>> _reviveStarGameObjects;
 };

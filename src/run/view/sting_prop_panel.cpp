@@ -76,7 +76,7 @@ void StingPropPanel::SetStateNums(int num) {
   if (num <= 0) {
     SetUseState(true);
   } else {
-    _runTimeCutStingNumText->SetText(std::to_string(num));
+    _runTimeCutStingNumText->SetText(Grouped(num));
   }
 }
 
@@ -93,12 +93,12 @@ void StingPropPanel::SetAdsGetActive(int times) {
   if (const Ref<Image> face = _cutStingAdsGetBtn->object.Get<Image>()) face->SetEnabled(left);
   ShowIf(_grayButton, !left);
   ShowIf(_adGetSCRedPoint, left);
-  _adTimesText->SetText(std::to_string(times));
+  _adTimesText->SetText(Grouped(times));
   if (!left) ShowIf(_updateTimeText, true);
 }
 
 void StingPropPanel::SetCoinAreaNums(int coin) {
-  if (const Ref<Text> text = _coinArea->GetBelow<Text>("CoinText")) text->SetText(Grouped(coin));
+  _coinAreaText->SetText(Grouped(coin));
   const int bought = usrData->DailyCoinGetCSTimes;
   const int price = ValueCalculater::GetCSCoinPrice(bought, configModel->CSPriceUpTime);
   _coinPriceText->SetText(Grouped(price));
@@ -118,11 +118,10 @@ void StingPropPanel::FirstTips() {
 }
 
 void StingPropPanel::OpenFirstGetProp(int num) {
-  ShowIf(_tipsObj->Find("Panel/Title"), false);
-  if (const Ref<Object> image = _tipsObj->Find("Panel/TipsImage"))
-    image->Rectangle().SetAnchoredPosition(kFirstPropTipsImage);
+  _tipsTitle->SetActive(false);
+  _tipsImage->Rectangle().SetAnchoredPosition(kFirstPropTipsImage);
   _firstGetProp->SetActive(true);
-  if (const Ref<Text> text = _firstGetProp->GetBelow<Text>("PropText")) text->SetText(Times(num));
+  _firstPropText->SetText(Times(num));
 }
 
 void StingPropPanel::LoopBreath(bool active) {
@@ -250,7 +249,7 @@ Node FirstGetPropTemplate() {
   Node panel =
       Panel("Panel",
             {Title("GiftTitle", Term("GameCanvas/FirstPropTitle")), prize,
-             Label("PropText", "x3", type::kHero.Tinted(color::kGold)),
+             Label("PropText", Times(3), type::kHero.Tinted(color::kGold)),
              Body("GiftText", Term("GameCanvas/FirstPropText")), RewardButton("ReceiveButton", Term("Common/Claim"))},
             surface::kPopup)
           .Width(size::kPopupWidth);

@@ -70,7 +70,10 @@ class StingPropPanel : public Owner {
   BIND_VIEW("Tips") Ref<Object> _tipsObj;
   BIND_VIEW("FirstGetProp") Ref<Object> _firstGetProp;
   BIND_VIEW("CutStingState") Ref<Object> _cutStingState;
-  BIND_VIEW("CoinAreaBtnInGame") Ref<Object> _coinArea;
+  BIND_VIEW("CoinAreaBtnInGame/CoinText") Ref<Text> _coinAreaText;
+  BIND_VIEW("FirstGetProp/PropText") Ref<Text> _firstPropText;
+  BIND_VIEW("Tips/Panel/Title") Ref<Object> _tipsTitle;
+  BIND_VIEW("Tips/Panel/TipsImage") Ref<Object> _tipsImage;
   // Found by their places, since their names repeat.
   Ref<Object> _onFace, _offFace, _breathEffect_1, _breathEffect_2, _adGetSCRedPoint, _grayButton, _updateTimeText;
   Ref<Text> _cutStingBtnNumText, _onOffText, _storeCutStingNumText, _runTimeCutStingNumText, _adTimesText;

@@ -17,10 +17,8 @@ void StoryResult::Init() {
   BINDER_PROLOGUE();
   _getNoAdBtn->SetActive(true);
   // The balance is only a balance here.
-  if (const Ref<Object> balance = object->FindBelow("CoinAreaBtn")) {
-    balance->Get<Button>()->SetEnabled(false);
-    ShowIf(balance->Find("PlusIcon"), false);
-  }
+  _balance->SetEnabled(false);
+  _balancePlus->SetActive(false);
 }
 
 void StoryResult::SetTexts(const std::string& playerName, const std::string& topDonator, const std::string& sponsor,
@@ -79,9 +77,8 @@ Node StoryResultTemplate() {
                               {.gap = space::kXs}),
                           Row({kit::Icon(marvolune::Icon::Coin, size::kIconL),
                                Label("CoinCount", "0", type::kTitle.Tinted(color::kGold))}),
-                          AdButton("AddCoinBtn", "x3").Setup([](Object& button) {
-                            button.GetBelow<Text>("Text")->object.name = "AddCoinText";
-                          })},
+                          TextButton("AddCoinBtn", Times(3), Tone::Accent,
+                                     {.icon = marvolune::Icon::Ad, .textName = "AddCoinText"})},
                          {.gap = space::kS, .padding = Insets::All(space::kM)}));
   Node balance = CurrencyPill("CoinAreaBtn", marvolune::Icon::Coin, "GameOverCoinText");
   Node noAd =

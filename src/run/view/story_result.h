@@ -50,6 +50,8 @@ class StoryResult : public Owner {
   BIND_VIEW("AddCoinText") Ref<Text> _addCoinText;
   BIND_VIEW("CoinCount") Ref<Text> _storyGetCoinCountText;
   BIND_VIEW("TopDonatorNameText") Ref<Text> _topDonatorNameText;
+  BIND_VIEW("CoinAreaBtn") Ref<Button> _balance;
+  BIND_VIEW("CoinAreaBtn/PlusIcon") Ref<Object> _balancePlus;
 };
 
 Node StoryResultTemplate();

@@ -35,14 +35,18 @@ constexpr std::array kTiers{Tier::Normal, Tier::Deluxe};
 void BeginnerPackPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  _panels[Index(Tier::Normal)].root = _normal;
-  _panels[Index(Tier::Deluxe)].root = _deluxe;
+  _panels[Index(Tier::Normal)].parts.object = _normal;
+  _panels[Index(Tier::Deluxe)].parts.object = _deluxe;
   for (const Tier tier : kTiers) {
-    Listen(Panel(tier).root->GetBelow<Button>("BuyBtn")->onClick, [this, tier] { OnBuyButton(tier); });
+    Panel(tier).parts.BindParts();
+    Listen(Panel(tier).parts.buy->onClick, [this, tier] { OnBuyButton(tier); });
   }
   _choosePanel->SetActive(false);
   _chooseMask->SetActive(false);
 }
+
+void BeginnerTierPanel::BindParts() { BINDER_PROLOGUE(); }
+void BeginnerSongSlot::BindParts() { BINDER_PROLOGUE(); }
 
 void BeginnerPackPopView::Close() {
   PopView::Close();
@@ -52,53 +56,51 @@ void BeginnerPackPopView::Close() {
 void BeginnerPackPopView::SetTimeLeft(int64_t seconds) { TimeTool::AddTimeCountDown(*_timeText, seconds); }
 
 void BeginnerPackPopView::SetIcons(Tier tier, const BeginnerPackContent& content) {
-  const Ref<Object> root = Panel(tier).root;
-  const auto show = [&](const char* name, int count) {
-    const Ref<Object> icon = root->FindBelow(name);
-    icon->SetActive(count > 0);
-    icon->GetBelow<Text>("CountText")->SetText(Times(count));
-  };
-  show("WeaponIcon", content.weaponId.empty() ? 0 : 1);
-  show("DecIcon", content.decId.empty() ? 0 : 1);
-  show("SongIcon", content.chooseCount);
+  const BeginnerTierPanel& parts = Panel(tier).parts;
+  const int counts[] = {content.weaponId.empty() ? 0 : 1, content.decId.empty() ? 0 : 1, content.chooseCount};
+  for (size_t i = 0; i < std::size(counts); ++i) {
+    parts.icons[i]->SetActive(counts[i] > 0);
+    parts.iconCounts[i]->SetText(Times(counts[i]));
+  }
 }
 
 void BeginnerPackPopView::SetWeaponPicture(Tier tier, TexturePtr texture) {
-  const Ref<Image> picture = Panel(tier).root->GetBelow<Image>("weaponImg");
-  picture->SetTexture(std::move(texture));
-  picture->color = kWhite;
-  Panel(tier).root->FindBelow("WeaponMark")->SetActive(false);
+  const BeginnerTierPanel& parts = Panel(tier).parts;
+  parts.weaponPicture->SetTexture(std::move(texture));
+  parts.weaponPicture->color = kWhite;
+  parts.weaponMark->SetActive(false);
 }
 
 void BeginnerPackPopView::MakeSlots(Tier tier, int count) {
-  const Ref<Object> row = Panel(tier).root->FindBelow("MusicSelect");
-  const Ref<Object> model = row->Find("MusicCell");
+  const BeginnerTierPanel& parts = Panel(tier).parts;
+  const Ref<Object> model = parts.firstSlot;
   for (int i = 0; i < count; ++i) {
-    const Ref<Object> slot = i == 0 ? model : model->Clone(row);
-    slot->SetActive(true);
-    slot->FindBelow("NormalOutLine")->SetActive(tier == Tier::Normal);
-    slot->FindBelow("DeluxeOutLine")->SetActive(tier == Tier::Deluxe);
-    slot->FindBelow("Cover")->SetActive(false);
-    Listen(slot->Get<Button>()->onClick, [this, tier] { chooseLevelSignal.Dispatch(tier); });
+    BeginnerSongSlot slot(i == 0 ? model : model->Clone(parts.slotRow));
+    slot.BindParts();
+    slot.object->SetActive(true);
+    slot.normalFrame->SetActive(tier == Tier::Normal);
+    slot.deluxeFrame->SetActive(tier == Tier::Deluxe);
+    slot.cover->object.SetActive(false);
+    Listen(slot.object->Get<Button>()->onClick, [this, tier] { chooseLevelSignal.Dispatch(tier); });
   }
   if (count == 0) model->SetActive(false);
 }
 
 void BeginnerPackPopView::SetSlotCover(Tier tier, int index, const std::shared_ptr<Sprite>& cover) {
-  const Ref<Object> row = Panel(tier).root->FindBelow("MusicSelect");
-  const std::vector<Ref<Object>> slots = row->Children();
+  const std::vector<Ref<Object>> slots = Panel(tier).parts.slotRow->Children();
   if (index < 0 || index >= std::ssize(slots)) {
     return LogError("qwv index {}musicPanel.childCount {}", index, slots.size());
   }
-  const Ref<Object> coverObject = slots[index]->FindBelow("Cover");
-  coverObject->SetActive(cover != nullptr);
-  if (cover) coverObject->Get<Image>()->sprite = cover;
+  BeginnerSongSlot slot(slots[index]);
+  slot.BindParts();
+  slot.cover->object.SetActive(cover != nullptr);
+  if (cover) slot.cover->sprite = cover;
 }
 
 void BeginnerPackPopView::SetPrice(Tier tier, const std::string& price, int discount) {
   Panel(tier).price = price;
   Panel(tier).discount = discount;
-  Panel(tier).root->FindBelow("DisCount")->GetBelow<Text>("Text")->SetText(fmt::format("-{}%", discount));
+  Panel(tier).parts.discountText->SetText(fmt::format("-{}%", discount));
   SetBuyState(tier, Panel(tier).buy);
 }
 
@@ -106,8 +108,8 @@ void BeginnerPackPopView::SetBuyState(Tier tier, bool buy) {
   PackPanel& panel = Panel(tier);
   // A price not yet known can't be paid.
   panel.buy = buy && !panel.price.empty();
-  panel.root->GetBelow<Text>("Price")->SetText(panel.buy ? panel.price : Translate("BeginnerPack/Choose"));
-  panel.root->FindBelow("DisCount")->SetActive(panel.buy);
+  panel.parts.price->SetText(panel.buy ? panel.price : Translate("BeginnerPack/Choose"));
+  panel.parts.discount->SetActive(panel.buy);
 }
 
 void BeginnerPackPopView::OnBuyButton(Tier tier) {
@@ -224,7 +226,7 @@ void BeginnerPackPopMediator::OpenChoosePanel(Tier tier) {
   if (content.songList.empty()) return;
   _choosing = tier;
   view->OpenChoosePanel(tier, static_cast<int>(content.songList.size()));
-  if (openChoose) openChoose->Dispatch(tier == Tier::Deluxe);
+  openChoose->Dispatch(tier == Tier::Deluxe);
 }
 
 void BeginnerPackPopMediator::CloseChoosePanel() {
@@ -247,8 +249,8 @@ bool BeginnerPackPopMediator::Grant(const PaidOrder& order) {
   const RewardQueue shown =
       BeginnerOffer::Grant(*dataModel, *usrDataModel, Content(*tier), BeginnerOffer::PicksOf(order.details));
   if (!shown.empty()) dataModel->PopRewardPop(shown, view->popCache->PopCanvas);
-  if (purchaseSuccess) purchaseSuccess->Dispatch();
-  if (weaponStoreRefresh) weaponStoreRefresh->Dispatch();
+  purchaseSuccess->Dispatch();
+  weaponStoreRefresh->Dispatch();
   view->SetLoading(false);
   view->Close();
   return true;

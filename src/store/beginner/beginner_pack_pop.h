@@ -29,6 +29,37 @@ class IStoreModel;
 class IUsrDataModel;
 struct IAPPurchaseFailedSignal;
 
+// One tier's panel; both tiers are made from one template.
+class BeginnerTierPanel : public Owner {
+ public:
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;  // the panel, set before `BindParts`
+  BIND_VIEW("BuyBtn") Ref<Button> buy;
+  BIND_VIEW("BuyBtn/Price") Ref<Text> price;
+  BIND_VIEW("DisCount") Ref<Object> discount;
+  BIND_VIEW("DisCount/Text") Ref<Text> discountText;
+  // In the order of `BeginnerPackPopView::SetIcons`: the weapon, the hat, the songs.
+  BIND_VIEWS("WeaponIcon", "DecIcon", "SongIcon") std::vector<Ref<Object>> icons;
+  BIND_VIEWS("WeaponIcon/CountText", "DecIcon/CountText", "SongIcon/CountText") std::vector<Ref<Text>> iconCounts;
+  BIND_VIEW("weaponImg") Ref<Image> weaponPicture;
+  BIND_VIEW("WeaponMark") Ref<Object> weaponMark;
+  BIND_VIEW("MusicSelect") Ref<Object> slotRow;
+  BIND_VIEW("MusicSelect/MusicCell") Ref<Object> firstSlot;
+};
+
+// A song slot of a tier, bound as the slot is made.
+class BeginnerSongSlot : public Owner {
+ public:
+  explicit BeginnerSongSlot(Ref<Object> slot) : object(std::move(slot)) {}
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;
+  BIND_VIEW("NormalOutLine") Ref<Object> normalFrame;
+  BIND_VIEW("DeluxeOutLine") Ref<Object> deluxeFrame;
+  BIND_VIEW("Cover") Ref<Image> cover;
+};
+
 // The beginner pack: two tiers side by side with what each holds, the songs the player picks for it, its price once
 // the picks are complete, and the time the offer has left.
 class BeginnerPackPopView : public PopView {
@@ -58,7 +89,7 @@ class BeginnerPackPopView : public PopView {
 
  private:
   struct PackPanel {
-    Ref<Object> root;
+    BeginnerTierPanel parts;
     std::string price;
     int discount = 0;
     bool buy = false;
@@ -108,10 +139,10 @@ class BeginnerPackPopMediator : public Mediator<BeginnerPackPopView> {
   OptionalInject<IIAPModel> iapModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
-  OptionalInject<OpenBgnChooseSignal> openChoose;
+  Inject<OpenBgnChooseSignal> openChoose;
   Inject<CloseBgnChooseSignal> closeChoose;
-  OptionalInject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
-  OptionalInject<WeaponStoreRefreshSignal> weaponStoreRefresh;
+  Inject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
+  Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
   Inject<IAPPurchaseFailedSignal> purchaseFailed;
 };
 

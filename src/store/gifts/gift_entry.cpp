@@ -51,18 +51,18 @@ void GiftEntryView::UpdateEntry(GiftPtr offer, std::function<void()> gone) {
   setUpSignal.Dispatch();
 }
 
-void GiftEntryView::SetGiftPrice(const std::string& price) { _buyBtn->GetBelow<Text>("Text")->SetText(price); }
+void GiftEntryView::SetGiftPrice(const std::string& price) { _price->SetText(price); }
 
 void GiftEntryView::SetBadge(int discount, bool shown) {
   _value->SetActive(shown);
-  if (shown) _value->GetBelow<Text>("Text")->SetText(fmt::format("-{}%", discount));
+  if (shown) _valueText->SetText(fmt::format("-{}%", discount));
 }
 
 // The coins line and the title follow the language that the player chooses while the card shows.
 void GiftEntryView::SetCoins(int coins, bool shown) {
   _coins->SetActive(shown);
   if (!shown) return;
-  const Ref<Text> text = _coins->GetBelow<Text>("DescriptionText");
+  const Ref<Text> text = _coinsText;
   const Ref<LocalizedText> localized = text->object.GetOrAdd<LocalizedText>();
   localized->onLocalize = [coins](Text& line) {
     line.SetText(fmt::format("{} {}", Grouped(coins), Translate("GiftPop/Coins")));
@@ -79,7 +79,7 @@ void GiftEntryView::SetHoliday(bool christmasSale) {
 
 void GiftEntryView::SetTime(const std::string& text) {
   _time->SetActive(true);
-  _time->GetBelow<Text>("Text")->SetText(text);
+  _timeText->SetText(text);
 }
 
 // A weapon's pack shows its first song alone; the others up to three.
@@ -95,7 +95,7 @@ void GiftEntryView::ShowCovers() {
 
 void GiftEntryView::SetThumb(const SpritePtr& sprite, int level) {
   for (size_t i = 0; i < CoversShown(); ++i) {
-    if (thisgift->level[i] == level) _covers[i]->GetBelow<Image>("picture")->sprite = sprite;
+    if (thisgift->level[i] == level) _coverPictures[i]->sprite = sprite;
   }
 }
 
@@ -139,7 +139,7 @@ void GiftEntryMediator::OnRegister() {
   view->Init();
   Listen(view->setUpSignal, &GiftEntryMediator::SetUp);
   Listen(view->buyGiftsSignal, &GiftEntryMediator::Buy);
-  if (giftGone) Listen(*giftGone, &GiftEntryMediator::OffSale);
+  Listen(*giftGone, &GiftEntryMediator::OffSale);
 }
 
 void GiftEntryMediator::SetUp() {
@@ -220,13 +220,12 @@ void GiftEntryMediator::OffSale(const GiftPtr& offer) {
   view->Remove();
 }
 
-// The pack is granted and off sale: the card turns to its bought form and, in the menu, the popup plays its ticks.
+// The pack is granted and off sale: the card turns to its bought form and the pack's popup ticks off what came, on
+// the results of a run as in the menu, so that the player sees what the payment brought.
 void GiftEntryMediator::Granted() {
   _clock.Stop();
   view->ShowPurchasedBtn();
-  if (runModel && runModel->CurScene() == GameScene::Menu) {
-    giftModel->OpenGiftPop(view->thisgift, true, view->object.GetAbove<Canvas>());
-  }
+  giftModel->OpenGiftPop(view->thisgift, true, view->object.GetAbove<Canvas>());
 }
 
 }  // namespace marvolune

@@ -66,19 +66,24 @@ class GiftEntryView : public View, public GiftCard {
   size_t CoversShown() const;
 
   BIND_VIEW("BuyBtn") Ref<Object> _buyBtn;
+  BIND_VIEW("BuyBtn/Text") Ref<Text> _price;
   BIND_VIEW("Giftname") Ref<Text> _title;
   BIND_VIEW("Value") Ref<Object> _value;
+  BIND_VIEW("Value/Text") Ref<Text> _valueText;
   BIND_VIEW("OnceOnly") Ref<Object> _onceOnly;
   BIND_VIEW("ChristmasImg") Ref<Object> _christmasFlag;
   BIND_VIEW("PurchasedBtn") Ref<Object> _purchasedBtn;
   BIND_VIEW("time") Ref<Object> _time;
+  BIND_VIEW("time/Text") Ref<Text> _timeText;
   BIND_VIEW("gift content2") Ref<Object> _coins;
+  BIND_VIEW("gift content2/DescriptionText") Ref<Text> _coinsText;
   BIND_VIEW("showWeapon") Ref<Image> _weapon;
   // The cards of offers without a second weapon or a decoration leave these out.
   BIND_OPTIONAL_VIEW("showWeapon2") Ref<Image> _weapon2;
   BIND_OPTIONAL_VIEW("showDecoration") Ref<Image> _decoration;
   BIND_OPTIONAL_VIEW("forcheckImg") Ref<Object> _reviewPicture;
   BIND_VIEWS("CD0", "CD1", "CD2") std::vector<Ref<Object>> _covers;
+  BIND_VIEWS("CD0/picture", "CD1/picture", "CD2/picture") std::vector<Ref<Image>> _coverPictures;
   Ref<Object> _loadingPanel;
   std::function<void()> _gone;
   bool _review = false;
@@ -109,7 +114,7 @@ class GiftEntryMediator : public Mediator<GiftEntryView> {
   OptionalInject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
   OptionalInject<IUsrDataModel> usrDataModel;
-  OptionalInject<ReCheckGiftInStoreSignal> giftGone;
+  Inject<ReCheckGiftInStoreSignal> giftGone;
 };
 
 // The card of a theme's offer: in the store, or alone on the results page.

@@ -43,6 +43,10 @@ constexpr int kPreviewPixels = 600;  // on each side of a preview's texture
 void GiftPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
+  for (size_t i = 0; i < _cds.size(); ++i) {
+    _discs.at(i).object = _cds[i];
+    _discs[i].BindParts();
+  }
   // Every theme's popup reads the same record; the path only names its type.
   if (const GiftExtraData* extra = ExtraData(GiftPaths::GetPopPath(Theme::Weapon))) {
     thisGift = extra->Thisgift;
@@ -54,9 +58,7 @@ void GiftPopView::Init() {
   const size_t songs = thisGift->level.size();
   for (size_t i = 0; i < _cds.size(); ++i) {
     _cds[i]->SetActive(i < songs);
-    if (const Ref<Button> play = _cds[i]->GetBelow<Button>("play")) {
-      Listen(play->onClick, [this, i] { summerPlaySong.Dispatch(static_cast<int>(i)); });
-    }
+    if (_discs[i].play) Listen(_discs[i].play->onClick, [this, i] { summerPlaySong.Dispatch(static_cast<int>(i)); });
   }
   if (_music) {
     if (const Ref<Button> music = _music->Get<Button>()) Listen(music->onClick, [this] { playSoundSignal.Dispatch(); });
@@ -66,32 +68,34 @@ void GiftPopView::Init() {
   _christmasSell->SetActive(false);
   _showWeapon2->object.SetActive(false);
   _showDecoration->object.SetActive(false);
-  const auto localized = [](const Ref<Object>& line) {
-    return line->GetBelow<Text>("Text")->object.GetOrAdd<LocalizedText>();
-  };
-  localized(_weaponLine)->SetTerm(thisGift->weapon.empty() ? "" : "WeaponName/" + thisGift->weapon);
+  const auto localized = [](const Ref<Text>& words) { return words->object.GetOrAdd<LocalizedText>(); };
+  localized(_weaponWords)->SetTerm(thisGift->weapon.empty() ? "" : "WeaponName/" + thisGift->weapon);
   _decorationLine->SetActive(!thisGift->decoration.empty());
-  if (!thisGift->decoration.empty()) localized(_decorationLine)->SetTerm("DecorationName/" + thisGift->decoration);
+  if (!thisGift->decoration.empty()) localized(_decorationWords)->SetTerm("DecorationName/" + thisGift->decoration);
   // A currency's line shows only when the pack brings some, as the amount and its word in the player's language.
-  const auto amountLine = [&localized](const Ref<Object>& line, int amount, std::string term) {
+  const auto amountLine = [&localized](const Ref<Object>& line, const Ref<Text>& text, int amount, std::string term) {
     line->SetActive(amount != 0);
     if (amount == 0) return;
-    const Ref<LocalizedText> words = localized(line);
-    words->onLocalize = [amount, term = std::move(term)](Text& text) {
-      text.SetText(fmt::format("{} {}", Grouped(amount), Translate(term)));
+    const Ref<LocalizedText> words = localized(text);
+    words->onLocalize = [amount, term = std::move(term)](Text& shown) {
+      shown.SetText(fmt::format("{} {}", Grouped(amount), Translate(term)));
     };
-    words->onLocalize(*line->GetBelow<Text>("Text"));
+    words->onLocalize(*text);
   };
-  amountLine(_coinLine, thisGift->coins, "GiftPop/Coins");
-  amountLine(_diamondLine, thisGift->diamonds, "GiftPop/Diamonds");
+  amountLine(_coinLine, _coinWords, thisGift->coins, "GiftPop/Coins");
+  amountLine(_diamondLine, _diamondWords, thisGift->diamonds, "GiftPop/Diamonds");
   _checks.clear();
-  for (const Ref<Object>& line : {_weaponLine, _decorationLine, _songLine, _coinLine, _diamondLine, _sceneItem}) {
+  const std::pair<Ref<Object>, Ref<Object>> lines[] = {
+      {_weaponLine, _lineChecks[0]}, {_decorationLine, _lineChecks[1]}, {_songLine, _lineChecks[2]},
+      {_coinLine, _lineChecks[3]},   {_diamondLine, _lineChecks[4]},    {_sceneItem, _sceneItemCheck}};
+  for (const auto& [line, check] : lines) {
     if (!line) continue;
-    const Ref<Object> check = line->FindBelow("check");
     check->SetActive(false);
     if (line->ActiveSelf()) _checks.push_back(check);
   }
 }
+
+void GiftDisc::BindParts() { BINDER_PROLOGUE(); }
 
 void GiftPopView::Close() {
   closeGiftPopSignal.Dispatch();
@@ -101,31 +105,30 @@ void GiftPopView::Close() {
 
 void GiftPopView::InitSongname(const std::string& title, const std::string& artist, int index) {
   if (index < 0 || index >= static_cast<int>(_cds.size())) return;
-  const Ref<Text> text = _cds[index]->GetBelow<Text>("songname");
-  text->SetText(fmt::format("{}  -{}", title, artist));
+  _songNames[index]->SetText(fmt::format("{}  -{}", title, artist));
 }
 
 void GiftPopView::SetThumb(const SpritePtr& sprite, int level) {
   for (size_t i = 0; i < _cds.size() && i < thisGift->level.size(); ++i) {
-    if (thisGift->level[i] == level) _cds[i]->GetBelow<Image>("pictrue")->sprite = sprite;
+    if (thisGift->level[i] == level) _covers[i]->sprite = sprite;
   }
 }
 
-void GiftPopView::UpdateSellPrice(const std::string& text) { _buyBtn->GetBelow<Text>("Text")->SetText(text); }
+void GiftPopView::UpdateSellPrice(const std::string& text) { _price->SetText(text); }
 
 void GiftPopView::UpdateSellNum(const std::optional<std::string>& oldPrice, int rate) {
   _oldPrice->object.SetActive(oldPrice.has_value());
   _sellRate->SetActive(oldPrice.has_value());
   if (!oldPrice) return;
   _oldPrice->SetText(*oldPrice);
-  _sellRate->GetBelow<Text>("Rate")->SetText(fmt::format("-{}%", rate));
+  _sellRateText->SetText(fmt::format("-{}%", rate));
 }
 
 void GiftPopView::SetChrismasSellLogo() { _christmasSell->SetActive(true); }
 
 void GiftPopView::UpdateClockTime(int64_t seconds) {
   _clock->SetActive(true);
-  _clock->GetBelow<Text>("Text")->SetText(GiftSale::PopTime(seconds));
+  _clockText->SetText(GiftSale::PopTime(seconds));
 }
 
 namespace {
@@ -145,26 +148,25 @@ void GiftPopView::UpdateDecorationImage(TexturePtr texture) { ShowPreview(*_show
 
 bool GiftPopView::ChangeSoundButtonView() {
   if (!_music) return false;
-  const Ref<Object> play = _music->FindBelow("Play"), pause = _music->FindBelow("pause");
-  const bool offersPlay = !play->ActiveSelf();
-  play->SetActive(offersPlay);
-  pause->SetActive(!offersPlay);
+  const bool offersPlay = !_musicPlay->ActiveSelf();
+  _musicPlay->SetActive(offersPlay);
+  _musicPause->SetActive(!offersPlay);
   return offersPlay;
 }
 
 void GiftPopView::ChangeSummerSongView(const std::array<bool, kCDs>& spinning) {
   for (size_t i = 0; i < _cds.size(); ++i) {
-    const Ref<Object> play = _cds[i]->FindBelow("play");
-    if (!play) continue;
-    play->FindBelow("PlayIcon")->SetActive(!spinning[i]);
-    play->FindBelow("PauseIcon")->SetActive(spinning[i]);
+    const GiftDisc& disc = _discs.at(i);
+    if (!disc.play) continue;
+    disc.playIcon->SetActive(!spinning[i]);
+    disc.pauseIcon->SetActive(spinning[i]);
   }
 }
 
 void GiftPopView::SpinCDs(const std::array<bool, kCDs>& spinning, float degrees) {
   for (size_t i = 0; i < _cds.size(); ++i) {
     if (!spinning[i]) continue;
-    const Ref<Object> disc = _cds[i]->FindBelow("Disc");
+    const Ref<Object> disc = _discs.at(i).disc;
     disc->SetLocalRotation(disc->LocalRotation() * Euler(Vec3{0, 0, -degrees}));
   }
 }
@@ -333,12 +335,12 @@ void GiftPopMediator::Playsound() {
 
 void GiftPopMediator::PlayPreview(int level) {
   preview->Dispatch(level);
-  if (holidayPause) holidayPause->Dispatch();
+  holidayPause->Dispatch();
 }
 
 void GiftPopMediator::PausePreview(int level) {
   pausePreview->Dispatch(level);
-  if (holidayPlay) holidayPlay->Dispatch();
+  holidayPlay->Dispatch();
 }
 
 // A tap on a spinning CD stops it; on another, that one plays and the rest stop.

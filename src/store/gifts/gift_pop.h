@@ -34,6 +34,19 @@ struct ChristmasAudioPlaySignal;
 struct PausePreviewAudioSignal;
 struct PreviewAudioSignal;
 
+// One of the popup's discs, bound as the popup starts.
+class GiftDisc : public Owner {
+ public:
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;  // the disc's column, set before `BindParts`
+  BIND_VIEW("Disc") Ref<Object> disc;
+  // A pack of one song plays it from one button beside the discs, and gives them none.
+  BIND_OPTIONAL_VIEW("play") Ref<Button> play;
+  BIND_OPTIONAL_VIEW("play/PlayIcon") Ref<Object> playIcon;
+  BIND_OPTIONAL_VIEW("play/PauseIcon") Ref<Object> pauseIcon;
+};
+
 // A gift offer in full: its items with their names, its songs as CDs that play when tapped, its coins, the price
 // before and after the discount, and the time left. Bought, or opened after a purchase, it ticks off what came.
 class GiftPopView : public PopView {
@@ -88,30 +101,47 @@ class GiftPopView : public PopView {
   BIND_VIEW("CloseBtn") Ref<Object> _closeBtn;
   BIND_VIEW("RecivedBtn") Ref<Object> _receivedBtn;
   BIND_VIEW("BuyBtn") Ref<Object> _buyBtn;
+  BIND_VIEW("BuyBtn/Text") Ref<Text> _price;
   BIND_VIEW("BackgroundEffect") Ref<Object> _backgroundEffect;
   BIND_VIEW("GiftName") Ref<Text> _giftName;
   BIND_VIEW("Clock") Ref<Object> _clock;
+  BIND_VIEW("Clock/Text") Ref<Text> _clockText;
   BIND_VIEW("OldPrice") Ref<Text> _oldPrice;
   BIND_VIEW("SellRate") Ref<Object> _sellRate;
+  BIND_VIEW("SellRate/Rate") Ref<Text> _sellRateText;
   BIND_VIEW("ChrismasSell") Ref<Object> _christmasSell;
   BIND_VIEW("weapon") Ref<Object> _weaponLine;
   BIND_VIEW("decoration") Ref<Object> _decorationLine;
   BIND_VIEW("song") Ref<Object> _songLine;
   BIND_VIEW("coinnumbers") Ref<Object> _coinLine;
   BIND_VIEW("diamondnumbers") Ref<Object> _diamondLine;
+  // The words of the lines above, in their order but the song's, whose words its covers give.
+  BIND_VIEW("weapon/Text") Ref<Text> _weaponWords;
+  BIND_VIEW("decoration/Text") Ref<Text> _decorationWords;
+  BIND_VIEW("coinnumbers/Text") Ref<Text> _coinWords;
+  BIND_VIEW("diamondnumbers/Text") Ref<Text> _diamondWords;
   BIND_VIEW("showWeapon") Ref<Image> _showWeapon;
   // Offers without a second weapon or a decoration leave them hidden.
   BIND_VIEW("showWeapon2") Ref<Image> _showWeapon2;
   BIND_VIEW("showDecoration") Ref<Image> _showDecoration;
   BIND_VIEWS("CD0", "CD1", "CD2") std::vector<Ref<Object>> _cds;
+  BIND_VIEWS("CD0/songname", "CD1/songname", "CD2/songname") std::vector<Ref<Text>> _songNames;
+  BIND_VIEWS("CD0/pictrue", "CD1/pictrue", "CD2/pictrue") std::vector<Ref<Image>> _covers;
   // A one-song offer's popup has a music button; the others have a play button on each CD.
   BIND_OPTIONAL_VIEW("Music") Ref<Object> _music;
+  BIND_OPTIONAL_VIEW("Music/Play") Ref<Object> _musicPlay;
+  BIND_OPTIONAL_VIEW("Music/pause") Ref<Object> _musicPause;
   // Only some packs' popups have these: the scene that the pack brings, a still picture of the pack, and the
   // picture shown in review mode.
   BIND_OPTIONAL_VIEW("sceneItem") Ref<Object> _sceneItem;
   BIND_OPTIONAL_VIEW("defaultImage") Ref<Object> _defaultImage;
   BIND_OPTIONAL_VIEW("forcheckImg") Ref<Object> _reviewPicture;
   // The marks of the lines shown, in the order they tick off.
+  // In the order of the lines above; the scene's line is only in the templates that have it.
+  BIND_VIEWS("weapon/check", "decoration/check", "song/check", "coinnumbers/check", "diamondnumbers/check")
+  std::vector<Ref<Object>> _lineChecks;
+  BIND_OPTIONAL_VIEW("sceneItem/check") Ref<Object> _sceneItemCheck;
+  std::array<GiftDisc, kCDs> _discs;
   std::vector<Ref<Object>> _checks;
 };
 
@@ -160,8 +190,8 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   Inject<AudioInjectSignal> audioInject;
   Inject<PausePreviewAudioSignal> pausePreview;
   Inject<PreviewAudioSignal> preview;
-  OptionalInject<ChristmasAudioPauseSignal> holidayPause;
-  OptionalInject<ChristmasAudioPlaySignal> holidayPlay;
+  Inject<ChristmasAudioPauseSignal> holidayPause;
+  Inject<ChristmasAudioPlaySignal> holidayPlay;
 };
 
 Node GiftPopTemplate(Theme theme);

@@ -26,11 +26,10 @@ namespace marvolune {
 void NoAdPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  _newPrice = _purchaseBtn->GetBelow<Text>("NewPrice");
+  static_assert(kBundles == 5, "a bundle's button is bound by its name");
   for (int i = 0; i < kBundles; ++i) {
-    _bundleBtns[i] = _bundleGroup->FindBelow(fmt::format("PurchaseBtn ({})", i + 1));
     const std::string key = NoAdLadder::kBundles[i].key;
-    Listen(_bundleBtns[i]->Get<Button>()->onClick, [this, key] { pressSinglePurchaseBtn.Dispatch(key); });
+    if (_bundleBtns[i]) Listen(_bundleBtns[i]->onClick, [this, key] { pressSinglePurchaseBtn.Dispatch(key); });
   }
 }
 
@@ -69,7 +68,7 @@ void NoAdPopView::ShowBundles(bool noAds, const std::array<std::string, kBundles
   _sellRate->SetActive(false);
   _oldPrice->object.SetActive(false);
   _purchaseBtn->SetActive(false);
-  for (int i = 0; i < kBundles; ++i) _bundleBtns[i]->GetBelow<Text>("NewPrice")->SetText(texts[i]);
+  for (int i = 0; i < kBundles; ++i) _bundlePrices[i]->SetText(texts[i]);
 }
 
 void NoAdPopView::PurchasedNoAd() {

@@ -14,8 +14,9 @@
 #include "store/purchase_overlay.h"
 
 namespace engine {
+class Button;
 class Text;
-}
+}  // namespace engine
 
 namespace marvolune {
 
@@ -72,8 +73,15 @@ class NoAdPopView : public PopView {
   BIND_VIEW("NoADDescription") Ref<Object> _description;
   BIND_VIEW("PurchaseBtnGroup") Ref<Object> _bundleGroup;
   BIND_VIEW("LoadingPanel") Ref<Object> _loading;
-  Ref<Text> _newPrice;  // the single offer's, not a bundle's
-  std::array<Ref<Object>, kBundles> _bundleBtns;
+  BIND_VIEW("PurchaseBtn/NewPrice") Ref<Text> _newPrice;  // the single offer's, not a bundle's
+  // One for each of the ladder's bundles, in its order.
+  BIND_VIEWS("PurchaseBtnGroup/PurchaseBtn (1)", "PurchaseBtnGroup/PurchaseBtn (2)", "PurchaseBtnGroup/PurchaseBtn (3)",
+             "PurchaseBtnGroup/PurchaseBtn (4)", "PurchaseBtnGroup/PurchaseBtn (5)")
+  std::vector<Ref<Button>> _bundleBtns;
+  BIND_VIEWS("PurchaseBtnGroup/PurchaseBtn (1)/NewPrice", "PurchaseBtnGroup/PurchaseBtn (2)/NewPrice",
+             "PurchaseBtnGroup/PurchaseBtn (3)/NewPrice", "PurchaseBtnGroup/PurchaseBtn (4)/NewPrice",
+             "PurchaseBtnGroup/PurchaseBtn (5)/NewPrice")
+  std::vector<Ref<Text>> _bundlePrices;
 };
 
 class NoAdPopMediator : public Mediator<NoAdPopView> {

@@ -116,6 +116,7 @@ void VipPopView::ShowSongs(bool shown) {
 }
 
 void VipPopView::SetSongIcon(int index, const SpritePtr& cover) {
+  // The song is chosen by its place in the offer's list, which the row's icons are numbered after.
   const Ref<Object> icon = _songIcons->FindBelow(fmt::format("SongIcon{}", index));
   if (!icon) return;  // a place outside the row
   icon->SetActive(cover != nullptr);

@@ -11,6 +11,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/inject/context.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
@@ -94,13 +95,13 @@ int AdRewardPopMediator::AdsLeft() const {
 void AdRewardPopMediator::RequestUi() {
   const int left = AdsLeft();
   if (view->kind == AdRewardKind::Coins) {
-    view->SetCount(std::to_string(dataModel->UsrCoin()), "");
-    view->SetAdRewardCount(fmt::format("+ {}", configModel->RewardCoinCountOnce));
+    view->SetCount(Grouped(dataModel->UsrCoin()), "");
+    view->SetAdRewardCount("+" + Grouped(configModel->RewardCoinCountOnce));
   } else {
-    view->SetCount(std::to_string(powerModel->CurPower()), "/" + std::to_string(powerModel->MaxPower()));
-    view->SetAdRewardCount(fmt::format("+ {}", configModel->RewardPowerCountOnce));
+    view->SetCount(Grouped(powerModel->CurPower()), "/" + Grouped(powerModel->MaxPower()));
+    view->SetAdRewardCount("+" + Grouped(configModel->RewardPowerCountOnce));
   }
-  view->SetRedPointText(std::to_string(left));
+  view->SetRedPointText(Grouped(left));
   view->EnableSubmitButton(left > 0);
 }
 

@@ -43,6 +43,7 @@ void BeginnerEntryView::MakeSlots(int count) {
   if (_slotsMade) return;
   _slotsMade = true;
   Log("chooseCount {}", count);
+  // The slots are copies of the first, made here; each one's cover is looked for by name.
   const Ref<Object> model = _slots->Find("MusicCell");
   for (int i = 0; i < count; ++i) {
     const Ref<Object> slot = i == 0 ? model : model->Clone(_slots);
@@ -56,7 +57,7 @@ void BeginnerEntryView::MakeSlots(int count) {
 void BeginnerEntryView::SetSlotCover(int index, const std::shared_ptr<Sprite>& cover) {
   const std::vector<Ref<Object>> slots = _slots->Children();
   if (index < 0 || index >= std::ssize(slots)) return;
-  const Ref<Object> coverObject = slots[index]->FindBelow("Cover");
+  const Ref<Object> coverObject = slots[index]->FindBelow("Cover");  // a slot made at run time
   coverObject->SetActive(cover != nullptr);
   if (cover) coverObject->Get<Image>()->sprite = cover;
 }
@@ -68,7 +69,7 @@ void BeginnerEntryMediator::OnRegister() {
   Listen(view->openSignal, &BeginnerEntryMediator::Open);
   Listen(view->shownSignal, &BeginnerEntryMediator::Refresh);
   Listen(*closeChoose, &BeginnerEntryMediator::ResetBeginnerUi);
-  if (purchaseSuccess) Listen(*purchaseSuccess, [this] { view->ShowEntry(false); });
+  Listen(*purchaseSuccess, [this] { view->ShowEntry(false); });
   const bool inMenu = runModel && runModel->CurScene() == GameScene::Menu;
   if (inMenu && iapModel) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
   Refresh();
@@ -125,7 +126,7 @@ bool BeginnerEntryMediator::Grant(const PaidOrder& order) {
   const RewardQueue shown =
       BeginnerOffer::Grant(*dataModel, *usrDataModel, content, BeginnerOffer::PicksOf(order.details));
   if (!shown.empty()) Reveal(shown);
-  if (purchaseSuccess) purchaseSuccess->Dispatch();
+  purchaseSuccess->Dispatch();
   view->ShowEntry(false);
   return true;
 }

@@ -68,7 +68,7 @@ class BeginnerEntryMediator : public Mediator<BeginnerEntryView> {
   OptionalInject<IRunModel> runModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<CloseBgnChooseSignal> closeChoose;
-  OptionalInject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
+  Inject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
   Inject<PopSignal> popSignal;
 };
 

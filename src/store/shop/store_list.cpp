@@ -135,7 +135,8 @@ void StoreListAdapter::FillCell(RecyclingList& list, int index) {
   Fill(list.TakeCell(TemplateOf(item.model)), item);
 }
 
-// A recycled cell keeps the hooks of the row it showed before: they go first.
+// A recycled cell keeps the hooks of the row it showed before: they go first. A row's parts are looked for by name,
+// as each row's kind names them, when the list makes or recycles it.
 void StoreListAdapter::Hook(Object& cell, const char* button, std::function<void()> press) {
   const Ref<Button> target = cell.GetBelow<Button>(button);
   if (!target) return LogError("StoreListAdapter finds no {} in {}", button, cell.name);
@@ -226,7 +227,7 @@ Node Cell(std::string name, std::vector<Node> children) {
 Node PackButton(const char* name, bool withCoins) {
   std::vector<Node> parts;
   if (withCoins) {
-    parts.push_back(Label("Text", "x0", type::kNumber.Sized(26).Tinted(color::kGold)));
+    parts.push_back(Label("Text", Times(0), type::kNumber.Sized(26).Tinted(color::kGold)));
     parts.push_back(kit::Tag("DoubleTag", Term("StorePop/FirstDouble2"), color::kMagenta).Inactive());
   }
   parts.push_back(kit::Icon(Id::Coin, size::kIconL));

@@ -44,6 +44,7 @@
 #include "store/shop/section_jump.h"
 #include "store/shop/store_free_rewards.h"
 #include "store/shop/store_season_cell.h"
+#include "store/store_lock.h"
 #include "store/store_model.h"
 
 namespace marvolune {
@@ -81,42 +82,34 @@ void StorePopView::Init() {
     _column->padding.bottom = kit::kNavBarHeight;
     MarkLayoutDirty(_column->object);
   }
-  HookButton(_freeCoin, "NewPriceBtn", &StorePopView::OnCoinAd);
-  HookButton(_freeCoin, "DailyFreeBtn", &StorePopView::OnDailyCoin);
-  HookButton(_freeDiamond, "NewPriceBtn", &StorePopView::OnDiamondAd);
-  HookButton(_propAd, "AdGetPropBtn", &StorePopView::OnPropAd);
-  for (const Ref<Object>& panel : {_coinSuccess, _diamondSuccess, _propSuccess}) {
-    HookButton(panel, "ReceiveButton", &StorePopView::CollectPurchase);
+  for (auto [ad, button] : {std::pair{&_coinAd, _coinAdBtn}, {&_diamondAd, _diamondAdBtn}, {&_propAd, _propAdBtn}}) {
+    ad->object = button;
+    ad->BindParts();
   }
   _countDowns = CallEvery(0, 1, &StorePopView::RefreshCountDowns);
-  InitOfferRows();
 }
 
-void StorePopView::InitOfferRows() {
-  HookButton(_noAd, "NewPriceBtn", &StorePopView::OnNoAd);
-  HookButton(_vip, "GetVipBtn", &StorePopView::OnVip);
-  HookButton(_noAdSuccess, "CloseButton", &StorePopView::HideNoAdSuccess);
-}
+void StorePackCell::BindParts() { BINDER_PROLOGUE(); }
+void StoreAdButton::BindParts() { BINDER_PROLOGUE(); }
+void StoreSeasonParts::BindParts() { BINDER_PROLOGUE(); }
 
 void StorePopView::ShowNoAdRow(bool shown, bool purchased, bool christmasSale) {
   UiTool::ShowIf(_noAd, shown);
-  _noAd->FindBelow("NewPriceBtn")->SetActive(!purchased);
-  _noAd->FindBelow("PurchasedBtn")->SetActive(purchased);
-  _noAd->FindBelow("ChristmasImg")->SetActive(christmasSale);
-  _noAd->FindBelow("Value")->SetActive(false);
+  _noAdPriceBtn->SetActive(!purchased);
+  _noAdPurchasedBtn->SetActive(purchased);
+  _noAdHoliday->SetActive(christmasSale);
+  _noAdValue->SetActive(false);
 }
 
 void StorePopView::ShowFeatured(bool christmasSale) {
-  _featured->FindBelow("ChristmasImg")->SetActive(christmasSale);
-  _featured->FindBelow("FeaturedImg")->SetActive(!christmasSale);
+  _featuredHoliday->SetActive(christmasSale);
+  _featuredArt->SetActive(!christmasSale);
 }
 
 void StorePopView::ShowVipRow(bool shown, bool joined) {
   UiTool::ShowIf(_vip, shown);
   // A member's button still opens the offer, which shows the subscription as had.
-  _vip->FindBelow("GetVipBtn")
-      ->GetBelow<LocalizedText>("Text")
-      ->SetTerm(joined ? "StorePop/VipJoined" : "StorePop/GetVip");
+  _vipLabel->SetTerm(joined ? "StorePop/VipJoined" : "StorePop/GetVip");
 }
 
 void StorePopView::PlaceSeasonCell(int seasonId) {
@@ -127,20 +120,22 @@ void StorePopView::PlaceSeasonCell(int seasonId) {
   _seasonCell->SetSiblingIndex(2);
   _seasonCell->SetActive(false);
   Log("The store's season cell {} from {}: {}", seasonId, path, _seasonCell->name);
-  HookButton(_seasonCell, "PurchaseSeasonBtn", &StorePopView::OnSeason);
+  _season.object = _seasonCell;
+  _season.BindParts();
+  if (_season.buy) Listen(_season.buy->onClick, &StorePopView::OnSeason);  // a miss is reported by the binding
 }
 
 void StorePopView::ShowSeasonCell(bool shown, bool purchased, const std::string& description) {
   if (!_seasonCell) return;
   UiTool::ShowIf(_seasonCell, shown);
-  _seasonCell->FindBelow("BpPurchasedBtn")->SetActive(purchased);
-  _seasonCell->FindBelow("PurchaseSeasonBtn")->SetActive(!purchased);
-  _seasonCell->FindBelow("BattlePassPriceText")->SetActive(!purchased);  // a bought pass has no price to show
-  _seasonCell->GetBelow<Text>("BattlePassStoreDescText")->SetText(description);
+  _season.purchased->SetActive(purchased);
+  _season.buy->object.SetActive(!purchased);
+  _season.price->object.SetActive(!purchased);  // a bought pass has no price to show
+  _season.description->SetText(description);
 }
 
 void StorePopView::SetBattlePassPriceText(const std::string& price) {
-  if (_seasonCell) _seasonCell->GetBelow<Text>("BattlePassPriceText")->SetText(price);
+  if (_seasonCell) _season.price->SetText(price);
 }
 
 float StorePopView::ScrollViewHeight() const { return _scroll->content ? _scroll->content->LocalRect().size.y : 0; }
@@ -155,12 +150,6 @@ void StorePopView::HideNoAdSuccess() {
   _noAdSuccess->SetActive(false);
   _scroll->object.SetActive(!_lock->ActiveSelf());
   _closeBtn->SetActive(!IsOnMenuTab());
-}
-
-void StorePopView::HookButton(const Ref<Object>& section, const char* name, void (StorePopView::*press)()) {
-  const Ref<Button> button = section->GetBelow<Button>(name);
-  if (!button) return LogError("StorePopView finds no {} in {}", name, section->name);
-  Listen(button->onClick, press);
 }
 
 // An ad's coins or diamonds fly once it has paid.
@@ -185,7 +174,7 @@ void StorePopView::PostShow() {
 }
 
 void StorePopView::Close() {
-  _propAd->FindBelow("NotEnoughCoinToast")->SetActive(false);
+  _notEnoughCoinToast->SetActive(false);
   if (IsOnMenuTab()) {
     object.SetActive(false);
   } else {
@@ -196,10 +185,10 @@ void StorePopView::Close() {
 
 void StorePopView::UpdateHeader(int power, int maxPower, int coins, int diamonds, int props, bool vip) {
   // A VIP spends no energy: the count gives way to the sign of endless energy, as in the menu.
-  _head->GetBelow<Text>("PowerText")->SetText(vip ? "\u221E" : fmt::format("{}/{}", power, maxPower));
-  _head->GetBelow<Text>("CoinText")->SetText(Grouped(coins));
-  _head->GetBelow<Text>("DiamondText")->SetText(Grouped(diamonds));
-  _head->GetBelow<Text>("ItemText")->SetText(Grouped(props));
+  _powerText->SetText(vip ? "\u221E" : fmt::format("{}/{}", power, maxPower));
+  _coinText->SetText(Grouped(coins));
+  _diamondText->SetText(Grouped(diamonds));
+  _itemText->SetText(Grouped(props));
 }
 
 void StorePopView::InitGrid(PackKind kind, const std::vector<StoreGridItem>& cells, bool firstBanner) {
@@ -209,25 +198,26 @@ void StorePopView::InitGrid(PackKind kind, const std::vector<StoreGridItem>& cel
     old->SetActive(false);
     old->Destroy();
   }
-  const int logos = kind == PackKind::Prop ? 3 : 6;
   for (size_t i = 0; i < cells.size(); ++i) {
     const StoreGridItem& item = cells[i];
-    const Ref<Object> cell = StoreGridCellTemplate(kind).Instantiate(grid);
-    cell->FindBelow("BestValueTag")->SetActive(item.IsBestValue);
-    cell->FindBelow("HotTag")->SetActive(item.IsHot && !item.IsBestValue);
-    for (int logo = 0; logo < logos; ++logo) {
-      if (const Ref<Object> image = cell->FindBelow(fmt::format("Logo{}", logo))) image->SetActive(logo == item.Logo);
+    StorePackCell cell(StoreGridCellTemplate(kind).Instantiate(grid));
+    cell.BindParts();
+    cell.bestValueTag->SetActive(item.IsBestValue);
+    cell.hotTag->SetActive(item.IsHot && !item.IsBestValue);
+    // The logos stand in the order of their numbers.
+    const std::vector<Ref<Object>> logos = cell.logoArea->Children();
+    for (int logo = 0; logo < std::ssize(logos); ++logo) {
+      if (logos[logo]->name != "NumBG") logos[logo]->SetActive(logo == item.Logo);
     }
-    cell->GetBelow<Text>("NumText")->SetText(Grouped(item.Num));
+    cell.num->SetText(Grouped(item.Num));
     // Diamonds have no first purchase, and no room for one.
-    cell->FindBelow("BonusSlot")->SetActive(kind != PackKind::Diamond);
-    const Ref<Object> bonus = cell->FindBelow("RewardNumText");
-    bonus->SetActive(kind != PackKind::Diamond && item.IsFirstPurchase);
-    bonus->GetBelow<Text>("Text")->SetText(fmt::format("+{}", Grouped(item.RewardNum)));
-    if (const Ref<Object> back = cell->FindBelow("NumBG")) back->SetActive(kind == PackKind::Diamond && i > 3);
-    cell->GetBelow<Text>("Price")->SetText(item.Price);
+    cell.bonusSlot->SetActive(kind != PackKind::Diamond);
+    cell.bonus->SetActive(kind != PackKind::Diamond && item.IsFirstPurchase);
+    cell.bonusText->SetText(fmt::format("+{}", Grouped(item.RewardNum)));
+    if (cell.numBack) cell.numBack->SetActive(kind == PackKind::Diamond && i > 3);
+    cell.price->SetText(item.Price);
     const std::string key = item.ItemID;
-    Listen(cell->GetBelow<Button>("BuyBtn")->onClick, [this, key, kind] {
+    Listen(cell.buy->onClick, [this, key, kind] {
       if (kind == PackKind::Diamond) PlayerPrefsTool::SetIntKeyBool("PlayerPrefsKey/IsHasViewBuyDiamondKey", true);
       buyItemSignal.Dispatch(key);
     });
@@ -244,53 +234,43 @@ void StorePopView::SetGridHeight(Object& grid, int cells) {
       {rectangle.SizeDelta().x, StoreGrids::GridHeight(cells, layout.columns, layout.cellSize.y, layout.spacing.y)});
 }
 
-Ref<Object> StorePopView::AdButtonOf(PackKind kind) const {
-  switch (kind) {
-    case PackKind::Coin: return _freeCoin->FindBelow("NewPriceBtn");
-    case PackKind::Diamond: return _freeDiamond->FindBelow("NewPriceBtn");
-    case PackKind::Prop: return _propAd->FindBelow("AdGetPropBtn");
-  }
-  return {};
+StoreAdButton& StorePopView::AdButtonOf(PackKind kind) {
+  return kind == PackKind::Coin ? _coinAd : kind == PackKind::Diamond ? _diamondAd : _propAd;
 }
 
 void StorePopView::SetAdButton(PackKind kind, int left) {
-  const Ref<Object> button = AdButtonOf(kind);
+  StoreAdButton& button = AdButtonOf(kind);
   const bool some = left > 0;
-  const Ref<Object> badge = button->FindBelow("RedPoint");
-  badge->SetActive(some);
-  if (some) badge->GetBelow<Text>("Text")->SetText(std::to_string(left));
-  button->Get<Button>()->SetInteractable(some);
-  button->FindBelow("DoubleBtnHighLight")->SetActive(some);
-  button->FindBelow("GrayButton")->SetActive(!some);
-  button->FindBelow("CountDown")->SetActive(!some);
+  button.badge->SetActive(some);
+  if (some) button.badgeText->SetText(Grouped(left));
+  button.object->Get<Button>()->SetInteractable(some);
+  button.highlight->SetActive(some);
+  button.grey->SetActive(!some);
+  button.countDown->SetActive(!some);
   RefreshCountDowns();
 }
 
 // Until the next day begins, when the daily allowances start again.
 void StorePopView::RefreshCountDowns() {
   const std::string left = TimeTool::ToTimeStr3(TimeTool::RefreshTime(TimeTool::kDayStartHour));
-  for (const PackKind kind : {PackKind::Coin, PackKind::Diamond, PackKind::Prop}) {
-    const Ref<Object> button = AdButtonOf(kind);
-    const Ref<Object> countDown = button ? button->FindBelow("CountDown") : nullptr;
-    if (countDown && countDown->ActiveSelf()) countDown->GetBelow<Text>("Text")->SetText(left);
+  for (const StoreAdButton* button : {&_coinAd, &_diamondAd, &_propAd}) {
+    if (button->countDown && button->countDown->ActiveSelf()) button->countDownText->SetText(left);
   }
 }
 
 void StorePopView::ShowFreeCoin(bool giftWaiting, const std::string& adText) {
-  _freeCoin->FindBelow("NewPriceBtn")->SetActive(!giftWaiting);
-  _freeCoin->FindBelow("DailyFreeBtn")->SetActive(giftWaiting);
-  _freeCoin->FindBelow("DailyFreeCoinFrame")->SetActive(giftWaiting);
-  _freeCoin->GetBelow<Text>("TitleText")->color = giftWaiting ? Color::Hex(0xF0FF00) : kit::color::kText;
+  _coinAdBtn->SetActive(!giftWaiting);
+  _dailyCoinBtn->SetActive(giftWaiting);
+  _dailyCoinFrame->SetActive(giftWaiting);
+  _freeCoinTitle->color = giftWaiting ? Color::Hex(0xF0FF00) : kit::color::kText;
   SetFreeCoinText(giftWaiting ? "+100" : adText);
 }
 
-void StorePopView::SetFreeCoinText(const std::string& text) { _freeCoin->GetBelow<Text>("NumberText")->SetText(text); }
+void StorePopView::SetFreeCoinText(const std::string& text) { _freeCoinNumber->SetText(text); }
 
-void StorePopView::SetFreeDiamondText(const std::string& text) {
-  _freeDiamond->GetBelow<Text>("NumberText")->SetText(text);
-}
+void StorePopView::SetFreeDiamondText(const std::string& text) { _freeDiamondNumber->SetText(text); }
 
-void StorePopView::SetFreePropText(const std::string& text) { _propAd->GetBelow<Text>("NumberText")->SetText(text); }
+void StorePopView::SetFreePropText(const std::string& text) { _freePropNumber->SetText(text); }
 
 void StorePopView::UpdateLoadingPanel(bool show) { _loading->SetActive(show); }
 
@@ -298,8 +278,10 @@ void StorePopView::ShowPurchaseSuccess(PackKind kind, int amount) {
   const Ref<Object> panel = kind == PackKind::Coin      ? _coinSuccess
                             : kind == PackKind::Diamond ? _diamondSuccess
                                                         : _propSuccess;
-  const char* text = kind == PackKind::Coin ? "CoinText" : kind == PackKind::Diamond ? "DiamondText" : "PropText";
-  panel->GetBelow<Text>(text)->SetText(Grouped(amount));
+  const Ref<Text> text = kind == PackKind::Coin      ? _coinSuccessText
+                         : kind == PackKind::Diamond ? _diamondSuccessText
+                                                     : _propSuccessText;
+  text->SetText(Grouped(amount));
   panel->SetActive(true);
   _closeBtn->SetActive(false);
 }
@@ -338,6 +320,7 @@ void StorePopView::JumpTo(OpenStoreFor section) {
   const char* title = SectionJump::TitleOf(section);
   if (!title) return;
   Log("qwv store jumps to {}", title);
+  // The section asked for is known only now, by its title's name.
   const Ref<RectTransform> target = _scroll->content->object.GetBelow<RectTransform>(title);
   if (!target) return;
   // From the next frame, once the sections are laid out.
@@ -454,22 +437,20 @@ void StorePopMediator::OnRegister() {
   Listen(view->shownSignal, &StorePopMediator::Hook);
   Listen(view->closeStorePopSignal, [this] { Unhook(true); });
   // The cards follow the offers even while the page is hidden.
-  if (giftsReady) Listen(*giftsReady, &StorePopMediator::ReInitStore);
-  if (addNewGift) {
-    Listen(*addNewGift, [this](const GiftPtr& offer) { view->CreatOneGiftsPrefab(offer, configModel->ChristmasSale); });
-  }
-  if (giftGone) Listen(*giftGone, [this](const GiftPtr& offer) { view->CheckContainsGifts(offer); });
+  Listen(*giftsReady, &StorePopMediator::ReInitStore);
+  Listen(*addNewGift, [this](const GiftPtr& offer) { view->CreatOneGiftsPrefab(offer, configModel->ChristmasSale); });
+  Listen(*giftGone, [this](const GiftPtr& offer) { view->CheckContainsGifts(offer); });
   EffectsSpeaker(object);
   Hook();
   if (view->IsOnMenuTab()) {
     // The page waits, hidden, until the menu brings it in: the menu stays shown and no tune plays.
-    if (storePage) Listen(*storePage, &StorePopMediator::MenuPage);
+    Listen(*storePage, &StorePopMediator::MenuPage);
     Unhook(false);
     if (iapModel) _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); });
     view->object.SetActive(false);
     return;
   }
-  if (storePopOpen) storePopOpen->Dispatch();
+  storePopOpen->Dispatch();
   ++dataModel->GetAdReport(ADRewardType::coin).showTimes;
   ++dataModel->GetAdReport(ADRewardType::prop).showTimes;
   AnalyticsHelper::ReportShopShow(usrDataModel->PlayDay, static_cast<int64_t>(usrDataModel->PlaySeconds));
@@ -500,17 +481,15 @@ void StorePopMediator::Hook() {
     Listen(view->noAdClickSignal, &StorePopMediator::OpenNoADPop);
     Listen(view->vipBtnClickSignal, &StorePopMediator::ShowVipPop);
     Listen(view->purchaseBattlePassSignal, &StorePopMediator::PurchaseBattlePass);
-    if (coinUpdate) Listen(*coinUpdate, &StorePopMediator::UpdateUIValues);
-    if (diamondUpdate) Listen(*diamondUpdate, &StorePopMediator::UpdateUIValues);
-    if (redDotAnswer) Listen(*redDotAnswer, &StorePopMediator::RedDot);
-    if (closeStorePop) Listen(*closeStorePop, [this] { view->Close(); });
-    if (purchased) Listen(*purchased, [this](const std::string&) { UpdateUI(); });
-    if (purchaseFailed) {
-      Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason reason) {
-        Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
-        LoadingTimeOut();
-      });
-    }
+    Listen(*coinUpdate, &StorePopMediator::UpdateUIValues);
+    Listen(*diamondUpdate, &StorePopMediator::UpdateUIValues);
+    Listen(*redDotAnswer, &StorePopMediator::RedDot);
+    Listen(*closeStorePop, [this] { view->Close(); });
+    Listen(*purchased, [this](const std::string&) { UpdateUI(); });
+    Listen(*purchaseFailed, [this](const StoreProduct&, PurchaseFailureReason reason) {
+      Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
+      LoadingTimeOut();
+    });
     if (iapModel) _checkout.Open([this](const PaidOrder& order) { return GrantOffers(order) || Grant(order); });
   }
   UpdateUI();
@@ -525,16 +504,16 @@ void StorePopMediator::Unhook(bool announce) {
   Unlisten(view->noAdClickSignal);
   Unlisten(view->vipBtnClickSignal);
   Unlisten(view->purchaseBattlePassSignal);
-  if (coinUpdate) Unlisten(*coinUpdate);
-  if (diamondUpdate) Unlisten(*diamondUpdate);
-  if (redDotAnswer) Unlisten(*redDotAnswer);
-  if (closeStorePop) Unlisten(*closeStorePop);
-  if (purchased) Unlisten(*purchased);
-  if (purchaseFailed) Unlisten(*purchaseFailed);
+  Unlisten(*coinUpdate);
+  Unlisten(*diamondUpdate);
+  Unlisten(*redDotAnswer);
+  Unlisten(*closeStorePop);
+  Unlisten(*purchased);
+  Unlisten(*purchaseFailed);
   _checkout.Close();
   _retry.Stop();
   Log("qwv  close");
-  if (announce && storePopClose) storePopClose->Dispatch();
+  if (announce) storePopClose->Dispatch();
 }
 
 void StorePopMediator::UpdateUI() {
@@ -545,8 +524,7 @@ void StorePopMediator::UpdateUI() {
   view->SetFreePropText("+1");
   view->ShowFreeCoin(_giftWaiting, StoreFreeRewards(*configModel, *usrDataModel).CoinAdText());
   if (redDotModel) redDotModel->Request(kStoreRedDots);
-  constexpr int kRunsBeforeStore = 2;
-  const bool locked = usrDataModel->GamesCount < kRunsBeforeStore;
+  const bool locked = StoreIsLocked(usrDataModel->GamesCount);
   view->ShowLock(locked);
   if (locked) return;
   UpdateOfferRows();
@@ -655,7 +633,7 @@ void StorePopMediator::BuyItem(const std::string& key) {
   view->UpdateLoadingPanel(true);
   _timeOut.Stop();
   ++usrDataModel->UsrShopBuyCount[key];
-  if (syncUsrData) syncUsrData->Dispatch();
+  syncUsrData->Dispatch();
   if (!_checkout.Buy(ProductConfig::IdOf(key))) return LoadingTimeOut();
   _timeOut = CallAfter(kTimeOutSeconds, &StorePopMediator::LoadingTimeOut);
 }
@@ -676,7 +654,7 @@ bool StorePopMediator::Grant(const PaidOrder& order) {
     case PackKind::Coin:
       dataModel->GetCoin(CoinReceive::buyCoin, pack->amount, order.key);
       usrDataModel->IsPurchasedCoin = true;
-      if (coinReport) coinReport->Dispatch("PurchaseCoin", pack->amount);
+      coinReport->Dispatch("PurchaseCoin", pack->amount);
       break;
     case PackKind::Diamond:
       dataModel->GetDiamond(DiamondReceive::buyDiamond, pack->amount, order.key);
@@ -717,7 +695,7 @@ void StorePopMediator::PlayAd(const std::string& placement) {
   const bool ready = adModel && adModel->IsRewardReady();
   const bool coins = placement == kCoinPlacement;
   AnalyticsHelper::ReportAdRewardBtnClick(coins ? "get_coin" : "get_diamond", ready);
-  if (!ready || !playAd) return ShowNoAdHint(PopCanvas());
+  if (!ready) return ShowNoAdHint(PopCanvas());
   playAd->Dispatch(RewardAdPlayModel{
       .PlacementId = placement,
       .RewardDidGivenCallback = Bind(&StorePopMediator::AdRewarded, coins ? PackKind::Coin : PackKind::Diamond)});
@@ -731,11 +709,11 @@ void StorePopMediator::AdRewarded(PackKind kind) {
   if (coins) {
     const int amount = rewards.CountCoinAd();
     dataModel->GetCoin(CoinReceive::watchAd, amount, "StorePop");
-    if (coinReport) coinReport->Dispatch("WatchAd", amount);
+    coinReport->Dispatch("WatchAd", amount);
   } else {
     dataModel->GetDiamond(DiamondReceive::watchAd, rewards.CountDiamondAd(), "StorePop");
   }
-  if (syncUsrData) syncUsrData->Dispatch();
+  syncUsrData->Dispatch();
   view->SetAdButton(kind, coins ? rewards.CoinAdsLeft() : rewards.DiamondAdsLeft());
   if (coins) {
     view->SetFreeCoinText(rewards.CoinAdText());
@@ -764,7 +742,7 @@ void StorePopMediator::RedDot(int /*reqId*/, int recvId, bool show) {
 void StorePopMediator::AdRewardCutStingItem() {
   const bool ready = adModel && adModel->IsRewardReady();
   AnalyticsHelper::ReportAdRewardBtnClick("get_sting", ready);
-  if (!ready || !playAd) return ShowNoAdHint(PopCanvas());
+  if (!ready) return ShowNoAdHint(PopCanvas());
   playAd->Dispatch(RewardAdPlayModel{.PlacementId = kPropPlacement,
                                      .RewardDidGivenCallback = Bind([this] {
                                        AnalyticsHelper::ReportAdRewardSuccess("get_sting");
@@ -776,7 +754,7 @@ void StorePopMediator::AdRewardCutStingItem() {
                                                                PopCanvas());
                                        StoreFreeRewards rewards(*configModel, *usrDataModel);
                                        rewards.CountPropAd();
-                                       if (syncUsrData) syncUsrData->Dispatch();
+                                       syncUsrData->Dispatch();
                                        UpdateUIValues();
                                        view->SetAdButton(PackKind::Prop, rewards.PropAdsLeft());
                                      })});

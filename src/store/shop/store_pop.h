@@ -16,6 +16,7 @@
 namespace engine {
 class Button;
 class LayoutGroup;
+class LocalizedText;
 class ScrollView;
 class Text;
 }  // namespace engine
@@ -51,6 +52,52 @@ struct SyncUsrDataSignal;
 struct UsrCoinUpdateSignal;
 struct UsrDiamondUpdateSignal;
 struct UsrGetCoinReportSignal;
+
+// One pack's cell, bound as the cell is made.
+class StorePackCell : public Owner {
+ public:
+  explicit StorePackCell(Ref<Object> cell) : object(std::move(cell)) {}
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;
+  BIND_VIEW("BestValueTag") Ref<Object> bestValueTag;
+  BIND_VIEW("HotTag") Ref<Object> hotTag;
+  BIND_VIEW("LogoArea") Ref<Object> logoArea;
+  BIND_VIEW("NumText") Ref<Text> num;
+  BIND_VIEW("BonusSlot") Ref<Object> bonusSlot;
+  BIND_VIEW("RewardNumText") Ref<Object> bonus;
+  BIND_VIEW("RewardNumText/Text") Ref<Text> bonusText;
+  // Only a diamond cell has the glow behind its number.
+  BIND_OPTIONAL_VIEW("NumBG") Ref<Object> numBack;
+  BIND_VIEW("BuyBtn") Ref<Button> buy;
+  BIND_VIEW("BuyBtn/Price") Ref<Text> price;
+};
+
+// The season's pass cell, made from the season's own template once the season is known.
+class StoreSeasonParts : public Owner {
+ public:
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;  // the cell, set before `BindParts`
+  BIND_VIEW("PurchaseSeasonBtn") Ref<Button> buy;
+  BIND_VIEW("BpPurchasedBtn") Ref<Object> purchased;
+  BIND_VIEW("BattlePassPriceText") Ref<Text> price;
+  BIND_VIEW("BattlePassStoreDescText") Ref<Text> description;
+};
+
+// One of the store's ad buttons: a badge with the ads left today, or grey with the time to the next day.
+class StoreAdButton : public Owner {
+ public:
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;  // the button, set before `BindParts`
+  BIND_VIEW("RedPoint") Ref<Object> badge;
+  BIND_VIEW("RedPoint/Text") Ref<Text> badgeText;
+  BIND_VIEW("DoubleBtnHighLight") Ref<Object> highlight;
+  BIND_VIEW("GrayButton") Ref<Object> grey;
+  BIND_VIEW("CountDown") Ref<Object> countDown;
+  BIND_VIEW("CountDown/Text") Ref<Text> countDownText;
+};
 
 // The store: the balances, currency for ads, and packs of coins, diamonds and sting props for money.
 class StorePopView : public PopView {
@@ -112,24 +159,28 @@ class StorePopView : public PopView {
   void OnDestroy() override;
   void CollectPurchase();
   void HideSuccess();
-  void InitOfferRows();
   void HideNoAdSuccess();
   void RefreshCountDowns();
-  Ref<Object> AdButtonOf(PackKind kind) const;
+  StoreAdButton& AdButtonOf(PackKind kind);
 
   ON_CLICK("CloseBtn") void OnClose() { Close(); }
-  void HookButton(const Ref<Object>& section, const char* name, void (StorePopView::*press)());
-  void OnCoinAd();
-  void OnDailyCoin();
-  void OnDiamondAd();
-  void OnPropAd() { adGetPropsSignal.Dispatch(); }
-  void OnNoAd() { noAdClickSignal.Dispatch(); }
-  void OnVip() { vipBtnClickSignal.Dispatch(); }
+  ON_CLICK("FreeCoin/NewPriceBtn") void OnCoinAd();
+  ON_CLICK("FreeCoin/DailyFreeBtn") void OnDailyCoin();
+  ON_CLICK("FreeDiamond/NewPriceBtn") void OnDiamondAd();
+  ON_CLICK("DaliyISCProp/AdGetPropBtn") void OnPropAd() { adGetPropsSignal.Dispatch(); }
+  ON_CLICK("BuyCoinSuccess/ReceiveButton", "BuyDiamondSuccess/ReceiveButton", "BuyPropSuccess/ReceiveButton")
+  void OnCollect() { CollectPurchase(); }
+  ON_CLICK("NoAd/NewPriceBtn") void OnNoAd() { noAdClickSignal.Dispatch(); }
+  ON_CLICK("VipPrefab/GetVipBtn") void OnVip() { vipBtnClickSignal.Dispatch(); }
+  ON_CLICK("BuyNoAdSuccess/CloseButton") void OnCloseNoAdSuccess() { HideNoAdSuccess(); }
   void OnSeason() { purchaseBattlePassSignal.Dispatch(); }
 
   BIND_VIEW("CloseBtn") Ref<Object> _closeBtn;
-  // Names such as "CoinText" and "NewPriceBtn" repeat from section to section: each is looked up in its own.
-  BIND_VIEW("HeadPanel") Ref<Object> _head;
+  // Names such as "CoinText" and "NewPriceBtn" repeat from section to section: each is scoped to its own.
+  BIND_VIEW("HeadPanel/PowerText") Ref<Text> _powerText;
+  BIND_VIEW("HeadPanel/CoinText") Ref<Text> _coinText;
+  BIND_VIEW("HeadPanel/DiamondText") Ref<Text> _diamondText;
+  BIND_VIEW("HeadPanel/ItemText") Ref<Text> _itemText;
   BIND_VIEW("StoreColumn") Ref<LayoutGroup> _column;
   BIND_VIEW("MainScrollView") Ref<ScrollView> _scroll;
   BIND_VIEW("CoinGridPanel") Ref<Object> _coinGrid;
@@ -137,19 +188,37 @@ class StorePopView : public PopView {
   BIND_VIEW("PropGridPanel") Ref<Object> _propGrid;
   BIND_VIEW("FirstBuyCoinPanel") Ref<Object> _firstCoinBanner;
   BIND_VIEW("FirstBuyPropPanel") Ref<Object> _firstPropBanner;
-  BIND_VIEW("FreeCoin") Ref<Object> _freeCoin;
-  BIND_VIEW("FreeDiamond") Ref<Object> _freeDiamond;
-  BIND_VIEW("DaliyISCProp") Ref<Object> _propAd;
+  BIND_VIEW("FreeCoin/NewPriceBtn") Ref<Object> _coinAdBtn;
+  BIND_VIEW("FreeCoin/DailyFreeBtn") Ref<Object> _dailyCoinBtn;
+  BIND_VIEW("FreeCoin/DailyFreeCoinFrame") Ref<Object> _dailyCoinFrame;
+  BIND_VIEW("FreeCoin/TitleText") Ref<Text> _freeCoinTitle;
+  BIND_VIEW("FreeCoin/NumberText") Ref<Text> _freeCoinNumber;
+  BIND_VIEW("FreeDiamond/NewPriceBtn") Ref<Object> _diamondAdBtn;
+  BIND_VIEW("FreeDiamond/NumberText") Ref<Text> _freeDiamondNumber;
+  BIND_VIEW("DaliyISCProp/AdGetPropBtn") Ref<Object> _propAdBtn;
+  BIND_VIEW("DaliyISCProp/NumberText") Ref<Text> _freePropNumber;
+  BIND_VIEW("DaliyISCProp/NotEnoughCoinToast") Ref<Object> _notEnoughCoinToast;
+  StoreAdButton _coinAd, _diamondAd, _propAd;
   BIND_VIEW("LoadingPanel") Ref<Object> _loading;
   BIND_VIEW("BuyCoinSuccess") Ref<Object> _coinSuccess;
+  BIND_VIEW("BuyCoinSuccess/CoinText") Ref<Text> _coinSuccessText;
   BIND_VIEW("BuyDiamondSuccess") Ref<Object> _diamondSuccess;
+  BIND_VIEW("BuyDiamondSuccess/DiamondText") Ref<Text> _diamondSuccessText;
   BIND_VIEW("BuyPropSuccess") Ref<Object> _propSuccess;
+  BIND_VIEW("BuyPropSuccess/PropText") Ref<Text> _propSuccessText;
   BIND_VIEW("Lock") Ref<Object> _lock;
   BIND_VIEW("NoAd") Ref<Object> _noAd;
-  BIND_VIEW("FeaturedPrefab") Ref<Object> _featured;
+  BIND_VIEW("NoAd/NewPriceBtn") Ref<Object> _noAdPriceBtn;
+  BIND_VIEW("NoAd/PurchasedBtn") Ref<Object> _noAdPurchasedBtn;
+  BIND_VIEW("NoAd/ChristmasImg") Ref<Object> _noAdHoliday;
+  BIND_VIEW("NoAd/Value") Ref<Object> _noAdValue;
+  BIND_VIEW("FeaturedPrefab/ChristmasImg") Ref<Object> _featuredHoliday;
+  BIND_VIEW("FeaturedPrefab/FeaturedImg") Ref<Object> _featuredArt;
   BIND_VIEW("VipPrefab") Ref<Object> _vip;
+  BIND_VIEW("VipPrefab/GetVipBtn/Text") Ref<LocalizedText> _vipLabel;
   BIND_VIEW("BuyNoAdSuccess") Ref<Object> _noAdSuccess;
   Ref<Object> _seasonCell;
+  StoreSeasonParts _season;
   BIND_VIEW("coinflyUIEffect") Ref<Object> _coinFly;
   // In the order of `GiftSections::Section`.
   BIND_VIEWS("GiftsContents", "SummerGiftsContents", "HalloweenGiftsContents", "ChrismasGiftsContents",
@@ -220,9 +289,9 @@ class StorePopMediator : public Mediator<StorePopView> {
   OptionalInject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
   OptionalInject<IGiftModel> giftModel;
-  OptionalInject<AddNewGiftInStoreSignal> addNewGift;
-  OptionalInject<FinishGiftInitSignal> giftsReady;
-  OptionalInject<ReCheckGiftInStoreSignal> giftGone;
+  Inject<AddNewGiftInStoreSignal> addNewGift;
+  Inject<FinishGiftInitSignal> giftsReady;
+  Inject<ReCheckGiftInStoreSignal> giftGone;
   Inject<IDataModel> dataModel;
   OptionalInject<IIAPModel> iapModel;
   OptionalInject<IPowerModel> powerModel;
@@ -231,19 +300,19 @@ class StorePopMediator : public Mediator<StorePopView> {
   OptionalInject<ISessionModel> sessionModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
-  OptionalInject<CloseStorePopSignal> closeStorePop;
-  OptionalInject<DispatchRedDotSignal> redDotAnswer;
-  OptionalInject<IAPProcessPurchasedSignal> purchased;
-  OptionalInject<IAPPurchaseFailedSignal> purchaseFailed;
-  OptionalInject<MenuStorePageSignal> storePage;
-  OptionalInject<PlayAdSignal> playAd;
+  Inject<CloseStorePopSignal> closeStorePop;
+  Inject<DispatchRedDotSignal> redDotAnswer;
+  Inject<IAPProcessPurchasedSignal> purchased;
+  Inject<IAPPurchaseFailedSignal> purchaseFailed;
+  Inject<MenuStorePageSignal> storePage;
+  Inject<PlayAdSignal> playAd;
   Inject<PopSignal> popSignal;
-  OptionalInject<StorePopCloseSignal> storePopClose;
-  OptionalInject<StorePopOpenSignal> storePopOpen;
-  OptionalInject<SyncUsrDataSignal> syncUsrData;
-  OptionalInject<UsrCoinUpdateSignal> coinUpdate;
-  OptionalInject<UsrDiamondUpdateSignal> diamondUpdate;
-  OptionalInject<UsrGetCoinReportSignal> coinReport;
+  Inject<StorePopCloseSignal> storePopClose;
+  Inject<StorePopOpenSignal> storePopOpen;
+  Inject<SyncUsrDataSignal> syncUsrData;
+  Inject<UsrCoinUpdateSignal> coinUpdate;
+  Inject<UsrDiamondUpdateSignal> diamondUpdate;
+  Inject<UsrGetCoinReportSignal> coinReport;
 };
 
 Node StorePopTemplate();

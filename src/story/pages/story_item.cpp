@@ -102,8 +102,7 @@ void StoryItemView::SetStepArea(int progress, bool fullCombo) {
   if (!_levelStepArea->ActiveSelf()) return;
   _fullComboBorder->SetActive(fullCombo);
   for (int i = 0; i < kStoryItemStars; ++i) {
-    const std::string name = fmt::format("{}{}", fullCombo ? "Combo" : i < progress ? "Light" : "Gray", i);
-    if (const Ref<Object> star = _levelStepArea->FindBelow(name)) star->SetActive(true);
+    (fullCombo ? _comboStars : i < progress ? _lightStars : _grayStars).at(i)->SetActive(true);
   }
 }
 

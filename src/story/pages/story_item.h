@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "binder/runtime/binder.h"
 #include "engine/inject/view.h"
@@ -71,6 +72,10 @@ class StoryItemView : public View {
   BIND_VIEW("NewImg") Ref<Object> _newImg;
   BIND_VIEW("LevelStepArea") Ref<Object> _levelStepArea;
   BIND_VIEW("FullComboBorderObj") Ref<Object> _fullComboBorder;
+  // A star of each kind in each of the five places: unearned, earned, and earned with a full combo.
+  BIND_VIEWS("Gray0", "Gray1", "Gray2", "Gray3", "Gray4") std::vector<Ref<Object>> _grayStars;
+  BIND_VIEWS("Light0", "Light1", "Light2", "Light3", "Light4") std::vector<Ref<Object>> _lightStars;
+  BIND_VIEWS("Combo0", "Combo1", "Combo2", "Combo3", "Combo4") std::vector<Ref<Object>> _comboStars;
   int _level = -1;
   bool _playHooked = false, _previewHooked = false;
 };

@@ -29,19 +29,22 @@ Node StoryCellTemplate() {
 
 }  // namespace
 
+void StoryCell::Bind() { BINDER_PROLOGUE(); }
+
 void StoryListPopView::Init() {
   BINDER_PROLOGUE();  // finds the list and hooks the close button
   PopView::Init();
 }
 
 void StoryListPopView::AddStoryCell(const std::shared_ptr<StoryData>& storyData) {
-  const Ref<Object> cell = StoryCellTemplate().Instantiate(_scrollContent);
+  StoryCell cell(StoryCellTemplate().Instantiate(_scrollContent));
+  cell.Bind();
   const StorySaveData& save = *storyData->localSave;
-  cell->GetBelow<Text>("chapter")->SetText(save.chaption);
-  cell->GetBelow<Text>("name")->SetText(storyData->storyScript);
-  cell->FindBelow("unLock")->SetActive(!save.unlock);
-  cell->FindBelow("passed")->SetActive(save.passed);
-  Listen(cell->Get<Button>()->onClick, [this, storyData] { startChapterSignal.Dispatch(storyData); });
+  cell.chapter->SetText(save.chaption);
+  cell.name->SetText(storyData->storyScript);
+  cell.locked->SetActive(!save.unlock);
+  cell.passed->SetActive(save.passed);
+  Listen(cell.object->Get<Button>()->onClick, [this, storyData] { startChapterSignal.Dispatch(storyData); });
 }
 
 void StoryListPopMediator::OnRegister() {

@@ -6,6 +6,10 @@
 #include "data/config/prefabs_paths.h"
 #include "popups/framework/pop_view.h"
 
+namespace engine {
+class Text;
+}
+
 namespace marvolune {
 
 class IStoryModel;
@@ -14,6 +18,19 @@ struct LoadSceneSignal;
 struct MenuLoadSceneSignal;
 struct StoryData;
 struct SyncUsrDataSignal;
+
+// A chapter's cell in the list, bound as it is made.
+class StoryCell : public Owner {
+ public:
+  explicit StoryCell(Ref<Object> cell) : object(std::move(cell)) {}
+  BINDER_INJECT void Bind();
+
+  Ref<Object> object;
+  BIND_VIEW("chapter") Ref<Text> chapter;
+  BIND_VIEW("name") Ref<Text> name;
+  BIND_VIEW("unLock") Ref<Object> locked;
+  BIND_VIEW("passed") Ref<Object> passed;
+};
 
 // Every chapter with its key, its script and its marks, for a tester: a tap enters it, locked or not.
 class StoryListPopView : public PopView {

@@ -41,6 +41,7 @@ void ChoicePanel::ShowChoices(const ChoiceHandler& handler) {
     const Ref<Object> parent = choice.buttonPosition ? _placed : _choices;
     Ref<Object> button = choice.buttonPath.empty() ? Ref<Object>() : Resources::Instantiate(choice.buttonPath, parent);
     if (!button) button = kit::PrimaryButton("ChoiceBtn", choice.summary).Instantiate(parent);
+    // The button is made now, from the template that the script names: a template of a script's own may have no words.
     if (const Ref<Text> words = button->GetBelow<Text>("Text")) words->SetText(choice.summary);
     if (choice.buttonPosition) button->Rectangle().SetAnchoredPosition(*choice.buttonPosition);
     const int index = static_cast<int>(i);

@@ -129,9 +129,15 @@ void NewDialog::LateUpdate() {
   const std::vector<RevealGeometry::Character>& characters = revealBehaviour.geometry.characters;
   if (characters.size() != clusters.size()) return;
   characterOpacity.assign(clusters.empty() ? 0 : clusters.back().character + clusters.back().count, 0);
+  // Only the line that the reveal is on fades: it alone is worth asking about.
+  const int last = revealBehaviour.LastRevealedCharIndex();
+  const int fadingLine = revealBehaviour.Revealing() ? revealBehaviour.GetCharacterAt(last).lineIndex : -1;
   float opacity = 0;
   for (int c = 0, visible = -1; c < static_cast<int>(clusters.size()); ++c) {
-    if (characters[c].width != 0) opacity = revealBehaviour.Opacity(++visible);
+    if (characters[c].width != 0) {
+      ++visible;
+      opacity = visible > last ? 0 : clusters[c].line == fadingLine ? revealBehaviour.Opacity(visible) : 1;
+    }
     std::fill_n(characterOpacity.begin() + clusters[c].character, clusters[c].count, opacity);
   }
 }

@@ -47,6 +47,11 @@ std::vector<Screen> Screens() {
       {PrefabsPaths::FeedBackPanel, 0},
       {PrefabsPaths::StoryPage, kMenu},
       {PrefabsPaths::LoadTreasure, 0},
+      {PrefabsPaths::DebugCanvas, 0},  // the debug scene gives the panel its view as it makes it
+      {PrefabsPaths::LevelItemImgForMenu, kMenu},
+      {PrefabsPaths::LevelItemImgForRecommend, kMenu},
+      {PrefabsPaths::LevelItemImgForResult, kRun},
+      {PrefabsPaths::LevelItemImg, 0},
       {std::string(PrefabsPaths::SettingPop), kMenu | kRun},
       {std::string(PrefabsPaths::MemePop), kMenu | kRun},
       {std::string(PrefabsPaths::RewardCellPop), kMenu | kRun | kDebug},

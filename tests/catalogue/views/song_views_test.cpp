@@ -341,7 +341,7 @@ class SongList : public Component, public IListSource {
     return rows[index]->recommendList.empty() ? kSongCellHeight : kSongCellHeight + kSuggestionsHeight;
   }
   void FillCell(RecyclingList& list, int index) override {
-    list.TakeCell<BaseLevelView>(SongCellPaths::kForMenu).UpdateContent(rows[index], &list);
+    list.TakeCell<BaseLevelView>(PrefabsPaths::LevelItemImgForMenu).UpdateContent(rows[index], &list);
   }
   LevelRows rows;
 

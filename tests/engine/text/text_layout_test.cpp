@@ -56,6 +56,25 @@ TEST(TextLayout, ArabicJoinsAndReadsFromTheRightButItsNumbersDoNot) {
   EXPECT_LT(Width("ببب"), 2.5f * Width("ب"));
 }
 
+TEST(TextLayout, WordsReadInTheirLanguagesDirectionAndAPriceKeepsItsSignFirst) {
+  constexpr ReadingDirection kArabic = ReadingDirection::RightToLeft;
+  auto x = [](const TextLayout& layout, int offset) { return layout.CaretAt(offset).min.x; };
+  // A line that starts with a borrowed word still reads from the right; as a name it reads its own way.
+  const TextLayout weekly = LayOutText("VIP أسبوعي", kFormat, kOpen, "ar", kUnbounded, kArabic);
+  EXPECT_GT(x(weekly, 0), x(weekly, 4));
+  const TextLayout named = LayOutText("VIP أسبوعي", kFormat, kOpen, "ar", kUnbounded, ReadingDirection::Own);
+  EXPECT_LT(x(named, 0), x(named, 4));
+  // "then $7.99/week": the sign before the number, and "then" first from the right.
+  const std::string price = "ثم $7.99/أسبوع";
+  const TextLayout then = LayOutText(price, kFormat, kOpen, "ar", kUnbounded, kArabic);
+  EXPECT_LT(x(then, price.find('$')), x(then, price.find('7')));
+  EXPECT_GT(x(then, 0), x(then, price.find('$')));
+  EXPECT_LT(x(then, price.find("أسبوع")), x(then, price.find('$')));
+  // Without letters, a count reads from the left.
+  const TextLayout count = LayOutText("+8,000", kFormat, kOpen, "ar", kUnbounded, kArabic);
+  EXPECT_LT(x(count, 0), x(count, 1));
+}
+
 TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
   struct Case {
     const char* text;
@@ -117,7 +136,8 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
       // Thai has no spaces, and breaks only between the words of its dictionary.
       {"เลือกเพลงใหม่", "เลือกเพลงให", {"เลือกเพลง", "ใหม่"}},
       {"ภาษาไทย", "ภา", {"ภาษา", "ไทย"}},
-      // Arabic breaks at its spaces, from the first word it reads.
+      // Arabic breaks at its spaces, from the first word it reads, and never inside a word, even at a zero-width space.
+      {"ولا\u200Bكلمات بذيئة", "ولا", {"ولا\u200Bكلمات ", "بذيئة"}},
       {"تجدها في القصة", "تجدها في الق", {"تجدها في ", "القصة"}},
       {"جائزة تذكرة الموسم", "جائزة تذكرة", {"جائزة تذكرة ", "الموسم"}},
   };

@@ -5,6 +5,7 @@
 #include "catalogue/song_cell.h"
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
@@ -248,7 +249,7 @@ TEST_F(GameViewTest, TheResultCountsOnceAndGoesToStepTwoOnce) {
 }
 
 TEST_F(GameViewTest, StepTwoShowsItsSongsInTheCataloguesCellsForTheResult) {
-  const auto cell = Resources::Load<Node>(SongCellPaths::kForResult);
+  const auto cell = Resources::Load<Node>(PrefabsPaths::LevelItemImgForResult);
   ASSERT_TRUE(cell);
   view->UpdateGameCompletePanelActive(true);
   view->NxtCompleteStep();
@@ -387,7 +388,7 @@ TEST_F(GameViewTest, ASharedResultIsAPictureAndPaysTheWeeksDiamonds) {
   view->UpdateGameCompletePanelActive(true);
   view->UpdateGameCompleteData(Song(), 3, false, 900, false, 40, 40, 1000, 0, diamonds);
   RunFor(3);
-  EXPECT_EQ(TextOf("ShareText/NumText"), "X20");
+  EXPECT_EQ(TextOf("ShareText/NumText"), "×20");
   EXPECT_TRUE(Shown("ShareTextBg"));
   driver->Tap("ShareBtn");
   RunFor(0.5);

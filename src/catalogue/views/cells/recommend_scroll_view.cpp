@@ -2,6 +2,7 @@
 
 #include "catalogue/song_cell.h"
 #include "catalogue/views/cells/base_level_view.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/inject/inject.h"
 
@@ -30,7 +31,7 @@ float RecommendScrollView::CellSize(int index) {
 }
 
 void RecommendScrollView::FillCell(RecyclingList& list, int index) {
-  list.TakeCell<BaseLevelView>(SongCellPaths::kForRecommend).UpdateContent(items[index], &list);
+  list.TakeCell<BaseLevelView>(PrefabsPaths::LevelItemImgForRecommend).UpdateContent(items[index], &list);
 }
 
 }  // namespace marvolune

@@ -4,6 +4,8 @@
 #include "app/widgets/song_text_move.h"
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/recommend_scroll_view.h"
+#include "data/config/prefabs_paths.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
@@ -124,7 +126,7 @@ Node SongRow(float height) {
            kit::Tag("NormalPracticeVersionImg", Term("Leveltem/Practice"), color::kRaised),
            kit::Tag("HotImg", Term("Leveltem/Hot"), color::kMagenta),
            kit::Tag("NewImg", Term("Leveltem/New"), color::kCyan),
-           kit::Tag("UpdatedImg", Term("Leveltem/Updated"), color::kGreen), kit::Tag("ExpImg", "x2", color::kGold)},
+           kit::Tag("UpdatedImg", Term("Leveltem/Updated"), color::kGreen), kit::Tag("ExpImg", Times(2), color::kGold)},
           {.gap = space::kXs, .justify = Justify::Start})
           .Size(BaseLevelView::TextMoveWidth, space::kL)
           .Anchor(anchor::kTopLeft, {kTextLeft, -tagsTop});
@@ -256,15 +258,16 @@ Node SongCellTemplate(bool withGuessLike, float height) {
 }
 
 void AddSongCellTemplates() {
-  Resources::AddTemplate(SongCellPaths::kForMenu, [] { return SongCellTemplate(true).With<LevelDynamicView>(); });
-  Resources::AddTemplate(SongCellPaths::kForRecommend, [] {
+  Resources::AddTemplate(PrefabsPaths::LevelItemImgForMenu,
+                         [] { return SongCellTemplate(true).With<LevelDynamicView>(); });
+  Resources::AddTemplate(PrefabsPaths::LevelItemImgForRecommend, [] {
     return SongCellTemplate(false, RecommendScrollView::kCellHeight).With<LevelDynamicView>();
   });
-  Resources::AddTemplate(SongCellPaths::kForResult, [] {
+  Resources::AddTemplate(PrefabsPaths::LevelItemImgForResult, [] {
     return SongCellTemplate(false).With<LevelItemView>(
         [](LevelItemView& view) { view.ceilGenerateFrom = CeilGenerateFrom::GameComplete; });
   });
-  Resources::AddTemplate(SongCellPaths::kPlain, [] { return SongCellTemplate(false); });
+  Resources::AddTemplate(PrefabsPaths::LevelItemImg, [] { return SongCellTemplate(false); });
 }
 
 }  // namespace marvolune

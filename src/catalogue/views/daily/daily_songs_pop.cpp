@@ -4,8 +4,10 @@
 #include "catalogue/views/cells/base_level_mediator.h"
 #include "catalogue/views/cells/song_cell_template.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
@@ -35,8 +37,7 @@ void DailySongsPopView::UpdateSongData(const LevelRows& levelModels, const char*
     child->SetActive(false);
     child->Destroy();
   }
-  const auto cellTemplate = Resources::Load<Node>(levelItemImgPath);
-  if (!cellTemplate) return LogError("qwv no cell template {}", levelItemImgPath);
+  const std::shared_ptr<Node> cellTemplate = Resources::Template(levelItemImgPath);
   const float width = kit::size::kPageWidth * kCellScale, height = kSongCellHeight * kCellScale;
   for (const LevelRow& row : levelModels) {
     // The cell keeps the list's proportions, shrunk into a holder that the column lays out.
@@ -54,7 +55,7 @@ void DailySongsPopView::UpdateSongData(const LevelRows& levelModels, const char*
 void DailySongsPopView::UpdateLeftRefreshCount(int left, int total) {
   _freeFlagObj->SetActive(left == total);
   _adFlagObj->SetActive(left < total);
-  _dailyRefreshCountText->SetText(std::to_string(left));
+  _dailyRefreshCountText->SetText(Grouped(left));
   _refreshBtn->SetInteractable(left > 0);
 }
 
@@ -71,7 +72,7 @@ void DailySongsMediator::OnRegister() {
   Listen(view->refreshSignal, &DailySongsMediator::Refresh);
   Listen(*dismissDailySongsPop, [this] { view->Close(); });
   view->Init();
-  view->UpdateSongData(levelFtrModel->FtrBpLevel(false), SongCellPaths::kPlain);
+  view->UpdateSongData(levelFtrModel->FtrBpLevel(false), PrefabsPaths::LevelItemImg);
   UpdateRefreshCountUi();
 }
 
@@ -87,7 +88,7 @@ void DailySongsMediator::Refresh() {
 void DailySongsMediator::DoFreshDailySongs() {
   ++usrDataModel->BpLevelRefreshedTimes;
   UpdateRefreshCountUi();
-  view->UpdateSongData(levelFtrModel->FtrBpLevel(true), SongCellPaths::kPlain);
+  view->UpdateSongData(levelFtrModel->FtrBpLevel(true), PrefabsPaths::LevelItemImg);
 }
 
 void DailySongsMediator::UpdateRefreshCountUi() {

@@ -7,6 +7,7 @@
 #include "catalogue/views/song_box/song_box_show_panel.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
@@ -50,7 +51,7 @@ void SongBoxItem::UpdateStyleUI() {
     boxImage->sprite = sprites->SongBoxStyleUsing.GetStyleSprite(style, false, 0);
   }
   borderImage->color = ColorTool::GetMusicStyleColor(style);
-  BuyBtnText->SetText(std::to_string(Price()));
+  BuyBtnText->SetText(Grouped(Price()));
   if (const auto title = BoxTitleText->object.Get<LocalizedText>()) {
     title->SetTerm(LocalizedStrs::GetStyleBoxName(style));
   }

@@ -221,7 +221,7 @@ void SongBoxRewardPopView::ReFreshUI() {
   aganBtn->SetActive(left > 0);
   takeAllSongText->SetActive(left == 0);
   const SongBoxStyleData* data = storeModel->GetStyleData(style);
-  aganPriceText->SetText(std::to_string(data ? data->price : 0));
+  aganPriceText->SetText(Grouped(data ? data->price : 0));
   listTitleText->SetText(Translate(left > 0 ? LocalizedStrs::RemainSong : LocalizedStrs::OtherBoxSong));
 }
 

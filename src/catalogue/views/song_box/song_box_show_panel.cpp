@@ -10,6 +10,7 @@
 #include "data/config/prefabs_paths.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -78,7 +79,7 @@ void SongBoxShowPanel::UpdateLevelItems() {
   }
   borderImage->color = adBox ? kit::color::kMagenta : ColorTool::GetMusicStyleColor(Style);
   const SongBoxStyleData* data = store.GetStyleData(Style);
-  buyBtnText->SetText(std::to_string(data ? data->price : 0));
+  buyBtnText->SetText(Grouped(data ? data->price : 0));
   if (const auto title = titleText->object.Get<LocalizedText>()) {
     title->SetTerm(adBox ? "SongBox/AdBox" : LocalizedStrs::GetStyleBoxName(Style));
   }

@@ -102,13 +102,14 @@ void DestoryParticalPool::PlayCutStingAudio(float volume) {
   _audioSource->Play();
 }
 
+void MeshDestroy::OnAwake() { BINDER_PROLOGUE(); }
+
 // Each wedge is a root object of its own, so it flies on when the sting is hidden.
 void MeshDestroy::DestroyCube() {
   const Throw drawn = SetRandom(Engine::Get<Random>());
   Sparks(object.Position());
-  for (const char* part : {"pSphere1", "pCone"}) {
-    const Ref<MeshRenderer> source = object.GetBelow<MeshRenderer>(part);
-    if (!source || !source->mesh) continue;
+  for (const Ref<MeshRenderer>& source : _meshes) {
+    if (!source->mesh) continue;
     const std::vector<MeshBuilder> pieces =
         mesh_cutter::Split(*source->mesh, mesh_cutter::CrossPlanes(source->mesh->bounds, drawn._cutDirOffSet));
     Object& from = source->object;
