@@ -377,7 +377,7 @@ TEST_F(RunFlowTest, TheSecondStepOpensOnceAndItsCoinAdPaysOnce) {
   parts->results.GameOverStepTwo();
   parts->results.GameOverStepTwo();
   EXPECT_EQ(screen.Count("NxtCompleteStep()"), 1);
-  EXPECT_EQ(screen.Named("UpdateDoubleCoinText"), std::vector<std::string>{"UpdateDoubleCoinText(x3)"});
+  EXPECT_EQ(screen.Named("UpdateDoubleCoinText"), std::vector<std::string>{"UpdateDoubleCoinText(×3)"});
 
   Get<IConfigModel>().DailyAdd300CoinCount = 1;
   const int coins = facade().UsrCoin();
