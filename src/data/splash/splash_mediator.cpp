@@ -84,6 +84,7 @@ Routine SplashMediator::AfterTheNotice() {
     CheckNextStep();
   } else {
     view->HideProgress();
+    view->HideAdvice();  // the notice has had its time; the styles popup would leave its lower lines showing
     popSignal->Open(PrefabsPaths::RecommendPop, object.Get<Canvas>());
   }
 }

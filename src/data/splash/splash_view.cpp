@@ -21,6 +21,8 @@ void SplashView::ShowProgress(const char* term, float done) {
 
 void SplashView::HideProgress() { _progress->SetActive(false); }
 
+void SplashView::HideAdvice() { _advice->SetActive(false); }
+
 Node SplashTemplate() {
   using namespace kit;
   constexpr float kLogoHeight = 176;
