@@ -27,6 +27,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -219,29 +220,39 @@ TEST_F(MenuTest, EachTabIsAsWideAsItsWordsAndTheBarAsWideAsTheChosenTab) {
   Locale::Get().SetLanguage(Lang::English);
 }
 
-// A long word at the strip's end ("Новинки") would push its badge past what the strip shows, and keeping it inside
-// must not put it over the word ("ใหม่").
-TEST_F(MenuTest, ATabsBadgeStaysInsideWhatTheStripShowsAndClearOfItsWord) {
+// A long word at the strip's end ("Новинки") would push its badge past what the strip shows; kept inside, the badge
+// still stands at its own word's end in reading order ("Neu" at the strip's end), never in the gap before the word,
+// where it reads as the tab before's, and clear of the word wherever the strip leaves room ("ใหม่").
+TEST_F(MenuTest, ATabsBadgeStaysInsideWhatTheStripShowsAtItsWordsEnd) {
   for (const Lang lang : {Lang::Russian, Lang::Arabic, Lang::German, Lang::Thai}) {
     Locale::Get().SetLanguage(lang);
     RunFor(0.5);
+    const bool rightToLeft = lang == Lang::Arabic;
     Object& strip = *View().object.FindBelow("TabScrollView");
     Object& content = strip.Get<ScrollView>()->content->object;
     for (const auto& tab : Get<ITabConfigModel>().Tabs()) View().SetTabRedPoint(tab->id, 3);
     RunFor(0.5);
     const Rect view = strip.Rectangle().WorldRect();
+    Object& viewport = *content.Parent();
+    const float scale = viewport.Rectangle().WorldRect().size.x / viewport.Rectangle().Size().x;
+    const Insets fade = viewport.Get<Mask>()->fade;
     int seen = 0;
     for (int i = TabStrip::kFixedChildren; i < content.ChildCount(); ++i) {
       const Rect tab = content.Child(i).Rectangle().WorldRect();
       const Ref<Object> badge = content.Child(i).FindBelow("RedPoint");
       if (!badge || !badge->ActiveInHierarchy() || tab.min.x >= view.Max().x || tab.Max().x <= view.min.x) continue;
+      const std::string word = content.Child(i).GetBelow<Text>("Text")->GetText();
       const Rect dot = badge->Rectangle().WorldRect();
-      EXPECT_GE(dot.min.x, view.min.x) << content.Child(i).GetBelow<Text>("Text")->GetText();
-      EXPECT_LE(dot.Max().x, view.Max().x) << content.Child(i).GetBelow<Text>("Text")->GetText();
+      EXPECT_GE(dot.min.x, view.min.x) << word;
+      EXPECT_LE(dot.Max().x, view.Max().x) << word;
       const Rect words = content.Child(i).GetBelow<Text>("Text")->object.Rectangle().WorldRect();
-      if (words.size.x < view.size.x / 2) {
-        EXPECT_TRUE(dot.min.x >= words.Max().x - 0.5f || dot.Max().x <= words.min.x + 0.5f)
-            << content.Child(i).GetBelow<Text>("Text")->GetText() << " " << dot.min.x << ".." << dot.Max().x;
+      // At the word's end in reading order, or as near to it as the strip's unfaded part lets it stand.
+      const Rect shown = viewport.Rectangle().WorldRect();
+      const float shownMin = shown.min.x + fade.left * scale, shownMax = shown.Max().x - fade.right * scale;
+      if (rightToLeft) {
+        EXPECT_NEAR(dot.Max().x, std::max(words.min.x, shownMin + dot.size.x), 0.5f) << word;
+      } else {
+        EXPECT_NEAR(dot.min.x, std::min(words.Max().x, shownMax - dot.size.x), 0.5f) << word;
       }
       ++seen;
     }

@@ -33,28 +33,21 @@ void BadgeInView::LateUpdate() {
   while (viewport && !viewport->Get<Mask>()) viewport = viewport->Parent();
   if (!viewport) return;
   RectTransform& rect = object.Rectangle();
-  // Something else put the badge anew (a new language, a mirrored strip): that is its place now.
-  if (rect.AnchoredPosition().x != _setX) _shift = 0;
   const Rect view = viewport->Rectangle().WorldRect();
   const float scale = view.size.x / std::max(1.0f, viewport->Rectangle().Size().x);  // pixels for a unit
   const Insets fade = viewport->Get<Mask>()->fade;
   const Rect own = rect.WorldRect();
-  const float before = _shift;
+  // The tab's template stands the badge at its anchor, the end of the words, so all of its x is this shift; a
+  // mirrored strip flips the anchor and keeps that true.
+  const float before = rect.AnchoredPosition().x;
   const float natural = own.min.x - before * scale;
   const float least = view.min.x + fade.left * scale, most = view.Max().x - fade.right * scale - own.size.x;
-  // Past the end of the words, where it stands; where the strip cuts that off, before their start, in the gap to the
-  // tab before; only a word wider than the strip leaves it over the words.
-  const Rect words = object.Parent()->Rectangle().WorldRect();
-  const bool afterWords = natural >= words.Centre().x;
-  const float otherSide = afterWords ? words.min.x - own.size.x : words.Max().x;
-  const auto fits = [&](float x) { return x >= least && x <= most; };
-  const float wanted = least > most      ? natural
-                       : fits(natural)   ? natural
-                       : fits(otherSide) ? otherSide
-                                         : std::clamp(natural, least, most);
-  _shift = (wanted - natural) / scale;
-  _setX = rect.AnchoredPosition().x - before + _shift;
-  if (_shift != before) rect.SetAnchoredPosition({_setX, rect.AnchoredPosition().y});
+  // Past the end of the words, where it stands: a reader meets the count after the word it belongs to. Where the
+  // strip cuts that off, it comes inward only as far as the strip's edge asks, still at that word's end, never over
+  // to the gap before it, where it would read as the tab before's; a word wider than the strip leaves it as it is.
+  const float wanted = least > most ? natural : std::clamp(natural, least, most);
+  const float shift = (wanted - natural) / scale;
+  if (shift != before) rect.SetAnchoredPosition({shift, rect.AnchoredPosition().y});
 }
 
 void TabStrip::InitTab(Object& root, const std::string& templatePath) {

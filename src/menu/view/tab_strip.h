@@ -15,16 +15,15 @@ class Text;
 
 namespace marvolune {
 
-// Keeps a tab's badge inside the part of the strip that shows, clear of the fade at its ends: a tab whose long word
-// reaches the strip's end still shows that it has news, and its badge comes back to its place as the strip scrolls.
+// Keeps a tab's badge inside the part of the strip that shows, clear of the fade at its ends, and at its own word's
+// end: a tab whose word reaches the strip's end still shows that it has news, and its badge comes back to its place
+// as the strip scrolls.
 class BadgeInView : public Component {
  public:
   void CopyFrom(const BadgeInView&, const CopyMap&) {}
 
  private:
   void LateUpdate() override;
-
-  float _shift = 0, _setX = 0;  // along the strip, in the badge's units: how far it was moved, and where it was put
 };
 
 // The strip of song tabs above the list: the search tab at its left, then a button for each tab, laid out by the
