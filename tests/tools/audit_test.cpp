@@ -178,6 +178,13 @@ const Case kCases[] = {
      [] { return Column({kit::Label("Tab", "All")}); },
      [] { return Column({kit::Label("Tab", Term("Tab/All"))}); },
      {"language Tab"}},
+    {"a viewer's Latin name among Russian words, left in the sentence",
+     Lang::Russian,
+     [] {
+       return Column({kit::Label("Chat", "Tasher : привет"), kit::Label("Said", "\u2066Tasher\u2069 : hello")});
+     },
+     [] { return Column({kit::Label("Chat", "\u2066Tasher\u2069 : привет")}); },
+     {"language Chat", "language Said"}},
     {"a song's name on a Chinese screen",
      Lang::Chinese,
      [] { return Column({kit::Label("Song", "Paper Kites")}); },

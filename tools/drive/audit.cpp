@@ -374,8 +374,9 @@ std::optional<std::string> NumberFault(const WrittenNumber& number, const Number
   return std::nullopt;
 }
 
-// The text less the ids that it keeps in their own order, as "Cloud ID: ⁦22197498CF…⁩": an id kept apart
-// (`Isolated`) of letters and digits together is neither a word of a language nor a count.
+// The text less the ids and names that it keeps in their own order, as "Cloud ID: ⁦22197498CF…⁩" or a viewer's
+// "⁦Tasher⁩ : привет": one word of letters kept apart (`Isolated`), digits or not, is neither a word of the
+// language nor a count.
 std::string WithoutIds(std::string_view text) {
   constexpr std::string_view kOpen = "\u2066", kClose = "\u2069";
   std::string kept;
@@ -387,8 +388,7 @@ std::string WithoutIds(std::string_view text) {
     const std::string_view inner = text.substr(open + kOpen.size(), close - open - kOpen.size());
     const bool letters =
         std::ranges::any_of(inner, [](char c) { return IsAsciiLetter(static_cast<unsigned char>(c)); });
-    const bool digits = std::ranges::any_of(inner, [](char c) { return c >= '0' && c <= '9'; });
-    const bool id = letters && digits && inner.find(' ') == inner.npos;
+    const bool id = letters && inner.find(' ') == inner.npos;
     kept.append(text.substr(at, (id ? open : close + kClose.size()) - at));
     at = close + kClose.size();
   }
