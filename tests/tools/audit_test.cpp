@@ -216,6 +216,12 @@ const Case kCases[] = {
      [] { return Column({kit::Label("Words", "前日までに解\u200B約しない限り", type::kBody).Size(170, 120)}); },
      [] { return Column({kit::Label("Words", "前日までに解約しない限り", type::kBody).Size(170, 120)}); },
      {"wordbreak Words"}},
+    {"a price's separator alone at a line's start",
+     Lang::German,
+     // "Nur ohne Werbung" fills the line; the price must go down with "Werbung".
+     [] { return Column({kit::Label("Buy", "Nur ohne Werbung · \u2066$0.99\u2069", type::kBody).Size(280, 120)}); },
+     [] { return Column({kit::Label("Buy", WithPrice("Nur ohne Werbung · ", "$0.99"), type::kBody).Size(280, 120)}); },
+     {"stranded Buy"}},
     {"words isolated as a price would be, so that they read from the left in Arabic",
      Lang::Arabic,
      [] { return Column({kit::Label("Words", "الأحرف \u2066من A إلى Z\u2069 فقط")}); },
