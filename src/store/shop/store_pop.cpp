@@ -336,12 +336,6 @@ void StorePopView::JumpTo(OpenStoreFor section) {
 
 // The gift packs' sections.
 
-namespace {
-
-constexpr const char* kLinePrefab = "Prefabs/menu/StorePopLinePrefab";
-
-}  // namespace
-
 Ref<Object> StorePopView::SectionObject(GiftSections::Section section) const { return _giftShelves.at(section); }
 
 void StorePopView::ResizeSection(GiftSections::Section section) {
@@ -380,8 +374,7 @@ void StorePopView::CreatOneGiftsPrefab(const GiftPtr& entry, bool christmasSale)
   if (!placement) return;
   const Ref<Object> section = SectionObject(placement->section);
   PlacedCard placed{.section = placement->section};
-  if (placement->separator && Resources::Load<Node>(kLinePrefab))
-    placed.separator = Resources::Instantiate(kLinePrefab, section);
+  if (placement->separator) placed.separator = Resources::Instantiate(kLinePath, section);
   if (placement->spacer) {
     placed.spacer = Object::Create("spance", section);
     placed.spacer->Rectangle().SetSizeDelta({kit::size::kPageWidth, GiftSections::kOneLineHeight});

@@ -103,6 +103,8 @@ class StoreAdButton : public Owner {
 class StorePopView : public PopView {
  public:
   static constexpr auto kPath = PrefabsPaths::StorePop;
+  // The line between two gift cards of a section.
+  static constexpr const char* kLinePath = "Prefabs/menu/StorePopLinePrefab";
   static constexpr float kFlySeconds = 1;
 
   Signal<std::string> buyItemSignal;
