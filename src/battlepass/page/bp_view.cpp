@@ -57,8 +57,7 @@ void BpView::SetBackHead(int seasonId) {
   _headPanel = Resources::Instantiate("Prefabs/BattlePass/Bp_HeadPanel_Season_1", &object);
   if (!_headPanel) return LogError("qwv the pass's page has no head panel");
   _headPanel->SetSiblingIndex(1);
-  _head.object = _headPanel;
-  _head.BindParts();
+  _head.BindTo(_headPanel);
 }
 
 void BpHeadPanel::BindParts() { BINDER_PROLOGUE(); }

@@ -7,6 +7,7 @@
 #include "battlepass/page/bp_cells.h"
 #include "battlepass/page_rules.h"
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/inject/view.h"
 #include "engine/scene/node.h"
@@ -30,11 +31,10 @@ class BpMediator;
 struct Level;
 
 // The head of the pass's page, made from its template as the season is shown.
-class BpHeadPanel : public Owner {
+class BpHeadPanel : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the panel, set before `BindParts`
   BIND_VIEW("season") Ref<Text> seasonText;
   BIND_VIEW("title") Ref<Text> titleText;
   BIND_VIEW("ExpPanel") Ref<Object> expPanel;
