@@ -141,10 +141,9 @@ void BpView::CheckContentActive() {
 
 void BpView::SetContentCell() {
   auto row = std::make_unique<Row>();
-  row->parts.object = _templates[kRow]->Clone(_content);
+  row->parts.BindTo(_templates[kRow]->Clone(_content));
   row->parts.object->name = "ContentCell";
   row->parts.object->SetActive(true);
-  row->parts.BindParts();
   _rows.push_back(std::move(row));
 }
 
@@ -156,11 +155,10 @@ void BpView::SetNullContentCell() {
 void BpView::SetCellBackground(int row) {
   if (row < 0 || row >= RowCount()) return;
   auto background = std::make_unique<BpRowBackground>();
-  background->object = _templates[kBackground]->Clone(_rows[row]->parts.object);
+  background->BindTo(_templates[kBackground]->Clone(_rows[row]->parts.object));
   background->object->name = "Background";
   background->object->SetActive(true);
   background->object->SetSiblingIndex(0);
-  background->BindParts();
   _rows[row]->background = std::move(background);
 }
 
@@ -216,14 +214,13 @@ BpView::Cell& BpView::AddCell(int row, bool paid, const std::string& combinedId,
   cell->object = _templates[which]->Clone(paid ? slots.paidSlot : slots.freeSlot);
   cell->object->name = paid ? "QuarnPassCell" : "FreeCell";
   cell->object->SetActive(true);
-  cell->frame.object = cell->object;
-  cell->frame.BindParts();
+  cell->frame.BindTo(cell->object);
   BpItemCellParts* const item = which == kItemCell ? &cell->item : nullptr;
   BpSongCellParts* const song = which == kSongCell ? &cell->song : nullptr;
   BpWeaponCellParts* const weapon = which == kWeaponCell ? &cell->weapon : nullptr;
-  if (item) item->object = cell->object, item->BindParts();
-  if (song) song->object = cell->object, song->BindParts();
-  if (weapon) weapon->object = cell->object, weapon->BindParts();
+  if (item) item->BindTo(cell->object);
+  if (song) song->BindTo(cell->object);
+  if (weapon) weapon->BindTo(cell->object);
   ShowPart(cell->frame.paidFrame, paid);
   ShowPart(cell->frame.freeFrame, !paid);
   _cells.push_back(std::move(cell));
