@@ -94,6 +94,7 @@ class MenuView : public View {
   // The canvases, from the bottom up. Popups that the player opens go on the top one; those that open by themselves
   // when the menu comes up go on the prepare canvas.
   Ref<Canvas> MenuBottomCanvas, MenuTopCanvas, MenuPrepareCanvas, MenuListPageCanvas;
+  int popupsOpen = 0;  // of every scene's, as the popups' framework last counted them
   Ref<MenuMediator> mediator;
 
   // The header.
@@ -236,7 +237,6 @@ class MenuView : public View {
   Tween scrollViewPaddingTopTween;
   bool _paddingTweening = false;
   bool _updatePanelActive = false;
-  int _popupsOpen = 0;  // as the popups' framework last counted them
 };
 
 // "Prefabs/menu/MenuCanvasGroup".
