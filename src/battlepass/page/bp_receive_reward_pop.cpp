@@ -7,6 +7,7 @@
 #include "app/rules/level_rules.h"
 #include "app/state/bp_model.h"
 #include "app/state/level_config_model.h"
+#include "battlepass/page/bp_view.h"
 #include "catalogue/records/level.h"
 #include "data/loading/thumb_cache_model.h"
 #include "engine/core/log.h"
@@ -61,6 +62,7 @@ Ref<Object> BpReceiveRewardPopView::NextCell(bool paid, const char* templatePath
   if (modTwo % 2 == 0) {
     _row = Resources::Instantiate("Prefabs/menu/ContentCell", _content);
     ShowChild(_row, "MidBar", false);
+    JoinHalves(*_row);
   }
   const Ref<Object> slot = _row->FindBelow(modTwo % 2 == 0 ? "PaidSlot" : "FreeSlot");
   const Ref<Object> cell = Resources::Instantiate(templatePath, slot);

@@ -182,6 +182,8 @@ Node BpPageTemplate();
 Node BpHeadPanelTemplate();
 Node BpBackgroundTemplate(int season);
 Node ContentCellTemplate();
+// A row of cells without the level's bar between its two halves: they take its room, and stand side by side.
+void JoinHalves(Object& contentCell);
 Node NullContentCellTemplate();
 Node CellBackgroundTemplate();
 Node ItemCellTemplate();
