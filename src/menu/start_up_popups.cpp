@@ -38,10 +38,7 @@ constexpr double kRateMarkSeconds = 1;
 void StartUpPopups::Start(Ref<MenuView> view) {
   _view = std::move(view);
   Listen(*finishGiftInit, &StartUpPopups::UpdateTime);
-  Listen(*reCheckGiftInMenuSignal, &StartUpPopups::UpdateTime);
-  Listen(*showGiftPop, [this](const GiftPtr& gift, bool isFinishBuy) {
-    if (gift && giftModel && _view) giftModel->OpenGiftPop(gift, isFinishBuy, _view->MenuPrepareCanvas);
-  });
+  Listen(*reCheckGiftInMenu, &StartUpPopups::UpdateTime);
   Listen(*goodsArrived, &StartUpPopups::ShowArrivedGoods);
   Listen(*popClosed, &StartUpPopups::RevealArrivedGoods);
 }
@@ -148,7 +145,7 @@ bool StartUpPopups::ShowBuyGiftPop() {
   const GiftPtr& gift = giftModel->Gifts[featured];
   // The offer's theme is the configuration's: one outside GiftPaths::Themes has no popup.
   if (!gift || !PopupExists(GiftPaths::GetPopPath(gift->theme))) return false;
-  showGiftPop->Dispatch(gift, false);
+  giftModel->OpenGiftPop(gift, false, _view->MenuPrepareCanvas);
   return true;
 }
 

@@ -35,7 +35,6 @@ struct FinishGiftInitSignal;
 struct ListPageSwitchedSignal;
 struct ReCheckGiftInMenuSignal;
 struct RefreshStorySignal;
-struct ShowGiftPopSignal;
 struct SyncUsrDataSignal;
 struct ReLoadBpPanelSignal;
 struct UsrData;
@@ -98,10 +97,9 @@ class StartUpPopups : public Owner {
   Inject<ReLoadBpPanelSignal> reLoadBpPanel;
   Inject<RefreshStorySignal> refreshStory;
   Inject<SongBoxPopOpenSignal> songBoxPopOpen;
-  Inject<ShowGiftPopSignal> showGiftPop;
   Inject<FinishGiftInitSignal> finishGiftInit;
   Inject<ListPageSwitchedSignal> listPageSwitched;
-  Inject<ReCheckGiftInMenuSignal> reCheckGiftInMenuSignal;
+  Inject<ReCheckGiftInMenuSignal> reCheckGiftInMenu;
   Inject<SyncUsrDataSignal> syncUsrData;
 
   Ref<MenuView> _view;

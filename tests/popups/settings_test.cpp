@@ -129,6 +129,18 @@ TEST_F(SettingsTest, ASongsTitleScrollsOnlyWhenItIsWiderThanItsMask) {
   EXPECT_TRUE(reveal("A Very Long Title That Runs On Past The Edge Of Its Little Window"));
 }
 
+// A song won shows who sings it and how hard it is, as the song lists write its difficulty.
+TEST_F(SettingsTest, ASongsPageNamesItsSingerAndItsDifficulty) {
+  auto song = std::make_shared<Level>(
+      Level{.level = 2, .title = "Lanternline", .artist = "Halo Relay", .difficulty = Difficulty::Expert});
+  Open(RewardCellPopView::kPath, RewardCellExtraDataModel(song));
+  EXPECT_EQ(driver->TextOf("LevelCellPop/Singer"), "Halo Relay");
+  EXPECT_EQ(driver->TextOf("LevelCellPop/Diffculty/Text"), Translate("Leveltem/EXPERT"));
+  EXPECT_FALSE(Translate("Leveltem/EXPERT").empty());
+  driver->Tap("Close");
+  driver->WaitGone("RewardCellPop", 1);
+}
+
 TEST_F(SettingsTest, ASingleRewardOnlyCloses) {
   Open(RewardCellPopView::kPath, RewardCellExtraDataModel(PassRewardType::ScProp, 45));
   EXPECT_TRUE(driver->IsVisible("ScPropImg2"));

@@ -149,10 +149,6 @@ Node ContentCellTemplate() {
       .Height(kRowHeight);
 }
 
-void JoinHalves(Object& contentCell) {
-  for (const char* name : {"PaidSlot", "FreeSlot"}) contentCell.FindBelow(name)->Rectangle().SetOffsets({0, 0}, {0, 0});
-}
-
 Node NullContentCellTemplate() { return Node("NullContentCell").Height(kRowHeight / 2); }
 
 Node CellBackgroundTemplate() {

@@ -13,6 +13,7 @@
 namespace engine {
 class AudioSource;
 class Button;
+class Image;
 class RenderTexture;
 }  // namespace engine
 
@@ -30,6 +31,18 @@ struct ReflashEquipDecSignal;
 struct StorePopCloseSignal;
 struct StorePopOpenSignal;
 struct SyncUsrDataSignal;
+
+// A cell of the reel, one a hat, made as the machine opens.
+class RollingGiftParts : public Owner {
+ public:
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;  // the cell, set before `BindParts`
+  BIND_VIEW("CapsTexture") Ref<Image> hat;
+  BIND_VIEW("QMark") Ref<Object> questionMark;
+  // The cells' frames take turns down the reel.
+  BIND_VIEWS("LineA", "LineB") std::vector<Ref<Object>> frames;
+};
 
 // The holiday machine: a reel of the season's hats behind a window, rolled by an ad for one the player lacks, each
 // as likely as the others. A player who wears no hat gets one roll free when the machine first opens.
@@ -65,7 +78,7 @@ class RollingMachinePopView : public PopView {
   BIND_VIEW("Bulbs") Ref<BulbRing> _bulbs;
   BIND_VIEW("GetGiftEffect") Ref<Object> _getGiftEffect;
 
-  std::vector<Ref<Object>> _rollGifts;
+  std::vector<std::unique_ptr<RollingGiftParts>> _rollGifts;
   std::optional<RollingReel> _reel;
   std::shared_ptr<RenderTexture> _randomTexture;
   bool isGetted = false;

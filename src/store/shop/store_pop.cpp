@@ -92,8 +92,7 @@ void StorePopView::Init() {
     MarkLayoutDirty(_column->object);
   }
   for (auto [ad, button] : {std::pair{&_coinAd, _coinAdBtn}, {&_diamondAd, _diamondAdBtn}, {&_propAd, _propAdBtn}}) {
-    ad->object = button;
-    ad->BindParts();
+    ad->BindTo(button);
   }
   _countDowns = CallEvery(0, 1, &StorePopView::RefreshCountDowns);
 }
@@ -129,8 +128,7 @@ void StorePopView::PlaceSeasonCell(int seasonId) {
   _seasonCell->SetSiblingIndex(2);
   _seasonCell->SetActive(false);
   Log("The store's season cell {} from {}: {}", seasonId, path, _seasonCell->name);
-  _season.object = _seasonCell;
-  _season.BindParts();
+  _season.BindTo(_seasonCell);
   if (_season.buy) Listen(_season.buy->onClick, &StorePopView::OnSeason);  // a miss is reported by the binding
 }
 
@@ -209,8 +207,8 @@ void StorePopView::InitGrid(PackKind kind, const std::vector<StoreGridItem>& cel
   }
   for (size_t i = 0; i < cells.size(); ++i) {
     const StoreGridItem& item = cells[i];
-    StorePackCell cell(StoreGridCellTemplate(kind).Instantiate(grid));
-    cell.BindParts();
+    StorePackCell cell;
+    cell.BindTo(StoreGridCellTemplate(kind).Instantiate(grid));
     cell.bestValueTag->SetActive(item.IsBestValue);
     cell.hotTag->SetActive(item.IsHot && !item.IsBestValue);
     // The logos stand in the order of their numbers.
@@ -345,12 +343,6 @@ void StorePopView::JumpTo(OpenStoreFor section) {
 
 // The gift packs' sections.
 
-namespace {
-
-constexpr const char* kLinePrefab = "Prefabs/menu/StorePopLinePrefab";
-
-}  // namespace
-
 Ref<Object> StorePopView::SectionObject(GiftSections::Section section) const { return _giftShelves.at(section); }
 
 void StorePopView::ResizeSection(GiftSections::Section section) {
@@ -389,8 +381,7 @@ void StorePopView::CreatOneGiftsPrefab(const GiftPtr& entry, bool christmasSale)
   if (!placement) return;
   const Ref<Object> section = SectionObject(placement->section);
   PlacedCard placed{.section = placement->section};
-  if (placement->separator && Resources::Load<Node>(kLinePrefab))
-    placed.separator = Resources::Instantiate(kLinePrefab, section);
+  if (placement->separator) placed.separator = Resources::Instantiate(kLinePath, section);
   if (placement->spacer) {
     placed.spacer = Object::Create("spance", section);
     placed.spacer->Rectangle().SetSizeDelta({kit::size::kPageWidth, GiftSections::kOneLineHeight});

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class LayoutGroup;
 class Text;
 }  // namespace engine
 
@@ -16,7 +17,19 @@ namespace marvolune {
 class IConfigModel;
 class ILevelFtrModel;
 class IUsrDataModel;
+class LevelDynamicView;
 struct DismissDailySongsPopSignal;
+
+// A song's cell of the day, made for each song as the songs are drawn.
+class DailySongCell : public Owner {
+ public:
+  explicit DailySongCell(Ref<Object> holder) : object(std::move(holder)) {}
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;
+  BIND_VIEW("Tags") Ref<Object> tags;
+  BIND_VIEW("LevelItemImg") Ref<LevelDynamicView> view;
+};
 
 // Today's five songs, as full song cells, and a limited number of redraws: the first of the day free, then by ad.
 class DailySongsPopView : public PopView {
@@ -44,6 +57,7 @@ class DailySongsPopView : public PopView {
   BIND_VIEW("AdRefreshImg") Ref<Object> _adFlagObj;
   BIND_VIEW("TipsImg") Ref<Object> _tipsImgObj;
   BIND_VIEW("Content") Ref<Object> _scrollContentRect;
+  BIND_VIEW("ScrollView/Content") Ref<LayoutGroup> _songColumn;
 };
 
 class DailySongsMediator : public Mediator<DailySongsPopView> {

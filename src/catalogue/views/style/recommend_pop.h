@@ -13,6 +13,7 @@
 namespace engine {
 class Button;
 class Image;
+class LocalizedText;
 class Text;
 }  // namespace engine
 
@@ -22,6 +23,21 @@ class IConfigModel;
 class IDataModel;
 class IUsrDataModel;
 struct ChooseStyleCompleteSignal;
+
+// A style's card, copied from the template's "Cell" for each style that the catalogue offers.
+class RecommendStyleParts : public Owner {
+ public:
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;  // the card, set before `BindParts`
+  BIND_VIEW("PreViewAudio") Ref<Object> preview;
+  BIND_VIEW("Loading") Ref<Object> loading;
+  BIND_VIEW("OutLine") Ref<Image> outLine;
+  BIND_VIEW("ChooseOutLine") Ref<Image> chooseOutLine;
+  BIND_VIEW("Cover") Ref<Image> cover;
+  BIND_VIEW("StyleText") Ref<LocalizedText> styleText;
+  BIND_VIEW("Icon") Ref<Image> icon;
+};
 
 // The first question a new player is asked: which styles of music they like. The answer orders the catalogue and
 // picks the first song they play.
@@ -42,8 +58,7 @@ class RecommendPopView : public PopView {
 
    private:
     RecommendPopView& _view;
-    Ref<Object> _cell, _preViewAudioObj, _loadingObj;
-    Ref<Image> _outLine, _chooseOutLine, _cover;
+    RecommendStyleParts _parts;
     bool _choose = false;
     RoutineHandle _fade;
   };
