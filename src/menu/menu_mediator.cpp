@@ -100,6 +100,7 @@ void MenuMediator::OnRegister() {
   _startUp.UpdateTime();
   _startUp.CheckSeasonRewardResume();
   if (usrDataModel->PassBeginnerGuide) _startUp.CheckNoticePop();
+  _startUp.ShowArrivedGoods();
   dataModel->CurPage = ListPage::MainMenu;
   run.MenuTopCanvas = view->MenuTopCanvas;
   run.PopCanvas = view->MenuPrepareCanvas;

@@ -261,14 +261,14 @@ void MenuView::SetMenuActive(bool active) {
 }
 
 void MenuView::OnPopOpened(int open) {
-  _popupsOpen = open;
+  popupsOpen = open;
   MenuBottomCanvas->object.SetActive(false);
 }
 
 // One opened from another counts too: the bar stays away until the last has gone. A list page keeps it away itself.
 void MenuView::OnPopClosed(int open) {
-  _popupsOpen = open;
-  if (_popupsOpen <= 0 && _pages.Container()->ActiveSelf()) MenuBottomCanvas->object.SetActive(true);
+  popupsOpen = open;
+  if (popupsOpen <= 0 && _pages.Container()->ActiveSelf()) MenuBottomCanvas->object.SetActive(true);
 }
 
 void MenuView::ActiveCanvasSwitchLoading(bool active) { _scenePrepareObj->SetActive(active); }

@@ -100,6 +100,7 @@ class MenuView : public View {
   BIND_VIEW("MenuTopCanvas") Ref<Canvas> MenuTopCanvas;
   BIND_VIEW("MenuPrepareCanvas") Ref<Canvas> MenuPrepareCanvas;
   BIND_VIEW("MenuListPageCanvas") Ref<Canvas> MenuListPageCanvas;
+  int popupsOpen = 0;  // of every scene's, as the popups' framework last counted them
   Ref<MenuMediator> mediator;
 
   // The header.
@@ -276,7 +277,6 @@ class MenuView : public View {
   Tween scrollViewPaddingTopTween;
   bool _paddingTweening = false;
   bool _updatePanelActive = false;
-  int _popupsOpen = 0;  // as the popups' framework last counted them
 };
 
 // "Prefabs/menu/MenuCanvasGroup".
