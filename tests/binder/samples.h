@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/inject/view.h"
 
 namespace engine {
@@ -92,6 +93,19 @@ class ScopedMissProbe : public Owner {
   BIND_VIEW("Slot/Frame/Slot") Ref<Object> notBelowItself;
   // Left out of every tier of the sample.
   BIND_OPTIONAL_VIEW("Deluxe/Badge") Ref<Object> badge;
+};
+
+// The parts of a row made at run time, or of a screen's panel when it is given the screen as its parent.
+class RowParts : public ::binder::ObjectParts {
+ public:
+  RowParts() = default;
+  explicit RowParts(Owner& screen) : ObjectParts(screen) {}
+
+  BINDER_INJECT void BindParts() override { BINDER_PROLOGUE(); }
+  ON_CLICK("Buy") void OnBuy() { ++bought; }
+
+  int bought = 0;
+  BIND_VIEW("Title") Ref<Text> title;
 };
 
 }  // namespace co::tavri::test::binder::sample

@@ -153,5 +153,30 @@ TEST_F(WovenCode, ASecondRunKeepsFieldsRefillsListsAndHooksAgain) {
   EXPECT_FALSE(button->onClick.HasListeners());
 }
 
+TEST_F(WovenCode, ObjectPartsBindBelowTheirObjectAndEndWithTheirParent) {
+  Ref<Object> root =
+      Node("Root", {Label("Title", "screen"), Node("Row", {Label("Title", "row"), Node("Buy").With<Button>()})})
+          .Instantiate();
+  const Ref<Button> buy = root->GetBelow<Button>();
+  auto screen = std::make_unique<Owner>();
+  RowParts panel(*screen);
+  panel.BindTo(root->Find("Row"));
+  ASSERT_TRUE(panel.title);
+  EXPECT_EQ(panel.title->GetText(), "row");  // below the object given, not the first of the name
+  buy->onClick.Dispatch();
+  EXPECT_EQ(panel.bought, 1);
+  EXPECT_THAT(log.TakeExceptions(), ElementsAre());
+
+  screen.reset();  // the panel's hooks end with its screen
+  EXPECT_FALSE(buy->onClick.HasListeners());
+
+  RowParts row;
+  row.BindTo(Node("Empty").Instantiate());
+  EXPECT_EQ(row.object->name, "Empty");
+  EXPECT_THAT(log.TakeExceptions(),
+              ElementsAre("RowParts binds \"Title\", but Empty has no engine::Text of that name",
+                          "RowParts binds \"Buy\", but Empty has no engine::Button of that name"));
+}
+
 }  // namespace
 }  // namespace co::tavri::test::binder::sample

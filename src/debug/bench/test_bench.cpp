@@ -115,7 +115,7 @@ std::optional<Color> ReadColour(std::string text) {
 
 }  // namespace
 
-void BenchColourRow::Bind() { BINDER_PROLOGUE(); }
+void BenchColourRow::BindParts() { BINDER_PROLOGUE(); }
 
 void TestBench::OnAwake() {
   BINDER_PROLOGUE();
@@ -188,8 +188,8 @@ void TestBench::ApplyColours() {
   // The rows stand in the order of the materials; a material past the names' list has none.
   const std::vector<Ref<Object>> rows = _colourRows->Children();
   for (size_t i = 0; i < std::min(_colours->colorMats.size(), rows.size()); ++i) {
-    BenchColourRow row(rows[i]);
-    row.Bind();
+    BenchColourRow row;
+    row.BindTo(rows[i]);
     ColorMat& entry = _colours->colorMats[i];
     if (const auto colour = ReadColour(row.colour->GetText())) entry.color = *colour;
     const std::string stops = row.hdr->GetText();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -20,12 +21,10 @@ class DebugSetObjOffset;
 class DebugSwitchModel;
 
 // One of the bench's colour rows, one for each of the scene's named materials, bound as the bench reads it.
-class BenchColourRow : public Owner {
+class BenchColourRow : public binder::ObjectParts {
  public:
-  explicit BenchColourRow(Ref<Object> row) : object(std::move(row)) {}
-  BINDER_INJECT void Bind();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;
   BIND_VIEW("ColorField") Ref<InputField> colour;
   BIND_VIEW("HdrField") Ref<InputField> hdr;
 };

@@ -10,7 +10,7 @@
 
 namespace marvolune {
 
-void LanguageEntry::Bind() { BINDER_PROLOGUE(); }
+void LanguageEntry::BindParts() { BINDER_PROLOGUE(); }
 
 void LanguageSetPopView::Init() {
   BINDER_PROLOGUE();
@@ -18,8 +18,8 @@ void LanguageSetPopView::Init() {
   _checks.clear();
   _frames.clear();
   for (const Ref<Object>& child : _languages->Children()) {
-    LanguageEntry entry(child);
-    entry.Bind();
+    LanguageEntry entry;
+    entry.BindTo(child);
     _checks.push_back(entry.check);
     _frames.push_back(entry.frame);
     const int number = static_cast<int>(_checks.size());

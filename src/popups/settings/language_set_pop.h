@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
@@ -17,12 +18,10 @@ namespace marvolune {
 class IUsrDataModel;
 
 // A language's entry, one for each of the game's languages in their order, bound as the popup opens.
-class LanguageEntry : public Owner {
+class LanguageEntry : public binder::ObjectParts {
  public:
-  explicit LanguageEntry(Ref<Object> entry) : object(std::move(entry)) {}
-  BINDER_INJECT void Bind();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;
   BIND_VIEW("Button") Ref<Button> button;
   BIND_VIEW("Check") Ref<Object> check;
   BIND_VIEW("RawImage") Ref<Object> frame;

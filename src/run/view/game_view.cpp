@@ -30,16 +30,16 @@ constexpr float kTabletBarRaise = 50;  // clears the rounded corners of a tablet
 
 struct GameView::Panels {
   explicit Panels(GameView& view)
-      : loading(view, {}),
-        ready(view, {}),
-        props(view, {}),
-        hud(view, {}),
-        pause(view, {}),
-        revive(view, {}),
-        stepOne(view, {}),
-        share(view, {}),
-        stepTwo(view, {}),
-        story(view, {}) {}
+      : loading(view),
+        ready(view),
+        props(view),
+        hud(view),
+        pause(view),
+        revive(view),
+        stepOne(view),
+        share(view),
+        stepTwo(view),
+        story(view) {}
 
   LoadingPanel loading;
   ReadyPanel ready;
@@ -64,29 +64,21 @@ void GameView::Init() {
   Panels& panels = *_panels;
   const Ref<Object> root(object);
   panels.canvas = object.Get<Canvas>();
-  panels.loading.object = object.Find("GameLoding");
-  panels.ready.object = panels.props.object = panels.hud.object = panels.pause.object = root;
-  panels.revive.object = object.Find("Revive");
-  panels.stepOne.object = object.Find("GameComplete");
-  panels.share.object = object.Find("GameComplete/CompleteStepOnePanel");
-  panels.stepTwo.object = object.Find("GameComplete/CompleteStepTwoPanel");
-  panels.story.object = object.Find("GameComplete/StoryCompleteStepTwoPanel");
-
   if (GetService<platform::Device>().model.find("iPad") != std::string::npos) {
     if (const Ref<Object> bar = object.Find("ProgressSlider"))
       bar->SetPosition(bar->Position() + Vec3(0, kTabletBarRaise, 0));
   }
   // The revive bar's markers first: the HUD's bar keeps the lists of the run.
-  panels.revive.Init();
-  panels.loading.Init();
-  panels.ready.Init();
-  panels.props.Init();
-  panels.pause.Init();
-  panels.stepOne.Init();
-  panels.share.Init();
-  panels.stepTwo.Init();
-  panels.story.Init();
-  panels.hud.Init();
+  panels.revive.BindTo(object.Find("Revive"));
+  panels.loading.BindTo(object.Find("GameLoding"));
+  panels.ready.BindTo(root);
+  panels.props.BindTo(root);
+  panels.pause.BindTo(root);
+  panels.stepOne.BindTo(object.Find("GameComplete"));
+  panels.share.BindTo(object.Find("GameComplete/CompleteStepOnePanel"));
+  panels.stepTwo.BindTo(object.Find("GameComplete/CompleteStepTwoPanel"));
+  panels.story.BindTo(object.Find("GameComplete/StoryCompleteStepTwoPanel"));
+  panels.hud.BindTo(root);
   enoughDiamond = panels.stepTwo.enoughDiamond;
   panels.stepTwo.onCoinCount = [this](const std::string& count) { _panels->story.SetCoinCount(count); };
 }

@@ -51,9 +51,9 @@ StarMarkers PlaceStarMarkers(Object& slider) {
   return markers;
 }
 
-HudPanel::HudPanel(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+HudPanel::HudPanel(GameView& view) : ObjectParts(view), _view(view) {}
 
-void HudPanel::Init() {
+void HudPanel::BindParts() {
   BINDER_PROLOGUE();
   for (int i = 0; i < kComboMilestones; ++i) _comboCounts[i] = object->Find(fmt::format("ComboCount{}", i + 1));
   _rewardGoOri = _rewardGo->Rectangle().AnchoredPosition();

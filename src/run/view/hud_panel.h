@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
 
@@ -29,13 +30,13 @@ void ShowStarBarProgress(Slider& bar, float progress);
 
 // What the player sees while running: the song's progress and stars, the score, the combo and its milestones, the
 // flash of a hit sting, the markers of missed cubes and the pop of a star's reward.
-class HudPanel : public Owner {
+class HudPanel : public binder::ObjectParts {
  public:
   static constexpr float kProgressSliderEffectOffset = -25;
   static constexpr int kComboMilestones = 10;
 
-  HudPanel(GameView& view, Ref<Object> root);
-  BINDER_INJECT void Init();
+  explicit HudPanel(GameView& view);
+  BINDER_INJECT void BindParts() override;
 
   void ShowProgress(bool active);
   void SetProgress(float progress);
@@ -52,8 +53,6 @@ class HudPanel : public Owner {
   void ShowDamaged(bool active);
   static void ShowMissIcon(bool active, Object& missIcon);
   static void MoveMissIcon(Vec3 cube, Object& missIcon);
-
-  Ref<Object> object;
 
  private:
   GameView& _view;

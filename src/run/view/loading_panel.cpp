@@ -8,9 +8,9 @@
 
 namespace marvolune {
 
-LoadingPanel::LoadingPanel(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+LoadingPanel::LoadingPanel(GameView& view) : ObjectParts(view), _view(view) {}
 
-void LoadingPanel::Init() { BINDER_PROLOGUE(); }
+void LoadingPanel::BindParts() { BINDER_PROLOGUE(); }
 
 void LoadingPanel::SetActive(bool active) { object->SetActive(active); }
 

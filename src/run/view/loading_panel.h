@@ -3,6 +3,7 @@
 #include <string>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
 
@@ -15,17 +16,15 @@ namespace marvolune {
 class GameView;
 
 // The loading screen: the song's progress, or the offer to try again or leave.
-class LoadingPanel : public Owner {
+class LoadingPanel : public binder::ObjectParts {
  public:
-  LoadingPanel(GameView& view, Ref<Object> root);
-  BINDER_INJECT void Init();
+  explicit LoadingPanel(GameView& view);
+  BINDER_INJECT void BindParts() override;
 
   void SetActive(bool active);
   void SetProgress(const std::string& progress);
   void ShowRetry(bool retry);
   void ShowClose(bool active);
-
-  Ref<Object> object;
 
  private:
   ON_CLICK("LoadingRetryBtn") void RetryLoad();

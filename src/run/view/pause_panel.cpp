@@ -10,9 +10,9 @@
 
 namespace marvolune {
 
-PausePanel::PausePanel(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+PausePanel::PausePanel(GameView& view) : ObjectParts(view), _view(view) {}
 
-void PausePanel::Init() { BINDER_PROLOGUE(); }
+void PausePanel::BindParts() { BINDER_PROLOGUE(); }
 
 void PausePanel::ShowSetButton(bool active) { _setBtn->object.SetActive(active); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
 
@@ -14,17 +15,15 @@ class GameView;
 
 // The pause button and what stands around it: the marks of a song unlocked for one play and of an ad owed at the
 // end.
-class PausePanel : public Owner {
+class PausePanel : public binder::ObjectParts {
  public:
-  PausePanel(GameView& view, Ref<Object> root);
-  BINDER_INJECT void Init();
+  explicit PausePanel(GameView& view);
+  BINDER_INJECT void BindParts() override;
 
   void ShowSetButton(bool active);
   void EnableSetButton(bool active);
   void ShowAdPlayOnly(bool active);
   void ShowAdWatchLater(bool active);
-
-  Ref<Object> object;
 
  private:
   ON_CLICK("SetBtn") void OpenSettings();

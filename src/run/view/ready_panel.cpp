@@ -23,9 +23,9 @@ constexpr float kStoreSlide = 1200;
 
 }  // namespace
 
-ReadyPanel::ReadyPanel(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+ReadyPanel::ReadyPanel(GameView& view) : ObjectParts(view), _view(view) {}
 
-void ReadyPanel::Init() {
+void ReadyPanel::BindParts() {
   BINDER_PROLOGUE();
   _breathEffect_3 = _memeBtn->object.Find("BreathEffect");
   if (const Ref<Object> hint = _gameReadyPanel->Find("Hint"))

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
 
@@ -17,10 +18,10 @@ class GameView;
 
 // The ready screen, where the player waits on the track: the song's name, the shop buttons, and the touch that starts
 // the run. It also moves the whole HUD into place when the run starts, and out of the way of a popup.
-class ReadyPanel : public Owner {
+class ReadyPanel : public binder::ObjectParts {
  public:
-  ReadyPanel(GameView& view, Ref<Object> root);
-  BINDER_INJECT void Init();
+  explicit ReadyPanel(GameView& view);
+  BINDER_INJECT void BindParts() override;
 
   void SetReadyActive(bool active);
   void SetGameUiLayerActive(bool active);
@@ -33,8 +34,6 @@ class ReadyPanel : public Owner {
   void ShowBeginnerInfo(const std::string& songName, const std::string& singerName);
   void ShowLevelInfo(const std::string& songName, const std::string& difficulty, Color colour);
   void LoopMemeBreath(bool active);
-
-  Ref<Object> object;
 
  private:
   ON_CLICK("WeaponStoreBtn") void OpenWeaponStore();

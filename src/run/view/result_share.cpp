@@ -80,9 +80,9 @@ ShareReward ChooseShareReward(const Config& config, int level, const OwnsItem& o
   return weekly;
 }
 
-ResultShare::ResultShare(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+ResultShare::ResultShare(GameView& view) : ObjectParts(view), _view(view) {}
 
-void ResultShare::Init() {
+void ResultShare::BindParts() {
   BINDER_PROLOGUE();
   _shareNumText = _shareTextBg->Find<Text>("ShareText/NumText");
   _shareDiamondIcon = _shareTextBg->Find("ShareText/DiamondIcon");

@@ -6,6 +6,7 @@
 
 #include "app/util/screen_picture.h"
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/pass_reward_type.h"
 #include "engine/inject/inject.h"
 #include "engine/scene/node.h"
@@ -41,12 +42,12 @@ ShareReward ChooseShareReward(const Config& config, int level, const OwnsItem& o
 
 // The share button of the result's first step. A share takes a picture of the result and keeps it in the player's
 // pictures, and pays the reward that the button promises.
-class ResultShare : public Owner {
+class ResultShare : public binder::ObjectParts {
  public:
   static constexpr const char* kFileName = kSharedPictureName;
 
-  ResultShare(GameView& view, Ref<Object> root);
-  BINDER_INJECT void Init();
+  explicit ResultShare(GameView& view);
+  BINDER_INJECT void BindParts() override;
 
   // Places the button for the song's edition, and shows what a share would bring.
   void SetButtonState(int edition);
@@ -54,7 +55,6 @@ class ResultShare : public Owner {
 
   bool isShareing = false;
   std::string shareText = "Hello Marvolune! ";
-  Ref<Object> object;  // "CompleteStepOnePanel"
 
  private:
   ON_CLICK("ShareBtn") void OnShareBtn();

@@ -53,9 +53,9 @@ std::string HitRateText(int count, int total, std::string_view none) {
   return fmt::format("{}% ({}/{})", static_cast<int>(std::floor(rate * 100)), count, whole);
 }
 
-ResultStepOne::ResultStepOne(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+ResultStepOne::ResultStepOne(GameView& view) : ObjectParts(view), _view(view) {}
 
-void ResultStepOne::Init() {
+void ResultStepOne::BindParts() {
   BINDER_PROLOGUE();
   object->SetActive(false);
   _gameCompleteAnimator = object->Get<Animator>();

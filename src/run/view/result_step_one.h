@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/inject/inject.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -30,12 +31,12 @@ std::string HitRateText(int count, int total, std::string_view none);
 
 // The result's first step: the song, its stars, the score and the combo counting up, the hit rates and the rewards.
 // It asks for the score to count as it shows, and for the hit rates once they have risen.
-class ResultStepOne : public Owner {
+class ResultStepOne : public binder::ObjectParts {
  public:
   static constexpr float kCountSeconds = 0.5f;
 
-  ResultStepOne(GameView& view, Ref<Object> root);
-  BINDER_INJECT void Init();
+  explicit ResultStepOne(GameView& view);
+  BINDER_INJECT void BindParts() override;
 
   void SetPanelActive(bool active);
   void Fill(const Level& level, int star, bool isNewScore, int bestScore, bool isFullCombo, int bestCombo, int coin,
@@ -52,8 +53,6 @@ class ResultStepOne : public Owner {
   // Leaves for step two: that of a song, or that of a story's live stream. Only the first call counts.
   bool EnterStepTwo(bool story);
   void HideAfter(float delayTime);
-
-  Ref<Object> object;  // "GameComplete"
 
  private:
   ON_CLICK("ExpandAnalysisBtn") void Expand() { AnimateAnalysis(true); }

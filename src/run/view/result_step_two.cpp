@@ -51,9 +51,9 @@ std::vector<int> OfferCountSteps(int from, int to) {
   return shown;
 }
 
-ResultStepTwo::ResultStepTwo(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+ResultStepTwo::ResultStepTwo(GameView& view) : ObjectParts(view), _view(view) {}
 
-void ResultStepTwo::Init() {
+void ResultStepTwo::BindParts() {
   BINDER_PROLOGUE();
   _gameCompleteSVContent = _gameCompleteScrollView->content;
   if (const Ref<Object> panel = object->Find("SongBoxEnoughDiamond")) enoughDiamond = panel->Get<EnoughDiamondUI>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "catalogue/records/level_rows.h"
 #include "data/config/config_records.h"
 #include "engine/inject/inject.h"
@@ -30,12 +31,12 @@ std::vector<int> OfferCountSteps(int from, int to);
 
 // The result's second step: what the player now owns, the two offers of more coins and diamonds, the battle pass's
 // bar filling up, the offers of VIP and of no ads, and more songs to play.
-class ResultStepTwo : public Owner {
+class ResultStepTwo : public binder::ObjectParts {
  public:
   static constexpr float kCellGap = 19;  // above each of the further songs
 
-  ResultStepTwo(GameView& view, Ref<Object> root);
-  BINDER_INJECT void Init();
+  explicit ResultStepTwo(GameView& view);
+  BINDER_INJECT void BindParts() override;
 
   void SetCoin(int usrCurCoin);
   void SetDiamond(int usrCurDiamond);
@@ -61,7 +62,6 @@ class ResultStepTwo : public Owner {
   void SetCoinCount(int coin);
   void SetDiamondCount(int diamond);
 
-  Ref<Object> object;  // "CompleteStepTwoPanel"
   Ref<EnoughDiamondUI> enoughDiamond;
   // The story result's coin texts follow this step's.
   std::function<void(const std::string&)> onCoinCount;

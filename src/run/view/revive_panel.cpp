@@ -21,9 +21,9 @@ constexpr float kPriceWidth = 240;
 
 }  // namespace
 
-RevivePanel::RevivePanel(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+RevivePanel::RevivePanel(GameView& view) : ObjectParts(view), _view(view) {}
 
-void RevivePanel::Init() {
+void RevivePanel::BindParts() {
   BINDER_PROLOGUE();
   _reviveStarGameObjects = PlaceStarMarkers(_reviveProgressSlider->object).reached;
 }

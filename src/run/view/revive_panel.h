@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
 
@@ -16,10 +17,10 @@ class GameView;
 
 // The offer to go on after a sting: by an ad, or free for a player who has bought that, against a countdown, with
 // how far the run got and an offer to be rid of ads. A press leaves it up, so that a hint can show over it.
-class RevivePanel : public Owner {
+class RevivePanel : public binder::ObjectParts {
  public:
-  RevivePanel(GameView& view, Ref<Object> root);
-  BINDER_INJECT void Init();
+  explicit RevivePanel(GameView& view);
+  BINDER_INJECT void BindParts() override;
 
   void SetActive(bool active);
   // The run's score, which the HUD no longer shows while the offer stands.
@@ -31,8 +32,6 @@ class RevivePanel : public Owner {
   void ShowNoAdOffer(bool active);
   void ShowNoAdPrice(const std::string& price);
   void SetPurchased();
-
-  Ref<Object> object;
 
  private:
   ON_CLICK("ReviveButton", "VipFreeReviveButton") void Revive();

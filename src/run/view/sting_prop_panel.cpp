@@ -31,9 +31,9 @@ void Bounce(Object& target, float peak) {
 
 }  // namespace
 
-StingPropPanel::StingPropPanel(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+StingPropPanel::StingPropPanel(GameView& view) : ObjectParts(view), _view(view) {}
 
-void StingPropPanel::Init() {
+void StingPropPanel::BindParts() {
   BINDER_PROLOGUE();
   _onFace = _storeButton->Find("On");
   _offFace = _storeButton->Find("Off");

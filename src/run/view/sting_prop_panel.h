@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/inject/inject.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -21,10 +22,10 @@ struct PlayGetStingCrushFXSignal;
 
 // Sting props, which let the runner cut a sting: the store on the ready screen, its coin box, the tips and the first
 // gift of props, and the counter of the run. The player may switch off their automatic use.
-class StingPropPanel : public Owner {
+class StingPropPanel : public binder::ObjectParts {
  public:
-  StingPropPanel(GameView& view, Ref<Object> root);
-  BINDER_INJECT void Init();
+  explicit StingPropPanel(GameView& view);
+  BINDER_INJECT void BindParts() override;
 
   void SetItemNums(int num);
   void UpdateUsingButton();
@@ -40,8 +41,6 @@ class StingPropPanel : public Owner {
   void OpenFirstGetProp(int num);
   void LoopBreath(bool active);
   void PlayBreath(bool active);
-
-  Ref<Object> object;
 
  private:
   ON_CLICK("CutStingStoreBtn") void OpenStore();

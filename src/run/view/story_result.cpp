@@ -11,9 +11,9 @@
 
 namespace marvolune {
 
-StoryResult::StoryResult(GameView& view, Ref<Object> root) : Owner(view), object(root), _view(view) {}
+StoryResult::StoryResult(GameView& view) : ObjectParts(view), _view(view) {}
 
-void StoryResult::Init() {
+void StoryResult::BindParts() {
   BINDER_PROLOGUE();
   _getNoAdBtn->SetActive(true);
   // The balance is only a balance here.

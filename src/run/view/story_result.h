@@ -3,6 +3,7 @@
 #include <string>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
 
@@ -17,10 +18,10 @@ class GameView;
 
 // The end of a story's live stream: the streamer's new followers, the top donator and the sponsor, and an offer of
 // more coins.
-class StoryResult : public Owner {
+class StoryResult : public binder::ObjectParts {
  public:
-  StoryResult(GameView& view, Ref<Object> root);
-  BINDER_INJECT void Init();
+  explicit StoryResult(GameView& view);
+  BINDER_INJECT void BindParts() override;
 
   void SetTexts(const std::string& playerName, const std::string& topDonator, const std::string& sponsor,
                 int followerNum, int newSubcriber);
@@ -29,8 +30,6 @@ class StoryResult : public Owner {
   void SetCoinCount(const std::string& count);
   void SetAddCoinText(const std::string& text);
   void DisableAddCoin();
-
-  Ref<Object> object;  // "StoryCompleteStepTwoPanel"
 
  private:
   ON_CLICK("AddCoinBtn") void AddCoin();

@@ -35,10 +35,8 @@ constexpr std::array kTiers{Tier::Normal, Tier::Deluxe};
 void BeginnerPackPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  _panels[Index(Tier::Normal)].parts.object = _normal;
-  _panels[Index(Tier::Deluxe)].parts.object = _deluxe;
   for (const Tier tier : kTiers) {
-    Panel(tier).parts.BindParts();
+    Panel(tier).parts.BindTo(tier == Tier::Normal ? _normal : _deluxe);
     Listen(Panel(tier).parts.buy->onClick, [this, tier] { OnBuyButton(tier); });
   }
   _choosePanel->SetActive(false);
@@ -75,8 +73,8 @@ void BeginnerPackPopView::MakeSlots(Tier tier, int count) {
   const BeginnerTierPanel& parts = Panel(tier).parts;
   const Ref<Object> model = parts.firstSlot;
   for (int i = 0; i < count; ++i) {
-    BeginnerSongSlot slot(i == 0 ? model : model->Clone(parts.slotRow));
-    slot.BindParts();
+    BeginnerSongSlot slot;
+    slot.BindTo(i == 0 ? model : model->Clone(parts.slotRow));
     slot.object->SetActive(true);
     slot.normalFrame->SetActive(tier == Tier::Normal);
     slot.deluxeFrame->SetActive(tier == Tier::Deluxe);
@@ -91,8 +89,8 @@ void BeginnerPackPopView::SetSlotCover(Tier tier, int index, const std::shared_p
   if (index < 0 || index >= std::ssize(slots)) {
     return LogError("qwv index {}musicPanel.childCount {}", index, slots.size());
   }
-  BeginnerSongSlot slot(slots[index]);
-  slot.BindParts();
+  BeginnerSongSlot slot;
+  slot.BindTo(slots[index]);
   slot.cover->object.SetActive(cover != nullptr);
   if (cover) slot.cover->sprite = cover;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/config_records.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/render/texture.h"
@@ -30,11 +31,10 @@ class IUsrDataModel;
 struct IAPPurchaseFailedSignal;
 
 // One tier's panel; both tiers are made from one template.
-class BeginnerTierPanel : public Owner {
+class BeginnerTierPanel : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the panel, set before `BindParts`
   BIND_VIEW("BuyBtn") Ref<Button> buy;
   BIND_VIEW("BuyBtn/Price") Ref<Text> price;
   BIND_VIEW("DisCount") Ref<Object> discount;
@@ -49,12 +49,10 @@ class BeginnerTierPanel : public Owner {
 };
 
 // A song slot of a tier, bound as the slot is made.
-class BeginnerSongSlot : public Owner {
+class BeginnerSongSlot : public binder::ObjectParts {
  public:
-  explicit BeginnerSongSlot(Ref<Object> slot) : object(std::move(slot)) {}
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;
   BIND_VIEW("NormalOutLine") Ref<Object> normalFrame;
   BIND_VIEW("DeluxeOutLine") Ref<Object> deluxeFrame;
   BIND_VIEW("Cover") Ref<Image> cover;

@@ -43,10 +43,7 @@ constexpr int kPreviewPixels = 600;  // on each side of a preview's texture
 void GiftPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  for (size_t i = 0; i < _cds.size(); ++i) {
-    _discs.at(i).object = _cds[i];
-    _discs[i].BindParts();
-  }
+  for (size_t i = 0; i < _cds.size(); ++i) _discs.at(i).BindTo(_cds[i]);
   // Every theme's popup reads the same record; the path only names its type.
   if (const GiftExtraData* extra = ExtraData(GiftPaths::GetPopPath(Theme::Weapon))) {
     thisGift = extra->Thisgift;

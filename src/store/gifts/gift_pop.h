@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/config_records.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
@@ -35,11 +36,10 @@ struct PausePreviewAudioSignal;
 struct PreviewAudioSignal;
 
 // One of the popup's discs, bound as the popup starts.
-class GiftDisc : public Owner {
+class GiftDisc : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the disc's column, set before `BindParts`
   BIND_VIEW("Disc") Ref<Object> disc;
   // A pack of one song plays it from one button beside the discs, and gives them none.
   BIND_OPTIONAL_VIEW("play") Ref<Button> play;

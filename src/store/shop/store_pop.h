@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/config_records.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
+#include "services/purchases/arrived_goods.h"
 #include "services/purchases/checkout.h"
 #include "store/shop/gift_sections.h"
 #include "store/shop/store_grids.h"
@@ -54,12 +56,10 @@ struct UsrDiamondUpdateSignal;
 struct UsrGetCoinReportSignal;
 
 // One pack's cell, bound as the cell is made.
-class StorePackCell : public Owner {
+class StorePackCell : public binder::ObjectParts {
  public:
-  explicit StorePackCell(Ref<Object> cell) : object(std::move(cell)) {}
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;
   BIND_VIEW("BestValueTag") Ref<Object> bestValueTag;
   BIND_VIEW("HotTag") Ref<Object> hotTag;
   BIND_VIEW("LogoArea") Ref<Object> logoArea;
@@ -74,11 +74,10 @@ class StorePackCell : public Owner {
 };
 
 // The season's pass cell, made from the season's own template once the season is known.
-class StoreSeasonParts : public Owner {
+class StoreSeasonParts : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the cell, set before `BindParts`
   BIND_VIEW("PurchaseSeasonBtn") Ref<Button> buy;
   BIND_VIEW("BpPurchasedBtn") Ref<Object> purchased;
   BIND_VIEW("BattlePassPriceText") Ref<Text> price;
@@ -86,11 +85,10 @@ class StoreSeasonParts : public Owner {
 };
 
 // One of the store's ad buttons: a badge with the ads left today, or grey with the time to the next day.
-class StoreAdButton : public Owner {
+class StoreAdButton : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the button, set before `BindParts`
   BIND_VIEW("RedPoint") Ref<Object> badge;
   BIND_VIEW("RedPoint/Text") Ref<Text> badgeText;
   BIND_VIEW("DoubleBtnHighLight") Ref<Object> highlight;
@@ -103,6 +101,8 @@ class StoreAdButton : public Owner {
 class StorePopView : public PopView {
  public:
   static constexpr auto kPath = PrefabsPaths::StorePop;
+  // The line between two gift cards of a section.
+  static constexpr const char* kLinePath = "Prefabs/menu/StorePopLinePrefab";
   static constexpr float kFlySeconds = 1;
 
   Signal<std::string> buyItemSignal;
@@ -300,6 +300,8 @@ class StorePopMediator : public Mediator<StorePopView> {
   OptionalInject<ISessionModel> sessionModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
+  Inject<ArrivedGoods> arrivedGoods;
+  Inject<GoodsArrivedSignal> goodsArrived;
   Inject<CloseStorePopSignal> closeStorePop;
   Inject<DispatchRedDotSignal> redDotAnswer;
   Inject<IAPProcessPurchasedSignal> purchased;

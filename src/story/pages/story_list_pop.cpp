@@ -29,7 +29,7 @@ Node StoryCellTemplate() {
 
 }  // namespace
 
-void StoryCell::Bind() { BINDER_PROLOGUE(); }
+void StoryCell::BindParts() { BINDER_PROLOGUE(); }
 
 void StoryListPopView::Init() {
   BINDER_PROLOGUE();  // finds the list and hooks the close button
@@ -37,8 +37,8 @@ void StoryListPopView::Init() {
 }
 
 void StoryListPopView::AddStoryCell(const std::shared_ptr<StoryData>& storyData) {
-  StoryCell cell(StoryCellTemplate().Instantiate(_scrollContent));
-  cell.Bind();
+  StoryCell cell;
+  cell.BindTo(StoryCellTemplate().Instantiate(_scrollContent));
   const StorySaveData& save = *storyData->localSave;
   cell.chapter->SetText(save.chaption);
   cell.name->SetText(storyData->storyScript);

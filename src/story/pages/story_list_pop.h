@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"
 #include "popups/framework/pop_view.h"
 
@@ -20,12 +21,10 @@ struct StoryData;
 struct SyncUsrDataSignal;
 
 // A chapter's cell in the list, bound as it is made.
-class StoryCell : public Owner {
+class StoryCell : public binder::ObjectParts {
  public:
-  explicit StoryCell(Ref<Object> cell) : object(std::move(cell)) {}
-  BINDER_INJECT void Bind();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;
   BIND_VIEW("chapter") Ref<Text> chapter;
   BIND_VIEW("name") Ref<Text> name;
   BIND_VIEW("unLock") Ref<Object> locked;
