@@ -58,6 +58,8 @@ Ref<Object> BpReceiveRewardPopView::NextCell(bool paid, const char* templatePath
     _row = std::make_unique<BpRowParts>();
     _row->BindTo(Resources::Instantiate("Prefabs/menu/ContentCell", _content));
     _row->bar->SetActive(false);
+    // Without the level's bar between them, the two halves take its room and stand side by side.
+    for (const Ref<Object>& half : {_row->paidSlot, _row->freeSlot}) half->Rectangle().SetOffsets({0, 0}, {0, 0});
   }
   const Ref<Object> cell = Resources::Instantiate(templatePath, modTwo % 2 == 0 ? _row->paidSlot : _row->freeSlot);
   cell->name = paid ? "QuarnPassCell" : "FreeCell";
