@@ -24,6 +24,7 @@
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "services/analytics/analytics_helper.h"
+#include "services/purchases/arrived_goods.h"
 #include "services/purchases/iap_model.h"
 #include "story/story_model.h"
 
@@ -38,6 +39,8 @@ void StartUpPopups::Start(Ref<MenuView> view) {
   _view = std::move(view);
   Listen(*finishGiftInit, &StartUpPopups::UpdateTime);
   Listen(*reCheckGiftInMenu, &StartUpPopups::UpdateTime);
+  Listen(*goodsArrived, &StartUpPopups::ShowArrivedGoods);
+  Listen(*popClosed, &StartUpPopups::RevealArrivedGoods);
 }
 
 void StartUpPopups::CheckPop() {
@@ -151,6 +154,17 @@ void StartUpPopups::CheckNoticePop() {
   if (!noticeConfigModel->CurPageHadPop(dataModel->CurPage)) return;
   hasPopNotice = true;
   popSignal->Open(PrefabsPaths::NoticePop, _view->MenuPrepareCanvas, PopCaching::DontCache);
+}
+
+void StartUpPopups::ShowArrivedGoods() {
+  if (_view) RevealArrivedGoods(_view->popupsOpen);
+}
+
+void StartUpPopups::RevealArrivedGoods(int popupsOpen) {
+  // The last open popup's closing calls again.
+  if (!_view || popupsOpen > 0 || arrivedGoods->unseen.empty() || !usrDataModel->PassBeginnerGuide) return;
+  const RewardQueue shown = std::exchange(arrivedGoods->unseen, {});
+  dataModel->PopRewardPop(shown, _view->MenuPrepareCanvas);
 }
 
 void StartUpPopups::CheckSeasonRewardResume() {

@@ -29,7 +29,7 @@ void MenuView::ShowListPage(ListPage page) {
   if (_battlePassPage) _battlePassPage->SetActive(page != ListPage::Story);
   _pages.Container()->SetActive(main);
   // Back on the songs under a popup, the bar waits for it to close.
-  MenuBottomCanvas->object.SetActive(main && _popupsOpen <= 0);
+  MenuBottomCanvas->object.SetActive(main && popupsOpen <= 0);
 }
 
 void MenuView::ShowBattlePassBtn(const BattlePassTitleInfo& info) {

@@ -192,9 +192,7 @@ void MenuView::SetChristmasActive(bool active) {
 }
 
 void MenuView::ActiveChristmasSnowUIBtn(bool active) {
-  for (const Ref<Object>& button : _btnGroup->Children()) {
-    if (const Ref<Object> hat = button->Find("christmasHead")) hat->SetActive(active);
-  }
+  for (const Ref<Object>& hat : _offerHats) hat->SetActive(active);
 }
 
 void MenuView::SetChristmasBGEffect(bool active) {
@@ -263,14 +261,14 @@ void MenuView::SetMenuActive(bool active) {
 }
 
 void MenuView::OnPopOpened(int open) {
-  _popupsOpen = open;
+  popupsOpen = open;
   MenuBottomCanvas->object.SetActive(false);
 }
 
 // One opened from another counts too: the bar stays away until the last has gone. A list page keeps it away itself.
 void MenuView::OnPopClosed(int open) {
-  _popupsOpen = open;
-  if (_popupsOpen <= 0 && _pages.Container()->ActiveSelf()) MenuBottomCanvas->object.SetActive(true);
+  popupsOpen = open;
+  if (popupsOpen <= 0 && _pages.Container()->ActiveSelf()) MenuBottomCanvas->object.SetActive(true);
 }
 
 void MenuView::ActiveCanvasSwitchLoading(bool active) { _scenePrepareObj->SetActive(active); }

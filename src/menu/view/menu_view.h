@@ -100,6 +100,7 @@ class MenuView : public View {
   BIND_VIEW("MenuTopCanvas") Ref<Canvas> MenuTopCanvas;
   BIND_VIEW("MenuPrepareCanvas") Ref<Canvas> MenuPrepareCanvas;
   BIND_VIEW("MenuListPageCanvas") Ref<Canvas> MenuListPageCanvas;
+  int popupsOpen = 0;  // of every scene's, as the popups' framework last counted them
   Ref<MenuMediator> mediator;
 
   // The header.
@@ -231,6 +232,8 @@ class MenuView : public View {
   BIND_VIEW("BtnGroup") Ref<Object> _btnGroup;
   BIND_VIEW("BtnGroup/SongBoxBtn") Ref<Button> _songBoxBtn;
   BIND_VIEW("BtnGroup/DailySongsBtn") Ref<Button> _dailySongsBtn;
+  BIND_VIEWS("BtnGroup/SongBoxBtn/christmasHead", "BtnGroup/DailySongsBtn/christmasHead")
+  std::vector<Ref<Object>> _offerHats;
   BIND_VIEW("BattlePassBtn") Ref<Object> _battlePassBtn;
   BIND_VIEW("BattlePassBtn") Ref<Button> _battlePassPress;
   BIND_VIEW("BattlePassBtn/ExpProgressImage") Ref<Image> _passFill;
@@ -274,7 +277,6 @@ class MenuView : public View {
   Tween scrollViewPaddingTopTween;
   bool _paddingTweening = false;
   bool _updatePanelActive = false;
-  int _popupsOpen = 0;  // as the popups' framework last counted them
 };
 
 // "Prefabs/menu/MenuCanvasGroup".

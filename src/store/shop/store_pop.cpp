@@ -58,6 +58,15 @@ constexpr const char* kReceiveSound = "Audio/sound/sfx_coin_receive.mp3";
 // The red dots that the store shows: its daily coins, the launch gift and the coin pack.
 constexpr int kStoreRedDots = RedDotConfig::StoreDailyCoin | RedDotConfig::LaunchCoin | RedDotConfig::CoinPack;
 
+PassRewardType RewardTypeOf(PackKind kind) {
+  switch (kind) {
+    case PackKind::Coin: return PassRewardType::Coin;
+    case PackKind::Diamond: return PassRewardType::Diamond;
+    case PackKind::Prop: break;
+  }
+  return PassRewardType::ScProp;
+}
+
 Ref<StorePopView>& TheStore() {
   static Ref<StorePopView> store;
   return store;
@@ -432,15 +441,16 @@ void StorePopMediator::OnRegister() {
   Listen(*addNewGift, [this](const GiftPtr& offer) { view->CreatOneGiftsPrefab(offer, configModel->ChristmasSale); });
   Listen(*giftGone, [this](const GiftPtr& offer) { view->CheckContainsGifts(offer); });
   EffectsSpeaker(object);
-  Hook();
   if (view->IsOnMenuTab()) {
-    // The page waits, hidden, until the menu brings it in: the menu stays shown and no tune plays.
+    // The page waits, hidden, until the menu brings it in: the menu stays shown and no tune plays. A payment of an
+    // earlier launch that waits is granted out of sight, and the menu tells of it.
     Listen(*storePage, &StorePopMediator::MenuPage);
-    Unhook(false);
-    if (iapModel) _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); });
+    UpdateUI();
     view->object.SetActive(false);
+    if (iapModel) _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); });
     return;
   }
+  Hook();
   storePopOpen->Dispatch();
   ++dataModel->GetAdReport(ADRewardType::coin).showTimes;
   ++dataModel->GetAdReport(ADRewardType::prop).showTimes;
@@ -663,8 +673,13 @@ bool StorePopMediator::Grant(const PaidOrder& order) {
   } else {
     LogError("qwv no key {}", order.key);
   }
-  // A pack of an earlier launch may be granted while the page is hidden.
-  if (view->object.ActiveInHierarchy()) view->ShowPurchaseSuccess(pack->kind, pack->amount);
+  // A pack of an earlier launch may be granted while the page is hidden: the menu tells of it when it can.
+  if (view->object.ActiveInHierarchy()) {
+    view->ShowPurchaseSuccess(pack->kind, pack->amount);
+  } else {
+    arrivedGoods->unseen.emplace_back(RewardTypeOf(pack->kind), pack->amount);
+    goodsArrived->Dispatch();
+  }
   UpdateUI();
   return true;
 }
