@@ -309,8 +309,8 @@ Routine MenuMediator::FirstRunGuidance() {
   const Ref<RectTransform> cell = view->GetRecommendLevelRect(runModel->level);
   if (!cell) co_return;  // a list without cells has nothing to point at
   AnalyticsHelper::ReportGuidanceTrigger("mask_show");
-  GuidedSongRow row(&cell->object);
-  row.BindParts();
+  GuidedSongRow row;
+  row.BindTo(&cell->object);
   view->SetMenuGuidanceMask(cell, &row.play->Rectangle(), Bind(&MenuMediator::PassGuide),
                             Bind(&MenuMediator::PassGuide));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "catalogue/preview/song_preview.h"
 #include "menu/holiday_music.h"
 #include "menu/menu_store_page.h"
@@ -47,12 +48,10 @@ struct RollingDeepLinkSignal;
 enum class PopCaching;
 
 // A song's row of the list, made as the list scrolls; the first-run guide points at its button.
-class GuidedSongRow : public Owner {
+class GuidedSongRow : public binder::ObjectParts {
  public:
-  explicit GuidedSongRow(Ref<Object> row) : object(std::move(row)) {}
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;
   BIND_VIEW("PlayBtn") Ref<Object> play;
 };
 

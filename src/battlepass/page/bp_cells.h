@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
-#include "engine/core/owner.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/scene/object.h"
 #include "kit/prelude.h"
 
@@ -17,11 +17,10 @@ namespace marvolune {
 // the popup of a past season's rewards alike. Each holds its parts as fields once its object stands.
 
 // A row: the paid slot and the free slot, either side of the level's bar.
-class BpRowParts : public Owner {
+class BpRowParts : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the row, set before `BindParts`
   BIND_VIEW("PaidSlot") Ref<Object> paidSlot;
   BIND_VIEW("FreeSlot") Ref<Object> freeSlot;
   BIND_VIEW("MidBar") Ref<Object> bar;
@@ -33,11 +32,10 @@ class BpRowParts : public Owner {
 };
 
 // The tint behind a reached row, and the line under it, on either side.
-class BpRowBackground : public Owner {
+class BpRowBackground : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the background, set before `BindParts`
   BIND_VIEW("ConsumeBg") Ref<Object> paidTint;
   BIND_VIEW("FreeBg") Ref<Object> freeTint;
   BIND_VIEW("ConsumeSeparateLine") Ref<Object> paidLine;
@@ -46,11 +44,10 @@ class BpRowBackground : public Owner {
 
 // What every reward cell has around what it holds: a frame for each side, the locks, the claim button and the mark
 // of a reward claimed.
-class BpCellFrame : public Owner {
+class BpCellFrame : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the cell, set before `BindParts`
   BIND_VIEW("ConsumeOutLook") Ref<Object> paidFrame;
   BIND_VIEW("ConsumeOutLook/MoveLine") Ref<Object> paidLight;
   BIND_VIEW("FreeOutLook") Ref<Object> freeFrame;
@@ -64,22 +61,20 @@ class BpCellFrame : public Owner {
 };
 
 // A coin or sting-prop cell.
-class BpItemCellParts : public Owner {
+class BpItemCellParts : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the cell, set before `BindParts`
   BIND_VIEW("CoinImg") Ref<Object> coin;
   BIND_VIEW("ScPropImg") Ref<Object> stingProp;
   BIND_VIEW("Num") Ref<Text> amount;
 };
 
 // A song's cell: its title, singer, difficulty and cover, and its buttons.
-class BpSongCellParts : public Owner {
+class BpSongCellParts : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the cell, set before `BindParts`
   BIND_VIEW("nameMask/name") Ref<Text> title;
   BIND_VIEW("singer") Ref<Text> singer;
   BIND_VIEW("diffculty/Text") Ref<Text> difficulty;
@@ -91,11 +86,10 @@ class BpSongCellParts : public Owner {
 };
 
 // A weapon's cell: its picture and its name.
-class BpWeaponCellParts : public Owner {
+class BpWeaponCellParts : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the cell, set before `BindParts`
   BIND_VIEW("RawImage") Ref<Image> picture;
   BIND_VIEW("nameMask/name") Ref<Text> name;
 };

@@ -48,8 +48,7 @@ void BpPurchasePopView::SetTitlePanel(int seasonId, const std::string& titleTerm
   if (!panel) return LogError("qwv season {} has no title panel", seasonId);
   panel->SetSiblingIndex(0);
   _titlePanel = std::make_unique<BpTitlePanel>();
-  _titlePanel->object = panel;
-  _titlePanel->BindParts();
+  _titlePanel->BindTo(panel);
   _titlePanel->introduce->SetText(Translate(titleTerm));
 }
 

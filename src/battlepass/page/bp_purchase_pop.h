@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"
 #include "popups/framework/pop_view.h"
 #include "services/purchases/checkout.h"
@@ -28,11 +29,10 @@ struct ProductMetaDataUpdateSignal;
 struct SwitchListPageSignal;
 
 // A season's own title panel, made for the season shown: its introduction and what its rows give in all.
-class BpTitlePanel : public Owner {
+class BpTitlePanel : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the panel, set before `BindParts`
   BIND_VIEW("BpIntroduce") Ref<Text> introduce;
   // The coins, the songs and the sting props.
   BIND_VIEWS("Coin", "Cd", "Sting") std::vector<Ref<Object>> counts;

@@ -56,8 +56,7 @@ void BpReceiveRewardPopView::Close() { object.Destroy(); }
 Ref<Object> BpReceiveRewardPopView::NextCell(bool paid, const char* templatePath) {
   if (modTwo % 2 == 0) {
     _row = std::make_unique<BpRowParts>();
-    _row->object = Resources::Instantiate("Prefabs/menu/ContentCell", _content);
-    _row->BindParts();
+    _row->BindTo(Resources::Instantiate("Prefabs/menu/ContentCell", _content));
     _row->bar->SetActive(false);
     // Without the level's bar between them, the two halves take its room and stand side by side.
     for (const Ref<Object>& half : {_row->paidSlot, _row->freeSlot}) half->Rectangle().SetOffsets({0, 0}, {0, 0});
@@ -65,8 +64,7 @@ Ref<Object> BpReceiveRewardPopView::NextCell(bool paid, const char* templatePath
   const Ref<Object> cell = Resources::Instantiate(templatePath, modTwo % 2 == 0 ? _row->paidSlot : _row->freeSlot);
   cell->name = paid ? "QuarnPassCell" : "FreeCell";
   BpCellFrame frame;
-  frame.object = cell;
-  frame.BindParts();
+  frame.BindTo(cell);
   frame.paidFrame->SetActive(paid);
   frame.freeFrame->SetActive(!paid);
   ++modTwo;
@@ -75,16 +73,14 @@ Ref<Object> BpReceiveRewardPopView::NextCell(bool paid, const char* templatePath
 
 void BpReceiveRewardPopView::SetItemCell(bool paid, PassRewardType type, int amount) {
   BpItemCellParts cell;
-  cell.object = NextCell(paid, "Prefabs/menu/ItemCell");
-  cell.BindParts();
+  cell.BindTo(NextCell(paid, "Prefabs/menu/ItemCell"));
   (type == PassRewardType::Coin ? cell.coin : cell.stingProp)->SetActive(true);
   cell.amount->SetText(Times(amount));
 }
 
 void BpReceiveRewardPopView::SetLevelCell(bool paid, const Level& song) {
   BpSongCellParts cell;
-  cell.object = NextCell(paid, "Prefabs/menu/LevelCell");
-  cell.BindParts();
+  cell.BindTo(NextCell(paid, "Prefabs/menu/LevelCell"));
   cell.singer->SetText(song.artist);
   cell.title->SetText(song.title);
   cell.difficulty->SetText(Translate(ToDiffcultStr(song.difficulty)));
@@ -98,8 +94,7 @@ void BpReceiveRewardPopView::SetLevelCell(bool paid, const Level& song) {
 void BpReceiveRewardPopView::SetWeaponCell(bool paid, const std::string& nameTerm,
                                            std::shared_ptr<RenderTexture> picture) {
   BpWeaponCellParts cell;
-  cell.object = NextCell(paid, "Prefabs/menu/WeaponCell");
-  cell.BindParts();
+  cell.BindTo(NextCell(paid, "Prefabs/menu/WeaponCell"));
   cell.picture->SetTexture(std::move(picture));
   cell.name->SetText(Translate(nameTerm));
 }

@@ -102,7 +102,8 @@ void BpView::SetSeason(const std::string& title, const std::string& subTitle, in
   const bool last = nextLevelExp == kLastLevelExp;
   if (_head.expImg)
     _head.expImg->fillAmount = last || nextLevelExp <= 0 ? 1 : curExp / static_cast<float>(nextLevelExp);
-  if (_head.expNumText) _head.expNumText->SetText(last ? "MAX" : fmt::format("{}/{}", curExp, nextLevelExp));
+  if (_head.expNumText)
+    _head.expNumText->SetText(last ? Translate("bp/Max") : fmt::format("{}/{}", curExp, nextLevelExp));
   if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(curLevel));
   // The shared countdown runs on its own, a step a second, to the season's end.
   if (_head.seasonTimeText && seasonActive) {
@@ -141,10 +142,9 @@ void BpView::CheckContentActive() {
 
 void BpView::SetContentCell() {
   auto row = std::make_unique<Row>();
-  row->parts.object = _templates[kRow]->Clone(_content);
+  row->parts.BindTo(_templates[kRow]->Clone(_content));
   row->parts.object->name = "ContentCell";
   row->parts.object->SetActive(true);
-  row->parts.BindParts();
   _rows.push_back(std::move(row));
 }
 
@@ -156,11 +156,10 @@ void BpView::SetNullContentCell() {
 void BpView::SetCellBackground(int row) {
   if (row < 0 || row >= RowCount()) return;
   auto background = std::make_unique<BpRowBackground>();
-  background->object = _templates[kBackground]->Clone(_rows[row]->parts.object);
+  background->BindTo(_templates[kBackground]->Clone(_rows[row]->parts.object));
   background->object->name = "Background";
   background->object->SetActive(true);
   background->object->SetSiblingIndex(0);
-  background->BindParts();
   _rows[row]->background = std::move(background);
 }
 
@@ -216,14 +215,13 @@ BpView::Cell& BpView::AddCell(int row, bool paid, const std::string& combinedId,
   cell->object = _templates[which]->Clone(paid ? slots.paidSlot : slots.freeSlot);
   cell->object->name = paid ? "QuarnPassCell" : "FreeCell";
   cell->object->SetActive(true);
-  cell->frame.object = cell->object;
-  cell->frame.BindParts();
+  cell->frame.BindTo(cell->object);
   BpItemCellParts* const item = which == kItemCell ? &cell->item : nullptr;
   BpSongCellParts* const song = which == kSongCell ? &cell->song : nullptr;
   BpWeaponCellParts* const weapon = which == kWeaponCell ? &cell->weapon : nullptr;
-  if (item) item->object = cell->object, item->BindParts();
-  if (song) song->object = cell->object, song->BindParts();
-  if (weapon) weapon->object = cell->object, weapon->BindParts();
+  if (item) item->BindTo(cell->object);
+  if (song) song->BindTo(cell->object);
+  if (weapon) weapon->BindTo(cell->object);
   ShowPart(cell->frame.paidFrame, paid);
   ShowPart(cell->frame.freeFrame, !paid);
   _cells.push_back(std::move(cell));
@@ -427,7 +425,7 @@ void BpView::SetCurLevel(int curLevel, int nextLevel, int curExp, int nextLevelE
 
 void BpView::MaxLevel(int maxLevel) {
   if (_head.expImg) _head.expImg->fillAmount = 1;
-  if (_head.expNumText) _head.expNumText->SetText("MAX");
+  if (_head.expNumText) _head.expNumText->SetText(Translate("bp/Max"));
   SetMidBar(maxLevel, 1, false);
   if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(maxLevel));
   ShowCellsBackground(maxLevel);

@@ -54,9 +54,8 @@ void RollingMachinePopView::Init() {
 
 void RollingMachinePopView::SetSlotGifts(bool isGeted, int index, std::shared_ptr<RenderTexture> picture) {
   auto cell = std::make_unique<RollingGiftParts>();
-  cell->object = Resources::Instantiate(kCellPath, _rollGiftParent);
+  cell->BindTo(Resources::Instantiate(kCellPath, _rollGiftParent));
   cell->object->name = fmt::format("Cell{}", index);
-  cell->BindParts();
   cell->frames[index % 2]->SetActive(true);
   cell->questionMark->SetActive(!isGeted);
   cell->hat->object.SetActive(isGeted);

@@ -6,6 +6,7 @@
 
 #include "battlepass/rolling_rules.h"
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/core/routine.h"
 #include "popups/framework/pop_view.h"
@@ -33,11 +34,10 @@ struct StorePopOpenSignal;
 struct SyncUsrDataSignal;
 
 // A cell of the reel, one a hat, made as the machine opens.
-class RollingGiftParts : public Owner {
+class RollingGiftParts : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the cell, set before `BindParts`
   BIND_VIEW("CapsTexture") Ref<Image> hat;
   BIND_VIEW("QMark") Ref<Object> questionMark;
   // The cells' frames take turns down the reel.

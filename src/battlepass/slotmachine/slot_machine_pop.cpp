@@ -146,8 +146,7 @@ SlotMachinePopView::Gift& SlotMachinePopView::NewContent(int index, const char* 
   content->name = name;
   content->SetActive(true);
   Gift& gift = *(_gifts.at(index) = std::make_unique<Gift>());
-  gift.parts.object = content;
-  gift.parts.BindParts();
+  gift.parts.BindTo(content);
   ShowPart(gift.parts.mask, showMask);
   ShowPart(gift.parts.frame, false);
   return gift;
@@ -161,8 +160,7 @@ SlotSongParts* SlotMachinePopView::SongAt(int index) {
 void SlotMachinePopView::SetItemCell(int index, int amount, PassRewardType type, bool showMask) {
   Gift& gift = NewContent(index, Golden(index) ? kGoldenItemPath : kItemPath, "Item", showMask);
   SlotItemParts& item = gift.item;
-  item.object = gift.parts.object;
-  item.BindParts();
+  item.BindTo(gift.parts.object);
   const Ref<Object>& icon = IconOf(item, type, amount);
   Log("The slot machine's cell {} shows {}", index, icon->name);
   ShowPart(icon, true);
@@ -175,8 +173,7 @@ void SlotMachinePopView::SetWeaponCell(int index, const std::string& id, std::sh
   const char* path = !Golden(index) ? kWeaponPath : isWeapon ? kGoldenWeaponPath : kHeadItemPath;
   Gift& gift = NewContent(index, path, "Weapon", showMask);
   SlotWeaponParts& weapon = gift.weapon;
-  weapon.object = gift.parts.object;
-  weapon.BindParts();
+  weapon.BindTo(gift.parts.object);
   weapon.picture->SetTexture(std::move(picture));
   weapon.picture->color = Color{1, 1, 1, 1};
   weapon.name->SetText(Translate(nameTerm));
@@ -187,8 +184,7 @@ void SlotMachinePopView::SetWeaponCell(int index, const std::string& id, std::sh
 void SlotMachinePopView::SetLevelCell(int index, const Level& level, bool showMask) {
   Gift& gift = NewContent(index, kLevelPath, "Level", showMask);
   SlotSongParts& song = gift.song;
-  song.object = gift.parts.object;
-  song.BindParts();
+  song.BindTo(gift.parts.object);
   song.title->SetText(level.title);
   song.singer->SetText(level.artist);
   song.difficulty->SetText(Translate(ToDiffcultStr(level.difficulty)));

@@ -7,6 +7,7 @@
 
 #include "battlepass/slot_rules.h"
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/core/routine.h"
 #include "popups/framework/pop_view.h"
@@ -46,21 +47,19 @@ struct UpdateSlotMachineRedDotSignal;
 // of gift; each holds its parts as fields once it stands.
 
 // What every gift has over it: the mask of a gift won, and the frame that the highlight lights.
-class SlotGiftParts : public Owner {
+class SlotGiftParts : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the gift, set before `BindParts`
   BIND_VIEW("Mask") Ref<Object> mask;
   BIND_VIEW("RollOutLine") Ref<Object> frame;
 };
 
 // Coins, power or a pile of sting props, and how many.
-class SlotItemParts : public Owner {
+class SlotItemParts : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the gift, set before `BindParts`
   BIND_VIEW("CoinImg") Ref<Object> coin;
   BIND_VIEW("PowerImg") Ref<Object> power;
   // The piles, from the smallest.
@@ -69,21 +68,19 @@ class SlotItemParts : public Owner {
 };
 
 // A weapon or a hat: its picture and its name.
-class SlotWeaponParts : public Owner {
+class SlotWeaponParts : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the gift, set before `BindParts`
   BIND_VIEW("RawImage") Ref<Image> picture;
   BIND_VIEW("name") Ref<Text> name;
 };
 
 // A song: its cover with the preview's buttons, its title, singer and difficulty, and its play button once won.
-class SlotSongParts : public Owner {
+class SlotSongParts : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the gift, set before `BindParts`
   BIND_VIEW("songImage") Ref<Image> cover;
   BIND_VIEW("PreViewAudio") Ref<Button> preview;
   BIND_VIEW("PauseAudio") Ref<Button> pause;

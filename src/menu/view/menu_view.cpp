@@ -192,9 +192,7 @@ void MenuView::SetChristmasActive(bool active) {
 }
 
 void MenuView::ActiveChristmasSnowUIBtn(bool active) {
-  for (const Ref<Object>& button : _btnGroup->Children()) {
-    if (const Ref<Object> hat = button->Find("christmasHead")) hat->SetActive(active);
-  }
+  for (const Ref<Object>& hat : _offerHats) hat->SetActive(active);
 }
 
 void MenuView::SetChristmasBGEffect(bool active) {

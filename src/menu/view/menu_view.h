@@ -232,6 +232,8 @@ class MenuView : public View {
   BIND_VIEW("BtnGroup") Ref<Object> _btnGroup;
   BIND_VIEW("BtnGroup/SongBoxBtn") Ref<Button> _songBoxBtn;
   BIND_VIEW("BtnGroup/DailySongsBtn") Ref<Button> _dailySongsBtn;
+  BIND_VIEWS("BtnGroup/SongBoxBtn/christmasHead", "BtnGroup/DailySongsBtn/christmasHead")
+  std::vector<Ref<Object>> _offerHats;
   BIND_VIEW("BattlePassBtn") Ref<Object> _battlePassBtn;
   BIND_VIEW("BattlePassBtn") Ref<Button> _battlePassPress;
   BIND_VIEW("BattlePassBtn/ExpProgressImage") Ref<Image> _passFill;

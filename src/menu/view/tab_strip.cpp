@@ -99,8 +99,8 @@ void TabStrip::InvalidateTab(const std::vector<std::shared_ptr<Tab>>& tabs, cons
 
   for (const std::shared_ptr<Tab>& tab : tabs) {
     if (!tab || _tabCache.contains(tab->id)) continue;
-    TabButtonParts button(Resources::Instantiate(_tabPrefab, &content));
-    button.BindParts();
+    TabButtonParts button;
+    button.BindTo(Resources::Instantiate(_tabPrefab, &content));
     button.term->SetTerm(tab->langKey);
     const int id = tab->id;
     Listen(button.object->Get<Button>()->onClick, [this, id] { OnTabTap(id); });

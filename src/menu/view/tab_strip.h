@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/data_assets.h"
 #include "engine/core/owner.h"
 #include "engine/scene/node.h"
@@ -30,12 +31,10 @@ class BadgeInView : public Component {
 };
 
 // A tab's button, made from its template for each tab as the tabs are known.
-class TabButtonParts : public Owner {
+class TabButtonParts : public binder::ObjectParts {
  public:
-  explicit TabButtonParts(Ref<Object> button) : object(std::move(button)) {}
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;
   BIND_VIEW("Text") Ref<Text> label;
   BIND_VIEW("Text") Ref<LocalizedText> term;
   BIND_VIEW("RedPoint") Ref<Object> badge;

@@ -46,8 +46,8 @@ void DailySongsPopView::UpdateSongData(const LevelRows& levelModels, const char*
     // The cell keeps the list's proportions, shrunk into a holder that the column lays out.
     Node cell = *cellTemplate;
     cell.With<LevelDynamicView>().Scaled(kCellScale);
-    DailySongCell song(Node("DailyCell", {cell}).Size(width, height).Instantiate(_scrollContentRect));
-    song.BindParts();
+    DailySongCell song;
+    song.BindTo(Node("DailyCell", {cell}).Size(width, height).Instantiate(_scrollContentRect));
     // Its tags keep the size they have in the menu's list: shrunk with the cell, their words were too small to read.
     song.tags->SetLocalScale(Vec3(1 / kCellScale));
     song.view->ceilGenerateFrom = CeilGenerateFrom::DailySongs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "catalogue/records/level_rows.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
@@ -21,12 +22,10 @@ class LevelDynamicView;
 struct DismissDailySongsPopSignal;
 
 // A song's cell of the day, made for each song as the songs are drawn.
-class DailySongCell : public Owner {
+class DailySongCell : public binder::ObjectParts {
  public:
-  explicit DailySongCell(Ref<Object> holder) : object(std::move(holder)) {}
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;
   BIND_VIEW("Tags") Ref<Object> tags;
   BIND_VIEW("LevelItemImg") Ref<LevelDynamicView> view;
 };

@@ -36,8 +36,7 @@ void SetAlpha(const Ref<Image>& image, float alpha) {
 void RecommendStyleParts::BindParts() { BINDER_PROLOGUE(); }
 
 RecommendPopView::RecommendCell::RecommendCell(RecommendPopView& view, Object& cell, MusicStyle style) : _view(view) {
-  _parts.object = &cell;
-  _parts.BindParts();
+  _parts.BindTo(&cell);
   SetChoose(false);
   cell.SetActive(true);
   _parts.styleText->SetTerm(StyleTerm(style));

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "catalogue/preview/song_preview.h"
 #include "catalogue/records/music_style.h"
 #include "data/config/prefabs_paths.h"
@@ -25,11 +26,10 @@ class IUsrDataModel;
 struct ChooseStyleCompleteSignal;
 
 // A style's card, copied from the template's "Cell" for each style that the catalogue offers.
-class RecommendStyleParts : public Owner {
+class RecommendStyleParts : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the card, set before `BindParts`
   BIND_VIEW("PreViewAudio") Ref<Object> preview;
   BIND_VIEW("Loading") Ref<Object> loading;
   BIND_VIEW("OutLine") Ref<Image> outLine;
