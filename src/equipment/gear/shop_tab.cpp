@@ -280,9 +280,12 @@ void ShopTabView::SetThemeIcon(Theme theme) {
   }
 }
 
+// The words that it can't be had any more name the offer under them: the offer's own line goes.
 void ShopTabView::ShowLimited() {
-  Current().time->SetActive(true);
-  Current().timeSlide.Move(true);
+  Layout& layout = Current();
+  layout.giftTimeOut->SetActive(false);
+  layout.time->SetActive(true);
+  layout.timeSlide.Move(true);
 }
 
 void ShopTabView::SlideOut() {
