@@ -11,6 +11,7 @@
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/node.h"
 #include "engine/scene/object.h"
 #include "level/run_level_resources_model.h"
@@ -62,7 +63,7 @@ void RunScoring::CountCombo(marvolune::InputHitRank rank) {
     return;
   }
   _screen.UpdateScoreTextActive(true);
-  _screen.UpdateScoreText(std::to_string(record.TotalScore));
+  _screen.UpdateScoreText(Grouped(record.TotalScore));
 }
 
 Routine RunScoring::PlayComboCountAnim(int comboNum) {

@@ -232,6 +232,12 @@ TEST_F(CatalogueTest, TranslationsTakeTheGlobalParameters) {
   parameters.OnEnable();
   EXPECT_EQ(Locale::Get().FillParameters("{bestScore} {bestCombo} {times} {OfficialLink} [{other}]"),
             "120 9 3 OfficialLink []");
+  // A best score is a count like any other, grouped as the reader's language groups it.
+  parameters.BestScore = 12500;
+  parameters.bestCombo = 1040;
+  Locale::Get().SetLanguage(Lang::German);
+  EXPECT_EQ(Locale::Get().FillParameters("{bestScore} {bestCombo}"), "12.500 1.040");
+  Locale::Get().SetLanguage(Lang::English);
 }
 
 TEST_F(CatalogueTest, DailySongsComeFromThePlanAndSurviveABadOne) {

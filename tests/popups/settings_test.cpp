@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "app/state/gift_model.h"
 #include "app/state/run_model.h"
@@ -6,10 +7,12 @@
 #include "catalogue/records/level.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
+#include "drive/audit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/locale/locale.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/text.h"
 #include "platform/window/desktop.h"
 #include "popups/framework/extra_data.h"
 #include "popups/reward/reward_cell_pop.h"
@@ -264,6 +267,23 @@ TEST_F(SettingsTest, TheBeatMarkerKeepsTheClipsTimeThroughAStall) {
   const float speed = length / 2.4f;
   const float moved = std::fmod(marker->Rectangle().AnchoredPosition().x - before + length, length);
   EXPECT_NEAR(moved, speed * 1.0f, speed * 0.02f);
+}
+
+// The audit looks at the settings' list at its end too, where a player who scrolls down reads the last row: a fault
+// planted there alone, out of sight where the list opens, is found there and only there.
+TEST_F(SettingsTest, TheAuditFindsAFaultInTheLastRowOfTheSettingsAtTheEndOfTheirList) {
+  Get<IRunModel>().SetCurScene(GameScene::Menu);
+  Open(SettingPopView::kPath, SettingPopExtraDataModel{});
+  Object::FindInScene("AbVersionText")->Get<Text>()->SetText("Build {build}");
+  RunFor(0.1);
+  std::vector<std::string> top;
+  for (const drive::Finding& finding : drive::Audit()) top.push_back(finding.Line());
+  EXPECT_THAT(top, testing::IsEmpty()) << "the list opens at its top, clean";
+  const std::vector<drive::Finding> findings = driver->Audit();
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_THAT(findings[0].Line(),
+              testing::AllOf(testing::StartsWith("audit: placeholder: "), testing::HasSubstr("/AbVersionText ["),
+                             testing::EndsWith("(at the end of its list)")));
 }
 
 TEST_F(SettingsTest, TheMenusSettingsSaveEachChoiceAndShowItLit) {

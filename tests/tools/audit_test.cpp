@@ -179,6 +179,13 @@ const Case kCases[] = {
      [] { return Column({kit::Label("Tab", "All")}); },
      [] { return Column({kit::Label("Tab", Term("Tab/All"))}); },
      {"language Tab"}},
+    {"a viewer's Latin name among Russian words, left in the sentence",
+     Lang::Russian,
+     [] {
+       return Column({kit::Label("Chat", "Tasher : привет"), kit::Label("Said", "\u2066Tasher\u2069 : hello")});
+     },
+     [] { return Column({kit::Label("Chat", "\u2066Tasher\u2069 : привет")}); },
+     {"language Chat", "language Said"}},
     {"a song's name on a Chinese screen",
      Lang::Chinese,
      [] { return Column({kit::Label("Song", "Paper Kites")}); },
@@ -210,6 +217,12 @@ const Case kCases[] = {
      [] { return Column({kit::Label("Words", "前日までに解\u200B約しない限り", type::kBody).Size(170, 120)}); },
      [] { return Column({kit::Label("Words", "前日までに解約しない限り", type::kBody).Size(170, 120)}); },
      {"wordbreak Words"}},
+    {"a price's separator alone at a line's start",
+     Lang::German,
+     // "Nur ohne Werbung" fills the line; the price must go down with "Werbung".
+     [] { return Column({kit::Label("Buy", "Nur ohne Werbung · \u2066$0.99\u2069", type::kBody).Size(280, 120)}); },
+     [] { return Column({kit::Label("Buy", WithPrice("Nur ohne Werbung · ", "$0.99"), type::kBody).Size(280, 120)}); },
+     {"stranded Buy"}},
     {"words isolated as a price would be, so that they read from the left in Arabic",
      Lang::Arabic,
      [] { return Column({kit::Label("Words", "الأحرف \u2066من A إلى Z\u2069 فقط")}); },

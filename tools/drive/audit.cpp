@@ -48,6 +48,7 @@ constexpr AuditRule kRules[] = {
      "follows it shows or the text has been typed out"},
     {"torn", "a line breaks inside a word of a script that joins its letters, as Arabic does"},
     {"wordbreak", "a line of Chinese or Japanese breaks inside a word of the dictionary that would fit on one line"},
+    {"stranded", "a line starts with the \"·\" of a price that belongs to the words before it"},
     {"bidi",
      "a line that mixes directions (a number, a price, a word of another script among the language's words) is not "
      "in the order that the bidirectional algorithm gives in its reading direction"},
@@ -374,8 +375,9 @@ std::optional<std::string> NumberFault(const WrittenNumber& number, const Number
   return std::nullopt;
 }
 
-// The text less the ids that it keeps in their own order, as "Cloud ID: ⁦22197498CF…⁩": an id kept apart
-// (`Isolated`) of letters and digits together is neither a word of a language nor a count.
+// The text less the ids and names that it keeps in their own order, as "Cloud ID: ⁦22197498CF…⁩" or a viewer's
+// "⁦Tasher⁩ : привет": one word of letters kept apart (`Isolated`), digits or not, is neither a word of the
+// language nor a count.
 std::string WithoutIds(std::string_view text) {
   constexpr std::string_view kOpen = "\u2066", kClose = "\u2069";
   std::string kept;
@@ -387,8 +389,7 @@ std::string WithoutIds(std::string_view text) {
     const std::string_view inner = text.substr(open + kOpen.size(), close - open - kOpen.size());
     const bool letters =
         std::ranges::any_of(inner, [](char c) { return IsAsciiLetter(static_cast<unsigned char>(c)); });
-    const bool digits = std::ranges::any_of(inner, [](char c) { return c >= '0' && c <= '9'; });
-    const bool id = letters && digits && inner.find(' ') == inner.npos;
+    const bool id = letters && inner.find(' ') == inner.npos;
     kept.append(text.substr(at, (id ? open : close + kClose.size()) - at));
     at = close + kClose.size();
   }
@@ -618,10 +619,35 @@ class Auditor {
     return code == '\n' || u_charType(static_cast<UChar32>(code)) == U_FORMAT_CHAR;
   }
 
+  // A line that a wrap starts (not a line end of the text's own) with the "·" before a price, marks of format aside:
+  // the price has left its words. A price itself never starts a wrapped line, as the line breaker keeps it with the
+  // word before it.
+  static bool StrandedAt(std::span<const char32_t> codes, int start) {
+    if (start > 0 && codes[start - 1] == '\n') return false;
+    for (size_t c = start; c < codes.size(); ++c) {
+      if (u_charType(static_cast<UChar32>(codes[c])) != U_FORMAT_CHAR) return codes[c] == U'\u00b7';
+    }
+    return false;
+  }
+
   // Where a line starts inside a word: between two letters of a script that joins them, with nothing but a line's end
   // between; or in Chinese and Japanese, inside a word of the dictionary that would fit on a line.
   void CheckBreaks(const Text& text, const TextLayout& layout, std::span<const char32_t> codes) {
     const std::vector<TextLayout::Cluster>& clusters = layout.clusters;
+    // The space where a line wraps belongs to no line.
+    int lineBefore = -1;
+    for (const TextLayout::Cluster& cluster : clusters) {
+      if (cluster.line < 0) continue;
+      const bool starts = lineBefore >= 0 && cluster.line > lineBefore;
+      lineBefore = cluster.line;
+      if (!starts || cluster.character >= static_cast<int>(codes.size()) || !StrandedAt(codes, cluster.character)) {
+        continue;
+      }
+      Add("stranded", text.object,
+          fmt::format("a line starts with {}, parted from the words before it, in {}",
+                      Quoted(CharactersOf(codes, cluster)), Quoted(text.GetText())));
+      return;
+    }
     const bool dictionary =
         _language.lang == Lang::Japanese || _language.lang == Lang::Chinese || _language.lang == Lang::Chinese_TW;
     std::vector<char32_t> joined;  // without line ends and marks of format

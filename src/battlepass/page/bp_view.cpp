@@ -103,7 +103,7 @@ void BpView::SetSeason(const std::string& title, const std::string& subTitle, in
   if (_head.expImg)
     _head.expImg->fillAmount = last || nextLevelExp <= 0 ? 1 : curExp / static_cast<float>(nextLevelExp);
   if (_head.expNumText)
-    _head.expNumText->SetText(last ? Translate("bp/Max") : fmt::format("{}/{}", curExp, nextLevelExp));
+    _head.expNumText->SetText(last ? Translate("bp/Max") : Fraction(static_cast<int64_t>(curExp), nextLevelExp));
   if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(curLevel));
   // The shared countdown runs on its own, a step a second, to the season's end.
   if (_head.seasonTimeText && seasonActive) {
@@ -417,7 +417,7 @@ void BpView::SetCurLevel(int curLevel, int nextLevel, int curExp, int nextLevelE
   (void)curLevel;
   const float fill = nextLevelExp > 0 ? static_cast<float>(curExp) / static_cast<float>(nextLevelExp) : 1;
   if (_head.expImg) _head.expImg->fillAmount = fill;
-  if (_head.expNumText) _head.expNumText->SetText(fmt::format("{}/{}", curExp, nextLevelExp));
+  if (_head.expNumText) _head.expNumText->SetText(Fraction(curExp, nextLevelExp));
   // The label names the level worked toward.
   if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(nextLevel));
   SetMidBar(nextLevel, fill, false);
@@ -450,7 +450,7 @@ Routine BpView::ExpGrowAnim(int before, int after, int nextLevel, int gotExp, in
       shown += step;
       if (_head.expImg) _head.expImg->fillAmount = target > 0 ? shown / target : 1;
       if (_head.expNumText)
-        _head.expNumText->SetText(fmt::format("{}/{}", static_cast<int>(shown), static_cast<int>(target)));
+        _head.expNumText->SetText(Fraction(static_cast<int64_t>(shown), static_cast<int64_t>(target)));
       elapsed += kStepSeconds;
       co_await Seconds(kStepSeconds);
     }

@@ -139,6 +139,18 @@ std::string Isolated(std::string_view text) {
   return text.empty() ? std::string() : "\u2066" + std::string(text) + "\u2069";
 }
 
+std::string WithPrice(std::string_view words, std::string_view price) {
+  constexpr std::string_view kNoBreakSpace = "\u00a0", kSeparator = "\u00b7";
+  std::string joined(words);
+  while (!joined.empty() && joined.back() == ' ') joined.pop_back();
+  if (joined.ends_with(kSeparator)) {
+    const size_t at = joined.size() - kSeparator.size();
+    if (at > 0 && joined[at - 1] == ' ') joined.replace(at - 1, 1, kNoBreakSpace);
+  }
+  if (!joined.empty()) joined += kNoBreakSpace;
+  return joined + Isolated(price);
+}
+
 std::string Translate(std::string_view term) {
   Locale& locale = Locale::Get();
   if (const std::string* text = locale.Find(term)) return locale.FillParameters(*text);

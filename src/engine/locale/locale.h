@@ -71,6 +71,9 @@ class Locale {
 // A price, a date, a number or an id, kept in its own order inside a sentence read from the right: without it, the
 // sign of "$9.99" after Arabic words would stand at the number's right. Empty stays empty.
 std::string Isolated(std::string_view text);
+// Words that end with the separator of a price, as "No ads only · ", and the price after them, kept on one line with
+// the last word: a line never starts at the "·" or the price. The price is isolated.
+std::string WithPrice(std::string_view words, std::string_view price);
 
 // The term's text with its named parameters filled in. An unknown term is logged, and stands for itself.
 std::string Translate(std::string_view term);

@@ -70,6 +70,8 @@ const NumberMarks& MarksOf(Lang lang) { return Formats(lang).marks; }
 
 std::string Grouped(int64_t count) { return Grouped(count, InUse()); }
 
+std::string Fraction(int64_t done, int64_t whole) { return Grouped(done) + "/" + Grouped(whole); }
+
 std::string Grouped(int64_t count, Lang lang) {
   UErrorCode status = U_ZERO_ERROR;
   return Utf8(Formats(lang).counts.formatInt(count, status).toString(status));

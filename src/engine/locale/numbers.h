@@ -23,6 +23,9 @@ const NumberMarks& MarksOf(Lang lang);
 std::string Grouped(int64_t count);  // in the language in use
 std::string Grouped(int64_t count, Lang lang);
 
+// How far along, "1,200/1,500": both counts grouped.
+std::string Fraction(int64_t done, int64_t whole);
+
 // With `decimals` decimals, half away from zero: Decimal(12.5, 2) is "12.50" in English, "12,50" in German.
 std::string Decimal(double value, int decimals);
 std::string Decimal(double value, int decimals, Lang lang);

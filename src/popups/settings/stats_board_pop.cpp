@@ -49,7 +49,7 @@ void StatsBoardPopView::Init() {
 }
 
 void StatsBoardPopView::SetTotalFullComboText(int fcNum, int allNum) {
-  _totalFullCombo->SetText(fmt::format("{}/{}", fcNum, allNum));
+  _totalFullCombo->SetText(Fraction(fcNum, allNum));
 }
 
 void StatsBoardPopView::SetAveHitRate(float rate) {
@@ -60,8 +60,8 @@ void StatsBoardPopView::SetAveHitRate(float rate) {
 void StatsBoardPopView::SetTotalBestScore(int64_t score) { _totalBestScore->SetText(Grouped(score)); }
 
 void StatsBoardPopView::RefreshDifBoard(int fcNum, int passNum, int allNum, int deathCount) {
-  _fullCombo->SetText(fmt::format("{}/{}", fcNum, allNum));
-  _passed->SetText(fmt::format("{}/{}", passNum, allNum));
+  _fullCombo->SetText(Fraction(fcNum, allNum));
+  _passed->SetText(Fraction(passNum, allNum));
   _deathCount->SetText(Grouped(deathCount));
 }
 

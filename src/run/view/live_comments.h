@@ -32,7 +32,8 @@ struct ScriptedComment {
 };
 std::optional<ScriptedComment> TakeScriptedComment(std::deque<std::string>& pool, std::vector<std::string>& all,
                                                    Random& random);
-// How a comment line reads: the name in a light colour, then the words.
+// How a comment line reads: the name in a light colour, kept in its own order among words read from the right, then
+// the words.
 std::string CommentLine(const std::string& name, const std::string& words, Random& random);
 
 }  // namespace marvolune

@@ -1,8 +1,11 @@
 #include "run/view/live_mediator.h"
 
+#include <fmt/format.h>
+
 #include "app/state/run_model.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/engine.h"
+#include "engine/locale/locale.h"
 #include "level/game_state.h"
 #include "level/level_signals.h"
 
@@ -14,9 +17,16 @@ constexpr const char* kFolder = "text/DanMu/";
 }  // namespace
 
 LivePools LoadLivePools(const std::function<std::optional<std::string>(const std::string&)>& read,
-                        const std::string& extraFolder, bool replace) {
-  auto lines = [&read](const std::string& path) {
-    const std::optional<std::string> text = read(kFolder + path + ".txt");
+                        const std::string& extraFolder, bool replace, std::string_view language) {
+  // A language's own lines stand in a folder named by its code; a file that it lacks is read in English.
+  auto file = [&read, language](const std::string& path) {
+    if (!language.empty()) {
+      if (std::optional<std::string> own = read(fmt::format("{}{}/{}.txt", kFolder, language, path))) return own;
+    }
+    return read(kFolder + path + ".txt");
+  };
+  auto lines = [&file](const std::string& path) {
+    const std::optional<std::string> text = file(path);
     return text ? SplitLines(*text) : Lines{};
   };
   LivePools pools;
@@ -32,7 +42,7 @@ LivePools LoadLivePools(const std::function<std::optional<std::string>(const std
                                                   {"Praise", &pools.praise},     {"Bye", &pools.bye}};
   for (const auto& [kind, pool] : kinds) {
     const std::string path = "Extra/" + extraFolder + "/" + kind;
-    const std::optional<std::string> text = read(kFolder + path + ".txt");
+    const std::optional<std::string> text = file(path);
     if (!text) continue;
     const Lines own = SplitLines(*text);
     if (replace) {
@@ -58,7 +68,7 @@ void LiveMediator::InitLivePanel() {
         const std::shared_ptr<TextAsset> text = TextAsset::Load(path);
         return text ? std::optional(text->text) : std::nullopt;
       },
-      story.extraDanMu, story.isReplaceDanMu);
+      story.extraDanMu, story.isReplaceDanMu, Locale::Get().Current().code);
   UsePool(_pools.greeting);
   view->Init();
   view->LivePanelActive(true);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/inject/view.h"
@@ -20,14 +21,15 @@ struct StoryLevelPlayEndSignal;
 struct WatchingNumsUpdateSignal;
 
 // The comment pools of a live stream: the stock files under "text/DanMu/", and a story's own beside or instead of
-// them.
+// them, each in the viewer's language where it has its own, under "text/DanMu/<code>/" (the code as the terms write
+// it), and in English otherwise.
 struct LivePools {
   Lines chat, comment, greeting, pity, praise, bye;
   Lines special;  // highlighted comments of the story's song
 };
 // `read` gives a file's text, or none if there is no such file.
 LivePools LoadLivePools(const std::function<std::optional<std::string>(const std::string&)>& read,
-                        const std::string& extraFolder, bool replace);
+                        const std::string& extraFolder, bool replace, std::string_view language = {});
 
 // Runs the live stream: which lines the viewers say in each state of the run, how many watch, and when the next
 // comment and hearts come.

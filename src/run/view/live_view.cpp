@@ -177,8 +177,9 @@ void LiveView::LivePanelActive(bool active) {
 Node LivePanelTemplate() {
   using namespace kit;
   constexpr float kColumnWidth = 440, kColumnHeight = 420;
-  // The viewers' own words, a name and a comment, as they wrote them: the chat of a stream is in English.
-  Node cell = Label("Cell", kit::Words::Name(), type::kNote.Left().Tinted(kWhite).Shadowed()).Size(kColumnWidth, 40);
+  // A viewer's name and comment. The comments are in the player's language and read in its direction; the name is
+  // kept apart in its own (`CommentLine`).
+  Node cell = Label("Cell", {}, type::kNote.Left().Tinted(kWhite).Shadowed()).Size(kColumnWidth, 40);
   // The comments wait below the column and leave it at the top; only what is inside shows, and they fade in and out
   // at its ends as they pass them, as a scrolled list does.
   Node column = Node("DanMuScroll", {cell})

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
@@ -39,7 +40,7 @@ void PlaceholderAdCard::Update() {
   _state->SetText(Translate("LocalAd/Earned"));
 }
 
-void PlaceholderAdCard::Show() { _count->SetText(std::to_string(static_cast<int>(std::ceil(_secondsLeft)))); }
+void PlaceholderAdCard::Show() { _count->SetText(Grouped(static_cast<int>(std::ceil(_secondsLeft)))); }
 
 void PlaceholderAdCard::Finish(bool watched) {
   if (!closed) return;

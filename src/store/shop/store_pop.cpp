@@ -192,7 +192,7 @@ void StorePopView::Close() {
 
 void StorePopView::UpdateHeader(int power, int maxPower, int coins, int diamonds, int props, bool vip) {
   // A VIP spends no energy: the count gives way to the sign of endless energy, as in the menu.
-  _powerText->SetText(vip ? "\u221E" : fmt::format("{}/{}", power, maxPower));
+  _powerText->SetText(vip ? "\u221E" : Fraction(power, maxPower));
   _coinText->SetText(Grouped(coins));
   _diamondText->SetText(Grouped(diamonds));
   _itemText->SetText(Grouped(props));

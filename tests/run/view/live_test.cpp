@@ -1,5 +1,7 @@
 #include "app/state/run_model.h"
+#include "engine/assets/package.h"
 #include "engine/core/format.h"
+#include "engine/locale/locale.h"
 #include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/text.h"
@@ -81,6 +83,24 @@ TEST(LiveComments, AStorysOwnFilesJoinOrReplaceTheStockOnes) {
   EXPECT_TRUE(LoadLivePools(read, "", false).special.empty());
 }
 
+TEST(LiveComments, AViewersLanguageSpeaksItsOwnLinesAndEnglishStandsInForTheRest) {
+  const std::map<std::string, std::string> files{{"text/DanMu/Chat.txt", "left lane"},
+                                                 {"text/DanMu/de/Chat.txt", "linke Spur"},
+                                                 {"text/DanMu/Normal/Greeting.txt", "hi"},
+                                                 {"text/DanMu/Extra/Level1/Comment.txt", "Fan:wow"},
+                                                 {"text/DanMu/de/Extra/Level1/Comment.txt", "Fan:krass"}};
+  auto read = [&files](const std::string& path) -> std::optional<std::string> {
+    const auto found = files.find(path);
+    return found == files.end() ? std::nullopt : std::optional(found->second);
+  };
+  const LivePools german = LoadLivePools(read, "Level1", false, "de");
+  EXPECT_EQ(german.chat, (Lines{"linke Spur"}));
+  EXPECT_EQ(german.greeting, (Lines{"hi"}));
+  EXPECT_EQ(german.comment, (Lines{"Fan:krass"}));
+  EXPECT_EQ(german.special, (Lines{"Fan:krass"}));
+  EXPECT_EQ(LoadLivePools(read, "Level1", false, "fr").chat, (Lines{"left lane"}));
+}
+
 // The stream on a stage with the level's signals, as a story song shows it.
 class LiveStage : public Context {
   void MapBindings() override {
@@ -141,6 +161,78 @@ TEST_F(LiveTest, CommentsRiseThroughTheRunAndStopWhenTheRunnerDies) {
   SetState(GameState::Complete);
   ASSERT_EQ(ended.Count(), 1);
   EXPECT_EQ(ended.Values()[0], Object::GetInScene<LiveMediator>()->views);
+}
+
+// Every comment file that ships is in every language, line for line, and no line of another language is the English
+// one: a scripted comment keeps its viewer's name and says its words in the language. No line is empty, which would
+// show a name saying nothing.
+TEST_F(LiveTest, EveryLanguageShipsEveryLineInItsOwnWords) {
+  constexpr std::string_view kFolder = "text/DanMu/";
+  const Package& package = GetService<Package>();
+  const auto isLanguage = [](std::string_view folder) {
+    return std::ranges::any_of(kLanguages, [folder](const Language& language) { return language.code == folder; });
+  };
+  std::vector<std::string> english, translated;
+  for (const std::string& path : package.List(kFolder)) {
+    const std::string rest = path.substr(kFolder.size());
+    const size_t slash = rest.find('/');
+    (slash != rest.npos && isLanguage(rest.substr(0, slash)) ? translated : english).push_back(rest);
+  }
+  ASSERT_GE(english.size(), 10u);
+  const auto linesOf = [&package, kFolder](const std::string& path) {
+    return SplitLines(package.Read(std::string(kFolder) + path).value_or(""));
+  };
+  for (const std::string& file : english) {
+    for (const std::string& line : linesOf(file)) EXPECT_FALSE(line.empty() || line.ends_with('\r')) << file;
+  }
+  for (const Language& language : kLanguages) {
+    if (language.lang == Lang::English) continue;
+    for (const std::string& file : english) {
+      const std::string own = fmt::format("{}/{}", language.code, file);
+      ASSERT_TRUE(package.Contains(std::string(kFolder) + own)) << own;
+      const Lines theirs = linesOf(file), ours = linesOf(own);
+      ASSERT_EQ(ours.size(), theirs.size()) << own;
+      for (size_t i = 0; i < ours.size(); ++i) {
+        EXPECT_FALSE(ours[i].empty() || ours[i].ends_with('\r')) << own << ":" << i + 1;
+        const auto comment = SplitComment(theirs[i]);
+        if (!comment) {
+          EXPECT_NE(ours[i], theirs[i]) << own << ":" << i + 1;
+          continue;
+        }
+        const auto ourComment = SplitComment(ours[i]);
+        ASSERT_TRUE(ourComment) << own << ":" << i + 1 << " " << ours[i];
+        EXPECT_EQ(ourComment->first, comment->first) << own << ":" << i + 1;
+        EXPECT_NE(ourComment->second, comment->second) << own << ":" << i + 1;
+      }
+    }
+  }
+  // A file that English lacks would never be read.
+  for (const std::string& file : translated) {
+    EXPECT_TRUE(std::ranges::find(english, file.substr(file.find('/') + 1)) != english.end()) << file;
+  }
+}
+
+// A Russian viewer reads Russian comments; the made-up names stay in their own letters and order.
+TEST_F(LiveTest, CommentsAreInThePlayersLanguage) {
+  Locale::Get().SetLanguage(Lang::Russian);
+  Signal<InitLivePanelSignal>().Dispatch();
+  SetState(GameState::Born);
+  RunFor(1);
+  const Ref<Object> column = live->object.FindBelow("DanMuScroll");
+  int cells = 0;
+  for (const Ref<Object>& cell : column->Children()) {
+    if (!cell->ActiveSelf()) continue;
+    const std::string& text = cell->Get<Text>()->GetText();
+    const size_t words = text.find("</color> : ");
+    ASSERT_NE(words, text.npos) << text;
+    EXPECT_NE(text.find("\u2066"), text.npos) << text;
+    // Cyrillic letters are two bytes, led by 0xD0 or 0xD1.
+    const std::string_view said = std::string_view(text).substr(words);
+    EXPECT_TRUE(std::ranges::any_of(said, [](char c) { return c == '\xD0' || c == '\xD1'; })) << text;
+    ++cells;
+  }
+  EXPECT_EQ(cells, LiveView::kColumnCells);
+  Locale::Get().SetLanguage(Lang::English);
 }
 
 TEST_F(LiveTest, ADeathWhileTheColumnFillsLeavesNothingBehind) {
