@@ -43,6 +43,7 @@ struct VipPopCloseSignal;
 struct SwitchLangSignal;
 struct UpdateSlotMachineRedDotSignal;
 struct RollingDeepLinkSignal;
+struct ReCheckShareRDSignal;
 enum class PopCaching;
 
 // The menu's controller: it brings the menu up, plays the last song's preview, fills the list for the chosen tab,
@@ -86,8 +87,8 @@ class MenuMediator : public Mediator<MenuView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  OptionalInject<IIAPModel> iapModel;
-  OptionalInject<ISyncModel> syncModel;
+  Inject<IIAPModel> iapModel;
+  Inject<ISyncModel> syncModel;
   Inject<IRunLevelResourcesModel> runLevelResources;
   Inject<IRunModel> runModel;
   Inject<ISessionModel> sessionModel;
@@ -117,6 +118,7 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<JumpToLevelSignal> jumpToLevel;
   Inject<MenuLoadSceneSignal> menuLoadScene;
   Inject<SwitchListPageSignal> switchListPage;
+  Inject<ReCheckShareRDSignal> reCheckShareRD;
   Inject<UsrDataMergedSignal> usrDataMerged;
   Inject<SwitchToListPageSignal> switchToListPage;
   Inject<ListPageSwitchedSignal> listPageSwitched;
