@@ -364,7 +364,7 @@ void ShopTabMediator::OnRegister() {
     Listen(*jumpToWeapon, [this](const std::string& id) { StartRoutine(JumpTo(id)); });
   }
   // A beginner pack bought from here: its weapon is the player's, and equipped.
-  if (_core->Weapons() && weaponStoreRefresh) {
+  if (_core->Weapons()) {
     Listen(*weaponStoreRefresh, [this] {
       BuildOffers();
       Refresh();
@@ -447,7 +447,7 @@ void ShopTabMediator::RedDot(int, int place, bool show) {
 void ShopTabMediator::DailyCoin(Ref<Object> cell) {
   redDotModel->Recv(RedDotConfig::WeaponStoreCoin);
   coinUpdate->Dispatch();
-  if (coinFly) coinFly->Dispatch(cell);
+  coinFly->Dispatch(cell);
   PlayRewardLanding(*this, kCoinBurstSound, kCoinReceiveSound);
 }
 

@@ -243,12 +243,12 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<WeaponStoreWeaponSignal> jumpToWeapon;
   Inject<IRedDotModel> redDotModel;
   Inject<DispatchRedDotSignal> redDots;
-  OptionalInject<CoinFlySignal> coinFly;
+  Inject<CoinFlySignal> coinFly;
   Inject<RedeemRewardSignal> redeemReward;
   Inject<IGiftModel> giftModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<ReCheckGiftInStoreSignal> reCheckGift;
-  OptionalInject<WeaponStoreRefreshSignal> weaponStoreRefresh;
+  Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
   Inject<ReflashEquipDecSignal> reflashEquipDec;
   Inject<StorePopCloseSignal> storePopClose;
 

@@ -128,7 +128,7 @@ void SceneSwitchContentView::CheckUnlcok() {
 // Above the menu's bottom bar, which covers the Gear page's own canvas.
 void SceneSwitchContentView::OpenGiftPop(const GiftPtr& gift) {
   if (!gift) return;
-  const Ref<Canvas> top = runModel && runModel->MenuTopCanvas ? runModel->MenuTopCanvas : object.GetAbove<Canvas>();
+  const Ref<Canvas> top = runModel->MenuTopCanvas ? runModel->MenuTopCanvas : object.GetAbove<Canvas>();
   giftModel->OpenGiftPop(gift, false, top);
 }
 

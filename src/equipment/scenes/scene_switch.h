@@ -63,7 +63,7 @@ class SceneSwitchContentView : public PopView, public ITabContent {
 
   Inject<IGiftModel> giftModel;
   Inject<IUsrDataModel> usrDataModel;
-  OptionalInject<IRunModel> runModel;
+  Inject<IRunModel> runModel;
   Inject<IThemeModel> themeModel;
   Inject<IIAPModel> iapModel;
 

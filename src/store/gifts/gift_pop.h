@@ -185,7 +185,7 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<ILevelConfigModel> levelConfig;
-  OptionalInject<IRunModel> runModel;
+  Inject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
   Inject<AudioInjectSignal> audioInject;
   Inject<PausePreviewAudioSignal> pausePreview;

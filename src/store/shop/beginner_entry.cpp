@@ -71,8 +71,8 @@ void BeginnerEntryMediator::OnRegister() {
   Listen(view->shownSignal, &BeginnerEntryMediator::Refresh);
   Listen(*closeChoose, &BeginnerEntryMediator::ResetBeginnerUi);
   Listen(*purchaseSuccess, [this] { view->ShowEntry(false); });
-  const bool inMenu = runModel && runModel->CurScene() == GameScene::Menu;
-  if (inMenu && iapModel) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
+  const bool inMenu = runModel->CurScene() == GameScene::Menu;
+  if (inMenu) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
   Refresh();
 }
 
@@ -80,7 +80,7 @@ void BeginnerEntryMediator::OnRemove() { _checkout.Close(); }
 
 // Only in the menu, and only while the offer lasts.
 void BeginnerEntryMediator::Refresh() {
-  const bool shown = runModel && runModel->CurScene() == GameScene::Menu && dataModel->IsBeginnerPackEnable();
+  const bool shown = runModel->CurScene() == GameScene::Menu && dataModel->IsBeginnerPackEnable();
   view->ShowEntry(shown);
   if (!shown) return;
   view->SetTimeLeft(usrDataModel->BeginnerPackInitTime + configModel->beginnerPack.showDay * kSecondsADay -
@@ -103,7 +103,7 @@ void BeginnerEntryMediator::ResetBeginnerUi() {
                                }));
   }
   const std::string price =
-      iapModel && iapModel->IsIAPReady ? iapModel->GetProductPrice(BeginnerOffer::KeyOf(Tier::Deluxe)) : std::string();
+      iapModel->IsIAPReady ? iapModel->GetProductPrice(BeginnerOffer::KeyOf(Tier::Deluxe)) : std::string();
   const bool ready = BeginnerOffer::Ready(dataModel->Deluxe(), picks) && !price.empty();
   view->SetButtonText(ready ? price : Translate("BeginnerPack/Choose"));
 }

@@ -78,8 +78,8 @@ class BeginnerEntryMediator : public Mediator<BeginnerEntryView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  OptionalInject<IIAPModel> iapModel;
-  OptionalInject<IRunModel> runModel;
+  Inject<IIAPModel> iapModel;
+  Inject<IRunModel> runModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<CloseBgnChooseSignal> closeChoose;
   Inject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
