@@ -28,7 +28,7 @@ Node Touchable(Node node) {
   });
 }
 
-Node AsToggle(Node node, bool on, void (*show)(Object&, float)) {
+Node AsToggle(Node node, bool on, void (*show)(ToggleFace&, float)) {
   return Touchable(node.With<Toggle>([on](Toggle& toggle) { toggle.SetOnSilently(on); }))
       .With<ToggleFace>([show](ToggleFace& face) { face.show = show; });
 }
@@ -37,16 +37,16 @@ Node LitFace(Corners corners) {
   return Floating(Shape("Lit", surface::Rounded(surface::kPrimary, corners))).Stretch().With<CanvasGroup>();
 }
 
-void ShowLitFace(Object& toggle, float on) { toggle.GetBelow<CanvasGroup>("Lit")->alpha = on; }
+void ShowLitFace(ToggleFace& face, float on) { face.lit->alpha = on; }
 
-void ShowItem(Object& toggle, float on) {
-  ShowLitFace(toggle, on);
-  toggle.Find<Text>("Text")->color = Mix(color::kMuted, color::kInk, on);
+void ShowItem(ToggleFace& face, float on) {
+  ShowLitFace(face, on);
+  face.text->color = Mix(color::kMuted, color::kInk, on);
 }
 
-void ShowChip(Object& toggle, float on) {
-  ShowLitFace(toggle, on);
-  toggle.Find<Text>("Text")->color = Mix(color::kMuted, kWhite, on);
+void ShowChip(ToggleFace& face, float on) {
+  ShowLitFace(face, on);
+  face.text->color = Mix(color::kMuted, kWhite, on);
 }
 
 Node Scrolling(std::string name, Axis axis, Node content) {
@@ -162,6 +162,7 @@ Node Chooser(std::string name) {
       .With<Dropdown>([](Dropdown& dropdown) {
         dropdown.label = dropdown.object.Find<Text>("Text");
         dropdown.list = dropdown.object.Find("List");
+        // The engine's dropdown can't bind its parts: the kit hands them over as its template is made.
         dropdown.item = dropdown.object.FindBelow("Item");
       });
 }

@@ -63,7 +63,10 @@ void Spin::Update() {
   object.SetLocalRotation(Euler({0, 0, -_degrees}));
 }
 
-void ToggleFace::OnAwake() { Listen(object.Get<Toggle>()->shownChanged, &ToggleFace::Aim); }
+void ToggleFace::OnAwake() {
+  BINDER_PROLOGUE();
+  Listen(object.Get<Toggle>()->shownChanged, &ToggleFace::Aim);
+}
 
 void ToggleFace::OnEnable() {
   _enabledFrame = Time::Frame();
@@ -73,14 +76,14 @@ void ToggleFace::OnEnable() {
 void ToggleFace::Aim(bool on) {
   _target = on;
   // The value that a screen opens with is not a change to be shown.
-  if (Time::Frame() == _enabledFrame) show(object, _shown = _target);
+  if (Time::Frame() == _enabledFrame) show(*this, _shown = _target);
 }
 
 void ToggleFace::Update() {
   if (_shown == _target) return;
   const float step = Time::UnscaledDelta() / kToggleSeconds;
   _shown = Clamp01(_shown + (_target > _shown ? step : -step));
-  show(object, Eased(Ease::InOutQuad, _shown));
+  show(*this, Eased(Ease::InOutQuad, _shown));
 }
 
 void FocusRing::OnAwake() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "binder/runtime/binder.h"
 #include "engine/ui/canvas.h"
 #include "kit/prelude.h"
 
 namespace engine {
 class Selectable;
-}
+class Text;
+}  // namespace engine
 
 // The small animations that the kit's parts bring along. They run in unscaled time, so they go on in a pause.
 namespace marvolune::kit {
@@ -56,16 +58,20 @@ class Spin : public Component {
   float _degrees = 0;
 };
 
-// Eases the look of the toggle on its object between off and on.
+// Eases the look of the toggle on its object between off and on: every toggle of the kit has a face that lights
+// and words beside it.
 class ToggleFace : public Component {
  public:
   // Shows the toggle somewhere between off (0) and on (1).
-  std::function<void(Object& toggle, float on)> show;
+  std::function<void(ToggleFace& face, float on)> show;
 
   void CopyFrom(const ToggleFace& source, const CopyMap&) { show = source.show; }
 
+  BIND_VIEW("Lit") Ref<CanvasGroup> lit;
+  BIND_VIEW("Text") Ref<Text> text;
+
  private:
-  void OnAwake() override;
+  BINDER_INJECT void OnAwake() override;
   void OnEnable() override;
   void Update() override;
   void Aim(bool on);

@@ -42,8 +42,8 @@ void BindMenu(Context& context) {
                            BattlePassFillAmountChangeSignal, BattlePassRedPointChangeSignal, TabHorizontalDragSignal,
                            TabButtonClickSignal, ExecuteMenuViewJumpSignal, SwitchTabSignal, ListPageSwitchedSignal,
                            MenuLoadSceneSignal, RefreshStorySignal, StopLoadThumbSignal, CoinFlySignal,
-                           ShowGiftPopSignal, ChristmasAudioPauseSignal, ChristmasAudioPlaySignal,
-                           MenuJumpToPlaySongSignal, NoticeCLoseSignal, SetLevelItemBlackSignal, OpenBgnChooseSignal,
+                           ChristmasAudioPauseSignal, ChristmasAudioPlaySignal, MenuJumpToPlaySongSignal,
+                           NoticeCLoseSignal, SetLevelItemBlackSignal, OpenBgnChooseSignal,
                            PurchaseBeginnerSuccessSignal, WeaponStoreRefreshSignal, ReCheckShareRDSignal>();
 }
 
@@ -55,9 +55,8 @@ void BindMenuShared(Context& context) {
 
 void BindMenuAndGameSignals(Context& context) {
   context.BindLocalSignals<MenuJumpToPlaySongSignal, StopLoadThumbSignal, ChristmasAudioPauseSignal,
-                           ChristmasAudioPlaySignal, SwitchListPageSignal, MenuLoadSceneSignal, ShowGiftPopSignal,
-                           OpenBgnChooseSignal, SetLevelItemBlackSignal, PurchaseBeginnerSuccessSignal,
-                           WeaponStoreRefreshSignal>();
+                           ChristmasAudioPlaySignal, SwitchListPageSignal, MenuLoadSceneSignal, OpenBgnChooseSignal,
+                           SetLevelItemBlackSignal, PurchaseBeginnerSuccessSignal, WeaponStoreRefreshSignal>();
 }
 
 void AddMenuTemplates() {

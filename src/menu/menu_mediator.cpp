@@ -100,6 +100,7 @@ void MenuMediator::OnRegister() {
   _startUp.UpdateTime();
   _startUp.CheckSeasonRewardResume();
   if (usrDataModel->PassBeginnerGuide) _startUp.CheckNoticePop();
+  _startUp.ShowArrivedGoods();
   dataModel->CurPage = ListPage::MainMenu;
   run.MenuTopCanvas = view->MenuTopCanvas;
   run.PopCanvas = view->MenuPrepareCanvas;
@@ -309,11 +310,13 @@ Routine MenuMediator::FirstRunGuidance() {
   const Ref<RectTransform> cell = view->GetRecommendLevelRect(runModel->level);
   if (!cell) co_return;  // a list without cells has nothing to point at
   AnalyticsHelper::ReportGuidanceTrigger("mask_show");
-  Ref<Object> play = cell->object.FindBelow("PlayBtnImg");
-  if (!play) play = cell->object.FindBelow("PlayBtn");
-  const Ref<RectTransform> pointer = play ? &play->Rectangle() : cell;
-  view->SetMenuGuidanceMask(cell, pointer, Bind(&MenuMediator::PassGuide), Bind(&MenuMediator::PassGuide));
+  GuidedSongRow row;
+  row.BindTo(&cell->object);
+  view->SetMenuGuidanceMask(cell, &row.play->Rectangle(), Bind(&MenuMediator::PassGuide),
+                            Bind(&MenuMediator::PassGuide));
 }
+
+void GuidedSongRow::BindParts() { BINDER_PROLOGUE(); }
 
 void MenuMediator::PassGuide() {
   view->HideGuidanceMask();

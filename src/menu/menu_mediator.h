@@ -1,5 +1,7 @@
 #pragma once
 
+#include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "catalogue/preview/song_preview.h"
 #include "menu/holiday_music.h"
 #include "menu/menu_store_page.h"
@@ -45,6 +47,14 @@ struct UpdateSlotMachineRedDotSignal;
 struct RollingDeepLinkSignal;
 struct ReCheckShareRDSignal;
 enum class PopCaching;
+
+// A song's row of the list, made as the list scrolls; the first-run guide points at its button.
+class GuidedSongRow : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("PlayBtn") Ref<Object> play;
+};
 
 // The menu's controller: it brings the menu up, plays the last song's preview, fills the list for the chosen tab,
 // keeps the header up to date, starts a run, and opens the popups the menu asks for.

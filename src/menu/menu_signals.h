@@ -53,9 +53,4 @@ struct BattlePassTitleSignal : Signal<BattlePassTitleInfo> {};
 // Builds the menu's screen, once.
 struct MenuStartSignal : Signal<> {};
 
-// Bound by both scenes.
-
-// Open this gift's offer; true when it is shown after its purchase.
-struct ShowGiftPopSignal : Signal<GiftPtr, bool> {};
-
 }  // namespace marvolune

@@ -16,7 +16,7 @@ namespace marvolune {
 
 void MenuStorePage::Start(Ref<MenuView> view) {
   _view = std::move(view);
-  if (!_view->ShowStoreParts()) return;
+  _view->ShowStoreParts();
   Listen(_view->storePageSignal, &MenuStorePage::Switched);
   Listen(_view->coinClickSignal, [this] { Open(OpenStoreFor::coin); });
   Listen(_view->diamondClickSignal, [this] { Open(OpenStoreFor::diamond); });

@@ -24,6 +24,7 @@
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "services/analytics/analytics_helper.h"
+#include "services/purchases/arrived_goods.h"
 #include "services/purchases/iap_model.h"
 #include "story/story_model.h"
 
@@ -37,10 +38,9 @@ constexpr double kRateMarkSeconds = 1;
 void StartUpPopups::Start(Ref<MenuView> view) {
   _view = std::move(view);
   Listen(*finishGiftInit, &StartUpPopups::UpdateTime);
-  Listen(*reCheckGiftInMenuSignal, &StartUpPopups::UpdateTime);
-  Listen(*showGiftPop, [this](const GiftPtr& gift, bool isFinishBuy) {
-    if (gift && _view) giftModel->OpenGiftPop(gift, isFinishBuy, _view->MenuPrepareCanvas);
-  });
+  Listen(*reCheckGiftInMenu, &StartUpPopups::UpdateTime);
+  Listen(*goodsArrived, &StartUpPopups::ShowArrivedGoods);
+  Listen(*popClosed, &StartUpPopups::RevealArrivedGoods);
 }
 
 void StartUpPopups::CheckPop() {
@@ -144,7 +144,7 @@ bool StartUpPopups::ShowBuyGiftPop() {
   const GiftPtr& gift = giftModel->Gifts[featured];
   // The offer's theme is the configuration's: one outside GiftPaths::Themes has no popup.
   if (!gift || !PopupExists(GiftPaths::GetPopPath(gift->theme))) return false;
-  showGiftPop->Dispatch(gift, false);
+  giftModel->OpenGiftPop(gift, false, _view->MenuPrepareCanvas);
   return true;
 }
 
@@ -153,6 +153,17 @@ void StartUpPopups::CheckNoticePop() {
   if (!noticeConfigModel->CurPageHadPop(dataModel->CurPage)) return;
   hasPopNotice = true;
   popSignal->Open(PrefabsPaths::NoticePop, _view->MenuPrepareCanvas, PopCaching::DontCache);
+}
+
+void StartUpPopups::ShowArrivedGoods() {
+  if (_view) RevealArrivedGoods(_view->popupsOpen);
+}
+
+void StartUpPopups::RevealArrivedGoods(int popupsOpen) {
+  // The last open popup's closing calls again.
+  if (!_view || popupsOpen > 0 || arrivedGoods->unseen.empty() || !usrDataModel->PassBeginnerGuide) return;
+  const RewardQueue shown = std::exchange(arrivedGoods->unseen, {});
+  dataModel->PopRewardPop(shown, _view->MenuPrepareCanvas);
 }
 
 void StartUpPopups::CheckSeasonRewardResume() {

@@ -27,12 +27,14 @@ class IRedDotModel;
 class IRunModel;
 class IStoryModel;
 class IUsrDataModel;
+struct ArrivedGoods;
+struct GoodsArrivedSignal;
 struct PassRewardEntity;
+struct PopClosedSignal;
 struct FinishGiftInitSignal;
 struct ListPageSwitchedSignal;
 struct ReCheckGiftInMenuSignal;
 struct RefreshStorySignal;
-struct ShowGiftPopSignal;
 struct SyncUsrDataSignal;
 struct ReLoadBpPanelSignal;
 struct UsrData;
@@ -63,6 +65,9 @@ class StartUpPopups : public Owner {
   void CheckSeasonRewardResume();
   // Offers the rewards that the player reached in past seasons and never claimed.
   void CheckRemoteData();
+  // What a payment of an earlier launch gave out of sight, in the reward popup: once the popups that came up with the
+  // menu have all closed, and never over the beginner's guide.
+  void ShowArrivedGoods();
   // Those rewards, from the seasons the player entered, up to the season that runs now.
   static PassRewards UnclaimedRewards(const UsrData& save, const IBpModel& battlePass);
 
@@ -73,6 +78,7 @@ class StartUpPopups : public Owner {
   void PopVipPop();
   void PopBeginnerPack();
   void PopBeginnerPackAfterPage();
+  void RevealArrivedGoods(int popupsOpen);
 
   Inject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
@@ -84,14 +90,16 @@ class StartUpPopups : public Owner {
   Inject<IRunModel> runModel;
   Inject<IStoryModel> storyModel;
   Inject<IUsrDataModel> usrDataModel;
+  Inject<ArrivedGoods> arrivedGoods;
+  Inject<GoodsArrivedSignal> goodsArrived;
+  Inject<PopClosedSignal> popClosed;
   Inject<PopSignal> popSignal;
   Inject<ReLoadBpPanelSignal> reLoadBpPanel;
   Inject<RefreshStorySignal> refreshStory;
   Inject<SongBoxPopOpenSignal> songBoxPopOpen;
-  Inject<ShowGiftPopSignal> showGiftPop;
   Inject<FinishGiftInitSignal> finishGiftInit;
   Inject<ListPageSwitchedSignal> listPageSwitched;
-  Inject<ReCheckGiftInMenuSignal> reCheckGiftInMenuSignal;
+  Inject<ReCheckGiftInMenuSignal> reCheckGiftInMenu;
   Inject<SyncUsrDataSignal> syncUsrData;
 
   Ref<MenuView> _view;

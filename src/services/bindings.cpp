@@ -4,6 +4,7 @@
 #include "services/ads/ad_context.h"
 #include "services/ads/attribution.h"
 #include "services/analytics/analytics.h"
+#include "services/purchases/arrived_goods.h"
 #include "services/purchases/iap_context.h"
 #include "services/purchases/order_book.h"
 
@@ -29,6 +30,8 @@ void BindServices(Context& context) {
   context.BindShared<IAttributionModel, AttributionModel>();
   context.BindMediator<AttributionView, AttributionMediator>();
   context.BindShared<OrderBook>();
+  context.BindShared<ArrivedGoods>();
+  context.BindSharedSignals<GoodsArrivedSignal>();
 }
 
 void AddServiceTemplates() {

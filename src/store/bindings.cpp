@@ -52,7 +52,7 @@ void AddStoreTemplates() {
   Resources::AddTemplate(PrefabsPaths::PowerPop, PowerPopTemplate);
   Resources::AddTemplate(PrefabsPaths::CoinPop, CoinPopTemplate);
   Resources::AddTemplate(StorePopView::kPath, StorePopTemplate);
-  Resources::AddTemplate("Prefabs/menu/StorePopLinePrefab", StorePopLineTemplate);
+  Resources::AddTemplate(StorePopView::kLinePath, StorePopLineTemplate);
   StoreSeasonCell::AddTemplates();
   StoreListAdapter::AddTemplates();
 }

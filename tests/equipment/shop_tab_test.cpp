@@ -10,6 +10,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "equipment/bindings.h"
 #include "equipment/shop/shop_layout.h"
 #include "kit/kit.h"
@@ -99,6 +100,32 @@ TEST_F(ShopTabTest, InARunThePageShowsEachWaysPartOfTheRunLayout) {
   EXPECT_EQ(driver->TextOf("WeaponPage/ShowPanelInGame/TitleText"), "Weapon/Ember");
   EXPECT_EQ(driver->TextOf("WeaponPage/ShowPanelInGame/CoinBtn/CoinNumText"), "300");
   Picture("weapon_tab_in_run");
+}
+
+// In a run the gift area holds the offer's button, with the offer's name on it while the offer is on, and beside it
+// its own words for an offer that is over: the two share a name, and the over words are the area's, not the button's.
+TEST_F(ShopTabTest, InARunTheGiftAreaNamesAnOfferThatIsOverInItsOwnWords) {
+  Get<IStoreModel>().Init(kWeapons);
+  Get<IRunModel>().SetCurScene(GameScene::Game);
+  const Ref<ShopTabView> tab = ShowTab();
+  const Ref<Object> area = tab->object.FindBelow("GiftInGame");
+  ASSERT_TRUE(area);
+  const Ref<Object> button = area->Find("GiftBtn"), over = area->Find("GiftNameText");
+  ASSERT_TRUE(button && over);
+  const Ref<Text> onButton = button->GetBelow<Text>("GiftNameText");
+  ASSERT_TRUE(onButton);
+  constexpr const char* kOffer = "Gift/GiftNormal_Unstart";
+  for (const bool inTime : {true, false}) {
+    tab->SetGift(inTime, kOffer, true);
+    RunFor(0.2);
+    EXPECT_EQ(button->ActiveSelf(), inTime);
+    EXPECT_EQ(over->ActiveSelf(), !inTime);
+    EXPECT_FALSE(onButton->GetText().empty());
+    EXPECT_EQ(over->Get<Text>()->GetText(), onButton->GetText()) << "the area's own words name the offer";
+  }
+  tab->SetGift(false, "", true);
+  RunFor(0.2);
+  EXPECT_FALSE(over->ActiveSelf()) << "an offer without a name has no words that it is over";
 }
 
 // In a run each selection tells the run the item previewed before and the one previewed now, and a weapon put on,

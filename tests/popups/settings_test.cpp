@@ -8,6 +8,8 @@
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/locale/locale.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/layout_group.h"
 #include "platform/window/desktop.h"
 #include "popups/framework/extra_data.h"
 #include "popups/reward/reward_cell_pop.h"
@@ -35,6 +37,58 @@ TEST(SettingFormats, PercentsAndSavedValuesRoundHalvesToEven) {
   for (const auto& [value, text] : percents) EXPECT_EQ(PercentText(value), text) << value;
   const std::pair<float, float> saved[] = {{0.735f, 0.74f}, {0.501f, 0.5f}, {0.125f, 0.12f}, {0.75f, 0.75f}};
   for (const auto& [value, rounded] : saved) EXPECT_FLOAT_EQ(RoundSetting(value), rounded) << value;
+}
+
+TEST(SettingFormats, ThePageIsAsHighAsItsShownRowsWithAMarginBelowEach) {
+  struct Case {
+    float top;
+    std::vector<float> rows;
+    float spacing, height;
+  };
+  for (const Case& c :
+       {Case{100, {40, 60}, 10, 220}, Case{0, {}, 10, 0}, Case{8, {50}, 10, 63}, Case{0, {20, 20, 20}, 4, 83}}) {
+    EXPECT_FLOAT_EQ(ContentHeight(c.top, c.rows, c.spacing), c.height) << c.rows.size() << " rows under " << c.top;
+  }
+}
+
+// The page's height is set from its rows rather than taken from its content: a row that comes or goes moves it.
+TEST_F(SettingsTest, ThePageFollowsItsRowsAsOneComesAndGoes) {
+  Get<IRunModel>().SetCurScene(GameScene::Menu);
+  Open(SettingPopView::kPath, SettingPopExtraDataModel{});
+  const Ref<Object> content = Object::FindInScene("Scroll View/Viewport/Content");
+  ASSERT_TRUE(content);
+  // Below the last row shown, the margin of each row that shows.
+  const auto slack = [&] {
+    LayOutNow();
+    float bottom = 0;
+    int shown = 0;
+    for (const Ref<Object>& row : content->Children()) {
+      if (!row->ActiveSelf()) continue;
+      ++shown;
+      bottom = row->Rectangle().WorldRect().min.y;
+    }
+    const Rect page = content->Rectangle().WorldRect();
+    const float scale = page.size.y / content->Rectangle().Size().y;  // of the canvas, from its units to pixels
+    return std::pair{(bottom - page.min.y) / scale, shown * kRowMargin};
+  };
+  const auto [before, expected] = slack();
+  EXPECT_NEAR(before, expected, 0.5f);
+  const float height = content->Rectangle().Size().y;
+
+  driver->Wheel({270, 500}, -10);
+  RunFor(0.5);
+  driver->Tap("SyncIDText");  // its copy button is a row of its own
+  RunFor(0.1);
+  ASSERT_TRUE(driver->IsVisible("syncidCopyBtn"));
+  const auto [shown, shownExpected] = slack();
+  EXPECT_NEAR(shown, shownExpected, 0.5f);
+  const float button = Object::FindInScene("syncidCopyBtn")->Rectangle().Size().y;
+  const float spacing = content->Get<VerticalLayout>()->spacing;
+  EXPECT_NEAR(content->Rectangle().Size().y, height + spacing + button + kRowMargin, 0.5f);
+
+  driver->Tap("syncidCopyBtn");
+  RunFor(0.1);
+  EXPECT_NEAR(content->Rectangle().Size().y, height, 0.5f);
 }
 
 TEST_F(SettingsTest, AQueueOfRewardsShowsAPageEachAndOneWithoutACellStillLeadsOn) {
@@ -73,6 +127,18 @@ TEST_F(SettingsTest, ASongsTitleScrollsOnlyWhenItIsWiderThanItsMask) {
   };
   EXPECT_FALSE(reveal("Lanternline"));
   EXPECT_TRUE(reveal("A Very Long Title That Runs On Past The Edge Of Its Little Window"));
+}
+
+// A song won shows who sings it and how hard it is, as the song lists write its difficulty.
+TEST_F(SettingsTest, ASongsPageNamesItsSingerAndItsDifficulty) {
+  auto song = std::make_shared<Level>(
+      Level{.level = 2, .title = "Lanternline", .artist = "Halo Relay", .difficulty = Difficulty::Expert});
+  Open(RewardCellPopView::kPath, RewardCellExtraDataModel(song));
+  EXPECT_EQ(driver->TextOf("LevelCellPop/Singer"), "Halo Relay");
+  EXPECT_EQ(driver->TextOf("LevelCellPop/Diffculty/Text"), Translate("Leveltem/EXPERT"));
+  EXPECT_FALSE(Translate("Leveltem/EXPERT").empty());
+  driver->Tap("Close");
+  driver->WaitGone("RewardCellPop", 1);
 }
 
 TEST_F(SettingsTest, ASingleRewardOnlyCloses) {

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "support/engine_test.h"
@@ -336,6 +337,45 @@ TEST_F(AuditListTest, FindsAFaultAtTheEndOfAListThatOpensAtItsTopAndPutsTheListB
   EXPECT_THAT(findings[0].Line(), AllOf(StartsWith("audit: placeholder: Screen/Page/List/"), HasSubstr("/Last ["),
                                         EndsWith("(at the end of its list)")));
   EXPECT_THAT(drive::Audit(), IsEmpty()) << "the list stands where it stood";
+}
+
+// Rows that pass under a solid bar over the list's top, which hides a whole row: at the list's top no scroll brings
+// the first row out from under it, while further down the list a player scrolls the hidden row clear first.
+class AuditStickyBarTest : public EngineTest {
+ protected:
+  AuditStickyBarTest() {
+    std::vector<Node> rows;
+    for (int i = 0; i < 8; ++i) rows.push_back(Key(fmt::format("Row{}", i).c_str(), kit::size::kControlL));
+    Node list = kit::ScrollColumn("List", std::move(rows), 0).Size(300, kListHeight).Anchor(anchor::kCentre);
+    Node bar = kit::Surface("Bar", kit::surface::kPanel)
+                   .Size(300, kBarHeight)
+                   .Anchor(anchor::kCentre, {0, (kListHeight - kBarHeight) / 2});
+    Ref<Object> screen =
+        kit::Screen("Screen", {kit::Page("Page", {Node("Stack", {std::move(list), std::move(bar)})})}).Instantiate();
+    _scroller = screen->FindBelow("List")->Get<ScrollView>();
+    driver.Frames(2);
+  }
+
+  std::vector<std::string> Covered() {
+    driver.Frames(1);
+    std::vector<std::string> found;
+    for (const drive::Finding& finding : drive::Audit()) {
+      if (finding.rule == std::string("covered")) found.push_back(finding.element->name);
+    }
+    return found;
+  }
+
+  // Taller than a row and the list's padding over it.
+  static constexpr float kBarHeight = kit::size::kControlL + 32;
+  drive::Driver driver{host};
+  Ref<ScrollView> _scroller;
+};
+
+TEST_F(AuditStickyBarTest, RefusesARowHiddenWholeAtTheListsTopAndLetsOneBeThatAScrollBringsOut) {
+  EXPECT_THAT(Covered(), testing::ElementsAre("Row0")) << "at its top, the list can't bring its first row out";
+  // The third row lies whole under the bar, where the first lay.
+  _scroller->SetPosition(2 * kit::size::kControlL);
+  EXPECT_THAT(Covered(), IsEmpty()) << "the row under the bar comes out as the list goes back up";
 }
 
 class AuditScriptTest : public EngineTest {

@@ -949,7 +949,9 @@ class Auditor {
   }
 
   // A bar that stays over the list that the control scrolls in, as a heading that sticks, and covers less than half of
-  // its viewport and not all of the control: a player would scroll the control clear of it first.
+  // its viewport: a player would scroll the control clear of it first. One that the bar hides whole, as the rows that
+  // pass under the pass's experience panel at the end of their list, is clear only where the list can still move it
+  // that far away from the bar's edge: under a bar over a list's top, at that top, no scroll brings it out.
   static bool UnderBarOfItsList(const Object& control, const Object& bar) {
     for (Ref<Object> above = control.Parent(); above; above = above->Parent()) {
       const Ref<ScrollView> scroller = above->Get<ScrollView>();
@@ -958,9 +960,25 @@ class Auditor {
       const Rect viewport = RectOf(*above), covers = Intersection(RectOf(bar), viewport);
       const Rect own = RectOf(control), hidden = Intersection(own, covers);
       const bool smallBar = covers.size.x * covers.size.y < 0.5f * viewport.size.x * viewport.size.y;
-      return !IsEmpty(covers) && smallBar && hidden.size.x * hidden.size.y < own.size.x * own.size.y;
+      if (IsEmpty(covers) || !smallBar) return false;
+      if (hidden.size.x * hidden.size.y < own.size.x * own.size.y) return true;
+      return scroller->axis == kVertical && CanScrollClear(*scroller, *above, own, covers, viewport);
     }
     return false;
+  }
+
+  // Whether the vertical list can move the control, hidden whole under a bar at one edge of its viewport, out from
+  // under it: towards its start under a bar over its top, towards its end under one at its foot.
+  static bool CanScrollClear(const ScrollView& scroller, const Object& viewportObject, const Rect& own,
+                             const Rect& covers, const Rect& viewport) {
+    const RectTransform* units = viewportObject.FindRectangle();
+    if (!units || units->LocalRect().size.y <= 0) return false;
+    const float pixelsPerUnit = viewport.size.y / units->LocalRect().size.y;
+    // The screen's pixels run up.
+    const bool overTop = covers.Centre().y > viewport.Centre().y;
+    const float needed = overTop ? own.Max().y - covers.min.y : covers.Max().y - own.min.y;
+    const float room = (overTop ? scroller.Position() : scroller.Range() - scroller.Position()) * pixelsPerUnit;
+    return room >= needed;
   }
 
   void CheckCover(Object& control, const Rect& area) {

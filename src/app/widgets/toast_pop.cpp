@@ -57,6 +57,7 @@ void ToastPop::PopToast(std::string_view message, Ref<Object> about) {
 }
 
 float ToastPop::ClearOfFrame() {
+  // The popup the toast is about is whichever asked for it, so its frame is found by the name every popup gives it.
   const Ref<Object> frame = _about ? _about->FindBelow("Frame") : nullptr;
   const Ref<Object> screen = _plate->object.Parent();
   if (!frame || !frame->FindRectangle() || !screen || !screen->FindRectangle()) return 0;

@@ -36,41 +36,39 @@ void BpPurchasePopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
   for (int offer = 0; offer < kOffers; ++offer) {
-    if (const Ref<Button> buy = _offers[offer]->GetBelow<Button>("BuyBtn")) {
-      Listen(buy->onClick, [this, offer] { buySignal.Dispatch(offer); });
-    }
+    Listen(_buyBtns[offer]->onClick, [this, offer] { buySignal.Dispatch(offer); });
   }
 }
 
+void BpTitlePanel::BindParts() { BINDER_PROLOGUE(); }
+
 void BpPurchasePopView::SetTitlePanel(int seasonId, const std::string& titleTerm) {
-  _titlePanel = Resources::Instantiate(fmt::format("Prefabs/BattlePass/TitlePanel_Season_{}", seasonId), _panel);
-  if (!_titlePanel) return LogError("qwv season {} has no title panel", seasonId);
-  _titlePanel->SetSiblingIndex(0);
-  if (const Ref<Text> introduce = _titlePanel->GetBelow<Text>("BpIntroduce")) introduce->SetText(Translate(titleTerm));
+  const Ref<Object> panel =
+      Resources::Instantiate(fmt::format("Prefabs/BattlePass/TitlePanel_Season_{}", seasonId), _panel);
+  if (!panel) return LogError("qwv season {} has no title panel", seasonId);
+  panel->SetSiblingIndex(0);
+  _titlePanel = std::make_unique<BpTitlePanel>();
+  _titlePanel->BindTo(panel);
+  _titlePanel->introduce->SetText(Translate(titleTerm));
 }
 
 void BpPurchasePopView::SetBoostTiers(int tiers) {
-  for (const int offer : {1, 2}) {
-    if (const Ref<Text> text = _offers[offer]->GetBelow<Text>("Tiers"))
-      text->SetText(Translate(kBoostTiersTerm, tiers));
-  }
+  for (const Ref<Text>& text : _boostTiers) text->SetText(Translate(kBoostTiersTerm, tiers));
 }
 
 void BpPurchasePopView::SetRewardNums(int coins, int songs, int stingProps) {
   if (!_titlePanel) return;
-  const std::pair<const char*, int> counts[] = {{"Coin", coins}, {"Cd", songs}, {"Sting", stingProps}};
-  for (const auto& [name, count] : counts) {
-    const Ref<Object> item = _titlePanel->FindBelow(name);
-    if (!item) continue;
-    item->SetActive(count > 0);
-    if (const Ref<Text> text = item->GetBelow<Text>("Text")) text->SetText(Times(count));
+  const int counts[] = {coins, songs, stingProps};
+  for (size_t kind = 0; kind < std::size(counts); ++kind) {
+    _titlePanel->counts[kind]->SetActive(counts[kind] > 0);
+    _titlePanel->countTexts[kind]->SetText(Times(counts[kind]));
   }
 }
 
 void BpPurchasePopView::ShowOffer(int offer, const std::string& price) {
   if (offer < 0 || offer >= kOffers) return;
   _offers[offer]->SetActive(true);
-  if (const Ref<Text> text = _offers[offer]->GetBelow<Text>("Price")) text->SetText(price);
+  _prices[offer]->SetText(price);
 }
 
 void BpPurchasePopMediator::OnRegister() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"
 #include "popups/framework/pop_view.h"
 #include "services/purchases/checkout.h"
@@ -24,6 +28,17 @@ struct PopSignal;
 struct ProductMetaDataUpdateSignal;
 struct SwitchListPageSignal;
 
+// A season's own title panel, made for the season shown: its introduction and what its rows give in all.
+class BpTitlePanel : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("BpIntroduce") Ref<Text> introduce;
+  // The coins, the songs and the sting props.
+  BIND_VIEWS("Coin", "Cd", "Sting") std::vector<Ref<Object>> counts;
+  BIND_VIEWS("Coin/Text", "Cd/Text", "Sting/Text") std::vector<Ref<Text>> countTexts;
+};
+
 // The current season's pass, in its three offers: the pass, the pass with twenty levels, and everything with no ads.
 class BpPurchasePopView : public PopView {
  public:
@@ -44,8 +59,12 @@ class BpPurchasePopView : public PopView {
  private:
   ON_CLICK("CloseBtn") void OnClose() { Close(); }
   BIND_VIEWS("Offer0", "Offer1", "Offer2") std::vector<Ref<Object>> _offers;
+  BIND_VIEWS("Offer0/BuyBtn", "Offer1/BuyBtn", "Offer2/BuyBtn") std::vector<Ref<Button>> _buyBtns;
+  BIND_VIEWS("Offer0/BuyBtn/Price", "Offer1/BuyBtn/Price", "Offer2/BuyBtn/Price") std::vector<Ref<Text>> _prices;
+  // The two offers with the boost.
+  BIND_VIEWS("Offer1/Tiers", "Offer2/Tiers") std::vector<Ref<Text>> _boostTiers;
   BIND_VIEW("Panel") Ref<Object> _panel;
-  Ref<Object> _titlePanel;
+  std::unique_ptr<BpTitlePanel> _titlePanel;
 };
 
 // Buys through a checkout; the pass's own checkout grants it, wherever the game is when the store answers.

@@ -36,10 +36,6 @@ std::optional<int> Number(const std::string& value) {
   return number;
 }
 
-void ShowChild(const Ref<Object>& parent, std::string_view name, bool on) {
-  if (const Ref<Object> child = parent->FindBelow(name)) child->SetActive(on);
-}
-
 }  // namespace
 
 void BpReceiveRewardPopView::Init() {
@@ -59,31 +55,37 @@ void BpReceiveRewardPopView::Close() { object.Destroy(); }
 // Cells fill each row from one side to the other in the order they come, whichever row of the pass they are from.
 Ref<Object> BpReceiveRewardPopView::NextCell(bool paid, const char* templatePath) {
   if (modTwo % 2 == 0) {
-    _row = Resources::Instantiate("Prefabs/menu/ContentCell", _content);
-    ShowChild(_row, "MidBar", false);
+    _row = std::make_unique<BpRowParts>();
+    _row->BindTo(Resources::Instantiate("Prefabs/menu/ContentCell", _content));
+    _row->bar->SetActive(false);
+    // Without the level's bar between them, the two halves take its room and stand side by side.
+    for (const Ref<Object>& half : {_row->paidSlot, _row->freeSlot}) half->Rectangle().SetOffsets({0, 0}, {0, 0});
   }
-  const Ref<Object> slot = _row->FindBelow(modTwo % 2 == 0 ? "PaidSlot" : "FreeSlot");
-  const Ref<Object> cell = Resources::Instantiate(templatePath, slot);
+  const Ref<Object> cell = Resources::Instantiate(templatePath, modTwo % 2 == 0 ? _row->paidSlot : _row->freeSlot);
   cell->name = paid ? "QuarnPassCell" : "FreeCell";
-  ShowChild(cell, "ConsumeOutLook", paid);
-  ShowChild(cell, "FreeOutLook", !paid);
+  BpCellFrame frame;
+  frame.BindTo(cell);
+  frame.paidFrame->SetActive(paid);
+  frame.freeFrame->SetActive(!paid);
   ++modTwo;
   return cell;
 }
 
 void BpReceiveRewardPopView::SetItemCell(bool paid, PassRewardType type, int amount) {
-  const Ref<Object> cell = NextCell(paid, "Prefabs/menu/ItemCell");
-  ShowChild(cell, type == PassRewardType::Coin ? "CoinImg" : "ScPropImg", true);
-  cell->GetBelow<Text>("Num")->SetText(Times(amount));
+  BpItemCellParts cell;
+  cell.BindTo(NextCell(paid, "Prefabs/menu/ItemCell"));
+  (type == PassRewardType::Coin ? cell.coin : cell.stingProp)->SetActive(true);
+  cell.amount->SetText(Times(amount));
 }
 
 void BpReceiveRewardPopView::SetLevelCell(bool paid, const Level& song) {
-  const Ref<Object> cell = NextCell(paid, "Prefabs/menu/LevelCell");
-  cell->GetBelow<Text>("singer")->SetText(song.artist);
-  cell->GetBelow<Text>("name")->SetText(song.title);
-  cell->FindBelow("diffculty")->GetBelow<Text>("Text")->SetText(Translate(ToDiffcultStr(song.difficulty)));
-  ShowChild(cell, "SongButtons", false);  // the popup only shows what was won
-  const Ref<Image> image = cell->GetBelow<Image>("songImage");
+  BpSongCellParts cell;
+  cell.BindTo(NextCell(paid, "Prefabs/menu/LevelCell"));
+  cell.singer->SetText(song.artist);
+  cell.title->SetText(song.title);
+  cell.difficulty->SetText(Translate(ToDiffcultStr(song.difficulty)));
+  cell.buttons->SetActive(false);  // the popup only shows what was won
+  const Ref<Image> image = cell.cover;
   Inject<ThumbCacheModel>()->LoadThumb(*this, song.level, [image](const SpritePtr& sprite) {
     if (image && sprite) image->sprite = sprite;
   });
@@ -91,9 +93,10 @@ void BpReceiveRewardPopView::SetLevelCell(bool paid, const Level& song) {
 
 void BpReceiveRewardPopView::SetWeaponCell(bool paid, const std::string& nameTerm,
                                            std::shared_ptr<RenderTexture> picture) {
-  const Ref<Object> cell = NextCell(paid, "Prefabs/menu/WeaponCell");
-  cell->GetBelow<Image>("RawImage")->SetTexture(std::move(picture));
-  cell->GetBelow<Text>("name")->SetText(Translate(nameTerm));
+  BpWeaponCellParts cell;
+  cell.BindTo(NextCell(paid, "Prefabs/menu/WeaponCell"));
+  cell.picture->SetTexture(std::move(picture));
+  cell.name->SetText(Translate(nameTerm));
 }
 
 void BpReceiveRewardPopView::StartJump() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "battlepass/page/bp_cells.h"
 #include "binder/runtime/binder.h"
 #include "data/config/data_assets.h"
 #include "data/config/prefabs_paths.h"
@@ -34,13 +37,14 @@ class BpReceiveRewardPopView : public PopView {
   void StartJump();
 
  private:
+  // The next cell, from the page's template at `templatePath`, with its frame shown for its side.
   Ref<Object> NextCell(bool paid, const char* templatePath);
 
   BIND_VIEW("Content") Ref<Object> _content;
   BIND_VIEW("ScrollView") Ref<ScrollView> _scroll;
   BIND_VIEW("Close") Ref<Button> _close;
-  Ref<Object> _row;
-  int modTwo = 0;  // cells placed so far
+  std::unique_ptr<BpRowParts> _row;  // the row being filled
+  int modTwo = 0;                    // cells placed so far
 };
 
 class BpReceiveRewardPopMediator : public Mediator<BpReceiveRewardPopView> {

@@ -37,18 +37,10 @@ constexpr float kBreathSeconds = 0.5f;
 
 enum Template { kRow, kSpacer, kBackground, kSongCell, kItemCell, kWeaponCell };
 
-// The rows and the reward cells are cloned from the page's templates as the season's levels are laid out, and each
-// kind of cell has its own parts: they are found by name below the row or the cell, and a part that a kind lacks is
-// passed over.
-void Show(const Ref<Object>& parent, std::string_view name, bool on) {
-  if (!parent) return;
-  if (const Ref<Object> child = parent->FindBelow(name)) child->SetActive(on);
-}
-
-void Write(const Ref<Object>& parent, std::string_view name, const std::string& words) {
-  if (!parent) return;
-  if (const Ref<Text> text = parent->GetBelow<Text>(name)) text->SetText(words);
-}
+void ShowPart(const Ref<Object>& part, bool on) { part->SetActive(on); }
+void ShowPart(const Ref<Button>& part, bool on) { part->object.SetActive(on); }
+bool Shown(const Ref<Object>& part) { return part->ActiveSelf(); }
+bool Shown(const Ref<Button>& part) { return part->object.ActiveSelf(); }
 
 // The term's words, or the words themselves if they are none.
 std::string Words(const std::string& term) {
@@ -69,6 +61,12 @@ void BpView::SetBackHead(int seasonId) {
 }
 
 void BpHeadPanel::BindParts() { BINDER_PROLOGUE(); }
+void BpRowParts::BindParts() { BINDER_PROLOGUE(); }
+void BpRowBackground::BindParts() { BINDER_PROLOGUE(); }
+void BpCellFrame::BindParts() { BINDER_PROLOGUE(); }
+void BpItemCellParts::BindParts() { BINDER_PROLOGUE(); }
+void BpSongCellParts::BindParts() { BINDER_PROLOGUE(); }
+void BpWeaponCellParts::BindParts() { BINDER_PROLOGUE(); }
 
 void BpView::Init() {
   BINDER_PROLOGUE();
@@ -104,7 +102,8 @@ void BpView::SetSeason(const std::string& title, const std::string& subTitle, in
   const bool last = nextLevelExp == kLastLevelExp;
   if (_head.expImg)
     _head.expImg->fillAmount = last || nextLevelExp <= 0 ? 1 : curExp / static_cast<float>(nextLevelExp);
-  if (_head.expNumText) _head.expNumText->SetText(last ? "MAX" : fmt::format("{}/{}", curExp, nextLevelExp));
+  if (_head.expNumText)
+    _head.expNumText->SetText(last ? Translate("bp/Max") : fmt::format("{}/{}", curExp, nextLevelExp));
   if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(curLevel));
   // The shared countdown runs on its own, a step a second, to the season's end.
   if (_head.seasonTimeText && seasonActive) {
@@ -130,9 +129,10 @@ void BpView::FollowScroll() {
 // own flags, which this leaves alone.
 void BpView::CheckContentActive() {
   const Rect viewport = _scroll->object.Rectangle().WorldRect();
-  for (const Ref<Object>& row : _rows) {
-    const bool shown = Intersection(row->Rectangle().WorldRect(), viewport).size.y > 0;
-    for (const Ref<Object>& child : row->Children()) {
+  for (const std::unique_ptr<Row>& row : _rows) {
+    const Ref<Object>& at = row->parts.object;
+    const bool shown = Intersection(at->Rectangle().WorldRect(), viewport).size.y > 0;
+    for (const Ref<Object>& child : at->Children()) {
       if (child->ActiveSelf() != shown) child->SetActive(shown);
     }
   }
@@ -141,10 +141,11 @@ void BpView::CheckContentActive() {
 // Rows.
 
 void BpView::SetContentCell() {
-  const Ref<Object> row = _templates[kRow]->Clone(_content);
-  row->name = "ContentCell";
-  row->SetActive(true);
-  _rows.push_back(row);
+  auto row = std::make_unique<Row>();
+  row->parts.BindTo(_templates[kRow]->Clone(_content));
+  row->parts.object->name = "ContentCell";
+  row->parts.object->SetActive(true);
+  _rows.push_back(std::move(row));
 }
 
 void BpView::SetNullContentCell() {
@@ -154,41 +155,48 @@ void BpView::SetNullContentCell() {
 
 void BpView::SetCellBackground(int row) {
   if (row < 0 || row >= RowCount()) return;
-  const Ref<Object> background = _templates[kBackground]->Clone(_rows[row]);
-  background->name = "Background";
-  background->SetActive(true);
-  background->SetSiblingIndex(0);
+  auto background = std::make_unique<BpRowBackground>();
+  background->BindTo(_templates[kBackground]->Clone(_rows[row]->parts.object));
+  background->object->name = "Background";
+  background->object->SetActive(true);
+  background->object->SetSiblingIndex(0);
+  _rows[row]->background = std::move(background);
 }
 
 void BpView::ShowCellsBackground(int endRow) {
   for (int row = 0; row <= endRow && row < RowCount(); ++row) {
     if (row > 0) SetCellSeparateLine(row - 1, false);
-    Show(_rows[row]->Find("Background"), "ConsumeBg", true);
-    Show(_rows[row]->Find("Background"), "FreeBg", true);
+    if (const BpRowBackground* background = _rows[row]->background.get()) {
+      ShowPart(background->paidTint, true);
+      ShowPart(background->freeTint, true);
+    }
     SetCellSeparateLine(row, true);
   }
 }
 
 void BpView::SetCellSeparateLine(int row, bool show) {
   if (row < 0 || row >= RowCount()) return;
-  Show(_rows[row]->Find("Background"), "ConsumeSeparateLine", show);
-  Show(_rows[row]->Find("Background"), "FreeSeparateLine", show);
+  if (const BpRowBackground* background = _rows[row]->background.get()) {
+    ShowPart(background->paidLine, show);
+    ShowPart(background->freeLine, show);
+  }
 }
 
 void BpView::SetMidBar(int row, float fill, bool isLevelUp) {
   if (row < 0 || row >= RowCount()) return;
-  const Ref<Object> bar = _rows[row]->FindBelow("MidBar");
+  const BpRowParts& bar = _rows[row]->parts;
   const bool reached = isLevelUp || fill >= 1;
-  Show(bar, "point", (fill > 0 && fill < 1) || isLevelUp);
-  Show(bar, "active", reached);
-  Show(bar, "notActive", !reached);
-  Write(bar, "Text", Grouped(row));
-  if (const Ref<Image> progress = bar->GetBelow<Image>("expProgress")) progress->fillAmount = fill;
+  ShowPart(bar.point, (fill > 0 && fill < 1) || isLevelUp);
+  ShowPart(bar.reached, reached);
+  ShowPart(bar.ahead, !reached);
+  bar.level->SetText(Grouped(row));
+  bar.progress->fillAmount = fill;
 }
 
 void BpView::SetMidBarOnTheTop() {
-  for (const Ref<Object>& row : _rows) {
-    if (const Ref<Object> bar = row->FindBelow("MidBar")) bar->SetSiblingIndex(bar->Parent()->ChildCount() - 1);
+  for (const std::unique_ptr<Row>& row : _rows) {
+    const Ref<Object>& bar = row->parts.bar;
+    bar->SetSiblingIndex(bar->Parent()->ChildCount() - 1);
   }
 }
 
@@ -203,37 +211,40 @@ BpView::Cell& BpView::AddCell(int row, bool paid, const std::string& combinedId,
   const int which = type == PassRewardType::Level    ? kSongCell
                     : type == PassRewardType::Weapon ? kWeaponCell
                                                      : kItemCell;
-  const Ref<Object> slot = _rows[row]->FindBelow(paid ? "PaidSlot" : "FreeSlot");
-  cell->object = _templates[which]->Clone(slot);
+  const BpRowParts& slots = _rows[row]->parts;
+  cell->object = _templates[which]->Clone(paid ? slots.paidSlot : slots.freeSlot);
   cell->object->name = paid ? "QuarnPassCell" : "FreeCell";
   cell->object->SetActive(true);
-  Show(cell->object, "ConsumeOutLook", paid);
-  Show(cell->object, "FreeOutLook", !paid);
+  cell->frame.BindTo(cell->object);
+  BpItemCellParts* const item = which == kItemCell ? &cell->item : nullptr;
+  BpSongCellParts* const song = which == kSongCell ? &cell->song : nullptr;
+  BpWeaponCellParts* const weapon = which == kWeaponCell ? &cell->weapon : nullptr;
+  if (item) item->BindTo(cell->object);
+  if (song) song->BindTo(cell->object);
+  if (weapon) weapon->BindTo(cell->object);
+  ShowPart(cell->frame.paidFrame, paid);
+  ShowPart(cell->frame.freeFrame, !paid);
   _cells.push_back(std::move(cell));
   return *_cells.back();
 }
 
 void BpView::HookCell(Cell& cell) {
   Cell* const at = &cell;
-  for (const char* mask : {"ConsumeMask", "FreeMask"}) {
-    if (const Ref<Button> button = cell.object->GetBelow<Button>(mask)) {
-      Listen(button->onClick, [this, at] {
-        BpPanelPop();
-        ReportListItem(*at, false);
-      });
-    }
+  for (const Ref<Button>& mask : {cell.frame.paidMask, cell.frame.freeMask}) {
+    Listen(mask->onClick, [this, at] {
+      BpPanelPop();
+      ReportListItem(*at, false);
+    });
   }
-  if (const Ref<Button> claim = cell.object->GetBelow<Button>("Reward")) {
-    Listen(claim->onClick, [this, at] { Claim(*at); });
-  }
+  Listen(cell.frame.claim->onClick, [this, at] { Claim(*at); });
   ApplyLook(cell, page_rules::LookOf(cell.paid, page_rules::CellState::Ahead));
 }
 
 void BpView::SetItemCell(int row, bool paid, const std::string& combinedId, PassRewardType type, int amount) {
   if (row < 0 || row >= RowCount()) return;
   Cell& cell = AddCell(row, paid, combinedId, type);
-  Show(cell.object, type == PassRewardType::Coin ? "CoinImg" : "ScPropImg", true);
-  Write(cell.object, "Num", Times(amount));
+  ShowPart(type == PassRewardType::Coin ? cell.item.coin : cell.item.stingProp, true);
+  cell.item.amount->SetText(Times(amount));
   cell.reward = RewardCellExtraDataModel(type, amount);
   HookCell(cell);
 }
@@ -243,39 +254,31 @@ void BpView::SetLevelCell(int row, bool paid, const std::string& combinedId, con
   Cell& cell = AddCell(row, paid, combinedId, PassRewardType::Level);
   cell.songId = song.level;
   cell.reward = RewardCellExtraDataModel(std::make_shared<Level>(song));
-  Write(cell.object, "singer", song.artist);
-  Write(cell.object, "name", song.title);
-  if (const Ref<Object> tag = cell.object->FindBelow("diffculty")) {
-    if (const Ref<Text> difficulty = tag->GetBelow<Text>("Text"))
-      difficulty->SetText(Translate(ToDiffcultStr(song.difficulty)));
-  }
+  const BpSongCellParts& parts = cell.song;
+  parts.singer->SetText(song.artist);
+  parts.title->SetText(song.title);
+  parts.difficulty->SetText(Translate(ToDiffcultStr(song.difficulty)));
   const int id = song.level;
   Cell* const at = &cell;
-  if (const Ref<Button> preview = cell.object->GetBelow<Button>("PreViewAudio")) {
-    Listen(preview->onClick, [this, at, id] {
-      Show(at->object, "PreViewAudio", false);
-      Show(at->object, "PauseAudio", true);
-      PreviewPlaySignal.Dispatch(id);
-    });
-  }
-  if (const Ref<Button> pause = cell.object->GetBelow<Button>("PauseAudio")) {
-    Listen(pause->onClick, [this, at, id] {
-      Show(at->object, "PreViewAudio", true);
-      Show(at->object, "PauseAudio", false);
-      PreviewPauseSignal.Dispatch(id);
-    });
-  }
-  if (const Ref<Button> play = cell.object->GetBelow<Button>("Play")) {
-    Listen(play->onClick, [this, id] {
-      if (ownsSong && ownsSong(id)) PlayLevelSignal.Dispatch(id);
-    });
-  }
-  Show(cell.object, "PauseAudio", false);
+  Listen(parts.preview->onClick, [this, at, id] {
+    ShowPart(at->song.preview, false);
+    ShowPart(at->song.pause, true);
+    PreviewPlaySignal.Dispatch(id);
+  });
+  Listen(parts.pause->onClick, [this, at, id] {
+    ShowPart(at->song.preview, true);
+    ShowPart(at->song.pause, false);
+    PreviewPauseSignal.Dispatch(id);
+  });
+  Listen(parts.play->onClick, [this, id] {
+    if (ownsSong && ownsSong(id)) PlayLevelSignal.Dispatch(id);
+  });
+  ShowPart(parts.pause, false);
   HookCell(cell);
   LayOutNow();
-  if (const Ref<Text> name = cell.object->GetBelow<Text>("name")) UiTool::MoveTextIfTooWide(*name);
+  UiTool::MoveTextIfTooWide(*parts.title);
   // The cover comes later; one that arrives after the page has gone goes nowhere.
-  const Ref<Image> image = cell.object->GetBelow<Image>("songImage");
+  const Ref<Image> image = parts.cover;
   Inject<ThumbCacheModel>()->LoadThumb(*this, id, [image](const SpritePtr& sprite) {
     if (image && sprite) image->sprite = sprite;
   });
@@ -286,14 +289,14 @@ Ref<Object> BpView::SetWeaponCell(int row, bool paid, const std::string& combine
   if (row < 0 || row >= RowCount()) return nullptr;
   Cell& cell = AddCell(row, paid, combinedId, PassRewardType::Weapon);
   cell.reward = RewardCellExtraDataModel(PassRewardType::Weapon, weaponId);
-  const Ref<Image> image = cell.object->GetBelow<Image>("RawImage");
-  if (image) image->SetTexture(std::move(picture));
-  Write(cell.object, "name", Words(nameTerm));
+  const BpWeaponCellParts& parts = cell.weapon;
+  parts.picture->SetTexture(std::move(picture));
+  parts.name->SetText(Words(nameTerm));
   cell.nameTerm = nameTerm;
   HookCell(cell);
   LayOutNow();
-  if (const Ref<Text> name = cell.object->GetBelow<Text>("name")) UiTool::MoveTextIfTooWide(*name);
-  return image ? Ref<Object>(image->object) : nullptr;
+  UiTool::MoveTextIfTooWide(*parts.name);
+  return &parts.picture->object;
 }
 
 BpView::Cell* BpView::CellAt(int row, bool paid) {
@@ -304,26 +307,26 @@ BpView::Cell* BpView::CellAt(int row, bool paid) {
 }
 
 void BpView::ApplyLook(Cell& cell, const page_rules::CellLook& look) {
-  const Ref<Object>& at = cell.object;
-  Show(at, "ConsumeMask", look.consumeMask);
-  Show(at, "FreeMask", look.freeMask);
-  Show(at, "Reward", look.reward);
-  Show(at, "Get", look.get);
-  Show(at->FindBelow(cell.paid ? "ConsumeOutLook" : "FreeOutLook"), "MoveLine", look.moveLine);
+  const BpCellFrame& frame = cell.frame;
+  ShowPart(frame.paidMask, look.consumeMask);
+  ShowPart(frame.freeMask, look.freeMask);
+  ShowPart(frame.claim, look.reward);
+  ShowPart(frame.got, look.get);
+  ShowPart(cell.paid ? frame.paidLight : frame.freeLight, look.moveLine);
   // A song's own buttons give way to its lock and to its claim.
   if (cell.type == PassRewardType::Level) {
-    Show(at, "SongButtons", !look.consumeMask && !look.freeMask);
-    Show(at, "Play", !look.reward);
+    ShowPart(cell.song.buttons, !look.consumeMask && !look.freeMask);
+    ShowPart(cell.song.play, !look.reward);
   }
   if (!look.reward) Breathe(cell, false);
 }
 
 page_rules::CellLook BpView::LookNow(const Cell& cell) const {
-  const auto on = [&](std::string_view name) {
-    const Ref<Object> child = cell.object->FindBelow(name);
-    return child && child->ActiveSelf();
-  };
-  return {.consumeMask = on("ConsumeMask"), .freeMask = on("FreeMask"), .reward = on("Reward"), .get = on("Get")};
+  const BpCellFrame& frame = cell.frame;
+  return {.consumeMask = Shown(frame.paidMask),
+          .freeMask = Shown(frame.freeMask),
+          .reward = Shown(frame.claim),
+          .get = Shown(frame.got)};
 }
 
 void BpView::UnLockListCell(int row, bool paidTaken, bool freeTaken) {
@@ -339,20 +342,20 @@ void BpView::UnLockListCell(int row, bool paidTaken, bool freeTaken) {
 void BpView::UnLockQuarnPassReward(int curLevel) {
   for (int row = 0; row <= curLevel && row < RowCount(); ++row) {
     if (Cell* paid = CellAt(row, true)) {
-      Show(paid->object, "ConsumeMask", false);
-      Show(paid->object, "FreeMask", false);
+      ShowPart(paid->frame.paidMask, false);
+      ShowPart(paid->frame.freeMask, false);
     }
   }
 }
 
 void BpView::Claim(Cell& cell) {
-  Show(cell.object, "Get", true);
-  Show(cell.object, "Reward", false);
-  Show(cell.object->FindBelow(cell.paid ? "ConsumeOutLook" : "FreeOutLook"), "MoveLine", false);
+  ShowPart(cell.frame.got, true);
+  ShowPart(cell.frame.claim, false);
+  ShowPart(cell.paid ? cell.frame.paidLight : cell.frame.freeLight, false);
   if (cell.type == PassRewardType::Level) {
-    Show(cell.object, "Play", true);
-    Show(cell.object, "PreViewAudio", false);
-    Show(cell.object, "PauseAudio", true);
+    ShowPart(cell.song.play, true);
+    ShowPart(cell.song.preview, false);
+    ShowPart(cell.song.pause, true);
     PreviewPlaySignal.Dispatch(cell.songId);
     // The grant's unlock report names where the song came from. Songs report the free tier, of either row.
     PlayerPrefs().SetString("level_path_unlock", "bp");
@@ -374,8 +377,8 @@ void BpView::ReportListItem(const Cell& cell, bool claimed) const {
 void BpView::Breathe(Cell& cell, bool on) {
   cell.breath.Kill();
   cell.object->SetLocalScale(Vec3(1));
-  Show(cell.object, "BreathEffect", on);
-  Show(cell.object, "ButtonHighLight", !on);
+  ShowPart(cell.frame.breath, on);
+  ShowPart(cell.frame.highlight, !on);
   if (on) {
     cell.breath =
         tween::Scale(*cell.object, kBreathScale, kBreathSeconds).Eased(Ease::InOutSine).BackAndForth(Tween::kForever);
@@ -422,7 +425,7 @@ void BpView::SetCurLevel(int curLevel, int nextLevel, int curExp, int nextLevelE
 
 void BpView::MaxLevel(int maxLevel) {
   if (_head.expImg) _head.expImg->fillAmount = 1;
-  if (_head.expNumText) _head.expNumText->SetText("MAX");
+  if (_head.expNumText) _head.expNumText->SetText(Translate("bp/Max"));
   SetMidBar(maxLevel, 1, false);
   if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(maxLevel));
   ShowCellsBackground(maxLevel);
@@ -483,11 +486,10 @@ void BpView::SetGetExpBtn(int times, bool isMaxLevel) {
   // With no level left to gain, the note beside the ad's button says so instead of offering one.
   if (_getExpNote) _getExpNote->SetTerm(isMaxLevel ? "bp/LastLevelNote" : "bp/GetExpNote");
   if (isMaxLevel) return;
-  Show(&_getExpBtn->object, "RedPoint", times > 0);
+  ShowPart(_getExpBadge, times > 0);
   UiTool::SetRedPoint(*_getExpBtn, times, false);
-  Show(&_getExpBtn->object, "GrayButton", times <= 0);
-  Show(&_getExpBtn->object, "CountDown", times <= 0);
-  Show(&_getExpBtn->object, "GetExpText", times > 0);
+  ShowPart(_getExpGrey, times <= 0);
+  ShowPart(_getExpCountDown, times <= 0);
 }
 
 void BpView::BpPurchaseEnable(bool isPurchased) {
@@ -502,16 +504,15 @@ void BpView::SeasonDisable(int usrLevel, bool usrPurchase) {
   _activate->SetActive(false);
   _getPassBtn->SetEnabled(false);
   if (_head.expPanel) _head.expPanel->SetActive(false);
-  Show(_headerCell, "MidBar", false);
+  ShowPart(_headerBar, false);
   if (_head.noSeason) _head.noSeason->SetActive(true);
   if (_head.seasonTimeText) _head.seasonTimeText->object.Parent()->SetActive(false);  // with its clock
   if (usrLevel == 0 && !usrPurchase) {
     if (Cell* free = CellAt(0, false)) ApplyLook(*free, {.freeMask = true});
   }
-  Show(&_getExpBtn->object, "RedPoint", false);
-  Show(&_getExpBtn->object, "GrayButton", true);
-  Show(&_getExpBtn->object, "CountDown", false);
-  Show(&_getExpBtn->object, "GetExpText", true);
+  ShowPart(_getExpBadge, false);
+  ShowPart(_getExpGrey, true);
+  ShowPart(_getExpCountDown, false);
 }
 
 void BpView::JumpToLevel(int level) { StartRoutine(JumpToWhichLevel(level)); }
@@ -532,7 +533,7 @@ Routine BpView::JumpToWhichLevel(int level) {
     if (target >= RowCount()) co_return;
   }
   LayOutNow();
-  _scroll->Centre(_rows[target]->Rectangle(), kJumpSeconds);
+  _scroll->Centre(_rows[target]->parts.object->Rectangle(), kJumpSeconds);
 }
 
 // What the menu's button copies.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battlepass/page/bp_cells.h"
 #include "battlepass/page_rules.h"
 #include "binder/runtime/binder.h"
 #include "binder/runtime/object_parts.h"
@@ -118,8 +119,18 @@ class BpView : public View {
   bool loadComplete = false;
 
  private:
+  // A row and what it was given.
+  struct Row {
+    BpRowParts parts;
+    std::unique_ptr<BpRowBackground> background;  // from `SetCellBackground`
+  };
+  // A reward cell, with the parts of its kind bound.
   struct Cell {
     Ref<Object> object;
+    BpCellFrame frame;
+    BpItemCellParts item;
+    BpSongCellParts song;
+    BpWeaponCellParts weapon;
     int row = 0;
     bool paid = false;
     PassRewardType type = PassRewardType::Null;
@@ -162,6 +173,10 @@ class BpView : public View {
   BIND_VIEW("Activate") Ref<Object> _activate;
   BIND_VIEW("ActivateText") Ref<Object> _activateText;
   BIND_VIEW("QuarnPassCell") Ref<Object> _headerCell;
+  BIND_VIEW("QuarnPassCell/MidBar") Ref<Object> _headerBar;
+  BIND_VIEW("GetExpButton/RedPoint") Ref<Object> _getExpBadge;
+  BIND_VIEW("GetExpButton/GrayButton") Ref<Object> _getExpGrey;
+  BIND_VIEW("GetExpButton/CountDown") Ref<Object> _getExpCountDown;
   BIND_VIEW("TopPanel") Ref<Object> _topPanel;
   BIND_VIEW("LoadingPanel") Ref<Object> _loadingPanel;
   BIND_VIEWS("ContentCell", "NullContentCell", "CellBackground", "LevelCell", "ItemCell", "WeaponCell")
@@ -170,7 +185,7 @@ class BpView : public View {
   Ref<Object> _headPanel;
   BpHeadPanel _head;
 
-  std::vector<Ref<Object>> _rows;
+  std::vector<std::unique_ptr<Row>> _rows;
   std::vector<std::unique_ptr<Cell>> _cells;
   std::string _seasonTerm;
   int _highlightFree = -1, _highlightPaid = -1;

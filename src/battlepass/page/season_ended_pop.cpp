@@ -13,21 +13,13 @@ namespace marvolune {
 void SeasonEndedPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  _clipsCopyBtn = _clipsPage->GetBelow<Button>("Copy");
-  _clipsClickBtn = _clipsPage->GetBelow<Button>("ClickClips");
-  _circleCopyBtn = _circlePage->GetBelow<Button>("Copy");
-  _circleClickBtn = _circlePage->GetBelow<Button>("ClickCircle");
-  // The handles are the words on the networks' buttons.
-  _clipsHandle = _clipsClickBtn->object.GetBelow<Text>("Text")->GetText();
-  _circleHandle = _circleClickBtn->object.GetBelow<Text>("Text")->GetText();
-  Listen(_clipsCopyBtn->onClick, [this] { Copy(*_clipsCopyBtn, _clipsHandle); });
-  Listen(_circleCopyBtn->onClick, [this] { Copy(*_circleCopyBtn, _circleHandle); });
-  Listen(_clipsClickBtn->onClick, [this] { Toggle(*_clipsCopyBtn, *_circleCopyBtn); });
-  Listen(_circleClickBtn->onClick, [this] { Toggle(*_circleCopyBtn, *_clipsCopyBtn); });
-  Listen(_closeBtn->onClick, [this] {
-    Log("CLOSE");
-    Close();
-  });
+  _clipsHandle = _clipsHandleText->GetText();
+  _circleHandle = _circleHandleText->GetText();
+}
+
+void SeasonEndedPopView::OnClose() {
+  Log("CLOSE");
+  Close();
 }
 
 void SeasonEndedPopView::Copy(Button& copy, const std::string& handle) {

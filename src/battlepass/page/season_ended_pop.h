@@ -6,7 +6,8 @@
 
 namespace engine {
 class Button;
-}
+class Text;
+}  // namespace engine
 
 namespace marvolune {
 
@@ -24,10 +25,17 @@ class SeasonEndedPopView : public PopView {
   void Copy(Button& copy, const std::string& handle);
   void Toggle(Button& mine, Button& other);
 
-  BIND_VIEW("ClipsPage") Ref<Object> _clipsPage;
-  BIND_VIEW("CirclePage") Ref<Object> _circlePage;
-  BIND_VIEW("Close") Ref<Button> _closeBtn;
-  Ref<Button> _clipsCopyBtn, _clipsClickBtn, _circleCopyBtn, _circleClickBtn;
+  ON_CLICK("ClipsPage/Copy") void OnCopyClips() { Copy(*_clipsCopyBtn, _clipsHandle); }
+  ON_CLICK("CirclePage/Copy") void OnCopyCircle() { Copy(*_circleCopyBtn, _circleHandle); }
+  ON_CLICK("ClipsPage/ClickClips") void OnClips() { Toggle(*_clipsCopyBtn, *_circleCopyBtn); }
+  ON_CLICK("CirclePage/ClickCircle") void OnCircle() { Toggle(*_circleCopyBtn, *_clipsCopyBtn); }
+  ON_CLICK("Close") void OnClose();
+
+  BIND_VIEW("ClipsPage/Copy") Ref<Button> _clipsCopyBtn;
+  BIND_VIEW("CirclePage/Copy") Ref<Button> _circleCopyBtn;
+  // The handles are the words on the networks' buttons.
+  BIND_VIEW("ClipsPage/ClickClips/Text") Ref<Text> _clipsHandleText;
+  BIND_VIEW("CirclePage/ClickCircle/Text") Ref<Text> _circleHandleText;
   std::string _clipsHandle, _circleHandle;
 };
 

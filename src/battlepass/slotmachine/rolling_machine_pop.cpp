@@ -42,11 +42,9 @@ constexpr float kChaseTime = kDecreaseTime - 0.5f;
 constexpr float kEffectSeconds = 0.5f;
 constexpr Vec2 kPreviewSize{500, 540};
 
-void ShowChild(Object& parent, std::string_view name, bool on) {
-  if (const Ref<Object> child = parent.FindBelow(name)) child->SetActive(on);
-}
-
 }  // namespace
+
+void RollingGiftParts::BindParts() { BINDER_PROLOGUE(); }
 
 void RollingMachinePopView::Init() {
   BINDER_PROLOGUE();
@@ -55,13 +53,14 @@ void RollingMachinePopView::Init() {
 }
 
 void RollingMachinePopView::SetSlotGifts(bool isGeted, int index, std::shared_ptr<RenderTexture> picture) {
-  const Ref<Object> cell = Resources::Instantiate(kCellPath, _rollGiftParent);
-  cell->name = fmt::format("Cell{}", index);
-  ShowChild(*cell, index % 2 == 0 ? "LineA" : "LineB", true);
-  ShowChild(*cell, "QMark", !isGeted);
-  ShowChild(*cell, "CapsTexture", isGeted);
-  cell->GetBelow<Image>("CapsTexture")->SetTexture(std::move(picture));
-  _rollGifts.push_back(cell);
+  auto cell = std::make_unique<RollingGiftParts>();
+  cell->BindTo(Resources::Instantiate(kCellPath, _rollGiftParent));
+  cell->object->name = fmt::format("Cell{}", index);
+  cell->frames[index % 2]->SetActive(true);
+  cell->questionMark->SetActive(!isGeted);
+  cell->hat->object.SetActive(isGeted);
+  cell->hat->SetTexture(std::move(picture));
+  _rollGifts.push_back(std::move(cell));
   _reel.emplace(static_cast<int>(_rollGifts.size()));
   Place();
 }
@@ -69,7 +68,7 @@ void RollingMachinePopView::SetSlotGifts(bool isGeted, int index, std::shared_pt
 void RollingMachinePopView::Place() {
   if (!_reel) return;
   for (size_t i = 0; i < _rollGifts.size(); ++i) {
-    if (const Ref<RectTransform> rect = _rollGifts[i]->Get<RectTransform>()) {
+    if (const Ref<RectTransform> rect = _rollGifts[i]->object->Get<RectTransform>()) {
       rect->SetAnchoredPosition({0, _reel->Y(static_cast<int>(i))});
     }
   }
@@ -111,12 +110,12 @@ Routine RollingMachinePopView::GiftsRoll() {
   }
   // The settle: the cell that will stop in the window takes the drawn hat, behind its question mark if it is new.
   const int target = _reel->Settle();
-  const Ref<Object> cell = _rollGifts.at(target);
+  const RollingGiftParts& cell = *_rollGifts.at(target);
   if (!isGetted) {
-    ShowChild(*cell, "QMark", true);
-    ShowChild(*cell, "CapsTexture", false);
+    cell.questionMark->SetActive(true);
+    cell.hat->object.SetActive(false);
   }
-  cell->GetBelow<Image>("CapsTexture")->SetTexture(_randomTexture);
+  cell.hat->SetTexture(_randomTexture);
   _getGiftEffect->SetActive(true);
   PlaySlotSFX(2, true);
   _bulbs->AllLight(kLightTime);
@@ -126,8 +125,8 @@ Routine RollingMachinePopView::GiftsRoll() {
     co_await Seconds(kStep);
   }
   Place();
-  ShowChild(*cell, "QMark", false);
-  ShowChild(*cell, "CapsTexture", true);
+  cell.questionMark->SetActive(false);
+  cell.hat->object.SetActive(true);
 }
 
 // The lights' own clock from the settle on, whenever the reel stops: dark for a second, then the flash and its sound;

@@ -6,6 +6,7 @@
 
 #include "battlepass/rolling_rules.h"
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/core/routine.h"
 #include "popups/framework/pop_view.h"
@@ -13,6 +14,7 @@
 namespace engine {
 class AudioSource;
 class Button;
+class Image;
 class RenderTexture;
 }  // namespace engine
 
@@ -30,6 +32,17 @@ struct ReflashEquipDecSignal;
 struct StorePopCloseSignal;
 struct StorePopOpenSignal;
 struct SyncUsrDataSignal;
+
+// A cell of the reel, one a hat, made as the machine opens.
+class RollingGiftParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("CapsTexture") Ref<Image> hat;
+  BIND_VIEW("QMark") Ref<Object> questionMark;
+  // The cells' frames take turns down the reel.
+  BIND_VIEWS("LineA", "LineB") std::vector<Ref<Object>> frames;
+};
 
 // The holiday machine: a reel of the season's hats behind a window, rolled by an ad for one the player lacks, each
 // as likely as the others. A player who wears no hat gets one roll free when the machine first opens.
@@ -65,7 +78,7 @@ class RollingMachinePopView : public PopView {
   BIND_VIEW("Bulbs") Ref<BulbRing> _bulbs;
   BIND_VIEW("GetGiftEffect") Ref<Object> _getGiftEffect;
 
-  std::vector<Ref<Object>> _rollGifts;
+  std::vector<std::unique_ptr<RollingGiftParts>> _rollGifts;
   std::optional<RollingReel> _reel;
   std::shared_ptr<RenderTexture> _randomTexture;
   bool isGetted = false;

@@ -62,16 +62,15 @@ constexpr float kBlinkStep = 0.1f;  // seconds
 constexpr float kLightTime = 1;     // seconds the won cell blinks before the flash's length
 constexpr Vec2 kPreviewSize{300, 300};
 
-void ShowChild(Object& parent, std::string_view name, bool on) {
-  if (const Ref<Object> child = parent.FindBelow(name)) child->SetActive(on);
-}
+void ShowPart(const Ref<Object>& part, bool on) { part->SetActive(on); }
+void ShowPart(const Ref<Button>& part, bool on) { part->object.SetActive(on); }
 
 // Sting props show a bigger pile the more of them there are.
-std::string IconOf(PassRewardType type, int amount) {
+const Ref<Object>& IconOf(const SlotItemParts& item, PassRewardType type, int amount) {
   switch (type) {
-    case PassRewardType::Coin: return "CoinImg";
-    case PassRewardType::ScProp: return fmt::format("ScPropImg{}", SlotPropPile(amount));
-    default: return "PowerImg";
+    case PassRewardType::Coin: return item.coin;
+    case PassRewardType::ScProp: return item.stingProps.at(SlotPropPile(amount));
+    default: return item.power;
   }
 }
 
@@ -79,12 +78,17 @@ std::string IconOf(PassRewardType type, int amount) {
 
 // ---------------------------------------------------------------------------------------------------- the view
 
+void SlotGiftParts::BindParts() { BINDER_PROLOGUE(); }
+void SlotItemParts::BindParts() { BINDER_PROLOGUE(); }
+void SlotWeaponParts::BindParts() { BINDER_PROLOGUE(); }
+void SlotSongParts::BindParts() { BINDER_PROLOGUE(); }
+
 void SlotMachinePopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
   _audio = EffectsSpeaker(object);
   _slotGifts = _rollGift->Children();
-  _rollOutLineArr.assign(_slotGifts.size(), nullptr);
+  _gifts.resize(_slotGifts.size());
   _dataModelArr.assign(_slotGifts.size(), RewardCellExtraDataModel{PassRewardType::Null, 0});
 }
 
@@ -93,16 +97,16 @@ void SlotMachinePopView::OnTipsClose() { _slotTipsPop->SetActive(false); }
 
 void SlotMachinePopView::SetAdButtonState(bool anyLeft, bool freeSpin) {
   _adBtn->object.SetActive(anyLeft);
-  ShowChild(_adBtn->object, "Free", freeSpin);
-  ShowChild(_adBtn->object, "Text", !freeSpin);
-  ShowChild(_adBtn->object, "Icon", !freeSpin);
+  ShowPart(_adFree, freeSpin);
+  ShowPart(_adText, !freeSpin);
+  ShowPart(_adIcon, !freeSpin);
 }
 
 void SlotMachinePopView::SetCoinBtnText(int price, int times) {
   _coinTimeOut = times <= 0;
-  _coinBtn->object.GetBelow<Text>("Text")->SetText(Grouped(price));
+  _coinPrice->SetText(Grouped(price));
   UiTool::SetRedPoint(*_coinBtn, times, true);
-  ShowChild(_coinBtn->object, "CountDown", _coinTimeOut);
+  ShowPart(_coinCountDown, _coinTimeOut);
 }
 
 void SlotMachinePopView::SetSpinsOffered(bool offered) {
@@ -115,6 +119,7 @@ void SlotMachinePopView::SetSpinsOffered(bool offered) {
 
 void SlotMachinePopView::ClearChild(int index) {
   _slotGifts.at(index)->DestroyChildren();
+  _gifts.at(index).reset();
   Showing(index, false);
 }
 
@@ -134,86 +139,94 @@ bool SlotMachinePopView::Golden(int index) const {
   return _slotGifts.at(index)->name.find("golden") != std::string::npos;
 }
 
-Ref<Object> SlotMachinePopView::NewContent(int index, const char* path, const char* name, bool showMask) {
+SlotMachinePopView::Gift& SlotMachinePopView::NewContent(int index, const char* path, const char* name, bool showMask) {
   ClearChild(index);
   const Ref<Object> content = Resources::Instantiate(path, _slotGifts.at(index));
   Showing(index, true);
   content->name = name;
   content->SetActive(true);
-  ShowChild(*content, "Mask", showMask);
-  _rollOutLineArr.at(index) = content->FindBelow("RollOutLine");
-  if (_rollOutLineArr[index]) _rollOutLineArr[index]->SetActive(false);
-  return content;
+  Gift& gift = *(_gifts.at(index) = std::make_unique<Gift>());
+  gift.parts.BindTo(content);
+  ShowPart(gift.parts.mask, showMask);
+  ShowPart(gift.parts.frame, false);
+  return gift;
+}
+
+SlotSongParts* SlotMachinePopView::SongAt(int index) {
+  Gift* gift = _gifts.at(index).get();
+  return gift && gift->song.object ? &gift->song : nullptr;
 }
 
 void SlotMachinePopView::SetItemCell(int index, int amount, PassRewardType type, bool showMask) {
-  const Ref<Object> content = NewContent(index, Golden(index) ? kGoldenItemPath : kItemPath, "Item", showMask);
-  const std::string icon = IconOf(type, amount);
-  Log("The slot machine's cell {} shows {}", index, icon);
-  ShowChild(*content, icon, true);
-  content->GetBelow<Text>("Value")->SetText(Times(amount));
+  Gift& gift = NewContent(index, Golden(index) ? kGoldenItemPath : kItemPath, "Item", showMask);
+  SlotItemParts& item = gift.item;
+  item.BindTo(gift.parts.object);
+  const Ref<Object>& icon = IconOf(item, type, amount);
+  Log("The slot machine's cell {} shows {}", index, icon->name);
+  ShowPart(icon, true);
+  item.amount->SetText(Times(amount));
   _dataModelArr.at(index) = RewardCellExtraDataModel(type, amount);
 }
 
 void SlotMachinePopView::SetWeaponCell(int index, const std::string& id, std::shared_ptr<RenderTexture> picture,
                                        const std::string& nameTerm, bool showMask, bool isWeapon) {
   const char* path = !Golden(index) ? kWeaponPath : isWeapon ? kGoldenWeaponPath : kHeadItemPath;
-  const Ref<Object> content = NewContent(index, path, "Weapon", showMask);
-  const Ref<Image> image = content->GetBelow<Image>("RawImage");
-  image->SetTexture(std::move(picture));
-  image->color = Color{1, 1, 1, 1};
-  const Ref<Text> name = content->GetBelow<Text>("name");
-  name->SetText(Translate(nameTerm));
+  Gift& gift = NewContent(index, path, "Weapon", showMask);
+  SlotWeaponParts& weapon = gift.weapon;
+  weapon.BindTo(gift.parts.object);
+  weapon.picture->SetTexture(std::move(picture));
+  weapon.picture->color = Color{1, 1, 1, 1};
+  weapon.name->SetText(Translate(nameTerm));
   _dataModelArr.at(index) =
       RewardCellExtraDataModel(isWeapon ? PassRewardType::Weapon : PassRewardType::Decoration, id);
 }
 
 void SlotMachinePopView::SetLevelCell(int index, const Level& level, bool showMask) {
-  const Ref<Object> content = NewContent(index, kLevelPath, "Level", showMask);
-  const Ref<Text> name = content->GetBelow<Text>("name");
-  name->SetText(level.title);
-  content->GetBelow<Text>("Singer")->SetText(level.artist);
-  const Ref<Text> difficulty = content->GetBelow<Text>("Diffculty");
-  difficulty->SetText(Translate(ToDiffcultStr(level.difficulty)));
+  Gift& gift = NewContent(index, kLevelPath, "Level", showMask);
+  SlotSongParts& song = gift.song;
+  song.BindTo(gift.parts.object);
+  song.title->SetText(level.title);
+  song.singer->SetText(level.artist);
+  song.difficulty->SetText(Translate(ToDiffcultStr(level.difficulty)));
   // In the colour that the song lists give its difficulty.
-  difficulty->color = DifficaltTool::DifColor(static_cast<int>(level.difficulty));
+  song.difficulty->color = DifficaltTool::DifColor(static_cast<int>(level.difficulty));
   const int id = level.level;
-  Listen(content->GetBelow<Button>("PreViewAudio")->onClick, [this, index, id] { StartPreview(index, id); });
-  Listen(content->GetBelow<Button>("PauseAudio")->onClick, [this, index, id] { PausePreview(index, id); });
-  Listen(content->GetBelow<Button>("Play")->onClick, [this, id] {
+  Listen(song.preview->onClick, [this, index, id] { StartPreview(index, id); });
+  Listen(song.pause->onClick, [this, index, id] { PausePreview(index, id); });
+  Listen(song.play->onClick, [this, id] {
     PlayerPrefs().SetString("level_path", kLevelPathName);
     PlayLevelSignal.Dispatch(id);
   });
-  ShowChild(*content, "Play", showMask);  // a won song plays from its cell
+  ShowPart(song.play, showMask);  // a won song plays from its cell
   _dataModelArr.at(index) = RewardCellExtraDataModel(std::make_shared<Level>(level));
 }
 
 void SlotMachinePopView::SetLevelSprite(int index, SpritePtr sprite) {
-  const Ref<Object> content = _slotGifts.at(index)->FindBelow("Level");
-  if (!content || !sprite) return;
-  content->GetBelow<Image>("songImage")->sprite = std::move(sprite);
+  SlotSongParts* song = SongAt(index);
+  if (!song || !sprite) return;
+  song->cover->sprite = std::move(sprite);
 }
 
 void SlotMachinePopView::StartPreview(int index, int level) {
   previewSignal.Dispatch(level);
   if (_previewing >= 0 && _previewing != index) {
-    if (const Ref<Object> other = _slotGifts.at(_previewing)->FindBelow("Level")) {
-      ShowChild(*other, "PreViewAudio", true);
-      ShowChild(*other, "PauseAudio", false);
+    if (SlotSongParts* other = SongAt(_previewing)) {
+      ShowPart(other->preview, true);
+      ShowPart(other->pause, false);
     }
   }
   _previewing = index;
   AnalyticsHelper::ReportLevelPreview(level, kLevelPathName);
-  const Ref<Object> content = _slotGifts.at(index)->FindBelow("Level");
-  ShowChild(*content, "PauseAudio", true);
-  ShowChild(*content, "PreViewAudio", false);
+  SlotSongParts& song = *SongAt(index);
+  ShowPart(song.pause, true);
+  ShowPart(song.preview, false);
 }
 
 void SlotMachinePopView::PausePreview(int index, int level) {
   pauseSignal.Dispatch(level);
-  const Ref<Object> content = _slotGifts.at(index)->FindBelow("Level");
-  ShowChild(*content, "PreViewAudio", true);
-  ShowChild(*content, "PauseAudio", false);
+  SlotSongParts& song = *SongAt(index);
+  ShowPart(song.preview, true);
+  ShowPart(song.pause, false);
   if (_previewing == index) _previewing = -1;
 }
 
@@ -243,10 +256,10 @@ Routine SlotMachinePopView::StartRoll(int stopIndex, bool isConsume) {
   }
   for (const SpinStep& step : steps) {
     // A cell whose contents never came has no frame, and is passed over in the dark.
-    for (const Ref<Object>& frame : _rollOutLineArr) {
-      if (frame) frame->SetActive(false);
+    for (const std::unique_ptr<Gift>& gift : _gifts) {
+      if (gift) ShowPart(gift->parts.frame, false);
     }
-    if (const Ref<Object>& frame = _rollOutLineArr.at(step.cell)) frame->SetActive(true);
+    if (const Gift* gift = _gifts.at(step.cell).get()) ShowPart(gift->parts.frame, true);
     if (step.seconds <= 0) break;
     if (step.slow) PlaySlotSFX(5, true);
     co_await Seconds(step.seconds);
@@ -260,7 +273,7 @@ Routine SlotMachinePopView::StartRoll(int stopIndex, bool isConsume) {
 
 Routine SlotMachinePopView::ShineOutLine(bool isConsume) {
   PlaySlotSFX(6, true);
-  const Ref<Object> frame = _rollOutLineArr.at(shineIndex);
+  const Ref<Object> frame = _gifts.at(shineIndex) ? _gifts[shineIndex]->parts.frame : nullptr;
   bool shown = true;
   for (float remaining = kLightTime + _bulbs->ShineTime; remaining >= 0; remaining -= kBlinkStep) {
     shown = !shown;
@@ -268,10 +281,9 @@ Routine SlotMachinePopView::ShineOutLine(bool isConsume) {
     co_await Seconds(kBlinkStep);
   }
   if (frame) frame->SetActive(false);
-  const Ref<Object> cell = _slotGifts.at(shineIndex);
-  if (isConsume && cell->ChildCount() > 0) {
-    ShowChild(*cell, "Mask", true);
-    ShowChild(*cell, "Play", true);
+  if (isConsume && _gifts.at(shineIndex)) {
+    ShowPart(_gifts[shineIndex]->parts.mask, true);
+    if (SlotSongParts* song = SongAt(shineIndex)) ShowPart(song->play, true);
   }
   PlaySlotSFX(3, true);
   AllSetBtnColorGray(false);

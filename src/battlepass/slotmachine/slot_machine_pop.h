@@ -7,6 +7,7 @@
 
 #include "battlepass/slot_rules.h"
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/core/routine.h"
 #include "popups/framework/pop_view.h"
@@ -41,6 +42,53 @@ struct StorePopCloseSignal;
 struct StorePopOpenSignal;
 struct SyncUsrDataSignal;
 struct UpdateSlotMachineRedDotSignal;
+
+// The gifts of the ring are made in its cells as the machine opens and after each win, from a template for each kind
+// of gift; each holds its parts as fields once it stands.
+
+// What every gift has over it: the mask of a gift won, and the frame that the highlight lights.
+class SlotGiftParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("Mask") Ref<Object> mask;
+  BIND_VIEW("RollOutLine") Ref<Object> frame;
+};
+
+// Coins, power or a pile of sting props, and how many.
+class SlotItemParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("CoinImg") Ref<Object> coin;
+  BIND_VIEW("PowerImg") Ref<Object> power;
+  // The piles, from the smallest.
+  BIND_VIEWS("ScPropImg0", "ScPropImg1", "ScPropImg2", "ScPropImg3") std::vector<Ref<Object>> stingProps;
+  BIND_VIEW("Value") Ref<Text> amount;
+};
+
+// A weapon or a hat: its picture and its name.
+class SlotWeaponParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("RawImage") Ref<Image> picture;
+  BIND_VIEW("name") Ref<Text> name;
+};
+
+// A song: its cover with the preview's buttons, its title, singer and difficulty, and its play button once won.
+class SlotSongParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("songImage") Ref<Image> cover;
+  BIND_VIEW("PreViewAudio") Ref<Button> preview;
+  BIND_VIEW("PauseAudio") Ref<Button> pause;
+  BIND_VIEW("name") Ref<Text> title;
+  BIND_VIEW("Singer") Ref<Text> singer;
+  BIND_VIEW("Diffculty") Ref<Text> difficulty;
+  BIND_VIEW("Play") Ref<Button> play;
+};
 
 // The slot machine: a ring of gifts round two spin buttons, a free spin and then ads, and coin spins a day. A spin
 // runs the highlight round the ring to the prize, which is granted before the highlight sets off.
@@ -79,7 +127,16 @@ class SlotMachinePopView : public PopView {
 
  private:
   void Close() override;
-  Ref<Object> NewContent(int index, const char* path, const char* name, bool showMask);
+  // A cell's gift, and the parts of its kind.
+  struct Gift {
+    SlotGiftParts parts;
+    SlotItemParts item;
+    SlotWeaponParts weapon;
+    SlotSongParts song;
+  };
+
+  Gift& NewContent(int index, const char* path, const char* name, bool showMask);
+  SlotSongParts* SongAt(int index);
   void Showing(int index, bool shows);
   bool Golden(int index) const;
   void AllSetBtnColorGray(bool gray);
@@ -100,14 +157,20 @@ class SlotMachinePopView : public PopView {
   BIND_VIEW("Close") Ref<Button> _closeBtn;
   BIND_VIEW("ADBtn") Ref<Button> _adBtn;
   BIND_VIEW("CoinBtn") Ref<Button> _coinBtn;
+  BIND_VIEW("CoinBtn/Text") Ref<Text> _coinPrice;
+  BIND_VIEW("CoinBtn/CountDown") Ref<Object> _coinCountDown;
+  // Until the free spin is taken, its words stand in place of the ad's.
+  BIND_VIEW("ADBtn/Free") Ref<Object> _adFree;
+  BIND_VIEW("ADBtn/Text") Ref<Object> _adText;
+  BIND_VIEW("ADBtn/Icon") Ref<Object> _adIcon;
   BIND_VIEW("InfoBtn") Ref<Button> _infoBtn;
   BIND_VIEW("SlotTipsPop") Ref<Object> _slotTipsPop;
   BIND_VIEW("RollGift") Ref<Object> _rollGift;
   BIND_VIEW("Bulbs") Ref<BulbRing> _bulbs;
 
   std::vector<Ref<Object>> _slotGifts;
-  std::vector<bool> _shown;  // by cell
-  std::vector<Ref<Object>> _rollOutLineArr;
+  std::vector<std::unique_ptr<Gift>> _gifts;  // by cell, none while a cell is empty
+  std::vector<bool> _shown;                   // by cell
   std::vector<RewardCellExtraDataModel> _dataModelArr;
   Ref<AudioSource> _audio;
   bool _coinTimeOut = false;

@@ -9,9 +9,6 @@ namespace {
 
 using namespace platform;
 
-// The test players that a sheet offers, by button.
-constexpr std::pair<const char*, const char*> kPlayers[] = {{"PlayerABtn", "sandbox-a"}, {"PlayerBBtn", "sandbox-b"}};
-
 const char* ProviderTerm(IdentityKind kind) {
   switch (kind) {
     case IdentityKind::SocialNetwork: return "LocalSignIn/Social";
@@ -27,13 +24,8 @@ Identity SandboxIdentity(const std::string& userId) { return {userId, "sandbox-c
 }  // namespace
 
 void SignInSheet::OnAwake() {
+  BINDER_PROLOGUE();
   object.KeepAcrossScenes();
-  for (const auto& [button, userId] : kPlayers) {
-    if (const Ref<Button> pick = object.GetBelow<Button>(button)) {
-      Listen(pick->onClick, [this, id = std::string(userId)] { Answer(id); });
-    }
-  }
-  if (const Ref<Button> cancel = object.GetBelow<Button>("CancelBtn")) Listen(cancel->onClick, [this] { Answer(""); });
 }
 
 void SignInSheet::Answer(std::string userId) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "binder/runtime/binder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -21,7 +22,11 @@ class SignInSheet : public Component {
   void Answer(std::string userId);
 
  private:
-  void OnAwake() override;
+  BINDER_INJECT void OnAwake() override;
+  // The two test players.
+  ON_CLICK("PlayerABtn") void OnPlayerA() { Answer("sandbox-a"); }
+  ON_CLICK("PlayerBBtn") void OnPlayerB() { Answer("sandbox-b"); }
+  ON_CLICK("CancelBtn") void OnCancel() { Answer(""); }
 };
 
 // `provider` is already in words.

@@ -49,15 +49,16 @@ Bitmap ReadPixels(glm::ivec2 size) {
   return picture;
 }
 
-// One picture of each kind that the interface draws, as the rasteriser tells them apart, after plain paint (null):
-// pictures from files, which have mipmaps, with sides that are powers of two and sides that aren't; glyphs.
+// One picture of each kind that the interface draws, as the rasteriser tells them apart: pictures from files, which
+// have mipmaps, with sides that are powers of two (of the kind that plain paint draws with too) and sides that aren't;
+// glyphs.
 std::vector<TexturePtr> WarmUpPictures() {
   const auto picture = [](int side, PixelFormat format, bool mipmaps) {
     auto texture = std::make_shared<Texture>(Bitmap::Blank(side, side, format));
     texture->mipmaps = mipmaps;
     return texture;
   };
-  return {nullptr, picture(2, PixelFormat::Rgba, true), picture(3, PixelFormat::Rgba, true),
+  return {picture(2, PixelFormat::Rgba, true), picture(3, PixelFormat::Rgba, true),
           picture(2, PixelFormat::Alpha, false)};
 }
 

@@ -41,21 +41,21 @@ constexpr float kPopupListHeight = 420;
 
 // A cell.
 
+void MemeOwnedCell::BindParts() { BINDER_PROLOGUE(); }
+
 void MemeOwnedCell::SetData(const std::string& id, std::shared_ptr<Sprite> picture, MemePopView& page) {
   _memeName = id;
   _picture = std::move(picture);
   _page = Ref<MemePopView>(page);
-  if (const Ref<Image> image = object.GetBelow<Image>("MemeImage")) image->sprite = _picture;
+  _image->sprite = _picture;
 }
 
 void MemeOwnedCell::SetUnLock(bool owned) {
   _isUnlock = owned;
-  if (const Ref<Image> image = object.GetBelow<Image>("MemeImage")) image->color = owned ? kOwnedTint : kLockedTint;
+  _image->color = owned ? kOwnedTint : kLockedTint;
 }
 
-void MemeOwnedCell::SetSelected(bool selected) {
-  if (const Ref<Object> mark = object.FindBelow("Selected")) mark->SetActive(selected);
-}
+void MemeOwnedCell::SetSelected(bool selected) { _selected->SetActive(selected); }
 
 void MemeOwnedCell::Update() {
   if (!_isPointerDown || _longPressTriggered) return;
@@ -100,6 +100,10 @@ void MemeOwnedCell::OnClick(const PointerEvent&) {
   _page->ShowUnlockTip(_memeName);
 }
 
+// A slot.
+
+void MemeSlot::BindParts() { BINDER_PROLOGUE(); }
+
 // The page.
 
 void MemePopView::Init() {
@@ -114,10 +118,9 @@ void MemePopView::Init() {
   dataModel->GetRewardMemeList(defaults);
   syncUsrData->Dispatch();
 
-  for (const Ref<Object>& child : _memeEquip->Children()) {
-    Slot slot{.object = child, .onEquip = child->FindBelow("OnEquip"), .disEquip = child->FindBelow("DisEquip")};
-    if (slot.onEquip) slot.image = slot.onEquip->GetBelow<Image>("meme");
-    _slots.push_back(std::move(slot));
+  for (size_t i = 0; i < _slots.size(); ++i) {
+    _slots[i].object = _slotObjects.at(i);
+    _slots[i].BindParts();
   }
   const std::vector<std::string> ids = EmoteSlots::Collection(configModel->AllMemeNameList);
   for (const std::string& id : ids) {
@@ -127,6 +130,7 @@ void MemePopView::Init() {
     made->name = "Cell";
     made->SetActive(true);
     const Ref<MemeOwnedCell> cell = made->Get<MemeOwnedCell>();
+    cell->BindParts();
     cell->SetData(id, picture, *this);
     _spriteDic[id] = picture;
     _cells.push_back(cell);
@@ -189,13 +193,13 @@ void MemePopView::CheckEquip() {
   for (const Ref<MemeOwnedCell>& cell : _cells) cell->SetSelected(EmoteSlots::Wears(_opened, cell->Id()));
 }
 
-void MemePopView::Fill(Slot& slot, const std::string& id) {
+void MemePopView::Fill(MemeSlot& slot, const std::string& id) {
   const auto found = _spriteDic.find(id);
   const bool shows = !id.empty() && found != _spriteDic.end();
   slot.memeName = shows ? id : std::string();
-  if (slot.onEquip) slot.onEquip->SetActive(shows);
-  if (slot.disEquip) slot.disEquip->SetActive(!shows);
-  if (slot.image) slot.image->sprite = shows ? found->second : nullptr;
+  slot.onEquip->SetActive(shows);
+  slot.disEquip->SetActive(!shows);
+  slot.image->sprite = shows ? found->second : nullptr;
 }
 
 void MemePopView::SaveEquip() {
@@ -205,7 +209,7 @@ void MemePopView::SaveEquip() {
 }
 
 void MemePopView::Reset() {
-  for (Slot& slot : _slots) Fill(slot, {});
+  for (MemeSlot& slot : _slots) Fill(slot, {});
   for (const Ref<MemeOwnedCell>& cell : _cells) cell->SetSelected(false);
   EmoteSlots::Write({}, usrDataModel->CurrentMeme);
 }

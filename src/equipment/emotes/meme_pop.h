@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ class MemeOwnedCell : public Component, public IPressHandler, public IDragHandle
  public:
   static constexpr float kLongPressSeconds = 0.5f;
 
+  // Binds the cell's parts: it is a copy of the list's first cell, made as the page fills.
+  BINDER_INJECT void BindParts();
   void SetData(const std::string& id, std::shared_ptr<Sprite> picture, MemePopView& page);
   void SetUnLock(bool owned);
   void SetSelected(bool selected);
@@ -65,6 +68,21 @@ class MemeOwnedCell : public Component, public IPressHandler, public IDragHandle
   bool _longPressTriggered = false;
   bool _dragging = false;
   double _timePressStarted = 0;
+
+  BIND_VIEW("MemeImage") Ref<Image> _image;
+  BIND_VIEW("Selected") Ref<Object> _selected;
+};
+
+// One of the three slots of the moments that wear an emote: the picture worn, or the mark of an empty slot.
+class MemeSlot : public Owner {
+ public:
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;  // the slot, set before `BindParts`
+  BIND_VIEW("OnEquip") Ref<Object> onEquip;
+  BIND_VIEW("DisEquip") Ref<Object> disEquip;
+  BIND_VIEW("OnEquip/meme") Ref<Image> image;
+  std::string memeName;
 };
 
 // The emotes: the collection, and the three slots of the moments that wear one (the runner shown before the start,
@@ -103,25 +121,20 @@ class MemePopView : public PopView, public ITabContent {
   Inject<ShowMemeSignal> showMeme;
 
  private:
-  struct Slot {
-    Ref<Object> object, onEquip, disEquip;
-    Ref<Image> image;
-    std::string memeName;
-  };
-
-  void Fill(Slot& slot, const std::string& id);
+  void Fill(MemeSlot& slot, const std::string& id);
   void SaveEquip();
   void SaveData();
   void PlayTip(const Ref<Object>& tip);
   void CloseTip();
   int SlotAt(Vec2 screenPoint) const;
 
-  std::vector<Slot> _slots;
+  std::array<MemeSlot, 3> _slots;  // start, complete, full combo, as the record keeps them
   std::vector<Ref<MemeOwnedCell>> _cells;
   std::map<std::string, std::shared_ptr<Sprite>> _spriteDic;
   EmoteSlots::Slots _opened;  // the choice as the page found it when it showed
 
-  BIND_VIEW("MemeEquip") Ref<Object> _memeEquip;
+  BIND_VIEWS("MemeEquip/StartSlot", "MemeEquip/CompleteSlot", "MemeEquip/FullComboSlot")
+  std::vector<Ref<Object>> _slotObjects;
   BIND_VIEW("Emotes") Ref<ScrollView> _list;
   BIND_VIEW("Cells") Ref<Object> _scrollContent;
   BIND_VIEW("Cell") Ref<Object> _cellOri;

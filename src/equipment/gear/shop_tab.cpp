@@ -72,26 +72,6 @@ constexpr uint64_t kDailyCoinSalt = 0x6461696c79636f69;  // sets the page's draw
 // The badges that the shops ask after when they show: their own coins, and those of a return after a while.
 constexpr int kShopBadges = RedDotConfig::WeaponStoreCoin | RedDotConfig::LaunchCoin;
 
-// The object that shows each kind's panel beside the preview, in the menu and in a run. In a run the lucky draws,
-// the pass and the pack only tell how the item is won, and a song's reward names its song there too.
-struct PanelNames {
-  const char *menu, *inGame;
-};
-const std::map<Unlock, PanelNames> kPanelNames{
-    {Unlock::Coin, {"CoinBtn", "CoinBtn"}},
-    {Unlock::Ad, {"PlayADPanel", "PlayADPanel"}},
-    {Unlock::CoinOrAd, {"CoinBtnLeft", "CoinBtnLeft"}},
-    {Unlock::Gift, {"Gift", "GiftInGame"}},
-    {Unlock::Redeem, {"RedeemBtn", "RedeemBtnInGame"}},
-    {Unlock::BattlePass, {"BattlePassArea", "BattlePassArea"}},
-    {Unlock::BattlePassFree, {"BattlePassArea", "BattlePassArea"}},
-    {Unlock::Free, {"FreeArea", "FreeBtnInGame"}},
-    {Unlock::SlotMachine, {"SlotMachineBtn", "SlotMachineArea"}},
-    {Unlock::RollingMachine, {"RollingMachineBtn", "RollingMachineArea"}},
-    {Unlock::LevelReward, {"LevelReward", "LevelReward"}},
-    {Unlock::BeginnerPack, {"BeginnerPackBtn", "BeginnerPack"}},
-};
-
 // The popups that the panels of the other kinds open, each made by another part of the game.
 const PopPath<>* PanelPopup(Unlock kind) {
   switch (kind) {
@@ -109,49 +89,48 @@ const PopPath<>* PanelPopup(Unlock kind) {
 void ShopTabView::Init() {
   BINDER_PROLOGUE();
   grid.Attach(_grid, _gridContent, _gridItem);
-  _menu = FindLayout(_menuPanel, false);
-  _game = FindLayout(_gamePanel, true);
+  BindLayout(_menu, _menuPanel, 0);
+  BindLayout(_game, _gamePanel, 1);
   HookLayout(_menu);
   HookLayout(_game);
   _gridSlide = ShopSlide::Of(_gridList, {0, ShopSlide::kGridUp});
   if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Init();
 }
 
-ShopTabView::Layout ShopTabView::FindLayout(Ref<Object> panel, bool inGame) {
-  Layout layout;
-  layout.panel = panel;
-  const auto find = [&](const char* name) { return panel->FindBelow(name); };
-  layout.title = panel->GetBelow<LocalizedText>("TitleText");
-  layout.description = panel->GetBelow<LocalizedText>("DescriptionText");
-  layout.equipBtn = find("EquipBtn");
-  layout.equippedImg = find("EquippedImg");
-  for (const auto& [kind, names] : kPanelNames) layout.panels[kind] = find(inGame ? names.inGame : names.menu);
-  layout.coinNum = layout.panels[Unlock::Coin]->GetBelow<Text>("CoinNumText");
-  layout.coinLeftNum = layout.panels[Unlock::CoinOrAd]->GetBelow<Text>("CoinNumText");
-  const Ref<Object> adPanel = layout.panels[Unlock::Ad];
-  layout.adCaption = adPanel->GetBelow<LocalizedText>("PlayADText");
-  layout.adFill = adPanel->GetBelow<Image>("Fill");
-  layout.adProgressText = adPanel->GetBelow<Text>("PlayADSliderText");
-  layout.gift = layout.panels[Unlock::Gift];
-  layout.giftBtn = layout.gift->FindBelow("GiftBtn");
-  layout.giftName = layout.giftBtn->GetBelow<LocalizedText>("GiftNameText");
-  // In a run the words that the offer is over are the area's own "GiftNameText", beside the button's.
-  layout.giftTimeOut = inGame ? layout.gift->Find("GiftNameText") : layout.gift->FindBelow("GiftTimeOutText");
-  layout.giftTimeOutText = layout.giftTimeOut->Get<LocalizedText>();
-  layout.time = find("Time");
-  layout.limitedText = layout.time->FindBelow("LimitedText");
-  layout.limitedName = layout.limitedText->GetBelow<LocalizedText>("GiftNameText");
-  const Ref<Object> pass = layout.panels[Unlock::BattlePass];
-  layout.passBtn = pass->FindBelow(inGame ? "BPUnlockHint" : "BPbtn");
-  layout.freePassBtn = pass->FindBelow(inGame ? "BPFreeUnlockHint" : "BPFreebtn");
-  layout.passLimited = pass->FindBelow("BpLimitedOffer");
-  layout.freeBtn = find(inGame ? "FreeBtnInGame" : "FreeBtn");
-  layout.freeText = inGame ? nullptr : layout.panels[Unlock::Free]->GetBelow<LocalizedText>("FreeText");
-  layout.levelReward = layout.panels[Unlock::LevelReward]->Get<LocalizedText>();
-  layout.themeIcon = panel->GetBelow<Image>("Theme");
-  // Only the menu has the line that tells where an item was to be had.
-  layout.limitInfo = inGame ? nullptr : find("LimitInfo");
-  if (layout.limitInfo) layout.limitInfoText = layout.limitInfo->Get<LocalizedText>();
+void ShopTabGift::BindParts() { BINDER_PROLOGUE(); }
+void ShopTabDetails::BindParts() { BINDER_PROLOGUE(); }
+
+// `which` picks the layout's own of the parts whose names differ: the menu's first.
+void ShopTabView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
+  layout.object = std::move(panel);
+  layout.BindParts();
+  layout.gift.object = _gifts.at(which);
+  layout.gift.BindParts();
+  layout.giftTimeOutText = _giftTimeOuts.at(which);
+  layout.giftTimeOut = layout.giftTimeOutText ? layout.giftTimeOutText->object : Ref<Object>();
+  layout.passBtn = _passBtns.at(which);
+  layout.freePassBtn = _freePassBtns.at(which);
+  layout.freeBtn = _freeBtns.at(which);
+  if (which == 0) {
+    layout.freeText = _freeText;
+    layout.limitInfoText = _limitInfo;
+    layout.limitInfo = _limitInfo->object;
+  }
+  // Each kind's panel beside the preview; in a run a song's reward names its song there too.
+  layout.panels = {
+      {Unlock::Coin, layout.coinBtn},
+      {Unlock::Ad, layout.adPanel},
+      {Unlock::CoinOrAd, layout.coinBtnLeft},
+      {Unlock::Gift, layout.gift.object},
+      {Unlock::Redeem, _redeems.at(which)},
+      {Unlock::BattlePass, layout.battlePass},
+      {Unlock::BattlePassFree, layout.battlePass},
+      {Unlock::Free, _freePanels.at(which)},
+      {Unlock::SlotMachine, _slotMachines.at(which)},
+      {Unlock::RollingMachine, _rollingMachines.at(which)},
+      {Unlock::LevelReward, layout.levelReward->object},
+      {Unlock::BeginnerPack, _beginnerPacks.at(which)},
+  };
 
   // Words come in from the line's start, controls from its end.
   constexpr Vec2 kIn{ShopSlide::kAlong, 0}, kOutward{-ShopSlide::kAlong, 0};
@@ -167,7 +146,6 @@ ShopTabView::Layout ShopTabView::FindLayout(Ref<Object> panel, bool inGame) {
   layout.themeSlide = ShopSlide::Of(layout.themeIcon->object, kOutward);
   layout.timeSlide = ShopSlide::Of(layout.time, kOutward);
   layout.limitInfoSlide = ShopSlide::Of(layout.limitInfo, kOutward);
-  return layout;
 }
 
 // In a run the pass, the lucky draws and the pack only tell how their item is won.
@@ -181,8 +159,8 @@ void ShopTabView::HookLayout(const Layout& layout) {
   hook(layout.equipBtn, [this] { Press(equipSignal); });
   hook(layout.panels.at(Unlock::Coin), [this] { Press(buyCoinSignal); });
   hook(layout.panels.at(Unlock::CoinOrAd), [this] { Press(buyCoinSignal); });
-  hook(layout.panels.at(Unlock::Ad)->FindBelow("ADBtn"), [this] { Press(buyADSignal); });
-  hook(layout.giftBtn, [this] { giftBuySignal.Dispatch(); });
+  hook(layout.adBtn, [this] { Press(buyADSignal); });
+  hook(layout.gift.giftBtn, [this] { giftBuySignal.Dispatch(); });
   hook(layout.panels.at(Unlock::Redeem), [this] { Press(redeemSignal); });
   hook(layout.freeBtn, [this] { followPortalSignal.Dispatch(); });
   if (&layout != &_menu) return;
@@ -240,7 +218,7 @@ void ShopTabView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
     for (auto& [kind, panel] : layout->panels) panel->SetActive(false);
     layout->equipBtn->SetActive(here && panels.equipButton);
     layout->equippedImg->SetActive(here && panels.equippedMark);
-    layout->giftBtn->SetActive(false);  // until the item's offer is known
+    layout->gift.giftBtn->SetActive(false);  // until the item's offer is known
     layout->time->SetActive(here && panels.limited);
     if (layout->limitInfo) layout->limitInfo->SetActive(false);
     if (!here) continue;
@@ -285,11 +263,11 @@ void ShopTabView::ShowFreePanel(const ItemData& item, const UnlockPanels& panels
 
 void ShopTabView::SetGift(bool inTime, const std::string& term, bool opens) {
   for (Layout* layout : {&_menu, &_game}) {
-    layout->giftName->SetTerm(term);
+    layout->gift.giftName->SetTerm(term);
     layout->giftTimeOutText->SetTerm(term);
     layout->limitedName->SetTerm(term);
-    const bool named = !layout->giftName->object.Get<Text>()->GetText().empty();
-    layout->giftBtn->SetActive(inTime && named && opens);
+    const bool named = !layout->gift.giftName->object.Get<Text>()->GetText().empty();
+    layout->gift.giftBtn->SetActive(inTime && named && opens);
     layout->giftTimeOut->SetActive(named && !inTime);
     PlaceLimitedWords(*layout->limitedText, layout == &_game, !named);
   }
@@ -337,7 +315,7 @@ void ShopTabView::SlideIn(bool limitInfo) {
 void ShopTabView::SlideGridUp() { _gridSlide.Move(true); }
 
 void ShopTabView::SetButtonsInteractable(bool interactable) {
-  for (const Ref<Button>& button : Current().panel->GetAllBelow<Button>()) button->SetInteractable(interactable);
+  for (const Ref<Button>& button : Current().object->GetAllBelow<Button>()) button->SetInteractable(interactable);
 }
 
 void ShopTabView::PlayTakeOut(Ref<Object> model, const ItemData& item) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "binder/runtime/binder.h"
 #include "catalogue/records/level.h"
@@ -51,6 +52,56 @@ struct WeaponStoreWeaponSignal;
 struct WeaponStoreRefreshSignal;
 struct ReflashEquipDecSignal;
 struct StorePopCloseSignal;
+
+// The gift area of one layout of a shop page: the offer's button with its name on it.
+class ShopTabGift : public Owner {
+ public:
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;  // the area, set before `BindParts`
+  BIND_VIEW("GiftBtn") Ref<Object> giftBtn;
+  BIND_VIEW("GiftBtn/GiftNameText") Ref<LocalizedText> giftName;
+};
+
+// One layout's copy of the parts beside a shop page's preview, bound below its own panel, since the names repeat
+// between the two. The panels whose names differ between the layouts are the view's, which hands them over before
+// `BindParts`.
+class ShopTabDetails : public Owner {
+ public:
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;                    // the panel
+  std::map<Unlock, Ref<Object>> panels;  // each kind's, as the tables of the unlock ways name them
+  ShopTabGift gift;
+  Ref<Object> giftTimeOut, freeBtn, passBtn, freePassBtn;
+  Ref<LocalizedText> giftTimeOutText;
+  // Only the menu has the line that tells where an item was to be had, and the follow panel's words.
+  Ref<Object> limitInfo;
+  Ref<LocalizedText> limitInfoText, freeText;
+  std::map<Unlock, ShopSlide> panelSlides;
+  ShopSlide titleSlide, descriptionSlide, equipSlide, equippedSlide, themeSlide, timeSlide, limitInfoSlide;
+
+  BIND_VIEW("TitleText") Ref<LocalizedText> title;
+  BIND_VIEW("DescriptionText") Ref<LocalizedText> description;
+  BIND_VIEW("Theme") Ref<Image> themeIcon;
+  BIND_VIEW("EquipBtn") Ref<Object> equipBtn;
+  BIND_VIEW("EquippedImg") Ref<Object> equippedImg;
+  BIND_VIEW("CoinBtn") Ref<Object> coinBtn;
+  BIND_VIEW("CoinBtn/CoinNumText") Ref<Text> coinNum;
+  BIND_VIEW("CoinBtnLeft") Ref<Object> coinBtnLeft;
+  BIND_VIEW("CoinBtnLeft/CoinNumText") Ref<Text> coinLeftNum;
+  BIND_VIEW("PlayADPanel") Ref<Object> adPanel;
+  BIND_VIEW("PlayADPanel/PlayADText") Ref<LocalizedText> adCaption;
+  BIND_VIEW("PlayADPanel/Fill") Ref<Image> adFill;
+  BIND_VIEW("PlayADPanel/PlayADSliderText") Ref<Text> adProgressText;
+  BIND_VIEW("PlayADPanel/ADBtn") Ref<Object> adBtn;
+  BIND_VIEW("BattlePassArea") Ref<Object> battlePass;
+  BIND_VIEW("BattlePassArea/BpLimitedOffer") Ref<Object> passLimited;
+  BIND_VIEW("LevelReward") Ref<LocalizedText> levelReward;
+  BIND_VIEW("Time") Ref<Object> time;
+  BIND_VIEW("Time/LimitedText") Ref<Object> limitedText;
+  BIND_VIEW("Time/LimitedText/GiftNameText") Ref<LocalizedText> limitedName;
+};
 
 // A shop page of the Gear screen, for weapons or for head decorations: a two-row grid that scrolls sideways, the
 // selected item's large preview with its title and description, and beside it the equip controls of an owned item
@@ -105,19 +156,8 @@ class ShopTabView : public View, public ITabContent {
   ShopGrid grid{*this};                 // its presses are the mediator's
 
  private:
-  // One layout's copy of the parts beside the preview, found under its own panel: the names repeat between the two.
-  struct Layout {
-    Ref<Object> panel, equipBtn, equippedImg, gift, giftBtn, giftTimeOut, limitInfo, time, limitedText, passBtn,
-        freePassBtn, passLimited, freeBtn;
-    Ref<LocalizedText> title, description, adCaption, giftName, giftTimeOutText, limitedName, limitInfoText, freeText,
-        levelReward;
-    Ref<Text> coinNum, coinLeftNum, adProgressText;
-    Ref<Image> adFill, themeIcon;
-    std::map<Unlock, Ref<Object>> panels;  // each kind's, as the tables of the unlock ways name them
-    std::map<Unlock, ShopSlide> panelSlides;
-    ShopSlide titleSlide, descriptionSlide, equipSlide, equippedSlide, themeSlide, timeSlide, limitInfoSlide;
-  };
-  Layout FindLayout(Ref<Object> panel, bool inGame);
+  using Layout = ShopTabDetails;
+  void BindLayout(Layout& layout, Ref<Object> panel, size_t which);
   void HookLayout(const Layout& layout);
   Layout& Current() { return _inGame ? _game : _menu; }
   void ShowFreePanel(const ItemData& item, const UnlockPanels& panels);
@@ -136,6 +176,25 @@ class ShopTabView : public View, public ITabContent {
   BIND_VIEW("ShowPanel") Ref<Object> _menuPanel;
   BIND_VIEW("ShowPanelInGame") Ref<Object> _gamePanel;
   BIND_VIEW("ShowImage") Ref<Image> _showImage;
+  // The parts of the two layouts whose names differ, the menu's first: in a run, the pass, the lucky draws and the
+  // pack only tell how their item is won, and the free panel is its button.
+  BIND_VIEWS("ShowPanel/Gift", "ShowPanelInGame/GiftInGame") std::vector<Ref<Object>> _gifts;
+  // In a run the words that the offer is over are the gift area's own "GiftNameText", after the button's.
+  BIND_VIEWS("ShowPanel/Gift/GiftTimeOutText", "ShowPanelInGame/GiftInGame/GiftNameText[1]")
+  std::vector<Ref<LocalizedText>> _giftTimeOuts;
+  BIND_VIEWS("ShowPanel/RedeemBtn", "ShowPanelInGame/RedeemBtnInGame") std::vector<Ref<Object>> _redeems;
+  BIND_VIEWS("ShowPanel/FreeArea", "ShowPanelInGame/FreeBtnInGame") std::vector<Ref<Object>> _freePanels;
+  BIND_VIEWS("ShowPanel/FreeArea/FreeBtn", "ShowPanelInGame/FreeBtnInGame") std::vector<Ref<Object>> _freeBtns;
+  BIND_VIEWS("ShowPanel/BattlePassArea/BPbtn", "ShowPanelInGame/BattlePassArea/BPUnlockHint")
+  std::vector<Ref<Object>> _passBtns;
+  BIND_VIEWS("ShowPanel/BattlePassArea/BPFreebtn", "ShowPanelInGame/BattlePassArea/BPFreeUnlockHint")
+  std::vector<Ref<Object>> _freePassBtns;
+  BIND_VIEWS("ShowPanel/SlotMachineBtn", "ShowPanelInGame/SlotMachineArea") std::vector<Ref<Object>> _slotMachines;
+  BIND_VIEWS("ShowPanel/RollingMachineBtn", "ShowPanelInGame/RollingMachineArea")
+  std::vector<Ref<Object>> _rollingMachines;
+  BIND_VIEWS("ShowPanel/BeginnerPackBtn", "ShowPanelInGame/BeginnerPack") std::vector<Ref<Object>> _beginnerPacks;
+  BIND_VIEW("ShowPanel/FreeArea/FreeText") Ref<LocalizedText> _freeText;
+  BIND_VIEW("ShowPanel/LimitInfo") Ref<LocalizedText> _limitInfo;
 };
 
 class ShopTabMediator : public Mediator<ShopTabView> {

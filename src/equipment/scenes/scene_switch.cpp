@@ -28,20 +28,7 @@ constexpr float kPictureWidth = 256, kPictureHeight = 144;  // canvas units
 
 // A cell.
 
-SceneSwitchCell SceneSwitchCell::Init(const Ref<Object>& object) {
-  SceneSwitchCell cell;
-  cell.self = object;
-  cell.sceneNameLoc = object->GetBelow<LocalizedText>("SceneNameText");
-  cell.sceneImg = object->GetBelow<Image>("SceneImage");
-  cell.acitveObj = object->FindBelow("Active");
-  cell.disAcitveObj = object->FindBelow("DisActive");
-  cell.selectObj = cell.acitveObj->FindBelow("SelectedObj");
-  cell.selectBtn = cell.acitveObj->GetBelow<Button>("SelectBtn");
-  cell.getBtn = cell.disAcitveObj->GetBelow<Button>("GetBtn");
-  cell.timeOutObj = cell.disAcitveObj->FindBelow("TimeOutObj");
-  cell.selectObj->SetActive(false);
-  return cell;
-}
+void SceneSwitchCell::BindParts() { BINDER_PROLOGUE(); }
 
 void SceneSwitchCell::SetScene(int id) {
   sceneIndex = id;
@@ -80,7 +67,9 @@ void SceneSwitchContentView::Init() {
     Resources::Instantiate(PrefabsPaths::SceneSwitchCell, _cellParent);
   const std::vector<Ref<Object>> children = _cellParent->Children();
   for (size_t i = 0; i < ids.size(); ++i) {
-    SceneSwitchCell cell = SceneSwitchCell::Init(children[i]);
+    SceneSwitchCell& cell = _cells.emplace_back(children[i]);
+    cell.BindParts();
+    cell.selectObj->SetActive(false);
     cell.SetScene(ids[i]);
     cell.gift = SceneChoice::OfferOf(ids[i], giftModel->FullGiftDic);
     if (!cell.gift && !IsDefaultTheme(Theme{ids[i]}) && ids[i] != 0) LogError("qwv unFinded Scene {0}", ids[i]);
@@ -91,7 +80,6 @@ void SceneSwitchContentView::Init() {
       runModel->SetSelectScene(id);
       SetSelected(id);
     });
-    _cells.push_back(std::move(cell));
   }
   _isInit = true;
   SetSelected(runModel->SelectScene());
@@ -130,11 +118,11 @@ void SceneSwitchContentView::CheckUnlcok() {
       cell.SetTimeOut(true, false);
       LogError("qwv gift is null; scene :{0}", cell.sceneIndex);
     }
-    states.push_back({unlocked, !unlocked && cell.isOnTime, cell.self->SiblingIndex()});
+    states.push_back({unlocked, !unlocked && cell.isOnTime, cell.object->SiblingIndex()});
   }
   const std::vector<int> order = SceneChoice::Order(states);
   for (int place = 0; place < static_cast<int>(order.size()); ++place)
-    _cells[order[place]].self->SetSiblingIndex(place);
+    _cells[order[place]].object->SetSiblingIndex(place);
 }
 
 // Above the menu's bottom bar, which covers the Gear page's own canvas.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "binder/runtime/binder.h"
@@ -24,19 +25,26 @@ class IUsrDataModel;
 struct ScenePopCheckUnlokSignal;
 
 // One scene of the choice: its picture and name, and either its select button (unlocked) or the button that opens
-// the offer whose pack unlocks it (locked), or a note that it can't be had now.
-struct SceneSwitchCell {
-  Ref<Object> self, acitveObj, disAcitveObj, selectObj, timeOutObj;
-  Ref<LocalizedText> sceneNameLoc;
-  Ref<Image> sceneImg;
-  Ref<Button> getBtn, selectBtn;
+// the offer whose pack unlocks it (locked), or a note that it can't be had now. Bound as the page makes its cells.
+class SceneSwitchCell : public Owner {
+ public:
+  explicit SceneSwitchCell(Ref<Object> cell) : object(std::move(cell)) {}
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;
+  BIND_VIEW("SceneNameText") Ref<LocalizedText> sceneNameLoc;
+  BIND_VIEW("SceneImage") Ref<Image> sceneImg;
+  BIND_VIEW("Active") Ref<Object> acitveObj;
+  BIND_VIEW("DisActive") Ref<Object> disAcitveObj;
+  BIND_VIEW("Active/SelectedObj") Ref<Object> selectObj;
+  BIND_VIEW("Active/SelectBtn") Ref<Button> selectBtn;
+  BIND_VIEW("DisActive/GetBtn") Ref<Button> getBtn;
+  BIND_VIEW("DisActive/TimeOutObj") Ref<Object> timeOutObj;
   bool isAcitve = false;
   int sceneIndex = -1;
   GiftPtr gift;
   bool isOnTime = false;
 
-  // Finds the parts below `object`.
-  static SceneSwitchCell Init(const Ref<Object>& object);
   void SetScene(int id);
   void SetAcitve(bool unlocked);
   // A locked scene whose offer can't be bought now has no get button.
@@ -63,7 +71,7 @@ class SceneSwitchContentView : public PopView, public ITabContent {
  private:
   void OpenGiftPop(const GiftPtr& gift);
 
-  std::vector<SceneSwitchCell> _cells;
+  std::deque<SceneSwitchCell> _cells;  // an owner stays where it was made
   bool _isInit = false;
 
   BIND_VIEW("Content") Ref<Object> _cellParent;

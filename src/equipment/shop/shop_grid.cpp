@@ -22,23 +22,26 @@ namespace {
 // its far edge fit side by side.
 static_assert(kit::space::kS + ShopLayout::GridWidth(kit::space::kS) + kit::size::kEdgeFade <= kit::size::kPageWidth);
 
-// The small marks on a cell that say how its item is won.
-constexpr const char* kLogoNames[] = {"CoinLogo", "PlayADLogoRight", "PlayADLogoLeft",
-                                      "FreeLogo", "GiftLogo",        "SlotMachineLogo"};
-std::vector<const char*> LogosOf(Unlock kind) {
+// The marks of each way of unlocking that a locked cell shows.
+using Logo = Ref<Object> ShopCell::*;
+constexpr Logo kLogos[] = {&ShopCell::coinLogo, &ShopCell::adLogo,   &ShopCell::adOrCoinLogo,
+                           &ShopCell::freeLogo, &ShopCell::giftLogo, &ShopCell::slotMachineLogo};
+std::vector<Logo> LogosOf(Unlock kind) {
   switch (kind) {
-    case Unlock::Coin: return {"CoinLogo"};
-    case Unlock::Ad: return {"PlayADLogoRight"};
-    case Unlock::CoinOrAd: return {"PlayADLogoLeft", "CoinLogo"};
+    case Unlock::Coin: return {&ShopCell::coinLogo};
+    case Unlock::Ad: return {&ShopCell::adLogo};
+    case Unlock::CoinOrAd: return {&ShopCell::adOrCoinLogo, &ShopCell::coinLogo};
     case Unlock::Gift:
-    case Unlock::BeginnerPack: return {"GiftLogo"};
-    case Unlock::Free: return {"FreeLogo"};
-    case Unlock::SlotMachine: return {"SlotMachineLogo"};
+    case Unlock::BeginnerPack: return {&ShopCell::giftLogo};
+    case Unlock::Free: return {&ShopCell::freeLogo};
+    case Unlock::SlotMachine: return {&ShopCell::slotMachineLogo};
     default: return {};
   }
 }
 
 }  // namespace
+
+void ShopCell::BindParts() { BINDER_PROLOGUE(); }
 
 void ShopGrid::Attach(Ref<ScrollView> scroll, Ref<Object> content, Ref<Object> cellTemplate) {
   _scroll = std::move(scroll);
@@ -60,14 +63,10 @@ void ShopGrid::Build(const std::vector<std::shared_ptr<ItemData>>& items) {
     const Ref<Object> made = _cellTemplate->Clone(_content);
     made->SetActive(true);
     made->name = "Cell";
-    made->tag = item->id;  // which item it is, whatever place the reading order gives it
-    Cell cell{.object = made,
-              .lockMask = made->FindBelow("GridUnlockBG"),
-              .checkFrame = made->FindBelow("GridCheckFrame"),
-              .checkLogo = made->FindBelow("GridCheckLogo"),
-              .freeCoin = made->FindBelow("FreeCoinBtn"),
-              .coinNumber = made->FindBelow("Coinnumbertext"),
-              .picture = made->GetBelow<Image>("WeaponImage")};
+    made->tag = item->id;    // which item it is, whatever place the reading order gives it
+    _cells.erase(item->id);  // an id listed twice keeps its last cell
+    ShopCell& cell = _cells.try_emplace(item->id, made).first->second;
+    cell.BindParts();
     cell.freeCoin->SetActive(false);
     cell.coinNumber->SetActive(false);
     cell.checkFrame->SetActive(false);
@@ -82,12 +81,10 @@ void ShopGrid::Build(const std::vector<std::shared_ptr<ItemData>>& items) {
         dailyCoin.Dispatch(from);
       });
     }
-    for (const char* logo : kLogoNames) cell.logos[logo] = made->FindBelow(logo);
     const std::string id = item->id;
     if (const Ref<Button> press = made->Get<Button>()) {
       Listen(press->onClick, [this, id] { pressed.Dispatch(id); });
     }
-    _cells[id] = std::move(cell);
     _order.push_back(id);
   }
 }
@@ -95,10 +92,11 @@ void ShopGrid::Build(const std::vector<std::shared_ptr<ItemData>>& items) {
 void ShopGrid::Mark(const std::string& id, bool owned, Unlock kind) {
   const auto cell = _cells.find(id);
   if (cell == _cells.end()) return;
-  cell->second.lockMask->SetActive(!owned);
-  for (auto& [name, logo] : cell->second.logos) logo->SetActive(false);
+  ShopCell& parts = cell->second;
+  parts.lockMask->SetActive(!owned);
+  for (Logo logo : kLogos) (parts.*logo)->SetActive(false);
   if (owned) return;
-  for (const char* name : LogosOf(kind)) cell->second.logos[name]->SetActive(true);
+  for (Logo logo : LogosOf(kind)) (parts.*logo)->SetActive(true);
 }
 
 void ShopGrid::SetPicture(const std::string& id, std::shared_ptr<Sprite> picture) {

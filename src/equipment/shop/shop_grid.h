@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "binder/runtime/binder.h"
 #include "catalogue/records/level.h"
 #include "engine/core/owner.h"
 #include "engine/render/texture.h"
@@ -20,6 +21,29 @@ struct Sprite;
 namespace marvolune {
 
 struct ItemData;
+
+// One cell of the shops' grid, bound as the grid makes it from its template: the item's picture, the lock mask, the
+// marks of the ways of unlocking, the frame and check of the selection, and the day's free coins.
+class ShopCell : public Owner {
+ public:
+  explicit ShopCell(Ref<Object> cell) : object(std::move(cell)) {}
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;
+  BIND_VIEW("WeaponImage") Ref<Image> picture;
+  BIND_VIEW("GridUnlockBG") Ref<Object> lockMask;
+  BIND_VIEW("GridCheckFrame") Ref<Object> checkFrame;
+  BIND_VIEW("GridCheckLogo") Ref<Object> checkLogo;
+  BIND_VIEW("FreeCoinBtn") Ref<Object> freeCoin;
+  BIND_VIEW("Coinnumbertext") Ref<Object> coinNumber;
+  // The small marks that say how an item is won.
+  BIND_VIEW("CoinLogo") Ref<Object> coinLogo;
+  BIND_VIEW("PlayADLogoRight") Ref<Object> adLogo;
+  BIND_VIEW("PlayADLogoLeft") Ref<Object> adOrCoinLogo;
+  BIND_VIEW("FreeLogo") Ref<Object> freeLogo;
+  BIND_VIEW("GiftLogo") Ref<Object> giftLogo;
+  BIND_VIEW("SlotMachineLogo") Ref<Object> slotMachineLogo;
+};
 
 // The shops' grid of items, two rows that scroll sideways, shared by the Gear page's shops and the run's stores.
 // Each cell shows the item's picture, a lock mask and the mark of its way of unlocking while it isn't owned, a frame
@@ -54,15 +78,9 @@ class ShopGrid : public Owner {
   Ref<ScrollView> Scroll() const { return _scroll; }
 
  private:
-  struct Cell {
-    Ref<Object> object, lockMask, checkFrame, checkLogo, freeCoin, coinNumber;
-    std::map<std::string, Ref<Object>> logos;
-    Ref<Image> picture;
-  };
-
   Ref<ScrollView> _scroll;
   Ref<Object> _content, _cellTemplate;
-  std::map<std::string, Cell> _cells;
+  std::map<std::string, ShopCell> _cells;
   std::vector<std::string> _order;
 };
 

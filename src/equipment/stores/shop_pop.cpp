@@ -35,15 +35,6 @@ namespace {
 constexpr Color kLockedTint{0.31f, 0.31f, 0.31f, 1};
 constexpr float kCoinFlySeconds = 2;
 
-// The parts whose names differ between the layouts; in a run, the lucky draws, the pass and the pack only tell.
-struct LayoutNames {
-  const char *redeem, *free, *gift, *slotMachine, *beginnerPack, *rollingMachine, *pass, *freePass;
-};
-constexpr LayoutNames kMenuNames{"RedeemBtn",       "FreeBtn",           "Gift",  "SlotMachineBtn",
-                                 "BeginnerPackBtn", "RollingMachineBtn", "BPbtn", "BPFreebtn"};
-constexpr LayoutNames kGameNames{"RedeemBtnInGame", "FreeBtnInGame",      "GiftInGame",   "SlotMachineArea",
-                                 "BeginnerPack",    "RollingMachineArea", "BPUnlockHint", "BPFreeUnlockHint"};
-
 }  // namespace
 
 void ShopPopView::Init() {
@@ -51,8 +42,8 @@ void ShopPopView::Init() {
   PopView::Init();
   grid.Attach(_grid, _gridContent, _gridItem);
   Listen(grid.dailyCoin, [this](Ref<Object> from) { PlayCoinFly(from); });
-  _menu = FindLayout(_menuPanel, false);
-  _game = FindLayout(_gamePanel, true);
+  BindLayout(_menu, _menuPanel, 0);
+  BindLayout(_game, _gamePanel, 1);
   HookLayout(_menu);
   HookLayout(_game);
   _closeInGame = MakeSlide(_closeBtnInGame->object, {kSlide, 0});
@@ -66,45 +57,23 @@ void ShopPopView::Init() {
   if (CanvasAdapter::isPad()) Log("xxxxxxipadMove");
 }
 
-ShopPopView::Layout ShopPopView::FindLayout(Ref<Object> panel, bool inGame) {
-  const LayoutNames& names = inGame ? kGameNames : kMenuNames;
-  Layout layout;
-  layout.panel = panel;
-  auto find = [&](const char* name) { return panel->FindBelow(name); };
-  layout.title = panel->GetBelow<LocalizedText>("TitleText");
-  layout.description = panel->GetBelow<LocalizedText>("DescriptionText");
-  layout.equipBtn = find("EquipBtn");
-  layout.equippedImg = find("EquippedImg");
-  layout.coinBtn = find("CoinBtn");
-  layout.coinBtnLeft = find("CoinBtnLeft");
-  layout.coinNum = layout.coinBtn->GetBelow<Text>("CoinNumText");
-  layout.coinLeftNum = layout.coinBtnLeft->GetBelow<Text>("CoinNumText");
-  layout.adPanel = find("PlayADPanel");
-  layout.adCaption = layout.adPanel->GetBelow<LocalizedText>("PlayADText");
-  layout.adFill = layout.adPanel->GetBelow<Image>("Fill");
-  layout.adProgressText = layout.adPanel->GetBelow<Text>("PlayADSliderText");
-  layout.gift = find(names.gift);
-  layout.giftBtn = layout.gift->FindBelow("GiftBtn");
-  layout.giftName = layout.giftBtn->GetBelow<Text>("GiftNameText");
-  layout.themeIcon = layout.gift->GetBelow<Image>("ThemeIcon");
-  layout.clock = layout.gift->FindBelow("Clock");
-  layout.clockText = layout.clock->GetBelow<Text>("Text");
-  layout.limitedText = layout.gift->FindBelow("LimitedText");
-  layout.limitedName = layout.limitedText->GetBelow<Text>("GiftNameText");
-  layout.redeem = find(names.redeem);
-  layout.free = find(names.free);
-  layout.freeText = layout.free->GetBelow<LocalizedText>("FreeText");
-  layout.battlePass = find("BattlePassArea");
-  layout.passBtn = layout.battlePass->FindBelow(names.pass);
-  layout.freePassBtn = layout.battlePass->FindBelow(names.freePass);
-  layout.passLimited = layout.battlePass->FindBelow("BpLimitedOffer");
-  layout.slotMachine = find(names.slotMachine);
-  layout.beginnerPack = find(names.beginnerPack);
-  layout.rollingMachine = find(names.rollingMachine);
-  layout.levelReward = find("LevelReward");
-  if (layout.levelReward) layout.levelRewardText = layout.levelReward->Get<LocalizedText>();
-  layout.limitInfo = find("LimitInfo");
-  layout.limitInfoText = layout.limitInfo->GetBelow<LocalizedText>("Text");
+void ShopPopGift::BindParts() { BINDER_PROLOGUE(); }
+void ShopPopDetails::BindParts() { BINDER_PROLOGUE(); }
+
+// `which` picks the layout's own of the parts whose names differ: the menu's first.
+void ShopPopView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
+  layout.object = std::move(panel);
+  layout.redeem = _redeems.at(which);
+  layout.free = _frees.at(which);
+  layout.freeText = _freeTexts.at(which);
+  layout.passBtn = _passBtns.at(which);
+  layout.freePassBtn = _freePassBtns.at(which);
+  layout.slotMachine = _slotMachines.at(which);
+  layout.beginnerPack = _beginnerPacks.at(which);
+  layout.rollingMachine = which == 0 ? _rollingMachine : _rollingMachineInGame;
+  layout.BindParts();
+  layout.gift.object = _gifts.at(which);
+  layout.gift.BindParts();
 
   // Words come in from the start of the line, controls from its end.
   for (const Ref<Object>& from :
@@ -112,12 +81,11 @@ ShopPopView::Layout ShopPopView::FindLayout(Ref<Object> panel, bool inGame) {
     layout.slides.push_back(MakeSlide(from, {kSlide, 0}));
   }
   for (const Ref<Object>& from :
-       std::vector<Ref<Object>>{layout.equipBtn, layout.equippedImg, layout.coinBtn, layout.adPanel, layout.gift,
+       std::vector<Ref<Object>>{layout.equipBtn, layout.equippedImg, layout.coinBtn, layout.adPanel, layout.gift.object,
                                 layout.redeem, layout.free, layout.battlePass, layout.slotMachine, layout.beginnerPack,
                                 layout.rollingMachine, layout.levelReward, layout.limitInfo}) {
     if (from) layout.slides.push_back(MakeSlide(from, {-kSlide, 0}));
   }
-  return layout;
 }
 
 void ShopPopView::HookLayout(Layout& layout) {
@@ -130,8 +98,8 @@ void ShopPopView::HookLayout(Layout& layout) {
   hook(layout.equipBtn, [this] { equipSignal.Dispatch(currentShowID, false, false); });
   hook(layout.coinBtn, [this] { Press(buyCoinSignal); });
   hook(layout.coinBtnLeft, [this] { Press(buyCoinSignal); });
-  hook(layout.adPanel->FindBelow("ADBtn"), [this] { Press(buyADSignal); });
-  hook(layout.giftBtn, [this] { giftBuySignal.Dispatch(); });
+  hook(layout.adBtn, [this] { Press(buyADSignal); });
+  hook(layout.gift.giftBtn, [this] { giftBuySignal.Dispatch(); });
   hook(layout.redeem, [this] { Press(redeemSignal); });
   hook(layout.free, [this] { followPortalSignal.Dispatch(); });
   if (&layout == &_menu) {
@@ -160,8 +128,7 @@ void ShopPopView::UseLayout(bool inGame) {
 void ShopPopView::UpdatePower(int power, int maxPower) { _powerText->SetText(Format("{0}/{1}", power, maxPower)); }
 
 void ShopPopView::UpdateCoin(int coins) {
-  for (const Ref<Object>& area : {_coinArea, _coinAreaInGame})
-    area->GetBelow<Text>("CoinText")->SetText(Grouped(coins));
+  for (const Ref<Text>& count : _coinTexts) count->SetText(Grouped(coins));
 }
 
 void ShopPopView::PlayCoinFly(Ref<Object> from) {
@@ -209,7 +176,7 @@ void ShopPopView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
     layout->coinBtn->SetActive(shows(Unlock::Coin));
     layout->coinBtnLeft->SetActive(shows(Unlock::CoinOrAd));
     layout->adPanel->SetActive(here && panels.adPanel);
-    layout->gift->SetActive(shows(Unlock::Gift));
+    layout->gift.object->SetActive(shows(Unlock::Gift));
     layout->redeem->SetActive(shows(Unlock::Redeem));
     layout->free->SetActive(shows(Unlock::Free));
     layout->battlePass->SetActive(here && panels.battlePassArea);
@@ -227,9 +194,7 @@ void ShopPopView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
   const std::string price = Grouped(item.coins);
   layout.coinNum->SetText(price);
   layout.coinLeftNum->SetText(price);
-  if (const Ref<Object> festival = layout.coinBtnLeft->FindBelow("HalloweenIcon")) {
-    festival->SetActive(IsHalloweenTheme(item.theme));
-  }
+  layout.festivalIcon->SetActive(IsHalloweenTheme(item.theme));
   layout.adCaption->SetTerm(progress.caption);
   // The pages to follow, named by the term's {OfficialLink}; in the weapon store the line that tells where the item is
   // to be had takes the text's place.
@@ -245,30 +210,31 @@ void ShopPopView::ShowPanels(const UnlockPanels& panels, const ItemData& item, c
 }
 
 void ShopPopView::IsGiftLimited(bool inGift) {
-  Current().giftBtn->SetActive(inGift);
-  Current().limitedText->SetActive(!inGift);
-  (_inGame ? _menu : _game).limitedText->SetActive(false);
+  Current().gift.giftBtn->SetActive(inGift);
+  Current().gift.limitedText->SetActive(!inGift);
+  (_inGame ? _menu : _game).gift.limitedText->SetActive(false);
 }
 
 // An offer that is still to start isn't one that has gone: under its clock the offer's name stands without the words
 // that the item is no longer available.
 void ShopPopView::SetClockActive(bool active) {
   for (Layout* layout : {&_menu, &_game}) {
-    layout->clock->SetActive(active);
-    if (const Ref<Object> gone = layout->limitedText->FindBelow("Limited")) gone->SetActive(!active);
+    layout->gift.clock->SetActive(active);
+    layout->gift.limitedWords->SetActive(!active);
   }
 }
 
 void ShopPopView::SetClockText(const std::string& text) {
-  _menu.clockText->SetText(text);
-  _game.clockText->SetText(text);
+  _menu.gift.clockText->SetText(text);
+  _game.gift.clockText->SetText(text);
 }
 
 void ShopPopView::SetGiftName(const std::string& term) {
   for (Layout* layout : {&_menu, &_game}) {
-    if (const Ref<LocalizedText> name = layout->giftName->object.Get<LocalizedText>()) name->SetTerm(term);
-    if (const Ref<LocalizedText> name = layout->limitedName->object.Get<LocalizedText>()) name->SetTerm(term);
-    PlaceLimitedWords(*layout->limitedText, layout == &_game, layout->giftName->GetText().empty());
+    ShopPopGift& gift = layout->gift;
+    if (const Ref<LocalizedText> name = gift.giftName->object.Get<LocalizedText>()) name->SetTerm(term);
+    if (const Ref<LocalizedText> name = gift.limitedName->object.Get<LocalizedText>()) name->SetTerm(term);
+    PlaceLimitedWords(*gift.limitedText, layout == &_game, gift.giftName->GetText().empty());
   }
 }
 
@@ -276,9 +242,10 @@ void ShopPopView::SetGiftIcon(Theme theme) {
   const std::shared_ptr<SpriteUsing> sprites = ResFinder::spriteUsing();
   const SpritePtr sprite = sprites ? sprites->themeSprites.GetSprite(theme) : nullptr;
   for (Layout* layout : {&_menu, &_game}) {
-    if (!layout->themeIcon) continue;
-    if (sprite) layout->themeIcon->sprite = sprite;
-    layout->themeIcon->object.SetActive(sprite != nullptr);
+    const Ref<Image> icon = layout->gift.themeIcon;
+    if (!icon) continue;  // this layout shows no theme
+    if (sprite) icon->sprite = sprite;
+    icon->object.SetActive(sprite != nullptr);
   }
 }
 

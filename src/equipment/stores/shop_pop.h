@@ -32,6 +32,60 @@ class TakeOut;
 struct AdProgress;
 struct ItemData;
 
+// The gift area of one layout of a store: the offer's button with its name, the clock to the offer's start, and the
+// words that the item is limited with the offer's name under them.
+class ShopPopGift : public Owner {
+ public:
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;  // the area, set before `BindParts`
+  BIND_VIEW("GiftBtn") Ref<Object> giftBtn;
+  BIND_VIEW("GiftBtn/GiftNameText") Ref<Text> giftName;
+  // The weapon store shows the offer's theme in the run, the decoration store in the menu: the other layout has none.
+  BIND_OPTIONAL_VIEW("ThemeIcon") Ref<Image> themeIcon;
+  BIND_VIEW("Clock") Ref<Object> clock;
+  BIND_VIEW("Clock/Text") Ref<Text> clockText;
+  BIND_VIEW("LimitedText") Ref<Object> limitedText;
+  BIND_VIEW("LimitedText/Limited") Ref<Object> limitedWords;
+  BIND_VIEW("LimitedText/GiftNameText") Ref<Text> limitedName;
+};
+
+// One layout's copy of a store's detail panel, bound below its own panel, since the names repeat between the two. The
+// parts whose names differ between the layouts are the view's, which hands them over before `BindParts`.
+class ShopPopDetails : public Owner {
+ public:
+  BINDER_INJECT void BindParts();
+
+  Ref<Object> object;  // the panel
+  Ref<Object> redeem, free, passBtn, freePassBtn, slotMachine, beginnerPack;
+  Ref<LocalizedText> freeText;
+  Ref<Object> rollingMachine;  // the decoration store's alone
+  ShopPopGift gift;
+  std::vector<ShopSlide> slides;
+
+  BIND_VIEW("TitleText") Ref<LocalizedText> title;
+  BIND_VIEW("DescriptionText") Ref<LocalizedText> description;
+  BIND_VIEW("EquipBtn") Ref<Object> equipBtn;
+  BIND_VIEW("EquippedImg") Ref<Object> equippedImg;
+  BIND_VIEW("CoinBtn") Ref<Object> coinBtn;
+  BIND_VIEW("CoinBtn/CoinNumText") Ref<Text> coinNum;
+  BIND_VIEW("CoinBtnLeft") Ref<Object> coinBtnLeft;
+  BIND_VIEW("CoinBtnLeft/CoinNumText") Ref<Text> coinLeftNum;
+  BIND_VIEW("CoinBtnLeft/HalloweenIcon") Ref<Object> festivalIcon;
+  BIND_VIEW("PlayADPanel") Ref<Object> adPanel;
+  BIND_VIEW("PlayADPanel/PlayADText") Ref<LocalizedText> adCaption;
+  BIND_VIEW("PlayADPanel/Fill") Ref<Image> adFill;
+  BIND_VIEW("PlayADPanel/PlayADSliderText") Ref<Text> adProgressText;
+  BIND_VIEW("PlayADPanel/ADBtn") Ref<Object> adBtn;
+  BIND_VIEW("BattlePassArea") Ref<Object> battlePass;
+  BIND_VIEW("BattlePassArea/BpLimitedOffer") Ref<Object> passLimited;
+  BIND_VIEW("LimitInfo") Ref<Object> limitInfo;
+  BIND_VIEW("LimitInfo/Text") Ref<LocalizedText> limitInfoText;
+  // Only the weapon store's run layout names the song whose reward the item is.
+  BIND_OPTIONAL_VIEW("LevelReward") Ref<Object> levelReward;
+  BIND_OPTIONAL_VIEW("LevelReward") Ref<LocalizedText> levelRewardText;
+};
+
 // The run's two stores of weapons and head decorations, over the runner who wears what is selected. Each holds two
 // copies of its detail panel: the menu's, a full-screen shop with a rendered preview, and the run's, which leaves the
 // runner in view. Both share one grid. The view shows, slides and reports; its mediator decides.
@@ -92,17 +146,8 @@ class ShopPopView : public PopView {
 
  private:
   using Slide = ShopSlide;
-  // One layout's copy of the detail panel, found under its own panel: the names repeat between the two.
-  struct Layout {
-    Ref<Object> panel, equipBtn, equippedImg, coinBtn, coinBtnLeft, adPanel, gift, giftBtn, clock, limitedText, redeem,
-        free, battlePass, passBtn, freePassBtn, passLimited, slotMachine, beginnerPack, rollingMachine, levelReward,
-        limitInfo;
-    Ref<LocalizedText> title, description, adCaption, limitInfoText, levelRewardText, freeText;
-    Ref<Text> coinNum, coinLeftNum, adProgressText, clockText, giftName, limitedName;
-    Ref<Image> adFill, themeIcon;
-    std::vector<Slide> slides;
-  };
-  Layout FindLayout(Ref<Object> panel, bool inGame);
+  using Layout = ShopPopDetails;
+  void BindLayout(Layout& layout, Ref<Object> panel, size_t which);
   void HookLayout(Layout& layout);
   static Slide MakeSlide(Ref<Object> object, Vec2 offset) { return ShopSlide::Of(std::move(object), offset); }
   static void Move(const Slide& slide, bool in) { slide.Move(in); }
@@ -133,6 +178,23 @@ class ShopPopView : public PopView {
   BIND_VIEW("CloseBtnInGame") Ref<Button> _closeBtnInGame;
   BIND_VIEW("coinflyUIEffect") Ref<Object> _coinFly;
   BIND_VIEW("WeaponShowImage") Ref<Image> _previewImage;
+  BIND_VIEWS("CoinAreaBtn/CoinText", "CoinAreaBtnInGame/CoinText") std::vector<Ref<Text>> _coinTexts;
+  // The parts of the two layouts whose names differ, the menu's first: in a run, the lucky draws, the pass and the
+  // pack only tell.
+  BIND_VIEWS("ShowPanel/Gift", "ShowPanelInGame/GiftInGame") std::vector<Ref<Object>> _gifts;
+  BIND_VIEWS("ShowPanel/RedeemBtn", "ShowPanelInGame/RedeemBtnInGame") std::vector<Ref<Object>> _redeems;
+  BIND_VIEWS("ShowPanel/FreeBtn", "ShowPanelInGame/FreeBtnInGame") std::vector<Ref<Object>> _frees;
+  BIND_VIEWS("ShowPanel/FreeBtn/FreeText", "ShowPanelInGame/FreeBtnInGame/FreeText")
+  std::vector<Ref<LocalizedText>> _freeTexts;
+  BIND_VIEWS("ShowPanel/BattlePassArea/BPbtn", "ShowPanelInGame/BattlePassArea/BPUnlockHint")
+  std::vector<Ref<Object>> _passBtns;
+  BIND_VIEWS("ShowPanel/BattlePassArea/BPFreebtn", "ShowPanelInGame/BattlePassArea/BPFreeUnlockHint")
+  std::vector<Ref<Object>> _freePassBtns;
+  BIND_VIEWS("ShowPanel/SlotMachineBtn", "ShowPanelInGame/SlotMachineArea") std::vector<Ref<Object>> _slotMachines;
+  BIND_VIEWS("ShowPanel/BeginnerPackBtn", "ShowPanelInGame/BeginnerPack") std::vector<Ref<Object>> _beginnerPacks;
+  // The weapon store has no rolling machine.
+  BIND_OPTIONAL_VIEW("ShowPanel/RollingMachineBtn") Ref<Object> _rollingMachine;
+  BIND_OPTIONAL_VIEW("ShowPanelInGame/RollingMachineArea") Ref<Object> _rollingMachineInGame;
 };
 
 // The weapon store.

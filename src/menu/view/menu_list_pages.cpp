@@ -20,9 +20,7 @@ void MenuView::InitListPages() {
   MenuListPageCanvas->object.SetActive(true);
   MenuListPageCanvas->SetEnabled(false);
   _battlePassPage = Resources::Instantiate(PrefabsPaths::BattlePassPage, &MenuListPageCanvas->object);
-  if (const auto press = _battlePassBtn->Get<Button>()) {
-    Listen(press->onClick, [this] { battlePassBtnSignal.Dispatch(); });
-  }
+  Listen(_battlePassPress->onClick, [this] { battlePassBtnSignal.Dispatch(); });
 }
 
 void MenuView::ShowListPage(ListPage page) {
@@ -31,7 +29,7 @@ void MenuView::ShowListPage(ListPage page) {
   if (_battlePassPage) _battlePassPage->SetActive(page != ListPage::Story);
   _pages.Container()->SetActive(main);
   // Back on the songs under a popup, the bar waits for it to close.
-  MenuBottomCanvas->object.SetActive(main && _popupsOpen <= 0);
+  MenuBottomCanvas->object.SetActive(main && popupsOpen <= 0);
 }
 
 void MenuView::ShowBattlePassBtn(const BattlePassTitleInfo& info) {
@@ -39,10 +37,10 @@ void MenuView::ShowBattlePassBtn(const BattlePassTitleInfo& info) {
   _battlePassBtn->SetActive(_battlePassWanted && CurTab() != TabStrip::kSearchTab);
   ShowSlotMachineBtn();
   if (!_battlePassWanted) return;
-  if (const auto fill = _battlePassBtn->GetBelow<Image>("ExpProgressImage")) fill->fillAmount = info.fill;
-  if (const auto exp = _battlePassBtn->GetBelow<Text>("ExpText")) exp->SetText(info.expText);
-  if (const auto level = _battlePassBtn->GetBelow<Text>("LevelText")) level->SetText(info.levelText);
-  if (const auto season = _battlePassBtn->GetBelow<Text>("season")) season->SetText(Translate(info.seasonTerm));
+  _passFill->fillAmount = info.fill;
+  _passExp->SetText(info.expText);
+  _passLevel->SetText(info.levelText);
+  _passSeason->SetText(Translate(info.seasonTerm));
   LayOutNow();
 }
 
@@ -51,16 +49,14 @@ void MenuView::BattlePassFillAmountUpdate(float fill, bool seasonActive) {
     _battlePassBtn->SetActive(false);
     return ShowSlotMachineBtn();
   }
-  if (const auto image = _battlePassBtn->GetBelow<Image>("ExpProgressImage")) image->fillAmount = fill;
+  _passFill->fillAmount = fill;
 }
 
 void MenuView::BattlePassRedPointUpdate(int count, bool seasonActive) {
   const bool on = count > 0 && seasonActive;
-  if (const Ref<Object> badge = _battlePassBtn->FindBelow("RedPoint")) {
-    badge->SetActive(on);
-    if (const auto text = badge->GetBelow<Text>("Text")) text->SetText(Grouped(count));
-  }
-  if (const Ref<Object> glow = _battlePassBtn->FindBelow("RewardBg")) glow->SetActive(on);
+  _passBadge->SetActive(on);
+  _passBadgeCount->SetText(Grouped(count));
+  _passGlow->SetActive(on);
 }
 
 }  // namespace marvolune

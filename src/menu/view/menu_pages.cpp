@@ -6,13 +6,11 @@
 
 namespace marvolune {
 
-void MenuPages::Init(Object& root, float pageWidth) {
-  _container = root.Find("MenuTabCanvasContainer");
+void MenuPages::Init(Ref<Object> container, const Object& bar, float pageWidth) {
+  _container = std::move(container);
   _panelLength = pageWidth;
   _selects.clear();
-  const Ref<Object> bar = root.FindBelow("BottomPanel");
-  if (!bar) return;
-  for (const Ref<Object>& button : bar->Children()) {
+  for (const Ref<Object>& button : bar.Children()) {
     _selects.push_back(button->Find("Select"));
     const auto press = button->Get<Button>();
     const auto page = static_cast<MenuTabPage>(static_cast<int>(_selects.size()) - 1);
@@ -21,7 +19,7 @@ void MenuPages::Init(Object& root, float pageWidth) {
 }
 
 bool MenuPages::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
-  if (!canSwitch || page == lastMenuTabPage || !_container) return false;
+  if (!canSwitch || page == lastMenuTabPage) return false;
   const MenuTabPage before = std::exchange(lastMenuTabPage, page);
   switching.Dispatch(page, before);
   for (size_t i = 0; i < _selects.size(); ++i) {

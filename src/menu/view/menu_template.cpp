@@ -30,7 +30,7 @@ Node Header() {
   power.Add(Floating(kit::Icon("InfinitePowerImg", marvolune::Icon::Infinity, size::kIconS, color::kGreen))
                 .Anchor(anchor::kCentre, {space::kS, 0})
                 .Inactive());
-  // The balances open the store; until the game has one they are only shown (`MenuView::ShowStoreParts`).
+  // The balances open the store; until its page is made they are only shown (`MenuView::ShowStoreParts`).
   auto balance = [](std::string name, marvolune::Icon icon, std::string text) {
     return CurrencyPill(std::move(name), icon, std::move(text)).Setup([](Object& pill) {
       pill.Find("PlusIcon")->SetActive(false);

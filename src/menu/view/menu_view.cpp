@@ -39,18 +39,6 @@ Ref<MenuView>& TheView() {
   return view;
 }
 
-// The offer buttons and the offers they open.
-struct OfferButton {
-  const char* name;
-  MenuOffer offer;
-};
-constexpr OfferButton kOfferButtons[] = {
-    {"SongBoxBtn", MenuOffer::SongBox},
-    {"DailySongsBtn", MenuOffer::DailySongs},
-    {"ChristmasSlotMachineBtn", MenuOffer::RollingMachine},
-    {"ChristmasSlotMachineBanner", MenuOffer::RollingMachine},
-};
-
 }  // namespace
 
 Ref<MenuView> MenuView::Instance() { return TheView(); }
@@ -62,11 +50,6 @@ void MenuView::OnDestroy() {
 void MenuView::Init() {
   BINDER_PROLOGUE();
   TheView() = this;
-  auto canvas = [this](const char* name) { return object.Find<Canvas>(name); };
-  MenuBottomCanvas = canvas("MenuBottomCanvas");
-  MenuTopCanvas = canvas("MenuTopCanvas");
-  MenuPrepareCanvas = canvas("MenuPrepareCanvas");
-  MenuListPageCanvas = canvas("MenuListPageCanvas");
 
   Listen(_powerBtn->onClick, [this] { powerClickSignal.Dispatch(); });
   Listen(_setBtn->onClick, [this] { setClickSignal.Dispatch(); });
@@ -80,7 +63,7 @@ void MenuView::Init() {
   Listen(_tabs.tapped, [](const std::string& name, int place) { AnalyticsHelper::ReportClickTabID(name, place); });
 
   MakeGearPage();
-  _pages.Init(object, object.Rectangle().Size().x);
+  _pages.Init(_pageCanvases, *_bottomBar, object.Rectangle().Size().x);
   Listen(_pages.pageChosen, [this](MenuTabPage page) { SwitchMenuTabPage(page, false); });
   Listen(_pages.pageShown, [this](MenuTabPage page) {
     if (page == MenuTabPage::MainMenu) _updatePanel->SetActive(_updatePanelActive);
@@ -99,45 +82,39 @@ void MenuView::Init() {
 }
 
 void MenuView::ShowNoAdBtn() {
-  const Ref<Object> button = object.FindBelow("AndroidNoAdBtn");
-  if (!button) return;
-  button->SetActive(true);
-  Listen(button->Get<Button>()->onClick, [this] { noAdPopSignal.Dispatch([] {}); });
+  _noAdBtn->object.SetActive(true);
+  Listen(_noAdBtn->onClick, [this] { noAdPopSignal.Dispatch([] {}); });
 }
 
 // The store is the bottom bar's third page (`ShowBottomBar`); the balances lead to it too.
-bool MenuView::ShowStoreParts() {
-  const Ref<Object> panel = object.FindBelow("StorePanel");
-  if (!panel) return false;
-  if (panel->ChildCount() == 0) {
+void MenuView::ShowStoreParts() {
+  if (_storePanel->ChildCount() == 0) {
     // Made awake, so that it is ready before it first slides in.
-    const Ref<Object> canvas = panel->Parent();
+    const Ref<Object> canvas = _storePanel->Parent();
     const bool shown = canvas->ActiveSelf();
     canvas->SetActive(true);
-    Resources::Instantiate(PrefabsPaths::StorePop.Name(), panel);
+    Resources::Instantiate(PrefabsPaths::StorePop.Name(), _storePanel);
     canvas->SetActive(shown);
   }
   for (const Ref<Button>& pill : {_coinBtn, _diamondBtn}) {
     pill->SetEnabled(true);
     if (const auto feedback = pill->object.Get<kit::PressFeedback>()) feedback->SetEnabled(true);
-    if (const Ref<Object> plus = pill->object.FindBelow("PlusIcon")) plus->SetActive(true);
   }
+  _coinPlus->SetActive(true);
+  _diamondPlus->SetActive(true);
   Listen(_coinBtn->onClick, [this] { coinClickSignal.Dispatch(); });
   Listen(_diamondBtn->onClick, [this] { diamondClickSignal.Dispatch(); });
-  return true;
 }
 
 void MenuView::ShowOfferButtons() {
-  for (const OfferButton& offer : kOfferButtons) {
-    // The Gear page has buttons of these names too.
-    Ref<Object> button = _btnGroup->FindBelow(offer.name);
-    if (!button) button = _slotMachineBtn->FindBelow(offer.name);
-    if (!button) continue;
-    button->SetActive(true);
-    if (const auto press = button->Get<Button>()) {
-      Unlisten(press->onClick);
-      Listen(press->onClick, [this, pressed = offer.offer] { openPopSignal.Dispatch(pressed); });
-    }
+  const std::pair<Ref<Button>, MenuOffer> offers[] = {{_songBoxBtn, MenuOffer::SongBox},
+                                                      {_dailySongsBtn, MenuOffer::DailySongs},
+                                                      {_rollingMachineBtn, MenuOffer::RollingMachine},
+                                                      {_rollingMachineBanner, MenuOffer::RollingMachine}};
+  for (const auto& [button, offer] : offers) {
+    button->object.SetActive(true);
+    Unlisten(button->onClick);
+    Listen(button->onClick, [this, pressed = offer] { openPopSignal.Dispatch(pressed); });
   }
   bool any = false;
   for (const Ref<Object>& child : _btnGroup->Children()) any |= child->ActiveSelf();
@@ -149,26 +126,21 @@ void MenuView::ShowOfferButtons() {
 
 // The Gear page comes with the menu, never from the popup cache, and it and its pages are ready before the menu
 // first closes it.
-void MenuView::MakeGearPage() {
-  Resources::Instantiate(PrefabsPaths::EquipmentPop, object.FindBelow("EquipmentPanel"));
-}
+void MenuView::MakeGearPage() { Resources::Instantiate(PrefabsPaths::EquipmentPop, _gearPanel); }
 
 // The bar's buttons stand in the order of the pages.
 void MenuView::ShowBottomBar() {
-  const Ref<Object> bar = object.FindBelow("BottomPanel");
-  bar->Find("EquipmentBtn")->SetActive(true);
-  bar->Find("StoreBtn")->SetActive(true);
-  bar->SetActive(true);
+  _gearPageBtn->SetActive(true);
+  _storePageBtn->SetActive(true);
+  _bottomBar->SetActive(true);
 }
 
-void MenuView::UpdateStoreRD(bool show) {
-  if (const Ref<Object> dot = object.FindBelow("StoreBtnRDImg")) dot->SetActive(show);
-}
+void MenuView::UpdateStoreRD(bool show) { _storeBadge->SetActive(show); }
 
 void MenuView::ReCheckShareRD() { Log("ReCheckShareRD"); }
 
 void MenuView::ShowFeedBack() {
-  if (!feedBackPanel && MenuTopCanvas) {
+  if (!feedBackPanel) {
     feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &MenuTopCanvas->object);
   }
   // Each opening brings the form to the front on its input page, the message cleared.
@@ -182,20 +154,17 @@ void MenuView::ShowDebugBtn(bool shown) {
 }
 
 void MenuView::SetSlotMachineOrGiftActive(bool isSlot) {
-  const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn");
-  _slotMachineWanted = button && isSlot;
-  if (!button) return;
+  _slotMachineWanted = isSlot;
   ShowSlotMachineBtn();
-  if (const auto press = button->Get<Button>(); press && _slotMachineWanted) {
-    Unlisten(press->onClick);
-    Listen(press->onClick, [this] { openPopSignal.Dispatch(MenuOffer::SlotMachine); });
-  }
+  if (!_slotMachineWanted) return;
+  Unlisten(_slotMachineBtn->onClick);
+  Listen(_slotMachineBtn->onClick, [this] { openPopSignal.Dispatch(MenuOffer::SlotMachine); });
 }
 
 void MenuView::SetRollingMachineActive(bool holiday) {
-  for (const char* name : {"ChristmasSlotMachineBtn", "ChristmasSlotMachineBanner"}) {
-    const Ref<Object> button = _slotMachineBtn->FindBelow(name);
-    if (button && !holiday) button->SetActive(false);
+  if (!holiday) {
+    _rollingMachineBtn->object.SetActive(false);
+    _rollingMachineBanner->object.SetActive(false);
   }
   ShowSlotMachineBtn();
 }
@@ -205,23 +174,19 @@ void MenuView::SetRollingMachineActive(bool holiday) {
 // Their row takes no room while none shows, nor while searching.
 void MenuView::ShowSlotMachineBtn() {
   const bool pass = _battlePassBtn->ActiveSelf();
-  if (const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn")) {
-    button->SetActive(_slotMachineWanted && pass);
-  }
+  _slotMachineBtn->object.SetActive(_slotMachineWanted && pass);
   // The hat is wanted while either of its two buttons is shown; which one stands follows the pass's button.
-  const Ref<Object> hat = _slotMachineBtn->FindBelow("ChristmasSlotMachineBtn");
-  const Ref<Object> banner = _slotMachineBtn->FindBelow("ChristmasSlotMachineBanner");
-  const bool hatWanted = (hat && hat->ActiveSelf()) || (banner && banner->ActiveSelf());
-  if (hat) hat->SetActive(hatWanted && (pass || !banner));
-  if (banner) banner->SetActive(hatWanted && !pass);
-  _slotMachineBtn->SetActive(pass || (hatWanted && !_searching));
+  Object& hat = _rollingMachineBtn->object;
+  Object& banner = _rollingMachineBanner->object;
+  const bool hatWanted = hat.ActiveSelf() || banner.ActiveSelf();
+  hat.SetActive(hatWanted && pass);
+  banner.SetActive(hatWanted && !pass);
+  _passRow->SetActive(pass || (hatWanted && !_searching));
 }
 
 void MenuView::ActiveSlotMachineNewTag(bool freeSpinUsed, bool newTag) {
-  const Ref<Object> button = _slotMachineBtn->FindBelow("SlotMachineBtn");
-  if (!button) return;
-  if (const Ref<Object> dot = button->FindBelow("redPoint")) dot->SetActive(!freeSpinUsed);
-  if (const Ref<Object> tag = button->FindBelow("newBiao")) tag->SetActive(freeSpinUsed && newTag);
+  _slotMachineDot->SetActive(!freeSpinUsed);
+  _slotMachineTag->SetActive(freeSpinUsed && newTag);
 }
 
 void MenuView::SetChristmasActive(bool active) {
@@ -230,17 +195,13 @@ void MenuView::SetChristmasActive(bool active) {
 }
 
 void MenuView::ActiveChristmasSnowUIBtn(bool active) {
-  for (const Ref<Object>& button : _btnGroup->Children()) {
-    if (const Ref<Object> hat = button->Find("christmasHead")) hat->SetActive(active);
-  }
+  for (const Ref<Object>& hat : _offerHats) hat->SetActive(active);
 }
 
 void MenuView::SetChristmasBGEffect(bool active) {
-  const Ref<Object> background = _staticCanvas->Find("BackgroundEffect");
-  if (!background) return;
   if (_bgEffect) _bgEffect->Destroy();
   const std::string path = std::string(PrefabsPaths::BGEffect) + (active ? "ChristmasBGEffect" : "NormalBGEffect");
-  _bgEffect = Resources::Instantiate(path, background);
+  _bgEffect = Resources::Instantiate(path, _background);
 }
 
 // The header.
@@ -292,34 +253,34 @@ void MenuView::SwitchGearPage(MenuTabPage page) {
 
 void MenuView::SetMenuActive(bool active) {
   _staticCanvas->SetActive(active);
-  if (MenuBottomCanvas) {
-    for (const Ref<Object>& child : MenuBottomCanvas->object.Children()) {
-      if (child->name == "BottomPanel") {
-        child->SetActive(active);
-      } else {
-        child->SetActive(active && child->name != "GuidanceMask");
-      }
+  for (const Ref<Object>& child : MenuBottomCanvas->object.Children()) {
+    if (child->name == "BottomPanel") {
+      child->SetActive(active);
+    } else {
+      child->SetActive(active && child->name != "GuidanceMask");
     }
   }
   if (usrDataModel->PassBeginnerGuide) _guidanceMask->object.SetActive(false);
 }
 
 void MenuView::OnPopOpened(int open) {
-  _popupsOpen = open;
+  popupsOpen = open;
   MenuBottomCanvas->object.SetActive(false);
 }
 
 // One opened from another counts too: the bar stays away until the last has gone. A list page keeps it away itself.
 void MenuView::OnPopClosed(int open) {
-  _popupsOpen = open;
-  if (_popupsOpen <= 0 && _pages.Container()->ActiveSelf()) MenuBottomCanvas->object.SetActive(true);
+  popupsOpen = open;
+  if (popupsOpen <= 0 && _pages.Container()->ActiveSelf()) MenuBottomCanvas->object.SetActive(true);
 }
 
 void MenuView::ActiveCanvasSwitchLoading(bool active) { _scenePrepareObj->SetActive(active); }
 
 // The tabs.
 
-void MenuView::InitTab(const std::string& templatePath) { _tabs.InitTab(object, templatePath); }
+void MenuView::InitTab(const std::string& templatePath) {
+  _tabs.InitTab(*_tabScroller, *_searchTabBtn, *_tabIndicator, templatePath);
+}
 
 void MenuView::InvalidateTab(const std::vector<std::shared_ptr<Tab>>& tabs, const std::shared_ptr<Tab>& beforeGameTab,
                              bool forCheck) {
@@ -434,14 +395,11 @@ void MenuView::UpdatePanelAnim(bool show, float animTime) {
   _paddingTweening = false;
   _menuScrollView->SetPaddingTop(MenuScrollViewPadding());
   _menuScrollView->SetPaddingBottom(0);
-  const Ref<Object> songs = object.FindBelow("MenuPanel");
-  if (const Ref<LayoutGroup> page = songs ? songs->GetBelow<LayoutGroup>("Column") : nullptr) {
-    // A notice just shown has its size once it has been laid out.
-    if (show) LayOutNow();
-    const float notice = show ? _updatePanel->Rectangle().Size().y + kNoticeGap : 0;
-    page->padding.bottom = kit::kNavBarHeight + notice;
-    MarkLayoutDirty(page->object);
-  }
+  // A notice just shown has its size once it has been laid out.
+  if (show) LayOutNow();
+  const float notice = show ? _updatePanel->Rectangle().Size().y + kNoticeGap : 0;
+  _mainColumn->padding.bottom = kit::kNavBarHeight + notice;
+  MarkLayoutDirty(_mainColumn->object);
   LayOutNow();
   if (CurTab() != 0) CallAfter(animTime + 0.1, [this] { ToTop(0, Ease::InOutBounce); });
 }

@@ -15,6 +15,8 @@ class Button;
 class Canvas;
 class Image;
 class InputField;
+class LayoutGroup;
+class ScrollView;
 class Text;
 }  // namespace engine
 
@@ -39,7 +41,8 @@ class MenuPages : public Owner {
 
   explicit MenuPages(Owner& parent) : Owner(parent) {}
 
-  void Init(Object& root, float pageWidth);
+  // The page canvases side by side, and the bar whose buttons, in the same order, choose them.
+  void Init(Ref<Object> container, const Object& bar, float pageWidth);
   // Shows a page; the same page again, or any page while a slide runs, does nothing.
   bool SwitchMenuTabPage(MenuTabPage page, bool isInit);
   MenuTabPage Shown() const { return lastMenuTabPage; }
@@ -93,7 +96,11 @@ class MenuView : public View {
 
   // The canvases, from the bottom up. Popups that the player opens go on the top one; those that open by themselves
   // when the menu comes up go on the prepare canvas.
-  Ref<Canvas> MenuBottomCanvas, MenuTopCanvas, MenuPrepareCanvas, MenuListPageCanvas;
+  BIND_VIEW("MenuBottomCanvas") Ref<Canvas> MenuBottomCanvas;
+  BIND_VIEW("MenuTopCanvas") Ref<Canvas> MenuTopCanvas;
+  BIND_VIEW("MenuPrepareCanvas") Ref<Canvas> MenuPrepareCanvas;
+  BIND_VIEW("MenuListPageCanvas") Ref<Canvas> MenuListPageCanvas;
+  int popupsOpen = 0;  // of every scene's, as the popups' framework last counted them
   Ref<MenuMediator> mediator;
 
   // The header.
@@ -110,8 +117,8 @@ class MenuView : public View {
   // The pages.
   void SwitchMenuTabPage(MenuTabPage page, bool isInit);
   MenuTabPage ShownPage() const { return _pages.Shown(); }
-  // Makes the store's page, and shows the parts of the menu that lead to it, if the game has a store.
-  bool ShowStoreParts();
+  // Makes the store's page, and turns the balances into ways to it.
+  void ShowStoreParts();
   void SetMenuActive(bool active);
   static constexpr int kRunsToOpenGear = 2;
   void ActiveCanvasSwitchLoading(bool active);
@@ -204,31 +211,65 @@ class MenuView : public View {
 
   BIND_VIEW("PowerText") Ref<Text> _powerText;
   BIND_VIEW("TimeText") Ref<Text> _timeText;
-  BIND_VIEW("PlusIcon") Ref<Object> _plusIcon;
+  BIND_VIEW("TiliAreaBtn/PlusIcon") Ref<Object> _plusIcon;
   BIND_VIEW("InfinitePowerImg") Ref<Object> _infinitePower;
   BIND_VIEW("CoinText") Ref<Text> _coinText;
   BIND_VIEW("DiamondText") Ref<Text> _diamondText;
   BIND_VIEW("TiliAreaBtn") Ref<Button> _powerBtn;
   BIND_VIEW("CoinAreaBtn") Ref<Button> _coinBtn;
+  BIND_VIEW("CoinAreaBtn/PlusIcon") Ref<Object> _coinPlus;
   BIND_VIEW("DiamondAreaBtn") Ref<Button> _diamondBtn;
+  BIND_VIEW("DiamondAreaBtn/PlusIcon") Ref<Object> _diamondPlus;
+  BIND_VIEW("AndroidNoAdBtn") Ref<Button> _noAdBtn;
   BIND_VIEW("SetBtn") Ref<Button> _setBtn;
   BIND_VIEW("StatsBtn") Ref<Button> _statsBtn;
   BIND_VIEW("DebugBtn") Ref<Button> _debugBtn;
   BIND_VIEW("ScenePrepareObj") Ref<Object> _scenePrepareObj;
   BIND_VIEW("MenuStaticCanvas") Ref<Object> _staticCanvas;
+  BIND_VIEW("MenuStaticCanvas/BackgroundEffect") Ref<Object> _background;
+  BIND_VIEW("EquipmentPanel") Ref<Object> _gearPanel;
+  BIND_VIEW("StorePanel") Ref<Object> _storePanel;
+  BIND_VIEW("MenuPanel/Column") Ref<LayoutGroup> _mainColumn;
+  // The Gear page has offer buttons of these names too.
   BIND_VIEW("BtnGroup") Ref<Object> _btnGroup;
+  BIND_VIEW("BtnGroup/SongBoxBtn") Ref<Button> _songBoxBtn;
+  BIND_VIEW("BtnGroup/DailySongsBtn") Ref<Button> _dailySongsBtn;
+  BIND_VIEWS("BtnGroup/SongBoxBtn/christmasHead", "BtnGroup/DailySongsBtn/christmasHead")
+  std::vector<Ref<Object>> _offerHats;
   BIND_VIEW("BattlePassBtn") Ref<Object> _battlePassBtn;
-  BIND_VIEW("PassRow") Ref<Object> _slotMachineBtn;  // the row that holds it
-  bool _searching = false;                           // the search tab is chosen
+  BIND_VIEW("BattlePassBtn") Ref<Button> _battlePassPress;
+  BIND_VIEW("BattlePassBtn/ExpProgressImage") Ref<Image> _passFill;
+  BIND_VIEW("BattlePassBtn/ExpText") Ref<Text> _passExp;
+  BIND_VIEW("BattlePassBtn/LevelText") Ref<Text> _passLevel;
+  BIND_VIEW("BattlePassBtn/season") Ref<Text> _passSeason;
+  BIND_VIEW("BattlePassBtn/RedPoint") Ref<Object> _passBadge;
+  BIND_VIEW("BattlePassBtn/RedPoint/Text") Ref<Text> _passBadgeCount;
+  BIND_VIEW("BattlePassBtn/RewardBg") Ref<Object> _passGlow;
+  // The row of the pass's button and the two lucky draws.
+  BIND_VIEW("PassRow") Ref<Object> _passRow;
+  BIND_VIEW("PassRow/SlotMachineBtn") Ref<Button> _slotMachineBtn;
+  BIND_VIEW("PassRow/SlotMachineBtn/redPoint") Ref<Object> _slotMachineDot;
+  BIND_VIEW("PassRow/SlotMachineBtn/newBiao") Ref<Object> _slotMachineTag;
+  BIND_VIEW("PassRow/ChristmasSlotMachineBtn") Ref<Button> _rollingMachineBtn;
+  BIND_VIEW("PassRow/ChristmasSlotMachineBanner") Ref<Button> _rollingMachineBanner;
+  bool _searching = false;  // the search tab is chosen
   bool _slotMachineWanted = false;
   BIND_VIEW("LevelSearchPart") Ref<SearchPartView> searchPartView;
   BIND_VIEW("LevelSearchBtn") Ref<Object> _levelSearchBtn;
   BIND_VIEW("TabScrollView") Ref<Object> _tabScrollView;
+  BIND_VIEW("TabScrollView") Ref<ScrollView> _tabScroller;
+  BIND_VIEW("TabScrollView/LevelSearchBtn") Ref<Button> _searchTabBtn;
+  BIND_VIEW("TabScrollView/TabIndicatorImg") Ref<Object> _tabIndicator;
   BIND_VIEW("LevelListScrollView") Ref<MenuScrollView> _menuScrollView;
   BIND_VIEW("LevelListScrollView") Ref<CheckIfDragging> _dragging;
   BIND_VIEW("FavouritesEmptyText") Ref<Object> _favouritesEmpty;
   BIND_VIEW("UpdatePanel") Ref<Object> _updatePanel;
   BIND_VIEW("NextUpdateText") Ref<Object> _nextUpdateText;
+  BIND_VIEW("MenuTabCanvasContainer") Ref<Object> _pageCanvases;
+  BIND_VIEW("BottomPanel") Ref<Object> _bottomBar;
+  BIND_VIEW("BottomPanel/EquipmentBtn") Ref<Object> _gearPageBtn;
+  BIND_VIEW("BottomPanel/StoreBtn") Ref<Object> _storePageBtn;
+  BIND_VIEW("BottomPanel/StoreBtn/StoreBtnRDImg") Ref<Object> _storeBadge;
   BIND_VIEW("GuidanceMask") Ref<GuidanceMask> _guidanceMask;
 
   Ref<Object> feedBackPanel;
@@ -238,7 +279,6 @@ class MenuView : public View {
   Tween scrollViewPaddingTopTween;
   bool _paddingTweening = false;
   bool _updatePanelActive = false;
-  int _popupsOpen = 0;  // as the popups' framework last counted them
 };
 
 // "Prefabs/menu/MenuCanvasGroup".

@@ -50,19 +50,17 @@ void BadgeInView::LateUpdate() {
   if (shift != before) rect.SetAnchoredPosition({shift, rect.AnchoredPosition().y});
 }
 
-void TabStrip::InitTab(Object& root, const std::string& templatePath) {
-  _strip = root.GetBelow<ScrollView>("TabScrollView");
-  _content = _strip ? _strip->content : nullptr;
-  const Ref<Object> search = root.FindBelow("LevelSearchBtn");
-  _searchTab = search ? &search->Rectangle() : nullptr;
-  const Ref<Object> indicator = root.FindBelow("TabIndicatorImg");
-  _indicator = indicator ? &indicator->Rectangle() : nullptr;
-  if (const auto button = search ? search->Get<Button>() : nullptr) {
-    Listen(button->onClick, [this] {
-      tapped.Dispatch("search", kSearchTab);
-      SwitchTab(kSearchTab);
-    });
-  }
+void TabButtonParts::BindParts() { BINDER_PROLOGUE(); }
+
+void TabStrip::InitTab(ScrollView& strip, Button& searchTab, Object& indicator, const std::string& templatePath) {
+  _strip = &strip;
+  _content = strip.content;
+  _searchTab = &searchTab.object.Rectangle();
+  _indicator = &indicator.Rectangle();
+  Listen(searchTab.onClick, [this] {
+    tapped.Dispatch("search", kSearchTab);
+    SwitchTab(kSearchTab);
+  });
   _tabPrefab = templatePath;
   _tabCache.clear();
   // Words in another language are wider or narrower.
@@ -77,7 +75,6 @@ void TabStrip::InitTab(Object& root, const std::string& templatePath) {
 
 void TabStrip::InvalidateTab(const std::vector<std::shared_ptr<Tab>>& tabs, const std::shared_ptr<Tab>& beforeGameTab,
                              bool forCheck) {
-  if (!_content) return;
   Object& content = _content->object;
   for (int i = content.ChildCount() - 1; i >= kFixedChildren; --i) {
     Object& child = content.Child(i);
@@ -85,10 +82,10 @@ void TabStrip::InvalidateTab(const std::vector<std::shared_ptr<Tab>>& tabs, cons
     child.SetParent(content.Parent());
     child.Destroy();
   }
-  _tabSvContentSize = {_searchTab ? _searchTab->Size().x : 0, _content->Size().y};
+  _tabSvContentSize = {_searchTab->Size().x, _content->Size().y};
   if (forCheck) {
     _tabSvContentSize.x = 10;
-    if (_searchTab) _searchTab->object.SetActive(false);
+    _searchTab->object.SetActive(false);
   }
 
   _tabCache.clear();
@@ -102,13 +99,12 @@ void TabStrip::InvalidateTab(const std::vector<std::shared_ptr<Tab>>& tabs, cons
 
   for (const std::shared_ptr<Tab>& tab : tabs) {
     if (!tab || _tabCache.contains(tab->id)) continue;
-    const Ref<Object> button = Resources::Instantiate(_tabPrefab, &content);
-    if (!button) continue;
-    const Ref<Text> label = button->GetBelow<Text>("Text");
-    if (const auto localized = button->GetBelow<LocalizedText>("Text")) localized->SetTerm(tab->langKey);
+    TabButtonParts button;
+    button.BindTo(Resources::Instantiate(_tabPrefab, &content));
+    button.term->SetTerm(tab->langKey);
     const int id = tab->id;
-    if (const auto press = button->Get<Button>()) Listen(press->onClick, [this, id] { OnTabTap(id); });
-    _tabCache[id] = {&button->Rectangle(), tab, label};
+    Listen(button.object->Get<Button>()->onClick, [this, id] { OnTabTap(id); });
+    _tabCache[id] = {&button.object->Rectangle(), tab, button.label, button.badge, button.count};
     _order.push_back(id);
     badgeWanted.Dispatch(tab, false);
   }
@@ -127,27 +123,21 @@ void TabStrip::PinToStart() {
   _content->SetAnchors({start, 0}, {start, 1});
   _content->SetPivot({start, 1});
   _content->SetSizeDelta({width, _content->SizeDelta().y});
-  if (_searchTab) {
-    _searchTab->SetAnchors({start, 0.5f}, {start, 0.5f});
-    _searchTab->SetPivot({start, 0.5f});
-    _searchTab->SetAnchoredPosition({0, 0});
-  }
-  if (_indicator) {
-    _indicator->SetAnchors({start, 0}, {start, 0});
-    _indicator->SetPivot({0.5f, 0});
-  }
+  _searchTab->SetAnchors({start, 0.5f}, {start, 0.5f});
+  _searchTab->SetPivot({start, 0.5f});
+  _searchTab->SetAnchoredPosition({0, 0});
+  _indicator->SetAnchors({start, 0}, {start, 0});
+  _indicator->SetPivot({0.5f, 0});
 }
 
 void TabStrip::PostInvalidateTab() {
-  if (!_content) return;
   PinToStart();
   const float start = _rightToLeft ? 1.0f : 0.0f;
   float x = _tabSvContentSize.x;
   for (const int id : _order) {
     if (id == kSearchTab) continue;
     const Cached& cached = _tabCache[id];
-    if (!cached.rect) continue;
-    const float width = cached.label ? cached.label->PreferredWidth() : 0;
+    const float width = cached.label->PreferredWidth();
     cached.rect->SetAnchors({start, 0.5f}, {start, 0.5f});
     cached.rect->SetPivot({start, 0.5f});
     cached.rect->SetAnchoredPosition({FromStart(x), 0});
@@ -184,16 +174,13 @@ void TabStrip::SwitchTab(int id) {
 }
 
 void TabStrip::SlideTo(const Cached& cached) {
-  if (!cached.rect || !_content || !_strip) return;
   LayOutNow();  // the strip may not have been measured yet while the menu comes up
   // Worked out from the start of the strip, and mirrored for a strip that starts at the right.
   const float x = FromStart(cached.rect->AnchoredPosition().x);
   const float width = cached.rect->Size().x;
-  if (_indicator) {
-    tween::KillAll(_indicator->object);
-    _indicator->SetSizeDelta({width, _indicator->SizeDelta().y});
-    tween::AnchoredMoveX(_indicator->object, FromStart(x + width / 2), kSlideSeconds);
-  }
+  tween::KillAll(_indicator->object);
+  _indicator->SetSizeDelta({width, _indicator->SizeDelta().y});
+  tween::AnchoredMoveX(_indicator->object, FromStart(x + width / 2), kSlideSeconds);
   // What the strip shows of itself. On a phone's full width that is the screen's width in the canvas's units; here
   // the strip stands inside the page's margins, and the screen's width would push the last tab past its end.
   const float view = _content->object.Parent()->Rectangle().Size().x;
@@ -206,10 +193,9 @@ void TabStrip::SlideTo(const Cached& cached) {
 void TabStrip::SetTabRedPoint(int id, int num) {
   if (id == kSearchTab) return;
   const auto found = _tabCache.find(id);
-  if (found == _tabCache.end() || !found->second.rect) return;
-  Object& button = found->second.rect->object;
-  if (const Ref<Object> dot = button.FindBelow("RedPoint")) dot->SetActive(num > 0);
-  if (const auto count = button.GetBelow<Text>("Num")) count->SetText(Grouped(num));
+  if (found == _tabCache.end()) return;
+  found->second.badge->SetActive(num > 0);
+  found->second.count->SetText(Grouped(num));
 }
 
 std::optional<int> TabStrip::GetTabCurDirId(int direction) {

@@ -3,12 +3,16 @@
 #include <map>
 #include <optional>
 
+#include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/data_assets.h"
 #include "engine/core/owner.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
 
 namespace engine {
+class Button;
+class LocalizedText;
 class ScrollView;
 class Text;
 }  // namespace engine
@@ -26,6 +30,17 @@ class BadgeInView : public Component {
   void LateUpdate() override;
 };
 
+// A tab's button, made from its template for each tab as the tabs are known.
+class TabButtonParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("Text") Ref<Text> label;
+  BIND_VIEW("Text") Ref<LocalizedText> term;
+  BIND_VIEW("RedPoint") Ref<Object> badge;
+  BIND_VIEW("RedPoint/Num") Ref<Text> count;
+};
+
 // The strip of song tabs above the list: the search tab at its left, then a button for each tab, laid out by the
 // width of its words so that any language fits, with a bar under the chosen one.
 class TabStrip : public Owner {
@@ -37,8 +52,8 @@ class TabStrip : public Owner {
 
   explicit TabStrip(Owner& parent) : Owner(parent) {}
 
-  // Finds the strip below `root`; the search tab's taps choose it.
-  void InitTab(Object& root, const std::string& templatePath);
+  // The strip, its search tab, whose taps choose it, and the bar under the chosen tab.
+  void InitTab(ScrollView& strip, Button& searchTab, Object& indicator, const std::string& templatePath);
   // Makes a button for each tab with an id not yet seen, then shows `beforeGameTab`, or else tab 0.
   void InvalidateTab(const std::vector<std::shared_ptr<Tab>>& tabs, const std::shared_ptr<Tab>& beforeGameTab,
                      bool forCheck);
@@ -70,6 +85,8 @@ class TabStrip : public Owner {
     Ref<RectTransform> rect;
     std::shared_ptr<Tab> tab;
     Ref<Text> label;
+    Ref<Object> badge;  // with the number of new songs
+    Ref<Text> count;
   };
 
   void OnTabTap(int id);

@@ -1,7 +1,5 @@
 #include "popups/reward/reward_cell_pop.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 
 #include "app/rules/level_rules.h"
@@ -38,23 +36,6 @@ constexpr float kDiscTurnSeconds = 5;  // a whole turn of the song's disc
 constexpr float kPictureSide = 360;
 constexpr const char* kNextTerm = "RewardPop/Next";
 
-std::string CellName(PassRewardType type) {
-  switch (type) {
-    case PassRewardType::Level: return "LevelCellPop";
-    case PassRewardType::Weapon: return "WeaponCellPop";
-    case PassRewardType::Meme: return "MemeCellPop";
-    case PassRewardType::Decoration: return "DecorationCellPop";
-    case PassRewardType::Coin:
-    case PassRewardType::ScProp:
-    case PassRewardType::Power:
-    case PassRewardType::BpSeasion:
-    case PassRewardType::Gift:
-    case PassRewardType::Diamond:
-    case PassRewardType::Others: return "ItemCellPop";
-    default: return {};  // nothing to show, but the page still closes and leads on
-  }
-}
-
 // What each kind of reward sounds like as its page opens: a path below the game's sound folder.
 const char* LandingSound(PassRewardType type) {
   switch (type) {
@@ -85,24 +66,21 @@ void RewardCellPopView::ChooseCell() {
   const auto* argument = ExtraData(kPath);
   if (!argument) return;
   _dataModel = *argument;
-  if (const Ref<Object> cells = object.FindBelow("CellPop")) {
-    for (const Ref<Object>& cell : cells->Children()) cell->SetActive(false);
-  }
+  for (const Ref<Object>& cell : _cells->Children()) cell->SetActive(false);
   if (argument->rewardQueue && !argument->rewardQueue->empty()) {
     _queue = argument->rewardQueue;
     _dataModel = _queue->front();
     _queue->pop_front();
     if (!_queue->empty()) {
-      if (const auto text = _close->object.GetBelow<Text>("Text")) text->SetText(Translate(kNextTerm));
+      _closeText->SetText(Translate(kNextTerm));
       Listen(_close->onClick, &RewardCellPopView::OpenNext);
     }
   }
-  const std::string name = CellName(_dataModel->type);
-  if (name.empty()) {
+  _cell = CellOf(_dataModel->type);
+  if (!_cell) {
     Log("qwv no cell for reward {}", static_cast<int>(_dataModel->type));
     return;
   }
-  _cell = object.FindBelow(name);
   switch (_dataModel->type) {
     case PassRewardType::Level: FillSong(); break;
     case PassRewardType::Weapon: loadWeaponTextureSignal.Dispatch(_dataModel->objName); break;
@@ -110,8 +88,25 @@ void RewardCellPopView::ChooseCell() {
     case PassRewardType::Decoration: loadHeadDecTextureSignal.Dispatch(_dataModel->objName); break;
     default: FillItem(); break;
   }
-  if (_cell) _cell->SetActive(true);
+  _cell->SetActive(true);
   PlaySoundOnce(*this, LandingSound(_dataModel->type));
+}
+
+Ref<Object> RewardCellPopView::CellOf(PassRewardType type) const {
+  switch (type) {
+    case PassRewardType::Level: return _songCell;
+    case PassRewardType::Weapon: return _pictureCells[0];
+    case PassRewardType::Decoration: return _pictureCells[1];
+    case PassRewardType::Meme: return _memeCell;
+    case PassRewardType::Coin:
+    case PassRewardType::ScProp:
+    case PassRewardType::Power:
+    case PassRewardType::BpSeasion:
+    case PassRewardType::Gift:
+    case PassRewardType::Diamond:
+    case PassRewardType::Others: return _itemCell;
+    default: return nullptr;  // nothing to show, but the page still closes and leads on
+  }
 }
 
 void RewardCellPopView::OpenNext() {
@@ -120,17 +115,13 @@ void RewardCellPopView::OpenNext() {
 
 void RewardCellPopView::FillSong() {
   const std::shared_ptr<Level>& level = _dataModel->level;
-  if (!level || !_cell) return;
-  if (const auto title = _cell->GetBelow<Text>("SongName")) {
-    title->SetText(level->title);
-    // A title wider than its mask scrolls through it.
-    LayOutNow();
-    UiTool::MoveTextIfTooWide(*title);
-  }
-  if (const auto singer = _cell->GetBelow<Text>("Singer")) singer->SetText(level->artist);
-  if (const auto difficulty = _cell->GetBelow<Text>("Diffculty")) {
-    difficulty->SetText(Translate(ToDiffcultStr(level->difficulty)));
-  }
+  if (!level) return;
+  _songName->SetText(level->title);
+  // A title wider than its mask scrolls through it.
+  LayOutNow();
+  UiTool::MoveTextIfTooWide(*_songName);
+  _singer->SetText(level->artist);
+  _difficulty->SetText(Translate(ToDiffcultStr(level->difficulty)));
   // The cover arrives later; one that arrives after the page has closed goes nowhere.
   const Ref<Image> image = _songImg;
   Inject<ThumbCacheModel>()->LoadThumb(*this, level->level, [image](const SpritePtr& sprite) {
@@ -145,13 +136,9 @@ void RewardCellPopView::Update() {
 }
 
 void RewardCellPopView::FillMemes() {
-  if (!_cell) return;
-  const Ref<Object> sample = _cell->FindBelow("MemeImage");
-  const Ref<Object> group = _cell->FindBelow("MemeGroup");
-  if (!sample || !group) return;
   for (const std::string& meme : _dataModel->memeList) {
     Log("memeName {}", meme);
-    const Ref<Object> copy = sample->Clone(group);
+    const Ref<Object> copy = _memeSample->Clone(_memeGroup);
     copy->SetActive(true);
     if (const auto image = copy->Get<Image>()) {
       image->sprite = Resources::Load<Sprite>("Sprite/MemeSprite/MemeOnSetting/" + meme);
@@ -160,53 +147,43 @@ void RewardCellPopView::FillMemes() {
 }
 
 void RewardCellPopView::FillItem() {
-  if (!_cell) return;
-  const auto show = [this](const std::string& icon) {
-    if (const Ref<Object> found = _cell->FindBelow(icon)) found->SetActive(true);
-  };
-  const auto text = _cell->GetBelow<Text>("DesText");
-  const auto write = [&](const std::string& words) {
-    if (text) text->SetText(words);
-  };
+  const auto show = [](const Ref<Object>& icon) { icon->SetActive(true); };
+  const auto write = [this](const std::string& words) { _itemText->SetText(words); };
   const RewardCellExtraDataModel& reward = *_dataModel;
   switch (reward.type) {
-    case PassRewardType::Coin: show("CoinImg"), write(Grouped(reward.nums)); break;
-    case PassRewardType::ScProp:
-      show(fmt::format("ScPropImg{}", PropPicture(reward.nums))), write(Grouped(reward.nums));
-      break;
-    case PassRewardType::Power: show("PowerImg"), write(Grouped(reward.nums)); break;
-    case PassRewardType::Diamond: show("DiamondImg"), write(Grouped(reward.nums)); break;
-    case PassRewardType::BpSeasion: show("BpImg"), write(Translate("bp/season") + reward.objName); break;
+    case PassRewardType::Coin: show(_coinImg), write(Grouped(reward.nums)); break;
+    case PassRewardType::ScProp: show(_propImgs[PropPicture(reward.nums)]), write(Grouped(reward.nums)); break;
+    case PassRewardType::Power: show(_powerImg), write(Grouped(reward.nums)); break;
+    case PassRewardType::Diamond: show(_diamondImg), write(Grouped(reward.nums)); break;
+    case PassRewardType::BpSeasion: show(_passImg), write(Translate("bp/season") + reward.objName); break;
     case PassRewardType::Gift: {
-      show("GiftImg");
+      show(&_giftImg->object);
       int id = -1;
       std::from_chars(reward.objName.data(), reward.objName.data() + reward.objName.size(), id);
       if (const GiftPtr* offer = Inject<IGiftModel>()->FullGiftDic.Find(id)) {
-        if (const auto image = _cell->GetBelow<Image>("GiftImg")) {
-          image->sprite = ResFinder::spriteUsing()->GiftSprites.GetSprite((*offer)->theme);
-        }
+        _giftImg->sprite = ResFinder::spriteUsing()->GiftSprites.GetSprite((*offer)->theme);
         write(Translate((*offer)->name));
       }
       break;
     }
     case PassRewardType::Others:
       if (reward.objName == "NoAd") {
-        show("NoAdImg"), write(Translate("NoAdPop/NoAdPop_title"));
+        show(_noAdImg), write(Translate("NoAdPop/NoAdPop_title"));
       } else {
-        show("GiftImg"), write(reward.objName);
+        show(&_giftImg->object), write(reward.objName);
       }
       break;
     default: break;
   }
 }
 
+// A weapon's page and a hat's.
 void RewardCellPopView::SetWeaponCell(const std::string& nameTerm, std::shared_ptr<RenderTexture> texture) {
-  if (!_cell) return;
-  if (const auto name = _cell->GetBelow<Text>("WeaponName")) name->SetText(Translate(nameTerm));
-  if (const auto picture = _cell->GetBelow<Image>("WeaponRawImage")) {
-    picture->SetTexture(std::move(texture));
-    picture->object.SetActive(true);
-  }
+  if (!_dataModel) return;
+  const int which = _dataModel->type == PassRewardType::Decoration ? 1 : 0;
+  _pictureNames[which]->SetText(Translate(nameTerm));
+  _pictures[which]->SetTexture(std::move(texture));
+  _pictures[which]->object.SetActive(true);
 }
 
 void RewardCellPopView::SetHeadDecCell(const std::string& nameTerm, std::shared_ptr<RenderTexture> texture) {
@@ -240,11 +217,12 @@ Node RewardCellPopTemplate() {
   const auto item = [](const std::string& name, marvolune::Icon icon, float side = size::kIconXl) {
     return kit::Icon(name, icon, side).Inactive();
   };
-  Node song =
-      Column("LevelCellPop",
-             {Node("Disc", {Floating(Thumbnail("SongImg", 300)).Anchor({0.5f, 0.5f})}).Size(300, 300),
-              Node("NameMask", {Label("SongName", kit::Words::Name(), type::kHeading).Stretch()}).Size(560, 48),
-              Label("Singer", kit::Words::Name(), type::kNote).Width(560), kit::Tag("Diffculty", {}, color::kViolet)});
+  Node song = Column("LevelCellPop",
+                     {Node("Disc", {Floating(Thumbnail("SongImg", 300)).Anchor({0.5f, 0.5f})}).Size(300, 300),
+                      Node("NameMask", {Label("SongName", kit::Words::Name(), type::kHeading).Stretch()}).Size(560, 48),
+                      Label("Singer", kit::Words::Name(), type::kNote).Width(560),
+                      // In a row of its own, the tag keeps to the width of its word.
+                      Row({kit::Tag("Diffculty", {}, color::kViolet)})});
   auto itemCell = [](const std::string& name) {
     return Column(name, {Picture("WeaponRawImage").Size(kPictureSide, kPictureSide).Inactive(),
                          Label("WeaponName", {}, type::kHeading).Width(560)});

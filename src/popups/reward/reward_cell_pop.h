@@ -40,6 +40,7 @@ class RewardCellPopView : public PopView {
 
  private:
   void ChooseCell();
+  Ref<Object> CellOf(PassRewardType type) const;
   void FillSong();
   void FillMemes();
   void FillItem();
@@ -47,7 +48,36 @@ class RewardCellPopView : public PopView {
   void Update() override;
 
   BIND_VIEW("Close") Ref<Button> _close;
-  BIND_VIEW("SongImg") Ref<Image> _songImg;
+  BIND_VIEW("Close/Text") Ref<Text> _closeText;
+  BIND_VIEW("CellPop") Ref<Object> _cells;
+
+  // One cell a kind of reward, all but one hidden.
+  BIND_VIEW("LevelCellPop") Ref<Object> _songCell;
+  BIND_VIEW("LevelCellPop/SongImg") Ref<Image> _songImg;
+  BIND_VIEW("LevelCellPop/SongName") Ref<Text> _songName;
+  BIND_VIEW("LevelCellPop/Singer") Ref<Text> _singer;
+  BIND_VIEW("LevelCellPop/Diffculty/Text") Ref<Text> _difficulty;
+
+  // A weapon's cell and a hat's, which look alike.
+  BIND_VIEWS("WeaponCellPop", "DecorationCellPop") std::vector<Ref<Object>> _pictureCells;
+  BIND_VIEWS("WeaponCellPop/WeaponName", "DecorationCellPop/WeaponName") std::vector<Ref<Text>> _pictureNames;
+  BIND_VIEWS("WeaponCellPop/WeaponRawImage", "DecorationCellPop/WeaponRawImage") std::vector<Ref<Image>> _pictures;
+
+  BIND_VIEW("MemeCellPop") Ref<Object> _memeCell;
+  BIND_VIEW("MemeCellPop/MemeGroup") Ref<Object> _memeGroup;
+  BIND_VIEW("MemeCellPop/MemeGroup/MemeImage") Ref<Object> _memeSample;
+
+  BIND_VIEW("ItemCellPop") Ref<Object> _itemCell;
+  BIND_VIEW("ItemCellPop/DesText") Ref<Text> _itemText;
+  BIND_VIEW("ItemCellPop/CoinImg") Ref<Object> _coinImg;
+  // The sting props' piles, from the smallest.
+  BIND_VIEWS("ItemCellPop/ScPropImg0", "ItemCellPop/ScPropImg1", "ItemCellPop/ScPropImg2", "ItemCellPop/ScPropImg3")
+  std::vector<Ref<Object>> _propImgs;
+  BIND_VIEW("ItemCellPop/PowerImg") Ref<Object> _powerImg;
+  BIND_VIEW("ItemCellPop/BpImg") Ref<Object> _passImg;
+  BIND_VIEW("ItemCellPop/GiftImg") Ref<Image> _giftImg;
+  BIND_VIEW("ItemCellPop/DiamondImg") Ref<Object> _diamondImg;
+  BIND_VIEW("ItemCellPop/NoAdImg") Ref<Object> _noAdImg;
 
   std::optional<RewardCellExtraDataModel> _dataModel;
   std::shared_ptr<RewardCellExtraDataModel::Queue> _queue;  // the pages still to come, shared with them

@@ -12,6 +12,12 @@ float RoundSetting(float value) { return static_cast<float>(std::nearbyint(value
 
 int Hundredths(float value) { return static_cast<int>(value * 100); }
 
+float ContentHeight(float top, std::span<const float> shownRows, float spacing) {
+  float height = top;
+  for (size_t row = 0; row < shownRows.size(); ++row) height += (row == 0 ? 0 : spacing) + shownRows[row] + kRowMargin;
+  return height;
+}
+
 Node Preset(const std::string& name, const std::string& litName, const kit::Words& words) {
   return kit::SecondaryButton(name, words, {.scale = kit::Scale::Small})
       .Add(kit::Floating(kit::Shape(litName, kit::surface::Neon(kit::color::kCyan, kit::radius::kM)))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -14,6 +15,11 @@ std::string PercentText(float value);
 float RoundSetting(float value);
 // Settings are reported as whole hundredths.
 int Hundredths(float value);
+
+// The settings page's height for the rows it shows: `top` above the first, then each row with `spacing` before it
+// (but the first) and `kRowMargin` below it. Rows 40 and 60 high, 10 apart, under 100: 100 + 45 + 10 + 65 = 220.
+inline constexpr float kRowMargin = 5;
+float ContentHeight(float top, std::span<const float> shownRows, float spacing);
 
 // A button whose lit frame, `litName`, marks the choice in use.
 Node Preset(const std::string& name, const std::string& litName, const kit::Words& words);

@@ -18,6 +18,7 @@
 #include "engine/locale/locale.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "level/level_signals.h"
@@ -28,6 +29,7 @@
 #include "popups/redeem/redeem_model.h"
 #include "popups/redeem/redeem_pop.h"
 #include "popups/settings/pause_signals.h"
+#include "popups/settings/setting_parts.h"
 #include "popups/small/message_pops.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/iap_model.h"
@@ -108,6 +110,9 @@ void SettingPopView::Init() {
   PopView::Init();
   if (const auto* settings = ExtraData(kPath)) _settings = *settings;
   _inGame = _settings && _settings->InGame;
+  // The rows stand from the top, whatever room the page's height leaves below them.
+  _pageContent->Get<VerticalLayout>()->alignment = anchor::kTop;
+  AdjustContentHeight();
   requestUiSignal.Dispatch();
 }
 
@@ -127,7 +132,22 @@ void SettingPopView::UpdateGameSettingUi(bool receiveDot, bool showRedeem) {
   if (_inGame) _ssidText->object.SetActive(false);
   _reviceRedPoint->SetActive(receiveDot);
   _redeemBtn->SetActive(showRedeem);
+}
+
+void SettingPopView::RowsChanged() {
+  AdjustContentHeight();
   FitPage();
+}
+
+void SettingPopView::AdjustContentHeight() {
+  LayOutNow();
+  const Ref<VerticalLayout> column = _pageContent->Get<VerticalLayout>();
+  std::vector<float> shown;
+  for (const Ref<Object>& row : _pageContent->Children()) {
+    if (row->ActiveSelf()) shown.push_back(row->Rectangle().Size().y);
+  }
+  RectTransform& content = _pageContent->Rectangle();
+  content.SetSizeDelta({content.SizeDelta().x, ContentHeight(column->padding.top, shown, column->spacing)});
 }
 
 // The pause menu has fewer rows: its page is no taller than they are, so that no gap opens above its buttons.
@@ -165,6 +185,7 @@ void SettingPopView::SetVersions(const std::string& app, const std::string& sync
 void SettingPopView::SetSsid(const std::string& id) {
   _ssidText->object.SetActive(true);
   _ssidText->SetText(id);
+  RowsChanged();
 }
 
 void SettingPopView::RestoreLoading(bool on) {
@@ -239,9 +260,13 @@ void SettingPopView::CopySsid() {
 void SettingPopView::CopySyncid() {
   GetService<platform::Desktop>().SetClipboard(_syncId);
   _syncidCopyBtn->SetActive(false);
+  RowsChanged();
 }
 
-void SettingPopView::ShowSyncCopyBtn() { _syncidCopyBtn->SetActive(!_syncidCopyBtn->ActiveSelf()); }
+void SettingPopView::ShowSyncCopyBtn() {
+  _syncidCopyBtn->SetActive(!_syncidCopyBtn->ActiveSelf());
+  RowsChanged();
+}
 
 void SettingPopView::OnReviceBtn() {
   IRedeemModel& redeem = *Inject<IRedeemModel>();
@@ -310,6 +335,7 @@ void SettingPopMediator::RequestUi() {
   view->UpdateSyncSet(inMenu && !view->InGame() && (flavor.facebookSync || flavor.appleSync),
                       syncModel->IsLogin(SyncSDK::PlayFab) && usrDataModel->GrantAutoAsync,
                       syncModel->IsLogin(loginSdk), usrDataModel->SyncDateTimeStr, loginSdk);
+  view->RowsChanged();
 }
 
 void SettingPopMediator::Save() { syncUsrData->Dispatch(); }

@@ -74,6 +74,10 @@ class SettingPopView : public PopView {
   void UpdateSyncSet(bool offered, bool backendLoggedIn, bool identityLoggedIn, const std::string& lastSyncText,
                      SyncSDK loginSdk);
   void SyncLoading(bool on);
+  // Makes the page as high as the rows that show.
+  void AdjustContentHeight();
+  // A row came or went, or changed its height: the page's height follows, and the pause menu's page shrinks to it.
+  void RowsChanged();
 
  private:
   void PostShow() override { requestUiSignal.Dispatch(); }

@@ -18,11 +18,9 @@ constexpr float kDialSide = 260;
 }  // namespace
 
 void PlaceholderAdCard::OnAwake() {
+  BINDER_PROLOGUE();
   object.KeepAcrossScenes();  // an ad outlasts the screen that asked for it
-  _count = object.GetBelow<Text>("CountText");
-  _state = object.GetBelow<Text>("StateText");
   _secondsLeft = _rewarded ? kRewardedSeconds : kInterstitialSeconds;
-  if (const Ref<Button> close = object.GetBelow<Button>("CloseBtn")) Listen(close->onClick, &PlaceholderAdCard::Close);
   Show();
 }
 

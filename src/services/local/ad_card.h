@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "binder/runtime/binder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -25,12 +26,15 @@ class PlaceholderAdCard : public Component {
   void Close() { Finish(false); }
 
  private:
-  void OnAwake() override;
+  BINDER_INJECT void OnAwake() override;
   void Update() override;
   void Show();
   void Finish(bool watched);
 
-  Ref<Text> _count, _state;
+  ON_CLICK("CloseBtn") void OnClose() { Close(); }
+
+  BIND_VIEW("CountText") Ref<Text> _count;
+  BIND_VIEW("StateText") Ref<Text> _state;
   double _secondsLeft = 0, _linger = -1;
   bool _rewarded = false;
 

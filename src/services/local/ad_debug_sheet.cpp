@@ -8,10 +8,8 @@
 namespace marvolune {
 
 void AdDebugSheet::OnAwake() {
+  BINDER_PROLOGUE();
   object.KeepAcrossScenes();  // as the ads it tells of
-  if (const Ref<Button> close = object.GetBelow<Button>("CloseBtn")) {
-    Listen(close->onClick, [this] { object.Destroy(); });
-  }
 }
 
 // The developers' own English, as on every debug tool: names to the audit, the same in every language.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "binder/runtime/binder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -21,7 +22,8 @@ struct AdUnitState {
 // format, its state and how often it was shown, and how the service is set to behave. It closes on its button.
 class AdDebugSheet : public Component {
  private:
-  void OnAwake() override;
+  BINDER_INJECT void OnAwake() override;
+  ON_CLICK("CloseBtn") void OnClose() { object.Destroy(); }
 };
 
 Node AdDebugSheetTemplate(const std::string& service, const std::string& mode, const std::vector<AdUnitState>& units);

@@ -6,11 +6,8 @@
 namespace marvolune {
 
 void BillingSheet::OnAwake() {
+  BINDER_PROLOGUE();
   object.KeepAcrossScenes();
-  if (const Ref<Button> buy = object.GetBelow<Button>("BuyBtn")) Listen(buy->onClick, [this] { Answer(true); });
-  if (const Ref<Button> cancel = object.GetBelow<Button>("CancelBtn")) {
-    Listen(cancel->onClick, [this] { Answer(false); });
-  }
 }
 
 void BillingSheet::Answer(bool bought) {

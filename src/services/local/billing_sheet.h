@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "binder/runtime/binder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "kit/icon.h"
@@ -20,7 +21,9 @@ class BillingSheet : public Component {
   void Answer(bool bought);
 
  private:
-  void OnAwake() override;
+  BINDER_INJECT void OnAwake() override;
+  ON_CLICK("BuyBtn") void OnBuy() { Answer(true); }
+  ON_CLICK("CancelBtn") void OnCancel() { Answer(false); }
 };
 
 // `product` is already in words; `price` as the store writes it.

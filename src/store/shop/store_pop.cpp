@@ -58,6 +58,15 @@ constexpr const char* kReceiveSound = "Audio/sound/sfx_coin_receive.mp3";
 // The red dots that the store shows: its daily coins, the launch gift and the coin pack.
 constexpr int kStoreRedDots = RedDotConfig::StoreDailyCoin | RedDotConfig::LaunchCoin | RedDotConfig::CoinPack;
 
+PassRewardType RewardTypeOf(PackKind kind) {
+  switch (kind) {
+    case PackKind::Coin: return PassRewardType::Coin;
+    case PackKind::Diamond: return PassRewardType::Diamond;
+    case PackKind::Prop: break;
+  }
+  return PassRewardType::ScProp;
+}
+
 Ref<StorePopView>& TheStore() {
   static Ref<StorePopView> store;
   return store;
@@ -334,12 +343,6 @@ void StorePopView::JumpTo(OpenStoreFor section) {
 
 // The gift packs' sections.
 
-namespace {
-
-constexpr const char* kLinePrefab = "Prefabs/menu/StorePopLinePrefab";
-
-}  // namespace
-
 Ref<Object> StorePopView::SectionObject(GiftSections::Section section) const { return _giftShelves.at(section); }
 
 void StorePopView::ResizeSection(GiftSections::Section section) {
@@ -378,8 +381,7 @@ void StorePopView::CreatOneGiftsPrefab(const GiftPtr& entry, bool christmasSale)
   if (!placement) return;
   const Ref<Object> section = SectionObject(placement->section);
   PlacedCard placed{.section = placement->section};
-  if (placement->separator && Resources::Load<Node>(kLinePrefab))
-    placed.separator = Resources::Instantiate(kLinePrefab, section);
+  if (placement->separator) placed.separator = Resources::Instantiate(kLinePath, section);
   if (placement->spacer) {
     placed.spacer = Object::Create("spance", section);
     placed.spacer->Rectangle().SetSizeDelta({kit::size::kPageWidth, GiftSections::kOneLineHeight});
@@ -439,15 +441,16 @@ void StorePopMediator::OnRegister() {
   Listen(*addNewGift, [this](const GiftPtr& offer) { view->CreatOneGiftsPrefab(offer, configModel->ChristmasSale); });
   Listen(*giftGone, [this](const GiftPtr& offer) { view->CheckContainsGifts(offer); });
   EffectsSpeaker(object);
-  Hook();
   if (view->IsOnMenuTab()) {
-    // The page waits, hidden, until the menu brings it in: the menu stays shown and no tune plays.
+    // The page waits, hidden, until the menu brings it in: the menu stays shown and no tune plays. A payment of an
+    // earlier launch that waits is granted out of sight, and the menu tells of it.
     Listen(*storePage, &StorePopMediator::MenuPage);
-    Unhook(false);
-    _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); });
+    UpdateUI();
     view->object.SetActive(false);
+    _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); });
     return;
   }
+  Hook();
   storePopOpen->Dispatch();
   ++dataModel->GetAdReport(ADRewardType::coin).showTimes;
   ++dataModel->GetAdReport(ADRewardType::prop).showTimes;
@@ -667,8 +670,13 @@ bool StorePopMediator::Grant(const PaidOrder& order) {
   } else {
     LogError("qwv no key {}", order.key);
   }
-  // A pack of an earlier launch may be granted while the page is hidden.
-  if (view->object.ActiveInHierarchy()) view->ShowPurchaseSuccess(pack->kind, pack->amount);
+  // A pack of an earlier launch may be granted while the page is hidden: the menu tells of it when it can.
+  if (view->object.ActiveInHierarchy()) {
+    view->ShowPurchaseSuccess(pack->kind, pack->amount);
+  } else {
+    arrivedGoods->unseen.emplace_back(RewardTypeOf(pack->kind), pack->amount);
+    goodsArrived->Dispatch();
+  }
   UpdateUI();
   return true;
 }

@@ -10,6 +10,7 @@
 #include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
+#include "services/purchases/arrived_goods.h"
 #include "services/purchases/checkout.h"
 #include "store/shop/gift_sections.h"
 #include "store/shop/store_grids.h"
@@ -100,6 +101,8 @@ class StoreAdButton : public binder::ObjectParts {
 class StorePopView : public PopView {
  public:
   static constexpr auto kPath = PrefabsPaths::StorePop;
+  // The line between two gift cards of a section.
+  static constexpr const char* kLinePath = "Prefabs/menu/StorePopLinePrefab";
   static constexpr float kFlySeconds = 1;
 
   Signal<std::string> buyItemSignal;
@@ -297,6 +300,8 @@ class StorePopMediator : public Mediator<StorePopView> {
   Inject<ISessionModel> sessionModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
+  Inject<ArrivedGoods> arrivedGoods;
+  Inject<GoodsArrivedSignal> goodsArrived;
   Inject<CloseStorePopSignal> closeStorePop;
   Inject<DispatchRedDotSignal> redDotAnswer;
   Inject<IAPProcessPurchasedSignal> purchased;

@@ -766,9 +766,9 @@ TEST_F(RendererTest, AWatchedScreenPreparesLaterShadersAfterItsFirstFrame) {
   Overlay([](DrawList& list) { list.Quad({{0, 0}, {100, 100}}, kRed); });
   const int before = gl::ProgramCount();
   Frames(1);
-  EXPECT_EQ(gl::ProgramCount() - before, 2) << "the first frame makes the interface's plain and textured shaders alone";
+  EXPECT_EQ(gl::ProgramCount() - before, 1) << "the first frame makes the interface's one shader alone";
   Frames(10);
-  EXPECT_EQ(gl::ProgramCount() - before, 4) << "the frames after it the bloom's two, once";
+  EXPECT_EQ(gl::ProgramCount() - before, 3) << "the frames after it the bloom's two, once";
   // The interface hasn't changed, so the screen still holds the first frame, under all that was prepared since.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   std::array<uint8_t, 4> corner{};

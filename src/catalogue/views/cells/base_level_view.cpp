@@ -54,6 +54,11 @@ void BaseLevelView::OnAwake() {
     if (const Ref<Object> dot = button->Find("RedDot")) redDotList.push_back(dot);
   }
   _textMove = _titleText->object.Get<SongTextMove>();
+  // The gift pack's words keep to one line, shrinking as they must: two lines in a button this low leave no room
+  // under the letters.
+  TextFormat format = _giftCaption->GetFormat();
+  format.wrap = false;
+  _giftCaption->SetFormat(format);
   _bound = true;
   if (const LevelRow row = std::exchange(_unboundRow, nullptr)) UpdateContent(row, scroller);
 }

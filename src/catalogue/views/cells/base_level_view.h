@@ -176,6 +176,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   BIND_VIEW("COAAdPlayBtn") Ref<Object> _coaAdPlayBtn;
   BIND_VIEW("TreasurePlayBtn") Ref<Object> _treasurePlayBtn;
   BIND_VIEW("GiftPlayBtn") Ref<Object> _giftPlayBtn;
+  BIND_VIEW("GiftPlayBtn/GiftPlayBtnImgText") Ref<Text> _giftCaption;
   BIND_VIEW("StoryPlayBtn") Ref<Object> _storyPlayBtn;
   BIND_VIEW("SlotMachinePlayBtn") Ref<Object> _slotMachinePlayBtn;
   BIND_VIEW("BPIapPlayBtn") Ref<Object> _bpIapPlayBtn;

@@ -44,17 +44,10 @@ Node Action(Node button) {
       .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 }
 
-// A song of a gift pack on sale opens the pack. Its words keep to one line, shrinking as they must: two lines in a
-// button this low leave no room under the letters.
+// A song of a gift pack on sale opens the pack. Its words keep to one line (`BaseLevelView::OnAwake`).
 Node GiftPlayButton() {
   return Action(
-      TextButton("GiftPlayBtn", Term("GiftPop/SeePack"), Tone::Reward, {Id::Gift, Scale::Small, "GiftPlayBtnImgText"})
-          .Setup([](Object& button) {
-            const Ref<Text> words = button.GetBelow<Text>("GiftPlayBtnImgText");
-            TextFormat format = words->GetFormat();
-            format.wrap = false;
-            words->SetFormat(format);
-          }));
+      TextButton("GiftPlayBtn", Term("GiftPop/SeePack"), Tone::Reward, {Id::Gift, Scale::Small, "GiftPlayBtnImgText"}));
 }
 
 // A song of the season pass leads to its row on the pass's page: the paid row's needs the pass, the free row's not.

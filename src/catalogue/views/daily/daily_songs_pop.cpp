@@ -28,7 +28,10 @@ void DailySongsPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
   _tipsImgObj->SetActive(false);
+  _songColumn->padding = Insets::Sides(0, kCellGap);
 }
+
+void DailySongCell::BindParts() { BINDER_PROLOGUE(); }
 
 void DailySongsPopView::Close() { object.Destroy(); }
 
@@ -43,12 +46,12 @@ void DailySongsPopView::UpdateSongData(const LevelRows& levelModels, const char*
     // The cell keeps the list's proportions, shrunk into a holder that the column lays out.
     Node cell = *cellTemplate;
     cell.With<LevelDynamicView>().Scaled(kCellScale);
-    const Ref<Object> holder = Node("DailyCell", {cell}).Size(width, height).Instantiate(_scrollContentRect);
+    DailySongCell song;
+    song.BindTo(Node("DailyCell", {cell}).Size(width, height).Instantiate(_scrollContentRect));
     // Its tags keep the size they have in the menu's list: shrunk with the cell, their words were too small to read.
-    if (const Ref<Object> tags = holder->FindBelow("Tags")) tags->SetLocalScale(Vec3(1 / kCellScale));
-    const Ref<LevelDynamicView> view = holder->GetBelow<LevelDynamicView>();
-    view->ceilGenerateFrom = CeilGenerateFrom::DailySongs;
-    view->UpdateContent(row, nullptr);
+    song.tags->SetLocalScale(Vec3(1 / kCellScale));
+    song.view->ceilGenerateFrom = CeilGenerateFrom::DailySongs;
+    song.view->UpdateContent(row, nullptr);
   }
 }
 
@@ -100,10 +103,8 @@ Node DailySongsPopTemplate() {
   using namespace kit;
   using Id = marvolune::Icon;
   // The five songs of a day, with a gap above each and below the last: all of them in sight at once.
+  // The gap stands above the first song and below the last as well (`Init`).
   Node list = ScrollColumn("ScrollView", {}, kCellGap)
-                  .Setup([](Object& scroll) {
-                    scroll.FindBelow("Content")->Get<LayoutGroup>()->padding = Insets::Sides(0, kCellGap);
-                  })
                   .Height(5 * kSongCellHeight * DailySongsPopView::kCellScale + 6 * kCellGap);
   Node count =
       Surface("RedImg", surface::Flat(color::kDanger, radius::kRound), {Label("LeftRefreshCountText", "0", type::kTag)})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "catalogue/records/level_rows.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 class Button;
+class LayoutGroup;
 class Text;
 }  // namespace engine
 
@@ -16,7 +18,17 @@ namespace marvolune {
 class IConfigModel;
 class ILevelFtrModel;
 class IUsrDataModel;
+class LevelDynamicView;
 struct DismissDailySongsPopSignal;
+
+// A song's cell of the day, made for each song as the songs are drawn.
+class DailySongCell : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("Tags") Ref<Object> tags;
+  BIND_VIEW("LevelItemImg") Ref<LevelDynamicView> view;
+};
 
 // Today's five songs, as full song cells, and a limited number of redraws: the first of the day free, then by ad.
 class DailySongsPopView : public PopView {
@@ -44,6 +56,7 @@ class DailySongsPopView : public PopView {
   BIND_VIEW("AdRefreshImg") Ref<Object> _adFlagObj;
   BIND_VIEW("TipsImg") Ref<Object> _tipsImgObj;
   BIND_VIEW("Content") Ref<Object> _scrollContentRect;
+  BIND_VIEW("ScrollView/Content") Ref<LayoutGroup> _songColumn;
 };
 
 class DailySongsMediator : public Mediator<DailySongsPopView> {

@@ -30,7 +30,8 @@ float EaseOutBack(float t) {
   return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
 }
 
-Node Chest() {
+// The disc inside shows the cover of the song won, through `discMaterial`.
+Node Chest(const MaterialPtr& discMaterial) {
   using namespace engine::shapes;
   const Color violet = kit::color::kViolet, gold = kit::color::kGold, night = kit::color::kGround;
   const auto body = Material::Lit(kWhite);
@@ -44,7 +45,7 @@ Node Chest() {
                               .Add(Box({0.26f, 0.3f, 0.1f}, 0.03f).Glow(gold, 1.8f).Move({0, -0.05f, -0.62f}))
                               .Move({0, 0.16f, -0.575f});
   const MeshBuilder glow = Box({1.5f, 0.05f, 0.95f}).Glow(kit::color::kCyan, 2.5f).Move({0, 0.84f, 0});
-  Node disc = Node("CD", {Node("CD2").With<MeshRenderer>()}).At({0, kDiscLow, 0});
+  Node disc = Node("CD", {MeshNode("CD2", Quad({0.95f, 0.95f}).Build(), discMaterial)}).At({0, kDiscLow, 0});
   // The chest is placed by its root, and shaken by the timeline below it.
   return Node("Chest",
               {Node("Shaker", {MeshNode("Base", base.Build(), body), MeshNode("Glow", glow.Build(), body),
@@ -122,14 +123,10 @@ void LoadTreasure::Init() {
 std::shared_ptr<RenderTexture> LoadTreasure::GetTreasureTexture(const TexturePtr& picture) {
   _treasureCamera->SetActive(true);
   if (!_curTreasure) {
-    _curTreasure = Chest().Instantiate(_treasureCamera);
-    _timeline = _curTreasure->GetBelow<TreasureTimeline>();
     _discMaterial = Material::Unlit(kWhite, Blend::Transparent);
     _discMaterial->doubleSided = true;
-    if (const auto disc = _curTreasure->GetBelow<MeshRenderer>("CD2")) {
-      disc->mesh = shapes::Quad({0.95f, 0.95f}).Build();
-      disc->material = _discMaterial;
-    }
+    _curTreasure = Chest(_discMaterial).Instantiate(_treasureCamera);
+    _timeline = _curTreasure->GetBelow<TreasureTimeline>();
     _curTreasure->SetLocalPosition(Position);
     _curTreasure->SetLocalRotation(Quat(glm::radians(Rotation)));
     _curTreasure->SetLocalScale(Scale);

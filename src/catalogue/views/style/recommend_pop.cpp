@@ -33,20 +33,14 @@ void SetAlpha(const Ref<Image>& image, float alpha) {
 
 }  // namespace
 
-RecommendPopView::RecommendCell::RecommendCell(RecommendPopView& view, Object& cell, MusicStyle style)
-    : _view(view),
-      _cell(cell),
-      _preViewAudioObj(cell.FindBelow("PreViewAudio")),
-      _loadingObj(cell.FindBelow("Loading")),
-      _outLine(cell.GetBelow<Image>("OutLine")),
-      _chooseOutLine(cell.GetBelow<Image>("ChooseOutLine")),
-      _cover(cell.GetBelow<Image>("Cover")) {
+void RecommendStyleParts::BindParts() { BINDER_PROLOGUE(); }
+
+RecommendPopView::RecommendCell::RecommendCell(RecommendPopView& view, Object& cell, MusicStyle style) : _view(view) {
+  _parts.BindTo(&cell);
   SetChoose(false);
   cell.SetActive(true);
-  if (const auto styleText = cell.GetBelow<LocalizedText>("StyleText")) styleText->SetTerm(StyleTerm(style));
-  if (const auto icon = cell.GetBelow<Image>("Icon")) icon->color = ColorTool::GetMusicStyleColor(style);
-  if (const auto glow = cell.GetBelow<Image>("Glow"))
-    glow->color = ColorTool::GetMusicStyleColor(style).WithAlpha(0.5f);
+  _parts.styleText->SetTerm(StyleTerm(style));
+  _parts.icon->color = ColorTool::GetMusicStyleColor(style);
   SetPreViewActive(false);
   SetLoadingActive(false);
   if (const auto button = cell.Get<Button>()) {
@@ -60,23 +54,18 @@ RecommendPopView::RecommendCell::RecommendCell(RecommendPopView& view, Object& c
 void RecommendPopView::RecommendCell::SetChoose(bool choose) {
   _choose = choose;
   _fade.Stop();
-  _fade = _view.StartRoutine(OnChoose(_outLine, _chooseOutLine, choose));
+  _fade = _view.StartRoutine(OnChoose(_parts.outLine, _parts.chooseOutLine, choose));
 }
 
 void RecommendPopView::RecommendCell::SetCover(const SpritePtr& sprite) {
-  if (_cover && sprite) {
-    _cover->sprite = sprite;
-    _cover->color = kWhite;
-  }
+  if (!sprite) return;
+  _parts.cover->sprite = sprite;
+  _parts.cover->color = kWhite;
 }
 
-void RecommendPopView::RecommendCell::SetPreViewActive(bool active) {
-  if (_preViewAudioObj) _preViewAudioObj->SetActive(active);
-}
+void RecommendPopView::RecommendCell::SetPreViewActive(bool active) { _parts.preview->SetActive(active); }
 
-void RecommendPopView::RecommendCell::SetLoadingActive(bool active) {
-  if (_loadingObj) _loadingObj->SetActive(active);
-}
+void RecommendPopView::RecommendCell::SetLoadingActive(bool active) { _parts.loading->SetActive(active); }
 
 Routine RecommendPopView::OnChoose(Ref<Image> outLine, Ref<Image> chooseOutLine, bool choose) {
   const float step = choose ? 1.0f / kFadeSteps : -1.0f / kFadeSteps;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "catalogue/preview/song_preview.h"
 #include "catalogue/records/music_style.h"
 #include "data/config/prefabs_paths.h"
@@ -13,6 +14,7 @@
 namespace engine {
 class Button;
 class Image;
+class LocalizedText;
 class Text;
 }  // namespace engine
 
@@ -22,6 +24,20 @@ class IConfigModel;
 class IDataModel;
 class IUsrDataModel;
 struct ChooseStyleCompleteSignal;
+
+// A style's card, copied from the template's "Cell" for each style that the catalogue offers.
+class RecommendStyleParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("PreViewAudio") Ref<Object> preview;
+  BIND_VIEW("Loading") Ref<Object> loading;
+  BIND_VIEW("OutLine") Ref<Image> outLine;
+  BIND_VIEW("ChooseOutLine") Ref<Image> chooseOutLine;
+  BIND_VIEW("Cover") Ref<Image> cover;
+  BIND_VIEW("StyleText") Ref<LocalizedText> styleText;
+  BIND_VIEW("Icon") Ref<Image> icon;
+};
 
 // The first question a new player is asked: which styles of music they like. The answer orders the catalogue and
 // picks the first song they play.
@@ -42,8 +58,7 @@ class RecommendPopView : public PopView {
 
    private:
     RecommendPopView& _view;
-    Ref<Object> _cell, _preViewAudioObj, _loadingObj;
-    Ref<Image> _outLine, _chooseOutLine, _cover;
+    RecommendStyleParts _parts;
     bool _choose = false;
     RoutineHandle _fade;
   };

@@ -2,8 +2,18 @@
 
 namespace engine {
 
-FlatPass::Shader::Shader(bool textured)
-    : program("flat", std::string(textured ? "#define TEXTURED\n" : "").append(gl::BuiltInShader("flat"))) {}
+namespace {
+
+TexturePtr BlankPicture() {
+  auto blank = std::make_shared<Texture>(Bitmap::Blank(2, 2));
+  blank->mipmaps = true;
+  return blank;
+}
+
+}  // namespace
+
+FlatPass::FlatPass(GpuResources& resources)
+    : _resources(resources), _program("flat", std::string(gl::BuiltInShader("flat"))), _blank(BlankPicture()) {}
 
 void FlatPass::WarmUp(glm::ivec2 screenSize, const Texture* texture) {
   // Clear paint under the blending of the interface changes no pixel.
@@ -23,11 +33,10 @@ void FlatPass::Draw(const DrawList& list) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
+  glUseProgram(_program);
+  glUniform2f(_screenSize, list.ScreenSize().x, list.ScreenSize().y);
   for (const DrawList::Batch& batch : list.Batches()) {
-    const Shader& shader = batch.texture ? _textured : _plain;
-    glUseProgram(shader.program);
-    glUniform2f(shader.screenSize, list.ScreenSize().x, list.ScreenSize().y);
-    if (batch.texture) _resources.Bind(*batch.texture, batch.texelsPerPixel);
+    batch.texture ? _resources.Bind(*batch.texture, batch.texelsPerPixel) : _resources.Bind(*_blank);
     const glm::ivec2 min = glm::round(batch.clip.min), max = glm::round(batch.clip.Max());
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
     gl::DrawTriangles(batch.firstIndex, batch.indexCount);

@@ -8,27 +8,25 @@ namespace engine {
 // Draws a `DrawList` into the bound framebuffer.
 class FlatPass {
  public:
-  explicit FlatPass(GpuResources& resources) : _resources(resources) {}
+  explicit FlatPass(GpuResources& resources);
 
   void Draw(const DrawList& list);
-  // Draws, in a corner of the bound framebuffer and leaving it as it was, one triangle with the shader for this kind
-  // of texture (or for plain paint): the rasteriser prepares its code for a new pairing of shader and texture the
-  // first time it draws one, which would hold up a screen's first frame by several milliseconds, far more on a
-  // first start with nothing in the driver's cache.
+  // Draws, in a corner of the bound framebuffer and leaving it as it was, one triangle with this kind of texture (or
+  // with plain paint): the rasteriser prepares its code for a new kind of texture the first time it draws one, which
+  // would hold up a screen's first frame by several milliseconds, far more on a first start with nothing in the
+  // driver's cache.
   void WarmUp(glm::ivec2 screenSize, const Texture* texture);
 
  private:
-  struct Shader {
-    explicit Shader(bool textured);
-
-    gl::Program program;
-    GLint screenSize = program.Uniform("screenSize");
-  };
-
   GpuResources& _resources;
   gl::Geometry _geometry;
   DrawList _warmUp;
-  Shader _plain{false}, _textured{true};
+  gl::Program _program;
+  GLint _screenSize = _program.Uniform("screenSize");
+  // Bound under plain paint, which ignores it. The rasteriser compiles the program again for each kind of texture
+  // (its format, whether it has levels, whether its sides are powers of two): this one is of the kind of the covers
+  // and icons, which nearly every screen shows, so plain paint costs no variant of its own.
+  const TexturePtr _blank;
 };
 
 }  // namespace engine

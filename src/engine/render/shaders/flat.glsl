@@ -32,10 +32,8 @@ void main() {
   vec2 corner = abs(place.zw) - halfSize + radius;
   float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - radius;
   vec2 cover = smoothstep(0.0, 1.0, 0.5 - vec2(outside, outside + edge.y) * edge.x);
-  result = color * (cover.x - cover.y);
-#ifdef TEXTURED
-  // Leaning towards the larger of two mipmaps keeps icons crisp.
-  result *= mix(vec4(1.0), texture(_MainTex, place.xy, -0.4), edge.z);
-#endif
+  // Plain paint (`edge.z` 0) ignores the texture, so one program, and one compiled variant for each kind of texture,
+  // serves it and pictures alike. Leaning towards the larger of two mipmaps keeps icons crisp.
+  result = color * (cover.x - cover.y) * mix(vec4(1.0), texture(_MainTex, place.xy, -0.4), edge.z);
 }
 #endif
