@@ -178,7 +178,6 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   std::vector<RoutineHandle> _previewLoads;
   std::vector<Ref<Object>> _previewCameras;
   std::array<bool, GiftPopView::kCDs> _rotateCD{};
-  bool _playing = false;  // a one-song offer's preview
   RoutineHandle _price, _clock, _spin;
 
   Inject<IAssemblyModel> assemblyModel;
