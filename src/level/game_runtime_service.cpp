@@ -100,7 +100,7 @@ void GameRuntimeService::SetGameNormally(AssetBundlePtr bundle) {
 
 void GameRuntimeService::SpendAndRecord() {
   if (runModel->PreScene == GameScene::Story) return;
-  if (!std::exchange(_energySpent, true) && !(iapModel && iapModel->IsVip())) {
+  if (!std::exchange(_energySpent, true) && !iapModel->IsVip()) {
     Log("qwv  energy spent ");
     powerModel->ConsumePower();
   }

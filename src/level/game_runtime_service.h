@@ -85,7 +85,7 @@ class GameRuntimeService final : public IGameRuntimeService, public Owner {
   Inject<ISessionModel> sessionModel;
   Inject<IDataModel> dataModel;
   Inject<IPowerModel> powerModel;
-  OptionalInject<IIAPModel> iapModel;
+  Inject<IIAPModel> iapModel;
   Inject<GameStartLoadSignal> gameStartLoad;
   Inject<GameLoadSignal> gameLoad;
   Inject<GameLoadErrorSignal> gameLoadError;

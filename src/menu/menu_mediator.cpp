@@ -105,12 +105,12 @@ void MenuMediator::OnRegister() {
   run.MenuTopCanvas = view->MenuTopCanvas;
   run.PopCanvas = view->MenuPrepareCanvas;
   view->SetTabScrollActive(!configModel->ForCheck());
-  AnalyticsHelper::AddVipTimes(usrDataModel->LastVIPState, iapModel && iapModel->IsVip());
+  AnalyticsHelper::AddVipTimes(usrDataModel->LastVIPState, iapModel->IsVip());
   StartRoutine(FirstRunGuidance());
 }
 
 void MenuMediator::DoSync() {
-  if (syncModel && syncModel->UploadSave()) Log("SyncModel.PFUploadFile!");
+  if (syncModel->UploadSave()) Log("SyncModel.PFUploadFile!");
   syncUsrData->Dispatch();
 }
 
@@ -135,6 +135,7 @@ void MenuMediator::ListenToSongCells() {
   Listen(*jumpToLevel, &MenuMediator::JumpToLevel);
   Listen(*menuLoadScene, [this] { _runs.LoadAnotherScene(); });
   Listen(*switchListPage, &MenuMediator::SwitchListPage);
+  Listen(*reCheckShareRD, [this] { view->ReCheckShareRD(); });
   Listen(*usrDataMerged, [this] { _startUp.CheckRemoteData(); });
   Listen(*injectSyncData, &MenuMediator::InjectSyncData);
   Listen(*switchToListPage, &MenuMediator::SwitchListPage);

@@ -45,6 +45,7 @@ struct VipPopCloseSignal;
 struct SwitchLangSignal;
 struct UpdateSlotMachineRedDotSignal;
 struct RollingDeepLinkSignal;
+struct ReCheckShareRDSignal;
 enum class PopCaching;
 
 // A song's row of the list, made as the list scrolls; the first-run guide points at its button.
@@ -96,8 +97,8 @@ class MenuMediator : public Mediator<MenuView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  OptionalInject<IIAPModel> iapModel;
-  OptionalInject<ISyncModel> syncModel;
+  Inject<IIAPModel> iapModel;
+  Inject<ISyncModel> syncModel;
   Inject<IRunLevelResourcesModel> runLevelResources;
   Inject<IRunModel> runModel;
   Inject<ISessionModel> sessionModel;
@@ -127,6 +128,7 @@ class MenuMediator : public Mediator<MenuView> {
   Inject<JumpToLevelSignal> jumpToLevel;
   Inject<MenuLoadSceneSignal> menuLoadScene;
   Inject<SwitchListPageSignal> switchListPage;
+  Inject<ReCheckShareRDSignal> reCheckShareRD;
   Inject<UsrDataMergedSignal> usrDataMerged;
   Inject<SwitchToListPageSignal> switchToListPage;
   Inject<ListPageSwitchedSignal> listPageSwitched;

@@ -26,7 +26,6 @@ void MenuStorePage::Start(Ref<MenuView> view) {
 }
 
 void MenuStorePage::ListenToBadge() {
-  if (!redDotModel) return;
   Listen(*redDots, [this](int /*reqId*/, int recvId, bool show) {
     // A locked store has nothing to claim yet: its tab points to nothing.
     if (recvId == RedDotConfig::StoreDailyCoin) _view->UpdateStoreRD(show && !StoreIsLocked(usrDataModel->GamesCount));

@@ -33,7 +33,7 @@ class MenuStorePage : public Owner {
 
   Inject<IDataModel> dataModel;
   Inject<IUsrDataModel> usrDataModel;
-  OptionalInject<IRedDotModel> redDotModel;
+  Inject<IRedDotModel> redDotModel;
   Inject<DispatchRedDotSignal> redDots;
   Inject<MenuStorePageSignal> storePage;
   Inject<ShowStorePageSignal> showStorePage;

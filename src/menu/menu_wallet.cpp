@@ -15,7 +15,7 @@ void MenuWallet::Start(Ref<MenuView> view) {
   Listen(*powerUpdate, &MenuWallet::UpdatePowerCount);
   Listen(*powerRestoring, &MenuWallet::UpdatePowerData);
   Listen(*purchased, &MenuWallet::IapProcessPurchased);
-  _view->UpdateVipUI((iapModel && iapModel->IsVip()));
+  _view->UpdateVipUI(iapModel->IsVip());
   LoadCoin();
   UpdatePowerCount();
 }
@@ -30,7 +30,7 @@ void MenuWallet::UpdatePowerCount() { _view->UpdatePower(powerModel->CurPower(),
 void MenuWallet::UpdatePowerData(bool restoring, TimeSpan left) {
   UpdatePowerCount();
   // A VIP spends no energy, so nothing comes back.
-  if ((iapModel && iapModel->IsVip())) return _view->UpdatePowerTimeShow(false);
+  if (iapModel->IsVip()) return _view->UpdatePowerTimeShow(false);
   _view->UpdatePowerTime(std::max(0, left.Minutes()), std::max(0, left.Seconds()));
   _view->UpdatePowerTimeShow(restoring);
 }
@@ -38,7 +38,7 @@ void MenuWallet::UpdatePowerData(bool restoring, TimeSpan left) {
 void MenuWallet::IapProcessPurchased(const std::string& productId) {
   if (ProductConfig::IsVipProduct(productId)) {
     _view->RefreshList();
-    _view->UpdateVipUI((iapModel && iapModel->IsVip()));
+    _view->UpdateVipUI(iapModel->IsVip());
   } else if (ProductConfig::NonConsumableAd(productId)) {
     _view->RefreshList();
   }

@@ -29,7 +29,7 @@ class MenuWallet : public Owner {
 
  private:
   Inject<IDataModel> dataModel;
-  OptionalInject<IIAPModel> iapModel;
+  Inject<IIAPModel> iapModel;
   Inject<IPowerModel> powerModel;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<UsrPowerUpdateSignal> powerUpdate;

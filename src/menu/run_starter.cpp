@@ -33,7 +33,7 @@ void RunStarter::CheckPower(int level) {
   }
   runModel->level = level;
   runModel->SetLevelEntry(entry);
-  if (powerModel->CurPower() <= 0 && !(iapModel && iapModel->IsVip())) {
+  if (powerModel->CurPower() <= 0 && !iapModel->IsVip()) {
     runModel->IsPressPlayed = false;
     return PowerClick();
   }
@@ -41,7 +41,7 @@ void RunStarter::CheckPower(int level) {
 }
 
 void RunStarter::PowerClick() {
-  if ((iapModel && iapModel->IsVip()) || !_view) return;
+  if (iapModel->IsVip() || !_view) return;
   popSignal->Open(PrefabsPaths::PowerPop, _view->MenuTopCanvas);
 }
 

@@ -42,7 +42,7 @@ class RunStarter : public Owner {
  private:
   Routine PlayStartGameSound(int level);
 
-  OptionalInject<IIAPModel> iapModel;
+  Inject<IIAPModel> iapModel;
   Inject<ILevelConfigModel> levelConfigModel;
   Inject<IPowerModel> powerModel;
   Inject<IRunModel> runModel;

@@ -92,7 +92,7 @@ void StartUpPopups::PopBeginnerPackAfterPage() {
 
 bool StartUpPopups::IsCanShowVipPop() {
   if (configModel->IsShowVipBtn && !PlatformSetting::IsHideAndriod()) {
-    const bool vip = iapModel && iapModel->IsVip();
+    const bool vip = iapModel->IsVip();
     return !vip && !PlayerPrefsTool::CheckIntKeyBool(PlayerPrefsKey::IsHasPopVip);
   }
   PlayerPrefsTool::SetIntKeyBool(PlayerPrefsKey::IsHasPopVip, false);
@@ -122,7 +122,6 @@ void StartUpPopups::PopBeginnerPack() {
 }
 
 void StartUpPopups::UpdateTime() {
-  if (!giftModel) return;
   IUsrDataModel& save = *usrDataModel;
   if (save.ShowGiftPower < configModel->ShowGiftPower) {
     save.ShowGiftPower = configModel->ShowGiftPower;
@@ -135,11 +134,11 @@ void StartUpPopups::UpdateTime() {
     syncUsrData->Dispatch();
   }
   if (giftModel->Gifts.empty()) return;
-  if (redDotModel) redDotModel->Request(RedDotConfig::CoinPack);
+  redDotModel->Request(RedDotConfig::CoinPack);
 }
 
 bool StartUpPopups::ShowBuyGiftPop() {
-  if (!giftModel || giftModel->Gifts.empty()) return false;
+  if (giftModel->Gifts.empty()) return false;
   const int featured = giftModel->FindMaxGifts();
   if (featured < 0 || featured >= static_cast<int>(giftModel->Gifts.size())) return false;
   const GiftPtr& gift = giftModel->Gifts[featured];
@@ -150,7 +149,7 @@ bool StartUpPopups::ShowBuyGiftPop() {
 }
 
 void StartUpPopups::CheckNoticePop() {
-  if (hasPopNotice || usrDataModel->SessionCount == 1 || !noticeConfigModel) return;
+  if (hasPopNotice || usrDataModel->SessionCount == 1) return;
   if (!noticeConfigModel->CurPageHadPop(dataModel->CurPage)) return;
   hasPopNotice = true;
   popSignal->Open(PrefabsPaths::NoticePop, _view->MenuPrepareCanvas, PopCaching::DontCache);

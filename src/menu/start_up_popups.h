@@ -83,10 +83,10 @@ class StartUpPopups : public Owner {
   Inject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  OptionalInject<IGiftModel> giftModel;
-  OptionalInject<IIAPModel> iapModel;
-  OptionalInject<INoticeConfigModel> noticeConfigModel;
-  OptionalInject<IRedDotModel> redDotModel;
+  Inject<IGiftModel> giftModel;
+  Inject<IIAPModel> iapModel;
+  Inject<INoticeConfigModel> noticeConfigModel;
+  Inject<IRedDotModel> redDotModel;
   Inject<IRunModel> runModel;
   Inject<IStoryModel> storyModel;
   Inject<IUsrDataModel> usrDataModel;

@@ -36,7 +36,7 @@ void Write(LogLevel level, std::string_view message) {
     if (logSink) {
       logSink(level, message);
     } else if (ReachesTerminal(level, message)) {
-      std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<size_t>(level)], message).c_str(), stderr);
+      std::fputs(PrefixedLines(kPrefixes[static_cast<size_t>(level)], message).c_str(), stderr);
     }
     for (const Listener& listener : logListeners) hearing.push_back(listener.call);
   }
@@ -45,6 +45,16 @@ void Write(LogLevel level, std::string_view message) {
 }
 
 }  // namespace
+
+std::string PrefixedLines(std::string_view prefix, std::string_view message) {
+  std::string lines;
+  for (size_t start = 0;;) {
+    const size_t end = message.find('\n', start);
+    lines += fmt::format("{}{}\n", prefix, message.substr(start, end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
 
 void WriteLog(LogLevel level, std::string_view message) {
   {

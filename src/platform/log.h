@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -33,6 +34,11 @@ void SetLogEnabled(bool enabled);
 // A moment that a launch is timed by, such as the first frame on the screen: an `Info` line that is written even
 // while the log is off, so that a program asked for its whole log always tells it.
 void WriteMoment(std::string_view message);
+
+// The message as a terminal shows it: `prefix` before each of its lines and a line break after the last, so that a
+// message of several lines ("Callback Failed. " and the method on the next) reads as the log's own lines, not as a
+// bare line of output. "error: ", "a\nb" gives "error: a\nerror: b\n".
+std::string PrefixedLines(std::string_view prefix, std::string_view message);
 
 // Standard error, when no other sink is set, leaves out the lines below this level (none, to begin with). Above
 // `Info`, it also leaves out the warnings of the developers' running commentary, the lines tagged `kDeveloperTag`.

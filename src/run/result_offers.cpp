@@ -137,7 +137,7 @@ void ResultOffers::GameOverStepTwo() {
 
 // On the first results of a launch, the featured gift pack.
 void ResultOffers::ShowGift() {
-  if (!giftModel || giftModel->Gifts.empty()) return;
+  if (giftModel->Gifts.empty()) return;
   if (sessionModel->ShowGameCompleteNoADPanelCount >= GameCompleteNoAdPanelShowCount) return;
   const int featured = giftModel->FindMaxGifts();
   if (featured < 0 || featured >= std::ssize(giftModel->Gifts)) return;

@@ -67,7 +67,7 @@ class ResultOffers : public Owner {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  OptionalInject<IGiftModel> giftModel;
+  Inject<IGiftModel> giftModel;
   Inject<IIAPModel> iapModel;
   Inject<IGamePerformanceModel> performance;
   Inject<ILevelConfigModel> levelConfigModel;

@@ -54,7 +54,7 @@ GiftSale::GiftSale(Owner& screen, GiftPtr sold, double timeOutSeconds)
 
 void GiftSale::Open(std::function<void()> granted) {
   _granted = std::move(granted);
-  if (iapModel) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
+  _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
 }
 
 bool GiftSale::Buy() {
@@ -68,7 +68,7 @@ bool GiftSale::Buy() {
   return false;
 }
 
-bool GiftSale::OnSale() const { return giftModel && giftModel->GiftDic.contains(offer->id); }
+bool GiftSale::OnSale() const { return giftModel->GiftDic.contains(offer->id); }
 
 // A failure of another screen's purchase of the pack also takes the panel away: this screen's purchase of it, if
 // any, can't go on either.
@@ -99,7 +99,6 @@ bool GiftSale::Grant(const PaidOrder& order) {
 }
 
 std::optional<std::string> GiftSale::Price(bool bothKeys) const {
-  if (!iapModel) return std::nullopt;
   const auto attached = [this](const std::string& key) {
     const ProductWrapper* listing = iapModel->Products.Find(ProductConfig::IdOf(key));
     return listing && listing->Product;

@@ -76,8 +76,8 @@ class GiftSale : public Owner {
   double _timeOutSeconds;
   std::function<void()> _granted;
   Inject<IConfigModel> configModel;
-  OptionalInject<IGiftModel> giftModel;
-  OptionalInject<IIAPModel> iapModel;
+  Inject<IGiftModel> giftModel;
+  Inject<IIAPModel> iapModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<IAPPurchaseFailedSignal> purchaseFailed;
 };

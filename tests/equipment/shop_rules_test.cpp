@@ -16,7 +16,10 @@
 namespace marvolune {
 namespace {
 
-TEST(ShopRules, AdProgressFillsTheBarAndCountsTheAds) {
+// The counts are written in the language in use, so the rules need a running engine.
+class AdProgressRules : public EngineTest {};
+
+TEST_F(AdProgressRules, FillsTheBarAndCountsTheAds) {
   constexpr const char* kOne = "WeaponPop/WeaponPop_Watch 1 video to unlock";
   constexpr const char* kSeveral = "WeaponPop/WeaponPop_Watch 3 video(s) to unlock";
   struct Case {

@@ -17,6 +17,7 @@
 #include "popups/bindings.h"
 #include "popups/red_dots/red_dot_model.h"
 #include "store/assembly_model.h"
+#include "store/beginner_pack.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
 #include "support/popup_test.h"
@@ -28,6 +29,7 @@ class TabStage : public Context {
   void MapBindings() override {
     BindMenuPopups(*this);
     BindEquipmentRun(*this);
+    BindLocalSignals<CoinFlySignal, WeaponStoreRefreshSignal>();  // the menu's and the run's own
   }
 };
 

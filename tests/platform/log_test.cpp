@@ -25,6 +25,9 @@ TEST(TerminalLog, AboveInfoLeavesOutTheRunningCommentaryButNotTrouble) {
            {LogLevel::Warning, LogLevel::Warning, "qwv  ProcessState Zygote", ""},
            {LogLevel::Warning, LogLevel::Warning, "No audio device", "warning: No audio device\n"},
            {LogLevel::Warning, LogLevel::Error, "qwv load error", "error: qwv load error\n"},
+           // Each line of a message of several keeps the level's mark.
+           {LogLevel::Info, LogLevel::Error, "Callback Failed. \nMethod: ThumbCacheModel:LoadAssetBundle, key = 7",
+            "error: Callback Failed. \nerror: Method: ThumbCacheModel:LoadAssetBundle, key = 7\n"},
        }) {
     EXPECT_EQ(Terminal(c.lowest, c.level, c.message), c.shown) << c.message;
   }

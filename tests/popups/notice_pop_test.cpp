@@ -1,7 +1,9 @@
 #include "popups/notice/notice_pop.h"
 
+#include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "app/signals/app_signals.h"
 #include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "catalogue/level_config_model.h"
@@ -194,8 +196,10 @@ TEST_F(NoticePopTest, AWeekOfSongsListsTheNewTheReturnedAndTheChangedAndAChosenO
   EXPECT_EQ(driver->TextOf("DiffChangeSong/LevelText"), "Song 3");
   EXPECT_TRUE(driver->IsVisible("DiffChangeSong/OldDiffText"));
   EXPECT_FALSE(driver->IsVisible("NewSong/OldDiffText"));
+  const Heard<ListPage> pages(Get<SwitchToListPageSignal>());
   driver->Tap("ResumeSong/PlayBtn");
   driver->WaitGone("NoticePop");
+  EXPECT_THAT(pages.Values(), testing::ElementsAre(ListPage::MainMenu));  // the menu's main page, under the song
 }
 
 struct NoticePictureTest : NoticePopTest {

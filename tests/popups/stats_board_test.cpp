@@ -3,6 +3,7 @@
 
 #include "app/util/screen_picture.h"
 #include "data/config/config_model.h"
+#include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/locale/locale.h"
 #include "popups/settings/stats_board_pop.h"
@@ -48,6 +49,7 @@ TEST_F(StatsBoardTest, TheBoardSumsTheSaveAndTheFirstShareOfTheWeekPays) {
   config.DataShareReward = 15;
   const int diamonds = usr.Diamond;
   Open(StatsBoardPopView::kPath);
+  const Heard<> rechecks(Context::Above(canvas->object)->Get<ReCheckShareRDSignal>());  // the menu's share mark
   Picture("stats_board");
   EXPECT_EQ(driver->TextOf("AverageHitRate/Number"), "87.65%");
   EXPECT_EQ(driver->TextOf("TotalBestScore/Number"), "1,250");
@@ -60,6 +62,7 @@ TEST_F(StatsBoardTest, TheBoardSumsTheSaveAndTheFirstShareOfTheWeekPays) {
   EXPECT_TRUE(std::filesystem::exists(SharedPicturePath()));
   EXPECT_EQ(usr.Diamond, diamonds + 15);
   EXPECT_FALSE(driver->IsVisible("ShareTextBg"));
+  EXPECT_EQ(rechecks.Count(), 1);
   driver->Tap("RewardCellPop/Close");
   driver->WaitGone("RewardCellPop");
 
@@ -67,6 +70,7 @@ TEST_F(StatsBoardTest, TheBoardSumsTheSaveAndTheFirstShareOfTheWeekPays) {
   RunFor(0.5);
   EXPECT_EQ(usr.Diamond, diamonds + 15);
   EXPECT_FALSE(Object::FindInScene("RewardCellPop"));
+  EXPECT_EQ(rechecks.Count(), 1);
 }
 
 }  // namespace

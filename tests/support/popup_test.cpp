@@ -4,6 +4,7 @@
 
 #include "catalogue/item_signals.h"
 #include "catalogue/views/bindings.h"
+#include "data/save/save_signals.h"
 #include "kit/kit.h"
 #include "popups/bindings.h"
 
@@ -13,8 +14,10 @@ namespace {
 class StageContext : public Context {
   void MapBindings() override {
     BindMenuPopups(*this);
-    BindCatalogueViews(*this);              // the song items that popups show
-    BindLocalSignals<NoticeCLoseSignal>();  // the menu's own, which a song of the notice board raises
+    BindCatalogueViews(*this);  // the song items that popups show
+    BindMenuCatalogueViews(*this);
+    // The menu's own, which a song of the notice board and a share of the records board raise.
+    BindLocalSignals<NoticeCLoseSignal, ReCheckShareRDSignal>();
   }
 };
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -157,7 +158,8 @@ std::filesystem::path MakeTemporaryFolder() {
 
 int RunScript(RunOptions options) {
   platform::SetLogSink([verbose = options.verbose](platform::LogLevel level, std::string_view message) {
-    if (verbose || level >= platform::LogLevel::Error) fmt::print(stderr, "log: {}\n", message);
+    if (verbose || level >= platform::LogLevel::Error)
+      std::fputs(platform::PrefixedLines("log: ", message).c_str(), stderr);
   });
 
   int status = EXIT_SUCCESS;

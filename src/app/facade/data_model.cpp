@@ -78,7 +78,7 @@ class DataModel final : public IDataModel {
 
   bool CheckOwned(PassRewardType type, const std::string& id) const override { return _grants.IsOwned(type, id); }
   bool CheckOwnedLevel(int level) const override { return usr->IsUnLockLevel(level); }
-  bool IsVip() const override { return iapModel && iapModel->IsVip(); }
+  bool IsVip() const override { return iapModel->IsVip(); }
   bool IsNoAllAD() const override { return usr->IsNoAllAD; }
   void SetIsNoAllAD(bool value, bool isSync) override {
     if (value && !usr->IsNoAllAD) {
@@ -129,7 +129,7 @@ class DataModel final : public IDataModel {
   }
 
   Inject<IConfigModel> config;
-  OptionalInject<IIAPModel> iapModel;
+  Inject<IIAPModel> iapModel;
   Inject<ILevelConfigModel> catalogue;
   Inject<ILevelMgrModel> levelMgrModel;
   Inject<IRunModel> runModel;

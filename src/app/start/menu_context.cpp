@@ -23,6 +23,7 @@ void MenuContext::MapBindings() {
   BindBattlePassPage(*this);
   BindMediator<GlobalCanvasPainterView, GlobalCanvasPainterMediator>();
   BindCatalogueViews(*this);
+  BindMenuCatalogueViews(*this);
   BindMenuPopups(*this);
   BindEquipmentMenu(*this);
   BindAdRewardPops(*this);

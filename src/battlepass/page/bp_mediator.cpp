@@ -222,7 +222,7 @@ void BpMediator::SendFill() {
   const IBpModel::ExpData exp = bpModel->GetExpData(_curSeason.id);
   const bool last = exp.nxtLevel == Level();
   const float fill = last || exp.nxtLevelExp <= 0 ? 1 : static_cast<float>(exp.curExp) / exp.nxtLevelExp;
-  if (fillChanged) fillChanged->Dispatch(fill);
+  fillChanged->Dispatch(fill);
 }
 
 std::pair<bool, bool> BpMediator::GetCellRepeatable(int row) {
@@ -241,7 +241,7 @@ std::pair<bool, bool> BpMediator::GetCellRepeatable(int row) {
 
 void BpMediator::SetCanGetNum(int count) {
   _canGetNum = std::max(0, count);
-  if (redPointChanged) redPointChanged->Dispatch(_canGetNum);
+  redPointChanged->Dispatch(_canGetNum);
 }
 
 void BpMediator::SeasonEnded() {
@@ -265,7 +265,6 @@ void BpMediator::ReLoadBattlePassUi() {
 }
 
 void BpMediator::SyncTitleToMenu() {
-  if (!titleChanged) return;
   const bool show = bpModel->SeasonActive() && usrDataModel->GamesCount > 1;
   titleChanged->Dispatch({.show = show,
                           .fill = view->Fill(),

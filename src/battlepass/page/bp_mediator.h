@@ -75,9 +75,9 @@ class BpMediator : public Mediator<BpView> {
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<AudioInjectSignal> audioInject;
-  OptionalInject<BattlePassFillAmountChangeSignal> fillChanged;
-  OptionalInject<BattlePassRedPointChangeSignal> redPointChanged;
-  OptionalInject<BattlePassTitleSignal> titleChanged;
+  Inject<BattlePassFillAmountChangeSignal> fillChanged;
+  Inject<BattlePassRedPointChangeSignal> redPointChanged;
+  Inject<BattlePassTitleSignal> titleChanged;
   Inject<BpMenuMoveSignal> bpMenuMove;
   Inject<BpPurchaseSuccessSignal> purchaseSuccess;
   Inject<DynamicLevelPlaySignal> dynamicLevelPlay;

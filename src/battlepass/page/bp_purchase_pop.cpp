@@ -108,13 +108,11 @@ void BpPurchasePopMediator::Purchased() {
   CloseLoadingPanel();
   closeStorePop->Dispatch();
   equipPopClose->Dispatch();
-  if (switchListPage) switchListPage->Dispatch(ListPage::BattlePass);
+  switchListPage->Dispatch(ListPage::BattlePass);
   view->Close();
 }
 
-void BpPurchasePopMediator::CloseLoadingPanel() {
-  if (closeLoadingPanel) closeLoadingPanel->Dispatch();
-}
+void BpPurchasePopMediator::CloseLoadingPanel() { closeLoadingPanel->Dispatch(); }
 
 void BpPurchasePopMediator::Buy(int offer) {
   if (offer < 0 || offer >= static_cast<int>(_productIds.size())) return;
@@ -132,7 +130,7 @@ void BpPurchasePopMediator::Buy(int offer) {
 
 // The pass bought: its celebration rings with the chime of every purchase that is celebrated.
 void GetBattlePassAnimPopMediator::OnRegister() {
-  if (closeLoadingPanel) closeLoadingPanel->Dispatch();
+  closeLoadingPanel->Dispatch();
   EffectsSpeaker(object);
   view->Init();
   PlaySoundOnce(*this, "Audio/sound/sfx_vipsuccess.mp3");

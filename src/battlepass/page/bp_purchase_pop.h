@@ -82,12 +82,12 @@ class BpPurchasePopMediator : public Mediator<BpPurchasePopView> {
   Inject<IIAPModel> iapModel;
   Inject<IAPProcessPurchasedSignal> purchased;
   Inject<IAPPurchaseFailedSignal> purchaseFailed;
-  OptionalInject<CloseLoadingPanelPopSignal> closeLoadingPanel;
+  Inject<CloseLoadingPanelPopSignal> closeLoadingPanel;
   Inject<CloseStorePopSignal> closeStorePop;
   Inject<EquipPopCloseSignal> equipPopClose;
   Inject<ProductMetaDataUpdateSignal> productMetaData;
   Inject<PopSignal> popSignal;
-  OptionalInject<SwitchListPageSignal> switchListPage;
+  Inject<SwitchListPageSignal> switchListPage;
 };
 
 // The celebration of a pass bought.
@@ -104,7 +104,7 @@ class GetBattlePassAnimPopView : public PopView {
 class GetBattlePassAnimPopMediator : public Mediator<GetBattlePassAnimPopView> {
   void OnRegister() override;
 
-  OptionalInject<CloseLoadingPanelPopSignal> closeLoadingPanel;
+  Inject<CloseLoadingPanelPopSignal> closeLoadingPanel;
 };
 
 Node BpPurchasePopTemplate();

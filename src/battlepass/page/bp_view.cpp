@@ -102,7 +102,8 @@ void BpView::SetSeason(const std::string& title, const std::string& subTitle, in
   const bool last = nextLevelExp == kLastLevelExp;
   if (_head.expImg)
     _head.expImg->fillAmount = last || nextLevelExp <= 0 ? 1 : curExp / static_cast<float>(nextLevelExp);
-  if (_head.expNumText) _head.expNumText->SetText(last ? "MAX" : Fraction(static_cast<int64_t>(curExp), nextLevelExp));
+  if (_head.expNumText)
+    _head.expNumText->SetText(last ? Translate("bp/Max") : Fraction(static_cast<int64_t>(curExp), nextLevelExp));
   if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(curLevel));
   // The shared countdown runs on its own, a step a second, to the season's end.
   if (_head.seasonTimeText && seasonActive) {
@@ -424,7 +425,7 @@ void BpView::SetCurLevel(int curLevel, int nextLevel, int curExp, int nextLevelE
 
 void BpView::MaxLevel(int maxLevel) {
   if (_head.expImg) _head.expImg->fillAmount = 1;
-  if (_head.expNumText) _head.expNumText->SetText("MAX");
+  if (_head.expNumText) _head.expNumText->SetText(Translate("bp/Max"));
   SetMidBar(maxLevel, 1, false);
   if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(maxLevel));
   ShowCellsBackground(maxLevel);

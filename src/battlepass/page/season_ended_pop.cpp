@@ -33,7 +33,6 @@ void SeasonEndedPopView::Toggle(Button& mine, Button& other) {
 }
 
 void SeasonEndedPopMeadiator::OnRegister() {
-  // A run has no list pages: there the popup stays until it is closed.
   if (listPageSwitched) {
     Listen(*listPageSwitched, [this](ListPage page) {
       if (page != ListPage::BattlePass) view->Close();

@@ -21,8 +21,9 @@ void BindCatalogueViews(Context& context) {
   context.BindMediator<SongBoxRewardPopView, SongBoxRewardPopMediator>();
   context.BindMediator<DailySongsPopView, DailySongsMediator>();
   context.BindMediator<BeginnerLevelItemView, BeginnerLevelItemMediator>();
-  context.BindMediator<NoticeLevelItemView, NoticeLevelItemMediator>();
 }
+
+void BindMenuCatalogueViews(Context& menu) { menu.BindMediator<NoticeLevelItemView, NoticeLevelItemMediator>(); }
 
 void BindStyleChoice(Context& context) { context.BindMediator<RecommendPopView, RecommendPopMediator>(); }
 

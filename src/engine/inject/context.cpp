@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/scene/node.h"
+
 namespace engine {
 namespace {
 
@@ -81,10 +83,29 @@ void Context::Mediate(View& view) {
   Ref<MediatorBase> mediator;
   {
     const Construction construction(*this);
-    mediator = found->second(view.object);
+    mediator = found->second.make(view.object);
   }
   view.object.Wake();
   if (mediator) mediator->OnRegister();
+}
+
+std::vector<std::string> Context::UnboundForMediators() {
+  std::vector<std::string> unbound;
+  for (const auto& [view, mediator] : _mediators) {
+    const Ref<Object> scratch = Node("Unbound").Instantiate();
+    scratch->SetActive(false);
+    Injection::Survey survey;
+    {
+      const Construction construction(*this);
+      mediator.makeWithView(*scratch);
+    }
+    for (const Injection::Survey::Made& made : survey.made) {
+      if (!made.optional && !Binds(made.type))
+        unbound.push_back(fmt::format("{} needs {}", mediator.type->name, made.type->name));
+    }
+    scratch->DestroyNow();
+  }
+  return unbound;
 }
 
 void ContextView::Expire() {

@@ -2,8 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/inject/command.h"
 #include "engine/inject/view.h"
@@ -57,11 +59,21 @@ class Context : public Owner {
   // For views of exactly this class, below this context's object.
   template <class V, class M>
   void BindMediator() {
-    _mediators[typeid(V)] = [](Object& object) -> MediatorBase& { return object.AddAsleep<M>(); };
+    _mediators[typeid(V)] = {[](Object& object) -> MediatorBase& { return object.AddAsleep<M>(); },
+                             [](Object& object) {
+                               object.AddAsleep<V>();
+                               object.AddAsleep<M>();
+                             },
+                             TypeOf<M>()};
   }
 
   // Whether a mediator of this context serves views of the view's own class.
   bool Mediates(const View& view) const { return _mediators.contains(typeid(view)); }
+  // Whether this context, or the root for all, binds `T`.
+  bool Binds(TypeId type) { return FindBinding(type) != nullptr; }
+  // What the mediators of this context require and nothing binds, a line each: "SomeMediator needs SomeSignal". Each
+  // mediator is made with its view on an inactive object of their own, and neither wakes.
+  std::vector<std::string> UnboundForMediators();
 
   // The singleton behind `T`. Throws if there is none.
   template <class T>
@@ -154,7 +166,12 @@ class Context : public Owner {
   Bindings _local;
   Bindings _shared;  // used on the root only
   std::vector<std::shared_ptr<void>> _singletons;
-  std::map<std::type_index, MediatorBase& (*)(Object&)> _mediators;
+  struct MediatorBinding {
+    MediatorBase& (*make)(Object&);
+    void (*makeWithView)(Object&);  // for `UnboundForMediators`
+    TypeId type;
+  };
+  std::map<std::type_index, MediatorBinding> _mediators;
 };
 
 // The component that carries a context. A bootstrap derives from it, and calls `StartContext` when it wakes.

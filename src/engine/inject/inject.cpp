@@ -3,12 +3,24 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/inject/context.h"
 
 namespace engine {
+namespace {
 
-Injection::Injection() : _context(Context::Constructing()), _object(Object::Receiving()) {}
+thread_local Injection::Survey* survey = nullptr;
+
+}  // namespace
+
+Injection::Survey::Survey() : _earlier(std::exchange(survey, this)) {}
+
+Injection::Survey::~Survey() { survey = _earlier; }
+
+Injection::Injection(TypeId type, bool optional) : _context(Context::Constructing()), _object(Object::Receiving()) {
+  if (survey) survey->made.push_back({type, optional});
+}
 Injection::Injection(const Injection&) = default;
 Injection& Injection::operator=(const Injection&) = default;
 Injection::~Injection() = default;

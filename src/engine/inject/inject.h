@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/type_id.h"
 
 namespace engine {
 
@@ -11,8 +13,29 @@ class Object;
 
 // The part of `Inject` that doesn't depend on its type.
 class Injection {
+ public:
+  // Lists the injections made while it stands, so that a test can see that a context binds all that its holders
+  // will ask for, before any of them asks.
+  class Survey {
+   public:
+    struct Made {
+      TypeId type;
+      bool optional;
+    };
+
+    Survey();
+    ~Survey();
+    Survey(const Survey&) = delete;
+    Survey& operator=(const Survey&) = delete;
+
+    std::vector<Made> made;
+
+   private:
+    Survey* _earlier;
+  };
+
  protected:
-  Injection();
+  Injection(TypeId type, bool optional);
   Injection(const Injection& other);
   Injection& operator=(const Injection& other);
   ~Injection();
@@ -39,6 +62,7 @@ class Injection {
 template <class T>
 class Inject : Injection {
  public:
+  Inject() : Injection(TypeOf<T>(), false) {}
   T* operator->() const { return static_cast<T*>(Resolve(TypeOf<T>())); }
   T& operator*() const { return *operator->(); }
 };
@@ -48,6 +72,7 @@ class Inject : Injection {
 template <class T>
 class OptionalInject : Injection {
  public:
+  OptionalInject() : Injection(TypeOf<T>(), true) {}
   T* operator->() const { return static_cast<T*>(Resolve(TypeOf<T>())); }
   T& operator*() const { return *operator->(); }
   // Whether it is bound by now.

@@ -118,10 +118,7 @@ void MemePopView::Init() {
   dataModel->GetRewardMemeList(defaults);
   syncUsrData->Dispatch();
 
-  for (size_t i = 0; i < _slots.size(); ++i) {
-    _slots[i].object = _slotObjects.at(i);
-    _slots[i].BindParts();
-  }
+  for (size_t i = 0; i < _slots.size(); ++i) _slots[i].BindTo(_slotObjects.at(i));
   const std::vector<std::string> ids = EmoteSlots::Collection(configModel->AllMemeNameList);
   for (const std::string& id : ids) {
     const SpritePtr picture = Sprite::Load(kSettingPictures + id);

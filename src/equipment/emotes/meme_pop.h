@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
@@ -74,11 +75,10 @@ class MemeOwnedCell : public Component, public IPressHandler, public IDragHandle
 };
 
 // One of the three slots of the moments that wear an emote: the picture worn, or the mark of an empty slot.
-class MemeSlot : public Owner {
+class MemeSlot : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the slot, set before `BindParts`
   BIND_VIEW("OnEquip") Ref<Object> onEquip;
   BIND_VIEW("DisEquip") Ref<Object> disEquip;
   BIND_VIEW("OnEquip/meme") Ref<Image> image;

@@ -83,7 +83,7 @@ void EquipmentPopMediator::OnRegister() {
   Listen(*coinUpdate, &EquipmentPopMediator::UpdateCoinAndPower);
   Listen(*showSignal, &EquipmentPopMediator::ShowPage);
   Listen(*closeSignal, [this] { view->Close(); });
-  if (coinFly) Listen(*coinFly, [this](Ref<Object> from) { view->PlayCoinFly(from); });
+  Listen(*coinFly, [this](Ref<Object> from) { view->PlayCoinFly(from); });
   Listen(view->closePopSignal, &EquipmentPopMediator::ClosePop);
   Listen(view->coinsPressed, &EquipmentPopMediator::OpenCoins);
   Listen(view->energyPressed, &EquipmentPopMediator::OpenEnergy);
@@ -103,9 +103,7 @@ void EquipmentPopMediator::ClosePop() {
 // The counts' pluses: the store at its coins, or the energy popup, over the page.
 void EquipmentPopMediator::OpenCoins() { OpenCoinStore(*popSignal, view->object.GetAbove<Canvas>()); }
 
-void EquipmentPopMediator::OpenEnergy() {
-  OpenEnergyPopup(*popSignal, iapModel ? &*iapModel : nullptr, view->object.GetAbove<Canvas>());
-}
+void EquipmentPopMediator::OpenEnergy() { OpenEnergyPopup(*popSignal, *iapModel, view->object.GetAbove<Canvas>()); }
 
 void EquipmentPopMediator::UpdateCoinAndPower() {
   view->UpdateCoin(dataModel->UsrCoin());

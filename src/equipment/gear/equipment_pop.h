@@ -69,14 +69,14 @@ class EquipmentPopMediator : public Mediator<EquipmentPopView> {
   void OpenEnergy();
 
   Inject<IDataModel> dataModel;
-  OptionalInject<IIAPModel> iapModel;
+  Inject<IIAPModel> iapModel;
   Inject<IPowerModel> powerModel;
   Inject<IRunModel> runModel;
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<EquipPopShowSignal> showSignal;
   Inject<EquipPopCloseSignal> closeSignal;
   Inject<StorePopCloseSignal> storePopClose;
-  OptionalInject<CoinFlySignal> coinFly;
+  Inject<CoinFlySignal> coinFly;
   Inject<PopSignal> popSignal;
   Inject<CloseStoreSignal> closeStore;
   Inject<WeaponChristmasViewSignal> christmasView;

@@ -102,10 +102,8 @@ void ShopTabDetails::BindParts() { BINDER_PROLOGUE(); }
 
 // `which` picks the layout's own of the parts whose names differ: the menu's first.
 void ShopTabView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
-  layout.object = std::move(panel);
-  layout.BindParts();
-  layout.gift.object = _gifts.at(which);
-  layout.gift.BindParts();
+  layout.BindTo(std::move(panel));
+  layout.gift.BindTo(_gifts.at(which));
   layout.giftTimeOutText = _giftTimeOuts.at(which);
   layout.giftTimeOut = layout.giftTimeOutText ? layout.giftTimeOutText->object : Ref<Object>();
   layout.passBtn = _passBtns.at(which);
@@ -282,9 +280,12 @@ void ShopTabView::SetThemeIcon(Theme theme) {
   }
 }
 
+// The words that it can't be had any more name the offer under them: the offer's own line goes.
 void ShopTabView::ShowLimited() {
-  Current().time->SetActive(true);
-  Current().timeSlide.Move(true);
+  Layout& layout = Current();
+  layout.giftTimeOut->SetActive(false);
+  layout.time->SetActive(true);
+  layout.timeSlide.Move(true);
 }
 
 void ShopTabView::SlideOut() {
@@ -363,7 +364,7 @@ void ShopTabMediator::OnRegister() {
     Listen(*jumpToWeapon, [this](const std::string& id) { StartRoutine(JumpTo(id)); });
   }
   // A beginner pack bought from here: its weapon is the player's, and equipped.
-  if (_core->Weapons() && weaponStoreRefresh) {
+  if (_core->Weapons()) {
     Listen(*weaponStoreRefresh, [this] {
       BuildOffers();
       Refresh();
@@ -446,7 +447,7 @@ void ShopTabMediator::RedDot(int, int place, bool show) {
 void ShopTabMediator::DailyCoin(Ref<Object> cell) {
   redDotModel->Recv(RedDotConfig::WeaponStoreCoin);
   coinUpdate->Dispatch();
-  if (coinFly) coinFly->Dispatch(cell);
+  coinFly->Dispatch(cell);
   PlayRewardLanding(*this, kCoinBurstSound, kCoinReceiveSound);
 }
 

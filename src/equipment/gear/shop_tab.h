@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "catalogue/records/level.h"
 #include "data/config/theme.h"
 #include "engine/inject/view.h"
@@ -54,23 +55,21 @@ struct ReflashEquipDecSignal;
 struct StorePopCloseSignal;
 
 // The gift area of one layout of a shop page: the offer's button with its name on it.
-class ShopTabGift : public Owner {
+class ShopTabGift : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the area, set before `BindParts`
   BIND_VIEW("GiftBtn") Ref<Object> giftBtn;
   BIND_VIEW("GiftBtn/GiftNameText") Ref<LocalizedText> giftName;
 };
 
 // One layout's copy of the parts beside a shop page's preview, bound below its own panel, since the names repeat
-// between the two. The panels whose names differ between the layouts are the view's, which hands them over before
-// `BindParts`.
-class ShopTabDetails : public Owner {
+// between the two. The panels whose names differ between the layouts are the view's, which hands them over as it
+// binds the rest.
+class ShopTabDetails : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;                    // the panel
   std::map<Unlock, Ref<Object>> panels;  // each kind's, as the tables of the unlock ways name them
   ShopTabGift gift;
   Ref<Object> giftTimeOut, freeBtn, passBtn, freePassBtn;
@@ -244,12 +243,12 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<WeaponStoreWeaponSignal> jumpToWeapon;
   Inject<IRedDotModel> redDotModel;
   Inject<DispatchRedDotSignal> redDots;
-  OptionalInject<CoinFlySignal> coinFly;
+  Inject<CoinFlySignal> coinFly;
   Inject<RedeemRewardSignal> redeemReward;
   Inject<IGiftModel> giftModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<ReCheckGiftInStoreSignal> reCheckGift;
-  OptionalInject<WeaponStoreRefreshSignal> weaponStoreRefresh;
+  Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
   Inject<ReflashEquipDecSignal> reflashEquipDec;
   Inject<StorePopCloseSignal> storePopClose;
 

@@ -67,8 +67,8 @@ void SceneSwitchContentView::Init() {
     Resources::Instantiate(PrefabsPaths::SceneSwitchCell, _cellParent);
   const std::vector<Ref<Object>> children = _cellParent->Children();
   for (size_t i = 0; i < ids.size(); ++i) {
-    SceneSwitchCell& cell = _cells.emplace_back(children[i]);
-    cell.BindParts();
+    SceneSwitchCell& cell = _cells.emplace_back();
+    cell.BindTo(children[i]);
     cell.selectObj->SetActive(false);
     cell.SetScene(ids[i]);
     cell.gift = SceneChoice::OfferOf(ids[i], giftModel->FullGiftDic);
@@ -128,7 +128,7 @@ void SceneSwitchContentView::CheckUnlcok() {
 // Above the menu's bottom bar, which covers the Gear page's own canvas.
 void SceneSwitchContentView::OpenGiftPop(const GiftPtr& gift) {
   if (!gift) return;
-  const Ref<Canvas> top = runModel && runModel->MenuTopCanvas ? runModel->MenuTopCanvas : object.GetAbove<Canvas>();
+  const Ref<Canvas> top = runModel->MenuTopCanvas ? runModel->MenuTopCanvas : object.GetAbove<Canvas>();
   giftModel->OpenGiftPop(gift, false, top);
 }
 

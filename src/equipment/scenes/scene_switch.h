@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/config_records.h"
 #include "engine/scene/node.h"
 #include "equipment/gear/tab_content.h"
@@ -26,12 +27,10 @@ struct ScenePopCheckUnlokSignal;
 
 // One scene of the choice: its picture and name, and either its select button (unlocked) or the button that opens
 // the offer whose pack unlocks it (locked), or a note that it can't be had now. Bound as the page makes its cells.
-class SceneSwitchCell : public Owner {
+class SceneSwitchCell : public binder::ObjectParts {
  public:
-  explicit SceneSwitchCell(Ref<Object> cell) : object(std::move(cell)) {}
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;
   BIND_VIEW("SceneNameText") Ref<LocalizedText> sceneNameLoc;
   BIND_VIEW("SceneImage") Ref<Image> sceneImg;
   BIND_VIEW("Active") Ref<Object> acitveObj;
@@ -64,7 +63,7 @@ class SceneSwitchContentView : public PopView, public ITabContent {
 
   Inject<IGiftModel> giftModel;
   Inject<IUsrDataModel> usrDataModel;
-  OptionalInject<IRunModel> runModel;
+  Inject<IRunModel> runModel;
   Inject<IThemeModel> themeModel;
   Inject<IIAPModel> iapModel;
 

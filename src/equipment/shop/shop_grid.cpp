@@ -65,8 +65,8 @@ void ShopGrid::Build(const std::vector<std::shared_ptr<ItemData>>& items) {
     made->name = "Cell";
     made->tag = item->id;    // which item it is, whatever place the reading order gives it
     _cells.erase(item->id);  // an id listed twice keeps its last cell
-    ShopCell& cell = _cells.try_emplace(item->id, made).first->second;
-    cell.BindParts();
+    ShopCell& cell = _cells.try_emplace(item->id).first->second;
+    cell.BindTo(made);
     cell.freeCoin->SetActive(false);
     cell.coinNumber->SetActive(false);
     cell.checkFrame->SetActive(false);

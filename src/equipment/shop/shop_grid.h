@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "catalogue/records/level.h"
 #include "engine/core/owner.h"
 #include "engine/render/texture.h"
@@ -24,12 +25,10 @@ struct ItemData;
 
 // One cell of the shops' grid, bound as the grid makes it from its template: the item's picture, the lock mask, the
 // marks of the ways of unlocking, the frame and check of the selection, and the day's free coins.
-class ShopCell : public Owner {
+class ShopCell : public binder::ObjectParts {
  public:
-  explicit ShopCell(Ref<Object> cell) : object(std::move(cell)) {}
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;
   BIND_VIEW("WeaponImage") Ref<Image> picture;
   BIND_VIEW("GridUnlockBG") Ref<Object> lockMask;
   BIND_VIEW("GridCheckFrame") Ref<Object> checkFrame;

@@ -45,8 +45,8 @@ void OpenCoinStore(const PopSignal& pop, Ref<Canvas> canvas) {
            PopCaching::DontCache);
 }
 
-void OpenEnergyPopup(const PopSignal& pop, IIAPModel* iap, Ref<Canvas> canvas) {
-  if (iap && iap->IsVip()) return;
+void OpenEnergyPopup(const PopSignal& pop, IIAPModel& iap, Ref<Canvas> canvas) {
+  if (iap.IsVip()) return;
   pop.Open(PrefabsPaths::PowerPop, std::move(canvas));
 }
 

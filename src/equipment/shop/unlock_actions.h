@@ -32,7 +32,7 @@ struct ShopPolicy;
 void OpenCoinStore(const PopSignal& pop, Ref<Canvas> canvas);
 // The energy popup over `canvas`, while the game has one, at a press on the energy count. A VIP's energy never runs
 // out, and nothing opens.
-void OpenEnergyPopup(const PopSignal& pop, IIAPModel* iap, Ref<Canvas> canvas);
+void OpenEnergyPopup(const PopSignal& pop, IIAPModel& iap, Ref<Canvas> canvas);
 
 // One action for each way of unlocking an item that asks the player for something, shared by every shop. Whatever
 // is granted goes through the data facade, which records it owned and saves.

@@ -62,7 +62,6 @@ void ShopPopDetails::BindParts() { BINDER_PROLOGUE(); }
 
 // `which` picks the layout's own of the parts whose names differ: the menu's first.
 void ShopPopView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
-  layout.object = std::move(panel);
   layout.redeem = _redeems.at(which);
   layout.free = _frees.at(which);
   layout.freeText = _freeTexts.at(which);
@@ -71,9 +70,8 @@ void ShopPopView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
   layout.slotMachine = _slotMachines.at(which);
   layout.beginnerPack = _beginnerPacks.at(which);
   layout.rollingMachine = which == 0 ? _rollingMachine : _rollingMachineInGame;
-  layout.BindParts();
-  layout.gift.object = _gifts.at(which);
-  layout.gift.BindParts();
+  layout.BindTo(std::move(panel));
+  layout.gift.BindTo(_gifts.at(which));
 
   // Words come in from the start of the line, controls from its end.
   for (const Ref<Object>& from :

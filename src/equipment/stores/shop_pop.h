@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "catalogue/records/level.h"
 #include "data/config/prefabs_paths.h"
 #include "data/config/theme.h"
@@ -34,11 +35,10 @@ struct ItemData;
 
 // The gift area of one layout of a store: the offer's button with its name, the clock to the offer's start, and the
 // words that the item is limited with the offer's name under them.
-class ShopPopGift : public Owner {
+class ShopPopGift : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the area, set before `BindParts`
   BIND_VIEW("GiftBtn") Ref<Object> giftBtn;
   BIND_VIEW("GiftBtn/GiftNameText") Ref<Text> giftName;
   // The weapon store shows the offer's theme in the run, the decoration store in the menu: the other layout has none.
@@ -51,12 +51,11 @@ class ShopPopGift : public Owner {
 };
 
 // One layout's copy of a store's detail panel, bound below its own panel, since the names repeat between the two. The
-// parts whose names differ between the layouts are the view's, which hands them over before `BindParts`.
-class ShopPopDetails : public Owner {
+// parts whose names differ between the layouts are the view's, which hands them over before it binds the rest.
+class ShopPopDetails : public binder::ObjectParts {
  public:
-  BINDER_INJECT void BindParts();
+  BINDER_INJECT void BindParts() override;
 
-  Ref<Object> object;  // the panel
   Ref<Object> redeem, free, passBtn, freePassBtn, slotMachine, beginnerPack;
   Ref<LocalizedText> freeText;
   Ref<Object> rollingMachine;  // the decoration store's alone

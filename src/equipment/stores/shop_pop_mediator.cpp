@@ -93,7 +93,7 @@ void ShopPopMediator::OnRegister() {
   Listen(*reCheckGift, &ShopPopMediator::ReCheckGift);
   Listen(*redeemReward, &ShopPopMediator::Redeemed);
   // A beginner pack was bought: the weapon store shows the equipped weapon again, as it stands now.
-  if (weaponStoreRefresh && Weapons()) Listen(*weaponStoreRefresh, [this] { Select(_core->items->Equipped()); });
+  if (Weapons()) Listen(*weaponStoreRefresh, [this] { Select(_core->items->Equipped()); });
 
   RefreshCoins();
   view->UpdatePower(powerModel->CurPower(), powerModel->MaxPower());
@@ -232,7 +232,7 @@ void ShopPopMediator::Granted(const std::string& id) {
 
 void ShopPopMediator::OpenCoins() { OpenCoinStore(*popSignal, view->HostCanvas()); }
 
-void ShopPopMediator::OpenEnergy() { OpenEnergyPopup(*popSignal, iapModel ? &*iapModel : nullptr, view->HostCanvas()); }
+void ShopPopMediator::OpenEnergy() { OpenEnergyPopup(*popSignal, *iapModel, view->HostCanvas()); }
 
 void ShopPopMediator::RefreshCoins() { view->UpdateCoin(dataModel->UsrCoin()); }
 

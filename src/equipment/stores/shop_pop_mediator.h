@@ -81,7 +81,7 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   Inject<IDataModel> dataModel;
   Inject<IGiftModel> giftModel;
   Inject<IPowerModel> powerModel;
-  OptionalInject<IIAPModel> iapModel;
+  Inject<IIAPModel> iapModel;
   Inject<PopSignal> popSignal;
   Inject<IRedDotModel> redDotModel;
   Inject<UsrCoinUpdateSignal> coinUpdate;
@@ -90,7 +90,7 @@ class ShopPopMediator : public Mediator<ShopPopView> {
   Inject<DispatchRedDotSignal> redDots;
   Inject<ReCheckGiftInStoreSignal> reCheckGift;
   Inject<RedeemRewardSignal> redeemReward;
-  OptionalInject<WeaponStoreRefreshSignal> weaponStoreRefresh;
+  Inject<WeaponStoreRefreshSignal> weaponStoreRefresh;
 
   std::unique_ptr<ShopCore> _core;
   OfferMaps _offers;

@@ -7,6 +7,7 @@
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
@@ -135,6 +136,8 @@ void MenuView::ShowBottomBar() {
 }
 
 void MenuView::UpdateStoreRD(bool show) { _storeBadge->SetActive(show); }
+
+void MenuView::ReCheckShareRD() { Log("ReCheckShareRD"); }
 
 void MenuView::ShowFeedBack() {
   if (!feedBackPanel) {

@@ -171,6 +171,8 @@ class MenuView : public View {
   void ShowNoAdBtn();
   // The feedback panel, made on first use, if the game has one.
   void ShowFeedBack();
+  // The records board paid its weekly share reward. The menu shows no mark for it, and only logs the call.
+  void ReCheckShareRD();
   // The developers' tools, in debug mode.
   void ShowDebugBtn(bool shown);
   // The holiday dress: hats on the offer buttons, and snow over the background.

@@ -95,7 +95,6 @@ void TabStrip::InvalidateTab(const std::vector<std::shared_ptr<Tab>>& tabs, cons
   search->name = "Search";
   _tabCache[kSearchTab] = {_searchTab, search, nullptr};
   _order.push_back(kSearchTab);
-  _tabCount = tabs.size();
 
   for (const std::shared_ptr<Tab>& tab : tabs) {
     if (!tab || _tabCache.contains(tab->id)) continue;

@@ -103,7 +103,6 @@ class TabStrip : public Owner {
   std::vector<int> _order;  // the cache's ids in strip order
   std::vector<int> IdArr;
   Vec2 _tabSvContentSize{0};
-  size_t _tabCount = 0;
   bool _rightToLeft = false;
 };
 

@@ -40,7 +40,6 @@ class FeedBackPanel : public Component {
   BIND_VIEW("CloseBtn") Ref<Button> CloseBtn;
   BIND_VIEW("InputPage") Ref<Object> inputPage;
   BIND_VIEW("ResultPage") Ref<Object> resultPage;
-  bool _showing = false;
 };
 
 Node FeedBackPanelTemplate();

@@ -217,11 +217,12 @@ Node RewardCellPopTemplate() {
   const auto item = [](const std::string& name, marvolune::Icon icon, float side = size::kIconXl) {
     return kit::Icon(name, icon, side).Inactive();
   };
-  Node song =
-      Column("LevelCellPop",
-             {Node("Disc", {Floating(Thumbnail("SongImg", 300)).Anchor({0.5f, 0.5f})}).Size(300, 300),
-              Node("NameMask", {Label("SongName", kit::Words::Name(), type::kHeading).Stretch()}).Size(560, 48),
-              Label("Singer", kit::Words::Name(), type::kNote).Width(560), kit::Tag("Diffculty", {}, color::kViolet)});
+  Node song = Column("LevelCellPop",
+                     {Node("Disc", {Floating(Thumbnail("SongImg", 300)).Anchor({0.5f, 0.5f})}).Size(300, 300),
+                      Node("NameMask", {Label("SongName", kit::Words::Name(), type::kHeading).Stretch()}).Size(560, 48),
+                      Label("Singer", kit::Words::Name(), type::kNote).Width(560),
+                      // In a row of its own, the tag keeps to the width of its word.
+                      Row({kit::Tag("Diffculty", {}, color::kViolet)})});
   auto itemCell = [](const std::string& name) {
     return Column(name, {Picture("WeaponRawImage").Size(kPictureSide, kPictureSide).Inactive(),
                          Label("WeaponName", {}, type::kHeading).Width(560)});

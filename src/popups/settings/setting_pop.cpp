@@ -327,10 +327,9 @@ void SettingPopMediator::RequestUi() {
   view->UpdateUseSpeciakParkourSet(dataModel->IsInHalloween() && usrDataModel->UseSpecialParkour);
   view->ToggleSpecialParkour(dataModel->IsInHalloween() && inMenu);
   const char* version = FlavorConfig::IsPreRelease() ? "SettingPop/TestVersion" : "SettingPop/Version";
-  const OptionalInject<IABVersionModel> versions;
+  const Inject<IABVersionModel> versions;
   view->SetVersions(Translate(version, Isolated(FlavorConfig::Instance().CurFlavor().product.bundleVersion)),
-                    GetShowSyncID(),
-                    BuiltText(versions ? versions->HostAbVer() : "", FlavorConfig::Instance().BuildVerson));
+                    GetShowSyncID(), BuiltText(versions->HostAbVer(), FlavorConfig::Instance().BuildVerson));
   const Flavor& flavor = FlavorConfig::Instance().CurFlavor();
   const auto loginSdk = static_cast<SyncSDK>(usrDataModel->LoginSdk);
   view->UpdateSyncSet(inMenu && !view->InGame() && (flavor.facebookSync || flavor.appleSync),

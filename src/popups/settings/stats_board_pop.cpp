@@ -120,7 +120,7 @@ void StatsBoardPopView::ShareCallBack(bool shared, const std::string& shareTarge
   if (!shared || WeeklyRewardTaken() || !config.OpenShareReward) return;
   HideShareText();
   PlayerPrefsTool::SetIntKeyBool(PlayerPrefsKey::IsWeekShareReward_Data, true);
-  if (const OptionalInject<ReCheckShareRDSignal> recheck; recheck) recheck->Dispatch();
+  _reCheckShareRD->Dispatch();
   IDataModel& data = *Inject<IDataModel>();
   data.GetReward(PassRewardType::Diamond, config.DataShareReward, true);
   data.PopRewardPop({{PassRewardType::Diamond, config.DataShareReward}}, popCache->PopCanvas);

@@ -65,6 +65,7 @@ class StatsBoardPopView : public PopView {
   BIND_VIEW("ScrollView/CubeCut/Number") Ref<Text> _cubeCut;
   BIND_VIEW("ScrollView/JiucaiCut/Number") Ref<Text> _jiucaiCut;
   BIND_VIEW("ScrollView/StingCut/Number") Ref<Text> _stingCut;
+  Inject<ReCheckShareRDSignal> _reCheckShareRD;  // the menu's, which the board opens over
 };
 
 class StatsBoardPopMediator : public Mediator<StatsBoardPopView> {

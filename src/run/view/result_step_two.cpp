@@ -11,6 +11,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/locale/locale.h"
 #include "engine/locale/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -170,7 +171,7 @@ void ResultStepTwo::SetBattlePass(const BattlePassResult& record, float waitTime
   _nxtExpLevelText->SetText(Grouped(record.nxtLevelBefore));
   if (record.nxtLevelExpBefore == INT_MAX) {
     Log("EXP MAX");
-    _usrExpPreviewText->SetText("MAX");
+    _usrExpPreviewText->SetText(Translate("bp/Max"));
     SetExpBar(1, 1);
     return;
   }

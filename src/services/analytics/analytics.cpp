@@ -80,8 +80,9 @@ void Analytics::Track(const AnalyticsEvent& event, const ReportValues& superProp
 }
 
 void Analytics::UpdatePublicProperties(ReportLevel level) {
-  const OptionalInject<IUsrDataModel> usr;
-  UpdatePublicProperties(usr ? usr->PlayDay : 0, usr ? usr->PlaySeconds : 0.0, level);
+  if (!Instance()) return;  // the reporter is made after the save is bound
+  const Inject<IUsrDataModel> usr;
+  UpdatePublicProperties(usr->PlayDay, usr->PlaySeconds, level);
 }
 
 void Analytics::UpdatePublicProperties(int playDay, ReportValue playSeconds, ReportLevel level) {

@@ -22,7 +22,8 @@ void ReportAt(int playDay, int64_t playSeconds, const char* name, ReportLevel le
 }
 
 bool ReportAd(const char* name, ReportLevel level, ReportValues values = {}) {
-  if (const OptionalInject<IUsrDataModel> usr; usr && (usr->IsNoAllAD || usr->IsNoAd)) return false;
+  if (!Analytics::Instance()) return false;  // nothing is sent before the reporter is made, after the save is bound
+  if (const Inject<IUsrDataModel> usr; usr->IsNoAllAD || usr->IsNoAd) return false;
   Report(name, level, std::move(values));
   return true;
 }

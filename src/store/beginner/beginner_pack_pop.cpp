@@ -172,7 +172,7 @@ void BeginnerPackPopMediator::OnRegister() {
     ShowPicks(tier);
     view->SetBuyState(tier, false);
   }
-  if (iapModel) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
+  _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
 }
 
 void BeginnerPackPopMediator::OnRemove() { _checkout.Close(); }
@@ -187,7 +187,7 @@ std::vector<int>& BeginnerPackPopMediator::Picks(Tier tier) const {
 
 // The store's prices may come late: each second look again, and a tier whose picks are complete then sells.
 void BeginnerPackPopMediator::ShowPrices() {
-  if (!iapModel || !iapModel->IsIAPReady) {
+  if (!iapModel->IsIAPReady) {
     _priceRetry = CallAfter(kPriceRetrySeconds, [this] {
       ShowPrices();
       for (const Tier tier : kTiers) {

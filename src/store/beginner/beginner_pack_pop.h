@@ -134,7 +134,7 @@ class BeginnerPackPopMediator : public Mediator<BeginnerPackPopView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  OptionalInject<IIAPModel> iapModel;
+  Inject<IIAPModel> iapModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<OpenBgnChooseSignal> openChoose;

@@ -215,7 +215,7 @@ void GiftEntryMediator::OffSale(const GiftPtr& offer) {
   if (!offer || !view->thisgift || offer->id != view->thisgift->id) return;
   _clock.Stop();
   _price.Stop();
-  const GiftData* record = usrDataModel ? usrDataModel->UsrGiftPurchasedDict.Find(offer->id) : nullptr;
+  const GiftData* record = usrDataModel->UsrGiftPurchasedDict.Find(offer->id);
   if (record && record->isPuchased) return view->ShowPurchasedBtn();
   view->Remove();
 }

@@ -111,9 +111,9 @@ class GiftEntryMediator : public Mediator<GiftEntryView> {
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<IGiftModel> giftModel;
-  OptionalInject<IRunModel> runModel;
+  Inject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
-  OptionalInject<IUsrDataModel> usrDataModel;
+  Inject<IUsrDataModel> usrDataModel;
   Inject<ReCheckGiftInStoreSignal> giftGone;
 };
 

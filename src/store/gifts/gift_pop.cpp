@@ -216,7 +216,7 @@ void GiftPopMediator::OnRegister() {
     _sale->Open(Bind(&GiftPopMediator::Received));
     Playsound();
   }
-  if (runModel && runModel->CurScene() == GameScene::Game) view->HideBackgroundEffect();
+  if (runModel->CurScene() == GameScene::Game) view->HideBackgroundEffect();
   _spin = CallEvery(kSpinStepSeconds, kSpinStepSeconds, &GiftPopMediator::Spin);
 }
 

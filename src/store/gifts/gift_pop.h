@@ -178,14 +178,13 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   std::vector<RoutineHandle> _previewLoads;
   std::vector<Ref<Object>> _previewCameras;
   std::array<bool, GiftPopView::kCDs> _rotateCD{};
-  bool _playing = false;  // a one-song offer's preview
   RoutineHandle _price, _clock, _spin;
 
   Inject<IAssemblyModel> assemblyModel;
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<ILevelConfigModel> levelConfig;
-  OptionalInject<IRunModel> runModel;
+  Inject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
   Inject<AudioInjectSignal> audioInject;
   Inject<PausePreviewAudioSignal> pausePreview;

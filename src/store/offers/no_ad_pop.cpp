@@ -208,7 +208,7 @@ void NoAdPopMediator::ReportCloseNoAdPop() {
 }
 
 std::optional<std::string> NoAdPopMediator::PriceOf(const std::string& key) const {
-  const ProductWrapper* entry = iapModel ? iapModel->Products.Find(ProductConfig::IdOf(key)) : nullptr;
+  const ProductWrapper* entry = iapModel->Products.Find(ProductConfig::IdOf(key));
   if (!entry || !entry->Product) return std::nullopt;
   return entry->Product->metadata.localizedPriceString;
 }

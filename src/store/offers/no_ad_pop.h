@@ -108,7 +108,7 @@ class NoAdPopMediator : public Mediator<NoAdPopView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  OptionalInject<IIAPModel> iapModel;
+  Inject<IIAPModel> iapModel;
   Inject<ISessionModel> sessionModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<CompleteSetNoAdsPurchasedSignal> noAdsBought;

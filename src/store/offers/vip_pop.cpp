@@ -156,7 +156,7 @@ void VipPopMediator::OnRegister() {
 void VipPopMediator::OnRemove() { _checkout.Close(); }
 
 void VipPopMediator::UpdateVipState() {
-  view->UpdateVipState(iapModel && iapModel->CheckIsVip());
+  view->UpdateVipState(iapModel->CheckIsVip());
   UpdatePriceText();
 }
 
@@ -168,7 +168,7 @@ void VipPopMediator::SetExtraData(const VipExtraDataModel& offer) {
   const bool songs = offer.VipPopType == VipExtraDataModel::VipPopTypes::VipSong;
   view->ShowTitle(!songs);
   view->ShowSongs(songs);
-  if (!songs || !dataModel) return;
+  if (!songs) return;
   for (int index = 0; index < VipPopView::kSongIcons; ++index) {
     dataModel->GetLevelPreview(kFirstSong + index,
                                Bind([this, index](const SpritePtr& cover, int) { view->SetSongIcon(index, cover); }));
@@ -184,7 +184,7 @@ void VipPopMediator::UpdatePriceText() {
 }
 
 std::optional<std::string> VipPopMediator::VipPrice() const {
-  const ProductWrapper* entry = iapModel ? iapModel->Products.Find(ProductConfig::Vip) : nullptr;
+  const ProductWrapper* entry = iapModel->Products.Find(ProductConfig::Vip);
   if (!entry || !entry->Product) return std::nullopt;
   return entry->Product->metadata.localizedPriceString;
 }

@@ -110,8 +110,8 @@ class VipPopMediator : public Mediator<VipPopView> {
   PurchaseOverlay _loading{*this};
 
   Inject<IConfigModel> configModel;
-  OptionalInject<IDataModel> dataModel;
-  OptionalInject<IIAPModel> iapModel;
+  Inject<IDataModel> dataModel;
+  Inject<IIAPModel> iapModel;
   Inject<IAPProcessPurchasedSignal> purchased;
   Inject<IAPPurchaseFailedSignal> purchaseFailed;
   Inject<PausePreviewAudioSignal> pausePreview;

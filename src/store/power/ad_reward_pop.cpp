@@ -107,7 +107,7 @@ void AdRewardPopMediator::RequestUi() {
 
 void AdRewardPopMediator::AdReward() {
   const AdRewardNames names = NamesOf(view->kind);
-  const bool ready = adModel && adModel->IsRewardReady();
+  const bool ready = adModel->IsRewardReady();
   AnalyticsHelper::ReportAdRewardBtnClick(names.button, ready);
   if (!ready) {
     ShowNoAdHint(view->popCache->PopCanvas);

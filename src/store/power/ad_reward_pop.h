@@ -77,7 +77,7 @@ class AdRewardPopMediator : public Mediator<AdRewardPopView> {
   Inject<IUsrDataModel> usrData;
   Inject<IPowerModel> powerModel;
   Inject<IDataModel> dataModel;
-  OptionalInject<IAdModel> adModel;
+  Inject<IAdModel> adModel;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<UsrGetCoinReportSignal> coinReport;
   Inject<PlayAdSignal> playAd;

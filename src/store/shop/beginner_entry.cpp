@@ -38,28 +38,29 @@ void BeginnerEntryView::SetTimeLeft(int64_t seconds) {
   countDown->useTime3 = true;
 }
 
-// Made once: each opens the popup.
+void BeginnerEntrySlot::BindParts() { BINDER_PROLOGUE(); }
+
+// Made once, copies of the first: each opens the popup.
 void BeginnerEntryView::MakeSlots(int count) {
   if (_slotsMade) return;
   _slotsMade = true;
   Log("chooseCount {}", count);
-  // The slots are copies of the first, made here; each one's cover is looked for by name.
-  const Ref<Object> model = _slots->Find("MusicCell");
   for (int i = 0; i < count; ++i) {
-    const Ref<Object> slot = i == 0 ? model : model->Clone(_slots);
+    const Ref<Object> slot = i == 0 ? _firstSlot : _firstSlot->Clone(_slots);
     slot->SetActive(true);
-    slot->FindBelow("Cover")->SetActive(false);
+    BeginnerEntrySlot& parts = _slotParts.emplace_back();
+    parts.BindTo(slot);
+    parts.cover->object.SetActive(false);
     Listen(slot->Get<Button>()->onClick, [this] { openSignal.Dispatch(); });
   }
-  if (count == 0) model->SetActive(false);
+  if (count == 0) _firstSlot->SetActive(false);
 }
 
 void BeginnerEntryView::SetSlotCover(int index, const std::shared_ptr<Sprite>& cover) {
-  const std::vector<Ref<Object>> slots = _slots->Children();
-  if (index < 0 || index >= std::ssize(slots)) return;
-  const Ref<Object> coverObject = slots[index]->FindBelow("Cover");  // a slot made at run time
-  coverObject->SetActive(cover != nullptr);
-  if (cover) coverObject->Get<Image>()->sprite = cover;
+  if (index < 0 || index >= std::ssize(_slotParts)) return;
+  const Ref<Image> shown = _slotParts[index].cover;
+  shown->object.SetActive(cover != nullptr);
+  if (cover) shown->sprite = cover;
 }
 
 void BeginnerEntryView::SetButtonText(const std::string& text) { _buttonText->SetText(text); }
@@ -70,8 +71,8 @@ void BeginnerEntryMediator::OnRegister() {
   Listen(view->shownSignal, &BeginnerEntryMediator::Refresh);
   Listen(*closeChoose, &BeginnerEntryMediator::ResetBeginnerUi);
   Listen(*purchaseSuccess, [this] { view->ShowEntry(false); });
-  const bool inMenu = runModel && runModel->CurScene() == GameScene::Menu;
-  if (inMenu && iapModel) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
+  const bool inMenu = runModel->CurScene() == GameScene::Menu;
+  if (inMenu) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
   Refresh();
 }
 
@@ -79,7 +80,7 @@ void BeginnerEntryMediator::OnRemove() { _checkout.Close(); }
 
 // Only in the menu, and only while the offer lasts.
 void BeginnerEntryMediator::Refresh() {
-  const bool shown = runModel && runModel->CurScene() == GameScene::Menu && dataModel->IsBeginnerPackEnable();
+  const bool shown = runModel->CurScene() == GameScene::Menu && dataModel->IsBeginnerPackEnable();
   view->ShowEntry(shown);
   if (!shown) return;
   view->SetTimeLeft(usrDataModel->BeginnerPackInitTime + configModel->beginnerPack.showDay * kSecondsADay -
@@ -102,7 +103,7 @@ void BeginnerEntryMediator::ResetBeginnerUi() {
                                }));
   }
   const std::string price =
-      iapModel && iapModel->IsIAPReady ? iapModel->GetProductPrice(BeginnerOffer::KeyOf(Tier::Deluxe)) : std::string();
+      iapModel->IsIAPReady ? iapModel->GetProductPrice(BeginnerOffer::KeyOf(Tier::Deluxe)) : std::string();
   const bool ready = BeginnerOffer::Ready(dataModel->Deluxe(), picks) && !price.empty();
   view->SetButtonText(ready ? price : Translate("BeginnerPack/Choose"));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/inject/view.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
@@ -13,6 +15,7 @@
 #include "store/beginner_pack.h"
 
 namespace engine {
+class Image;
 class Text;
 }  // namespace engine
 
@@ -24,6 +27,15 @@ class IIAPModel;
 class IRunModel;
 class IUsrDataModel;
 struct PopSignal;
+
+// One of the entry's song slots, a copy of the first made as the deluxe tier's count is known: the cover of the song
+// picked for it.
+class BeginnerEntrySlot : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("Cover") Ref<Image> cover;
+};
 
 // The store's door to the beginner pack, in the menu while the offer lasts: the time left, the deluxe tier's picks
 // and, once they are complete, its price. It also gives a beginner pack that was paid after its popup closed.
@@ -44,6 +56,8 @@ class BeginnerEntryView : public View {
 
   BIND_VIEW("TimeText") Ref<Text> _timeText;
   BIND_VIEW("MusicSelect") Ref<Object> _slots;
+  BIND_VIEW("MusicSelect/MusicCell") Ref<Object> _firstSlot;
+  std::deque<BeginnerEntrySlot> _slotParts;  // an owner stays where it was made
   BIND_VIEW("Price") Ref<Text> _buttonText;
   bool _slotsMade = false;
 };
@@ -64,8 +78,8 @@ class BeginnerEntryMediator : public Mediator<BeginnerEntryView> {
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
-  OptionalInject<IIAPModel> iapModel;
-  OptionalInject<IRunModel> runModel;
+  Inject<IIAPModel> iapModel;
+  Inject<IRunModel> runModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<CloseBgnChooseSignal> closeChoose;
   Inject<PurchaseBeginnerSuccessSignal> purchaseSuccess;

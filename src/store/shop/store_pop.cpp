@@ -85,7 +85,7 @@ void StorePopView::Init() {
   PopView::Init();
   if (!TheStore()) TheStore() = this;
   // The menu makes its page as it loads, before any popup: the first store of the menu is that page.
-  onMenuTab = TheStore() == this && runModel && runModel->CurScene() == GameScene::Menu;
+  onMenuTab = TheStore() == this && runModel->CurScene() == GameScene::Menu;
   if (onMenuTab) {
     // Its end stays above the menu's bottom bar.
     _column->padding.bottom = kit::kNavBarHeight;
@@ -433,7 +433,7 @@ void StorePopView::CheckContainsGifts(const GiftPtr& entry) {
 
 void StorePopMediator::OnRegister() {
   view->Init();
-  if (bpModel) view->PlaceSeasonCell(bpModel->LastActiveSeason().id);
+  view->PlaceSeasonCell(bpModel->LastActiveSeason().id);
   Listen(view->shownSignal, &StorePopMediator::Hook);
   Listen(view->closeStorePopSignal, [this] { Unhook(true); });
   // The cards follow the offers even while the page is hidden.
@@ -447,7 +447,7 @@ void StorePopMediator::OnRegister() {
     Listen(*storePage, &StorePopMediator::MenuPage);
     UpdateUI();
     view->object.SetActive(false);
-    if (iapModel) _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); });
+    _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); });
     return;
   }
   Hook();
@@ -491,7 +491,7 @@ void StorePopMediator::Hook() {
       Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
       LoadingTimeOut();
     });
-    if (iapModel) _checkout.Open([this](const PaidOrder& order) { return GrantOffers(order) || Grant(order); });
+    _checkout.Open([this](const PaidOrder& order) { return GrantOffers(order) || Grant(order); });
   }
   UpdateUI();
 }
@@ -524,7 +524,7 @@ void StorePopMediator::UpdateUI() {
   view->SetFreeDiamondText(StoreFreeRewards(*configModel, *usrDataModel).DiamondAdText());
   view->SetFreePropText("+1");
   view->ShowFreeCoin(_giftWaiting, StoreFreeRewards(*configModel, *usrDataModel).CoinAdText());
-  if (redDotModel) redDotModel->Request(kStoreRedDots);
+  redDotModel->Request(kStoreRedDots);
   const bool locked = StoreIsLocked(usrDataModel->GamesCount);
   view->ShowLock(locked);
   if (locked) return;
@@ -535,14 +535,13 @@ void StorePopMediator::UpdateUI() {
 
 // Shown while a season runs, with its door to the pass's offers until the pass is bought.
 void StorePopMediator::UpdateSeasonCell() {
-  if (!bpModel) return;
   const bool active = bpModel->SeasonActive();
   const bool purchased = bpModel->CurSeasonBattlePassPurchased();
   view->ShowSeasonCell(active, purchased, active ? Translate(bpModel->CurSeason.storeDesc) : "");
 }
 
 void StorePopMediator::PurchaseBattlePass() {
-  if (!bpModel || bpModel->CurSeasonBattlePassPurchased()) return;
+  if (bpModel->CurSeasonBattlePassPurchased()) return;
   popSignal->Open(PrefabsPaths::BpPurchasePop, PopCanvas(), PopCaching::DontCache);
 }
 
@@ -550,11 +549,11 @@ void StorePopMediator::UpdateOfferRows() {
   view->ShowNoAdRow(true, dataModel->IsNoAllAD(), configModel->ChristmasSale);
   view->ShowFeatured(configModel->ChristmasSale);
   const bool vipShown = (configModel->ForCheck() || configModel->IsShowVipBtn) && !PlatformSetting::IsHideAndriod();
-  view->ShowVipRow(vipShown, iapModel && iapModel->IsVip());
+  view->ShowVipRow(vipShown, iapModel->IsVip());
 }
 
 void StorePopMediator::OpenNoADPop() {
-  if (sessionModel) ++sessionModel->OpenNoADPopCount;
+  ++sessionModel->OpenNoADPopCount;
   popSignal->Open(PrefabsPaths::NoAdPop, PopCanvas(), Action([] {}), PopCaching::DontCache);
 }
 
@@ -583,14 +582,12 @@ bool StorePopMediator::GrantOffers(const PaidOrder& order) {
 }
 
 void StorePopMediator::UpdateUIValues() {
-  view->UpdateHeader(powerModel ? powerModel->CurPower() : 0, powerModel ? powerModel->MaxPower() : 0,
-                     dataModel->UsrCoin(), dataModel->UsrDiamond(), dataModel->UsrScProp(),
-                     iapModel && iapModel->IsVip());
+  view->UpdateHeader(powerModel->CurPower(), powerModel->MaxPower(), dataModel->UsrCoin(), dataModel->UsrDiamond(),
+                     dataModel->UsrScProp(), iapModel->IsVip());
 }
 
 // The cards are made again only when the offers on sale differ from those shown.
 void StorePopMediator::ReInitStore() {
-  if (!giftModel) return;
   std::vector<int> shown;
   for (const GiftPtr& offer : giftModel->Gifts) {
     if (Resources::Load<Node>(GiftPaths::GetInStore(offer->theme))) shown.push_back(offer->id);
@@ -600,7 +597,7 @@ void StorePopMediator::ReInitStore() {
 
 // The grids wait for the store's prices, and look again each second until they come.
 void StorePopMediator::GetIAPInfo() {
-  if (!iapModel || !iapModel->IsIAPReady) {
+  if (!iapModel->IsIAPReady) {
     _retry.Stop();
     _retry = CallAfter(kRetrySeconds, &StorePopMediator::GetIAPInfo);
     return;
@@ -622,7 +619,7 @@ void StorePopMediator::GetIAPInfo() {
     view->InitGrid(kind, cells, StoreGrids::ShowsFirstBanner(cells, kind));
   }
   // The season's price, once the store knows the pass's product.
-  const std::string passId = bpModel ? bpModel->DefaultBattlePassProductId() : "";
+  const std::string passId = bpModel->DefaultBattlePassProductId();
   if (const ProductWrapper* listing = passId.empty() ? nullptr : iapModel->Products.Find(passId);
       listing && listing->Product) {
     view->SetBattlePassPriceText(iapModel->GetProductPrice(ProductConfig::KeyOf(passId)));
@@ -698,7 +695,7 @@ Ref<Canvas> StorePopMediator::PopCanvas() const {
 }
 
 void StorePopMediator::PlayAd(const std::string& placement) {
-  const bool ready = adModel && adModel->IsRewardReady();
+  const bool ready = adModel->IsRewardReady();
   const bool coins = placement == kCoinPlacement;
   AnalyticsHelper::ReportAdRewardBtnClick(coins ? "get_coin" : "get_diamond", ready);
   if (!ready) return ShowNoAdHint(PopCanvas());
@@ -732,7 +729,7 @@ void StorePopMediator::AdRewarded(PackKind kind) {
 }
 
 void StorePopMediator::GetDailyCoin() {
-  if (redDotModel) redDotModel->Recv(RedDotConfig::StoreDailyCoin);
+  redDotModel->Recv(RedDotConfig::StoreDailyCoin);
   UpdateUIValues();
   AfterCoinGet();
 }
@@ -746,7 +743,7 @@ void StorePopMediator::RedDot(int /*reqId*/, int recvId, bool show) {
 }
 
 void StorePopMediator::AdRewardCutStingItem() {
-  const bool ready = adModel && adModel->IsRewardReady();
+  const bool ready = adModel->IsRewardReady();
   AnalyticsHelper::ReportAdRewardBtnClick("get_sting", ready);
   if (!ready) return ShowNoAdHint(PopCanvas());
   playAd->Dispatch(RewardAdPlayModel{.PlacementId = kPropPlacement,

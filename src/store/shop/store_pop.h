@@ -237,7 +237,7 @@ class StorePopView : public PopView {
   std::vector<int> _giftOrder;
   RoutineHandle _countDowns, _hideCoinFly, _hideDiamondFly, _jump;
   bool onMenuTab = false;
-  OptionalInject<IRunModel> runModel;
+  Inject<IRunModel> runModel;
 };
 
 class StorePopMediator : public Mediator<StorePopView> {
@@ -285,19 +285,19 @@ class StorePopMediator : public Mediator<StorePopView> {
   bool _hooked = false;
   bool _giftWaiting = false;
 
-  OptionalInject<IAdModel> adModel;
-  OptionalInject<IBpModel> bpModel;
+  Inject<IAdModel> adModel;
+  Inject<IBpModel> bpModel;
   Inject<IConfigModel> configModel;
-  OptionalInject<IGiftModel> giftModel;
+  Inject<IGiftModel> giftModel;
   Inject<AddNewGiftInStoreSignal> addNewGift;
   Inject<FinishGiftInitSignal> giftsReady;
   Inject<ReCheckGiftInStoreSignal> giftGone;
   Inject<IDataModel> dataModel;
-  OptionalInject<IIAPModel> iapModel;
-  OptionalInject<IPowerModel> powerModel;
-  OptionalInject<IRedDotModel> redDotModel;
-  OptionalInject<IRunModel> runModel;
-  OptionalInject<ISessionModel> sessionModel;
+  Inject<IIAPModel> iapModel;
+  Inject<IPowerModel> powerModel;
+  Inject<IRedDotModel> redDotModel;
+  Inject<IRunModel> runModel;
+  Inject<ISessionModel> sessionModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<ArrivedGoods> arrivedGoods;

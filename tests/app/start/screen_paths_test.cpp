@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <string>
@@ -5,6 +6,7 @@
 
 #include "app/start/game_context.h"
 #include "app/start/menu_context.h"
+#include "app/start/story_context.h"
 #include "data/config/prefabs_paths.h"
 #include "data/splash/splash_context.h"
 #include "debug/debug_context.h"
@@ -128,14 +130,35 @@ TEST_F(ScreenPathsTest, EveryPathHasItsTemplateAndItsMediatorInTheContextsThatOp
       faults.push_back(screen.path + " has no template");
       continue;
     }
+    Injection::Survey survey;  // what the screen's own components require of the context that opens it
     const Ref<Object> object = made->Instantiate();
     const Ref<View> view = object->Get<View>();
     if (screen.where && !view) faults.push_back(screen.path + " has no view to mediate");
     for (const auto& [where, context] : contexts) {
-      if ((screen.where & where) && view && !context->Mediates(*view))
-        faults.push_back(screen.path + " has no mediator in " + names[where]);
+      if (!(screen.where & where)) continue;
+      if (view && !context->Mediates(*view)) faults.push_back(screen.path + " has no mediator in " + names[where]);
+      for (const Injection::Survey::Made& made : survey.made) {
+        if (!made.optional && !context->Binds(made.type))
+          faults.push_back(fmt::format("{} needs {} in {}", screen.path, made.type->name, names[where]));
+      }
     }
     object->DestroyNow();
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// A required injection fails where it is used, so each context must bind, or find in the root, all that its mediators
+// require: only one that some context really leaves unbound is optional, with its reason beside it.
+TEST_F(ScreenPathsTest, EveryMediatorFindsWhatItRequiresInItsContext) {
+  const std::pair<const char*, Ref<Context>> contexts[] = {{"the root", Context::Root()},
+                                                           {"the splash", Quietly<SplashContext>()},
+                                                           {"the menu", Quietly<MenuContext>()},
+                                                           {"the run", Quietly<GameContext>()},
+                                                           {"the story", Quietly<StorySceneContext>()},
+                                                           {"the debug scene", Quietly<DebugContext>()}};
+  std::vector<std::string> faults;
+  for (const auto& [name, context] : contexts) {
+    for (const std::string& line : context->UnboundForMediators()) faults.push_back(line + " in " + name);
   }
   EXPECT_THAT(faults, testing::IsEmpty());
 }

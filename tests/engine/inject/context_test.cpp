@@ -1,5 +1,7 @@
 #include "engine/inject/context.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/scene/node.h"
 #include "support/engine_test.h"
 
@@ -64,6 +66,25 @@ struct SceneContext : Context {
     BindShared<LateModel>();
     BindCommand<SlowSignal, StartCommand>();
     BindMediator<LampView, LampMediator>();
+  }
+};
+
+// A panel's mediator that asks for one thing its context binds, one the root binds, one nobody binds and one that it
+// may go without.
+struct Mirror {};
+struct ShadeView : View {};
+struct ShadeMediator : Mediator<ShadeView> {
+  void OnRegister() override { journal->text += "registered "; }
+  Inject<Journal> journal;
+  Inject<Hen> hen;
+  Inject<Mirror> mirror;
+  OptionalInject<Loader> loader;
+};
+
+struct PanelContext : Context {
+  void MapBindings() override {
+    BindLocal<Journal>();
+    BindMediator<ShadeView, ShadeMediator>();
   }
 };
 
@@ -132,6 +153,20 @@ TEST_F(ContextTest, ViewsAreMediatedByTheNearestContextAsSoonAsTheyCanBe) {
   scene->DestroyNow();
   root->Find("inner")->DestroyNow();
   EXPECT_EQ(journal->text, "start +stray-inner");
+}
+
+TEST_F(ContextTest, AContextNamesWhatItsMediatorsRequireAndNothingBinds) {
+  EXPECT_THAT(Context::Root()->UnboundForMediators(), testing::IsEmpty());
+
+  const Ref<Object> panel = Node("panel").With<Bootstrap<PanelContext>>().Instantiate();
+  const Ref<Context> context = panel->Get<ContextView>()->GetContext();
+  const std::vector<std::string> unbound = context->UnboundForMediators();
+  ASSERT_EQ(unbound.size(), 1u);
+  EXPECT_THAT(unbound[0], testing::MatchesRegex(".*ShadeMediator needs .*Mirror"));
+  // The mediator was only made to be looked at.
+  EXPECT_EQ(context->Get<Journal>().text, "");
+  EXPECT_TRUE(context->Binds(TypeOf<Hen>()));
+  EXPECT_FALSE(context->Binds(TypeOf<Mirror>()));
 }
 
 }  // namespace

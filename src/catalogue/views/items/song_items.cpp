@@ -1,5 +1,6 @@
 #include "catalogue/views/items/song_items.h"
 
+#include "app/signals/app_signals.h"
 #include "app/state/data_model.h"
 #include "app/state/level_config_model.h"
 #include "app/util/color_tool.h"
@@ -241,7 +242,7 @@ void NoticeLevelItemMediator::OnRegister() {
 
 void NoticeLevelItemMediator::JumpToLevel() {
   noticeClose->Dispatch();
-  if (OptionalInject<SwitchListPageSignal> switchPage; switchPage) switchPage->Dispatch(ListPage::MainMenu);
+  switchToListPage->Dispatch(ListPage::MainMenu);
   Log("jumplevel");
   BaseSongItemMediator::JumpToLevel();
 }

@@ -25,6 +25,7 @@ struct OpenBgnChooseSignal;
 struct PausePreviewAudioSignal;
 struct PreviewAudioSignal;
 struct SetLevelItemBlackSignal;
+struct SwitchToListPageSignal;
 
 // A light song item for popups that only present songs: cover, title, artist, difficulty, a taste of it, and a way to
 // the song in the list.
@@ -161,6 +162,7 @@ class NoticeLevelItemMediator : public BaseSongItemMediator {
   Inject<IConfigModel> configModel;
   Inject<ILevelConfigModel> levelConfigModel;
   Inject<NoticeCLoseSignal> noticeClose;
+  Inject<SwitchToListPageSignal> switchToListPage;
 };
 
 // An item: cover, words and buttons. The beginner pack's has the frames of its choice, the notice board's the

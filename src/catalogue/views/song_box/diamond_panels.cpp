@@ -19,8 +19,7 @@ void HeadUI::OnAwake() { BINDER_PROLOGUE(); }
 void HeadUI::UpdateUI() {
   const IDataModel& data = *Inject<IDataModel>();
   UpdateCoin(data.UsrCoin());
-  const OptionalInject<IPowerModel> power;
-  UpdatePower(data.UsrPower(), power ? power->MaxPower() : data.UsrPower());
+  UpdatePower(data.UsrPower(), Inject<IPowerModel>()->MaxPower());
   UpdateDiamond(data.UsrDiamond());
 }
 

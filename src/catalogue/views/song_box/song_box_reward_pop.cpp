@@ -251,9 +251,9 @@ void SongBoxRewardPopView::OnAganBtn() {
 void SongBoxRewardPopView::ShowNoDiamond() {
   Log("qwv NoDiamond ");
   if (!p2) return;
-  // The pack is offered once per device, and only where it can be bought.
+  // The pack is offered once per device.
   const bool offered = PlayerPrefsTool::CheckIntKeyBool(NoEnoughDiamondUI::kIsHasViewBuyDiamondKey);
-  const bool offer = !offered && mediator && mediator->CanBuyHere();
+  const bool offer = !offered && mediator;
   if (offer) p2->SetPrice(mediator->PackPrice());
   p2->Show(!offer);
   p2->jumpToStoreYesBtn->SetActive(true);
@@ -264,7 +264,7 @@ void SongBoxRewardPopView::HideNoDiamond() {
 }
 
 void SongBoxRewardPopView::OnJumpToStoreYesBtn() {
-  if (PlayerPrefsTool::CheckIntKeyBool(NoEnoughDiamondUI::kIsHasViewBuyDiamondKey) || !mediator->CanBuyHere()) {
+  if (PlayerPrefsTool::CheckIntKeyBool(NoEnoughDiamondUI::kIsHasViewBuyDiamondKey)) {
     HideNoDiamond();
     Close();
     Log("qwv  jump");
@@ -290,13 +290,11 @@ void SongBoxRewardPopView::Close() {
 void SongBoxRewardPopMediator::OnRegister() {
   view->mediator = this;
   Listen(*diamondUpdate, [this] { view->UpdateDiamond(); });
-  if (iapModel) {
-    Listen(*Inject<IAPPurchaseFailedSignal>(), [this](const StoreProduct&, PurchaseFailureReason reason) {
-      Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
-      if (view->p2) view->p2->UpdateLoadingPanel(false);
-    });
-    _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
-  }
+  Listen(*Inject<IAPPurchaseFailedSignal>(), [this](const StoreProduct&, PurchaseFailureReason reason) {
+    Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
+    if (view->p2) view->p2->UpdateLoadingPanel(false);
+  });
+  _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
   view->Init();
 }
 

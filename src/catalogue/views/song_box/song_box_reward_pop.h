@@ -91,7 +91,6 @@ class SongBoxRewardPopMediator : public Mediator<SongBoxRewardPopView> {
  public:
   // Buys the 300-diamond pack on the spot. Each payment is granted once, here or by the next screen that sells.
   void BuyDiamond();
-  bool CanBuyHere() const { return static_cast<bool>(iapModel); }
   std::string PackPrice() const;
 
  private:
@@ -100,7 +99,7 @@ class SongBoxRewardPopMediator : public Mediator<SongBoxRewardPopView> {
   void LoadingTimeOut();
 
   Inject<IDataModel> dataModel;
-  OptionalInject<IIAPModel> iapModel;
+  Inject<IIAPModel> iapModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
   Inject<UsrDiamondUpdateSignal> diamondUpdate;
