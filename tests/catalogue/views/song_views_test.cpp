@@ -27,6 +27,7 @@
 #include "data/save/usr_data_model.h"
 #include "drive/driver.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -40,6 +41,8 @@
 #include "popups/bindings.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
+#include "services/purchases/checkout.h"
+#include "services/purchases/product_config.h"
 #include "store/store_model.h"
 #include "support/game_test.h"
 
@@ -683,6 +686,33 @@ TEST_F(SongBoxTest, ALongListOfRemainingSongsStepsOnByItsNextButtonAndStartsOver
   driver->Seconds(0.1);
   EXPECT_FLOAT_EQ(list->Position(), 0);
   EXPECT_EQ(Usr().BuySongBoxCount, 2);
+}
+
+// A diamond pack paid for by a screen that was gone before its payment was told waits for the next screen that sells
+// diamonds. The reward popup grants it as it opens, once its parts are there to show the new count.
+TEST_F(SongBoxTest, TheRewardPopupGrantsADiamondPackThatWaitedAsItOpens) {
+  Get<IDataModel>().SetUsrDiamond(500);
+  {
+    Owner gone;
+    Checkout checkout{gone};
+    checkout.Open([](const PaidOrder&) { return false; });
+    ASSERT_TRUE(checkout.Buy(ProductConfig::IdOf(ProductConfig::GetDiamond300Key)));
+    driver->WaitReady("SandboxBilling/BuyBtn", 2);
+    driver->Tap("SandboxBilling/BuyBtn");
+    driver->WaitGone("SandboxBilling", 3);
+  }
+  ASSERT_EQ(Get<IDataModel>().UsrDiamond(), 500);
+  const SongBoxStyleData& electro = *Get<IStoreModel>().SongBoxDataDic.Find(MusicStyle::elec);
+  const DiamondProduct& pack = *Get<IStoreModel>().DiamondDic.Find("DIAMONDS_300_Android");
+  Open();
+  driver->Tap("SongBoxItem[0]/BuyBtn");
+  driver->WaitReady("ShowPanel/ShowBuyBtn", 2);
+  driver->Tap("ShowBuyBtn");
+  driver->Wait("SongBoxRewardPop", 2);
+  const int now = 500 - electro.price + pack.num + pack.rewardNum;
+  EXPECT_EQ(Get<IDataModel>().UsrDiamond(), now);
+  EXPECT_EQ(Usr().UsrPurchasedConsumableDic.Get("DIAMONDS_300_Android"), 1);
+  EXPECT_EQ(driver->TextOf("SongBoxRewardPop/DiamondText"), Grouped(now));
 }
 
 TEST_F(SongBoxTest, ThePopupsOwnDiscsStayHiddenOutsideAStoreReview) {

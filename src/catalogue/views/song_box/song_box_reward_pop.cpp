@@ -294,8 +294,9 @@ void SongBoxRewardPopMediator::OnRegister() {
     Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
     if (view->p2) view->p2->UpdateLoadingPanel(false);
   });
-  _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
   view->Init();
+  // A pack paid earlier may be granted as the checkout opens, and its grant shows on the view's parts.
+  _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
 }
 
 std::string SongBoxRewardPopMediator::PackPrice() const {
