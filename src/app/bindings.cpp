@@ -13,6 +13,7 @@
 #include "app/state/game_performance_model.h"
 #include "app/state/run_model.h"
 #include "app/state/session_model.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
 
@@ -63,10 +64,9 @@ void BindApp(Context& context) {
 
 void AddAppTemplates() {
   Resources::AddTemplate(kAppTemplate, [] { return Node("app").With<AppBootstrap>(); });
-  Resources::AddTemplate("Prefabs/zygote/UtilsTime", [] { return Node("UtilsTime").With<RealTime>(); });
-  Resources::AddTemplate("Prefabs/zygote/NativeSoundTool",
-                         [] { return Node("NativeSoundTool").With<NativeSoundTool>(); });
-  Resources::AddTemplate("Prefabs/zygote/Sound", [] { return Node("Sound").With<ButtonSound>(); });
+  Resources::AddTemplate(PrefabsPaths::UtilsTime, [] { return Node("UtilsTime").With<RealTime>(); });
+  Resources::AddTemplate(PrefabsPaths::NativeSoundTool, [] { return Node("NativeSoundTool").With<NativeSoundTool>(); });
+  Resources::AddTemplate(PrefabsPaths::Sound, [] { return Node("Sound").With<ButtonSound>(); });
 }
 
 }  // namespace marvolune

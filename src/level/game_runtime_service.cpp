@@ -12,6 +12,7 @@
 #include "catalogue/records/level.h"
 #include "data/config/ab_version_model.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/config/theme_model.h"
 #include "data/loading/combined_loader.h"
 #include "data/save/usr_data_model.h"
@@ -30,7 +31,7 @@
 namespace marvolune {
 namespace {
 
-constexpr const char* kMissIconPath = "Prefabs/game/Parkour/MissIcon";
+constexpr const char* kMissIconPath = PrefabsPaths::MissIcon;
 constexpr const char* kScenePrefix = "Theme/Scene/";
 constexpr size_t kPlayerGlowMaterial = 2;
 // Stands in for a scene key that the themes don't know.

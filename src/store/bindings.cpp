@@ -1,6 +1,7 @@
 #include "store/bindings.h"
 
 #include "app/state/gift_model.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/resources.h"
 #include "store/assembly_model.h"
 #include "store/item_models.h"
@@ -48,7 +49,7 @@ void BindStore(Context& context) {
 
 void AddStoreTemplates() {
   AddItemModelTemplates();
-  Resources::AddTemplate("Prefabs/zygote/Power", [] { return Node("Power").With<PowerBootstrap>(); });
+  Resources::AddTemplate(PrefabsPaths::Power, [] { return Node("Power").With<PowerBootstrap>(); });
   Resources::AddTemplate(PrefabsPaths::PowerPop, PowerPopTemplate);
   Resources::AddTemplate(PrefabsPaths::CoinPop, CoinPopTemplate);
   Resources::AddTemplate(StorePopView::kPath, StorePopTemplate);

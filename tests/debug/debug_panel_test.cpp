@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "data/cloud/remote_usr_data.h"
 #include "data/cloud/sync_signals.h"
 #include "data/config/config_cache.h"
@@ -220,9 +222,9 @@ TEST_F(DebugPanelTest, OnlyACloudSaveFetchedReplacesThePlayersSave) {
 // there: one taken away all the same fails loudly, naming the path, rather than leave an empty scene.
 TEST_F(DebugPanelTest, WithoutItsTemplateTheSceneFailsLoudly) {
   Resources::Add<Node>(PrefabsPaths::DebugCanvas, [] { return std::shared_ptr<Node>(); });
-  EXPECT_THAT([&] { OpenPanel(); }, testing::ThrowsMessage<drive::DriveError>(
-                                        testing::HasSubstr("There is no template \"Prefabs/debug/DebugCanvas\"")));
-  EXPECT_THAT(log.TakeExceptions(), testing::Contains(testing::HasSubstr("Prefabs/debug/DebugCanvas")));
+  EXPECT_THAT([&] { OpenPanel(); }, testing::ThrowsMessage<drive::DriveError>(testing::HasSubstr(
+                                        std::string("There is no template \"") + PrefabsPaths::DebugCanvas + "\"")));
+  EXPECT_THAT(log.TakeExceptions(), testing::Contains(testing::HasSubstr(PrefabsPaths::DebugCanvas)));
   EXPECT_FALSE(driver->IsVisible("BackBtn"));
 }
 

@@ -4,6 +4,7 @@
 #include "app/lifecycle/process_model.h"
 #include "data/bindings.h"
 #include "data/cloud/sync_signals.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -21,14 +22,8 @@ constexpr int kFramesASecond = 60;
 
 // What stays for the life of the game, in the order in which it is made.
 constexpr const char* kResidents[] = {
-    kReporterPath,
-    "Prefabs/zygote/UtilsTime",
-    "Prefabs/zygote/NativeSoundTool",
-    "Prefabs/zygote/Sound",
-    "Prefabs/zygote/PlaySound",
-    "Prefabs/zygote/Power",
-    "Prefabs/zygote/LoadMono",
-    "Prefabs/zygote/ToastPop",
+    kReporterPath,           PrefabsPaths::UtilsTime, PrefabsPaths::NativeSoundTool, PrefabsPaths::Sound,
+    PrefabsPaths::PlaySound, PrefabsPaths::Power,     PrefabsPaths::LoadMono,        PrefabsPaths::ToastPop,
 };
 
 class ZygoteStartCommand : public Command {

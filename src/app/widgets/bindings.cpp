@@ -4,6 +4,7 @@
 #include "app/widgets/audio_clip_button.h"
 #include "app/widgets/click_bling_image.h"
 #include "app/widgets/toast_pop.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/inject/context.h"
 #include "engine/scene/resources.h"
 
@@ -16,7 +17,7 @@ void BindWidgets(Context& context) {
 
 void AddWidgetResources() {
   Resources::AddTemplate(ToastPop::kTemplatePath, ToastPopTemplate);
-  Resources::AddTemplate("Prefabs/zygote/PlaySound", ClickSoundTemplate);
+  Resources::AddTemplate(PrefabsPaths::PlaySound, ClickSoundTemplate);
   AddInterfaceRegistries();
 }
 

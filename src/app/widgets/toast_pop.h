@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/component.h"
 #include "kit/prelude.h"
 
@@ -17,7 +18,7 @@ namespace marvolune {
 // The game's one short message. It has a canvas of its own above all others, so it outlives every screen and scene.
 class ToastPop : public Component {
  public:
-  static constexpr const char* kTemplatePath = "Prefabs/zygote/ToastPop";
+  static constexpr const char* kTemplatePath = PrefabsPaths::ToastPop;
 
   // Made on first use, unless the start-up has made it.
   static Ref<ToastPop> Instance();

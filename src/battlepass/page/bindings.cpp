@@ -8,6 +8,7 @@
 #include "battlepass/page/season_ended_pop.h"
 #include "battlepass/slotmachine/rolling_machine_pop.h"
 #include "battlepass/slotmachine/slot_machine_pop.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/resources.h"
 #include "menu/menu_signals.h"
 
@@ -29,33 +30,30 @@ void BindBattlePassPopups(Context& context) {
 }
 
 void AddBattlePassPageTemplates() {
-  constexpr int kSeasons = 4;  // a background and a title panel for each season that the configuration knows
   Resources::AddTemplate(BpView::kPath, BpPageTemplate);
   Resources::AddTemplate(SeasonEndedPopView::kPath, SeasonEndedPopTemplate);
   Resources::AddTemplate(BpReceiveRewardPopView::kPath, BpReceiveRewardPopTemplate);
   Resources::AddTemplate(BpPurchasePopView::kPath, BpPurchasePopTemplate);
   Resources::AddTemplate(GetBattlePassAnimPopView::kPath, GetBattlePassAnimPopTemplate);
-  Resources::AddTemplate("Prefabs/BattlePass/Bp_HeadPanel_Season_1", BpHeadPanelTemplate);
-  for (int season = 1; season <= kSeasons; ++season) {
-    Resources::AddTemplate(fmt::format("Prefabs/BattlePass/Bp_Background_Season_{}", season),
-                           [season] { return BpBackgroundTemplate(season); });
-    Resources::AddTemplate(fmt::format("Prefabs/BattlePass/TitlePanel_Season_{}", season),
-                           [season] { return BpTitlePanelTemplate(season); });
+  Resources::AddTemplate(PrefabsPaths::BpHeadPanel, BpHeadPanelTemplate);
+  for (int season = 1; season <= PrefabsPaths::BpSeasons; ++season) {
+    Resources::AddTemplate(PrefabsPaths::BpBackground(season), [season] { return BpBackgroundTemplate(season); });
+    Resources::AddTemplate(PrefabsPaths::BpTitlePanel(season), [season] { return BpTitlePanelTemplate(season); });
   }
-  Resources::AddTemplate("Prefabs/menu/ContentCell", ContentCellTemplate);
-  Resources::AddTemplate("Prefabs/menu/NullContentCell", NullContentCellTemplate);
-  Resources::AddTemplate("Prefabs/menu/ItemCell", ItemCellTemplate);
-  Resources::AddTemplate("Prefabs/menu/LevelCell", LevelCellTemplate);
-  Resources::AddTemplate("Prefabs/menu/WeaponCell", WeaponCellTemplate);
+  Resources::AddTemplate(PrefabsPaths::ContentCell, ContentCellTemplate);
+  Resources::AddTemplate(PrefabsPaths::NullContentCell, NullContentCellTemplate);
+  Resources::AddTemplate(PrefabsPaths::ItemCell, ItemCellTemplate);
+  Resources::AddTemplate(PrefabsPaths::LevelCell, LevelCellTemplate);
+  Resources::AddTemplate(PrefabsPaths::WeaponCell, WeaponCellTemplate);
   Resources::AddTemplate(SlotMachinePopView::kPath, SlotMachinePopTemplate);
-  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Item", [] { return SlotItemTemplate(false); });
-  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/GoldenItem", [] { return SlotItemTemplate(true); });
-  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Weapon", [] { return SlotWeaponTemplate(false); });
-  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/GoldenWeapon", [] { return SlotWeaponTemplate(true); });
-  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/HeadItem", SlotHeadItemTemplate);
-  Resources::AddTemplate("Prefabs/menu/SlotGiftCell/Level", SlotLevelTemplate);
+  Resources::AddTemplate(PrefabsPaths::SlotGiftItem, [] { return SlotItemTemplate(false); });
+  Resources::AddTemplate(PrefabsPaths::SlotGiftGoldenItem, [] { return SlotItemTemplate(true); });
+  Resources::AddTemplate(PrefabsPaths::SlotGiftWeapon, [] { return SlotWeaponTemplate(false); });
+  Resources::AddTemplate(PrefabsPaths::SlotGiftGoldenWeapon, [] { return SlotWeaponTemplate(true); });
+  Resources::AddTemplate(PrefabsPaths::SlotGiftHeadItem, SlotHeadItemTemplate);
+  Resources::AddTemplate(PrefabsPaths::SlotGiftLevel, SlotLevelTemplate);
   Resources::AddTemplate(RollingMachinePopView::kPath, RollingMachinePopTemplate);
-  Resources::AddTemplate("Prefabs/menu/SlotGiftCell", SlotGiftCellTemplate);
+  Resources::AddTemplate(PrefabsPaths::SlotGiftCell, SlotGiftCellTemplate);
 }
 
 }  // namespace marvolune

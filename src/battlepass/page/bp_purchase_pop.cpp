@@ -8,6 +8,7 @@
 #include "battlepass/pass_checkout.h"
 #include "battlepass/pass_rules.h"
 #include "catalogue/item_signals.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_records.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
@@ -43,8 +44,7 @@ void BpPurchasePopView::Init() {
 void BpTitlePanel::BindParts() { BINDER_PROLOGUE(); }
 
 void BpPurchasePopView::SetTitlePanel(int seasonId, const std::string& titleTerm) {
-  const Ref<Object> panel =
-      Resources::Instantiate(fmt::format("Prefabs/BattlePass/TitlePanel_Season_{}", seasonId), _panel);
+  const Ref<Object> panel = Resources::Instantiate(PrefabsPaths::BpTitlePanel(seasonId), _panel);
   if (!panel) return LogError("qwv season {} has no title panel", seasonId);
   panel->SetSiblingIndex(0);
   _titlePanel = std::make_unique<BpTitlePanel>();

@@ -8,6 +8,7 @@
 #include "app/state/bp_model.h"
 #include "app/state/level_config_model.h"
 #include "catalogue/records/level.h"
+#include "data/config/prefabs_paths.h"
 #include "data/loading/thumb_cache_model.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
@@ -56,7 +57,7 @@ void BpReceiveRewardPopView::Close() { object.Destroy(); }
 Ref<Object> BpReceiveRewardPopView::NextCell(bool paid, const char* templatePath) {
   if (modTwo % 2 == 0) {
     _row = std::make_unique<BpRowParts>();
-    _row->BindTo(Resources::Instantiate("Prefabs/menu/ContentCell", _content));
+    _row->BindTo(Resources::Instantiate(PrefabsPaths::ContentCell, _content));
     _row->bar->SetActive(false);
     // Without the level's bar between them, the two halves take its room and stand side by side.
     for (const Ref<Object>& half : {_row->paidSlot, _row->freeSlot}) half->Rectangle().SetOffsets({0, 0}, {0, 0});
@@ -73,14 +74,14 @@ Ref<Object> BpReceiveRewardPopView::NextCell(bool paid, const char* templatePath
 
 void BpReceiveRewardPopView::SetItemCell(bool paid, PassRewardType type, int amount) {
   BpItemCellParts cell;
-  cell.BindTo(NextCell(paid, "Prefabs/menu/ItemCell"));
+  cell.BindTo(NextCell(paid, PrefabsPaths::ItemCell));
   (type == PassRewardType::Coin ? cell.coin : cell.stingProp)->SetActive(true);
   cell.amount->SetText(Times(amount));
 }
 
 void BpReceiveRewardPopView::SetLevelCell(bool paid, const Level& song) {
   BpSongCellParts cell;
-  cell.BindTo(NextCell(paid, "Prefabs/menu/LevelCell"));
+  cell.BindTo(NextCell(paid, PrefabsPaths::LevelCell));
   cell.singer->SetText(song.artist);
   cell.title->SetText(song.title);
   cell.difficulty->SetText(Translate(ToDiffcultStr(song.difficulty)));
@@ -94,7 +95,7 @@ void BpReceiveRewardPopView::SetLevelCell(bool paid, const Level& song) {
 void BpReceiveRewardPopView::SetWeaponCell(bool paid, const std::string& nameTerm,
                                            std::shared_ptr<RenderTexture> picture) {
   BpWeaponCellParts cell;
-  cell.BindTo(NextCell(paid, "Prefabs/menu/WeaponCell"));
+  cell.BindTo(NextCell(paid, PrefabsPaths::WeaponCell));
   cell.picture->SetTexture(std::move(picture));
   cell.name->SetText(Translate(nameTerm));
 }

@@ -11,6 +11,7 @@
 #include "app/util/ui_tool.h"
 #include "app/widgets/time_count_down.h"
 #include "catalogue/records/level.h"
+#include "data/config/prefabs_paths.h"
 #include "data/loading/thumb_cache_model.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
@@ -51,10 +52,10 @@ std::string Words(const std::string& term) {
 }  // namespace
 
 void BpView::SetBackHead(int seasonId) {
-  const std::string background = fmt::format("Prefabs/BattlePass/Bp_Background_Season_{}", seasonId);
+  const std::string background = PrefabsPaths::BpBackground(seasonId);
   if (const Ref<Object> made = Resources::Instantiate(background, &object)) made->SetSiblingIndex(0);
   // Every season wears the first head panel.
-  _headPanel = Resources::Instantiate("Prefabs/BattlePass/Bp_HeadPanel_Season_1", &object);
+  _headPanel = Resources::Instantiate(PrefabsPaths::BpHeadPanel, &object);
   if (!_headPanel) return LogError("qwv the pass's page has no head panel");
   _headPanel->SetSiblingIndex(1);
   _head.BindTo(_headPanel);

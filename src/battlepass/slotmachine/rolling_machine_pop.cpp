@@ -6,6 +6,7 @@
 #include "app/state/data_model.h"
 #include "app/util/ui_tool.h"
 #include "battlepass/slotmachine/bulb_ring.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
@@ -30,7 +31,7 @@
 namespace marvolune {
 namespace {
 
-constexpr const char* kCellPath = "Prefabs/menu/SlotGiftCell";
+constexpr const char* kCellPath = PrefabsPaths::SlotGiftCell;
 constexpr const char* kDrawName = "christmas";
 constexpr const char* kAdName = "christmas_slotmachine";
 constexpr float kCellWidth = 360, kCellHeight = 396;  // canvas units

@@ -16,6 +16,7 @@
 #include "catalogue/preview/preview_signals.h"
 #include "catalogue/records/level.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/config/prefs_keys.h"
 #include "data/loading/thumb_cache_model.h"
 #include "data/save/save_signals.h"
@@ -49,12 +50,12 @@
 namespace marvolune {
 namespace {
 
-constexpr const char* kItemPath = "Prefabs/menu/SlotGiftCell/Item";
-constexpr const char* kGoldenItemPath = "Prefabs/menu/SlotGiftCell/GoldenItem";
-constexpr const char* kWeaponPath = "Prefabs/menu/SlotGiftCell/Weapon";
-constexpr const char* kGoldenWeaponPath = "Prefabs/menu/SlotGiftCell/GoldenWeapon";
-constexpr const char* kHeadItemPath = "Prefabs/menu/SlotGiftCell/HeadItem";
-constexpr const char* kLevelPath = "Prefabs/menu/SlotGiftCell/Level";
+constexpr const char* kItemPath = PrefabsPaths::SlotGiftItem;
+constexpr const char* kGoldenItemPath = PrefabsPaths::SlotGiftGoldenItem;
+constexpr const char* kWeaponPath = PrefabsPaths::SlotGiftWeapon;
+constexpr const char* kGoldenWeaponPath = PrefabsPaths::SlotGiftGoldenWeapon;
+constexpr const char* kHeadItemPath = PrefabsPaths::SlotGiftHeadItem;
+constexpr const char* kLevelPath = PrefabsPaths::SlotGiftLevel;
 constexpr const char* kDrawName = "normal";            // the machine, in the draw's reports
 constexpr const char* kAdName = "normal_slotmachine";  // and in the ad's
 constexpr const char* kLevelPathName = "slotmachine_normal";

@@ -48,6 +48,39 @@ inline constexpr const char* LevelItemImgForMenu = "Prefabs/menu/LevelItemImgFor
 inline constexpr const char* LevelItemImgForRecommend = "Prefabs/menu/LevelItemImgForRecommend";
 inline constexpr const char* LevelItemImgForResult = "Prefabs/menu/LevelItemImgForResult";
 inline constexpr const char* LevelItemImg = "Prefabs/menu/LevelItemImg";
+// A missed note's mark over the track.
+inline constexpr const char* MissIcon = "Prefabs/game/Parkour/MissIcon";
+// What lives for the whole game, made at start-up in this order after the reporter.
+inline constexpr const char* UtilsTime = "Prefabs/zygote/UtilsTime";
+inline constexpr const char* NativeSoundTool = "Prefabs/zygote/NativeSoundTool";
+inline constexpr const char* Sound = "Prefabs/zygote/Sound";
+inline constexpr const char* PlaySound = "Prefabs/zygote/PlaySound";
+inline constexpr const char* Power = "Prefabs/zygote/Power";
+inline constexpr const char* LoadMono = "Prefabs/zygote/LoadMono";
+inline constexpr const char* ToastPop = "Prefabs/zygote/ToastPop";
+// Measures the machine while the splash plays; the developers' panel runs it again.
+inline constexpr const char* PerformanceRunScore = "Prefabs/zygote/PerformanceRunScore";
+// The season pass's rows and their rewards, on its page and in its receive popup.
+inline constexpr const char* ContentCell = "Prefabs/menu/ContentCell";
+inline constexpr const char* NullContentCell = "Prefabs/menu/NullContentCell";
+inline constexpr const char* ItemCell = "Prefabs/menu/ItemCell";
+inline constexpr const char* LevelCell = "Prefabs/menu/LevelCell";
+inline constexpr const char* WeaponCell = "Prefabs/menu/WeaponCell";
+// The prizes of the lucky draw, and the holiday draw's cell.
+inline constexpr const char* SlotGiftItem = "Prefabs/menu/SlotGiftCell/Item";
+inline constexpr const char* SlotGiftGoldenItem = "Prefabs/menu/SlotGiftCell/GoldenItem";
+inline constexpr const char* SlotGiftWeapon = "Prefabs/menu/SlotGiftCell/Weapon";
+inline constexpr const char* SlotGiftGoldenWeapon = "Prefabs/menu/SlotGiftCell/GoldenWeapon";
+inline constexpr const char* SlotGiftHeadItem = "Prefabs/menu/SlotGiftCell/HeadItem";
+inline constexpr const char* SlotGiftLevel = "Prefabs/menu/SlotGiftCell/Level";
+inline constexpr const char* SlotGiftCell = "Prefabs/menu/SlotGiftCell";
+// The season pass's head panel, the same in every season, and each season's background and title panel.
+inline constexpr const char* BpHeadPanel = "Prefabs/BattlePass/Bp_HeadPanel_Season_1";
+inline constexpr int BpSeasons = 4;  // the seasons that the configuration knows, each with its art
+inline std::string BpBackground(int season) {
+  return "Prefabs/BattlePass/Bp_Background_Season_" + std::to_string(season);
+}
+inline std::string BpTitlePanel(int season) { return "Prefabs/BattlePass/TitlePanel_Season_" + std::to_string(season); }
 
 // The popups that other features open, each with the record that it reads.
 inline constexpr PopPath<SettingPopExtraDataModel> SettingPop{"Prefabs/pop/SettingPop"};

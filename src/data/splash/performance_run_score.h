@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/prefabs_paths.h"
 #include "engine/inject/view.h"
 #include "kit/prelude.h"
 
@@ -19,7 +20,7 @@ bool IsHighEnd(const platform::Device& device);
 // Shows nothing: it only brings its mediator.
 class PerformanceRunScoreView : public View {
  public:
-  static constexpr const char* kTemplate = "Prefabs/zygote/PerformanceRunScore";
+  static constexpr const char* kTemplate = PrefabsPaths::PerformanceRunScore;
 };
 
 // Chooses the render quality from the machine's figures, unless one is saved already.

@@ -15,6 +15,7 @@
 #include "data/cloud/sync_signals.h"
 #include "data/config/flavor.h"
 #include "data/config/pass_reward_type.h"
+#include "data/config/prefabs_paths.h"
 #include "data/loading/fetch.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
@@ -36,7 +37,7 @@ namespace marvolune {
 namespace {
 
 constexpr int kCoinGrant = 10000, kPowerGrant = 100, kDiamondGrant = 300, kStingPropGrant = 30;
-constexpr const char* kPerformanceRun = "Prefabs/zygote/PerformanceRunScore";
+constexpr const char* kPerformanceRun = PrefabsPaths::PerformanceRunScore;
 // Weapons that the interstitial test grants by name, whether or not this version has them.
 constexpr const char* kTestWeapons[] = {"xuegao", "jian", "doom", "huijinshizhe"};
 

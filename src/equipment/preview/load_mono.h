@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config/prefabs_paths.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -34,7 +35,7 @@ struct ModelCamera {
 // for the whole game.
 class LoadMono : public Component {
  public:
-  static constexpr const char* kPath = "Prefabs/zygote/LoadMono";
+  static constexpr const char* kPath = PrefabsPaths::LoadMono;
   static constexpr Vec2 kShowSize{800, 800}, kGridSize{400, 400};
   static constexpr float kViewSize = 1.2f;  // half the height that a preview camera sees, in the item's units
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/state/settings.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/position_constraint.h"
 #include "engine/physics/rigid_body.h"
@@ -22,7 +23,7 @@ namespace color = kit::color;
 
 // The default folder of a scene's track objects.
 constexpr const char* kDefaultParkour = "-1";
-constexpr const char* kMissIconPath = "Prefabs/game/Parkour/MissIcon";
+constexpr const char* kMissIconPath = PrefabsPaths::MissIcon;
 
 constexpr float kRoadLength = 60;  // each of the five pieces
 constexpr float kCubeSize = 0.8f;  // most of a lane

@@ -35,6 +35,9 @@ struct Screen {
   // The contexts that may open it (a popup) or make it (a page, a cell, a panel with a view); none for a template
   // without a view of its own.
   unsigned where;
+  // One of what lives for the whole game, which the root has made already: a second would be refused, so only its
+  // template is required.
+  bool resident = false;
 };
 
 // Every path of PrefabsPaths; scripts/check-layers sees that none is left out.
@@ -54,6 +57,28 @@ std::vector<Screen> Screens() {
       {PrefabsPaths::LevelItemImgForRecommend, kMenu},
       {PrefabsPaths::LevelItemImgForResult, kRun},
       {PrefabsPaths::LevelItemImg, 0},
+      {PrefabsPaths::MissIcon, 0},
+      {PrefabsPaths::UtilsTime, 0, true},
+      {PrefabsPaths::NativeSoundTool, 0, true},
+      {PrefabsPaths::Sound, 0, true},
+      {PrefabsPaths::PlaySound, 0, true},
+      {PrefabsPaths::Power, 0, true},
+      {PrefabsPaths::LoadMono, 0, true},
+      {PrefabsPaths::ToastPop, 0, true},
+      {PrefabsPaths::PerformanceRunScore, kSplash | kDebug},
+      {PrefabsPaths::ContentCell, 0},
+      {PrefabsPaths::NullContentCell, 0},
+      {PrefabsPaths::ItemCell, 0},
+      {PrefabsPaths::LevelCell, 0},
+      {PrefabsPaths::WeaponCell, 0},
+      {PrefabsPaths::SlotGiftItem, 0},
+      {PrefabsPaths::SlotGiftGoldenItem, 0},
+      {PrefabsPaths::SlotGiftWeapon, 0},
+      {PrefabsPaths::SlotGiftGoldenWeapon, 0},
+      {PrefabsPaths::SlotGiftHeadItem, 0},
+      {PrefabsPaths::SlotGiftLevel, 0},
+      {PrefabsPaths::SlotGiftCell, 0},
+      {PrefabsPaths::BpHeadPanel, 0},
       {std::string(PrefabsPaths::SettingPop), kMenu | kRun},
       {std::string(PrefabsPaths::MemePop), kMenu | kRun},
       {std::string(PrefabsPaths::RewardCellPop), kMenu | kRun | kDebug},
@@ -96,6 +121,11 @@ std::vector<Screen> Screens() {
       {std::string(PrefabsPaths::SyncLoginPop), kMenu},
       {std::string(PrefabsPaths::MergeDataPop), kMenu},
   };
+  // Each season's art on the pass's page and in its purchase popup.
+  for (int season = 1; season <= PrefabsPaths::BpSeasons; ++season) {
+    screens.push_back({PrefabsPaths::BpBackground(season), 0});
+    screens.push_back({PrefabsPaths::BpTitlePanel(season), 0});
+  }
   // A theme's offer: its card in the store and on the result, and its popup.
   for (const Theme theme : GiftPaths::Themes) {
     screens.push_back({GiftPaths::GetInStore(theme), kMenu});
@@ -130,6 +160,7 @@ TEST_F(ScreenPathsTest, EveryPathHasItsTemplateAndItsMediatorInTheContextsThatOp
       faults.push_back(screen.path + " has no template");
       continue;
     }
+    if (screen.resident) continue;
     Injection::Survey survey;  // what the screen's own components require of the context that opens it
     const Ref<Object> object = made->Instantiate();
     const Ref<View> view = object->Get<View>();
