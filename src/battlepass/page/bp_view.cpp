@@ -485,7 +485,7 @@ void BpView::UpdateLevelUi(int level, int nextLevel, int nextExp, int exp) {
 void BpView::SetGetExpBtn(int times, bool isMaxLevel) {
   _getExpBtn->object.SetActive(!isMaxLevel);
   // With no level left to gain, the note beside the ad's button says so instead of offering one.
-  if (_getExpNote) _getExpNote->SetTerm(isMaxLevel ? "bp/LastLevelNote" : "bp/GetExpNote");
+  _getExpNote->SetTerm(isMaxLevel ? "bp/LastLevelNote" : "bp/GetExpNote");
   if (isMaxLevel) return;
   ShowPart(_getExpBadge, times > 0);
   UiTool::SetRedPoint(*_getExpBtn, times, false);

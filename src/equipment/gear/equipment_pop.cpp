@@ -30,13 +30,18 @@ void EquipmentPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
   _pages = _content->Children();
-  _tabs = _tabRow->Children();
-  for (int i = 0; i < static_cast<int>(_tabs.size()); ++i) {
-    if (const Ref<Button> press = _tabs[i]->Get<Button>()) Listen(press->onClick, [this, i] { SelectPage(i); });
+  _tabs.clear();
+  for (const Ref<Object>& tab : _tabRow->Children()) {
+    const int i = static_cast<int>(_tabs.size());
+    if (const Ref<Button> press = tab->Get<Button>()) Listen(press->onClick, [this, i] { SelectPage(i); });
+    _tabs.push_back(std::make_unique<EquipmentTab>());
+    _tabs.back()->BindTo(tab);
   }
   for (const Ref<Object>& page : _pages) page->SetActive(false);
   SelectPage(0);
 }
+
+void EquipmentTab::BindParts() { BINDER_PROLOGUE(); }
 
 ITabContent* EquipmentPopView::Page(int index) const {
   if (index < 0 || index >= static_cast<int>(_pages.size())) return nullptr;
@@ -52,8 +57,8 @@ void EquipmentPopView::SelectPage(int index) {
   _activePage = index;
   if (ITabContent* page = Page(index)) page->TabShow();
   for (int i = 0; i < static_cast<int>(_tabs.size()); ++i) {
-    _tabs[i]->Find("Active")->SetActive(i == index);
-    _tabs[i]->Find("DisActive")->SetActive(i != index);
+    _tabs[i]->lit->SetActive(i == index);
+    _tabs[i]->dim->SetActive(i != index);
   }
 }
 

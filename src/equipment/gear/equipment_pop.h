@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/scene/node.h"
 #include "popups/framework/pop_view.h"
 
@@ -25,6 +27,14 @@ struct PopSignal;
 struct StorePopCloseSignal;
 struct UsrCoinUpdateSignal;
 struct WeaponChristmasViewSignal;
+
+// One tab of the Gear page's row: its lit face while its page is shown, its dim one otherwise.
+class EquipmentTab : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+  BIND_VIEW("Active") Ref<Object> lit;
+  BIND_VIEW("DisActive") Ref<Object> dim;
+};
 
 // The Gear page of the menu: the player's coins and energy, a tab for each page (weapons, head decorations, emotes,
 // run scenes), and one page at a time. It is made once with the menu and never handed back to the popup cache; the
@@ -49,7 +59,7 @@ class EquipmentPopView : public PopView {
   ON_CLICK("TiliAreaBtn") void OnEnergy() { energyPressed.Dispatch(); }
 
   std::vector<Ref<Object>> _pages;
-  std::vector<Ref<Object>> _tabs;
+  std::vector<std::unique_ptr<EquipmentTab>> _tabs;
   bool _closedOnce = false;
   int _activePage = -1;
 

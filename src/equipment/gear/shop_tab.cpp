@@ -148,11 +148,8 @@ void ShopTabView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
 
 // In a run the pass, the lucky draws and the pack only tell how their item is won.
 void ShopTabView::HookLayout(const Layout& layout) {
-  const auto hook = [this](const Ref<Object>& holder, auto handler) {
-    if (!holder) return;
-    if (const Ref<Button> button = holder->Get<Button>() ? holder->Get<Button>() : holder->GetBelow<Button>()) {
-      Listen(button->onClick, handler);
-    }
+  const auto hook = [this](const Ref<Object>& panel, auto handler) {
+    ListenToPress(*this, *panel, std::move(handler));
   };
   hook(layout.equipBtn, [this] { Press(equipSignal); });
   hook(layout.panels.at(Unlock::Coin), [this] { Press(buyCoinSignal); });

@@ -13,6 +13,11 @@ constexpr float kLimitedHeight = 72;
 
 }  // namespace
 
+Ref<Button> PressedBy(Object& panel) {
+  if (const Ref<Button> own = panel.Get<Button>()) return own;
+  return panel.GetBelow<Button>();
+}
+
 Node LimitedWords(bool inGame) {
   using namespace kit;
   Node lines =

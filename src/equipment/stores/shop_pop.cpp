@@ -87,11 +87,8 @@ void ShopPopView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
 }
 
 void ShopPopView::HookLayout(Layout& layout) {
-  auto hook = [this](const Ref<Object>& holder, auto handler) {
-    if (!holder) return;
-    if (const Ref<Button> button = holder->Get<Button>() ? holder->Get<Button>() : holder->GetBelow<Button>()) {
-      Listen(button->onClick, handler);
-    }
+  const auto hook = [this](const Ref<Object>& panel, auto handler) {
+    ListenToPress(*this, *panel, std::move(handler));
   };
   hook(layout.equipBtn, [this] { equipSignal.Dispatch(currentShowID, false, false); });
   hook(layout.coinBtn, [this] { Press(buyCoinSignal); });

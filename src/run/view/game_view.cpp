@@ -65,19 +65,18 @@ void GameView::Init() {
   const Ref<Object> root(object);
   panels.canvas = object.Get<Canvas>();
   if (GetService<platform::Device>().model.find("iPad") != std::string::npos) {
-    if (const Ref<Object> bar = object.Find("ProgressSlider"))
-      bar->SetPosition(bar->Position() + Vec3(0, kTabletBarRaise, 0));
+    _progressBar->SetPosition(_progressBar->Position() + Vec3(0, kTabletBarRaise, 0));
   }
   // The revive bar's markers first: the HUD's bar keeps the lists of the run.
-  panels.revive.BindTo(object.Find("Revive"));
-  panels.loading.BindTo(object.Find("GameLoding"));
+  panels.revive.BindTo(_revivePanel);
+  panels.loading.BindTo(_loadingPanel);
   panels.ready.BindTo(root);
   panels.props.BindTo(root);
   panels.pause.BindTo(root);
-  panels.stepOne.BindTo(object.Find("GameComplete"));
-  panels.share.BindTo(object.Find("GameComplete/CompleteStepOnePanel"));
-  panels.stepTwo.BindTo(object.Find("GameComplete/CompleteStepTwoPanel"));
-  panels.story.BindTo(object.Find("GameComplete/StoryCompleteStepTwoPanel"));
+  panels.stepOne.BindTo(_resultPanel);
+  panels.share.BindTo(_resultStepOne);
+  panels.stepTwo.BindTo(_resultStepTwo);
+  panels.story.BindTo(_storyResult);
   panels.hud.BindTo(root);
   enoughDiamond = panels.stepTwo.enoughDiamond;
   panels.stepTwo.onCoinCount = [this](const std::string& count) { _panels->story.SetCoinCount(count); };

@@ -167,6 +167,14 @@ class GameView : public View, public RunScreen {
  private:
   // The bubble over the runner's head, the emotes' own display, which follows the head.
   BIND_VIEW("MemePanel") Ref<FellowHead> _meme;
+  BIND_VIEW("ProgressSlider") Ref<Object> _progressBar;
+  // What the panels of the run bind their own parts below.
+  BIND_VIEW("Revive") Ref<Object> _revivePanel;
+  BIND_VIEW("GameLoding") Ref<Object> _loadingPanel;
+  BIND_VIEW("GameComplete") Ref<Object> _resultPanel;
+  BIND_VIEW("GameComplete/CompleteStepOnePanel") Ref<Object> _resultStepOne;
+  BIND_VIEW("GameComplete/CompleteStepTwoPanel") Ref<Object> _resultStepTwo;
+  BIND_VIEW("GameComplete/StoryCompleteStepTwoPanel") Ref<Object> _storyResult;
   Ref<Object> _feedBackPanel;
   struct Panels;
   const std::unique_ptr<Panels> _panels;

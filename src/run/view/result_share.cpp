@@ -6,6 +6,7 @@
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/screen_picture.h"
+#include "app/util/ui_tool.h"
 #include "catalogue/records/level.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
@@ -101,8 +102,8 @@ void ResultShare::SetButtonState(int edition) {
   if (const Ref<Image> face = _shareBtn->Get<Image>(); face && hasEdition && _difficultImg->sprite) {
     face->sprite = _difficultImg->sprite;
   }
-  ShowIf(_shareDiamondIcon, false);
-  ShowIf(_sharePowerIcon, false);
+  UiTool::ShowIf(_shareDiamondIcon, false);
+  UiTool::ShowIf(_sharePowerIcon, false);
   const ShareReward reward = ChooseShareReward(
       *configModel, runModel->level, [this](PassRewardType type, const std::string& id) { return Owns(type, id); });
   switch (reward.kind) {
@@ -110,7 +111,7 @@ void ResultShare::SetButtonState(int edition) {
     case ShareReward::Kind::Item:
       if (reward.type == PassRewardType::Power) {
         _shareTextBg->SetActive(true);
-        ShowIf(_sharePowerIcon, true);
+        UiTool::ShowIf(_sharePowerIcon, true);
         _shareNumText->SetText(Times(kSharedPower));
         _shareRewardText->SetActive(false);
       } else {
@@ -121,7 +122,7 @@ void ResultShare::SetButtonState(int edition) {
       break;
     case ShareReward::Kind::WeeklyDiamonds:
       _shareTextBg->SetActive(!WeeklyTaken());
-      ShowIf(_shareDiamondIcon, true);
+      UiTool::ShowIf(_shareDiamondIcon, true);
       _shareRewardText->SetActive(false);
       _shareNumText->SetText(Times(configModel->GameOverShareReward));
       break;

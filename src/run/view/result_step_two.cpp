@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/state/run_model.h"
+#include "app/util/ui_tool.h"
 #include "catalogue/song_cell.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/animation/animator.h"
@@ -76,17 +77,17 @@ void ResultStepTwo::SetDoubleCoinText(const std::string& text) { _doubleCoinText
 
 void ResultStepTwo::SetExtraDiamondText(const std::string& text) { _extraDiamondText->SetText(text); }
 
-void ResultStepTwo::Grey(Ref<Object> button, const char* labelPath, const char* iconPath) {
+void ResultStepTwo::Grey(Ref<Object> button, Object& highlight, const char* labelPath, const char* iconPath) {
   for (const char* path : {labelPath, "CoinText", "layout/DiamondText"})
     if (const Ref<Text> text = button->Find<Text>(path)) text->color = kGreyed;
   if (const Ref<Button> control = button->Get<Button>()) control->SetEnabled(false);
   if (const Ref<Image> face = button->Get<Image>()) face->color = kGreyed;
   if (const Ref<Image> icon = button->Find<Image>(iconPath)) icon->color = kGreyed;
-  ShowIf(button->Find("DoubleBtnHighLight"), false);
+  highlight.SetActive(false);
 }
 
 void ResultStepTwo::TakeDoubleCoin(int coin, int afterCoin) {
-  Grey(_doubleCoinBtn->object, "DoubleCoinText", "PlayImage");
+  Grey(_doubleCoinBtn->object, *_doubleCoinHighlight, "DoubleCoinText", "PlayImage");
   _doubleCoinBtn->SetInteractable(false);
   _coinImage->SetTrigger("DoubleCoinTrigger");
   StartRoutine(CountOffer(_coinText, coin, afterCoin, true));
@@ -94,7 +95,7 @@ void ResultStepTwo::TakeDoubleCoin(int coin, int afterCoin) {
 
 void ResultStepTwo::TakeExtraDiamond(int diamond, int afterDiamond) {
   SetDiamondCompleteTimeOut(false);
-  Grey(_extraDiamondBtn->object, "layout/ExtraDiamondText", "layout/PlayImage");
+  Grey(_extraDiamondBtn->object, *_extraDiamondHighlight, "layout/ExtraDiamondText", "layout/PlayImage");
   _extraDiamondBtn->SetInteractable(false);
   _diamondImage->SetTrigger("ExtraDiamondTrigger");
   StartRoutine(CountOffer(_diamondText, diamond, afterDiamond, false));
@@ -110,7 +111,7 @@ Routine ResultStepTwo::CountOffer(Ref<Text> text, int from, int to, bool mirror)
 
 void ResultStepTwo::SetDiamondAdsActive(bool active) {
   _extraDiamondBtn->SetInteractable(active);
-  ShowIf(_extraDiamondBtn->object.Find("DoubleBtnHighLight"), active);
+  _extraDiamondHighlight->SetActive(active);
   SetDiamondAdsTimeOut(!active);
 }
 
@@ -126,7 +127,7 @@ void ResultStepTwo::SetDiamondCompleteTimeOut(bool active) {
 
 void ResultStepTwo::SetRestExtraDiamondTimes(int times) {
   _diamondRedDotText->SetText(Grouped(times));
-  ShowIf(_diamondRedDot, times > 0);
+  UiTool::ShowIf(_diamondRedDot, times > 0);
 }
 
 void ResultStepTwo::ShowVip(bool active) {
@@ -240,7 +241,7 @@ void ResultStepTwo::SetSongs(const LevelRows& levelModels, bool showNoAdPanel, c
   ShowNoAdOffer(showNoAdPanel);
   // Below their heading, a gap above each.
   const Ref<Object> list = _gameCompleteSVContent->object.Find("MoreSongs");
-  ShowIf(list, !levelModels.empty());
+  UiTool::ShowIf(list, !levelModels.empty());
   for (const LevelRow& row : levelModels) {
     const Ref<Object> cell = levelOriginGo.Instantiate(list);
     cell->Get<ISongCell>()->UpdateContent(row, nullptr);

@@ -79,7 +79,7 @@ class ResultStepTwo : public binder::ObjectParts {
   ON_CLICK("ClaimRewardBtn") void ClaimReward();
   ON_CLICK("JumpToStoreYesBtn") void JumpToStore();
   ON_CLICK("JumpToStoreNoBtn") void CloseEnoughDiamond();
-  void Grey(Ref<Object> button, const char* labelPath, const char* iconPath);
+  void Grey(Ref<Object> button, Object& highlight, const char* labelPath, const char* iconPath);
   void SetExpBar(int exp, int cap);
   Routine CountOffer(Ref<Text> text, int from, int to, bool mirror);
   Routine ExpGrow(BattlePassResult record);
@@ -99,10 +99,12 @@ class ResultStepTwo : public binder::ObjectParts {
   BIND_VIEW("DiamondAreaBtn") Ref<Object> _diamondJumpBtn;
   BIND_VIEW("CoinCount") Ref<Text> _coinText;
   BIND_VIEW("DoubleCoinBtn") Ref<Button> _doubleCoinBtn;
+  BIND_VIEW("DoubleCoinBtn/DoubleBtnHighLight") Ref<Object> _doubleCoinHighlight;
   BIND_VIEW("DoubleCoinText") Ref<Text> _doubleCoinText;
   BIND_VIEW("DiamondGet") Ref<Object> _diamondGet;
   BIND_VIEW("DiamondCount") Ref<Text> _diamondText;
   BIND_VIEW("ExtraDiamondBtn") Ref<Button> _extraDiamondBtn;
+  BIND_VIEW("ExtraDiamondBtn/DoubleBtnHighLight") Ref<Object> _extraDiamondHighlight;
   BIND_VIEW("ExtraDiamondText") Ref<Text> _extraDiamondText;
   BIND_VIEW("DiamondAdsTimeOut") Ref<Object> _diamondAdsTimeOutText;
   BIND_VIEW("DiamondCompleteTimeOut") Ref<Object> _diamondCompleteTimeOutText;

@@ -33,21 +33,7 @@ void Bounce(Object& target, float peak) {
 
 StingPropPanel::StingPropPanel(GameView& view) : ObjectParts(view), _view(view) {}
 
-void StingPropPanel::BindParts() {
-  BINDER_PROLOGUE();
-  _onFace = _storeButton->Find("On");
-  _offFace = _storeButton->Find("Off");
-  _cutStingBtnNumText = _storeButton->Find<Text>("On/Text");
-  _breathEffect_2 = _storeButton->Find("On/BreathEffect");
-  _onOffText = _storeButton->Find<Text>("OnOffText");
-  _breathEffect_1 = _storeItem->Find("BreathEffect");
-  _storeCutStingNumText = _storeItem->Find<Text>("Text");
-  _adGetSCRedPoint = _cutStingAdsGetBtn->object.Find("RedPoint");
-  _adTimesText = _cutStingAdsGetBtn->object.Find<Text>("RedPoint/Text");
-  _grayButton = _cutStingAdsGetBtn->object.Find("GrayButton");
-  _updateTimeText = _cutStingStore->Find("GetArea/Time");
-  _runTimeCutStingNumText = _cutStingState->Find<Text>("CutStingOn/Text");
-}
+void StingPropPanel::BindParts() { BINDER_PROLOGUE(); }
 
 void StingPropPanel::SetItemNums(int num) {
   UpdateUsingButton();
@@ -56,9 +42,9 @@ void StingPropPanel::SetItemNums(int num) {
 
 void StingPropPanel::UpdateUsingButton() {
   const bool off = usrData->CutStingOff;
-  ShowIf(_storeButton->Find("On/TurnOff"), off);
-  ShowIf(_storeItem->Find("TurnOn"), !off);
-  ShowIf(_storeItem->Find("TurnOff"), off);
+  _buttonTurnOff->SetActive(off);
+  _itemTurnOn->SetActive(!off);
+  _itemTurnOff->SetActive(off);
   SwitchActive(off);
   const std::string count = off ? "OFF" : std::to_string(dataModel->UsrScProp());
   _storeCutStingNumText->SetText(count);
@@ -66,8 +52,8 @@ void StingPropPanel::UpdateUsingButton() {
 }
 
 void StingPropPanel::SwitchActive(bool off) {
-  ShowIf(_offFace, off);
-  ShowIf(_onFace, !off);
+  _offFace->SetActive(off);
+  _onFace->SetActive(!off);
   _onOffText->object.SetActive(off);
   _onOffText->SetText(off ? "OFF" : "ON");
 }
@@ -81,8 +67,8 @@ void StingPropPanel::SetStateNums(int num) {
 }
 
 void StingPropPanel::SetUseState(bool off) {
-  ShowIf(_cutStingState->Find("CutStingOff"), off);
-  ShowIf(_cutStingState->Find("CutStingOn"), !off);
+  _counterOff->SetActive(off);
+  _counterOn->SetActive(!off);
 }
 
 void StingPropPanel::ShowCounter(bool active) { _cutStingState->SetActive(active); }
@@ -91,10 +77,10 @@ void StingPropPanel::SetAdsGetActive(int times) {
   const bool left = times > 0;
   _cutStingAdsGetBtn->SetEnabled(left);
   if (const Ref<Image> face = _cutStingAdsGetBtn->object.Get<Image>()) face->SetEnabled(left);
-  ShowIf(_grayButton, !left);
-  ShowIf(_adGetSCRedPoint, left);
+  _grayButton->SetActive(!left);
+  _adGetSCRedPoint->SetActive(left);
   _adTimesText->SetText(Grouped(times));
-  if (!left) ShowIf(_updateTimeText, true);
+  if (!left) _updateTimeText->SetActive(true);
 }
 
 void StingPropPanel::SetCoinAreaNums(int coin) {
@@ -125,8 +111,8 @@ void StingPropPanel::OpenFirstGetProp(int num) {
 }
 
 void StingPropPanel::LoopBreath(bool active) {
-  ShowIf(_breathEffect_1, active);
-  ShowIf(_breathEffect_2, active);
+  _breathEffect_1->SetActive(active);
+  _breathEffect_2->SetActive(active);
 }
 
 void StingPropPanel::PlayBreath(bool active) {

@@ -73,9 +73,24 @@ class StingPropPanel : public binder::ObjectParts {
   BIND_VIEW("FirstGetProp/PropText") Ref<Text> _firstPropText;
   BIND_VIEW("Tips/Panel/Title") Ref<Object> _tipsTitle;
   BIND_VIEW("Tips/Panel/TipsImage") Ref<Object> _tipsImage;
-  // Found by their places, since their names repeat.
-  Ref<Object> _onFace, _offFace, _breathEffect_1, _breathEffect_2, _adGetSCRedPoint, _grayButton, _updateTimeText;
-  Ref<Text> _cutStingBtnNumText, _onOffText, _storeCutStingNumText, _runTimeCutStingNumText, _adTimesText;
+  // Scoped, since their names repeat from one part to the next.
+  BIND_VIEW("CutStingStoreBtn/On") Ref<Object> _onFace;
+  BIND_VIEW("CutStingStoreBtn/Off") Ref<Object> _offFace;
+  BIND_VIEW("CutStingStoreBtn/On/Text") Ref<Text> _cutStingBtnNumText;
+  BIND_VIEW("CutStingStoreBtn/On/BreathEffect") Ref<Object> _breathEffect_2;
+  BIND_VIEW("CutStingStoreBtn/On/TurnOff") Ref<Object> _buttonTurnOff;
+  BIND_VIEW("CutStingStoreBtn/OnOffText") Ref<Text> _onOffText;
+  BIND_VIEW("CutSting/BreathEffect") Ref<Object> _breathEffect_1;
+  BIND_VIEW("CutSting/Text") Ref<Text> _storeCutStingNumText;
+  BIND_VIEW("CutSting/TurnOn") Ref<Object> _itemTurnOn;
+  BIND_VIEW("CutSting/TurnOff") Ref<Object> _itemTurnOff;
+  BIND_VIEW("CutStingAdGetBtn/RedPoint") Ref<Object> _adGetSCRedPoint;
+  BIND_VIEW("CutStingAdGetBtn/RedPoint/Text") Ref<Text> _adTimesText;
+  BIND_VIEW("CutStingAdGetBtn/GrayButton") Ref<Object> _grayButton;
+  BIND_VIEW("CutStingStore/GetArea/Time") Ref<Object> _updateTimeText;
+  BIND_VIEW("CutStingState/CutStingOn") Ref<Object> _counterOn;
+  BIND_VIEW("CutStingState/CutStingOff") Ref<Object> _counterOff;
+  BIND_VIEW("CutStingState/CutStingOn/Text") Ref<Text> _runTimeCutStingNumText;
 };
 
 Node PropStoreTemplate();

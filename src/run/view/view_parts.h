@@ -14,10 +14,6 @@ inline constexpr Vec2 kUiDeActivePosition{-1200, -1200};
 inline constexpr float kSlideSeconds = 0.35f;
 inline constexpr float kPopupSlideSeconds = 0.7f;
 
-inline void ShowIf(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 // Moves an element's anchored position by `delta`, from wherever it stands when the call is made. Sideways it goes
 // the other way on a screen that is mirrored for a language read from the right.
 inline Tween SlideBy(Object& object, Vec2 delta, float seconds) {

@@ -102,7 +102,7 @@ void StoreAdButton::BindParts() { BINDER_PROLOGUE(); }
 void StoreSeasonParts::BindParts() { BINDER_PROLOGUE(); }
 
 void StorePopView::ShowNoAdRow(bool shown, bool purchased, bool christmasSale) {
-  UiTool::ShowIf(_noAd, shown);
+  _noAd->SetActive(shown);
   _noAdPriceBtn->SetActive(!purchased);
   _noAdPurchasedBtn->SetActive(purchased);
   _noAdHoliday->SetActive(christmasSale);
@@ -115,7 +115,7 @@ void StorePopView::ShowFeatured(bool christmasSale) {
 }
 
 void StorePopView::ShowVipRow(bool shown, bool joined) {
-  UiTool::ShowIf(_vip, shown);
+  _vip->SetActive(shown);
   // A member's button still opens the offer, which shows the subscription as had.
   _vipLabel->SetTerm(joined ? "StorePop/VipJoined" : "StorePop/GetVip");
 }
