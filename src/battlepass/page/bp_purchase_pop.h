@@ -108,7 +108,7 @@ class GetBattlePassAnimPopMediator : public Mediator<GetBattlePassAnimPopView> {
 };
 
 Node BpPurchasePopTemplate();
-// "Prefabs/BattlePass/TitlePanel_Season_{n}": the season's name and what its rows give.
+// `PrefabsPaths::BpTitlePanel(season)`: the season's name and what its rows give.
 Node BpTitlePanelTemplate(int season);
 Node GetBattlePassAnimPopTemplate();
 
