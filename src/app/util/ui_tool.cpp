@@ -29,6 +29,7 @@ void UiTool::BeGray(Button& btn, bool isGray) {
 }
 
 void UiTool::SetRedPoint(Button& btn, int num, bool beGray) {
+  // The button is the caller's, of whichever screen: it is asked for its badge by name.
   const Ref<Object> redPoint = btn.object.Find("RedPoint");
   if (!redPoint) return;
   if (num <= 0) {
