@@ -42,6 +42,7 @@ void UiTool::SetRedPoint(Button& btn, int num, bool beGray) {
   }
 }
 
+// The mask is the caller's, of whichever list's cell: its title is asked for by name.
 void UiTool::CheckCurTextToMove(Object& mask) { MoveTextIfTooWide(*mask.Find<Text>("LevelText")); }
 
 void UiTool::MoveTextIfTooWide(Text& title) {
