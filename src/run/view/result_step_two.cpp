@@ -54,11 +54,7 @@ std::vector<int> OfferCountSteps(int from, int to) {
 
 ResultStepTwo::ResultStepTwo(GameView& view) : ObjectParts(view), _view(view) {}
 
-void ResultStepTwo::BindParts() {
-  BINDER_PROLOGUE();
-  _gameCompleteSVContent = _gameCompleteScrollView->content;
-  if (const Ref<Object> panel = object->Find("SongBoxEnoughDiamond")) enoughDiamond = panel->Get<EnoughDiamondUI>();
-}
+void ResultStepTwo::BindParts() { BINDER_PROLOGUE(); }
 
 void ResultStepTwo::SetCoin(int usrCurCoin) { _gameOverCoinText->SetText(Grouped(usrCurCoin)); }
 
@@ -240,17 +236,16 @@ Routine ResultStepTwo::ExpGrow(BattlePassResult record) {
 void ResultStepTwo::SetSongs(const LevelRows& levelModels, bool showNoAdPanel, const Node& levelOriginGo) {
   ShowNoAdOffer(showNoAdPanel);
   // Below their heading, a gap above each.
-  const Ref<Object> list = _gameCompleteSVContent->object.Find("MoreSongs");
-  UiTool::ShowIf(list, !levelModels.empty());
+  _moreSongs->SetActive(!levelModels.empty());
   for (const LevelRow& row : levelModels) {
-    const Ref<Object> cell = levelOriginGo.Instantiate(list);
+    const Ref<Object> cell = levelOriginGo.Instantiate(_moreSongs);
     cell->Get<ISongCell>()->UpdateContent(row, nullptr);
   }
 }
 
 // The card takes itself away when its offer ends, and its holder goes with it.
 void ResultStepTwo::SetGift(const GiftPtr& offer, const Node& card) {
-  const Ref<Object> holder = _gameCompleteSVContent->object.Find("GameCompleteGift");
+  const Ref<Object> holder = _giftHolder;
   for (const Ref<Object>& old : holder->Children()) old->Destroy();
   holder->SetActive(true);
   const Ref<Object> made = card.Instantiate(holder);
@@ -303,9 +298,7 @@ void ResultStepTwo::JumpToStore() {
   _view.GoHome();
 }
 
-void ResultStepTwo::CloseEnoughDiamond() {
-  if (enoughDiamond) enoughDiamond->Hide();
-}
+void ResultStepTwo::CloseEnoughDiamond() { enoughDiamond->Hide(); }
 
 // The featured gift pack's card. While it is bought, the canvas's loading panel covers the whole results page.
 Node GiftCardHolder() { return kit::Column("GameCompleteGift", {}, {.gap = 0}).Inactive(); }

@@ -62,7 +62,8 @@ class ResultStepTwo : public binder::ObjectParts {
   void SetCoinCount(int coin);
   void SetDiamondCount(int diamond);
 
-  Ref<EnoughDiamondUI> enoughDiamond;
+  // The tip that diamonds are enough for a song box, over the page.
+  BIND_VIEW("Page/SongBoxEnoughDiamond") Ref<EnoughDiamondUI> enoughDiamond;
   // The story result's coin texts follow this step's.
   std::function<void(const std::string&)> onCoinCount;
 
@@ -93,7 +94,8 @@ class ResultStepTwo : public binder::ObjectParts {
   BIND_VIEW("GameOverCoinText") Ref<Text> _gameOverCoinText;
   BIND_VIEW("GameOverPowerText") Ref<Text> _gameOverPowerText;
   BIND_VIEW("GameOverDiamondText") Ref<Text> _gameOverDiamondText;
-  BIND_VIEW("CompleteScrollView") Ref<ScrollView> _gameCompleteScrollView;
+  BIND_VIEW("CompleteScrollView/MoreSongs") Ref<Object> _moreSongs;
+  BIND_VIEW("CompleteScrollView/GameCompleteGift") Ref<Object> _giftHolder;
   BIND_VIEW("PowerAreaBtn") Ref<Object> _powerJumpBtn;
   BIND_VIEW("CoinAreaBtn") Ref<Object> _coinJumpBtn;
   BIND_VIEW("DiamondAreaBtn") Ref<Object> _diamondJumpBtn;
@@ -135,7 +137,6 @@ class ResultStepTwo : public binder::ObjectParts {
   BIND_VIEW("RightDiamondArea/RedPoint/Text") Ref<Text> _diamondRedDotText;
   BIND_VIEW("CoinImage") Ref<Animator> _coinImage;
   BIND_VIEW("DiamondImage") Ref<Animator> _diamondImage;
-  Ref<RectTransform> _gameCompleteSVContent;
   float ExpGrowWait = 1;
   bool _jumpedToStore = false;
 };

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "app/state/data_model.h"
+#include "app/state/run_model.h"
 #include "catalogue/records/level.h"
 #include "catalogue/song_cell.h"
 #include "catalogue/views/cells/base_level_mediator.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/level_signals.h"
+#include "run/view/enough_diamond_ui.h"
 #include "run/view/game_view_fixture.h"
 #include "run/view/result_share.h"
 #include "run/view/result_step_one.h"
@@ -245,6 +247,30 @@ TEST_F(GameViewTest, TheResultCountsOnceAndGoesToStepTwoOnce) {
   RunFor(1);
   driver->Tap("CompleteStepTwoPanel/HomeBtn");
   driver->Tap("CompleteStepTwoPanel/HomeBtn");
+  EXPECT_EQ(home.Count(), 1);
+}
+
+// The tip that the player's diamonds are enough for a song box stands over step two's page; its close button puts
+// it away, and its open button goes home once, with the song box to open there.
+TEST_F(GameViewTest, TheSongBoxTipShowsOverStepTwoAndItsButtonsAnswer) {
+  view->UpdateGameCompletePanelActive(true);
+  view->NxtCompleteStep();
+  RunFor(1);
+  const Ref<EnoughDiamondUI> tip = view->EnoughDiamond();
+  ASSERT_TRUE(tip) << "the result reaches its song box tip";
+  EXPECT_FALSE(driver->IsVisible("SongBoxEnoughDiamond"));
+  tip->Show();
+  RunFor(0.5);
+  EXPECT_TRUE(driver->IsVisible("SongBoxEnoughDiamond/JumpToStoreYesBtn"));
+  driver->Tap("SongBoxEnoughDiamond/JumpToStoreNoBtn");
+  EXPECT_FALSE(driver->IsVisible("SongBoxEnoughDiamond"));
+
+  Heard home(view->backToMenuSignal);
+  tip->Show();
+  RunFor(0.5);
+  driver->Tap("SongBoxEnoughDiamond/JumpToStoreYesBtn");
+  driver->Tap("SongBoxEnoughDiamond/JumpToStoreYesBtn");
+  EXPECT_EQ(Get<IRunModel>().toPop, ToPop::SongBox);
   EXPECT_EQ(home.Count(), 1);
 }
 
