@@ -403,7 +403,7 @@ Node StepTwoTemplate() {
                                            {.padding = Insets::Sides(space::kM, space::kS)})))
           .Height(size::kControlM)
           .Inactive();
-  Node enough = EnoughDiamondTemplate().Width(size::kPopupWidth).Inactive();
+  Node enough = EnoughDiamondTemplate().Inactive();
   Node buttons =
       Row("Buttons",
           {IconButton("HomeBtn", marvolune::Icon::Home, Tone::Secondary, Scale::Large),
@@ -419,7 +419,8 @@ Node StepTwoTemplate() {
                 .Anchor(anchor::kTop, {0, -140})
                 .Inactive()})
           .Stretch();
-  return Layer("CompleteStepTwoPanel", {Backdrop(), Page("Page", {body.Stretch(), effects, enough})}).Inactive();
+  // The tip dims the whole screen, as wide as a tablet is, not only the page.
+  return Layer("CompleteStepTwoPanel", {Backdrop(), Page("Page", {body.Stretch(), effects}), enough}).Inactive();
 }
 
 }  // namespace marvolune

@@ -63,7 +63,7 @@ class ResultStepTwo : public binder::ObjectParts {
   void SetDiamondCount(int diamond);
 
   // The tip that diamonds are enough for a song box, over the page.
-  BIND_VIEW("Page/SongBoxEnoughDiamond") Ref<EnoughDiamondUI> enoughDiamond;
+  BIND_VIEW("SongBoxEnoughDiamond") Ref<EnoughDiamondUI> enoughDiamond;
   // The story result's coin texts follow this step's.
   std::function<void(const std::string&)> onCoinCount;
 
