@@ -73,17 +73,15 @@ void ResultStepTwo::SetDoubleCoinText(const std::string& text) { _doubleCoinText
 
 void ResultStepTwo::SetExtraDiamondText(const std::string& text) { _extraDiamondText->SetText(text); }
 
-void ResultStepTwo::Grey(Ref<Object> button, Object& highlight, const char* labelPath, const char* iconPath) {
-  for (const char* path : {labelPath, "CoinText", "layout/DiamondText"})
-    if (const Ref<Text> text = button->Find<Text>(path)) text->color = kGreyed;
-  if (const Ref<Button> control = button->Get<Button>()) control->SetEnabled(false);
-  if (const Ref<Image> face = button->Get<Image>()) face->color = kGreyed;
-  if (const Ref<Image> icon = button->Find<Image>(iconPath)) icon->color = kGreyed;
+void ResultStepTwo::Grey(Button& button, Object& highlight, Text& label, Text& currency, Image& adIcon) {
+  label.color = currency.color = adIcon.color = kGreyed;
+  button.SetEnabled(false);
+  if (const Ref<Image> face = button.object.Get<Image>()) face->color = kGreyed;
   highlight.SetActive(false);
 }
 
 void ResultStepTwo::TakeDoubleCoin(int coin, int afterCoin) {
-  Grey(_doubleCoinBtn->object, *_doubleCoinHighlight, "DoubleCoinText", "PlayImage");
+  Grey(*_doubleCoinBtn, *_doubleCoinHighlight, *_doubleCoinText, *_doubleCoinCurrency, *_doubleCoinAdIcon);
   _doubleCoinBtn->SetInteractable(false);
   _coinImage->SetTrigger("DoubleCoinTrigger");
   StartRoutine(CountOffer(_coinText, coin, afterCoin, true));
@@ -91,7 +89,7 @@ void ResultStepTwo::TakeDoubleCoin(int coin, int afterCoin) {
 
 void ResultStepTwo::TakeExtraDiamond(int diamond, int afterDiamond) {
   SetDiamondCompleteTimeOut(false);
-  Grey(_extraDiamondBtn->object, *_extraDiamondHighlight, "layout/ExtraDiamondText", "layout/PlayImage");
+  Grey(*_extraDiamondBtn, *_extraDiamondHighlight, *_extraDiamondText, *_extraDiamondCurrency, *_extraDiamondAdIcon);
   _extraDiamondBtn->SetInteractable(false);
   _diamondImage->SetTrigger("ExtraDiamondTrigger");
   StartRoutine(CountOffer(_diamondText, diamond, afterDiamond, false));

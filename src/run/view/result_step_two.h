@@ -14,6 +14,7 @@
 namespace engine {
 class Animator;
 class Button;
+class Image;
 class ScrollView;
 class Text;
 }  // namespace engine
@@ -80,7 +81,7 @@ class ResultStepTwo : public binder::ObjectParts {
   ON_CLICK("ClaimRewardBtn") void ClaimReward();
   ON_CLICK("JumpToStoreYesBtn") void JumpToStore();
   ON_CLICK("JumpToStoreNoBtn") void CloseEnoughDiamond();
-  void Grey(Ref<Object> button, Object& highlight, const char* labelPath, const char* iconPath);
+  void Grey(Button& button, Object& highlight, Text& label, Text& currency, Image& adIcon);
   void SetExpBar(int exp, int cap);
   Routine CountOffer(Ref<Text> text, int from, int to, bool mirror);
   Routine ExpGrow(BattlePassResult record);
@@ -103,11 +104,15 @@ class ResultStepTwo : public binder::ObjectParts {
   BIND_VIEW("DoubleCoinBtn") Ref<Button> _doubleCoinBtn;
   BIND_VIEW("DoubleCoinBtn/DoubleBtnHighLight") Ref<Object> _doubleCoinHighlight;
   BIND_VIEW("DoubleCoinText") Ref<Text> _doubleCoinText;
+  BIND_VIEW("DoubleCoinBtn/CoinText") Ref<Text> _doubleCoinCurrency;
+  BIND_VIEW("DoubleCoinBtn/PlayImage") Ref<Image> _doubleCoinAdIcon;
   BIND_VIEW("DiamondGet") Ref<Object> _diamondGet;
   BIND_VIEW("DiamondCount") Ref<Text> _diamondText;
   BIND_VIEW("ExtraDiamondBtn") Ref<Button> _extraDiamondBtn;
   BIND_VIEW("ExtraDiamondBtn/DoubleBtnHighLight") Ref<Object> _extraDiamondHighlight;
   BIND_VIEW("ExtraDiamondText") Ref<Text> _extraDiamondText;
+  BIND_VIEW("ExtraDiamondBtn/DiamondText") Ref<Text> _extraDiamondCurrency;
+  BIND_VIEW("ExtraDiamondBtn/PlayImage") Ref<Image> _extraDiamondAdIcon;
   BIND_VIEW("DiamondAdsTimeOut") Ref<Object> _diamondAdsTimeOutText;
   BIND_VIEW("DiamondCompleteTimeOut") Ref<Object> _diamondCompleteTimeOutText;
   BIND_VIEW("NoAd") Ref<Object> _gameCompleteNoADPanel;

@@ -374,6 +374,21 @@ TEST_F(GameViewTest, TakingAnOfferGreysItAndCountsUpOnBothResults) {
   Heard doubled(view->doubleCoinSignal);
   driver->Tap("DoubleCoinBtn");
   EXPECT_EQ(doubled.Count(), 0);
+
+  // A taken offer greys whole: its words, its currency and its ad's icon, on either offer.
+  view->UpdateExtraDiamondButtonDisable(5, 20);
+  RunFor(1.2);
+  const Color grey{0.7f, 0.7f, 0.7f, 1};
+  for (const char* button : {"DoubleCoinBtn", "ExtraDiamondBtn"}) {
+    SCOPED_TRACE(button);
+    const Ref<Object> offer = Find(button);
+    for (const char* name : {"DoubleCoinText", "ExtraDiamondText", "CoinText", "DiamondText"}) {
+      if (const Ref<Text> text = offer->GetBelow<Text>(name)) {
+        EXPECT_EQ(text->color, grey) << name;
+      }
+    }
+    EXPECT_EQ(offer->GetBelow<Image>("PlayImage")->color, grey);
+  }
 }
 
 TEST_F(GameViewTest, ShareRewardsAreTheFirstSeasonalItemNotOwnedElseTheWeeklyDiamonds) {
