@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -81,6 +82,8 @@ inline std::string BpBackground(int season) {
   return "Prefabs/BattlePass/Bp_Background_Season_" + std::to_string(season);
 }
 inline std::string BpTitlePanel(int season) { return "Prefabs/BattlePass/TitlePanel_Season_" + std::to_string(season); }
+// Each season's pass cell in the store.
+inline std::string StoreBpSeason(int season) { return "Prefabs/BattlePass/Store_Bp_Season_" + std::to_string(season); }
 
 // The popups that other features open, each with the record that it reads.
 inline constexpr PopPath<SettingPopExtraDataModel> SettingPop{"Prefabs/pop/SettingPop"};
@@ -145,9 +148,11 @@ inline constexpr const char* BGEffect = "Prefabs/menu/Effect/";  // a folder
 
 // The templates of a theme's gift offer.
 namespace GiftPaths {
-// The themes whose offers have their art. An offer's theme comes from the configuration: one of another theme finds
-// no template, and its offer stays off screen.
+// The themes whose offers have their art.
 inline constexpr Theme Themes[] = {Theme::Weapon, Theme::Summer, Theme::Halloween, Theme::Halloween2, Theme::Chrismas};
+// An offer's theme comes from the configuration: one of another theme has no templates, and its offer stays off
+// screen, with no popup and no button that opens one.
+inline bool HasArt(Theme theme) { return std::ranges::find(Themes, theme) != std::end(Themes); }
 inline std::string GetInStore(Theme theme) { return "Prefabs/menu/" + NameOf(theme) + "_InStore"; }
 inline std::string GetInGamePath(Theme theme) { return "Prefabs/menu/" + NameOf(theme) + "_InGame"; }
 inline PopPath<GiftExtraData> GetPopPath(Theme theme) {

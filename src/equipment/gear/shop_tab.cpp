@@ -50,7 +50,6 @@
 #include "kit/kit.h"
 #include "menu/language/global_parameters_model.h"
 #include "popups/framework/follow_portal_data.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
@@ -98,7 +97,10 @@ void ShopTabView::Init() {
 }
 
 void ShopTabGift::BindParts() { BINDER_PROLOGUE(); }
-void ShopTabDetails::BindParts() { BINDER_PROLOGUE(); }
+void ShopTabDetails::BindParts() {
+  BINDER_PROLOGUE();
+  ShopDetails::BindParts();
+}
 
 // `which` picks the layout's own of the parts whose names differ: the menu's first.
 void ShopTabView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
@@ -512,9 +514,8 @@ void ShopTabMediator::ShowPanels(const std::string& id) {
   const UnlockPanels panels = _core->Panels(*item, view->InGame());
   view->ShowPanels(panels, *item, progress);
   if (const std::optional<ItemOfferWords> words = ItemOfferState(*item); words && !owned) {
-    // The offer's theme is the configuration's: one outside GiftPaths::Themes has no popup, and no button.
     const GiftPtr offer = _core->GiftOffer(*item, _offers);
-    view->SetGift(words->inTime, words->name, offer && PopupExists(GiftPaths::GetPopPath(offer->theme).Name()));
+    view->SetGift(words->inTime, words->name, offer && GiftPaths::HasArt(offer->theme));
   }
 }
 

@@ -58,7 +58,10 @@ void ShopPopView::Init() {
 }
 
 void ShopPopGift::BindParts() { BINDER_PROLOGUE(); }
-void ShopPopDetails::BindParts() { BINDER_PROLOGUE(); }
+void ShopPopDetails::BindParts() {
+  BINDER_PROLOGUE();
+  ShopDetails::BindParts();
+}
 
 // `which` picks the layout's own of the parts whose names differ: the menu's first.
 void ShopPopView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {

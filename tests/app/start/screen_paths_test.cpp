@@ -12,6 +12,7 @@
 #include "debug/debug_context.h"
 #include "engine/inject/view.h"
 #include "engine/scene/resources.h"
+#include "popups/framework/pop_exists.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -121,10 +122,11 @@ std::vector<Screen> Screens() {
       {std::string(PrefabsPaths::SyncLoginPop), kMenu},
       {std::string(PrefabsPaths::MergeDataPop), kMenu},
   };
-  // Each season's art on the pass's page and in its purchase popup.
+  // Each season's art on the pass's page and in its purchase popup, and its cell in the store.
   for (int season = 1; season <= PrefabsPaths::BpSeasons; ++season) {
     screens.push_back({PrefabsPaths::BpBackground(season), 0});
     screens.push_back({PrefabsPaths::BpTitlePanel(season), 0});
+    screens.push_back({PrefabsPaths::StoreBpSeason(season), 0});
   }
   // A theme's offer: its card in the store and on the result, and its popup.
   for (const Theme theme : GiftPaths::Themes) {
@@ -176,6 +178,18 @@ TEST_F(ScreenPathsTest, EveryPathHasItsTemplateAndItsMediatorInTheContextsThatOp
     object->DestroyNow();
   }
   EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The openers of a theme's offer ask HasArt, not the templates: the two must agree for every theme there is, so that
+// no offer opens a popup that isn't there and none with its art goes unshown.
+TEST_F(ScreenPathsTest, AThemeHasArtExactlyWhenItsOfferHasItsTemplates) {
+  for (int n = static_cast<int>(Theme::BadApple); n <= static_cast<int>(Theme::Null); ++n) {
+    const Theme theme = static_cast<Theme>(n);
+    const bool made = PopupExists(GiftPaths::GetPopPath(theme)) &&
+                      Resources::Load<Node>(GiftPaths::GetInStore(theme)) &&
+                      Resources::Load<Node>(GiftPaths::GetInGamePath(theme));
+    EXPECT_EQ(GiftPaths::HasArt(theme), made) << NameOf(theme);
+  }
 }
 
 // A required injection fails where it is used, so each context must bind, or find in the root, all that its mediators
