@@ -93,7 +93,7 @@ void ShopTabView::Init() {
   HookLayout(_menu);
   HookLayout(_game);
   _gridSlide = ShopSlide::Of(_gridList, {0, ShopSlide::kGridUp});
-  if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Init();
+  if (_takeOut) _takeOut->Init();
 }
 
 void ShopTabGift::BindParts() { BINDER_PROLOGUE(); }
@@ -319,7 +319,7 @@ void ShopTabView::SetButtonsInteractable(bool interactable) {
 }
 
 void ShopTabView::PlayTakeOut(Ref<Object> model, const ItemData& item) {
-  if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Play(std::move(model), item);
+  if (_takeOut) _takeOut->Play(std::move(model), item);
 }
 
 float ShopTabView::GridTop() const { return _gridList->Rectangle().WorldRect().Max().y; }

@@ -34,6 +34,7 @@ class Text;
 namespace marvolune {
 
 class IBpModel;
+class TakeOut;
 class IDataModel;
 class IGiftModel;
 class IRedDotModel;
@@ -160,6 +161,8 @@ class ShopTabView : public View, public ITabContent {
   BIND_VIEW("ShowPanel") Ref<Object> _menuPanel;
   BIND_VIEW("ShowPanelInGame") Ref<Object> _gamePanel;
   BIND_VIEW("ShowImage") Ref<Image> _showImage;
+  // Only the weapons' page draws a weapon out in its preview; the head decorations' has no take-out.
+  BIND_OPTIONAL_VIEW("ShowImage/TakeOut") Ref<TakeOut> _takeOut;
   // The parts of the two layouts whose names differ, the menu's first: in a run, the pass, the lucky draws and the
   // pack only tell how their item is won, and the free panel is its button.
   BIND_VIEWS("ShowPanel/Gift", "ShowPanelInGame/GiftInGame") std::vector<Ref<Object>> _gifts;

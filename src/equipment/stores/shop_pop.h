@@ -122,7 +122,7 @@ class ShopPopView : public PopView {
 
   // Where the finger may turn the preview: above the grid, in canvas units from the screen's bottom.
   float GridTop() const;
-  Ref<TakeOut> TakeOutPart() const;  // the menu's preview has one
+  Ref<TakeOut> TakeOutPart() const { return _takeOut; }  // the weapon store's menu preview has one
   Ref<Canvas> HostCanvas() const;
 
   ShopHost host = ShopHost::WeaponPop;  // set by the template
@@ -149,6 +149,8 @@ class ShopPopView : public PopView {
 
   BIND_VIEW("ShowPanel") Ref<Object> _menuPanel;
   BIND_VIEW("ShowPanelInGame") Ref<Object> _gamePanel;
+  // Only the weapon store draws a weapon out in its menu preview; the decoration store has no take-out.
+  BIND_OPTIONAL_VIEW("ShowPanel/TakeOut") Ref<TakeOut> _takeOut;
   BIND_VIEW("Grid") Ref<ScrollView> _grid;
   BIND_VIEW("Cells") Ref<Object> _gridContent;
   BIND_VIEW("GridPrefab") Ref<Object> _gridItem;
