@@ -394,6 +394,10 @@ TEST_F(PurchasesTest, APackWhoseOfferHasEndedIsGrantedInTheMenu) {
   ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().empty(); }));
   EXPECT_EQ(Usr().GrantedTransactions.size(), 1u);
   EXPECT_TRUE(Usr().UsrGiftPurchasedDict.Get(ended->id).isPuchased);
+  // The menu is to show the pack, and a kill before it does must not lose that: it is stored with the pack.
+  EXPECT_EQ(Json::Parse(StoredSave())["arrivedRewards"].Dump(),
+            fmt::format(R"([{{"type":9,"nums":0,"objName":"{}"}}])", ended->id));
+  EXPECT_FALSE(Usr().ArrivedVip);
 }
 
 // The no-ads bundle's popup closed before its payment came: the menu grants the coins and the right, once.
@@ -414,9 +418,13 @@ TEST_F(PurchasesTest, ANoAdsBundleWhosePopupHasClosedIsGrantedInTheMenu) {
   EXPECT_EQ(Coins(), 2000);
   EXPECT_TRUE(Usr().IsNoAllAD);
   EXPECT_EQ(Usr().GrantedTransactions.size(), 1u);
+  EXPECT_EQ(Json::Parse(StoredSave())["arrivedRewards"].Dump(),
+            R"([{"type":11,"nums":0,"objName":"NoAd"},{"type":1,"nums":2000,"objName":""}])")
+      << "the right and its coins wait for the menu, in the save";
   Get<LoadSceneSignal>().Dispatch("MenuScene");
   RunFor(0.5);
   EXPECT_EQ(Coins(), 2000);
+  EXPECT_EQ(Usr().ArrivedRewards.size(), 2u) << "nothing granted again, nothing to tell again";
 }
 
 // Play without ads is stored as soon as it is set, before the bundle's coins, which go into the save only with the
@@ -469,6 +477,31 @@ TEST_F(PurchasesTest, ANoAdsBundleEndedBetweenItsRightAndItsCoinsPaysTheCoinsOnc
   Get<LoadSceneSignal>().Dispatch("MenuScene");
   RunFor(1);
   EXPECT_EQ(Coins(), 2000) << "paid once";
+  EXPECT_EQ(Usr().ArrivedRewards.size(), 2u) << "and told once: the right and its coins";
+}
+
+// A VIP subscription whose popup closed before the payment came is the store's to hold; the menu welcomes it where
+// the build shows VIP, and only there.
+TEST_F(PurchasesTest, AVipWhosePopupHasClosedIsWelcomedInTheMenuWhereTheBuildShowsIt) {
+  for (const bool hidden : {true, false}) {
+    SCOPED_TRACE(hidden);
+    ASSERT_TRUE(platform::WriteFile(profile.path / "flavor.json", fmt::format(R"({{"hideVip": {}}})", hidden)));
+    Start();
+    {
+      CoinShop closedEarly(false);
+      ASSERT_TRUE(closedEarly.checkout.Buy(ProductConfig::Vip));
+      Pay();
+    }
+    ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().size() == 1; }));
+    Get<LoadSceneSignal>().Dispatch("MenuScene");
+    ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().empty(); }));
+    EXPECT_EQ(Json::Parse(StoredSave())["arrivedVip"], Json(!hidden));
+    EXPECT_TRUE(Usr().ArrivedRewards.empty());
+    driver.reset();
+    Kill();
+    std::filesystem::remove_all(profile.path);
+    std::filesystem::create_directories(profile.path);
+  }
 }
 
 TEST_F(PurchasesTest, VipCountsOnlyWhereTheBuildShowsIt) {
