@@ -1,7 +1,9 @@
 #include "app/signals/app_signals.h"
 #include "app/state/bp_model.h"
 #include "app/state/gift_model.h"
+#include "app/state/level_config_model.h"
 #include "app/util/player_prefs.h"
+#include "catalogue/records/level.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
@@ -9,6 +11,7 @@
 #include "platform/billing/billing.h"
 #include "platform/storage/files.h"
 #include "services/local/billing_sheet.h"
+#include "services/purchases/arrived_goods.h"
 #include "services/purchases/iap_context.h"
 #include "services/purchases/no_ad_ladder.h"
 #include "services/purchases/order_book.h"
@@ -527,6 +530,34 @@ TEST_F(PurchasesTest, VipCountsOnlyWhereTheBuildShowsIt) {
     std::filesystem::remove_all(profile.path);
     std::filesystem::create_directories(profile.path);
   }
+}
+
+// What arrived comes out of the save once, oldest first, and what a damaged save holds that the reward popup couldn't
+// show is dropped: an unknown kind, an empty amount or id, a song the catalogue lacks.
+TEST_F(PurchasesTest, WhatArrivedIsTakenOnceAndWhatCantBeShownIsDropped) {
+  constexpr int kKnownSong = 3, kUnknownSong = 987654;
+  Boot();
+  driver.emplace(*host);
+  ASSERT_TRUE(RunUntil([] { return Get<ILevelConfigModel>().Find(kKnownSong) != nullptr; }));
+  ASSERT_FALSE(Get<ILevelConfigModel>().Find(kUnknownSong));
+  Usr().ArrivedRewards = {{PassRewardType::Coin, 300, ""},
+                          {PassRewardType::Level, kKnownSong, ""},
+                          {PassRewardType::Level, kUnknownSong, ""},
+                          {PassRewardType::Gift, 0, ""},
+                          {PassRewardType::Null, 5, ""},
+                          {PassRewardType::Diamond, 0, ""},
+                          {PassRewardType::Others, 0, "NoAd"}};
+  const RewardQueue shown = Get<ArrivedGoods>().TakeRewards();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].type, PassRewardType::Coin);
+  EXPECT_EQ(shown[0].nums, 300);
+  ASSERT_TRUE(shown[1].level);
+  EXPECT_EQ(shown[1].level->level, kKnownSong);
+  EXPECT_EQ(shown[2].type, PassRewardType::Others);
+  EXPECT_EQ(shown[2].objName, "NoAd");
+  EXPECT_EQ(Json::Parse(StoredSave())["arrivedRewards"], Json::Array()) << "taken out of the stored save too";
+  EXPECT_TRUE(Get<ArrivedGoods>().TakeRewards().empty());
+  EXPECT_FALSE(Get<ArrivedGoods>().TakeVip());
 }
 
 }  // namespace

@@ -6,17 +6,20 @@
 
 namespace marvolune {
 
+class ILevelConfigModel;
 class IUsrDataModel;
 
-// What a payment gave while the screen that sells it was out of sight: a store pack or a no-ads bundle bought before
-// the game ended and granted as it starts again, the pack of an offer that has ended since, a VIP subscription whose
-// popup had closed. The menu shows each once, after the popups that open by themselves as it comes up.
+// What a payment gave while the screen that sells it was out of sight: a store pack, a starter pack or a no-ads bundle
+// bought before the game ended and granted as it starts again, the pack of an offer that has ended since, a VIP
+// subscription whose popup had closed. The menu shows each once, after the popups that open by themselves as it comes
+// up.
 //
 // They wait in the save, so that a game that ends before the menu has shown them shows them at its next start. A
 // grant adds them without storing: the checkout stores them with the goods and the transaction, in one write.
 class ArrivedGoods {
  public:
   void Add(RewardCellExtraDataModel reward);
+  void Add(const RewardQueue& rewards);
   void AddVip();
 
   bool Waiting() const;
@@ -27,6 +30,7 @@ class ArrivedGoods {
   bool TakeVip();
 
  private:
+  Inject<ILevelConfigModel> levelConfig;
   Inject<IUsrDataModel> usrDataModel;
 };
 
