@@ -106,7 +106,8 @@ class StartUpPopups : public Owner {
   Inject<SyncUsrDataSignal> syncUsrData;
 
   Ref<MenuView> _view;
-  bool _saleWaits = false;  // the starter pack waits for the page that the player asked for
+  bool _saleWaits = false;       // the starter pack waits for the page that the player asked for
+  bool _noAdUpgradeDue = false;  // the older no-ads right arrived while the menu stood
 };
 
 }  // namespace marvolune
