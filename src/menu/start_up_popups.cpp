@@ -143,7 +143,7 @@ bool StartUpPopups::ShowBuyGiftPop() {
   if (featured < 0 || featured >= static_cast<int>(giftModel->Gifts.size())) return false;
   const GiftPtr& gift = giftModel->Gifts[featured];
   // The offer's theme is the configuration's: one outside GiftPaths::Themes has no popup.
-  if (!gift || !PopupExists(GiftPaths::GetPopPath(gift->theme))) return false;
+  if (!gift || !GiftPaths::HasArt(gift->theme)) return false;
   giftModel->OpenGiftPop(gift, false, _view->MenuPrepareCanvas);
   return true;
 }

@@ -50,7 +50,6 @@
 #include "kit/kit.h"
 #include "menu/language/global_parameters_model.h"
 #include "popups/framework/follow_portal_data.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
@@ -94,11 +93,14 @@ void ShopTabView::Init() {
   HookLayout(_menu);
   HookLayout(_game);
   _gridSlide = ShopSlide::Of(_gridList, {0, ShopSlide::kGridUp});
-  if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Init();
+  if (_takeOut) _takeOut->Init();
 }
 
 void ShopTabGift::BindParts() { BINDER_PROLOGUE(); }
-void ShopTabDetails::BindParts() { BINDER_PROLOGUE(); }
+void ShopTabDetails::BindParts() {
+  BINDER_PROLOGUE();
+  ShopDetails::BindParts();
+}
 
 // `which` picks the layout's own of the parts whose names differ: the menu's first.
 void ShopTabView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
@@ -113,6 +115,7 @@ void ShopTabView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
     layout.freeText = _freeText;
     layout.limitInfoText = _limitInfo;
     layout.limitInfo = _limitInfo->object;
+    layout.giftTimeOutWords = _giftTimeOutWords;
   }
   // Each kind's panel beside the preview; in a run a song's reward names its song there too.
   layout.panels = {
@@ -264,6 +267,7 @@ void ShopTabView::SetGift(bool inTime, const std::string& term, bool opens) {
     const bool named = !layout->gift.giftName->object.Get<Text>()->GetText().empty();
     layout->gift.giftBtn->SetActive(inTime && named && opens);
     layout->giftTimeOut->SetActive(named && !inTime);
+    if (layout->giftTimeOutWords) layout->giftTimeOutWords->SetActive(named && !inTime);
     PlaceLimitedWords(*layout->limitedText, layout == &_game, !named);
   }
 }
@@ -281,6 +285,7 @@ void ShopTabView::SetThemeIcon(Theme theme) {
 void ShopTabView::ShowLimited() {
   Layout& layout = Current();
   layout.giftTimeOut->SetActive(false);
+  if (layout.giftTimeOutWords) layout.giftTimeOutWords->SetActive(false);
   layout.time->SetActive(true);
   layout.timeSlide.Move(true);
 }
@@ -317,7 +322,7 @@ void ShopTabView::SetButtonsInteractable(bool interactable) {
 }
 
 void ShopTabView::PlayTakeOut(Ref<Object> model, const ItemData& item) {
-  if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Play(std::move(model), item);
+  if (_takeOut) _takeOut->Play(std::move(model), item);
 }
 
 float ShopTabView::GridTop() const { return _gridList->Rectangle().WorldRect().Max().y; }
@@ -514,9 +519,8 @@ void ShopTabMediator::ShowPanels(const std::string& id) {
   const UnlockPanels panels = _core->Panels(*item, view->InGame());
   view->ShowPanels(panels, *item, progress);
   if (const std::optional<ItemOfferWords> words = ItemOfferState(*item); words && !owned) {
-    // The offer's theme is the configuration's: one outside GiftPaths::Themes has no popup, and no button.
     const GiftPtr offer = _core->GiftOffer(*item, _offers);
-    view->SetGift(words->inTime, words->name, offer && PopupExists(GiftPaths::GetPopPath(offer->theme).Name()));
+    view->SetGift(words->inTime, words->name, offer && GiftPaths::HasArt(offer->theme));
   }
 }
 
@@ -731,11 +735,12 @@ Node ButtonArea() {
              {PrimaryButton("BPbtn", Term("Gear/BattlePass")), PrimaryButton("BPFreebtn", Term("Gear/BattlePass")),
               Label("BpLimitedOffer", Term("Gear/LimitedOffer"))},
              {.gap = space::kXs});
-  // An offer's name may take two lines, letters that reach below the line included.
+  // An offer's name may take two lines, letters that reach below the line included. An offer that is over shows its
+  // name under the words that say so, whether the page watched it end or met it ended.
   Node gift = Column(
       "Gift",
       {TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}).Height(size::kControlL),
-       Note("GiftTimeOutText").With<LocalizedText>()});
+       Label("TimeOutWords", Term("Gear/Limited")).Inactive(), Note("GiftTimeOutText").With<LocalizedText>()});
   Node free =
       Column("FreeArea", {SecondaryButton("FreeBtn", Term("Gear/Follow")), Note("FreeText").With<LocalizedText>()});
   return Node("BtnArea",

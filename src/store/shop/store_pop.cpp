@@ -122,7 +122,7 @@ void StorePopView::ShowVipRow(bool shown, bool joined) {
 
 void StorePopView::PlaceSeasonCell(int seasonId) {
   if (_seasonCell || !_scroll->content) return;
-  const std::string path = StoreSeasonCell::PathOf(seasonId);
+  const std::string path = PrefabsPaths::StoreBpSeason(seasonId);
   if (!Resources::Load<Node>(path)) return Log("The store has no cell for the season {} at {}", seasonId, path);
   _seasonCell = Resources::Instantiate(path, _scroll->content->object);
   _seasonCell->SetSiblingIndex(2);
