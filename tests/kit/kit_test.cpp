@@ -207,5 +207,44 @@ TEST_F(KitTest, ALabelWithoutASizeGrowsFromItsAnchor) {
   EXPECT_LT(layout.glyphs[0].position.y, -layout.fontSize / 2);
 }
 
+TEST_F(KitTest, AButtonsWordsOnTwoLinesKeepTheirTailsInsideTheirLabel) {
+  // The ad-free bundles: best fit sets the words and the price on two lines, and the lower one hangs its letters
+  // ("g", "p") below the baseline. "Nur ohne Werbung" fits one line, and must read at its neighbours' size.
+  struct Case {
+    Lang lang;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {Lang::German,
+       {WithPrice("+8.000 Münzen + keine Werbung · ", "$9.99"), WithPrice("+2.000 Münzen + keine Werbung · ", "$1.99"),
+        WithPrice("Nur ohne Werbung · ", "$0.99")}},
+      {Lang::Italian,
+       {WithPrice("+8.000 monete + niente pubblicità · ", "$9.99"),
+        WithPrice("+2.000 monete + niente pubblicità · ", "$1.99"), WithPrice("Solo senza pubblicità · ", "$0.99")}},
+  };
+  std::vector<Node> bundles;
+  for (int i = 0; i < 3; ++i) {
+    bundles.push_back(i < 2 ? kit::RewardButton(fmt::format("Bundle{}", i), "", {.icon = Icon::Coin})
+                            : kit::SecondaryButton(fmt::format("Bundle{}", i), ""));
+  }
+  ShowPopup({kit::Column("Bundles", std::move(bundles), {.gap = kit::space::kS})});
+  for (const Case& test : cases) {
+    Locale::Get().SetLanguage(test.lang);
+    for (int i = 0; i < 3; ++i) LabelOf(fmt::format("Bundle{}", i)).SetText(test.words[i]);
+    Frames(1);
+    for (int i = 0; i < 3; ++i) {
+      const Text& label = LabelOf(fmt::format("Bundle{}", i));
+      const TextFit fit = label.Fit();
+      EXPECT_EQ(fit.lineCount, i < 2 ? 2 : 1) << label.GetText();
+      EXPECT_FALSE(fit.cut) << label.GetText();
+      const Rect box = label.Rectangle().WorldRect();
+      constexpr float kRounding = 0.05f;  // pixels
+      EXPECT_GE(fit.ink.min.y, box.min.y - kRounding) << label.GetText() << ": its lowest letters stay inside";
+      EXPECT_LE(fit.ink.Max().y, box.Max().y + kRounding) << label.GetText() << ": and so do its highest";
+      EXPECT_EQ(fit.size, LabelOf("Bundle0").Fit().size) << label.GetText() << " reads at its neighbours' size";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace marvolune

@@ -179,13 +179,19 @@ const Case kCases[] = {
      [] { return Column({kit::Label("Tab", "All")}); },
      [] { return Column({kit::Label("Tab", Term("Tab/All"))}); },
      {"language Tab"}},
-    {"a viewer's Latin name among Russian words, left in the sentence",
+    {"a viewer's Latin name among Russian words, left in the sentence, and an English word kept apart as an id",
      Lang::Russian,
      [] {
-       return Column({kit::Label("Chat", "Tasher : привет"), kit::Label("Said", "\u2066Tasher\u2069 : hello")});
+       return Column({kit::Label("Chat", "Tasher : привет"), kit::Label("Said", IsolatedName("Tasher") + " : hello"),
+                      kit::Label("Kept", "Нажмите " + Isolated("Play")),
+                      kit::Label("Id", "Код: " + Isolated("Tasher"))});
      },
-     [] { return Column({kit::Label("Chat", "\u2066Tasher\u2069 : привет")}); },
-     {"language Chat", "language Said"}},
+     [] {
+       return Column({kit::Label("Chat", IsolatedName("Tasher") + " : привет"),
+                      kit::Label("Kept", "Нажмите " + IsolatedName("Kip99")),
+                      kit::Label("Id", "Код: " + Isolated("22197498CF"))});
+     },
+     {"language Chat", "language Said", "language Kept", "language Id"}},
     {"a song's name on a Chinese screen",
      Lang::Chinese,
      [] { return Column({kit::Label("Song", "Paper Kites")}); },

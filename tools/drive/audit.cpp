@@ -413,21 +413,25 @@ std::optional<std::string> PercentFault(const WrittenNumber& number, const Numbe
                      Utf8(shown));
 }
 
-// The text less the ids and names that it keeps in their own order, as "Cloud ID: ⁦22197498CF…⁩" or a viewer's
-// "⁦Tasher⁩ : привет": one word of letters kept apart (`Isolated`), digits or not, is neither a word of the
-// language nor a count.
+// The text less the ids and names that it keeps in their own order. An id kept apart (`Isolated`) of letters and
+// digits together, as "Cloud ID: ⁦22197498CF…⁩", is neither a word of a language nor a count; a word of letters
+// alone kept so is a word, and is checked as one. A name kept apart as a name (`IsolatedName`), as a viewer's in
+// "⁨Tasher⁩ : привет", is the name's own, whatever it holds.
 std::string WithoutIds(std::string_view text) {
-  constexpr std::string_view kOpen = "\u2066", kClose = "\u2069";
+  constexpr std::string_view kOpen = "\u2066", kOpenName = "\u2068", kClose = "\u2069";
+  static_assert(kOpen.size() == kOpenName.size());
   std::string kept;
   size_t at = 0;
   for (;;) {
-    const size_t open = text.find(kOpen, at);
+    const size_t open = std::min(text.find(kOpen, at), text.find(kOpenName, at));
     const size_t close = open == text.npos ? text.npos : text.find(kClose, open);
     if (close == text.npos) break;
+    const bool name = text.substr(open).starts_with(kOpenName);
     const std::string_view inner = text.substr(open + kOpen.size(), close - open - kOpen.size());
     const bool letters =
         std::ranges::any_of(inner, [](char c) { return IsAsciiLetter(static_cast<unsigned char>(c)); });
-    const bool id = letters && inner.find(' ') == inner.npos;
+    const bool digits = std::ranges::any_of(inner, [](char c) { return c >= '0' && c <= '9'; });
+    const bool id = name || (letters && digits && inner.find(' ') == inner.npos);
     kept.append(text.substr(at, (id ? open : close + kClose.size()) - at));
     at = close + kClose.size();
   }

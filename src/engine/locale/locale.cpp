@@ -139,6 +139,10 @@ std::string Isolated(std::string_view text) {
   return text.empty() ? std::string() : "\u2066" + std::string(text) + "\u2069";
 }
 
+std::string IsolatedName(std::string_view name) {
+  return name.empty() ? std::string() : "\u2068" + std::string(name) + "\u2069";
+}
+
 std::string WithPrice(std::string_view words, std::string_view price) {
   constexpr std::string_view kNoBreakSpace = "\u00a0", kSeparator = "\u00b7";
   std::string joined(words);

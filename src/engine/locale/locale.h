@@ -71,6 +71,9 @@ class Locale {
 // A price, a date, a number or an id, kept in its own order inside a sentence read from the right: without it, the
 // sign of "$9.99" after Arabic words would stand at the number's right. Empty stays empty.
 std::string Isolated(std::string_view text);
+// A name among words, as a viewer's in the stream's chat: kept apart like an id, but read in its own direction, that
+// of its first letter. What it holds is a name and not words of any language. Empty stays empty.
+std::string IsolatedName(std::string_view name);
 // Words that end with the separator of a price, as "No ads only · ", and the price after them, kept on one line with
 // the last word: a line never starts at the "·" or the price. The price is isolated.
 std::string WithPrice(std::string_view words, std::string_view price);

@@ -28,15 +28,19 @@ struct Paragraph {
 
 struct Line {
   const Paragraph* paragraph;
-  int begin, end;              // glyphs
-  float width;                 // from the leftmost ink or advance to the rightmost
-  float lean = 0;              // how far its first letter's ink reaches left of its pen, as a slanted letter's does
-  float size;                  // of its largest character
-  float above = 0, below = 0;  // room from its top to the baseline, and from there to its foot
-  float ink = 0;               // from the top of its highest letter to the foot of its lowest
+  int begin, end;                 // glyphs
+  float width;                    // from the leftmost ink or advance to the rightmost
+  float lean = 0;                 // how far its first letter's ink reaches left of its pen, as a slanted letter's does
+  float size;                     // of its largest character
+  float above = 0, below = 0;     // room from its top to the baseline, and from there to its foot
+  float ink = 0;                  // from the top of its highest letter to the foot of its lowest
+  float inkTop = 0, inkFoot = 0;  // how far its letters reach above the baseline and below it
   bool ellipsis = false;
 
   float Height() const { return above + below; }
+  // Between its top and its highest letter, and between its lowest letter and its foot.
+  float RoomAbove() const { return std::max(0.0f, above - inkTop); }
+  float RoomBelow() const { return std::max(0.0f, below - inkFoot); }
 };
 
 // Shapes a text once, and then sets it at as many sizes as best fit needs.
@@ -237,6 +241,8 @@ class Typesetter {
     }
     AddLean(line);
     line.ink = inkTop + inkFoot;
+    line.inkTop = inkTop;
+    line.inkFoot = inkFoot;
     const float height = kLineHeight * _format.lineSpacing;
     line.above = line.size * kBaseline;
     line.below = line.size * (height - kBaseline);
@@ -279,11 +285,21 @@ class Typesetter {
     return extent;
   }
 
-  // The leading above the first line may stand outside the box, as far as no letter reaches into it.
-  bool TooHigh() const {
-    const Line& first = _lines.front();
+  // The leading above the first line may stand outside the box, as far as no letter reaches into it: the lines are
+  // then placed (`TopInBox`) with their letters inside, the lowest line's tails included.
+  float Outside() const {
+    const Line &first = _lines.front(), &last = _lines.back();
     const float leading = std::clamp(first.Height() - first.ink, 0.0f, first.size * kLeading);
-    return Extent().y - leading > _box.y + kSlack;
+    return std::min(leading, first.RoomAbove() + last.RoomBelow());
+  }
+  bool TooHigh() const { return Extent().y - Outside() > _box.y + kSlack; }
+
+  // Where the first line's top stands, given where its alignment puts it: lines higher than their box are moved to
+  // keep the letters of the first and the last inside it, which centring them would leave past both edges.
+  float TopInBox(float aligned, float height) const {
+    if (!std::isfinite(_box.y) || _lines.empty() || height <= _box.y) return aligned;
+    const float lowest = height - _lines.back().RoomBelow() - _box.y, highest = _lines.front().RoomAbove();
+    return lowest <= highest ? std::clamp(aligned, lowest, highest) : aligned;
   }
   bool InsideBox() const { return Extent().x <= _box.x + kSlack && !TooHigh(); }
 
@@ -318,7 +334,7 @@ class Typesetter {
     layout.stops.reserve(_characters.size() + 1);
     const int align = static_cast<int>(_format.align);
     const Vec2 box = glm::mix(_frame, layout.size, glm::isinf(_frame));
-    float top = -(box.y - layout.size.y) * (align / 3) / 2;
+    float top = TopInBox(-(box.y - layout.size.y) * (align / 3) / 2, layout.size.y);
     for (const Line& line : _lines) {
       // Running text that reads from the right starts at the right. A single line stays beside what it labels.
       const bool mirrored = line.paragraph->shaped.rightToLeft && align % 3 == 0 && _lines.size() > 1;

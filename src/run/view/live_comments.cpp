@@ -138,7 +138,7 @@ std::string CommentLine(const std::string& name, const std::string& words, Rando
   random.Shuffle(channels);
   auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
   return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color> : {}", byte(channels[0]), byte(channels[1]),
-                     byte(channels[2]), Isolated(name), words);
+                     byte(channels[2]), IsolatedName(name), words);
 }
 
 }  // namespace marvolune

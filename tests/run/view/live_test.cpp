@@ -50,7 +50,9 @@ TEST(LiveComments, NamesAreCapitalisedAndScriptedCommentsSplitInTwo) {
   EXPECT_EQ(SplitComment("Nova:hello"), std::optional(std::pair<std::string, std::string>("Nova", "hello")));
   EXPECT_EQ(SplitComment("no name"), std::nullopt);
   EXPECT_EQ(SplitComment("a:b:c"), std::nullopt);
-  EXPECT_TRUE(CommentLine("Nova", "hi", random).starts_with("<color=#"));
+  const std::string line = CommentLine("Nova", "hi", random);
+  EXPECT_TRUE(line.starts_with("<color=#"));
+  EXPECT_TRUE(line.ends_with(IsolatedName("Nova") + "</color> : hi")) << "the name is marked as one, for the audit";
 
   // Scripted comments are searched one round at most.
   std::vector<std::string> all{"no name", "a:b:c", "Nova:hello"};
@@ -225,7 +227,7 @@ TEST_F(LiveTest, CommentsAreInThePlayersLanguage) {
     const std::string& text = cell->Get<Text>()->GetText();
     const size_t words = text.find("</color> : ");
     ASSERT_NE(words, text.npos) << text;
-    EXPECT_NE(text.find("\u2066"), text.npos) << text;
+    EXPECT_NE(text.find("\u2068"), text.npos) << text << ": the viewer's name is kept apart as a name";
     // Cyrillic letters are two bytes, led by 0xD0 or 0xD1.
     const std::string_view said = std::string_view(text).substr(words);
     EXPECT_TRUE(std::ranges::any_of(said, [](char c) { return c == '\xD0' || c == '\xD1'; })) << text;
