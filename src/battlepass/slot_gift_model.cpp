@@ -13,6 +13,10 @@
 namespace marvolune {
 namespace {
 
+// The heaviest weight a prize may have. The pool, which the save keeps, holds a prize's id as many times as it
+// weighs: a weight beyond this is a fault of the configuration, not a chance.
+constexpr int kHeaviestWeight = 1000;
+
 // So that a big prize isn't due on the same draw for everyone: from two draws earlier to one later.
 int Jittered(int draws) { return draws + Engine::Get<Random>().Range(-2, 2); }
 
@@ -52,7 +56,7 @@ class SlotGiftModel final : public ISlotGiftModel {
  private:
   void Register(RewardGift& gift) {
     gift.giftId = static_cast<int>(allRwardGiftDic.size());
-    if (gift.weight < 0 || !IsSoundReward(gift.rewardType, gift.value)) {
+    if (gift.weight < 0 || gift.weight > kHeaviestWeight || !IsSoundReward(gift.rewardType, gift.value)) {
       LogError("The slot gift {} (\"{}\", weight {}) is never drawn", gift.giftId, gift.value, gift.weight);
       gift.weight = 0;
       _faulty.push_back(gift.giftId);

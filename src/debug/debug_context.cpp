@@ -22,14 +22,18 @@ struct DebugStartSignal : Signal<> {};
 class DebugStartCommand : public Command {
  public:
   void Execute() {
-    const Ref<Object> group = contextView->Find("CanvasGroup");
-    const Ref<Object> panel = Resources::Instantiate(PrefabsPaths::DebugCanvas,
-                                                     group && group->Parent() == contextView ? group : Ref<Object>());
+    const Ref<Object> panel =
+        Resources::Instantiate(PrefabsPaths::DebugCanvas, contextView->Get<DebugBootstrap>()->canvasGroup);
     panel->Add<DebugView>();
   }
 };
 
 }  // namespace
+
+void DebugBootstrap::OnAwake() {
+  BINDER_PROLOGUE();
+  StartContext<DebugContext>();
+}
 
 void DebugContext::MapBindings() {
   BindCommand<DebugStartSignal, DebugStartCommand>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binder/runtime/binder.h"
 #include "engine/inject/context.h"
 #include "engine/inject/view.h"
 #include "kit/prelude.h"
@@ -14,7 +15,11 @@ class DebugContext : public Context {
 };
 
 class DebugBootstrap : public ContextView {
-  void OnAwake() override { StartContext<DebugContext>(); }
+ public:
+  BIND_VIEW("CanvasGroup") Ref<Object> canvasGroup;  // where the panel goes
+
+ private:
+  BINDER_INJECT void OnAwake() override;
 };
 
 // The debug tools' templates and their scene.

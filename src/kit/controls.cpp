@@ -145,6 +145,7 @@ Node TextField(std::string name, const Words& placeholder, std::optional<Id> ico
   field.Add(Grow(area)).Add(Floating(Shape("Focus", surface::Neon(color::kCyan, radius::kL))).Stretch().Inactive());
   return On(surface::Rounded(surface::kWell, radius::kL), field.Height(size::kControlM))
       .With<InputField>([](InputField& input) {
+        // The engine's field can't bind its parts: the kit hands them over from the template it has just made.
         input.label = input.object.Find<Text>("Area/Text");
         input.placeholder = input.object.Find("Area/Placeholder");
         input.caret = input.object.Find("Area/Text/Caret");
@@ -160,9 +161,9 @@ Node Chooser(std::string name) {
   return Touchable(On(surface::kWell, chooser.Height(size::kControlS)))
       .With<PressFeedback>([](PressFeedback& feedback) { feedback.dips = false; })
       .With<Dropdown>([](Dropdown& dropdown) {
+        // The engine's dropdown can't bind its parts: the kit hands them over as its template is made.
         dropdown.label = dropdown.object.Find<Text>("Text");
         dropdown.list = dropdown.object.Find("List");
-        // The engine's dropdown can't bind its parts: the kit hands them over as its template is made.
         dropdown.item = dropdown.object.FindBelow("Item");
       });
 }

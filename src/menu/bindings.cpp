@@ -20,6 +20,7 @@ constexpr const char* kMenuCanvasGroup = "Prefabs/menu/MenuCanvasGroup";
 class MenuStartCommand : public Command {
  public:
   void Execute() {
+    // The scene's root is the context's view, not a bound screen: its canvas group stands beside the bootstrap.
     const Ref<Object> ui = Resources::Instantiate(kMenuCanvasGroup, contextView->Find("CanvasGroup"));
     ui->Add<MenuView>();
     AddListPages(ui);

@@ -51,7 +51,6 @@ void MenuMediator::OnRegister() {
   view->Init();
   DebugMode::ShowConsole();
   ShowDebugButton();
-  const Ref<SearchPartMediator> search = view->object.GetBelow<SearchPartMediator>();
 
   IRunModel& run = *runModel;
   run.SetCurScene(GameScene::Menu);
@@ -64,7 +63,7 @@ void MenuMediator::OnRegister() {
   const Ref<AudioSource> audioSource = object.Add<AudioSource>();
   audioSource->loop = true;
   _holiday.Start(object);
-  _tabs.Start(view, search);
+  _tabs.Start(view, view->searchPart);
   // The whoosh that starts a run is a sound over the preview, and follows the player's sound volume, not the music's.
   const Ref<AudioSource> effects = object.Add<AudioSource>();
   effects->kind = AudioKind::Sound;
@@ -78,10 +77,8 @@ void MenuMediator::OnRegister() {
   _tabs.CheckSongsList();
   view->InitTab(kTabTemplate);
   view->UpdateTextCol(kChooseColour, kUncheckColour);
-  if (search) {
-    search->InitEvent(Bind([this](const std::string& text) { _tabs.Search(text, false); }));
-    search->UpdateToggleState();
-  }
+  view->searchPart->InitEvent(Bind([this](const std::string& text) { _tabs.Search(text, false); }));
+  view->searchPart->UpdateToggleState();
   view->InvalidateTab(tabConfigModel->Tabs(), run.BeforeGameTab, configModel->ForCheck());
   _wallet.Start(view);
   _storePage.Start(view);

@@ -54,7 +54,7 @@ void SongTabs::HangRecommendations(const LevelRows& rows) {
 }
 
 void SongTabs::Search(const std::string& text, bool resetPreviewIndex) {
-  if (_view->CurTab() != TabStrip::kSearchTab || !_search) return;
+  if (_view->CurTab() != TabStrip::kSearchTab) return;
   std::string lower = text;
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
   LevelRows rows = _search->GetSeachLevels(lower);

@@ -39,6 +39,7 @@ constexpr int kFallbackLevel = 1;  // whose entry stands in for a song the catal
 class GameStartCommand : public Command {
  public:
   void Execute() {
+    // The scene's root is the context's view, not a bound screen: its canvas group stands beside the bootstrap.
     const Ref<Object> canvasGroup = contextView->Find("CanvasGroup");
     const Ref<Object> screen = Resources::Instantiate(GameView::kPath, canvasGroup);
     if (screen) screen->Add<GameView>();

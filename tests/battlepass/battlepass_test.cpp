@@ -188,5 +188,16 @@ TEST_F(BattlePassTest, ANewVersionOfTheSlotGiftsResetsTheDraws) {
   EXPECT_FALSE(slots.AllLevelGet());
 }
 
+TEST_F(BattlePassTest, ASlotGiftTooHeavyForThePoolIsNeverDrawn) {
+  constexpr int kHeaviest = INT_MAX;
+  const SlotGiftConfig gifts{.ver = "1",
+                             .rewardGifts = {{Type::Coin, "5", 2}, {Type::Coin, "9", kHeaviest}},
+                             .giftsCandidateList = {{Type::Weapon, "b", kHeaviest}}};
+  Get<ISlotGiftModel>().InitSlotGift(gifts);
+  EXPECT_THAT(Save().drawThing.drawPool, ElementsAre(0, 0));
+  EXPECT_EQ(Get<ISlotGiftModel>().GetRewardById(1)->weight, 0);
+  EXPECT_EQ(Get<ISlotGiftModel>().GetRewardById(2)->weight, 0);
+}
+
 }  // namespace
 }  // namespace marvolune

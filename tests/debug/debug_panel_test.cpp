@@ -228,27 +228,21 @@ TEST_F(DebugPanelTest, WithoutItsTemplateTheSceneFailsLoudly) {
   EXPECT_FALSE(driver->IsVisible("BackBtn"));
 }
 
-// A build whose debug panel lacks a part: the panel says what is missing in the log and goes on.
-TEST_F(DebugPanelTest, TheBundleTestWithoutItsFieldsSaysWhichAndThePanelGoesOn) {
-  struct Case {
-    const char* removed;
-    const char* line;
-  };
-  for (const Case& c : {Case{"SongLevelInputField", "qwv  the bundle test has no SongLevelInputField field"},
-                        Case{"VersionInputField", "qwv  the bundle test has no VersionInputField field"}}) {
-    Resources::AddTemplate(PrefabsPaths::DebugCanvas, [removed = std::string(c.removed)] {
+// The bundle test's fields are bound with the panel: a build whose panel lacks one fails loudly as the panel opens,
+// naming the part, rather than only once the bundle button is pressed; the rest of the panel still works.
+TEST_F(DebugPanelTest, APanelWithoutAFieldOfTheBundleTestFailsLoudlyNamingIt) {
+  for (const std::string removed : {"SongLevelInputField", "VersionInputField"}) {
+    Resources::AddTemplate(PrefabsPaths::DebugCanvas, [removed] {
       return DebugCanvasTemplate().Setup([removed](Object& panel) { panel.FindBelow(removed)->DestroyNow(); });
     });
-    OpenPanel();
-    ASSERT_FALSE(driver->IsVisible(c.removed));
-    // Pressed as the panel's own hook hears it: the button lies far down the last page.
-    Object::FindInScene("LoadABBtn")->Get<Button>()->onClick.Dispatch();
-    driver->Seconds(0.2);
-    EXPECT_TRUE(log.Contains(c.line)) << c.removed;
-    EXPECT_THAT(log.TakeExceptions(), testing::IsEmpty()) << c.removed;
+    const std::string fault = "DebugView binds \"Page3/UnUseTest/" + removed + "\"";
+    EXPECT_THAT([&] { OpenPanel(); }, testing::ThrowsMessage<drive::DriveError>(testing::HasSubstr(fault)));
+    EXPECT_THAT(log.TakeExceptions(), testing::ElementsAre(testing::HasSubstr(fault)));
+    driver->WaitScene("DebugScene");
+    driver->Seconds(0.5);
     const int64_t coins = driver->Save()["coin"].AsInt64();
     driver->Tap("AddCoinButton");
-    EXPECT_EQ(driver->Save()["coin"].AsInt64(), coins + 10'000) << "the rest of the panel still works";
+    EXPECT_EQ(driver->Save()["coin"].AsInt64(), coins + 10'000) << removed;
     driver->Tap("BackBtn");
     driver->WaitScene("MenuScene");
     driver->WaitReady("DebugBtn");

@@ -29,6 +29,7 @@ void UiTool::BeGray(Button& btn, bool isGray) {
 }
 
 void UiTool::SetRedPoint(Button& btn, int num, bool beGray) {
+  // The button is the caller's, of whichever screen: it is asked for its badge by name.
   const Ref<Object> redPoint = btn.object.Find("RedPoint");
   if (!redPoint) return;
   if (num <= 0) {
@@ -41,6 +42,7 @@ void UiTool::SetRedPoint(Button& btn, int num, bool beGray) {
   }
 }
 
+// The mask is the caller's, of whichever list's cell: its title is asked for by name.
 void UiTool::CheckCurTextToMove(Object& mask) { MoveTextIfTooWide(*mask.Find<Text>("LevelText")); }
 
 void UiTool::MoveTextIfTooWide(Text& title) {

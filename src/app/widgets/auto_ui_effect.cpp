@@ -170,6 +170,7 @@ void AutoUIEffect::SetResting(bool resting) {
 Ref<Camera> AutoUIEffect::EffectCamera() const { return _stage ? _stage->camera : nullptr; }
 
 Ref<ParticleSystem> AutoUIEffect::Particles() const {
+  // The effect is made from whichever template the widget was given, and only some of them hold particles.
   return _stage && _stage->effectObj ? _stage->effectObj->GetBelow<ParticleSystem>() : nullptr;
 }
 

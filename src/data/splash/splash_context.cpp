@@ -17,7 +17,7 @@ constexpr const char* kSplashCanvas = "Prefabs/splash/SplashCanvas";
 
 class SplashStartCommand : public Command {
  public:
-  void Execute() { Resources::Instantiate(kSplashCanvas, contextView->Find("CanvasGroup")); }
+  void Execute() { Resources::Instantiate(kSplashCanvas, contextView->Get<SplashBootstrap>()->canvasGroup); }
 };
 
 class RequestCommand : public Command {
@@ -31,6 +31,11 @@ class ExtractCommand : public Command {
 };
 
 }  // namespace
+
+void SplashBootstrap::OnAwake() {
+  BINDER_PROLOGUE();
+  StartContext<SplashContext>();
+}
 
 void SplashContext::MapBindings() {
   BindMediator<SplashView, SplashMediator>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binder/runtime/binder.h"
 #include "engine/inject/context.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -12,7 +13,11 @@ class SplashContext : public Context {
 };
 
 class SplashBootstrap : public ContextView {
-  void OnAwake() override { StartContext<SplashContext>(); }
+ public:
+  BIND_VIEW("CanvasGroup") Ref<Object> canvasGroup;  // where the splash goes
+
+ private:
+  BINDER_INJECT void OnAwake() override;
 };
 
 void AddSplashTemplates();

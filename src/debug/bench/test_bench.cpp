@@ -117,13 +117,13 @@ std::optional<Color> ReadColour(std::string text) {
 
 void BenchColourRow::BindParts() { BINDER_PROLOGUE(); }
 
+void BenchStage::BindParts() { BINDER_PROLOGUE(); }
+
 void TestBench::OnAwake() {
   BINDER_PROLOGUE();
   const auto texture =
       std::make_shared<RenderTexture>(static_cast<int>(kStagePixels.x), static_cast<int>(kStagePixels.y));
-  _stage = StageTemplate(texture).Instantiate();
-  _spacing = _stage->GetBelow<DebugSetObjOffset>();
-  _meshes = _stage->GetBelow<DebugSwitchModel>();
+  _stage.BindTo(StageTemplate(texture).Instantiate());
   _stageView->SetTexture(texture);
 
   _images = object.Add<DebugModelImage>();
@@ -159,7 +159,7 @@ void TestBench::OnAwake() {
 }
 
 void TestBench::OnDestroy() {
-  if (_stage) _stage->Destroy();
+  if (_stage.object) _stage.object->Destroy();
 }
 
 void TestBench::Close() { object.Destroy(); }
@@ -201,19 +201,19 @@ void TestBench::ApplyColours() {
 }
 
 void TestBench::Space() {
-  _spacing->Do();
+  _stage.spacing->Do();
   ShowOffsets();
 }
 
 void TestBench::ShowOffsets() {
   std::string offsets;
-  for (const Ref<Object>& child : _spacing->object.Children()) {
+  for (const Ref<Object>& child : _stage.spacing->object.Children()) {
     offsets += (offsets.empty() ? "" : ", ") + fmt::format("{:g}", child->LocalPosition().z);
   }
   _offsetText->SetText("z: " + offsets);
 }
 
-void TestBench::SwitchMeshes() { _meshes->Switch(); }
+void TestBench::SwitchMeshes() { _stage.meshes->Switch(); }
 
 Node TestBenchTemplate() {
   Node previews = Column(

@@ -29,6 +29,15 @@ class BenchColourRow : public binder::ObjectParts {
   BIND_VIEW("HdrField") Ref<InputField> hdr;
 };
 
+// The bench's stage, made as the bench opens, with the texture it draws into.
+class BenchStage : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("Spaced") Ref<DebugSetObjOffset> spacing;
+  BIND_VIEW("Meshes") Ref<DebugSwitchModel> meshes;
+};
+
 // The developers' test bench, over the debug panel: the preview pictures of the items, a stage of the run scene's
 // materials and fog beams with a colour row for each material, children spaced along the track, a row of meshes
 // that switch to one mesh and material, and a mail sent past the form's limits. Its back button closes it.
@@ -64,9 +73,7 @@ class TestBench : public Component {
 
   Ref<DebugModelImage> _images;
   Ref<DebugSceneColor> _colours;
-  Ref<DebugSetObjOffset> _spacing;
-  Ref<DebugSwitchModel> _meshes;
-  Ref<Object> _stage;
+  BenchStage _stage;
   int _saved = 0;
 };
 

@@ -22,6 +22,7 @@
 #include "engine/inject/inject.h"
 #include "engine/input/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/gui.h"
 #include "level/player/player_mediator.h"
@@ -223,12 +224,12 @@ void TestConsole::Test() {
 }
 
 void TestConsole::UnLoadAll() {
-  const InspectedType* textures = TypeRegistry::Get().Find("engine.Texture");
+  const InspectedType* textures = TypeRegistry::Get().Find(TypeOf<Texture>());
   StringTool::LogStr(std::to_string(textures ? textures->Live().size() : 0), "Log");
 }
 
 void TestConsole::CheckAllCam() {
-  const InspectedType* cameras = TypeRegistry::Get().Find("engine.Camera");
+  const InspectedType* cameras = TypeRegistry::Get().Find(TypeOf<Camera>());
   if (!cameras) return;
   const Ref<Camera> main = Camera::Main();
   const std::vector<void*> all = cameras->Live();
@@ -239,7 +240,7 @@ void TestConsole::CheckAllCam() {
 
 // Each camera's lighting: whether the light bounced up from below is on, then whether the sky's from above is.
 void TestConsole::CheckLightSetting() {
-  const InspectedType* cameras = TypeRegistry::Get().Find("engine.Camera");
+  const InspectedType* cameras = TypeRegistry::Get().Find(TypeOf<Camera>());
   if (!cameras) return;
   for (void* live : cameras->Live()) Log("{}", LightLine(*static_cast<const Camera*>(live)));
 }
@@ -280,7 +281,7 @@ void TestConsole::LogUsrData() {
   const Field* field = FindField(fields, searchKey);
   if (!field) return Log("null");
   // The login tokens are as secret in the stored save as in the live one.
-  const InspectedType* model = TypeRegistry::Get().Find("UsrDataModel");
+  const InspectedType* model = TypeRegistry::Get().Find(TypeOf<IUsrDataModel>());
   if (model && model->KeepsOut(*field)) return Log("{} is kept out", field->Member());
   Log("{}", FieldLine(*field));
 }

@@ -49,15 +49,6 @@ Ref<Text> FirstText(Object& object) {
 
 void DebugView::Init() {
   BINDER_PROLOGUE();
-  _scrollView = object.Find("Scroll View/Viewport/Content");
-  if (_scrollView) {
-    _page1 = _scrollView->Find("Page1");
-    _page2 = _scrollView->Find("Page2");
-    _page3 = _scrollView->Find("Page3");
-  }
-  for (const Ref<Object>& child : UnlockStoryBtn->object.Children()) {
-    if (child->name == "InputField") _chapterKeyField = child->Get<InputField>();
-  }
   NoAdBtnText->SetText(PanelActions::NoAdCaption(mediator->UsrDataModel->IsNoAllAD));
   ThemeDropdown->SetOptions({"null", "-3", "-2", "-1", "0", "1", "2", "3", "4", "5", "6", "7", "8"});
   _inspector.Init();
@@ -84,8 +75,7 @@ void DebugView::Init() {
   Listen(ClearABBtn->onClick, [this] { clearCacheSignal.Dispatch(); });
   Listen(ClearStoryBtn->onClick, [this] { clearAllStorySignal.Dispatch(); });
   Listen(UnlockAllStoryBtn->onClick, [this] { unlockAllStorySignal.Dispatch(); });
-  Listen(UnlockStoryBtn->onClick,
-         [this] { unlockStorySignal.Dispatch(_chapterKeyField ? _chapterKeyField->GetText() : std::string()); });
+  Listen(UnlockStoryBtn->onClick, [this] { unlockStorySignal.Dispatch(_chapterKeyField->GetText()); });
   Listen(UnlockAllGiftBtn->onClick, [this] { _actions.UnlockAllGift(); });
   Listen(RQDropdown->onValueChanged, [this](int index) { renderQualityChangedSignal.Dispatch(index); });
   Listen(ThemeDropdown->onValueChanged,
@@ -102,8 +92,6 @@ void DebugView::Init() {
 
   ShowRecentSong();
   AddBtns();
-  InitUnUseBtn();
-  InitTestBench();
 }
 
 Ref<Button> DebugView::AddOneBtn(const std::string& des, std::function<void()> action, Color color) {
@@ -126,34 +114,13 @@ void DebugView::AddBtns() {
   _actions.AddCaptionedTools();
 }
 
-// The test bench opens over the panel, from the last page.
-void DebugView::InitTestBench() {
-  const Ref<Object> opener = _page3 ? _page3->Find("BenchRow/TestBenchBtn") : Ref<Object>();
-  if (!opener) return;
-  Listen(opener->Get<Button>()->onClick, [] { Resources::Instantiate(TestBench::kPath); });
-}
-
-void DebugView::InitUnUseBtn() {
-  if (!_page3) return;
-  _unUsebtnParent = _page3->Find("UnUseTest");
-  if (!_unUsebtnParent) return;
-  if (const Ref<Object> load = _unUsebtnParent->Find("LoadABBtn")) {
-    Listen(load->Get<Button>()->onClick, &DebugView::OnUnUseBtn);
-  }
-  if (const Ref<Object> unload = _unUsebtnParent->Find("UnLoadAllABBtn")) {
-    Listen(unload->Get<Button>()->onClick, &DebugView::UnLoadAllAb);
-  }
-}
+// The test bench opens over the panel.
+void DebugView::OpenTestBench() { Resources::Instantiate(TestBench::kPath); }
 
 // The version is read as a 32-bit number and used unsigned, so "-1" is the largest; one that isn't a number is 0.
 void DebugView::OnUnUseBtn() {
-  const Ref<InputField> keyField = _unUsebtnParent->Find<InputField>("SongLevelInputField");
-  const Ref<InputField> versionField = _unUsebtnParent->Find<InputField>("VersionInputField");
-  if (!keyField || !versionField) {
-    return LogError("qwv  the bundle test has no {} field", keyField ? "VersionInputField" : "SongLevelInputField");
-  }
-  const std::string key = keyField->GetText();
-  const std::string versionText = versionField->GetText();
+  const std::string key = _bundleKeyField->GetText();
+  const std::string versionText = _bundleVersionField->GetText();
   int32_t version = 0;
   std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
   // The key becomes part of an address and of a path in the package: only a plain file name will do.

@@ -61,13 +61,9 @@ class DebugView : public View {
   friend class ValueInspector;
 
   void AddBtns();
-  void InitUnUseBtn();
-  void InitTestBench();
   void OnSkipDiaAdToggle(bool on);
   void OnSkipSlotAnimToggle(bool on);
   Routine StartLoadText(std::string path);
-  void OnUnUseBtn();
-  void UnLoadAllAb();
   // The bundle of that key from the song server, kept in the download cache under the version.
   Routine StartLoadAssetBundle(std::string key, uint32_t version);
 
@@ -100,6 +96,10 @@ class DebugView : public View {
   ON_TOGGLE("FullCombolToggle") void OnfullCombolToggle(bool on);
   ON_TOGGLE("OnTestLowRes") void OnTestLowRes(bool on);
   ON_DROPDOWN("FieldDropdown") void OnFieldDropdown(int index) { _inspector.ChooseMember(index); }
+  // The bundle test and the test bench stand on the last page.
+  ON_CLICK("Page3/UnUseTest/LoadABBtn") void OnUnUseBtn();
+  ON_CLICK("Page3/UnUseTest/UnLoadAllABBtn") void UnLoadAllAb();
+  ON_CLICK("Page3/BenchRow/TestBenchBtn") void OpenTestBench();
 
   static constexpr int kBackend = 1;  // the game's own cloud service
 
@@ -152,9 +152,11 @@ class DebugView : public View {
   BIND_VIEW("StyleTimesField") Ref<InputField> StyleTimesField;
   BIND_VIEW("DiffTimesField") Ref<InputField> DiffTimesField;
   BIND_VIEW("ShowNextRecommedText") Ref<Text> ShowNextRecommedText;
+  BIND_VIEW("UnlockStoryBtn/InputField") Ref<InputField> _chapterKeyField;
+  BIND_VIEW("Page3/UnUseTest/SongLevelInputField") Ref<InputField> _bundleKeyField;
+  BIND_VIEW("Page3/UnUseTest/VersionInputField") Ref<InputField> _bundleVersionField;
 
-  Ref<Object> _scrollView, _page1, _page2, _page3, _btnParent, _unUsebtnParent;
-  Ref<InputField> _chapterKeyField;
+  Ref<Object> _btnParent;
   engine::AssetBundlePtr ab;  // the last bundle that the bundle test loaded
   PanelActions _actions{*this};
   ValueInspector _inspector{*this};

@@ -271,7 +271,7 @@ void PanelActions::ClearDailyData() {
 
 // Every camera's lighting, to the log; the main camera's light from around goes out, or comes back.
 void PanelActions::TestLight() {
-  const InspectedType* cameras = TypeRegistry::Get().Find("engine.Camera");
+  const InspectedType* cameras = TypeRegistry::Get().Find(TypeOf<Camera>());
   if (!cameras) return;
   for (void* live : cameras->Live()) {
     const auto& camera = *static_cast<const Camera*>(live);

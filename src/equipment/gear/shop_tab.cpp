@@ -494,11 +494,13 @@ void ShopTabMediator::Preview(const std::string& id) {
   _lastPreviewedId = std::exchange(_previewedId, id);
 }
 
-// Returns at once: the picture follows when the model has loaded, and the previews settle in the order asked.
+// Returns at once: the picture follows when the model has loaded, and the previews settle in the order asked. The
+// large preview is one camera that the pages share, and the latest request wins: a hidden page (the other tab, as an
+// offer ends or a pack is granted) asks for none, or the page on show would lose its item; it asks when it shows.
 bool ShopTabMediator::DrawPreview(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return false;
-  const Ref<LoadMono> previews = LoadMono::Instance();
+  const Ref<LoadMono> previews = view->object.ActiveInHierarchy() ? LoadMono::Instance() : nullptr;
   view->ShowItem(*item, previews ? previews->ShowItemTexture(*item) : nullptr, _core->items->Owned(id));
   return true;
 }

@@ -306,6 +306,7 @@ Node RunnerAvatar() {
 }
 
 void DressRunner(Object& player) {
+  // The object is the caller's: one made whole from RunnerAvatar() already has its figure.
   if (player.Find("Body")) return;
   for (const Node& part : RunnerParts()) part.Instantiate(player);
   const Ref<BoxCollider> box = player.GetOrAdd<BoxCollider>();

@@ -10,8 +10,7 @@
 namespace marvolune {
 
 void HeartFloat::InitHeartPool() {
-  _heartOri = object.Find("Heart");
-  if (!_heartOri) return;
+  BINDER_PROLOGUE();
   heartPool.clear();
   heartList.clear();
   for (int i = 0; i < kCopies; ++i) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "binder/runtime/binder.h"
 #include "engine/scene/component.h"
 #include "kit/prelude.h"
 
@@ -15,13 +16,13 @@ class HeartFloat : public Component {
   static constexpr float startSize = 0.8f;
 
   // Makes the hearts from the child "Heart".
-  void InitHeartPool();
+  BINDER_INJECT void InitHeartPool();
   // Sends one heart up, if one is free.
   void PushHeart();
   // Every heart is free again: those in flight land at once.
   void RefreshHeartPool();
 
-  Ref<Object> _heartOri;
+  BIND_VIEW("Heart") Ref<Object> _heartOri;
   std::deque<Ref<Object>> heartPool;
   std::vector<Ref<Object>> heartList;
 

@@ -9,22 +9,18 @@
 
 namespace marvolune {
 
+void RhythmStageParts::BindParts() { BINDER_PROLOGUE(); }
+
 void RhythmThing::SetRhythm(const Ref<Object>& sceneObject, const Ref<AudioSource>& music) {
   if (!sceneObject) return;
   // The song's scene, loaded at run time; not every scene has a rhythm stand.
   const Ref<Object> found = sceneObject->FindBelow("RhythmThing");
   if (!found) return;
   rhythmThing = found;
-  stage = found->Find("Stage");
-  if (stage) {
-    partical1 = stage->Find<ParticleSystem>("partical1");
-    partical2 = stage->Find<ParticleSystem>("partical1/partical2");
-  }
-  rhythmBar = found->Find("RhythmBar");
-  triangle = found->Find("Triangle");
+  parts.emplace().BindTo(found);
   rhythmOriPos = found->Position();
-  if (triangle) triangle->SetLocalScale({0.7f, 0.92f, 0.92f});
-  if (const Ref<AudioVisualization> bars = found->GetBelow<AudioVisualization>()) bars->Play(music);
+  parts->triangle->SetLocalScale({0.7f, 0.92f, 0.92f});
+  parts->bars->Play(music);
   hadRhythmTing = true;
 }
 
@@ -40,20 +36,20 @@ void RhythmThing::StageSizeChange(Vec3 position) {
     firstSetPlayerPos = true;
     playerStartPos = position;
   }
-  if (!stage) return;
+  if (!hadRhythmTing) return;
   const float grown = (position.z - playerStartPos.z) / 2000 + 1;
-  stage->SetLocalScale(
+  parts->stage->SetLocalScale(
       {std::min(stageMaxSize.x, stageMinSize.x * grown), std::min(stageMaxSize.y, stageMinSize.y * grown), 1});
 }
 
 void RhythmThing::UpdateRhythmBarActive(bool on) {
   if (!hadRhythmTing) return;
-  if (rhythmBar) rhythmBar->SetActive(on);
+  parts->rhythmBar->SetActive(on);
   if (on) {
-    if (triangle) triangle->SetLocalScale(Vec3(1));
+    parts->triangle->SetLocalScale(Vec3(1));
   } else {
-    if (stage) stage->SetLocalScale({1, 1.3f, 1});
-    if (triangle) triangle->SetLocalScale({0.7f, 0.92f, 0.92f});
+    parts->stage->SetLocalScale({1, 1.3f, 1});
+    parts->triangle->SetLocalScale({0.7f, 0.92f, 0.92f});
   }
 }
 
@@ -64,8 +60,8 @@ void RhythmThing::SetLightMove(bool on) {
 
 void RhythmThing::InitParticalColor(Color color) {
   if (!hadRhythmTing) return;
-  for (const Ref<ParticleSystem>& particles : {partical1, partical2}) {
-    if (particles) particles->startColor = color.Scaled(2).WithAlpha(color.a);
+  for (const Ref<ParticleSystem>& particles : {parts->partical1, parts->partical2}) {
+    particles->startColor = color.Scaled(2).WithAlpha(color.a);
   }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/scene/object.h"
 #include "kit/prelude.h"
 
@@ -9,6 +13,21 @@ class ParticleSystem;
 }  // namespace engine
 
 namespace marvolune {
+
+class AudioVisualization;
+
+// The parts of the stage piece, bound once a scene is found to hold one.
+class RhythmStageParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("Stage") Ref<Object> stage;
+  BIND_VIEW("Stage/partical1") Ref<ParticleSystem> partical1;
+  BIND_VIEW("Stage/partical1/partical2") Ref<ParticleSystem> partical2;
+  BIND_VIEW("RhythmBar") Ref<Object> rhythmBar;
+  BIND_VIEW("Triangle") Ref<Object> triangle;
+  BIND_VIEW("AudioVisualization") Ref<AudioVisualization> bars;
+};
 
 // The stage that some scenes hold far ahead of the runner: a ring with its particles, a bar and a triangle, the
 // spectrum bars of the music and the streaming lights. Without one in the scene, every call does nothing.
@@ -23,8 +42,8 @@ class RhythmThing {
   void SetLightMove(bool on);
   void InitParticalColor(Color color);
 
-  Ref<Object> rhythmThing, stage, rhythmBar, triangle;
-  Ref<ParticleSystem> partical1, partical2;
+  Ref<Object> rhythmThing;
+  std::optional<RhythmStageParts> parts;  // made afresh for each scene that holds a stage
   Vec3 rhythmOriPos{0};
   bool hadRhythmTing = false;
   bool firstSetPlayerPos = false;

@@ -52,12 +52,15 @@ float Distance2(Color a, Color b) {
 
 }  // namespace
 
+void SceneLaserParts::BindParts() { BINDER_PROLOGUE(); }
+
 void FogBeam::UpdateAfterPropertyChange() {
   object.ForEachBelow<MeshRenderer>([this](MeshRenderer& renderer) { renderer.tint = color; });
 }
 
 // The view is added to the song's scene as it is loaded, and the scenes differ: what a scene has (its sky camera,
-// its lasers, a fog piece's far end) is looked up in it by name, and one that a scene leaves out stays empty.
+// its lasers, a fog piece's far end) is looked up in it by name, and one that a scene leaves out stays empty. The
+// parts of a piece that it has are bound.
 void SaberSceneView::InitBackgroundQueue(const SceneEntry& entry, bool specialScene) {
   if (const Ref<Object> sky = object.FindBelow("SkyBoxCamera")) _skyBoxCamera = sky->Get<Camera>();
   if (_skyBoxCamera) {
@@ -89,6 +92,7 @@ void SaberSceneView::InitBackgroundQueue(const SceneEntry& entry, bool specialSc
   _volumetricFogArr.clear();
   for (const Ref<Object>& fog : _backgroundFogObjects) {
     fogItemQueue.push_back({fog, fog->FindBelow("FogOver")});
+    // The pieces come with the song's scene, found by their tag rather than bound; the beam is the piece's own.
     if (const Ref<FogBeam> beam = fog->GetBelow<FogBeam>()) _volumetricFogArr.push_back(beam);
   }
   // A scene needs two pieces to know how far apart they stand; with fewer, the fog stays where it is.
@@ -105,16 +109,13 @@ void SaberSceneView::InitBackgroundQueue(const SceneEntry& entry, bool specialSc
   _laser = object.FindBelow("Laser");
   // The track finds its two edge lights at "Laser/Track Laser" below the view, whichever piece brought them.
   if (_laser && _laser->Parent().Get() != &object) _laser->SetParent(&object, true);
-  if (_laser) {
-    const Ref<Object> fixed = _laser->Find("FixedLaser");
-    for (int k = 0; k < FixedLaserCount && fixed; ++k)
-      _fixedLaserGoArr[k] = fixed->Find(Format("FixedLaser{0}", k + 1));
-  }
+  _laserParts.reset();
+  if (_laser) _laserParts.emplace().BindTo(_laser);
   if (specialScene) {
     sceneObjShowOffset = kSpecialShowOffset;
-    const Ref<Object> trackLaser = _laser ? _laser->Find("Track Laser") : nullptr;
-    if (trackLaser && !_otherMatArr.empty()) {
-      for (const Ref<Object>& child : trackLaser->Children()) {
+    if (_laserParts && !_otherMatArr.empty()) {
+      for (const Ref<Object>& child : _laserParts->trackLaser->Children()) {
+        // Each edge light is handed the material on the bar below it, whatever the light's own make-up.
         if (const Ref<MeshRenderer> renderer = child->GetBelow<MeshRenderer>()) {
           renderer->material = _otherMatArr[scenery::kOtherLaserMat];
         }
@@ -215,11 +216,10 @@ void SaberSceneView::SetAmbientForOtherScene(const AmbientSlots& ambient) {
 }
 
 void SaberSceneView::CheckLaserSwitch(const AmbientSlots& ambient) {
-  if (ambient.LaserSwitch.empty()) return;
-  for (int k = 0; k < FixedLaserCount; ++k) {
-    if (!_fixedLaserGoArr[k]) continue;
-    _fixedLaserGoArr[k]->SetActive(k < static_cast<int>(ambient.LaserSwitch.size()) && ambient.LaserSwitch[k]);
-  }
+  if (ambient.LaserSwitch.empty() || !_laserParts) return;
+  const std::vector<Ref<Object>>& beams = _laserParts->fixed;
+  for (size_t k = 0; k < beams.size(); ++k)
+    beams[k]->SetActive(k < ambient.LaserSwitch.size() && ambient.LaserSwitch[k]);
 }
 
 void SaberSceneView::SetSkyRotation(const std::vector<float>& euler) {

@@ -3,9 +3,12 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/inject/view.h"
 #include "engine/render/material.h"
 #include "kit/prelude.h"
@@ -53,6 +56,18 @@ struct FogItem {
   Ref<Object> overTF;
 };
 
+// The parts of the lasers' piece, bound once a scene is found to hold one: the lights along both edges of the
+// track, and the beams far ahead that the level's lighting switches one by one.
+class SceneLaserParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("Track Laser") Ref<Object> trackLaser;
+  BIND_VIEWS("FixedLaser/FixedLaser1", "FixedLaser/FixedLaser2", "FixedLaser/FixedLaser3", "FixedLaser/FixedLaser4",
+             "FixedLaser/FixedLaser5", "FixedLaser/FixedLaser6", "FixedLaser/FixedLaser7")
+  std::vector<Ref<Object>> fixed;
+};
+
 // The scenery around the track: what leapfrogs ahead of the runner, the lasers, the sky, the stage ahead and the
 // level's lighting.
 class SaberSceneView : public View {
@@ -80,7 +95,7 @@ class SaberSceneView : public View {
   bool _fogDisable = false, _laserDisable = false;
   std::vector<MaterialPtr> _ambientMatArr, _otherMatArr;
   Ref<Object> _laser;
-  std::array<Ref<Object>, FixedLaserCount> _fixedLaserGoArr;
+  std::optional<SceneLaserParts> _laserParts;  // made afresh for each scene that holds the lasers
   Ref<Camera> _skyBoxCamera;
   MaterialPtr _skyBox;
   RhythmThing rhythm;

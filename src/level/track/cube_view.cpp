@@ -20,13 +20,10 @@ constexpr float kRadians = 3.14159265f / 180;
 }  // namespace
 
 void CubeView::Init() {
-  _cube = object.Find("box");
-  const Ref<Object> left = object.Find("box_left"), right = object.Find("box_right");
-  _leftRb = left->Get<RigidBody>();
-  _rightRb = right->Get<RigidBody>();
+  BINDER_PROLOGUE();
   _cubeOri = _cube->LocalPosition();
-  _cutCubeLeftOri = left->LocalPosition();
-  _cutCubeRightOri = right->LocalPosition();
+  _cutCubeLeftOri = _leftRb->object.LocalPosition();
+  _cutCubeRightOri = _rightRb->object.LocalPosition();
   Park(*_leftRb);
   Park(*_rightRb);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binder/runtime/binder.h"
 #include "engine/inject/view.h"
 #include "kit/prelude.h"
 
@@ -9,11 +10,10 @@ class RigidBody;
 
 namespace marvolune {
 
-// A target of either kind. Its template has the collider on its root, the model "box", and the two halves "box_left"
-// and "box_right".
+// A target of either kind. Its template has the collider on its root, the model, and the two halves.
 class CubeView : public View {
  public:
-  virtual void Init();
+  BINDER_INJECT virtual void Init();
   // The model goes, and its halves fly off ahead of the runner.
   void Cut();
   void Recycle() { recycleSignal.Dispatch(); }
@@ -26,7 +26,7 @@ class CubeView : public View {
   int soundIndex = 0;  // into the level's hit sounds
 
  protected:
-  Ref<Object> _cube;
+  BIND_VIEW("box") Ref<Object> _cube;
 
  private:
   // `side` is -1 for the left half and 1 for the right.
@@ -34,7 +34,8 @@ class CubeView : public View {
   // Still, weightless and out of sight.
   void Park(RigidBody& half);
 
-  Ref<RigidBody> _leftRb, _rightRb;
+  BIND_VIEW("box_left") Ref<RigidBody> _leftRb;
+  BIND_VIEW("box_right") Ref<RigidBody> _rightRb;
   Vec3 _cutCubeLeftOri{0}, _cutCubeRightOri{0}, _cubeOri{0};
 };
 

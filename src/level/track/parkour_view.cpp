@@ -26,22 +26,18 @@ constexpr float kFakeUnitsPerVolume = 1.5f;
 
 }  // namespace
 
-void ParkourView::Init(int roadCount) {
-  roadObjs.clear();
-  for (int index = 0; index < roadCount; ++index) roadObjs.push_back(object.Find("Road" + std::to_string(index)));
-  player = object.Find("Player");
-  if (player) player->GetOrAdd<PlayerView>();
-  _audioVisualization = object.Find("AudioVisualization");
-}
+static_assert(ParkourMediator::RoadCount == 5, "the track's template has five road pieces, and its view binds each");
+
+void ParkourView::Init() { BINDER_PROLOGUE(); }
 
 void ParkourMediator::OnRegister() {
+  view->Init();
   _playerFollower = Object::FindWithTag(track::kFollowerTag);
   Listen(*playerMove, &ParkourMediator::CheckRoad);
   Listen(*gameStateUpdate, &ParkourMediator::GameStateUpdate);
   Listen(*laserShakeLeft, [this] { _lasers.ShakeLeft(); });
   Listen(*laserShakeRight, [this] { _lasers.ShakeRight(); });
-  _endEntity = view->object.Find(std::string(Label::EndEntity));
-  if (_endEntity) _endEntity->SetActive(false);
+  view->endEntity->SetActive(false);
   Init();
 }
 
@@ -55,7 +51,7 @@ void ParkourMediator::Init() {
   _enemyList.reserve(kLiveObjectsReserved);
   SetAmbient(0);
   _lasers.Find();
-  view->Init(RoadCount);
+  view->player->GetOrAdd<PlayerView>();
   _initialized = true;
 }
 
@@ -64,19 +60,17 @@ void ParkourMediator::NewGame() {
     const std::shared_ptr<AmbientMatUsing> materials = ResFinder::ambientMatUsing();
     if (materials && materials->_otherMatArr.size() > kMonochromeRoadMaterial) {
       for (const Ref<Object>& road : view->roadObjs) {
-        if (const Ref<MeshRenderer> renderer = road ? road->Get<MeshRenderer>() : nullptr) {
+        if (const Ref<MeshRenderer> renderer = road->Get<MeshRenderer>()) {
           renderer->material = materials->_otherMatArr[kMonochromeRoadMaterial];
         }
       }
     }
   }
-  const Ref<Object> ready = view->object.Find("ReadyGameTrigger");
   if (!resources->BeatModels.empty()) _perBeatTime = resources->BeatModels.front().PerBeatTime();
-  _playerStartPosition = ready ? ready->Position() : track::kStart;
+  _playerStartPosition = view->readyTrigger->Position();
   _playerCurrentPosition = _playerLastPosition = _playerStartPosition;
   readyGamePos->Dispatch(_playerStartPosition);
-  const Ref<Object> pullSword = view->object.Find("PullSwordTrigger");
-  pullSwordPos->Dispatch(pullSword ? pullSword->Position() : _playerStartPosition);
+  pullSwordPos->Dispatch(view->pullSwordTrigger->Position());
   _playerCurrentRoad = 0;
   _fakes.DisableAll();
   _music.Init(view->object);
@@ -148,7 +142,6 @@ void ParkourMediator::Retire(const TrackPools::Record& record) {
 
 void ParkourMediator::MoveRoads(float z) {
   const std::vector<Ref<Object>>& roads = view->roadObjs;
-  if (roads.size() != RoadCount || std::ranges::count(roads, nullptr)) return;
   // Road by road until the runner stands on one: after a leap of the clock, many at once.
   for (;;) {
     const int next = (_playerCurrentRoad + 1) % RoadCount;
@@ -195,14 +188,14 @@ void ParkourMediator::Spawn(const BeatModel& beat, ParkourEnemyType type, RiseFl
 }
 
 void ParkourMediator::SpawnEnd(const BeatModel& beat, float z) {
-  if (!_endEntity) return;
+  const Ref<Object>& end = view->endEntity;
   const auto record = std::make_shared<ParkourBeatModel>();
-  record->SpawnedObject = _endEntity;
+  record->SpawnedObject = end;
   record->parkourEnemyType = ParkourEnemyType::EndEntity;
   record->Initialized = true;
-  record->boxCollider = _endEntity->Get<BoxCollider>();
+  record->boxCollider = end->Get<BoxCollider>();
   if (record->boxCollider) record->boxCollider->SetEnabled(true);
-  _endEntity->SetActive(true);
+  end->SetActive(true);
   Place(record, beat, z);
   _enemyList.push_back(record);
 }

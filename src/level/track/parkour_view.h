@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "binder/runtime/binder.h"
 #include "engine/inject/view.h"
 #include "level/game_state.h"
 #include "level/level_signals.h"
@@ -22,18 +23,20 @@ class IRunLevelResourcesModel;
 class IRunModel;
 class ISessionModel;
 
-// The running track: its road pieces "Road0" to "Road4", the runner "Player", the spectrum bars "AudioVisualization",
-// the finish "endentity" and the places "ReadyGameTrigger" and "PullSwordTrigger".
+// The running track: its road pieces, the runner, the spectrum bars, the finish and the places where the runner
+// stands ready and draws the blade.
 class ParkourView : public View {
  public:
   static constexpr const char* kTemplatePath = "Prefabs/game/ParkourView";
 
-  // Also gives the runner its view.
-  void Init(int roadCount);
+  BINDER_INJECT void Init();
 
-  std::vector<Ref<Object>> roadObjs;
-  Ref<Object> player;
-  Ref<Object> _audioVisualization;
+  BIND_VIEWS("Road0", "Road1", "Road2", "Road3", "Road4") std::vector<Ref<Object>> roadObjs;
+  BIND_VIEW("Player") Ref<Object> player;
+  BIND_VIEW("AudioVisualization") Ref<Object> _audioVisualization;
+  BIND_VIEW("endentity") Ref<Object> endEntity;
+  BIND_VIEW("ReadyGameTrigger") Ref<Object> readyTrigger;
+  BIND_VIEW("PullSwordTrigger") Ref<Object> pullSwordTrigger;
 };
 
 // Fills the track from the level's queues as the runner goes, and clears behind it: misses, recycling and the clearing
@@ -108,7 +111,6 @@ class ParkourMediator : public Mediator<ParkourView> {
   int _playerCurrentRoad = 0;
   float _perBeatTime = 0.5f;
   bool _initialized = false;
-  Ref<Object> _endEntity;
   Ref<Object> _playerFollower;
 };
 

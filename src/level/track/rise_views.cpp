@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "level/track/sting_destruction.h"
 
 namespace marvolune {
 
@@ -47,7 +48,7 @@ void RiseCubeView::Update() { rise.Step(static_cast<float>(Time::Delta()), IsCut
 
 void RiseStingView::Init() {
   StingView::Init();
-  rise.Find(*object.Find("sting"));
+  rise.Find(stingDestroy->object);
 }
 
 void RiseStingView::Update() { rise.Step(static_cast<float>(Time::Delta()), IsCut || IsMiss); }

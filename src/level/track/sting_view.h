@@ -4,6 +4,10 @@
 #include "engine/inject/view.h"
 #include "kit/prelude.h"
 
+namespace engine {
+class BoxCollider;
+}
+
 namespace marvolune {
 
 class IUsrDataModel;
@@ -21,6 +25,7 @@ class StingView : public View {
   Signal<> recycleSignal;
   bool IsCut = false;
   bool IsMiss = false;
+  BIND_VIEW("Cube") Ref<BoxCollider> collider;  // what kills
 
  protected:
   Ref<Object> _sting;  // its own object, which a cut hides

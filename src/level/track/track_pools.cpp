@@ -81,7 +81,8 @@ void TrackPools::SetParkourBeatModel(ParkourBeatModel& record, ParkourEnemyType 
     } else {
       record.stingView = spawned->Add<StingView>();
     }
-    record.boxCollider = spawned->Find<BoxCollider>("Cube");
+    // Bound as the view was added, under the track's live context.
+    record.boxCollider = record.stingView->collider;
   } else {
     if (type == RiseCube || type == RiseJiucai) {
       record.riseCubeView = spawned->Add<RiseCubeView>();

@@ -6,15 +6,14 @@
 
 namespace marvolune {
 
-void MenuPages::Init(Ref<Object> container, const Object& bar, float pageWidth) {
+void MenuPages::Init(Ref<Object> container, const std::vector<Ref<Button>>& buttons, std::vector<Ref<Object>> selects,
+                     float pageWidth) {
   _container = std::move(container);
   _panelLength = pageWidth;
-  _selects.clear();
-  for (const Ref<Object>& button : bar.Children()) {
-    _selects.push_back(button->Find("Select"));
-    const auto press = button->Get<Button>();
-    const auto page = static_cast<MenuTabPage>(static_cast<int>(_selects.size()) - 1);
-    if (press) Listen(press->onClick, [this, page] { pageChosen.Dispatch(page); });
+  _selects = std::move(selects);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const auto page = static_cast<MenuTabPage>(i);
+    Listen(buttons[i]->onClick, [this, page] { pageChosen.Dispatch(page); });
   }
 }
 
@@ -23,7 +22,7 @@ bool MenuPages::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
   const MenuTabPage before = std::exchange(lastMenuTabPage, page);
   switching.Dispatch(page, before);
   for (size_t i = 0; i < _selects.size(); ++i) {
-    if (_selects[i]) _selects[i]->SetActive(static_cast<int>(i) == static_cast<int>(page));
+    _selects[i]->SetActive(static_cast<int>(i) == static_cast<int>(page));
   }
   canSwitch = false;
   const std::vector<Ref<Object>> canvases = _container->Children();

@@ -109,6 +109,7 @@ float MenuScrollView::CellSize(int index) { return menu_rules::CellHeight(*items
 void MenuScrollView::FillCell(RecyclingList& list, int index) {
   Object& cell = list.TakeCell(kCellTemplate);
   cell.SetActive(true);
+  // A row of the list, taken as it scrolls in: its song cell is whichever kind the template made.
   if (const auto song = cell.GetBelow<ISongCell>()) song->UpdateContent(items.at(index), &list);
 }
 

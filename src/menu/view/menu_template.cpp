@@ -30,17 +30,9 @@ Node Header() {
   power.Add(Floating(kit::Icon("InfinitePowerImg", marvolune::Icon::Infinity, size::kIconS, color::kGreen))
                 .Anchor(anchor::kCentre, {space::kS, 0})
                 .Inactive());
-  // The balances open the store; until its page is made they are only shown (`MenuView::ShowStoreParts`).
-  auto balance = [](std::string name, marvolune::Icon icon, std::string text) {
-    return CurrencyPill(std::move(name), icon, std::move(text)).Setup([](Object& pill) {
-      pill.Find("PlusIcon")->SetActive(false);
-      pill.Get<Button>()->SetEnabled(false);
-      if (const auto feedback = pill.Get<PressFeedback>()) feedback->SetEnabled(false);
-    });
-  };
   return Row("Header",
-             {Grow(power), Grow(balance("CoinAreaBtn", marvolune::Icon::Coin, "CoinText")),
-              Grow(balance("DiamondAreaBtn", marvolune::Icon::Diamond, "DiamondText")), NoAdButton()},
+             {Grow(power), Grow(CurrencyPill("CoinAreaBtn", marvolune::Icon::Coin, "CoinText")),
+              Grow(CurrencyPill("DiamondAreaBtn", marvolune::Icon::Diamond, "DiamondText")), NoAdButton()},
              {.gap = space::kXs});
 }
 

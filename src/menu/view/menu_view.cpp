@@ -63,7 +63,7 @@ void MenuView::Init() {
   Listen(_tabs.tapped, [](const std::string& name, int place) { AnalyticsHelper::ReportClickTabID(name, place); });
 
   MakeGearPage();
-  _pages.Init(_pageCanvases, *_bottomBar, object.Rectangle().Size().x);
+  _pages.Init(_pageCanvases, _pageButtons, _pageSelects, object.Rectangle().Size().x);
   Listen(_pages.pageChosen, [this](MenuTabPage page) { SwitchMenuTabPage(page, false); });
   Listen(_pages.pageShown, [this](MenuTabPage page) {
     if (page == MenuTabPage::MainMenu) _updatePanel->SetActive(_updatePanelActive);
@@ -96,12 +96,6 @@ void MenuView::ShowStoreParts() {
     Resources::Instantiate(PrefabsPaths::StorePop.Name(), _storePanel);
     canvas->SetActive(shown);
   }
-  for (const Ref<Button>& pill : {_coinBtn, _diamondBtn}) {
-    pill->SetEnabled(true);
-    if (const auto feedback = pill->object.Get<kit::PressFeedback>()) feedback->SetEnabled(true);
-  }
-  _coinPlus->SetActive(true);
-  _diamondPlus->SetActive(true);
   Listen(_coinBtn->onClick, [this] { coinClickSignal.Dispatch(); });
   Listen(_diamondBtn->onClick, [this] { diamondClickSignal.Dispatch(); });
 }

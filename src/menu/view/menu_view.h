@@ -28,6 +28,7 @@ class IUsrDataModel;
 class MenuMediator;
 class MenuScrollView;
 class CheckIfDragging;
+class SearchPartMediator;
 class SearchPartView;
 struct EquipPopCloseSignal;
 struct EquipPopShowSignal;
@@ -41,8 +42,10 @@ class MenuPages : public Owner {
 
   explicit MenuPages(Owner& parent) : Owner(parent) {}
 
-  // The page canvases side by side, and the bar whose buttons, in the same order, choose them.
-  void Init(Ref<Object> container, const Object& bar, float pageWidth);
+  // The page canvases side by side, and the bar's buttons that choose them, in the same order, each with the face
+  // that it shows while its page is shown.
+  void Init(Ref<Object> container, const std::vector<Ref<Button>>& buttons, std::vector<Ref<Object>> selects,
+            float pageWidth);
   // Shows a page; the same page again, or any page while a slide runs, does nothing.
   bool SwitchMenuTabPage(MenuTabPage page, bool isInit);
   MenuTabPage Shown() const { return lastMenuTabPage; }
@@ -73,6 +76,8 @@ class MenuView : public View {
 
   Signal<> powerClickSignal;
   Signal<> coinClickSignal, diamondClickSignal;
+  // The search panel's filters, which the song tabs ask for the songs found.
+  BIND_VIEW("LevelSearchPart") Ref<SearchPartMediator> searchPart;
   // The store's page comes in, or goes.
   Signal<bool> storePageSignal;
   Signal<> setClickSignal;
@@ -217,9 +222,7 @@ class MenuView : public View {
   BIND_VIEW("DiamondText") Ref<Text> _diamondText;
   BIND_VIEW("TiliAreaBtn") Ref<Button> _powerBtn;
   BIND_VIEW("CoinAreaBtn") Ref<Button> _coinBtn;
-  BIND_VIEW("CoinAreaBtn/PlusIcon") Ref<Object> _coinPlus;
   BIND_VIEW("DiamondAreaBtn") Ref<Button> _diamondBtn;
-  BIND_VIEW("DiamondAreaBtn/PlusIcon") Ref<Object> _diamondPlus;
   BIND_VIEW("AndroidNoAdBtn") Ref<Button> _noAdBtn;
   BIND_VIEW("SetBtn") Ref<Button> _setBtn;
   BIND_VIEW("StatsBtn") Ref<Button> _statsBtn;
@@ -267,6 +270,11 @@ class MenuView : public View {
   BIND_VIEW("NextUpdateText") Ref<Object> _nextUpdateText;
   BIND_VIEW("MenuTabCanvasContainer") Ref<Object> _pageCanvases;
   BIND_VIEW("BottomPanel") Ref<Object> _bottomBar;
+  // In the order of the pages that they choose.
+  BIND_VIEWS("BottomPanel/EquipmentBtn", "BottomPanel/SongsBtn", "BottomPanel/StoreBtn")
+  std::vector<Ref<Button>> _pageButtons;
+  BIND_VIEWS("BottomPanel/EquipmentBtn/Select", "BottomPanel/SongsBtn/Select", "BottomPanel/StoreBtn/Select")
+  std::vector<Ref<Object>> _pageSelects;
   BIND_VIEW("BottomPanel/EquipmentBtn") Ref<Object> _gearPageBtn;
   BIND_VIEW("BottomPanel/StoreBtn") Ref<Object> _storePageBtn;
   BIND_VIEW("BottomPanel/StoreBtn/StoreBtnRDImg") Ref<Object> _storeBadge;

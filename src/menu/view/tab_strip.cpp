@@ -209,10 +209,7 @@ Node TabButtonTemplate() {
   Node badge = Badge("RedPoint", "0")
                    .Anchor(anchor::kTopRight, {0, -space::kXs})
                    .Pivot(anchor::kLeft)
-                   .Setup([](Object& dot) {
-                     dot.Find("Text")->name = "Num";
-                     dot.SetActive(false);
-                   })
+                   .Inactive()
                    .With<BadgeInView>();
   Node words = Label("Text", Term("Tab/All"), type::kLabel.Sized(30)).Stretch();
   // The button is as wide as its words; it takes presses halfway into the gaps either side, so that a short word

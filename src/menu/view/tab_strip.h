@@ -35,10 +35,11 @@ class TabButtonParts : public binder::ObjectParts {
  public:
   BINDER_INJECT void BindParts() override;
 
+  // The button's words stand before its badge, whose count is its own "Text".
   BIND_VIEW("Text") Ref<Text> label;
   BIND_VIEW("Text") Ref<LocalizedText> term;
   BIND_VIEW("RedPoint") Ref<Object> badge;
-  BIND_VIEW("RedPoint/Num") Ref<Text> count;
+  BIND_VIEW("RedPoint/Text") Ref<Text> count;
 };
 
 // The strip of song tabs above the list: the search tab at its left, then a button for each tab, laid out by the

@@ -10,13 +10,15 @@ void EnoughDiamondUI::OnAwake() { BINDER_PROLOGUE(); }
 Node EnoughDiamondTemplate() {
   using namespace kit;
   using Id = marvolune::Icon;
-  return Panel("SongBoxEnoughDiamond",
-               {Row({kit::Icon(Id::Diamond, size::kIconM), kit::Icon(Id::Box, size::kIconM, color::kGold)}),
-                Body("EnoughText", Term("SongBox/EnoughDiamonds")),
-                Row({Grow(SecondaryButton("JumpToStoreNoBtn", Term("Common/Close"))),
-                     Grow(RewardButton("JumpToStoreYesBtn", Term("SongBox/Open")))})},
-               surface::kFeatured)
-      .With<EnoughDiamondUI>();
+  // It asks for an answer: the page behind waits under a scrim.
+  Node panel = Panel("Tip",
+                     {Row({kit::Icon(Id::Diamond, size::kIconM), kit::Icon(Id::Box, size::kIconM, color::kGold)}),
+                      Body("EnoughText", Term("SongBox/EnoughDiamonds")),
+                      Row({Grow(SecondaryButton("JumpToStoreNoBtn", Term("Common/Close"))),
+                           Grow(RewardButton("JumpToStoreYesBtn", Term("SongBox/Open")))})},
+                     surface::kFeatured)
+                   .Width(size::kPopupWidth);
+  return Scrim("SongBoxEnoughDiamond", {EaseIn(panel)}).With<EnoughDiamondUI>();
 }
 
 }  // namespace marvolune

@@ -26,7 +26,7 @@ class EnoughDiamondUI : public Component {
   BINDER_INJECT void OnAwake() override;
 };
 
-// For the result screen: "SongBoxEnoughDiamond".
+// For the result screen: "SongBoxEnoughDiamond", over the page it stands on.
 Node EnoughDiamondTemplate();
 
 }  // namespace marvolune

@@ -64,17 +64,14 @@ void HudPanel::BindParts() {
 
 void HudPanel::ShowProgress(bool active) { _progressSlider->object.SetActive(active); }
 
-void ShowStarBarProgress(Slider& bar, float progress) {
+void ShowStarBarProgress(Slider& bar, Object& glow, float progress) {
   bar.SetValueSilently(progress);
-  const Ref<Object> glow = bar.object.Find("ProgressEffect");
-  if (!glow) return;
   // From the bar's middle, along the way that it fills.
   const float along = bar.Rectangle().Size().x * (progress - 0.5f) + HudPanel::kProgressSliderEffectOffset;
-  glow->Rectangle().SetAnchoredPosition(
-      {ReadingMirror::Forward(*glow) * along, glow->Rectangle().AnchoredPosition().y});
+  glow.Rectangle().SetAnchoredPosition({ReadingMirror::Forward(glow) * along, glow.Rectangle().AnchoredPosition().y});
 }
 
-void HudPanel::SetProgress(float progress) { ShowStarBarProgress(*_progressSlider, progress); }
+void HudPanel::SetProgress(float progress) { ShowStarBarProgress(*_progressSlider, *_progressGlow, progress); }
 
 void HudPanel::ReachStar(int index) {
   if (index < 0) return;

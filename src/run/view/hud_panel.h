@@ -26,7 +26,7 @@ struct StarMarkers {
 };
 StarMarkers PlaceStarMarkers(Object& slider);
 // Sets a bar of stars at `progress`, with its glow at the end of the fill.
-void ShowStarBarProgress(Slider& bar, float progress);
+void ShowStarBarProgress(Slider& bar, Object& glow, float progress);
 
 // What the player sees while running: the song's progress and stars, the score, the combo and its milestones, the
 // flash of a hit sting, the markers of missed cubes and the pop of a star's reward.
@@ -57,6 +57,7 @@ class HudPanel : public binder::ObjectParts {
  private:
   GameView& _view;
   BIND_VIEW("ProgressSlider") Ref<Slider> _progressSlider;
+  BIND_VIEW("ProgressSlider/ProgressEffect") Ref<Object> _progressGlow;
   BIND_VIEW("GameScoreText") Ref<Text> _scoreText;
   BIND_VIEW("Combo") Ref<Object> _comboPanel;
   BIND_VIEW("ComboCount") Ref<Text> _comboText;

@@ -27,9 +27,7 @@ ReadyPanel::ReadyPanel(GameView& view) : ObjectParts(view), _view(view) {}
 
 void ReadyPanel::BindParts() {
   BINDER_PROLOGUE();
-  _breathEffect_3 = _memeBtn->object.Find("BreathEffect");
-  if (const Ref<Object> hint = _gameReadyPanel->Find("Hint"))
-    tween::Scale(*hint, 1.06f, 0.7f).Eased(Ease::InOutSine).BackAndForth(Tween::kForever);
+  tween::Scale(*_hint, 1.06f, 0.7f).Eased(Ease::InOutSine).BackAndForth(Tween::kForever);
 }
 
 void ReadyPanel::SetReadyActive(bool active) { _gameReadyPanel->SetActive(active); }

@@ -48,7 +48,8 @@ class ReadyPanel : public binder::ObjectParts {
   BIND_VIEW("HeadDecBtn") Ref<Button> _headDecBtn;
   BIND_VIEW("MemeBtn") Ref<Button> _memeBtn;
   BIND_VIEW("CutStingStoreBtn") Ref<Button> _gotoCutStingStoreBtn;
-  Ref<Object> _breathEffect_3;
+  BIND_VIEW("MemeBtn/BreathEffect") Ref<Object> _breathEffect_3;
+  BIND_VIEW("GameReady/Hint") Ref<Object> _hint;
   BIND_VIEW("SongInfo") Ref<Object> _songInfo;
   BIND_VIEW("InGameSongName") Ref<Text> _inGameSongName;
   BIND_VIEW("InGameSingerName") Ref<Text> _inGameSingerName;

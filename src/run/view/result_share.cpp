@@ -83,12 +83,7 @@ ShareReward ChooseShareReward(const Config& config, int level, const OwnsItem& o
 
 ResultShare::ResultShare(GameView& view) : ObjectParts(view), _view(view) {}
 
-void ResultShare::BindParts() {
-  BINDER_PROLOGUE();
-  _shareNumText = _shareTextBg->Find<Text>("ShareText/NumText");
-  _shareDiamondIcon = _shareTextBg->Find("ShareText/DiamondIcon");
-  _sharePowerIcon = _shareTextBg->Find("ShareText/PowerIcon");
-}
+void ResultShare::BindParts() { BINDER_PROLOGUE(); }
 
 bool ResultShare::Owns(PassRewardType type, const std::string& id) const {
   if (id == kPowerItem) return usrData->Christmas2023PowerGainTimes > 0;

@@ -76,8 +76,9 @@ class ResultShare : public binder::ObjectParts {
   BIND_VIEW("ShareDecTextBg") Ref<Object> _shareRewardText;
   BIND_VIEW("ShareDecTextBg/DecName") Ref<LocalizedText> _shareRewardName;
   BIND_VIEW("StepOneDiffucultImg") Ref<Image> _difficultImg;
-  Ref<Text> _shareNumText;
-  Ref<Object> _shareDiamondIcon, _sharePowerIcon;
+  BIND_VIEW("ShareTextBg/ShareText/NumText") Ref<Text> _shareNumText;
+  BIND_VIEW("ShareTextBg/ShareText/DiamondIcon") Ref<Object> _shareDiamondIcon;
+  BIND_VIEW("ShareTextBg/ShareText/PowerIcon") Ref<Object> _sharePowerIcon;
 };
 
 // The share button, with its hints.

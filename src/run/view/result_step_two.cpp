@@ -54,11 +54,7 @@ std::vector<int> OfferCountSteps(int from, int to) {
 
 ResultStepTwo::ResultStepTwo(GameView& view) : ObjectParts(view), _view(view) {}
 
-void ResultStepTwo::BindParts() {
-  BINDER_PROLOGUE();
-  _gameCompleteSVContent = _gameCompleteScrollView->content;
-  if (const Ref<Object> panel = object->Find("SongBoxEnoughDiamond")) enoughDiamond = panel->Get<EnoughDiamondUI>();
-}
+void ResultStepTwo::BindParts() { BINDER_PROLOGUE(); }
 
 void ResultStepTwo::SetCoin(int usrCurCoin) { _gameOverCoinText->SetText(Grouped(usrCurCoin)); }
 
@@ -77,17 +73,15 @@ void ResultStepTwo::SetDoubleCoinText(const std::string& text) { _doubleCoinText
 
 void ResultStepTwo::SetExtraDiamondText(const std::string& text) { _extraDiamondText->SetText(text); }
 
-void ResultStepTwo::Grey(Ref<Object> button, Object& highlight, const char* labelPath, const char* iconPath) {
-  for (const char* path : {labelPath, "CoinText", "layout/DiamondText"})
-    if (const Ref<Text> text = button->Find<Text>(path)) text->color = kGreyed;
-  if (const Ref<Button> control = button->Get<Button>()) control->SetEnabled(false);
-  if (const Ref<Image> face = button->Get<Image>()) face->color = kGreyed;
-  if (const Ref<Image> icon = button->Find<Image>(iconPath)) icon->color = kGreyed;
+void ResultStepTwo::Grey(Button& button, Object& highlight, Text& label, Text& currency, Image& adIcon) {
+  label.color = currency.color = adIcon.color = kGreyed;
+  button.SetEnabled(false);
+  if (const Ref<Image> face = button.object.Get<Image>()) face->color = kGreyed;
   highlight.SetActive(false);
 }
 
 void ResultStepTwo::TakeDoubleCoin(int coin, int afterCoin) {
-  Grey(_doubleCoinBtn->object, *_doubleCoinHighlight, "DoubleCoinText", "PlayImage");
+  Grey(*_doubleCoinBtn, *_doubleCoinHighlight, *_doubleCoinText, *_doubleCoinCurrency, *_doubleCoinAdIcon);
   _doubleCoinBtn->SetInteractable(false);
   _coinImage->SetTrigger("DoubleCoinTrigger");
   StartRoutine(CountOffer(_coinText, coin, afterCoin, true));
@@ -95,7 +89,7 @@ void ResultStepTwo::TakeDoubleCoin(int coin, int afterCoin) {
 
 void ResultStepTwo::TakeExtraDiamond(int diamond, int afterDiamond) {
   SetDiamondCompleteTimeOut(false);
-  Grey(_extraDiamondBtn->object, *_extraDiamondHighlight, "layout/ExtraDiamondText", "layout/PlayImage");
+  Grey(*_extraDiamondBtn, *_extraDiamondHighlight, *_extraDiamondText, *_extraDiamondCurrency, *_extraDiamondAdIcon);
   _extraDiamondBtn->SetInteractable(false);
   _diamondImage->SetTrigger("ExtraDiamondTrigger");
   StartRoutine(CountOffer(_diamondText, diamond, afterDiamond, false));
@@ -240,17 +234,16 @@ Routine ResultStepTwo::ExpGrow(BattlePassResult record) {
 void ResultStepTwo::SetSongs(const LevelRows& levelModels, bool showNoAdPanel, const Node& levelOriginGo) {
   ShowNoAdOffer(showNoAdPanel);
   // Below their heading, a gap above each.
-  const Ref<Object> list = _gameCompleteSVContent->object.Find("MoreSongs");
-  UiTool::ShowIf(list, !levelModels.empty());
+  _moreSongs->SetActive(!levelModels.empty());
   for (const LevelRow& row : levelModels) {
-    const Ref<Object> cell = levelOriginGo.Instantiate(list);
+    const Ref<Object> cell = levelOriginGo.Instantiate(_moreSongs);
     cell->Get<ISongCell>()->UpdateContent(row, nullptr);
   }
 }
 
 // The card takes itself away when its offer ends, and its holder goes with it.
 void ResultStepTwo::SetGift(const GiftPtr& offer, const Node& card) {
-  const Ref<Object> holder = _gameCompleteSVContent->object.Find("GameCompleteGift");
+  const Ref<Object> holder = _giftHolder;
   for (const Ref<Object>& old : holder->Children()) old->Destroy();
   holder->SetActive(true);
   const Ref<Object> made = card.Instantiate(holder);
@@ -303,9 +296,7 @@ void ResultStepTwo::JumpToStore() {
   _view.GoHome();
 }
 
-void ResultStepTwo::CloseEnoughDiamond() {
-  if (enoughDiamond) enoughDiamond->Hide();
-}
+void ResultStepTwo::CloseEnoughDiamond() { enoughDiamond->Hide(); }
 
 // The featured gift pack's card. While it is bought, the canvas's loading panel covers the whole results page.
 Node GiftCardHolder() { return kit::Column("GameCompleteGift", {}, {.gap = 0}).Inactive(); }
@@ -410,7 +401,7 @@ Node StepTwoTemplate() {
                                            {.padding = Insets::Sides(space::kM, space::kS)})))
           .Height(size::kControlM)
           .Inactive();
-  Node enough = EnoughDiamondTemplate().Width(size::kPopupWidth).Inactive();
+  Node enough = EnoughDiamondTemplate().Inactive();
   Node buttons =
       Row("Buttons",
           {IconButton("HomeBtn", marvolune::Icon::Home, Tone::Secondary, Scale::Large),
@@ -426,7 +417,8 @@ Node StepTwoTemplate() {
                 .Anchor(anchor::kTop, {0, -140})
                 .Inactive()})
           .Stretch();
-  return Layer("CompleteStepTwoPanel", {Backdrop(), Page("Page", {body.Stretch(), effects, enough})}).Inactive();
+  // The tip dims the whole screen, as wide as a tablet is, not only the page.
+  return Layer("CompleteStepTwoPanel", {Backdrop(), Page("Page", {body.Stretch(), effects}), enough}).Inactive();
 }
 
 }  // namespace marvolune

@@ -14,6 +14,7 @@
 namespace engine {
 class Animator;
 class Button;
+class Image;
 class ScrollView;
 class Text;
 }  // namespace engine
@@ -62,7 +63,8 @@ class ResultStepTwo : public binder::ObjectParts {
   void SetCoinCount(int coin);
   void SetDiamondCount(int diamond);
 
-  Ref<EnoughDiamondUI> enoughDiamond;
+  // The tip that diamonds are enough for a song box, over the page.
+  BIND_VIEW("SongBoxEnoughDiamond") Ref<EnoughDiamondUI> enoughDiamond;
   // The story result's coin texts follow this step's.
   std::function<void(const std::string&)> onCoinCount;
 
@@ -79,7 +81,7 @@ class ResultStepTwo : public binder::ObjectParts {
   ON_CLICK("ClaimRewardBtn") void ClaimReward();
   ON_CLICK("JumpToStoreYesBtn") void JumpToStore();
   ON_CLICK("JumpToStoreNoBtn") void CloseEnoughDiamond();
-  void Grey(Ref<Object> button, Object& highlight, const char* labelPath, const char* iconPath);
+  void Grey(Button& button, Object& highlight, Text& label, Text& currency, Image& adIcon);
   void SetExpBar(int exp, int cap);
   Routine CountOffer(Ref<Text> text, int from, int to, bool mirror);
   Routine ExpGrow(BattlePassResult record);
@@ -93,7 +95,8 @@ class ResultStepTwo : public binder::ObjectParts {
   BIND_VIEW("GameOverCoinText") Ref<Text> _gameOverCoinText;
   BIND_VIEW("GameOverPowerText") Ref<Text> _gameOverPowerText;
   BIND_VIEW("GameOverDiamondText") Ref<Text> _gameOverDiamondText;
-  BIND_VIEW("CompleteScrollView") Ref<ScrollView> _gameCompleteScrollView;
+  BIND_VIEW("CompleteScrollView/MoreSongs") Ref<Object> _moreSongs;
+  BIND_VIEW("CompleteScrollView/GameCompleteGift") Ref<Object> _giftHolder;
   BIND_VIEW("PowerAreaBtn") Ref<Object> _powerJumpBtn;
   BIND_VIEW("CoinAreaBtn") Ref<Object> _coinJumpBtn;
   BIND_VIEW("DiamondAreaBtn") Ref<Object> _diamondJumpBtn;
@@ -101,11 +104,15 @@ class ResultStepTwo : public binder::ObjectParts {
   BIND_VIEW("DoubleCoinBtn") Ref<Button> _doubleCoinBtn;
   BIND_VIEW("DoubleCoinBtn/DoubleBtnHighLight") Ref<Object> _doubleCoinHighlight;
   BIND_VIEW("DoubleCoinText") Ref<Text> _doubleCoinText;
+  BIND_VIEW("DoubleCoinBtn/CoinText") Ref<Text> _doubleCoinCurrency;
+  BIND_VIEW("DoubleCoinBtn/PlayImage") Ref<Image> _doubleCoinAdIcon;
   BIND_VIEW("DiamondGet") Ref<Object> _diamondGet;
   BIND_VIEW("DiamondCount") Ref<Text> _diamondText;
   BIND_VIEW("ExtraDiamondBtn") Ref<Button> _extraDiamondBtn;
   BIND_VIEW("ExtraDiamondBtn/DoubleBtnHighLight") Ref<Object> _extraDiamondHighlight;
   BIND_VIEW("ExtraDiamondText") Ref<Text> _extraDiamondText;
+  BIND_VIEW("ExtraDiamondBtn/DiamondText") Ref<Text> _extraDiamondCurrency;
+  BIND_VIEW("ExtraDiamondBtn/PlayImage") Ref<Image> _extraDiamondAdIcon;
   BIND_VIEW("DiamondAdsTimeOut") Ref<Object> _diamondAdsTimeOutText;
   BIND_VIEW("DiamondCompleteTimeOut") Ref<Object> _diamondCompleteTimeOutText;
   BIND_VIEW("NoAd") Ref<Object> _gameCompleteNoADPanel;
@@ -135,7 +142,6 @@ class ResultStepTwo : public binder::ObjectParts {
   BIND_VIEW("RightDiamondArea/RedPoint/Text") Ref<Text> _diamondRedDotText;
   BIND_VIEW("CoinImage") Ref<Animator> _coinImage;
   BIND_VIEW("DiamondImage") Ref<Animator> _diamondImage;
-  Ref<RectTransform> _gameCompleteSVContent;
   float ExpGrowWait = 1;
   bool _jumpedToStore = false;
 };

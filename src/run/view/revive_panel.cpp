@@ -45,7 +45,7 @@ void RevivePanel::SetCountdown(float remainReviveTime, float reviveTime) {
 void RevivePanel::SetProgress(int star, float progress) {
   const int shown = std::min(star, static_cast<int>(_reviveStarGameObjects.size()));
   for (int i = 0; i < shown; ++i) _reviveStarGameObjects[i]->SetActive(true);
-  ShowStarBarProgress(*_reviveProgressSlider, progress);
+  ShowStarBarProgress(*_reviveProgressSlider, *_reviveProgressGlow, progress);
 }
 
 void RevivePanel::ShowNoAdOffer(bool active) { _reviveNoADPanel->SetActive(active); }

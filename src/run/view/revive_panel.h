@@ -44,6 +44,7 @@ class RevivePanel : public binder::ObjectParts {
   BIND_VIEW("ReviveScoreText") Ref<Text> _reviveScoreText;
   BIND_VIEW("CountDownCircle") Ref<Image> _reviveCountDownImage;
   BIND_VIEW("ReviveProgressSlider") Ref<Slider> _reviveProgressSlider;
+  BIND_VIEW("ReviveProgressSlider/ProgressEffect") Ref<Object> _reviveProgressGlow;
   BIND_VIEW("NoAd") Ref<Object> _reviveNoADPanel;
   BIND_VIEW("NewPriceBtn") Ref<Object> _reviveNoAdPanelBtn;
   BIND_VIEW("NewPriceBtn/Text") Ref<Text> _reviveNoAdPriceText;

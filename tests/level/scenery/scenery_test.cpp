@@ -228,10 +228,10 @@ TEST_F(SceneryTest, AmbientCuesTintTheSharedMaterialsInTheirOrder) {
   EXPECT_EQ(view->_volumetricFogArr.front()->color, ColorUtility::EmissionColor2(first[5], 1.5f));
   // A shorter laser list turns the rest off; a cue without one leaves them.
   for (int k = 0; k < SaberSceneView::FixedLaserCount; ++k)
-    EXPECT_EQ(view->_fixedLaserGoArr[k]->ActiveSelf(), k < 2) << k;
+    EXPECT_EQ(view->_laserParts->fixed[k]->ActiveSelf(), k < 2) << k;
   Signals<InjectAmbientSignal>().Dispatch(Cue(first, 1.5f, {}));
-  EXPECT_TRUE(view->_fixedLaserGoArr[0]->ActiveSelf());
-  EXPECT_FALSE(view->_fixedLaserGoArr[6]->ActiveSelf());
+  EXPECT_TRUE(view->_laserParts->fixed[0]->ActiveSelf());
+  EXPECT_FALSE(view->_laserParts->fixed[6]->ActiveSelf());
 
   // An unchanged colour is not written again, so what else set the material stays.
   Mat(scenery::kNeonMat)->SetColor("_EmissionColor", kWhite);
@@ -256,7 +256,7 @@ TEST_F(SceneryTest, TheSpecialSceneTintsItsOwnMaterials) {
   EXPECT_EQ(other[scenery::kOtherRoadMat]->GetColor("_Color"), cue[3]);
   EXPECT_EQ(Mat(scenery::kTrackLaserMat)->GetColor("_EmissionColor"), cue[4]);
   EXPECT_EQ(view->sceneObjShowOffset, SaberSceneView::kSpecialShowOffset);
-  const Ref<Object> trackLaser = view->_laser->Find("Track Laser");
+  const Ref<Object> trackLaser = view->_laserParts->trackLaser;
   EXPECT_EQ(trackLaser->Child(0).GetBelow<MeshRenderer>()->material, other[scenery::kOtherLaserMat]);
 }
 
@@ -280,7 +280,7 @@ TEST_F(SceneryTest, BackgroundAndFogLeapfrogAheadOfTheRunner) {
   EXPECT_FLOAT_EQ(view->rhythm.rhythmThing->Position().z, runner.z + scenery::kRhythmAhead);
   runner.z = 5000;
   Signals<PlayerMoveSignal>().Dispatch(runner);
-  EXPECT_FLOAT_EQ(view->rhythm.stage->LocalScale().x, 1.5f);
+  EXPECT_FLOAT_EQ(view->rhythm.parts->stage->LocalScale().x, 1.5f);
   // At the end marker the fog goes.
   Signals<PlayerEndEntitySignal>().Dispatch();
   EXPECT_FALSE(view->fogItemQueue.front().FogObj->ActiveSelf());

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "app/state/data_model.h"
+#include "app/state/run_model.h"
 #include "catalogue/records/level.h"
 #include "catalogue/song_cell.h"
 #include "catalogue/views/cells/base_level_mediator.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/level_signals.h"
+#include "run/view/enough_diamond_ui.h"
 #include "run/view/game_view_fixture.h"
 #include "run/view/result_share.h"
 #include "run/view/result_step_one.h"
@@ -248,6 +250,30 @@ TEST_F(GameViewTest, TheResultCountsOnceAndGoesToStepTwoOnce) {
   EXPECT_EQ(home.Count(), 1);
 }
 
+// The tip that the player's diamonds are enough for a song box stands over step two's page; its close button puts
+// it away, and its open button goes home once, with the song box to open there.
+TEST_F(GameViewTest, TheSongBoxTipShowsOverStepTwoAndItsButtonsAnswer) {
+  view->UpdateGameCompletePanelActive(true);
+  view->NxtCompleteStep();
+  RunFor(1);
+  const Ref<EnoughDiamondUI> tip = view->EnoughDiamond();
+  ASSERT_TRUE(tip) << "the result reaches its song box tip";
+  EXPECT_FALSE(driver->IsVisible("SongBoxEnoughDiamond"));
+  tip->Show();
+  RunFor(0.5);
+  EXPECT_TRUE(driver->IsVisible("SongBoxEnoughDiamond/JumpToStoreYesBtn"));
+  driver->Tap("SongBoxEnoughDiamond/JumpToStoreNoBtn");
+  EXPECT_FALSE(driver->IsVisible("SongBoxEnoughDiamond"));
+
+  Heard home(view->backToMenuSignal);
+  tip->Show();
+  RunFor(0.5);
+  driver->Tap("SongBoxEnoughDiamond/JumpToStoreYesBtn");
+  driver->Tap("SongBoxEnoughDiamond/JumpToStoreYesBtn");
+  EXPECT_EQ(Get<IRunModel>().toPop, ToPop::SongBox);
+  EXPECT_EQ(home.Count(), 1);
+}
+
 TEST_F(GameViewTest, StepTwoShowsItsSongsInTheCataloguesCellsForTheResult) {
   const auto cell = Resources::Load<Node>(PrefabsPaths::LevelItemImgForResult);
   ASSERT_TRUE(cell);
@@ -348,6 +374,21 @@ TEST_F(GameViewTest, TakingAnOfferGreysItAndCountsUpOnBothResults) {
   Heard doubled(view->doubleCoinSignal);
   driver->Tap("DoubleCoinBtn");
   EXPECT_EQ(doubled.Count(), 0);
+
+  // A taken offer greys whole: its words, its currency and its ad's icon, on either offer.
+  view->UpdateExtraDiamondButtonDisable(5, 20);
+  RunFor(1.2);
+  const Color grey{0.7f, 0.7f, 0.7f, 1};
+  for (const char* button : {"DoubleCoinBtn", "ExtraDiamondBtn"}) {
+    SCOPED_TRACE(button);
+    const Ref<Object> offer = Find(button);
+    for (const char* name : {"DoubleCoinText", "ExtraDiamondText", "CoinText", "DiamondText"}) {
+      if (const Ref<Text> text = offer->GetBelow<Text>(name)) {
+        EXPECT_EQ(text->color, grey) << name;
+      }
+    }
+    EXPECT_EQ(offer->GetBelow<Image>("PlayImage")->color, grey);
+  }
 }
 
 TEST_F(GameViewTest, ShareRewardsAreTheFirstSeasonalItemNotOwnedElseTheWeeklyDiamonds) {

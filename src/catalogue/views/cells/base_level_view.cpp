@@ -50,9 +50,6 @@ void PlaceAdOfPair(RectTransform& ad, const RectTransform& price, bool alone) {
 
 void BaseLevelView::OnAwake() {
   BINDER_PROLOGUE();
-  for (const Ref<Object>& button : {_playBtn, _adPlayBtn, _buyPlayBtn, _coaBuyPlayBtn, _coaAdPlayBtn}) {
-    if (const Ref<Object> dot = button->Find("RedDot")) redDotList.push_back(dot);
-  }
   _textMove = _titleText->object.Get<SongTextMove>();
   // The gift pack's words keep to one line, shrinking as they must: two lines in a button this low leave no room
   // under the letters.

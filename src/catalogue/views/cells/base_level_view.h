@@ -200,6 +200,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   bool _bound = false;   // the parts below, once awake
   LevelRow _unboundRow;  // the row given before that
   // The red dots of the play and unlock buttons.
+  BIND_VIEWS("PlayBtn/RedDot", "AdPlayBtn/RedDot", "BuyPlayBtn/RedDot", "COABuyPlayBtn/RedDot", "COAAdPlayBtn/RedDot")
   std::vector<Ref<Object>> redDotList;
   BIND_VIEW("SongBoxBg") Ref<Image> _songBoxBg;
   BIND_VIEW("SongBoxBorder") Ref<Image> _songBoxBorder;

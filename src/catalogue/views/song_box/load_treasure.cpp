@@ -55,6 +55,8 @@ Node Chest(const MaterialPtr& discMaterial) {
 
 }  // namespace
 
+void TreasureTimeline::OnAwake() { BINDER_PROLOGUE(); }
+
 void TreasureTimeline::Play() {
   time = 0;
   _playing = true;
@@ -76,17 +78,13 @@ void TreasureTimeline::Pose() {
   const float shake =
       time < kShakeEnd ? std::sin(static_cast<float>(time) * 60) * 4 * (1 - Phase(time, 0, kShakeEnd)) : 0;
   object.SetLocalRotation(Quat(glm::radians(Vec3(0, 0, shake))));
-  if (const Ref<Object> hinge = object.Find("LidHinge")) {
-    const float open = EaseOutBack(Phase(time, kLidStart, kLidEnd));
-    hinge->SetLocalRotation(Quat(glm::radians(Vec3(kLidOpenDegrees * open, 0, 0))));
-  }
-  if (const Ref<Object> disc = object.Find("CD")) {
-    const float rise = EaseOut(Phase(time, kDiscStart, kDiscEnd));
-    disc->SetLocalPosition({0, kDiscLow + (kDiscHigh - kDiscLow) * rise, 0});
-    disc->SetLocalScale(Vec3(0.25f + 0.75f * rise));
-    // It turns once and a half as it rises, and ends facing the camera.
-    disc->SetLocalRotation(Quat(glm::radians(Vec3(0, 180 + 540 * rise, 0))));
-  }
+  const float open = EaseOutBack(Phase(time, kLidStart, kLidEnd));
+  _lidHinge->SetLocalRotation(Quat(glm::radians(Vec3(kLidOpenDegrees * open, 0, 0))));
+  const float rise = EaseOut(Phase(time, kDiscStart, kDiscEnd));
+  _disc->SetLocalPosition({0, kDiscLow + (kDiscHigh - kDiscLow) * rise, 0});
+  _disc->SetLocalScale(Vec3(0.25f + 0.75f * rise));
+  // It turns once and a half as it rises, and ends facing the camera.
+  _disc->SetLocalRotation(Quat(glm::radians(Vec3(0, 180 + 540 * rise, 0))));
 }
 
 Ref<LoadTreasure> LoadTreasure::Instance() {
@@ -126,6 +124,7 @@ std::shared_ptr<RenderTexture> LoadTreasure::GetTreasureTexture(const TexturePtr
     _discMaterial = Material::Unlit(kWhite, Blend::Transparent);
     _discMaterial->doubleSided = true;
     _curTreasure = Chest(_discMaterial).Instantiate(_treasureCamera);
+    // Made here at its first showing: its timeline is its shaker's.
     _timeline = _curTreasure->GetBelow<TreasureTimeline>();
     _curTreasure->SetLocalPosition(Position);
     _curTreasure->SetLocalRotation(Quat(glm::radians(Rotation)));

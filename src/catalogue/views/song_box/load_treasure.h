@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binder/runtime/binder.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
@@ -25,10 +26,13 @@ class TreasureTimeline : public Component {
   double time = 0;
 
  private:
+  BINDER_INJECT void OnAwake() override;
   void Update() override;
   void Pose();
 
   bool _playing = false;
+  BIND_VIEW("LidHinge") Ref<Object> _lidHinge;
+  BIND_VIEW("CD") Ref<Object> _disc;
 };
 
 // Draws the song box's chest into a texture that the reward popup shows. It is made on first use, outlives scene

@@ -30,15 +30,11 @@ namespace marvolune {
 void SongBoxPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
-  headPanel = object.GetBelow<HeadUI>();
-  showPanel = object.GetBelow<SongBoxShowPanel>();
-  if (showPanel) {
-    showPanel->mediator = mediator;
-    showPanel->p2 = object.GetBelow<NoEnoughDiamondUI>();
-    // Both start hidden; they are awake, so that their parts are found.
-    if (showPanel->p2) showPanel->p2->Hide();
-    showPanel->Hide();
-  }
+  showPanel->mediator = mediator;
+  showPanel->p2 = noDiamond;
+  // Both start hidden; they are awake, so that their parts are found.
+  noDiamond->Hide();
+  showPanel->Hide();
   if (!std::exchange(isInited, true)) {
     std::vector<Ref<SongBoxItem>> items;
     for (const Ref<Object>& child : contentTF->Children()) {
@@ -57,16 +53,9 @@ void SongBoxPopView::Init() {
     Listen(closeBtn->onClick, &SongBoxPopView::Close);
     Listen(adBtn->onClick, [this] { mediator->OnAdBtn(); });
     Listen(disableAdBtn->onClick, [this] { mediator->OnAdBtn(); });
-    if (headPanel) {
-      Listen(headPanel->powerBtn->onClick, &SongBoxPopView::OnPowerBtn);
-    }
-    // The store isn't there yet to sell coins and diamonds: the balances are only shown.
-    for (const Ref<Button>& pill :
-         {headPanel ? headPanel->coinBtn : Ref<Button>(), headPanel ? headPanel->diamondBtn : Ref<Button>()}) {
-      if (!pill) continue;
-      if (const Ref<Object> plus = pill->object.Find("PlusIcon")) plus->SetActive(false);
-      pill->SetEnabled(false);
-    }
+    Listen(headPanel->powerBtn->onClick, &SongBoxPopView::OnPowerBtn);
+    Listen(headPanel->coinBtn->onClick, &SongBoxPopView::OnCoinBtn);
+    Listen(headPanel->diamondBtn->onClick, &SongBoxPopView::OnDiamondBtn);
   }
   InitMusicCells();
   mediator->usrDataModel->SongBoxGuiderStep = 2;
@@ -92,14 +81,13 @@ void SongBoxPopView::PostShow() {
 
 void SongBoxPopView::ReFreshUI() {
   for (const auto& [style, item] : songBoxItemDic) item->Init(style, *mediator);
-  if (headPanel) headPanel->UpdateUI();
+  headPanel->UpdateUI();
   if (!mediator->storeModel->IsCanAdSongBox()) Log("qwv  no ad song ");
   CheckOpenPanel();
   CheckAdbtn();
 }
 
 void SongBoxPopView::CheckOpenPanel() {
-  if (!showPanel) return;
   if (const SongBoxExtendDataModel* argument = ExtraData(PrefabsPaths::SongBoxPop)) {
     const MusicStyle style = argument->musicStyle;
     popCache->ExtraData.reset();
@@ -116,6 +104,21 @@ void SongBoxPopView::CheckAdbtn() {
 
 void SongBoxPopView::OnPowerBtn() { Inject<PopSignal>()->Open(PrefabsPaths::PowerPop, popCache->PopCanvas); }
 
+void SongBoxPopView::OnCoinBtn() {
+  const Ref<Canvas> canvas = popCache->PopCanvas;
+  Close();
+  JumpToStore(canvas, OpenStoreFor::coin);
+}
+
+void SongBoxPopView::OnDiamondBtn() {
+  JumpToStore(popCache->PopCanvas, OpenStoreFor::diamond);
+  Close();
+}
+
+void SongBoxPopView::JumpToStore(Ref<Canvas> canvas, OpenStoreFor section) {
+  Inject<PopSignal>()->Open(PrefabsPaths::StorePop, canvas, OpenStoreExtraDataModel{section}, PopCaching::DontCache);
+}
+
 void SongBoxPopView::Close() {
   PopView::Close();
   Inject<SongBoxPopCloseSignal>()->Dispatch();
@@ -126,12 +129,8 @@ void SongBoxPopMediator::OnRegister() {
   Log("qwv  OnRegist SongBoxPopMediator");
   view->mediator = this;
   view->Init();
-  Listen(*coinUpdate, [this] {
-    if (view->headPanel) view->headPanel->UpdateUI();
-  });
-  Listen(*diamondUpdate, [this] {
-    if (view->headPanel) view->headPanel->UpdateUI();
-  });
+  Listen(*coinUpdate, [this] { view->headPanel->UpdateUI(); });
+  Listen(*diamondUpdate, [this] { view->headPanel->UpdateUI(); });
 }
 
 void SongBoxPopMediator::OnAdBtn() { view->showPanel->Show(MusicStyle::Null); }

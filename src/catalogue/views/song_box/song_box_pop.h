@@ -8,6 +8,7 @@
 #include "catalogue/views/song_box/song_box_show_panel.h"
 #include "engine/core/routine.h"
 #include "engine/scene/node.h"
+#include "popups/framework/extra_data.h"
 #include "popups/framework/pop_view.h"
 #include "store/store_model.h"
 
@@ -18,6 +19,7 @@ class Button;
 namespace marvolune {
 
 class HeadUI;
+class NoEnoughDiamondUI;
 class IConfigModel;
 class SongBoxItem;
 class SongBoxPopMediator;
@@ -34,8 +36,8 @@ class SongBoxPopView : public PopView {
   void Close() override;
   void ReFreshUI();
 
-  Ref<HeadUI> headPanel;
-  Ref<SongBoxShowPanel> showPanel;
+  BIND_VIEW("HeadPanel") Ref<HeadUI> headPanel;
+  BIND_VIEW("ShowPanel") Ref<SongBoxShowPanel> showPanel;
   SongBoxPopMediator* mediator = nullptr;
 
  private:
@@ -43,6 +45,10 @@ class SongBoxPopView : public PopView {
   void CheckOpenPanel();
   void CheckAdbtn();
   void OnPowerBtn();
+  // The balances lead to the store's section of their currency.
+  void OnCoinBtn();
+  void OnDiamondBtn();
+  void JumpToStore(Ref<Canvas> canvas, OpenStoreFor section);
   void InitMusicCells();
 
   BIND_VIEW("Boxes") Ref<Object> contentTF;
@@ -51,6 +57,7 @@ class SongBoxPopView : public PopView {
   BIND_VIEW("DisableAdBtn") Ref<Button> disableAdBtn;
   // The popup's own discs: they show the free box's songs while the store reviews the game.
   BIND_VIEW("AdDiscs") Ref<Object> musicCells;
+  BIND_VIEW("P2") Ref<NoEnoughDiamondUI> noDiamond;
 
   std::map<MusicStyle, Ref<SongBoxItem>> songBoxItemDic;
   bool isInited = false, ishasShow = false;

@@ -59,6 +59,8 @@ class CentredSongRow : public Component {
   static constexpr float kEdge = kit::space::kS;
   static constexpr float kEndSlack = 1;  // units short of the end that count as the end
 
+  Ref<Object> next;  // the popup's next button, handed over as the popup starts
+
  private:
   void LateUpdate() override {
     const Ref<ScrollView> scroll = object.Get<ScrollView>();
@@ -71,7 +73,6 @@ class CentredSongRow : public Component {
       line->padding.left = line->padding.right = side;
       MarkLayoutDirty(line->object);
     }
-    const Ref<Object> next = object.Parent() ? object.Parent()->Find("NextBtn") : Ref<Object>();
     if (next) next->SetActive(scroll->Range() > 0 && scroll->Position() < scroll->Range() - kEndSlack);
   }
 };
@@ -81,7 +82,7 @@ void SongBoxRewardPopView::Init() {
   BINDER_PROLOGUE();
   PopView::Init();
   EffectsSpeaker(object);  // its own, so that the reveal is heard over the preview that plays behind
-  p2 = object.GetBelow<NoEnoughDiamondUI>();
+  songScroll->object.Get<CentredSongRow>()->next = nextBtn->object;
   p1->SetActive(false);
   CDUIEffect->SetActive(false);
   if (!std::exchange(isInited, true)) {
@@ -89,12 +90,10 @@ void SongBoxRewardPopView::Init() {
     Listen(aganBtn->onClick, &SongBoxRewardPopView::OnAganBtn);
     Listen(skipBtn->onClick, &SongBoxRewardPopView::OnSkip);
     Listen(nextBtn->onClick, &SongBoxRewardPopView::OnNext);
-    if (p2) {
-      Listen(p2->jumpToStoreYesBtn->onClick, &SongBoxRewardPopView::OnJumpToStoreYesBtn);
-      Listen(p2->jumpToStoreNoBtn->onClick, &SongBoxRewardPopView::HideNoDiamond);
-    }
+    Listen(p2->jumpToStoreYesBtn->onClick, &SongBoxRewardPopView::OnJumpToStoreYesBtn);
+    Listen(p2->jumpToStoreNoBtn->onClick, &SongBoxRewardPopView::HideNoDiamond);
   }
-  if (p2) p2->Hide();
+  p2->Hide();
   SetData();
 }
 
@@ -103,7 +102,7 @@ void SongBoxRewardPopView::PostShow() {
 }
 
 void SongBoxRewardPopView::SetData() {
-  if (p2) p2->Hide();
+  p2->Hide();
   const SongBoxExtendDataModel* argument = ExtraData(PrefabsPaths::SongBoxRewardPop);
   style = argument ? argument->musicStyle : storeModel->CurSongBoxStyle;
   if (style == MusicStyle::Null) return OnAdTakeSongBox();
@@ -250,7 +249,6 @@ void SongBoxRewardPopView::OnAganBtn() {
 
 void SongBoxRewardPopView::ShowNoDiamond() {
   Log("qwv NoDiamond ");
-  if (!p2) return;
   // The pack is offered once per device.
   const bool offered = PlayerPrefsTool::CheckIntKeyBool(NoEnoughDiamondUI::kIsHasViewBuyDiamondKey);
   const bool offer = !offered && mediator;
@@ -259,9 +257,7 @@ void SongBoxRewardPopView::ShowNoDiamond() {
   p2->jumpToStoreYesBtn->SetActive(true);
 }
 
-void SongBoxRewardPopView::HideNoDiamond() {
-  if (p2) p2->Hide();
-}
+void SongBoxRewardPopView::HideNoDiamond() { p2->Hide(); }
 
 void SongBoxRewardPopView::OnJumpToStoreYesBtn() {
   if (PlayerPrefsTool::CheckIntKeyBool(NoEnoughDiamondUI::kIsHasViewBuyDiamondKey)) {
@@ -292,7 +288,7 @@ void SongBoxRewardPopMediator::OnRegister() {
   Listen(*diamondUpdate, [this] { view->UpdateDiamond(); });
   Listen(*Inject<IAPPurchaseFailedSignal>(), [this](const StoreProduct&, PurchaseFailureReason reason) {
     Log("IAPProgressFailed->Reason:{}", static_cast<int>(reason));
-    if (view->p2) view->p2->UpdateLoadingPanel(false);
+    view->p2->UpdateLoadingPanel(false);
   });
   view->Init();
   // A pack paid earlier may be granted as the checkout opens, and its grant shows on the view's parts.
@@ -304,7 +300,7 @@ std::string SongBoxRewardPopMediator::PackPrice() const {
 }
 
 void SongBoxRewardPopMediator::BuyDiamond() {
-  if (view->p2) view->p2->UpdateLoadingPanel(true);
+  view->p2->UpdateLoadingPanel(true);
   _timeOut.Stop();
   _timeOut = CallAfter(kTimeOutSeconds, &SongBoxRewardPopMediator::LoadingTimeOut);
   ++usrDataModel->UsrShopBuyCount[ProductConfig::GetDiamond300Key];
@@ -312,9 +308,7 @@ void SongBoxRewardPopMediator::BuyDiamond() {
   if (!_checkout.Buy(ProductConfig::IdOf(ProductConfig::GetDiamond300Key))) LoadingTimeOut();
 }
 
-void SongBoxRewardPopMediator::LoadingTimeOut() {
-  if (view->p2) view->p2->UpdateLoadingPanel(false);
-}
+void SongBoxRewardPopMediator::LoadingTimeOut() { view->p2->UpdateLoadingPanel(false); }
 
 bool SongBoxRewardPopMediator::Grant(const PaidOrder& order) {
   // Only diamonds are granted here; every other product is left to its own screen.
@@ -354,7 +348,7 @@ Node SongBoxRewardPopTemplate() {
                   .Anchor(anchor::kBottom, {0, space::kXxl * 2});
   Node list = ScrollRow("SongScroll", {}, space::kS)
                   .Height(128)
-                  .Setup([](Object& scroll) { scroll.Find("Viewport/Content")->name = "SongList"; })
+                  .Setup([](Object& scroll) { scroll.Get<ScrollView>()->content->object.name = "SongList"; })
                   .With<CentredSongRow>();
   Node next =
       IconButton("NextBtn", Id::Next, Tone::Glass, Scale::Small).Anchor(anchor::kRight, {space::kXs, 0}).Inactive();

@@ -40,7 +40,7 @@ class SongBoxRewardPopView : public PopView {
   // The drawn song; -1 until a draw.
   int getLevel = -1;
   SongBoxRewardPopMediator* mediator = nullptr;
-  Ref<NoEnoughDiamondUI> p2;
+  BIND_VIEW("P2") Ref<NoEnoughDiamondUI> p2;
   MusicStyle style = MusicStyle::Null;
 
   Inject<IConfigModel> configModel;

@@ -53,15 +53,13 @@ void SongBoxShowPanel::Show(MusicStyle musicStyle) {
     });
     Listen(buyBtn->onClick, &SongBoxShowPanel::OnBuyBtn);
     Listen(adBtn->onClick, &SongBoxShowPanel::OnAdBtn);
-    if (p2) {
+    p2->Hide();
+    Listen(p2->jumpToStoreNoBtn->onClick, [this] { p2->Hide(); });
+    Listen(p2->jumpToStoreYesBtn->onClick, [this] {
       p2->Hide();
-      Listen(p2->jumpToStoreNoBtn->onClick, [this] { p2->Hide(); });
-      Listen(p2->jumpToStoreYesBtn->onClick, [this] {
-        p2->Hide();
-        Hide();
-        mediator->JumpToStore();
-      });
-    }
+      Hide();
+      mediator->JumpToStore();
+    });
   }
   object.SetActive(true);
   UpdateLevelItems();
@@ -114,7 +112,7 @@ void SongBoxShowPanel::OnBuyBtn() {
     return mediator->view->Close();
   }
   Log("qwv  no EnoughDiamod");
-  if (p2) p2->Show(true);
+  p2->Show(true);
 }
 
 void SongBoxShowPanel::OnAdBtn() {
@@ -137,7 +135,7 @@ Node SongBoxShowPanelTemplate() {
                          Label("ShowTitleText", Term("SongBox/Title"), type::kTitle.Sized(40).Shadowed()).Stretch()})
                     .Height(120);
   Node rows = ScrollColumn("List", {}, kRowGap).Height(kRowsMaxHeight).Setup([](Object& list) {
-    list.Find("Viewport/Content")->name = "Rows";
+    list.Get<ScrollView>()->content->object.name = "Rows";
   });
   Node actions = Node("Actions", {PriceButton("ShowBuyBtn", Id::Diamond, "ShowBuyBtnText", Scale::Large).Stretch(),
                                   AdButton("ShowAdBtn", Term("SongBox/WatchToDraw"), Scale::Large).Stretch()})

@@ -25,7 +25,7 @@ class SongBoxShowPanel : public Component {
   void Hide();
   bool Shown() const { return object.ActiveSelf(); }
 
-  Ref<NoEnoughDiamondUI> p2;
+  Ref<NoEnoughDiamondUI> p2;  // the popup's, handed over as it starts
   SongBoxPopMediator* mediator = nullptr;
   MusicStyle Style = MusicStyle::Null;
 
