@@ -370,15 +370,18 @@ TEST_F(GearPageTest, RoundHatsPreviewFromAboveSoTheirRoundsShow) {
 }
 
 // The words that an item can't be had any more make room for its offer's name under them, and keep their place as
-// the page lays itself out; the offer's button shows its name while in time, the words that it is over after.
+// the page lays itself out; the offer's button shows its name while in time, and after it the offer's name under the
+// words that it is over, as on a page that watched it end, where the time panel's take their place.
 TEST_F(GearPageTest, TheGiftAreaNamesTheOfferAndTheLimitedWordsMakeRoomForIt) {
   driver->Tap("WeaponPage/Cell[1]");
   driver->Seconds(1);
   const Ref<ShopTabView> tab = Only("WeaponPage").Get<ShopTabView>();
   ASSERT_TRUE(tab);
   const Ref<Object> limited = tab->object.FindBelow("LimitedText");
-  const Ref<Object> timeOut = tab->object.FindBelow("GiftTimeOutText");
-  ASSERT_TRUE(limited && timeOut);
+  const Ref<Object> timeOut = tab->object.FindBelow("GiftTimeOutText"), over = tab->object.FindBelow("TimeOutWords");
+  ASSERT_TRUE(limited && timeOut && over);
+  tab->SetGift(true, "Gift/GiftNormal_Unstart", true);
+  EXPECT_FALSE(over->ActiveSelf()) << "an offer on sale is not over";
   for (const auto& [term, named] : {std::pair{"Gift/GiftNormal_Unstart", true}, std::pair{"", false}}) {
     tab->SetGift(false, term, true);
     driver->Seconds(0.2);
@@ -389,8 +392,12 @@ TEST_F(GearPageTest, TheGiftAreaNamesTheOfferAndTheLimitedWordsMakeRoomForIt) {
     EXPECT_NEAR(min.y, expected.bottom, 1e-3) << term;
     EXPECT_NEAR(max.y, expected.top, 1e-3) << term;
     EXPECT_EQ(timeOut->ActiveSelf(), named) << term;
+    EXPECT_EQ(over->ActiveSelf(), named) << term;
     EXPECT_EQ(limited->GetBelow<Text>("GiftNameText")->GetText().empty(), !named) << term;
   }
+  tab->SetGift(false, "Gift/GiftNormal_Unstart", true);
+  tab->ShowLimited();
+  EXPECT_FALSE(timeOut->ActiveSelf() || over->ActiveSelf()) << "the time panel names the offer, once";
 }
 
 // A weapon's offer on sale opens by itself at the first press on the weapon, and later only from its button. Left

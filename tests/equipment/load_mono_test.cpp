@@ -125,12 +125,14 @@ TEST_F(LoadMonoTest, ATiedPreviewDrawsOnlyWhileItsPictureShowsAndGoesWithIt) {
   EXPECT_TRUE(untied->Item1()->ActiveSelf());
 }
 
-// A card in a scroll view draws while any of it lies in the viewport, and goes dark once scrolled out of sight; the
-// cameras follow the scrolling, with nothing to check in the frames between.
+// A card in a scroll view draws while any of it lies in the viewport, and goes dark once scrolled or moved out of
+// sight; the cameras follow the scrolling and the layout's moves.
 TEST_F(LoadMonoTest, ATiedPreviewInAScrollViewDrawsOnlyWhileItsCardIsInTheViewport) {
-  const Node content = Node("Content", {Node("Near").With<Image>().Anchor(anchor::kTop, {0, -20}).Size(200, 200),
-                                        Node("Far").With<Image>().Anchor(anchor::kTop, {0, -1400}).Size(200, 200)})
-                           .AlongTop(2000);
+  const Node content =
+      Node("Content",
+           {Node("Near").With<Image>().Anchor(anchor::kTop, {0, -20}).Size(200, 200),
+            Node("Row", {Node("Far").With<Image>().Stretch()}).Anchor(anchor::kTop, {0, -1400}).Size(200, 200)})
+          .AlongTop(2000);
   const Node page = Node("Page", {content}).Size(400, 600).With<Mask>().With<ScrollView>([](ScrollView& view) {
     view.content = view.object.Child(0).Rectangle();
   });
@@ -138,7 +140,7 @@ TEST_F(LoadMonoTest, ATiedPreviewInAScrollViewDrawsOnlyWhileItsCardIsInTheViewpo
   Frames(1);
   const auto near = previews->GetForPicture(Item("Blade")), far = previews->GetForPicture(Item("Fork"));
   previews->DrawFor("Blade", canvas->Find("Page/Content/Near"));
-  previews->DrawFor("Fork", canvas->Find("Page/Content/Far"));
+  previews->DrawFor("Fork", canvas->Find("Page/Content/Row/Far"));
   Frames(1);
   EXPECT_TRUE(near->Item1()->ActiveSelf());
   EXPECT_FALSE(far->Item1()->ActiveSelf()) << "1,400 below the top of a viewport 600 high";
@@ -151,6 +153,16 @@ TEST_F(LoadMonoTest, ATiedPreviewInAScrollViewDrawsOnlyWhileItsCardIsInTheViewpo
   scroll.SetPosition(0);
   Frames(2);
   EXPECT_TRUE(near->Item1()->ActiveSelf());
+  EXPECT_FALSE(far->Item1()->ActiveSelf());
+
+  // The far card's row brought up into sight with no scroll, as a layout does when a row above it goes: the picture
+  // itself neither moved in its row nor was switched on, and its camera follows all the same; and back down.
+  Object& row = *canvas->Find("Page/Content/Row");
+  row.Rectangle().SetAnchoredPosition({0, -300});
+  Frames(2);
+  EXPECT_TRUE(far->Item1()->ActiveSelf());
+  row.Rectangle().SetAnchoredPosition({0, -1400});
+  Frames(2);
   EXPECT_FALSE(far->Item1()->ActiveSelf());
   canvas->DestroyNow();
 }

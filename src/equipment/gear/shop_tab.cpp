@@ -113,6 +113,7 @@ void ShopTabView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
     layout.freeText = _freeText;
     layout.limitInfoText = _limitInfo;
     layout.limitInfo = _limitInfo->object;
+    layout.giftTimeOutWords = _giftTimeOutWords;
   }
   // Each kind's panel beside the preview; in a run a song's reward names its song there too.
   layout.panels = {
@@ -264,6 +265,7 @@ void ShopTabView::SetGift(bool inTime, const std::string& term, bool opens) {
     const bool named = !layout->gift.giftName->object.Get<Text>()->GetText().empty();
     layout->gift.giftBtn->SetActive(inTime && named && opens);
     layout->giftTimeOut->SetActive(named && !inTime);
+    if (layout->giftTimeOutWords) layout->giftTimeOutWords->SetActive(named && !inTime);
     PlaceLimitedWords(*layout->limitedText, layout == &_game, !named);
   }
 }
@@ -281,6 +283,7 @@ void ShopTabView::SetThemeIcon(Theme theme) {
 void ShopTabView::ShowLimited() {
   Layout& layout = Current();
   layout.giftTimeOut->SetActive(false);
+  if (layout.giftTimeOutWords) layout.giftTimeOutWords->SetActive(false);
   layout.time->SetActive(true);
   layout.timeSlide.Move(true);
 }
@@ -731,11 +734,12 @@ Node ButtonArea() {
              {PrimaryButton("BPbtn", Term("Gear/BattlePass")), PrimaryButton("BPFreebtn", Term("Gear/BattlePass")),
               Label("BpLimitedOffer", Term("Gear/LimitedOffer"))},
              {.gap = space::kXs});
-  // An offer's name may take two lines, letters that reach below the line included.
+  // An offer's name may take two lines, letters that reach below the line included. An offer that is over shows its
+  // name under the words that say so, whether the page watched it end or met it ended.
   Node gift = Column(
       "Gift",
       {TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}).Height(size::kControlL),
-       Note("GiftTimeOutText").With<LocalizedText>()});
+       Label("TimeOutWords", Term("Gear/Limited")).Inactive(), Note("GiftTimeOutText").With<LocalizedText>()});
   Node free =
       Column("FreeArea", {SecondaryButton("FreeBtn", Term("Gear/Follow")), Note("FreeText").With<LocalizedText>()});
   return Node("BtnArea",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/util/effect_hide_layer.h"
 #include "app/util/geometry.h"
@@ -234,10 +235,11 @@ void LoadMono::DestotyAll() {
   gInstance->GridTupleDic.clear();
 }
 
-void PreviewPicture::OnAwake() {
-  for (Ref<Object> above = object.Parent(); above; above = above->Parent()) {
-    if (const Ref<ScrollView> scroll = above->Get<ScrollView>()) Listen(scroll->onScrolled, &PreviewPicture::Moved);
-  }
+// A scroll, and a layout that moves the picture without one, both show as a new place on the screen. Only pictures that
+// are switched on look, and a look is a few multiplications: the previews follow once for all pictures in a frame.
+void PreviewPicture::LateUpdate() {
+  const Rect placed = object.Rectangle().WorldRect();
+  if (std::exchange(_placed, placed) != placed) Moved();
 }
 
 void PreviewPicture::Moved() {

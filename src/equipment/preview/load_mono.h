@@ -99,16 +99,19 @@ class LoadMono : public Component {
 };
 
 // Stands on a picture tied to a preview, and tells the previews when it may have come on show or gone: switched on or
-// off with its page, scrolled along in a scroll view above it, or destroyed.
+// off with its page, moved on the screen (scrolled along, or placed elsewhere by a layout as a row above it grows or
+// goes), or destroyed.
 class PreviewPicture : public Component {
  public:
   Ref<LoadMono> previews;
 
  private:
-  void OnAwake() override;
   void OnEnable() override { Moved(); }
   void OnDisable() override { Moved(); }
+  void LateUpdate() override;
   void Moved();
+
+  Rect _placed{};  // where the picture stood on the screen at the last frame
 };
 
 Node LoadMonoTemplate();

@@ -15,7 +15,6 @@
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
 #include "engine/locale/numbers.h"
-#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
@@ -129,15 +128,6 @@ void GiftEntryView::ShowPurchasedBtn() {
   _time->SetActive(false);
   _buyBtn->SetActive(false);
   _purchasedBtn->SetActive(true);
-}
-
-// The previews draw a picture only while it is on show, and follow when it says it has moved. A card that the layout
-// moves with no scroll, as when the beginner pack's section above it goes once the pack is bought, tells them itself:
-// else a card that came up into sight would keep its pictures empty until the store was scrolled.
-void GiftEntryView::LateUpdate() {
-  const Rect placed = object.Rectangle().WorldRect();
-  if (std::exchange(_placed, placed) == placed) return;
-  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->PicturesMoved();
 }
 
 void GiftEntryView::Remove() {

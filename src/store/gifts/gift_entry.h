@@ -64,7 +64,6 @@ class GiftEntryView : public View, public GiftCard {
  private:
   ON_CLICK("BuyBtn") void OnBuy() { buyGiftsSignal.Dispatch(); }
   size_t CoversShown() const;
-  void LateUpdate() override;
 
   BIND_VIEW("BuyBtn") Ref<Object> _buyBtn;
   BIND_VIEW("BuyBtn/Text") Ref<Text> _price;
@@ -88,7 +87,6 @@ class GiftEntryView : public View, public GiftCard {
   Ref<Object> _loadingPanel;
   std::function<void()> _gone;
   bool _review = false;
-  Rect _placed{};  // where the card stood at the last frame, on the screen
 };
 
 class GiftEntryMediator : public Mediator<GiftEntryView> {
