@@ -17,6 +17,7 @@ namespace {
 class StorySceneStartCommand : public Command {
  public:
   void Execute() {
+    // The context's view is the loaded scene's root, whose canvas group the scene makes.
     const Ref<Object> canvas = Resources::Instantiate(StorySceneView::kPath, contextView->Find("CanvasGroup"));
     canvas->Add<StorySceneView>();
   }

@@ -1,4 +1,4 @@
-#include "battlepass/slot_rules.h"
+#include "battlepass/slotmachine/slot_rules.h"
 
 #include <gmock/gmock.h>
 

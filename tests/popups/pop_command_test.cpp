@@ -12,7 +12,7 @@
 namespace marvolune {
 namespace {
 
-constexpr PopPath<std::string> kCard{"Card"};
+constexpr PopPath<std::string> kCard{"Card", Opens::Menu};
 
 // Whether a request for `Path` with these arguments after the canvas compiles.
 template <class Path, class... Arguments>
@@ -104,7 +104,7 @@ TEST_F(PopCommandTest, AParkedPopupIsReusedWithTheNewArgumentAndAnOpenOneIsNot) 
 }
 
 TEST_F(PopCommandTest, APathMadeAtRunTimeCarriesItsRecordAndARequestWithoutOneReadsAsNone) {
-  const PopPath<std::string> made(std::string("Ca") + "rd");
+  const PopPath<std::string> made(std::string("Ca") + "rd", Opens::Menu);
   Inject<PopSignal>()->Open(made, canvas, "made", PopCaching::DontCache);
   const auto first = Shown();
   EXPECT_EQ(first->story, "init made ");
@@ -143,7 +143,7 @@ TEST_F(PopCommandTest, APopupDestroyedInAnyWayIsForgottenWithItsRecord) {
   EXPECT_TRUE(!first && !second);
 
   // One that goes with its canvas, not through the cache, keeps nothing of its request alive.
-  constexpr PopPath<std::shared_ptr<int>> kHolding{"Card"};
+  constexpr PopPath<std::shared_ptr<int>> kHolding{"Card", Opens::Menu};
   auto record = std::make_shared<int>(7);
   const std::weak_ptr<int> heldRecord = record;
   Inject<PopSignal>()->Open(kHolding, canvas, std::move(record));

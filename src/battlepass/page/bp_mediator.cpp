@@ -326,7 +326,8 @@ void BpMediator::PurchaseSuccess(bool isLevelUp) {
 
 void BpMediator::PressBattlePassBtn() {
   const Ref<Canvas> canvas = CanvasAbove(object);
-  if (!canvas || canvas->object.Find("BpPurchasePop")) return;  // already open
+  // A popup is made as it opens: one already open stands on the canvas by its name.
+  if (!canvas || canvas->object.Find("BpPurchasePop")) return;
   popSignal->Open(PrefabsPaths::BpPurchasePop, canvas, PopCaching::DontCache);
 }
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "battlepass/slot_rules.h"
+#include "battlepass/slotmachine/slot_rules.h"
 #include "engine/scene/object.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/image.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battlepass/slot_rules.h"
+#include "battlepass/slotmachine/slot_rules.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "battlepass/rolling_rules.h"
+#include "battlepass/slotmachine/rolling_rules.h"
 #include "binder/runtime/binder.h"
 #include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"

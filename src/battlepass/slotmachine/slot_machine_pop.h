@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battlepass/slot_rules.h"
+#include "battlepass/slotmachine/slot_rules.h"
 #include "binder/runtime/binder.h"
 #include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -81,77 +82,86 @@ inline std::string BpBackground(int season) {
   return "Prefabs/BattlePass/Bp_Background_Season_" + std::to_string(season);
 }
 inline std::string BpTitlePanel(int season) { return "Prefabs/BattlePass/TitlePanel_Season_" + std::to_string(season); }
+// Each season's pass cell in the store.
+inline std::string StoreBpSeason(int season) { return "Prefabs/BattlePass/Store_Bp_Season_" + std::to_string(season); }
 
 // The popups that other features open, each with the record that it reads.
-inline constexpr PopPath<SettingPopExtraDataModel> SettingPop{"Prefabs/pop/SettingPop"};
+inline constexpr PopPath<SettingPopExtraDataModel> SettingPop{"Prefabs/pop/SettingPop", Opens::Menu | Opens::Run};
 // The emotes; its record says where it was opened from (`OpenMemeFrom`: 0 the settings, 1 the run).
-inline constexpr PopPath<int> MemePop{"Prefabs/pop/MemePop"};
-inline constexpr PopPath<RewardCellExtraDataModel> RewardCellPop{"Prefabs/pop/RewardCellPop"};
+inline constexpr PopPath<int> MemePop{"Prefabs/pop/MemePop", Opens::Menu | Opens::Run};
+inline constexpr PopPath<RewardCellExtraDataModel> RewardCellPop{"Prefabs/pop/RewardCellPop",
+                                                                 Opens::Menu | Opens::Run | Opens::Debug};
 // Over the screen while a purchase runs; `CloseLoadingPanelPopSignal` takes it away.
-inline constexpr PopPath<> LoadingPanelPop{"Prefabs/pop/LoadingPanelPop"};
+inline constexpr PopPath<> LoadingPanelPop{"Prefabs/pop/LoadingPanelPop", Opens::Menu | Opens::Run};
 // The season pass's: its purchase, the celebration of a pass bought, and the notice that the season is over.
-inline constexpr PopPath<> BpPurchasePop{"Prefabs/pop/BpPurchasePop"};
-inline constexpr PopPath<> GetBattlePassAnimPop{"Prefabs/pop/GetBattlePassAnimPop"};
-inline constexpr PopPath<> SeasonEndedPop{"Prefabs/pop/SeasonEndedPop"};
-inline constexpr PopPath<BpPassRewards*> BpReceiveRewardPop{"Prefabs/pop/BpReceiveRewardPop"};
+inline constexpr PopPath<> BpPurchasePop{"Prefabs/pop/BpPurchasePop", Opens::Menu | Opens::Run};
+inline constexpr PopPath<> GetBattlePassAnimPop{"Prefabs/pop/GetBattlePassAnimPop", Opens::Menu | Opens::Run};
+inline constexpr PopPath<> SeasonEndedPop{"Prefabs/pop/SeasonEndedPop", Opens::Menu};
+inline constexpr PopPath<BpPassRewards*> BpReceiveRewardPop{"Prefabs/pop/BpReceiveRewardPop", Opens::Menu};
 // The lucky draw of the menu and the Gear page.
-inline constexpr PopPath<> SlotMachinePop{"Prefabs/pop/SlotMachinePop"};
+inline constexpr PopPath<> SlotMachinePop{"Prefabs/pop/SlotMachinePop", Opens::Menu | Opens::Run};
 // Our pages, where the code for an item that following them unlocks is published.
-inline constexpr PopPath<FollowPortalExtraData> FollowPortalPop{"Prefabs/pop/FollowPortalPop"};
+inline constexpr PopPath<FollowPortalExtraData> FollowPortalPop{"Prefabs/pop/FollowPortalPop",
+                                                                Opens::Menu | Opens::Run | Opens::Debug};
 // The holiday draw of hats.
-inline constexpr PopPath<> RollingMachinePop{"Prefabs/pop/RollingMachinePop"};
-inline constexpr PopPath<SongBoxExtendDataModel> SongBoxPop{"Prefabs/pop/SongBoxPop"};
-inline constexpr PopPath<AdRecommendExtra> AdRecommendPop{"Prefabs/pop/AdRecommendPop"};
-inline constexpr PopPath<> PowerPop{"Prefabs/pop/PowerPop"};
+inline constexpr PopPath<> RollingMachinePop{"Prefabs/pop/RollingMachinePop", Opens::Menu};
+inline constexpr PopPath<SongBoxExtendDataModel> SongBoxPop{"Prefabs/pop/SongBoxPop", Opens::Menu | Opens::Run};
+inline constexpr PopPath<AdRecommendExtra> AdRecommendPop{"Prefabs/pop/AdRecommendPop", Opens::Run};
+inline constexpr PopPath<> PowerPop{"Prefabs/pop/PowerPop", Opens::Menu | Opens::Run};
 // Coins for an ad, a few times a day: the run's coin box opens it.
-inline constexpr PopPath<> CoinPop{"Prefabs/pop/CoinPop"};
-inline constexpr PopPath<> BeginnerPackPop{"Prefabs/pop/BeginnerPackPop"};
-inline constexpr PopPath<> StatsBoardPop{"Prefabs/pop/StatsBoardPop"};
-inline constexpr PopPath<> NoticePop{"Prefabs/pop/NoticePop"};
+inline constexpr PopPath<> CoinPop{"Prefabs/pop/CoinPop", Opens::Run};
+inline constexpr PopPath<> BeginnerPackPop{"Prefabs/pop/BeginnerPackPop", Opens::Menu | Opens::Run};
+inline constexpr PopPath<> StatsBoardPop{"Prefabs/pop/StatsBoardPop", Opens::Menu};
+inline constexpr PopPath<> NoticePop{"Prefabs/pop/NoticePop", Opens::Menu};
 // Every story chapter, for testers.
-inline constexpr PopPath<> StoryListPop{"Prefabs/pop/StoryListPop"};
-inline constexpr PopPath<> RecommendPop{"Prefabs/pop/RecommendPop"};  // the choice of music styles
-inline constexpr PopPath<> DailySongsPop{"Prefabs/pop/DailySongsPop"};
-inline constexpr PopPath<OpenStoreExtraDataModel> StorePop{"Prefabs/pop/StorePop"};
-inline constexpr PopPath<VipExtraDataModel> VipPop{"Prefabs/pop/VipPop"};
+inline constexpr PopPath<> StoryListPop{"Prefabs/pop/StoryListPop", Opens::Menu};
+inline constexpr PopPath<> RecommendPop{"Prefabs/pop/RecommendPop", Opens::Splash};  // the choice of music styles
+inline constexpr PopPath<> DailySongsPop{"Prefabs/pop/DailySongsPop", Opens::Menu};
+inline constexpr PopPath<OpenStoreExtraDataModel> StorePop{"Prefabs/pop/StorePop", Opens::Menu | Opens::Run};
+inline constexpr PopPath<VipExtraDataModel> VipPop{"Prefabs/pop/VipPop", Opens::Menu | Opens::Run};
 // Its record is what follows once the offer closes.
-inline constexpr PopPath<Action> NoAdPop{"Prefabs/pop/NoAdPop"};
-inline constexpr PopPath<VipExtraDataModel> IapSuccessPop{"Prefabs/pop/IapSuccessPop"};
+inline constexpr PopPath<Action> NoAdPop{"Prefabs/pop/NoAdPop", Opens::Menu | Opens::Run};
+inline constexpr PopPath<VipExtraDataModel> IapSuccessPop{"Prefabs/pop/IapSuccessPop",
+                                                          Opens::Menu | Opens::Run | Opens::Debug};
 // The run's stores of weapons and of head decorations, over its ready screen.
-inline constexpr PopPath<> WeaponStorePop{"Prefabs/pop/WeaponStorePop"};
-inline constexpr PopPath<> DecorationPop{"Prefabs/pop/DecorationPop"};
+inline constexpr PopPath<> WeaponStorePop{"Prefabs/pop/WeaponStorePop", Opens::Run};
+inline constexpr PopPath<> DecorationPop{"Prefabs/pop/DecorationPop", Opens::Run};
 // The songs that a song box gave.
-inline constexpr PopPath<SongBoxExtendDataModel> SongBoxRewardPop{"Prefabs/pop/SongBoxRewardPop"};
+inline constexpr PopPath<SongBoxExtendDataModel> SongBoxRewardPop{"Prefabs/pop/SongBoxRewardPop",
+                                                                  Opens::Menu | Opens::Run};
 
 // The general popups: a message, the questions, the rating, the redeem codes.
-inline constexpr PopPath<HintExtraDataModel> HintPop{"Prefabs/pop/HintPop"};
-inline constexpr PopPath<> FaqPop{"Prefabs/pop/FaqPop"};
-inline constexpr PopPath<> WarningPop{"Prefabs/pop/WarningPop"};
-inline constexpr PopPath<> RatePop{"Prefabs/pop/RatePop"};
-inline constexpr PopPath<> RedeemPop{"Prefabs/pop/RedeemPop"};
-inline constexpr PopPath<RedeemWeaponExtraData> RedeemWeaponPop{"Prefabs/pop/RedeemWeaponPop"};
+inline constexpr PopPath<HintExtraDataModel> HintPop{"Prefabs/pop/HintPop", Opens::Menu | Opens::Run};
+inline constexpr PopPath<> FaqPop{"Prefabs/pop/FaqPop", Opens::Menu | Opens::Run};
+inline constexpr PopPath<> WarningPop{"Prefabs/pop/WarningPop", Opens::Menu};
+inline constexpr PopPath<> RatePop{"Prefabs/pop/RatePop", Opens::Menu};
+inline constexpr PopPath<> RedeemPop{"Prefabs/pop/RedeemPop", Opens::Menu};
+inline constexpr PopPath<RedeemWeaponExtraData> RedeemWeaponPop{"Prefabs/pop/RedeemWeaponPop",
+                                                                Opens::Menu | Opens::Run | Opens::Debug};
 // The settings' own.
-inline constexpr PopPath<> SensitivitySetPop{"Prefabs/pop/SensitivitySetPop"};
-inline constexpr PopPath<> VolumeSetPop{"Prefabs/pop/VolumeSetPop"};
-inline constexpr PopPath<> LanguageSetPop{"Prefabs/pop/LanguageSetPop"};
+inline constexpr PopPath<> SensitivitySetPop{"Prefabs/pop/SensitivitySetPop", Opens::Menu | Opens::Run};
+inline constexpr PopPath<> VolumeSetPop{"Prefabs/pop/VolumeSetPop", Opens::Menu | Opens::Run};
+inline constexpr PopPath<> LanguageSetPop{"Prefabs/pop/LanguageSetPop", Opens::Menu};
 // Its record, if any, is called once as it closes.
-inline constexpr PopPath<Action> QualitySetPop{"Prefabs/pop/QualitySetPop"};
-inline constexpr PopPath<> DelaySetPop{"Prefabs/pop/DelaySetPop"};
+inline constexpr PopPath<Action> QualitySetPop{"Prefabs/pop/QualitySetPop", Opens::Menu | Opens::Run};
+inline constexpr PopPath<> DelaySetPop{"Prefabs/pop/DelaySetPop", Opens::Menu};
 // The cloud save's: the sign-in, and the save found in the cloud, to take or to leave.
-inline constexpr PopPath<> SyncLoginPop{"Prefabs/pop/SyncLoginPop"};
-inline constexpr PopPath<RemoteUsrData> MergeDataPop{"Prefabs/pop/MergeDataPop"};
+inline constexpr PopPath<> SyncLoginPop{"Prefabs/pop/SyncLoginPop", Opens::Menu};
+inline constexpr PopPath<RemoteUsrData> MergeDataPop{"Prefabs/pop/MergeDataPop", Opens::Menu};
 inline constexpr const char* BGEffect = "Prefabs/menu/Effect/";  // a folder
 }  // namespace PrefabsPaths
 
 // The templates of a theme's gift offer.
 namespace GiftPaths {
-// The themes whose offers have their art. An offer's theme comes from the configuration: one of another theme finds
-// no template, and its offer stays off screen.
+// The themes whose offers have their art.
 inline constexpr Theme Themes[] = {Theme::Weapon, Theme::Summer, Theme::Halloween, Theme::Halloween2, Theme::Chrismas};
+// An offer's theme comes from the configuration: one of another theme has no templates, and its offer stays off
+// screen, with no popup and no button that opens one.
+inline bool HasArt(Theme theme) { return std::ranges::find(Themes, theme) != std::end(Themes); }
 inline std::string GetInStore(Theme theme) { return "Prefabs/menu/" + NameOf(theme) + "_InStore"; }
 inline std::string GetInGamePath(Theme theme) { return "Prefabs/menu/" + NameOf(theme) + "_InGame"; }
 inline PopPath<GiftExtraData> GetPopPath(Theme theme) {
-  return PopPath<GiftExtraData>("Prefabs/pop/" + NameOf(theme) + "_GiftPop");
+  return PopPath<GiftExtraData>("Prefabs/pop/" + NameOf(theme) + "_GiftPop", Opens::Menu | Opens::Run);
 }
 }  // namespace GiftPaths
 

@@ -50,7 +50,6 @@
 #include "kit/kit.h"
 #include "menu/language/global_parameters_model.h"
 #include "popups/framework/follow_portal_data.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"
@@ -94,11 +93,14 @@ void ShopTabView::Init() {
   HookLayout(_menu);
   HookLayout(_game);
   _gridSlide = ShopSlide::Of(_gridList, {0, ShopSlide::kGridUp});
-  if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Init();
+  if (_takeOut) _takeOut->Init();
 }
 
 void ShopTabGift::BindParts() { BINDER_PROLOGUE(); }
-void ShopTabDetails::BindParts() { BINDER_PROLOGUE(); }
+void ShopTabDetails::BindParts() {
+  BINDER_PROLOGUE();
+  ShopDetails::BindParts();
+}
 
 // `which` picks the layout's own of the parts whose names differ: the menu's first.
 void ShopTabView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
@@ -320,7 +322,7 @@ void ShopTabView::SetButtonsInteractable(bool interactable) {
 }
 
 void ShopTabView::PlayTakeOut(Ref<Object> model, const ItemData& item) {
-  if (const Ref<TakeOut> takeOut = _showImage->object.GetBelow<TakeOut>()) takeOut->Play(std::move(model), item);
+  if (_takeOut) _takeOut->Play(std::move(model), item);
 }
 
 float ShopTabView::GridTop() const { return _gridList->Rectangle().WorldRect().Max().y; }
@@ -517,9 +519,8 @@ void ShopTabMediator::ShowPanels(const std::string& id) {
   const UnlockPanels panels = _core->Panels(*item, view->InGame());
   view->ShowPanels(panels, *item, progress);
   if (const std::optional<ItemOfferWords> words = ItemOfferState(*item); words && !owned) {
-    // The offer's theme is the configuration's: one outside GiftPaths::Themes has no popup, and no button.
     const GiftPtr offer = _core->GiftOffer(*item, _offers);
-    view->SetGift(words->inTime, words->name, offer && PopupExists(GiftPaths::GetPopPath(offer->theme).Name()));
+    view->SetGift(words->inTime, words->name, offer && GiftPaths::HasArt(offer->theme));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "equipment/gear/tab_content.h"
 #include "equipment/shop/offer_maps.h"
 #include "equipment/shop/shop_core.h"
+#include "equipment/shop/shop_details.h"
 #include "equipment/shop/shop_grid.h"
 #include "equipment/shop/shop_policy.h"
 #include "equipment/shop/shop_slide.h"
@@ -33,6 +34,7 @@ class Text;
 namespace marvolune {
 
 class IBpModel;
+class TakeOut;
 class IDataModel;
 class IGiftModel;
 class IRedDotModel;
@@ -63,10 +65,9 @@ class ShopTabGift : public binder::ObjectParts {
   BIND_VIEW("GiftBtn/GiftNameText") Ref<LocalizedText> giftName;
 };
 
-// One layout's copy of the parts beside a shop page's preview, bound below its own panel, since the names repeat
-// between the two. The panels whose names differ between the layouts are the view's, which hands them over as it
-// binds the rest.
-class ShopTabDetails : public binder::ObjectParts {
+// One layout's copy of the parts beside a shop page's preview: the shops' shared parts, and the page's own. The panels
+// whose names differ between the layouts are the view's, which hands them over as it binds the rest.
+class ShopTabDetails : public ShopDetails {
  public:
   BINDER_INJECT void BindParts() override;
 
@@ -81,22 +82,7 @@ class ShopTabDetails : public binder::ObjectParts {
   std::map<Unlock, ShopSlide> panelSlides;
   ShopSlide titleSlide, descriptionSlide, equipSlide, equippedSlide, themeSlide, timeSlide, limitInfoSlide;
 
-  BIND_VIEW("TitleText") Ref<LocalizedText> title;
-  BIND_VIEW("DescriptionText") Ref<LocalizedText> description;
   BIND_VIEW("Theme") Ref<Image> themeIcon;
-  BIND_VIEW("EquipBtn") Ref<Object> equipBtn;
-  BIND_VIEW("EquippedImg") Ref<Object> equippedImg;
-  BIND_VIEW("CoinBtn") Ref<Object> coinBtn;
-  BIND_VIEW("CoinBtn/CoinNumText") Ref<Text> coinNum;
-  BIND_VIEW("CoinBtnLeft") Ref<Object> coinBtnLeft;
-  BIND_VIEW("CoinBtnLeft/CoinNumText") Ref<Text> coinLeftNum;
-  BIND_VIEW("PlayADPanel") Ref<Object> adPanel;
-  BIND_VIEW("PlayADPanel/PlayADText") Ref<LocalizedText> adCaption;
-  BIND_VIEW("PlayADPanel/Fill") Ref<Image> adFill;
-  BIND_VIEW("PlayADPanel/PlayADSliderText") Ref<Text> adProgressText;
-  BIND_VIEW("PlayADPanel/ADBtn") Ref<Object> adBtn;
-  BIND_VIEW("BattlePassArea") Ref<Object> battlePass;
-  BIND_VIEW("BattlePassArea/BpLimitedOffer") Ref<Object> passLimited;
   BIND_VIEW("LevelReward") Ref<LocalizedText> levelReward;
   BIND_VIEW("Time") Ref<Object> time;
   BIND_VIEW("Time/LimitedText") Ref<Object> limitedText;
@@ -176,6 +162,8 @@ class ShopTabView : public View, public ITabContent {
   BIND_VIEW("ShowPanel") Ref<Object> _menuPanel;
   BIND_VIEW("ShowPanelInGame") Ref<Object> _gamePanel;
   BIND_VIEW("ShowImage") Ref<Image> _showImage;
+  // Only the weapons' page draws a weapon out in its preview; the head decorations' has no take-out.
+  BIND_OPTIONAL_VIEW("ShowImage/TakeOut") Ref<TakeOut> _takeOut;
   // The parts of the two layouts whose names differ, the menu's first: in a run, the pass, the lucky draws and the
   // pack only tell how their item is won, and the free panel is its button.
   BIND_VIEWS("ShowPanel/Gift", "ShowPanelInGame/GiftInGame") std::vector<Ref<Object>> _gifts;

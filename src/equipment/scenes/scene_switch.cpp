@@ -16,7 +16,6 @@
 #include "engine/ui/localized_text.h"
 #include "equipment/scenes/scene_choice.h"
 #include "kit/kit.h"
-#include "popups/framework/pop_exists.h"
 #include "services/purchases/iap_model.h"
 
 namespace marvolune {
@@ -111,9 +110,7 @@ void SceneSwitchContentView::CheckUnlcok() {
     cell.isOnTime = false;
     if (!unlocked && cell.gift) {
       cell.isOnTime = !IsGiftTimeOut(*cell.gift);
-      // The offer's theme is the configuration's: one outside GiftPaths::Themes has no popup to open.
-      const bool offerShows = PopupExists(GiftPaths::GetPopPath(cell.gift->theme));
-      cell.SetTimeOut(!cell.isOnTime, offerShows);
+      cell.SetTimeOut(!cell.isOnTime, GiftPaths::HasArt(cell.gift->theme));
     } else if (!unlocked) {
       cell.SetTimeOut(true, false);
       LogError("qwv gift is null; scene :{0}", cell.sceneIndex);

@@ -15,6 +15,7 @@ constexpr float kLimitedHeight = 72;
 
 Ref<Button> PressedBy(Object& panel) {
   if (const Ref<Button> own = panel.Get<Button>()) return own;
+  // Any of the layouts' panels is handed in, each with its button at its own depth, or none.
   return panel.GetBelow<Button>();
 }
 

@@ -51,14 +51,17 @@ void ShopPopView::Init() {
   Listen(_closeBtn->onClick, [this] { Close(); });
   Listen(_closeBtnInGame->onClick, [this] { Close(); });
   _coinFly->SetActive(false);
-  if (const Ref<TakeOut> takeOut = TakeOutPart()) takeOut->Init();
+  if (_takeOut) _takeOut->Init();
   // The left price button lays its coin and figure out in one row, which keeps the figure inside its pill on a
   // tablet too: nothing is moved there, and the log tells that the tablet's layout is in use.
   if (CanvasAdapter::isPad()) Log("xxxxxxipadMove");
 }
 
 void ShopPopGift::BindParts() { BINDER_PROLOGUE(); }
-void ShopPopDetails::BindParts() { BINDER_PROLOGUE(); }
+void ShopPopDetails::BindParts() {
+  BINDER_PROLOGUE();
+  ShopDetails::BindParts();
+}
 
 // `which` picks the layout's own of the parts whose names differ: the menu's first.
 void ShopPopView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
@@ -257,8 +260,6 @@ void ShopPopView::SetButtonsInteractable(bool interactable) {
 }
 
 float ShopPopView::GridTop() const { return _gridSlide.home.y + kGridSlide + _gridSlide.object->Rectangle().Size().y; }
-
-Ref<TakeOut> ShopPopView::TakeOutPart() const { return _menuPanel->GetBelow<TakeOut>(); }
 
 Ref<Canvas> ShopPopView::HostCanvas() const { return object.GetAbove<engine::Canvas>(); }
 

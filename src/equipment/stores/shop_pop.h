@@ -12,6 +12,7 @@
 #include "data/config/theme.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "equipment/shop/shop_details.h"
 #include "equipment/shop/shop_grid.h"
 #include "equipment/shop/shop_policy.h"
 #include "equipment/shop/shop_slide.h"
@@ -50,9 +51,9 @@ class ShopPopGift : public binder::ObjectParts {
   BIND_VIEW("LimitedText/GiftNameText") Ref<Text> limitedName;
 };
 
-// One layout's copy of a store's detail panel, bound below its own panel, since the names repeat between the two. The
-// parts whose names differ between the layouts are the view's, which hands them over before it binds the rest.
-class ShopPopDetails : public binder::ObjectParts {
+// One layout's copy of a store's detail panel: the shops' shared parts, and the stores' own. The parts whose names
+// differ between the layouts are the view's, which hands them over before it binds the rest.
+class ShopPopDetails : public ShopDetails {
  public:
   BINDER_INJECT void BindParts() override;
 
@@ -62,22 +63,7 @@ class ShopPopDetails : public binder::ObjectParts {
   ShopPopGift gift;
   std::vector<ShopSlide> slides;
 
-  BIND_VIEW("TitleText") Ref<LocalizedText> title;
-  BIND_VIEW("DescriptionText") Ref<LocalizedText> description;
-  BIND_VIEW("EquipBtn") Ref<Object> equipBtn;
-  BIND_VIEW("EquippedImg") Ref<Object> equippedImg;
-  BIND_VIEW("CoinBtn") Ref<Object> coinBtn;
-  BIND_VIEW("CoinBtn/CoinNumText") Ref<Text> coinNum;
-  BIND_VIEW("CoinBtnLeft") Ref<Object> coinBtnLeft;
-  BIND_VIEW("CoinBtnLeft/CoinNumText") Ref<Text> coinLeftNum;
   BIND_VIEW("CoinBtnLeft/HalloweenIcon") Ref<Object> festivalIcon;
-  BIND_VIEW("PlayADPanel") Ref<Object> adPanel;
-  BIND_VIEW("PlayADPanel/PlayADText") Ref<LocalizedText> adCaption;
-  BIND_VIEW("PlayADPanel/Fill") Ref<Image> adFill;
-  BIND_VIEW("PlayADPanel/PlayADSliderText") Ref<Text> adProgressText;
-  BIND_VIEW("PlayADPanel/ADBtn") Ref<Object> adBtn;
-  BIND_VIEW("BattlePassArea") Ref<Object> battlePass;
-  BIND_VIEW("BattlePassArea/BpLimitedOffer") Ref<Object> passLimited;
   BIND_VIEW("LimitInfo") Ref<Object> limitInfo;
   BIND_VIEW("LimitInfo/Text") Ref<LocalizedText> limitInfoText;
   // Only the weapon store's run layout names the song whose reward the item is.
@@ -136,7 +122,7 @@ class ShopPopView : public PopView {
 
   // Where the finger may turn the preview: above the grid, in canvas units from the screen's bottom.
   float GridTop() const;
-  Ref<TakeOut> TakeOutPart() const;  // the menu's preview has one
+  Ref<TakeOut> TakeOutPart() const { return _takeOut; }  // the weapon store's menu preview has one
   Ref<Canvas> HostCanvas() const;
 
   ShopHost host = ShopHost::WeaponPop;  // set by the template
@@ -163,6 +149,8 @@ class ShopPopView : public PopView {
 
   BIND_VIEW("ShowPanel") Ref<Object> _menuPanel;
   BIND_VIEW("ShowPanelInGame") Ref<Object> _gamePanel;
+  // Only the weapon store draws a weapon out in its menu preview; the decoration store has no take-out.
+  BIND_OPTIONAL_VIEW("ShowPanel/TakeOut") Ref<TakeOut> _takeOut;
   BIND_VIEW("Grid") Ref<ScrollView> _grid;
   BIND_VIEW("Cells") Ref<Object> _gridContent;
   BIND_VIEW("GridPrefab") Ref<Object> _gridItem;

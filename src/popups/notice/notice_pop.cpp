@@ -32,7 +32,6 @@
 namespace marvolune {
 namespace {
 
-constexpr const char* kContentPath = "AdapterContext/Viewport/Content";
 constexpr Color kLitBulb{1, 1, 1, 1}, kDarkBulb{0.5f, 0.5f, 0.5f, 1};
 
 bool IsText(const std::string& entry) { return entry.find("Text") != std::string::npos; }
@@ -41,15 +40,14 @@ bool IsImage(const std::string& entry) { return !IsText(entry) && entry.find("Im
 constexpr float kMinCardHeight = 320;  // canvas units: a card never shrinks to a strip
 
 // A card is as tall as what it says needs, up to a whole page; anything longer scrolls.
-void FitToContent(Object& card) {
+void FitToContent(const NoticePopView::Page& page) {
+  Object& card = *page.object;
   RectTransform& rectangle = card.Rectangle();
   rectangle.SetSizeDelta({kit::kReferenceSize.x, kit::kReferenceSize.y});
   LayOutNow();
   float spare = 0;
-  const Ref<Object> viewport = card.Find("AdapterContext");
-  const Ref<Object> content = card.Find(kContentPath);
-  if (viewport && content) {
-    spare = viewport->Rectangle().Size().y - content->Rectangle().Size().y;
+  if (page.viewport && page.content) {
+    spare = page.viewport->Rectangle().Size().y - page.content->Rectangle().Size().y;
   } else if (const auto column = card.Get<VerticalLayout>()) {
     spare = rectangle.Size().y - column->Preferred(kVertical);
   }
@@ -61,12 +59,16 @@ void FitToContent(Object& card) {
 
 bool NoticePopView::isDraging = false;
 
+void NoticePageParts::BindParts() { BINDER_PROLOGUE(); }
+void NoticeSongSections::BindParts() { BINDER_PROLOGUE(); }
+void NoticePictureEntry::BindParts() { BINDER_PROLOGUE(); }
+
 void NoticePopView::Page::SetLoadComplete() {
   loaded = true;
   if (loadingObj) loadingObj->SetActive(false);
   SetText();
   // An image page is its picture, as large as it comes.
-  if (noticeData->type != NoticeType::image) FitToContent(*object);
+  if (noticeData->type != NoticeType::image) FitToContent(*this);
 }
 
 void NoticePopView::Page::SetText() {
@@ -120,10 +122,14 @@ void NoticePopView::BuildPage(const std::shared_ptr<NoticeData>& notice) {
   _bulbList.push_back(bulbCopy);
 
   // A page is made for each notice as it arrives, of the template that its kind asks for.
+  NoticePageParts parts;
+  parts.BindTo(pageObject);
   Page page{.object = pageObject,
-            .titleText = pageObject->GetBelow<LocalizedText>("TitleText"),
-            .contentImg = pageObject->Find<Image>("Content"),
-            .loadingObj = pageObject->Find("Loading"),
+            .titleText = parts.title,
+            .contentImg = parts.picture,
+            .loadingObj = parts.loading,
+            .viewport = parts.viewport,
+            .content = parts.content,
             .noticeData = notice};
   pageObject->Rectangle().SetSizeDelta({kit::kReferenceSize.x, kit::kReferenceSize.y});
   _row->AddPage(pageObject);
@@ -145,19 +151,24 @@ void NoticePopView::BuildPage(const std::shared_ptr<NoticeData>& notice) {
 }
 
 void NoticePopView::SetNormalPage(Page& page) {
-  const Ref<Object> content = page.object->Find(kContentPath);
   bool hasPicture = false;
   for (const std::string& entry : page.noticeData->contentList) {
     Ref<Object> slot;
+    Ref<Image> picture;
     if (IsText(entry)) {
-      slot = textObj->Clone(content);
-      slot->GetBelow<LocalizedText>()->SetTerm(entry);
+      slot = textObj->Clone(page.content);
+      // A copy of the words' template, made for the entry: it is its words.
+      slot->Get<LocalizedText>()->SetTerm(entry);
     } else if (IsImage(entry)) {
-      slot = imageObj->Clone(content);
+      slot = imageObj->Clone(page.content);
+      NoticePictureEntry parts;
+      parts.BindTo(slot);
+      picture = parts.picture;
       hasPicture = true;
     }
     if (slot) slot->SetActive(true);
     page.entrySlots.push_back(slot);
+    page.entryPictures.push_back(picture);
   }
   // Nothing to wait for: the words are there at once.
   if (!hasPicture) page.SetLoadComplete();
@@ -166,15 +177,15 @@ void NoticePopView::SetNormalPage(Page& page) {
 void NoticePopView::SetSongPage(int id, int newLevelCount, int resumeCount, int diffChangeCount) {
   Page* page = FindPage(id);
   if (!page) return;
-  const Ref<Object> content = page->object->Find(kContentPath);
-  const auto fill = [&](const char* section, int count) {
-    const Ref<Object> parent = content->Find(section);
-    parent->SetActive(count > 0);
-    for (int i = 0; i < count; ++i) levelItemObj->Clone(parent)->SetActive(true);
+  NoticeSongSections sections;
+  sections.BindTo(page->object);
+  const auto fill = [&](const Ref<Object>& section, int count) {
+    section->SetActive(count > 0);
+    for (int i = 0; i < count; ++i) levelItemObj->Clone(section)->SetActive(true);
   };
-  fill("NewSong", newLevelCount);
-  fill("ResumeSong", resumeCount);
-  fill("DiffChangeSong", diffChangeCount);
+  fill(sections.added, newLevelCount);
+  fill(sections.resumed, resumeCount);
+  fill(sections.changed, diffChangeCount);
   page->SetLoadComplete();
 }
 
@@ -188,9 +199,10 @@ void NoticePopView::SetPageContent(int id, SpritePtr sprite) {
 
 void NoticePopView::SetPageContent(int id, int index, SpritePtr sprite) {
   Page* page = FindPage(id);
-  if (!page || index < 0 || index >= static_cast<int>(page->entrySlots.size()) || !page->entrySlots[index]) return;
-  // The slots are made with the page, one for each of its entries.
-  if (const auto image = page->entrySlots[index]->GetBelow<Image>("Picture")) image->sprite = std::move(sprite);
+  // The pictures are bound with the page, one place for each of its entries: only an image entry's holds one.
+  if (!page || index < 0 || index >= static_cast<int>(page->entryPictures.size()) || !page->entryPictures[index])
+    return;
+  page->entryPictures[index]->sprite = std::move(sprite);
   page->SetLoadComplete();
 }
 
@@ -199,7 +211,7 @@ void NoticePopView::SetToggle(bool on) { _toggle->SetOnSilently(on); }
 void NoticePopView::SwitchPageThing() {
   const Page* page = CurrentPage();
   if (!page) return;
-  if (const auto label = CloseBtn->GetBelow<LocalizedText>()) label->SetTerm(page->noticeData->closeTerm);
+  _closeLabel->SetTerm(page->noticeData->closeTerm);
   _toggle->object.SetActive(page->noticeData->popTimesType == PopTimesType::intoPage);
   for (int i = 0; i < static_cast<int>(_bulbList.size()); ++i) {
     if (const auto image = _bulbList[i]->Get<Image>()) image->color = i == _row->Current() ? kLitBulb : kDarkBulb;

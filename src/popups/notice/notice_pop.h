@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/notice_config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/render/texture.h"
@@ -32,6 +33,38 @@ struct NoticeCLoseSignal;
 struct UsrPopShow;
 
 // The operator's notices for the menu page on show: a swipeable row of pages, each closed on its own.
+// One page of the board, bound as it is made from its kind's template.
+class NoticePageParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("TitleText") Ref<LocalizedText> title;
+  BIND_VIEW("Loading") Ref<Object> loading;
+  // The normal and the song pages scroll their entries; the image and the warning pages have no column.
+  BIND_OPTIONAL_VIEW("AdapterContext") Ref<Object> viewport;
+  BIND_OPTIONAL_VIEW("AdapterContext/Viewport/Content") Ref<Object> content;
+  // Only the image page is its picture.
+  BIND_OPTIONAL_VIEW("Content") Ref<Image> picture;
+};
+
+// The song page's sections, each filled with the songs that it names.
+class NoticeSongSections : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("NewSong") Ref<Object> added;
+  BIND_VIEW("ResumeSong") Ref<Object> resumed;
+  BIND_VIEW("DiffChangeSong") Ref<Object> changed;
+};
+
+// A normal page's picture entry, made for the entry as the page is.
+class NoticePictureEntry : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("Picture") Ref<Image> picture;
+};
+
 class NoticePopView : public PopView {
  public:
   static constexpr auto kPath = PrefabsPaths::NoticePop;
@@ -40,10 +73,12 @@ class NoticePopView : public PopView {
   struct Page {
     Ref<Object> object;
     Ref<LocalizedText> titleText;
-    Ref<Image> contentImg;
+    Ref<Image> contentImg;  // an image page's
     Ref<Object> loadingObj;
+    Ref<Object> viewport, content;  // the scrolling column of a normal or a song page
     // The content child of each entry, by the entry's position; null for an entry that adds nothing.
     std::vector<Ref<Object>> entrySlots;
+    std::vector<Ref<Image>> entryPictures;  // by the same position: the picture of an image entry
     std::shared_ptr<NoticeData> noticeData;
     bool loaded = false;
 
@@ -97,6 +132,7 @@ class NoticePopView : public PopView {
   BIND_VIEW("BulbParent") Ref<Object> BulbParent;
   BIND_VIEW("Toggle") Ref<engine::Toggle> _toggle;
   BIND_VIEW("CloseBtn") Ref<Object> CloseBtn;
+  BIND_VIEW("CloseBtn/Text") Ref<LocalizedText> _closeLabel;
   BIND_VIEW("Controls") Ref<Object> _controls;
 
   Ref<NoticePageRow> _row;  // on PageParent

@@ -139,6 +139,7 @@ Node GiftPopTemplate(Theme theme) {
       "Price",
       {Column(
            {Label("OldPrice", "", type::kNote.Sized(24)),
+            // The kit's tag calls its words "Text": renamed as the template is built, a tag without throws.
             kit::Tag("SellRate", "-0%", color::kMagenta).Setup([](Object& tag) { tag.Find("Text")->name = "Rate"; })},
            {.gap = space::kXs}),
        PrimaryButton("BuyBtn", "Loading", {.scale = Scale::Large})},

@@ -1,7 +1,5 @@
 #include "store/shop/store_list.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -135,73 +133,81 @@ void StoreListAdapter::FillCell(RecyclingList& list, int index) {
   Fill(list.TakeCell(TemplateOf(item.model)), item);
 }
 
-// A recycled cell keeps the hooks of the row it showed before: they go first. A row's parts are looked for by name,
-// as each row's kind names them, when the list makes or recycles it.
-void StoreListAdapter::Hook(Object& cell, const char* button, std::function<void()> press) {
-  const Ref<Button> target = cell.GetBelow<Button>(button);
-  if (!target) return LogError("StoreListAdapter finds no {} in {}", button, cell.name);
-  Unlisten(target->onClick);
-  Listen(target->onClick, std::move(press));
+void StoreTitleCellParts::BindParts() { BINDER_PROLOGUE(); }
+void StoreMoneyCellParts::BindParts() { BINDER_PROLOGUE(); }
+void StoreAdCellParts::BindParts() { BINDER_PROLOGUE(); }
+void StorePacksCellParts::BindParts() { BINDER_PROLOGUE(); }
+void StoreSixPacksCellParts::BindParts() { BINDER_PROLOGUE(); }
+void StoreArmsCellParts::BindParts() { BINDER_PROLOGUE(); }
+
+// A recycled cell keeps the hooks of the row it showed before: they go first.
+void StoreListAdapter::Hook(const Ref<Button>& button, std::function<void()> press) {
+  Unlisten(button->onClick);
+  Listen(button->onClick, std::move(press));
 }
 
 void StoreListAdapter::Fill(Object& cell, const Items::Item& item) {
-  // The last name of a path is the text's own, or that of the object that holds it.
-  const auto text = [&cell](std::string_view path, const std::string& words) {
-    const size_t slash = path.rfind('/');
-    const Ref<Object> holder = slash == std::string_view::npos ? Ref<Object>(&cell) : cell.Find(path.substr(0, slash));
-    holder->GetBelow<Text>(slash == std::string_view::npos ? path : path.substr(slash + 1))->SetText(words);
-  };
   const std::vector<std::string> ids = item.ProductIds;
   std::visit(
       [&]<class Model>(const Model& model) {
         if constexpr (std::is_same_v<Model, Items::Title>) {
-          text("TitleText", Translate(model.titleName));
+          StoreTitleCellParts parts;
+          parts.BindTo(&cell);
+          parts.title->SetText(Translate(model.titleName));
         } else if constexpr (std::is_same_v<Model, Items::Money>) {
-          text("TitleText", Translate(model.TitleText));
-          text("OldPriceText", model.OldPrice);
-          text("NewPriceBtn/Text", model.NewPrice);
-          cell.Find("OldPriceText")->SetActive(!model.IsPurchased);
-          cell.Find("NewPriceBtn")->SetActive(!model.IsPurchased);
-          cell.Find("PurchasedBtn")->SetActive(model.IsPurchased);
-          cell.Find<Button>("PurchasedBtn")->SetInteractable(false);
-          Hook(cell, "NewPriceBtn", [this, ids] {
+          StoreMoneyCellParts parts;
+          parts.BindTo(&cell);
+          parts.title->SetText(Translate(model.TitleText));
+          parts.oldPrice->SetText(model.OldPrice);
+          parts.newPrice->SetText(model.NewPrice);
+          parts.oldPrice->object.SetActive(!model.IsPurchased);
+          parts.buy->object.SetActive(!model.IsPurchased);
+          parts.purchased->object.SetActive(model.IsPurchased);
+          parts.purchased->SetInteractable(false);
+          Hook(parts.buy, [this, ids] {
             Log("MoneyBtn");
             buyItem.Dispatch(ids.front());
           });
         } else if constexpr (std::is_same_v<Model, Items::Ad>) {
-          text("TitleText", Translate(model.TitleText));
-          text("NumberText", model.Number);
-          Hook(cell, "NewPriceBtn", [this, ids] {
+          StoreAdCellParts parts;
+          parts.BindTo(&cell);
+          parts.title->SetText(Translate(model.TitleText));
+          parts.number->SetText(model.Number);
+          Hook(parts.watch, [this, ids] {
             if (ids.front() == StoreListItems::kAdPlacement) playAd.Dispatch(ids.front());
           });
         } else if constexpr (std::is_same_v<Model, Items::Vertical>) {
+          StorePacksCellParts parts;
+          parts.BindTo(&cell);
           const bool first = ids.front().find("FIRST") != std::string::npos;
-          for (size_t i = 0; i < 3; ++i) {
-            const std::string button = fmt::format("Viewport/Content/{}", kButtons[i]);
-            text(button + "/BuyBtn/Price", i < model.priceList.size() ? model.priceList[i] : "");
-            text(button + "/Text", i < model.coinList.size() ? Times(model.coinList[i]) : "");
-            cell.Find(button + "/DoubleTag")->SetActive(first);
+          for (size_t i = 0; i < parts.buy.size(); ++i) {
+            parts.price[i]->SetText(i < model.priceList.size() ? model.priceList[i] : "");
+            parts.coins[i]->SetText(i < model.coinList.size() ? Times(model.coinList[i]) : "");
+            parts.doubleTag[i]->SetActive(first);
             const std::string id = i < ids.size() ? ids[i] : "";
-            Hook(*cell.Find(button), "BuyBtn", [this, id] {
+            Hook(parts.buy[i], [this, id] {
               Log("MoneyBtn---->{}", id);
               buyItem.Dispatch(id);
             });
           }
-          cell.Find("DoubleCoinFrame")->SetActive(first);
-          cell.Find("DoubleCoinText")->SetActive(first);
+          parts.doubleFrame->SetActive(first);
+          parts.doubleText->SetActive(first);
         } else if constexpr (std::is_same_v<Model, Items::VerticalSix>) {
-          for (size_t i = 0; i < kButtons.size(); ++i) {
-            const std::string button = fmt::format("Viewport/Content/{}", kButtons[i]);
-            text(button + "/BuyBtn/Price", i < model.priceList.size() ? model.priceList[i] : "");
+          StoreSixPacksCellParts parts;
+          parts.BindTo(&cell);
+          for (size_t i = 0; i < parts.buy.size(); ++i) {
+            parts.price[i]->SetText(i < model.priceList.size() ? model.priceList[i] : "");
             const std::string id = i < ids.size() ? ids[i] : "";
-            Hook(*cell.Find(button), "BuyBtn", [this, id] {
+            Hook(parts.buy[i], [this, id] {
               Log("MoneyBtn");
               buyItem.Dispatch(id);
             });
           }
         } else {
+          StoreArmsCellParts parts;
+          parts.BindTo(&cell);
           const std::string url = model.RecommendSongUrl;
-          Hook(cell, "SubmitBtn", [url] {
+          Hook(parts.open, [url] {
             Log("OpenURL");
             // Configured addresses reach the browser only as web pages.
             GetService<platform::Desktop>().OpenWebUrl(url);

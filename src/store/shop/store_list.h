@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/scene/node.h"
 #include "engine/ui/recycling_list.h"
 #include "kit/prelude.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 
 namespace marvolune {
 
@@ -80,6 +86,63 @@ class StoreListItems {
   std::string oldPriceString;
 };
 
+// The parts of each kind of the list's cells, bound as a cell is filled: a recycled cell comes back only for a row of
+// its own kind, and is bound again for the row.
+class StoreTitleCellParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+  BIND_VIEW("TitleText") Ref<Text> title;
+};
+
+class StoreMoneyCellParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+  BIND_VIEW("TitleText") Ref<Text> title;
+  BIND_VIEW("OldPriceText") Ref<Text> oldPrice;
+  BIND_VIEW("NewPriceBtn") Ref<Button> buy;
+  BIND_VIEW("NewPriceBtn/Text") Ref<Text> newPrice;
+  BIND_VIEW("PurchasedBtn") Ref<Button> purchased;
+};
+
+class StoreAdCellParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+  BIND_VIEW("TitleText") Ref<Text> title;
+  BIND_VIEW("NumberText") Ref<Text> number;
+  BIND_VIEW("NewPriceBtn") Ref<Button> watch;
+};
+
+// The three packs, each with its coins and the tag that the first purchase doubles them.
+class StorePacksCellParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+  BIND_VIEWS("ButtonOne/BuyBtn", "ButtonTwo/BuyBtn", "ButtonThree/BuyBtn") std::vector<Ref<Button>> buy;
+  BIND_VIEWS("ButtonOne/BuyBtn/Price", "ButtonTwo/BuyBtn/Price", "ButtonThree/BuyBtn/Price")
+  std::vector<Ref<Text>> price;
+  BIND_VIEWS("ButtonOne/Text", "ButtonTwo/Text", "ButtonThree/Text") std::vector<Ref<Text>> coins;
+  BIND_VIEWS("ButtonOne/DoubleTag", "ButtonTwo/DoubleTag", "ButtonThree/DoubleTag") std::vector<Ref<Object>> doubleTag;
+  BIND_VIEW("DoubleCoinFrame") Ref<Object> doubleFrame;
+  BIND_VIEW("DoubleCoinText") Ref<Object> doubleText;
+};
+
+// All six packs, under their prices alone.
+class StoreSixPacksCellParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+  BIND_VIEWS("ButtonOne/BuyBtn", "ButtonTwo/BuyBtn", "ButtonThree/BuyBtn", "ButtonFour/BuyBtn", "ButtonFive/BuyBtn",
+             "ButtonSix/BuyBtn")
+  std::vector<Ref<Button>> buy;
+  BIND_VIEWS("ButtonOne/BuyBtn/Price", "ButtonTwo/BuyBtn/Price", "ButtonThree/BuyBtn/Price", "ButtonFour/BuyBtn/Price",
+             "ButtonFive/BuyBtn/Price", "ButtonSix/BuyBtn/Price")
+  std::vector<Ref<Text>> price;
+};
+
+class StoreArmsCellParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+  BIND_VIEW("SubmitBtn") Ref<Button> open;
+};
+
 // Shows `StoreListItems` on the recycling list of its object: a cell of its own template for each kind of item,
 // which is used again only for an item of that kind.
 class StoreListAdapter : public Component, public IListSource {
@@ -102,7 +165,7 @@ class StoreListAdapter : public Component, public IListSource {
 
  private:
   void Fill(Object& cell, const StoreListItems::Item& item);
-  void Hook(Object& cell, const char* button, std::function<void()> press);
+  void Hook(const Ref<Button>& button, std::function<void()> press);
 
   std::optional<StoreListItems> _items;
 };

@@ -122,7 +122,7 @@ void StorePopView::ShowVipRow(bool shown, bool joined) {
 
 void StorePopView::PlaceSeasonCell(int seasonId) {
   if (_seasonCell || !_scroll->content) return;
-  const std::string path = StoreSeasonCell::PathOf(seasonId);
+  const std::string path = PrefabsPaths::StoreBpSeason(seasonId);
   if (!Resources::Load<Node>(path)) return Log("The store has no cell for the season {} at {}", seasonId, path);
   _seasonCell = Resources::Instantiate(path, _scroll->content->object);
   _seasonCell->SetSiblingIndex(2);
@@ -447,7 +447,8 @@ void StorePopMediator::OnRegister() {
     Listen(*storePage, &StorePopMediator::MenuPage);
     UpdateUI();
     view->object.SetActive(false);
-    _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); });
+    _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); },
+                  [this](const PaidOrder&) { goodsArrived->Dispatch(); });
     return;
   }
   Hook();
@@ -674,8 +675,7 @@ bool StorePopMediator::Grant(const PaidOrder& order) {
   if (view->object.ActiveInHierarchy()) {
     view->ShowPurchaseSuccess(pack->kind, pack->amount);
   } else {
-    arrivedGoods->unseen.emplace_back(RewardTypeOf(pack->kind), pack->amount);
-    goodsArrived->Dispatch();
+    arrivedGoods->Add({RewardTypeOf(pack->kind), pack->amount});
   }
   UpdateUI();
   return true;

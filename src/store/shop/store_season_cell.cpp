@@ -4,16 +4,13 @@
 
 #include <array>
 
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/resources.h"
 #include "kit/kit.h"
 
 namespace marvolune {
 
 using namespace kit;
-
-std::string StoreSeasonCell::PathOf(int seasonId) {
-  return fmt::format("Prefabs/BattlePass/Store_Bp_Season_{}", seasonId);
-}
 
 Node StoreSeasonCell::Template(int seasonId) {
   // Each season has its colour, one after another.
@@ -40,8 +37,8 @@ Node StoreSeasonCell::Template(int seasonId) {
 }
 
 void StoreSeasonCell::AddTemplates() {
-  for (int season = 1; season <= kSeasons; ++season) {
-    Resources::AddTemplate(PathOf(season), [season] { return Template(season); });
+  for (int season = 1; season <= PrefabsPaths::BpSeasons; ++season) {
+    Resources::AddTemplate(PrefabsPaths::StoreBpSeason(season), [season] { return Template(season); });
   }
 }
 

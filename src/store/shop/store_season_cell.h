@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
 
@@ -11,10 +9,6 @@ namespace marvolune {
 // own template, in its own colours.
 struct StoreSeasonCell {
   static constexpr float kHeight = 312.8f;
-  // The seasons the game ships with.
-  static constexpr int kSeasons = 4;
-
-  static std::string PathOf(int seasonId);
   static Node Template(int seasonId);
   static void AddTemplates();
 };

@@ -12,13 +12,14 @@
 #include "debug/debug_context.h"
 #include "engine/inject/view.h"
 #include "engine/scene/resources.h"
+#include "popups/framework/pop_exists.h"
 #include "support/game_test.h"
 
 namespace marvolune {
 namespace {
 
 // The contexts in which popups open: the splash's, the menu's, the run's and the developers' panel's.
-enum Where : unsigned { kSplash = 1, kMenu = 2, kRun = 4, kDebug = 8 };
+enum Where : unsigned { kSplash = Opens::Splash, kMenu = Opens::Menu, kRun = Opens::Run, kDebug = Opens::Debug };
 
 // A context with the scene's bindings that starts nothing, so that it can be asked what it mediates.
 template <class C>
@@ -32,13 +33,19 @@ class QuietBootstrap : public ContextView {
 
 struct Screen {
   std::string path;
-  // The contexts that may open it (a popup) or make it (a page, a cell, a panel with a view); none for a template
-  // without a view of its own.
+  // The contexts that may open it (a popup, as its path says) or make it (a page, a cell, a panel with a view); none
+  // for a template without a view of its own.
   unsigned where;
   // One of what lives for the whole game, which the root has made already: a second would be refused, so only its
   // template is required.
   bool resident = false;
 };
+
+// A popup, in the contexts that its path names.
+template <class Extra>
+Screen Pop(const PopPath<Extra>& path) {
+  return {std::string(path.Name()), path.OpenedIn()};
+}
 
 // Every path of PrefabsPaths; scripts/check-layers sees that none is left out.
 std::vector<Screen> Screens() {
@@ -79,58 +86,59 @@ std::vector<Screen> Screens() {
       {PrefabsPaths::SlotGiftLevel, 0},
       {PrefabsPaths::SlotGiftCell, 0},
       {PrefabsPaths::BpHeadPanel, 0},
-      {std::string(PrefabsPaths::SettingPop), kMenu | kRun},
-      {std::string(PrefabsPaths::MemePop), kMenu | kRun},
-      {std::string(PrefabsPaths::RewardCellPop), kMenu | kRun | kDebug},
-      {std::string(PrefabsPaths::LoadingPanelPop), kMenu | kRun},
-      {std::string(PrefabsPaths::BpPurchasePop), kMenu | kRun},
-      {std::string(PrefabsPaths::GetBattlePassAnimPop), kMenu | kRun},
-      {std::string(PrefabsPaths::SeasonEndedPop), kMenu},
-      {std::string(PrefabsPaths::BpReceiveRewardPop), kMenu},
-      {std::string(PrefabsPaths::SlotMachinePop), kMenu | kRun},
-      {std::string(PrefabsPaths::FollowPortalPop), kMenu | kRun | kDebug},
-      {std::string(PrefabsPaths::RollingMachinePop), kMenu},
-      {std::string(PrefabsPaths::SongBoxPop), kMenu | kRun},
-      {std::string(PrefabsPaths::AdRecommendPop), kRun},
-      {std::string(PrefabsPaths::PowerPop), kMenu | kRun},
-      {std::string(PrefabsPaths::CoinPop), kRun},
-      {std::string(PrefabsPaths::BeginnerPackPop), kMenu | kRun},
-      {std::string(PrefabsPaths::StatsBoardPop), kMenu},
-      {std::string(PrefabsPaths::NoticePop), kMenu},
-      {std::string(PrefabsPaths::StoryListPop), kMenu},
-      {std::string(PrefabsPaths::RecommendPop), kSplash},
-      {std::string(PrefabsPaths::DailySongsPop), kMenu},
-      {std::string(PrefabsPaths::StorePop), kMenu | kRun},
-      {std::string(PrefabsPaths::VipPop), kMenu | kRun},
-      {std::string(PrefabsPaths::NoAdPop), kMenu | kRun},
-      {std::string(PrefabsPaths::IapSuccessPop), kMenu | kRun | kDebug},
-      {std::string(PrefabsPaths::WeaponStorePop), kRun},
-      {std::string(PrefabsPaths::DecorationPop), kRun},
-      {std::string(PrefabsPaths::SongBoxRewardPop), kMenu | kRun},
-      {std::string(PrefabsPaths::HintPop), kMenu | kRun},
-      {std::string(PrefabsPaths::FaqPop), kMenu | kRun},
-      {std::string(PrefabsPaths::WarningPop), kMenu},
-      {std::string(PrefabsPaths::RatePop), kMenu},
-      {std::string(PrefabsPaths::RedeemPop), kMenu},
-      {std::string(PrefabsPaths::RedeemWeaponPop), kMenu | kRun | kDebug},
-      {std::string(PrefabsPaths::SensitivitySetPop), kMenu | kRun},
-      {std::string(PrefabsPaths::VolumeSetPop), kMenu | kRun},
-      {std::string(PrefabsPaths::LanguageSetPop), kMenu},
-      {std::string(PrefabsPaths::QualitySetPop), kMenu | kRun},
-      {std::string(PrefabsPaths::DelaySetPop), kMenu},
-      {std::string(PrefabsPaths::SyncLoginPop), kMenu},
-      {std::string(PrefabsPaths::MergeDataPop), kMenu},
+      Pop(PrefabsPaths::SettingPop),
+      Pop(PrefabsPaths::MemePop),
+      Pop(PrefabsPaths::RewardCellPop),
+      Pop(PrefabsPaths::LoadingPanelPop),
+      Pop(PrefabsPaths::BpPurchasePop),
+      Pop(PrefabsPaths::GetBattlePassAnimPop),
+      Pop(PrefabsPaths::SeasonEndedPop),
+      Pop(PrefabsPaths::BpReceiveRewardPop),
+      Pop(PrefabsPaths::SlotMachinePop),
+      Pop(PrefabsPaths::FollowPortalPop),
+      Pop(PrefabsPaths::RollingMachinePop),
+      Pop(PrefabsPaths::SongBoxPop),
+      Pop(PrefabsPaths::AdRecommendPop),
+      Pop(PrefabsPaths::PowerPop),
+      Pop(PrefabsPaths::CoinPop),
+      Pop(PrefabsPaths::BeginnerPackPop),
+      Pop(PrefabsPaths::StatsBoardPop),
+      Pop(PrefabsPaths::NoticePop),
+      Pop(PrefabsPaths::StoryListPop),
+      Pop(PrefabsPaths::RecommendPop),
+      Pop(PrefabsPaths::DailySongsPop),
+      Pop(PrefabsPaths::StorePop),
+      Pop(PrefabsPaths::VipPop),
+      Pop(PrefabsPaths::NoAdPop),
+      Pop(PrefabsPaths::IapSuccessPop),
+      Pop(PrefabsPaths::WeaponStorePop),
+      Pop(PrefabsPaths::DecorationPop),
+      Pop(PrefabsPaths::SongBoxRewardPop),
+      Pop(PrefabsPaths::HintPop),
+      Pop(PrefabsPaths::FaqPop),
+      Pop(PrefabsPaths::WarningPop),
+      Pop(PrefabsPaths::RatePop),
+      Pop(PrefabsPaths::RedeemPop),
+      Pop(PrefabsPaths::RedeemWeaponPop),
+      Pop(PrefabsPaths::SensitivitySetPop),
+      Pop(PrefabsPaths::VolumeSetPop),
+      Pop(PrefabsPaths::LanguageSetPop),
+      Pop(PrefabsPaths::QualitySetPop),
+      Pop(PrefabsPaths::DelaySetPop),
+      Pop(PrefabsPaths::SyncLoginPop),
+      Pop(PrefabsPaths::MergeDataPop),
   };
-  // Each season's art on the pass's page and in its purchase popup.
+  // Each season's art on the pass's page and in its purchase popup, and its cell in the store.
   for (int season = 1; season <= PrefabsPaths::BpSeasons; ++season) {
     screens.push_back({PrefabsPaths::BpBackground(season), 0});
     screens.push_back({PrefabsPaths::BpTitlePanel(season), 0});
+    screens.push_back({PrefabsPaths::StoreBpSeason(season), 0});
   }
   // A theme's offer: its card in the store and on the result, and its popup.
   for (const Theme theme : GiftPaths::Themes) {
     screens.push_back({GiftPaths::GetInStore(theme), kMenu});
     screens.push_back({GiftPaths::GetInGamePath(theme), kRun});
-    screens.push_back({std::string(GiftPaths::GetPopPath(theme).Name()), kMenu | kRun});
+    screens.push_back(Pop(GiftPaths::GetPopPath(theme)));
   }
   return screens;
 }
@@ -176,6 +184,18 @@ TEST_F(ScreenPathsTest, EveryPathHasItsTemplateAndItsMediatorInTheContextsThatOp
     object->DestroyNow();
   }
   EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The openers of a theme's offer ask HasArt, not the templates: the two must agree for every theme there is, so that
+// no offer opens a popup that isn't there and none with its art goes unshown.
+TEST_F(ScreenPathsTest, AThemeHasArtExactlyWhenItsOfferHasItsTemplates) {
+  for (int n = static_cast<int>(Theme::BadApple); n <= static_cast<int>(Theme::Null); ++n) {
+    const Theme theme = static_cast<Theme>(n);
+    const bool made = PopupExists(GiftPaths::GetPopPath(theme)) &&
+                      Resources::Load<Node>(GiftPaths::GetInStore(theme)) &&
+                      Resources::Load<Node>(GiftPaths::GetInGamePath(theme));
+    EXPECT_EQ(GiftPaths::HasArt(theme), made) << NameOf(theme);
+  }
 }
 
 // A required injection fails where it is used, so each context must bind, or find in the root, all that its mediators

@@ -1,4 +1,4 @@
-#include "battlepass/rolling_rules.h"
+#include "battlepass/slotmachine/rolling_rules.h"
 
 #include <algorithm>
 #include <numeric>
