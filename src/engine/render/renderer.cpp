@@ -118,6 +118,8 @@ class Renderer::Pipeline {
       if (!ShowsAnyTarget(_overlay, {_cameras.begin(), firstOnScreen})) return DrawInterfaceAlone(size, evenIfShown);
     }
     _shown = {};
+    _resources.FitSharedSamples(
+        SharedSamplesSize({_cameras.begin(), firstOnScreen}, {firstOnScreen, _cameras.end()}, size));
     for (const Camera* camera : std::span(_cameras.begin(), firstOnScreen)) DrawIntoTexture(*camera);
     const bool hasEffects = DrawOntoScreen({firstOnScreen, _cameras.end()}, size);
 
@@ -184,6 +186,19 @@ class Renderer::Pipeline {
                return static_cast<const Texture*>(camera->target.get()) == batch.texture;
              });
     });
+  }
+
+  // The largest width and height among the targets that this frame draws into the shared samples: those of the
+  // cameras that draw afresh into textures, and the screen's when its effects take several samples a pixel.
+  static glm::ivec2 SharedSamplesSize(std::span<const Camera*> intoTextures, std::span<const Camera*> ontoScreen,
+                                      glm::ivec2 screenSize) {
+    glm::ivec2 size{0};
+    for (const Camera* camera : intoTextures) {
+      if (!camera->keepsBackground) size = glm::max(size, glm::ivec2(camera->target->Size()));
+    }
+    if (!ontoScreen.empty() && ontoScreen.back()->effects.smoothEdges == EdgeSmoothing::Multisampled)
+      size = glm::max(size, screenSize);
+    return size;
   }
 
   // The interface has been painted into `_overlay`.

@@ -98,12 +98,16 @@ class FontLibrary {
 }  // namespace
 
 Face::Face(const std::string& file, int index) {
-  if (FT_New_Face(FontLibrary::Get().Rasteriser(), file.c_str(), index, &_outlines) != 0) {
+  Handle<hb_blob_t, hb_blob_destroy> mapped(hb_blob_create_from_file_or_fail(file.c_str()));
+  unsigned int length = 0;
+  const char* bytes = mapped ? hb_blob_get_data(mapped.get(), &length) : nullptr;
+  if (!bytes || FT_New_Memory_Face(FontLibrary::Get().Rasteriser(), reinterpret_cast<const FT_Byte*>(bytes), length,
+                                   index, &_outlines) != 0) {
     throw std::runtime_error("Can't open the font " + file);
   }
-  Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
-  Handle<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), index));
+  Handle<hb_face_t, hb_face_destroy> face(hb_face_create(mapped.get(), index));
   _shaper = hb_font_create(face.get());
+  _file = mapped.release();
 }
 
 std::vector<std::string> Face::InstalledFamilies() {
@@ -123,6 +127,7 @@ std::vector<std::string> Face::InstalledFamilies() {
 Face::~Face() {
   hb_font_destroy(_shaper);
   FT_Done_Face(_outlines);
+  hb_blob_destroy(_file);
 }
 
 const Face& Face::For(const Font& font, char32_t character) { return FontLibrary::Get().FaceFor(font, character); }

@@ -7,6 +7,7 @@
 #include "engine/text/font.h"
 
 struct FT_FaceRec_;
+struct hb_blob_t;
 struct hb_font_t;
 
 namespace engine {
@@ -33,6 +34,9 @@ class Face {
   FT_FaceRec_* Outlines() const { return _outlines; }
 
  private:
+  // The file, mapped once for both: each would otherwise map it for itself, and the pages that either reads would
+  // count twice in the game's memory (megabytes, in a font of Chinese, Japanese and Korean).
+  hb_blob_t* _file = nullptr;
   hb_font_t* _shaper = nullptr;
   FT_FaceRec_* _outlines = nullptr;
 };

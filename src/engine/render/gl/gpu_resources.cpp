@@ -202,8 +202,15 @@ std::shared_ptr<gl::SharedSamples> GpuResources::SharedSamples() {
   return shared;
 }
 
+void GpuResources::FitSharedSamples(glm::ivec2 size) {
+  if (size.x <= 0 || size.y <= 0) return;
+  _fittedThisFrame = SharedSamples();
+  _fittedThisFrame->Fit(size);
+}
+
 void GpuResources::BeginFrame(double now) {
   _now = now;
+  _fittedThisFrame.reset();
   for (const auto& [token, entry] : _images.entries) {
     if (entry.source.expired()) _pictureBytes -= entry.copy.bytes;
   }

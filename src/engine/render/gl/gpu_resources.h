@@ -34,6 +34,11 @@ class GpuResources {
   // drawing over what was drawn before (`keepsContent`): that one is given samples of its own, from then on.
   const gl::Target& TargetOf(const RenderTexture& texture, bool keepsContent);
   std::shared_ptr<gl::SharedSamples> SharedSamples();
+  // Before a frame draws into the shared samples: makes them large enough for all the targets that it will, `size`
+  // being the largest width and height among them. Grown one target at a time, they would be made again in the middle
+  // of a frame, and the rasteriser would hold the old ones, for what it has yet to finish, beside the new. They stay
+  // until the next frame begins, even if no target has been made yet to hold them.
+  void FitSharedSamples(glm::ivec2 size);
 
   // Before a frame, at `now` by the host's clock: drops the copies of what has gone, and the shared samples if no
   // frame has drawn into them for a while.
@@ -94,6 +99,7 @@ class GpuResources {
   Cache<gl::Geometry> _geometries;
   Cache<std::unique_ptr<gl::Target>> _targets;
   std::weak_ptr<gl::SharedSamples> _sharedSamples;
+  std::shared_ptr<gl::SharedSamples> _fittedThisFrame;
   std::vector<std::string> _newPictures;
 };
 

@@ -122,6 +122,9 @@ const Samples& SharedSamples::Fit(glm::ivec2 size) {
   _fitted = true;
   if (!_samples || _samples->size.x < size.x || _samples->size.y < size.y) {
     const glm::ivec2 fitting = _samples ? glm::max(_samples->size, size) : size;
+    // The rasteriser lets go of the old samples only once it has drawn all that it was given into them: until then
+    // the two would be held at once.
+    if (_samples) glFinish();
     _samples.reset();
     _samples.emplace(fitting);
   }
