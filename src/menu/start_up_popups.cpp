@@ -39,7 +39,11 @@ void StartUpPopups::Start(Ref<MenuView> view) {
   _view = std::move(view);
   Listen(*finishGiftInit, &StartUpPopups::UpdateTime);
   Listen(*reCheckGiftInMenu, &StartUpPopups::UpdateTime);
-  Listen(*goodsArrived, &StartUpPopups::ShowArrivedGoods);
+  Listen(*goodsArrived, [this] {
+    // The older no-ads right arrived after the menu's own start-up had looked for it.
+    if (OwesNoAdUpgrade()) _noAdUpgradeDue = true;
+    ShowArrivedGoods();
+  });
   Listen(*popClosed, &StartUpPopups::RevealArrivedGoods);
 }
 
@@ -64,14 +68,7 @@ void StartUpPopups::CheckPop() {
     CallAfter(kRateMarkSeconds, [this] { usrDataModel->IsShownRate = true; });
     return;
   }
-  if (save.IsNoAd && !dataModel->IsNoAllAD()) {
-    const Ref<MenuView> view = _view;
-    Action refreshList = [view] {
-      if (view) view->RefreshList();
-    };
-    return popSignal->Open(PrefabsPaths::NoAdPop, _view->MenuPrepareCanvas, std::move(refreshList),
-                           PopCaching::DontCache);
-  }
+  if (OwesNoAdUpgrade()) return PopNoAdUpgrade();
   if (IsCanShowVipPop() && run.PlayLevelTime > 1) return PopVipPop();
   if (run.PlayLevelTime <= 1) return;
   // The page that the player asked for from a run's results, the pass's, comes first: the sale that would open by
@@ -88,6 +85,17 @@ void StartUpPopups::PopBeginnerPackAfterPage() {
     _saleWaits = false;
     PopBeginnerPack();
   });
+}
+
+bool StartUpPopups::OwesNoAdUpgrade() { return usrDataModel->IsNoAd && !dataModel->IsNoAllAD(); }
+
+// The popup upgrades the older right to all ads as it opens, and shows it bought.
+void StartUpPopups::PopNoAdUpgrade() {
+  const Ref<MenuView> view = _view;
+  Action refreshList = [view] {
+    if (view) view->RefreshList();
+  };
+  popSignal->Open(PrefabsPaths::NoAdPop, _view->MenuPrepareCanvas, std::move(refreshList), PopCaching::DontCache);
 }
 
 bool StartUpPopups::IsCanShowVipPop() {
@@ -159,11 +167,21 @@ void StartUpPopups::ShowArrivedGoods() {
   if (_view) RevealArrivedGoods(_view->popupsOpen);
 }
 
+// One popup at a time: the closing of each calls again, until nothing waits.
 void StartUpPopups::RevealArrivedGoods(int popupsOpen) {
-  // The last open popup's closing calls again.
-  if (!_view || popupsOpen > 0 || arrivedGoods->unseen.empty() || !usrDataModel->PassBeginnerGuide) return;
-  const RewardQueue shown = std::exchange(arrivedGoods->unseen, {});
-  dataModel->PopRewardPop(shown, _view->MenuPrepareCanvas);
+  if (!_view || popupsOpen > 0 || !usrDataModel->PassBeginnerGuide) return;
+  // The older no-ads right, bought outside the game: its popup upgrades it and shows it bought, as the menu's own
+  // start-up would at the next start.
+  if (std::exchange(_noAdUpgradeDue, false) && OwesNoAdUpgrade()) return PopNoAdUpgrade();
+  if (!arrivedGoods->Waiting()) return;
+  if (arrivedGoods->TakeVip()) {
+    return popSignal->Open(PrefabsPaths::IapSuccessPop, _view->MenuPrepareCanvas,
+                           VipExtraDataModel{.VipPopType = VipExtraDataModel::VipPopTypes::VipTitle,
+                                             .InterAdType = VipExtraDataModel::InterAdTypes::None,
+                                             .VipShowPositon = VipExtraDataModel::VipShowPositons::ColdStart});
+  }
+  const RewardQueue shown = arrivedGoods->TakeRewards();
+  if (!shown.empty()) dataModel->PopRewardPop(shown, _view->MenuPrepareCanvas);
 }
 
 void StartUpPopups::CheckSeasonRewardResume() {

@@ -65,8 +65,8 @@ class StartUpPopups : public Owner {
   void CheckSeasonRewardResume();
   // Offers the rewards that the player reached in past seasons and never claimed.
   void CheckRemoteData();
-  // What a payment of an earlier launch gave out of sight, in the reward popup: once the popups that came up with the
-  // menu have all closed, and never over the beginner's guide.
+  // What a payment gave out of sight, once the popups that came up with the menu have all closed, and never over the
+  // beginner's guide: the VIP welcome, then the reward popup.
   void ShowArrivedGoods();
   // Those rewards, from the seasons the player entered, up to the season that runs now.
   static PassRewards UnclaimedRewards(const UsrData& save, const IBpModel& battlePass);
@@ -76,6 +76,9 @@ class StartUpPopups : public Owner {
 
  private:
   void PopVipPop();
+  // The player owns the older no-ads right and not yet the right to play without any ads.
+  bool OwesNoAdUpgrade();
+  void PopNoAdUpgrade();
   void PopBeginnerPack();
   void PopBeginnerPackAfterPage();
   void RevealArrivedGoods(int popupsOpen);
@@ -103,7 +106,8 @@ class StartUpPopups : public Owner {
   Inject<SyncUsrDataSignal> syncUsrData;
 
   Ref<MenuView> _view;
-  bool _saleWaits = false;  // the starter pack waits for the page that the player asked for
+  bool _saleWaits = false;       // the starter pack waits for the page that the player asked for
+  bool _noAdUpgradeDue = false;  // the older no-ads right arrived while the menu stood
 };
 
 }  // namespace marvolune

@@ -5,6 +5,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "level/game_state.h"
 #include "level/level_signals.h"
 #include "level/run_level_resources_model.h"
@@ -17,11 +18,11 @@
 namespace marvolune {
 
 std::string DownloadingText(float progress) {
-  return fmt::format("{} {}%", Translate(LanguageString::DownloadingSong), reward::LoadPercent(progress));
+  return fmt::format("{} {}", Translate(LanguageString::DownloadingSong), Percent(reward::LoadPercent(progress)));
 }
 
 std::string ExtractingText(float progress) {
-  return fmt::format("{}...{}%", Translate(LanguageString::LoadingResources), reward::LoadPercent(progress));
+  return fmt::format("{}...{}", Translate(LanguageString::LoadingResources), Percent(reward::LoadPercent(progress)));
 }
 
 RunLoading::RunLoading(Owner& parent, RunScreen& screen, RunExit& exit) : Owner(parent), _screen(screen), _exit(exit) {}

@@ -86,7 +86,7 @@ VirtualScreen::~VirtualScreen() {
 
 WindowProcess::WindowProcess(const VirtualScreen& screen, const std::string& program,
                              const std::vector<std::string>& arguments)
-    : _display(screen.display) {
+    : _display(screen.display), _program(program) {
   const std::string path = BesideThisProgram(program);
   std::vector<char*> argv{const_cast<char*>(path.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -107,7 +107,7 @@ WindowProcess::WindowProcess(const VirtualScreen& screen, const std::string& pro
     _exit(127);
   }
   close(ends[1]);
-  _reader = std::thread([this, from = ends[0]] { Read(from); });
+  _reader = std::thread([this, from = ends[0], pid = _pid] { Read(from, pid); });
 }
 
 WindowProcess::~WindowProcess() {
@@ -117,7 +117,7 @@ WindowProcess::~WindowProcess() {
   }
 }
 
-void WindowProcess::Read(int from) {
+void WindowProcess::Read(int from, pid_t pid) {
   std::string pending;
   std::array<char, 4096> buffer{};
   for (ssize_t got; (got = read(from, buffer.data(), buffer.size())) > 0;) {
@@ -132,6 +132,11 @@ void WindowProcess::Read(int from) {
   const std::scoped_lock lock(_mutex);
   _ended = true;
   _heard.notify_all();
+  // For whoever times a launch step by step: each program's output, every line with its time since the start.
+  if (const char* folder = std::getenv("MARVOLUNE_BENCH_LOGS")) {
+    std::ofstream log(fmt::format("{}/{}-{}.log", folder, _program, pid));
+    for (const Line& line : _lines) log << fmt::format("{:8.4f} {}\n", line.seconds, line.text);
+  }
 }
 
 double WindowProcess::Seconds() const { return std::chrono::duration<double>(Clock::now() - _started).count(); }

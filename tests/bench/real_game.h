@@ -57,12 +57,13 @@ class WindowProcess {
   std::string _display;
 
  private:
+  std::string _program;
   struct Line {
     double seconds;
     std::string text;
   };
 
-  void Read(int from);
+  void Read(int from, pid_t pid);
 
   pid_t _pid = 0;
   std::chrono::steady_clock::time_point _started;

@@ -35,9 +35,18 @@ struct SettingsTest : PopupTest {
   }
 };
 
-TEST(SettingFormats, PercentsAndSavedValuesRoundHalvesToEven) {
+class SettingPercents : public EngineTest {};
+
+TEST_F(SettingPercents, RoundHalvesToEvenAndAreWrittenInTheLanguageInUse) {
   const std::pair<float, const char*> percents[] = {{0.625f, "62%"}, {0.635f, "64%"}, {0, "0%"}, {1, "100%"}};
   for (const auto& [value, text] : percents) EXPECT_EQ(PercentText(value), text) << value;
+  Locale::Get().SetLanguage(Lang::German);
+  EXPECT_EQ(PercentText(0.625f), "62\u00a0%");
+  Locale::Get().SetLanguage(Lang::Turkish);
+  EXPECT_EQ(PercentText(1), "%100");
+}
+
+TEST(SettingFormats, SavedValuesRoundHalvesToEven) {
   const std::pair<float, float> saved[] = {{0.735f, 0.74f}, {0.501f, 0.5f}, {0.125f, 0.12f}, {0.75f, 0.75f}};
   for (const auto& [value, rounded] : saved) EXPECT_FLOAT_EQ(RoundSetting(value), rounded) << value;
 }

@@ -1,7 +1,9 @@
 #include "app/signals/app_signals.h"
 #include "app/state/bp_model.h"
 #include "app/state/gift_model.h"
+#include "app/state/level_config_model.h"
 #include "app/util/player_prefs.h"
+#include "catalogue/records/level.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
@@ -9,6 +11,7 @@
 #include "platform/billing/billing.h"
 #include "platform/storage/files.h"
 #include "services/local/billing_sheet.h"
+#include "services/purchases/arrived_goods.h"
 #include "services/purchases/iap_context.h"
 #include "services/purchases/no_ad_ladder.h"
 #include "services/purchases/order_book.h"
@@ -394,6 +397,10 @@ TEST_F(PurchasesTest, APackWhoseOfferHasEndedIsGrantedInTheMenu) {
   ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().empty(); }));
   EXPECT_EQ(Usr().GrantedTransactions.size(), 1u);
   EXPECT_TRUE(Usr().UsrGiftPurchasedDict.Get(ended->id).isPuchased);
+  // The menu is to show the pack, and a kill before it does must not lose that: it is stored with the pack.
+  EXPECT_EQ(Json::Parse(StoredSave())["arrivedRewards"].Dump(),
+            fmt::format(R"([{{"type":9,"nums":0,"objName":"{}"}}])", ended->id));
+  EXPECT_FALSE(Usr().ArrivedVip);
 }
 
 // The no-ads bundle's popup closed before its payment came: the menu grants the coins and the right, once.
@@ -414,9 +421,13 @@ TEST_F(PurchasesTest, ANoAdsBundleWhosePopupHasClosedIsGrantedInTheMenu) {
   EXPECT_EQ(Coins(), 2000);
   EXPECT_TRUE(Usr().IsNoAllAD);
   EXPECT_EQ(Usr().GrantedTransactions.size(), 1u);
+  EXPECT_EQ(Json::Parse(StoredSave())["arrivedRewards"].Dump(),
+            R"([{"type":11,"nums":0,"objName":"NoAd"},{"type":1,"nums":2000,"objName":""}])")
+      << "the right and its coins wait for the menu, in the save";
   Get<LoadSceneSignal>().Dispatch("MenuScene");
   RunFor(0.5);
   EXPECT_EQ(Coins(), 2000);
+  EXPECT_EQ(Usr().ArrivedRewards.size(), 2u) << "nothing granted again, nothing to tell again";
 }
 
 // Play without ads is stored as soon as it is set, before the bundle's coins, which go into the save only with the
@@ -469,6 +480,31 @@ TEST_F(PurchasesTest, ANoAdsBundleEndedBetweenItsRightAndItsCoinsPaysTheCoinsOnc
   Get<LoadSceneSignal>().Dispatch("MenuScene");
   RunFor(1);
   EXPECT_EQ(Coins(), 2000) << "paid once";
+  EXPECT_EQ(Usr().ArrivedRewards.size(), 2u) << "and told once: the right and its coins";
+}
+
+// A VIP subscription whose popup closed before the payment came is the store's to hold; the menu welcomes it where
+// the build shows VIP, and only there.
+TEST_F(PurchasesTest, AVipWhosePopupHasClosedIsWelcomedInTheMenuWhereTheBuildShowsIt) {
+  for (const bool hidden : {true, false}) {
+    SCOPED_TRACE(hidden);
+    ASSERT_TRUE(platform::WriteFile(profile.path / "flavor.json", fmt::format(R"({{"hideVip": {}}})", hidden)));
+    Start();
+    {
+      CoinShop closedEarly(false);
+      ASSERT_TRUE(closedEarly.checkout.Buy(ProductConfig::Vip));
+      Pay();
+    }
+    ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().size() == 1; }));
+    Get<LoadSceneSignal>().Dispatch("MenuScene");
+    ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().empty(); }));
+    EXPECT_EQ(Json::Parse(StoredSave())["arrivedVip"], Json(!hidden));
+    EXPECT_TRUE(Usr().ArrivedRewards.empty());
+    driver.reset();
+    Kill();
+    std::filesystem::remove_all(profile.path);
+    std::filesystem::create_directories(profile.path);
+  }
 }
 
 TEST_F(PurchasesTest, VipCountsOnlyWhereTheBuildShowsIt) {
@@ -494,6 +530,34 @@ TEST_F(PurchasesTest, VipCountsOnlyWhereTheBuildShowsIt) {
     std::filesystem::remove_all(profile.path);
     std::filesystem::create_directories(profile.path);
   }
+}
+
+// What arrived comes out of the save once, oldest first, and what a damaged save holds that the reward popup couldn't
+// show is dropped: an unknown kind, an empty amount or id, a song the catalogue lacks.
+TEST_F(PurchasesTest, WhatArrivedIsTakenOnceAndWhatCantBeShownIsDropped) {
+  constexpr int kKnownSong = 3, kUnknownSong = 987654;
+  Boot();
+  driver.emplace(*host);
+  ASSERT_TRUE(RunUntil([] { return Get<ILevelConfigModel>().Find(kKnownSong) != nullptr; }));
+  ASSERT_FALSE(Get<ILevelConfigModel>().Find(kUnknownSong));
+  Usr().ArrivedRewards = {{PassRewardType::Coin, 300, ""},
+                          {PassRewardType::Level, kKnownSong, ""},
+                          {PassRewardType::Level, kUnknownSong, ""},
+                          {PassRewardType::Gift, 0, ""},
+                          {PassRewardType::Null, 5, ""},
+                          {PassRewardType::Diamond, 0, ""},
+                          {PassRewardType::Others, 0, "NoAd"}};
+  const RewardQueue shown = Get<ArrivedGoods>().TakeRewards();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].type, PassRewardType::Coin);
+  EXPECT_EQ(shown[0].nums, 300);
+  ASSERT_TRUE(shown[1].level);
+  EXPECT_EQ(shown[1].level->level, kKnownSong);
+  EXPECT_EQ(shown[2].type, PassRewardType::Others);
+  EXPECT_EQ(shown[2].objName, "NoAd");
+  EXPECT_EQ(Json::Parse(StoredSave())["arrivedRewards"], Json::Array()) << "taken out of the stored save too";
+  EXPECT_TRUE(Get<ArrivedGoods>().TakeRewards().empty());
+  EXPECT_FALSE(Get<ArrivedGoods>().TakeVip());
 }
 
 }  // namespace

@@ -264,6 +264,31 @@ const Case kCases[] = {
        return Column({kit::Label("Bonus", "+8,000"), kit::Label("Score", "Score 1,250")});
      },
      {"number Bonus", "number Score"}},
+    {"a percentage written by English rules on a German screen, and one by German rules in Turkish",
+     Lang::German,
+     [] {
+       return Column({kit::Label("Discount", "-30%"), kit::Label("Rate", "Treffer 87,50%")});
+     },
+     [] {
+       return Column({kit::Label("Discount", Percent(-30, 0, Lang::German)),
+                      kit::Label("Rate", "Treffer " + Percent(87.5, 2, Lang::German))});
+     },
+     {"number Discount", "number Rate"}},
+    {"a percentage whose sign stands after the number in Turkish",
+     Lang::Turkish,
+     [] {
+       return Column({kit::Label("Discount", "-30 %"), kit::Label("Sale", "İndirim 50%")});
+     },
+     [] {
+       return Column({kit::Label("Discount", Percent(-30, 0, Lang::Turkish)),
+                      kit::Label("Sale", "İndirim " + Percent(50, 0, Lang::Turkish))});
+     },
+     {"number Discount", "number Sale"}},
+    {"a percentage whose sign stands before the number in Arabic",
+     Lang::Arabic,
+     [] { return Column({kit::Label("Sale", "خصم %50")}); },
+     [] { return Column({kit::Label("Sale", "خصم " + Percent(50, 0, Lang::Arabic))}); },
+     {"number Sale"}},
     {"times written with a letter",
      Lang::English,
      [] {

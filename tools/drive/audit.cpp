@@ -58,7 +58,9 @@ constexpr AuditRule kRules[] = {
     {"placeholder", "a placeholder such as {0} or {times} is left unfilled"},
     {"language", "words in another script or language than the one chosen; names aside"},
     {"mirror", "in a language read from the right, a row, a grid, a strip or a card still runs from the left"},
-    {"number", "a number grouped, or a decimal written, by another language's rule, or times written with a letter"},
+    {"number",
+     "a number grouped, or a decimal or a percentage written, by another language's rule, or times written with a "
+     "letter"},
     {"unit", "a time's unit left in English in another language"},
 };
 
@@ -270,6 +272,7 @@ struct WrittenNumber {
   std::u32string written;
   char32_t before = 0, after = 0;  // 0 at an end of the text
   std::u32string unit;             // letters right after its last digit: the "d" of "4d"
+  std::u32string lead, trail;      // the few characters either side: the "%" of "30 %" or of "%30"
 };
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
@@ -309,6 +312,9 @@ std::vector<WrittenNumber> NumbersIn(std::string_view text, bool tags, bool spac
     for (size_t letter = end; letter < codes.size() && IsAsciiLetter(codes[letter]); ++letter) {
       number.unit += codes[letter];
     }
+    constexpr size_t kAround = 3;
+    number.lead = codes.substr(at - std::min(at, kAround), std::min(at, kAround));
+    number.trail = codes.substr(end, kAround);
     numbers.push_back(std::move(number));
     at = end;
   }
@@ -373,6 +379,38 @@ std::optional<std::string> NumberFault(const WrittenNumber& number, const Number
                        Grouped(ParseInt64(Utf8(whole)).value_or(0), Locale::Get().Current().lang));
   }
   return std::nullopt;
+}
+
+// Why a percentage doesn't read as the language writes it, or nothing: the sign on the other side of the number
+// ("30%" in Turkish, which writes "%30"), or a space where the language leaves none, or none where it leaves one.
+std::optional<std::string> PercentFault(const WrittenNumber& number, const NumberMarks& marks, std::string_view name,
+                                        Lang lang) {
+  const auto space = [](char32_t c) { return c == ' ' || IsWideSpace(c); };
+  const auto spaced = [&](const std::u32string& side) {
+    std::u32string plain;
+    for (const char32_t c : side) plain += space(c) ? U' ' : c;
+    return plain;
+  };
+  // What stands between the number and its sign, with the sign: "%", " %" after it, or "%", "% " before it.
+  std::u32string after, before;
+  const std::u32string& trail = number.trail;
+  if (!trail.empty() && trail[0] == '%') after = U"%";
+  if (trail.size() >= 2 && space(trail[0]) && trail[1] == '%') after = U" %";
+  const std::u32string lead = spaced(number.lead);
+  // A sign that ends another number, "100% 30", isn't this one's.
+  const auto ownSign = [&](size_t sign) { return sign == 0 || !IsDigit(lead[sign - 1]); };
+  if (lead.ends_with(U"%") && ownSign(lead.size() - 1)) before = U"%";
+  if (lead.ends_with(U"% ") && ownSign(lead.size() - 2)) before = U"% ";
+  if (after.empty() == before.empty()) return std::nullopt;
+  const std::u32string ownBefore = spaced(Codes(marks.percentBefore)), ownAfter = spaced(Codes(marks.percentAfter));
+  if (after.empty() ? before == ownBefore : after == ownAfter) return std::nullopt;
+  std::u32string shown;
+  for (const char32_t c : Codes(Percent(30, 0, lang))) {
+    if (!IsInvisible(c)) shown += c;
+  }
+  const std::u32string written = after.empty() ? before + number.written : number.written + after;
+  return fmt::format("\"{}\" is a percentage by another language's rule: {} writes one as \"{}\"", Utf8(written), name,
+                     Utf8(shown));
 }
 
 // The text less the ids and names that it keeps in their own order, as "Cloud ID: ⁦22197498CF…⁩" or a viewer's
@@ -517,6 +555,10 @@ class Auditor {
     const bool spaceGroups = marks.group == " " || IsWideSpace(Codes(marks.group).front());
     for (const WrittenNumber& number : NumbersIn(WithoutIds(text.GetText()), text.GetFormat().richText, spaceGroups)) {
       if (const std::optional<std::string> fault = NumberFault(number, marks, _language.name)) {
+        Add("number", text.object, *fault);
+        return;
+      }
+      if (const std::optional<std::string> fault = PercentFault(number, marks, _language.name, lang)) {
         Add("number", text.object, *fault);
         return;
       }

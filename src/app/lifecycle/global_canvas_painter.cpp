@@ -6,6 +6,7 @@
 #include "app/state/run_model.h"
 #include "engine/core/time.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/text.h"
 #include "kit/layout.h"
@@ -22,7 +23,7 @@ constexpr float kFpsMargin = 20;
 
 void GlobalCanvasPainterView::ShowProgress(float progress) {
   if (progressText)
-    progressText->SetText(fmt::format("{}...{}%", Translate("bp/PrepareScene"), FloorToInt(progress * 100)));
+    progressText->SetText(fmt::format("{}...{}", Translate("bp/PrepareScene"), Percent(FloorToInt(progress * 100))));
 }
 
 void GlobalCanvasPainterMediator::OnRegister() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/util/serialize.h"
+#include "data/config/pass_reward_type.h"
 
 // The records inside the save. Their field names, odd spellings too, are the stored format.
 namespace marvolune {
@@ -123,6 +124,14 @@ struct ADReport {
   int showTimes = 0;
   int watchTimes = 0;
   FIELDS(id, showTimes, watchTimes)
+};
+
+// A reward that a payment gave while no screen that sells it was in sight, kept until the menu has shown it.
+struct ArrivedReward {
+  PassRewardType type = PassRewardType::Null;
+  int nums = 0;         // coins, diamonds or props
+  std::string objName;  // an offer's id, or the kind of an `Others` reward
+  FIELDS(type, nums, objName)
 };
 
 struct UsrSettingModel {

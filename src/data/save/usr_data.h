@@ -170,6 +170,9 @@ struct UsrData {
   bool LastVIPState = false;
   int Christmas2023PowerGainTimes = 0;
   std::vector<std::string> GrantedTransactions;  // the store's ids of the payments whose goods were given
+  // What such payments gave out of sight and the menu has not shown yet; stored in the same write as the goods.
+  std::vector<ArrivedReward> ArrivedRewards;
+  bool ArrivedVip = false;  // a VIP subscription paid out of sight, whose welcome waits
 
   FIELDS(Exp, Coin, Diamond, HasStartApp, IsNewAdsFeatureUser, level, usrLevelData, Power, Star, UseSlotFreeChance,
          BuySongBoxCount, AdSongBoxCount, SongBoxGuiderStep, TipCostDiamondTimer, PowerRestoreTime, PowerInit,
@@ -198,7 +201,7 @@ struct UsrData {
          BeginnerPackInitTime, IsPurchasedBeginner, CurBeginnerPopTimes, ShowWarningTimes, RedeemDataDic,
          LevelActionDictionary, UsrDailyAdRecommendDictionary, StyleTimes, DiffTimes, NonConsumableList, reportLevel,
          ReportLevelUserProperty, IsReportLevelSet, LastRecordVIPDateTime, RecordVIPCount, LastVIPState,
-         Christmas2023PowerGainTimes, GrantedTransactions)
+         Christmas2023PowerGainTimes, GrantedTransactions, ArrivedRewards, ArrivedVip)
 
   // In the stored text every name begins in lower case.
   Json WriteJson() const;

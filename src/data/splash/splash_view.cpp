@@ -1,6 +1,7 @@
 #include "data/splash/splash_view.h"
 
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "kit/kit.h"
 
 namespace marvolune {
@@ -16,7 +17,7 @@ void SplashView::ShowWarning(bool isWarning) {
 
 void SplashView::ShowProgress(const char* term, float done) {
   _progress->SetActive(true);
-  _loadProgressText->SetText(Format("{0}...{1}%", Translate(term), static_cast<int>(done * 100)));
+  _loadProgressText->SetText(Format("{0}...{1}", Translate(term), Percent(static_cast<int>(done * 100))));
 }
 
 void SplashView::HideProgress() { _progress->SetActive(false); }

@@ -24,7 +24,7 @@ icu::Locale IcuLocale(Lang lang) {
 }
 
 struct LanguageNumbers {
-  number::LocalizedNumberFormatter counts;
+  number::LocalizedNumberFormatter counts, percents;
   NumberMarks marks;
 };
 
@@ -32,6 +32,14 @@ std::string Utf8(const icu::UnicodeString& text) {
   std::string bytes;
   text.toUTF8String(bytes);
   return bytes;
+}
+
+// Without the marks that set a direction and don't show: U+200E, U+200F and U+061C.
+std::string Visible(std::string text) {
+  for (const std::string_view mark : {"\u200e", "\u200f", "\u061c"}) {
+    for (size_t at = text.find(mark); at != text.npos; at = text.find(mark, at)) text.erase(at, mark.size());
+  }
+  return text;
 }
 
 const LanguageNumbers& Formats(Lang lang) {
@@ -47,6 +55,11 @@ const LanguageNumbers& Formats(Lang lang) {
       language.marks.decimal = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
       const std::string thousand = Utf8(language.counts.formatInt(1000, status).toString(status));
       language.marks.leastGrouped = thousand.size() > 4 ? 4 : 5;
+      language.percents = language.counts.unit(icu::NoUnit::percent());
+      const std::string thirty = Visible(Utf8(language.percents.formatInt(30, status).toString(status)));
+      const size_t digits = thirty.find("30");
+      language.marks.percentBefore = thirty.substr(0, digits);
+      language.marks.percentAfter = digits == thirty.npos ? "%" : thirty.substr(digits + 2);
     }
     return made;
   }();
@@ -83,6 +96,14 @@ std::string Decimal(double value, int decimals, Lang lang) {
   UErrorCode status = U_ZERO_ERROR;
   const auto format = Formats(lang).counts.precision(number::Precision::fixedFraction(std::clamp(decimals, 0, 9)));
   return Utf8(format.formatDouble(std::isfinite(value) ? value : 0, status).toString(status));
+}
+
+std::string Percent(double percent, int decimals) { return Percent(percent, decimals, InUse()); }
+
+std::string Percent(double percent, int decimals, Lang lang) {
+  UErrorCode status = U_ZERO_ERROR;
+  const auto format = Formats(lang).percents.precision(number::Precision::fixedFraction(std::clamp(decimals, 0, 9)));
+  return Utf8(format.formatDouble(std::isfinite(percent) ? percent : 0, status).toString(status));
 }
 
 std::string Times(int64_t count) { return fmt::format("{}{}", kTimesSign, Grouped(count)); }

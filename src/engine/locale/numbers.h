@@ -13,9 +13,13 @@ namespace engine {
 
 // The marks of a language's numbers: "." groups thousands and "," marks decimals in German. Thousands are grouped
 // from `leastGrouped` digits on: 4 mostly, 5 in Spanish, which writes 8000 but 10.000.
+// The percent sign stands where the language puts it, with the space it leaves: after in English ("30%"), after a
+// no-break space in German ("30 %"), before in Turkish ("%30"). These are the marks a reader sees, without the
+// direction marks that Arabic's percentages carry.
 struct NumberMarks {
   std::string group, decimal;
   int leastGrouped = 4;
+  std::string percentBefore, percentAfter;
 };
 const NumberMarks& MarksOf(Lang lang);
 
@@ -29,6 +33,12 @@ std::string Fraction(int64_t done, int64_t whole);
 // With `decimals` decimals, half away from zero: Decimal(12.5, 2) is "12.50" in English, "12,50" in German.
 std::string Decimal(double value, int decimals);
 std::string Decimal(double value, int decimals, Lang lang);
+
+// A share in hundreds, `percent` 30 for thirty percent, with `decimals` decimals: Percent(-30) is "-30%" in English,
+// "-30 %" in German and French, "-%30" in Turkish. Arabic writes the game's Latin digits with marks that keep
+// "-30%" in that order inside a line read from the right.
+std::string Percent(double percent, int decimals = 0);
+std::string Percent(double percent, int decimals, Lang lang);
 
 // How many of a thing: Times(3000) is "×3,000". The game's one sign of multiplication, for counts and combos alike.
 inline constexpr std::string_view kTimesSign = "×";

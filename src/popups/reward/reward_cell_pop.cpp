@@ -244,7 +244,7 @@ Node RewardCellPopTemplate() {
                  .Anchor({0.5f, 0.5f})
                  .Size(180, 180)})
            .Size(420, 300),
-       Label("DesText", Term("RewardPop/Gift"), type::kTitle.Tinted(color::kGold)).Width(560)});
+       Label("DesText", Term("RewardPop/Gift"), type::kTitle.Tinted(color::kGold).Wrapped()).Width(560)});
   Node cells = Node("CellPop", {song, itemCell("WeaponCellPop"), itemCell("DecorationCellPop"), memes, items})
                    .With<VerticalLayout>();
   return Popup("RewardCellPop", Term("RewardPop/Title"),

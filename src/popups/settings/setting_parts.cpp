@@ -1,12 +1,12 @@
 #include "popups/settings/setting_parts.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+
+#include "engine/locale/numbers.h"
 
 namespace marvolune {
 
-std::string PercentText(float value) { return fmt::format("{}%", static_cast<int>(std::nearbyint(value * 100))); }
+std::string PercentText(float value) { return Percent(std::nearbyint(value * 100)); }
 
 float RoundSetting(float value) { return static_cast<float>(std::nearbyint(value * 100) / 100); }
 
@@ -29,7 +29,7 @@ Node PercentSlider(const std::string& name, const std::string& textName, marvolu
                    const kit::Words& words) {
   return kit::Column({kit::Row({kit::Icon(icon, kit::size::kIconS, kit::color::kCyan),
                                 kit::Grow(kit::Label("Label", words, kit::type::kLabel.Left())),
-                                kit::Label(textName, "50%", kit::type::kNumber.Right()).Width(120)}),
+                                kit::Label(textName, Percent(50), kit::type::kNumber.Right()).Width(120)}),
                       kit::SliderBar(name, 0.5f)},
                      {.gap = kit::space::kXs});
 }

@@ -54,7 +54,7 @@ void StatsBoardPopView::SetTotalFullComboText(int fcNum, int allNum) {
 
 void StatsBoardPopView::SetAveHitRate(float rate) {
   if (std::isnan(rate)) rate = 0;  // nothing counted yet
-  _averageHitRate->SetText(Decimal(rate * 100, 2) + "%");
+  _averageHitRate->SetText(Percent(rate * 100, 2));
 }
 
 void StatsBoardPopView::SetTotalBestScore(int64_t score) { _totalBestScore->SetText(Grouped(score)); }

@@ -199,8 +199,7 @@ std::vector<Node> ComboMilestonesTemplate() {
   for (int i = 1; i <= HudPanel::kComboMilestones; ++i) {
     panels.push_back(EaseIn(
         Column(fmt::format("ComboCount{}", i),
-               {Label("Count", std::to_string(i * 100),
-                      type::kHero.Sized(64).Tinted(color::kCyan).Glowing(color::kMagenta)),
+               {Label("Count", Grouped(i * 100), type::kHero.Sized(64).Tinted(color::kCyan).Glowing(color::kMagenta)),
                 Label("Word", Term("GameCanvas/Combo"), type::kTitle.Tinted(color::kCyan).Glowing(color::kMagenta))},
                {.gap = 0})
             .Width(size::kPageWidth)

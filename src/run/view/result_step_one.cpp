@@ -50,7 +50,7 @@ std::string HitRateText(int count, int total, std::string_view none) {
   if (total == 0) return std::string(none);
   const int whole = std::max(total, 1);
   const float rate = static_cast<float>(count) / static_cast<float>(whole);
-  return fmt::format("{}% ({}/{})", static_cast<int>(std::floor(rate * 100)), count, whole);
+  return fmt::format("{} ({})", Percent(std::floor(rate * 100)), Fraction(count, whole));
 }
 
 ResultStepOne::ResultStepOne(GameView& view) : ObjectParts(view), _view(view) {}

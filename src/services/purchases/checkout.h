@@ -10,6 +10,8 @@
 //   after that tells the store that the transaction is done.
 // - A payment that no open screen takes waits: it is offered to each checkout that opens, in this launch or, since the
 //   store delivers it again, in a later one. A pack whose offer has ended meanwhile is granted when the menu loads.
+// - A grant made where the player can't see it (a hidden page, the menu's grants) adds what it gave to
+//   `ArrivedGoods` in the same write, and dispatches `GoodsArrivedSignal` from its `Stored`: the menu shows it once.
 // - A transaction whose id the save already holds is only acknowledged, and one that the store restores as finished
 //   is granted nothing again: what a non-consumable records is recorded before any grant is asked.
 // - `IAPProcessPurchasedSignal` still comes with every payment: listen to it to redraw, never to grant.

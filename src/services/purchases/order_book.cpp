@@ -4,6 +4,7 @@
 #include "app/state/data_model.h"
 #include "app/state/gift_model.h"
 #include "app/state/reasons.h"
+#include "app/state/settings.h"
 #include "app/util/player_prefs.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
@@ -11,6 +12,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "platform/billing/billing.h"
+#include "services/purchases/arrived_goods.h"
 #include "services/purchases/iap_model.h"
 #include "services/purchases/no_ad_ladder.h"
 
@@ -25,9 +27,9 @@ void OrderBook::OnWriteFailed() { _writeFailed = true; }
 
 void OrderBook::OnLoadScene(const std::string& scene) {
   if (scene != "MenuScene") return _endedOffers.Close();
-  _endedOffers.Open([this](const PaidOrder& order) {  // ends with this book
-    return GrantPremium(order) || GrantEndedOffer(order);
-  });
+  // Each ends with this book. What they give is shown by the menu once it is stored.
+  _endedOffers.Open([this](const PaidOrder& order) { return GrantPremium(order) || GrantEndedOffer(order); },
+                    [this](const PaidOrder&) { goodsArrived->Dispatch(); });
 }
 
 bool OrderBook::GrantEndedOffer(const PaidOrder& order) {
@@ -35,11 +37,17 @@ bool OrderBook::GrantEndedOffer(const PaidOrder& order) {
   if (!offer || Has(giftModel->Gifts, offer)) return false;  // on sale still: its own screen grants it
   Log("The offer {} has ended; its pack is granted in the menu", offer->id);
   giftModel->GetGiftById(offer->id, false);
+  arrivedGoods->Add({PassRewardType::Gift, std::to_string(offer->id)});
   return true;
 }
 
 bool OrderBook::GrantPremium(const PaidOrder& order) {
-  if (ProductConfig::IsVipProduct(order.productId)) return true;  // the subscription is the store's to hold
+  if (ProductConfig::IsVipProduct(order.productId)) {
+    // The subscription is the store's to hold; the welcome is the menu's, where the build shows VIP.
+    if (!PlatformSetting::IsHideAndriod()) arrivedGoods->AddVip();
+    return true;
+  }
+  // The older right: the menu offers its upgrade to all ads as it comes up, or as this arrives.
   if (order.key == ProductConfig::NoAd_Android) {
     usrDataModel->IsNoAd = true;
     return true;
@@ -48,8 +56,10 @@ bool OrderBook::GrantPremium(const PaidOrder& order) {
   Log("The no-ads order {} is granted in the menu", order.key);
   // Setting the flag stores the save: before the coins, which the claim stores with the transaction.
   if (!dataModel->IsNoAllAD()) dataModel->SetIsNoAllAD(true);
+  arrivedGoods->Add({PassRewardType::Others, std::string(OtherRewardStr::NoAd)});
   if (const auto bundle = NoAdLadder::BundleOf(order.key); bundle && bundle->coins > 0) {
     dataModel->GetCoin(CoinReceive::buyNoAdCoin, bundle->coins, order.key);
+    arrivedGoods->Add({PassRewardType::Coin, bundle->coins});
   }
   return true;
 }

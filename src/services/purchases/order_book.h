@@ -8,9 +8,11 @@
 
 namespace marvolune {
 
+class ArrivedGoods;
 class IDataModel;
 class IGiftModel;
 class IUsrDataModel;
+struct GoodsArrivedSignal;
 struct LoadSceneSignal;
 struct SyncUsrDataErrorSignal;
 struct SyncUsrDataSignal;
@@ -20,7 +22,7 @@ struct SyncUsrDataSignal;
 // then is it acknowledged to the store. Until then the store delivers it again at every launch.
 //
 // In the menu it grants the packs whose offer has ended, since no screen sells them any more, and what the popups
-// of no ads and VIP sold and closed before the payment came.
+// of no ads and VIP sold and closed before the payment came; the menu then shows what arrived.
 class OrderBook : public Owner {
  public:
   static constexpr char kStartedKey[] = "iap_started_orders";
@@ -62,6 +64,8 @@ class OrderBook : public Owner {
 
   Checkout _endedOffers{*this};
 
+  Inject<ArrivedGoods> arrivedGoods;
+  Inject<GoodsArrivedSignal> goodsArrived;
   Inject<IDataModel> dataModel;
   Inject<IGiftModel> giftModel;
   Inject<LoadSceneSignal> loadSceneSignal;

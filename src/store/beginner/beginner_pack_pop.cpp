@@ -98,7 +98,7 @@ void BeginnerPackPopView::SetSlotCover(Tier tier, int index, const std::shared_p
 void BeginnerPackPopView::SetPrice(Tier tier, const std::string& price, int discount) {
   Panel(tier).price = price;
   Panel(tier).discount = discount;
-  Panel(tier).parts.discountText->SetText(fmt::format("-{}%", discount));
+  Panel(tier).parts.discountText->SetText(Percent(-discount));
   SetBuyState(tier, Panel(tier).buy);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/locale/numbers.h"
 #include "kit/kit.h"
 #include "store/beginner/beginner_pack_pop.h"
 
@@ -35,7 +36,7 @@ Node TierPanel(std::string name, Words title, Color accent) {
                      .Size(kPictureSide, kPictureSide);
   Node head = Row("TierHead",
                   {Grow(Label("TierName", std::move(title), type::kTitle.Tinted(accent).Left())),
-                   kit::Tag("DisCount", "-0%", color::kMagenta).Inactive()},
+                   kit::Tag("DisCount", Percent(0), color::kMagenta).Inactive()},
                   {.gap = space::kS});
   Node icons = Row(
       "Icons", {IconCount("WeaponIcon", Id::Blade), IconCount("DecIcon", Id::Hat), IconCount("SongIcon", Id::Music)},

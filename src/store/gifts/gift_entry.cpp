@@ -56,7 +56,7 @@ void GiftEntryView::SetGiftPrice(const std::string& price) { _price->SetText(pri
 
 void GiftEntryView::SetBadge(int discount, bool shown) {
   _value->SetActive(shown);
-  if (shown) _valueText->SetText(fmt::format("-{}%", discount));
+  if (shown) _valueText->SetText(Percent(-discount));
 }
 
 // The coins line and the title follow the language that the player chooses while the card shows.

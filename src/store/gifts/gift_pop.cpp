@@ -118,7 +118,7 @@ void GiftPopView::UpdateSellNum(const std::optional<std::string>& oldPrice, int 
   _sellRate->SetActive(oldPrice.has_value());
   if (!oldPrice) return;
   _oldPrice->SetText(*oldPrice);
-  _sellRateText->SetText(fmt::format("-{}%", rate));
+  _sellRateText->SetText(Percent(-rate));
 }
 
 void GiftPopView::SetChrismasSellLogo() { _christmasSell->SetActive(true); }

@@ -2,6 +2,7 @@
 
 #include "app/rules/theme_rules.h"
 #include "data/config/theme.h"
+#include "engine/locale/numbers.h"
 #include "kit/kit.h"
 #include "store/gifts/gift_entry.h"
 #include "store/gifts/gift_pop.h"
@@ -81,7 +82,7 @@ Node GiftEntryTemplate(Theme theme, bool inGame) {
       TextButton("PurchasedBtn", Term("GiftPop/GiftPop_Recived"), Tone::Secondary, {.scale = Scale::Small}).Inactive();
   Node side =
       Column("Sell",
-             {kit::Tag("Value", "-0%", color::kMagenta), kit::Tag("OnceOnly", Term("GiftPop/OnceOnly"), art.light),
+             {kit::Tag("Value", Percent(0), color::kMagenta), kit::Tag("OnceOnly", Term("GiftPop/OnceOnly"), art.light),
               kit::Tag("ChristmasImg", Term("GiftPop/HolidaySale"), color::kDanger).Inactive(), time,
               PrimaryButton("BuyBtn", "Loading", {.scale = Scale::Small}), purchased},
              {.gap = space::kXs})
@@ -135,15 +136,16 @@ Node GiftPopTemplate(Theme theme) {
                   Floating(kit::Icon("pause", Id::Pause, size::kIconS)).Anchor(anchor::kBottomRight).Inactive()});
     songs.Add(music);
   }
-  Node price = Row(
-      "Price",
-      {Column(
-           {Label("OldPrice", "", type::kNote.Sized(24)),
-            // The kit's tag calls its words "Text": renamed as the template is built, a tag without throws.
-            kit::Tag("SellRate", "-0%", color::kMagenta).Setup([](Object& tag) { tag.Find("Text")->name = "Rate"; })},
-           {.gap = space::kXs}),
-       PrimaryButton("BuyBtn", "Loading", {.scale = Scale::Large})},
-      {.gap = space::kM});
+  Node price =
+      Row("Price",
+          {Column({Label("OldPrice", "", type::kNote.Sized(24)),
+                   // The kit's tag calls its words "Text": renamed as the template is built, a tag without throws.
+                   kit::Tag("SellRate", Percent(0), color::kMagenta).Setup([](Object& tag) {
+                     tag.Find("Text")->name = "Rate";
+                   })},
+                  {.gap = space::kXs}),
+           PrimaryButton("BuyBtn", "Loading", {.scale = Scale::Large})},
+          {.gap = space::kM});
   Node clock = Row("Clock", {kit::Icon(Id::Clock, size::kIconS, color::kMuted), Label("Text", "", type::kNote)},
                    {.gap = space::kXs})
                    .Inactive();

@@ -55,7 +55,7 @@ void NoAdPopView::ShowSellDetail(const std::optional<std::string>& oldPrice, int
   _oldPrice->object.SetActive(oldPrice.has_value());
   if (!oldPrice) return;
   _oldPrice->SetText(*oldPrice);
-  _rate->SetText(fmt::format("-{}%", discount));
+  _rate->SetText(Percent(-discount));
 }
 
 void NoAdPopView::SetNewPrice(const std::string& price) { _newPrice->SetText(price); }
@@ -224,7 +224,7 @@ Node NoAdPopTemplate() {
   Node detail = Row("SellDetail",
                     {Label("OldPrice", "", type::kNote.Sized(26)).Inactive(),
                      // The kit's tag calls its words "Text": renamed as the template is built, a tag without throws.
-                     kit::Tag("SellRate", "-0%", color::kMagenta)
+                     kit::Tag("SellRate", Percent(0), color::kMagenta)
                          .Setup([](Object& tag) { tag.Find("Text")->name = "Rate"; })
                          .Inactive()},
                     {.gap = space::kS, .direction = RowDirection::Reading});

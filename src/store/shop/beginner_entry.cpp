@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
+#include "services/purchases/arrived_goods.h"
 #include "services/purchases/iap_model.h"
 
 namespace marvolune {
@@ -23,7 +24,6 @@ namespace {
 using BeginnerOffer::Tier;
 constexpr int64_t kSecondsADay = 86400;
 constexpr float kSlotSide = 72;
-constexpr double kRevealRetrySeconds = 0.2;
 
 }  // namespace
 
@@ -72,7 +72,11 @@ void BeginnerEntryMediator::OnRegister() {
   Listen(*closeChoose, &BeginnerEntryMediator::ResetBeginnerUi);
   Listen(*purchaseSuccess, [this] { view->ShowEntry(false); });
   const bool inMenu = runModel->CurScene() == GameScene::Menu;
-  if (inMenu) _checkout.Open([this](const PaidOrder& order) { return Grant(order); });
+  // What it gives there is shown by the menu, once stored, after the popups that are open.
+  if (inMenu) {
+    _checkout.Open([this](const PaidOrder& order) { return Grant(order); },
+                   [this](const PaidOrder&) { goodsArrived->Dispatch(); });
+  }
   Refresh();
 }
 
@@ -118,24 +122,16 @@ void BeginnerEntryMediator::Open() {
 }
 
 // A pack paid after its popup closed, or in an earlier launch: given as the popup would, with the picks kept at
-// the purchase.
+// the purchase, and shown by the menu as what arrived.
 bool BeginnerEntryMediator::Grant(const PaidOrder& order) {
   const std::optional<Tier> tier = BeginnerOffer::TierOf(order.key);
   if (!tier) return false;
   Log("qwv beginner pack {} granted in the menu", order.key);
   const BeginnerPackContent& content = *tier == Tier::Deluxe ? dataModel->Deluxe() : dataModel->Normal();
-  const RewardQueue shown =
-      BeginnerOffer::Grant(*dataModel, *usrDataModel, content, BeginnerOffer::PicksOf(order.details));
-  if (!shown.empty()) Reveal(shown);
+  arrivedGoods->Add(BeginnerOffer::Grant(*dataModel, *usrDataModel, content, BeginnerOffer::PicksOf(order.details)));
   purchaseSuccess->Dispatch();
   view->ShowEntry(false);
   return true;
-}
-
-// A pack of an earlier launch is given as the menu loads, before it takes popups: its reveal waits for the menu.
-void BeginnerEntryMediator::Reveal(const RewardQueue& shown) {
-  if (dataModel->GetPopCanvas()) return dataModel->PopRewardPop(shown, PopCanvas());
-  _reveal = CallAfter(kRevealRetrySeconds, [this, shown] { Reveal(shown); });
 }
 
 Node BeginnerEntryTemplate() {

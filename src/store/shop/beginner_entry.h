@@ -21,11 +21,13 @@ class Text;
 
 namespace marvolune {
 
+class ArrivedGoods;
 class IConfigModel;
 class IDataModel;
 class IIAPModel;
 class IRunModel;
 class IUsrDataModel;
+struct GoodsArrivedSignal;
 struct PopSignal;
 
 // One of the entry's song slots, a copy of the first made as the deluxe tier's count is known: the cover of the song
@@ -69,12 +71,10 @@ class BeginnerEntryMediator : public Mediator<BeginnerEntryView> {
   void ResetBeginnerUi();
   void Open();
   bool Grant(const PaidOrder& order);
-  void Reveal(const RewardQueue& shown);
   Ref<Canvas> PopCanvas() const;
 
   // Open in the menu, where a beginner pack whose popup has closed is given.
   Checkout _checkout{*this};
-  RoutineHandle _reveal;
 
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
@@ -84,6 +84,8 @@ class BeginnerEntryMediator : public Mediator<BeginnerEntryView> {
   Inject<CloseBgnChooseSignal> closeChoose;
   Inject<PurchaseBeginnerSuccessSignal> purchaseSuccess;
   Inject<PopSignal> popSignal;
+  Inject<ArrivedGoods> arrivedGoods;
+  Inject<GoodsArrivedSignal> goodsArrived;
 };
 
 // The section: its title and the card.

@@ -447,7 +447,8 @@ void StorePopMediator::OnRegister() {
     Listen(*storePage, &StorePopMediator::MenuPage);
     UpdateUI();
     view->object.SetActive(false);
-    _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); });
+    _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); },
+                  [this](const PaidOrder&) { goodsArrived->Dispatch(); });
     return;
   }
   Hook();
@@ -674,8 +675,7 @@ bool StorePopMediator::Grant(const PaidOrder& order) {
   if (view->object.ActiveInHierarchy()) {
     view->ShowPurchaseSuccess(pack->kind, pack->amount);
   } else {
-    arrivedGoods->unseen.emplace_back(RewardTypeOf(pack->kind), pack->amount);
-    goodsArrived->Dispatch();
+    arrivedGoods->Add({RewardTypeOf(pack->kind), pack->amount});
   }
   UpdateUI();
   return true;

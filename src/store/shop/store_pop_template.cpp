@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/locale/numbers.h"
 #include "kit/kit.h"
 #include "store/shop/beginner_entry.h"
 #include "store/shop/store_pop.h"
@@ -151,7 +152,7 @@ Node NoAdRow() {
                         Label("Text", Term("NoAdPop/Purchased"), type::kLabel.Tinted(color::kGreen))},
                        {.gap = space::kXs, .direction = RowDirection::Reading})
                        .Inactive();
-  Node value = Floating(kit::Tag("Value", "-50%", color::kDanger)).Anchor(anchor::kTopRight).Inactive();
+  Node value = Floating(kit::Tag("Value", Percent(-50), color::kDanger)).Anchor(anchor::kTopRight).Inactive();
   Node christmas = Floating(Shape("ChristmasImg", surface::Neon(color::kDanger))).Stretch().Inactive();
   Node button = PrimaryButton("NewPriceBtn", Term("StorePop/Offer"), {.scale = Scale::Small});
   Node row = OfferRow("NoAd", Id::NoAds, color::kMagenta, Term("StorePop/NoAds"), Term("StorePop/NoAdsNote"),

@@ -25,4 +25,4 @@ inline constexpr char kStoredSaveMembers[] =
     "beginnerPackInitTime isPurchasedBeginner curBeginnerPopTimes showWarningTimes redeemDataDic "
     "levelActionDictionary usrDailyAdRecommendDictionary styleTimes diffTimes nonConsumableList reportLevel "
     "reportLevelUserProperty isReportLevelSet lastRecordVIPDateTime recordVIPCount lastVIPState "
-    "christmas2023PowerGainTimes grantedTransactions";
+    "christmas2023PowerGainTimes grantedTransactions arrivedRewards arrivedVip";

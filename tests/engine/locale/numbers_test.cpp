@@ -35,6 +35,32 @@ TEST(Numbers, EachLanguageGroupsAndMarksDecimalsByItsOwnRule) {
   EXPECT_EQ(MarksOf(Lang::German).group, ".");
 }
 
+TEST(Numbers, EachLanguagePutsItsPercentSignWhereItWritesIt) {
+  const struct {
+    Lang lang;
+    const char* discount;  // -30
+    const char* rate;      // 87.5 with one decimal
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {Lang::English, "-30%", "87.5%", "", "%"},
+      {Lang::German, "-30\u00a0%", "87,5\u00a0%", "", "\u00a0%"},
+      {Lang::French, "-30\u00a0%", "87,5\u00a0%", "", "\u00a0%"},
+      {Lang::Turkish, "-%30", "%87,5", "%", ""},
+      {Lang::Japanese, "-30%", "87.5%", "", "%"},
+      // Latin digits, as everywhere in the game's Arabic, held in their order by left-to-right marks.
+      {Lang::Arabic, "\u200e-30\u200e%\u200e", "87.5\u200e%\u200e", "", "%"},
+  };
+  for (const auto& c : cases) {
+    const std::string_view name = LanguageOf(c.lang).name;
+    EXPECT_EQ(Percent(-30, 0, c.lang), c.discount) << name;
+    EXPECT_EQ(Percent(87.5, 1, c.lang), c.rate) << name;
+    EXPECT_EQ(MarksOf(c.lang).percentBefore, c.before) << name;
+    EXPECT_EQ(MarksOf(c.lang).percentAfter, c.after) << name;
+  }
+  EXPECT_EQ(Percent(1234, 0, Lang::German), "1.234\u00a0%") << "grouped like every count";
+}
+
 class NumbersInUse : public EngineTest {};
 
 TEST_F(NumbersInUse, CountsFollowTheLanguageChosenAndTheOneSignOfTimes) {
@@ -42,6 +68,7 @@ TEST_F(NumbersInUse, CountsFollowTheLanguageChosenAndTheOneSignOfTimes) {
   Locale::Get().SetLanguage(Lang::German);
   EXPECT_EQ(Grouped(5000), "5.000");
   EXPECT_EQ(Times(3000), "×3.000");
+  EXPECT_EQ(Percent(-30), "-30\u00a0%");
 }
 
 TEST(Numbers, AnotherAmountIsWrittenAsTheStoreWroteItsPrice) {

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/locale/numbers.h"
 #include "engine/text/glyph_raster.h"
 #include "engine/text/markup.h"
 #include "engine/text/shaping.h"
@@ -73,6 +74,24 @@ TEST(TextLayout, WordsReadInTheirLanguagesDirectionAndAPriceKeepsItsSignFirst) {
   // Without letters, a count reads from the left.
   const TextLayout count = LayOutText("+8,000", kFormat, kOpen, "ar", kUnbounded, kArabic);
   EXPECT_LT(x(count, 0), x(count, 1));
+}
+
+TEST(TextLayout, ArabicReadsACountdownLargestUnitFirstAndKeepsAPercentagesSignsInPlace) {
+  constexpr ReadingDirection kArabic = ReadingDirection::RightToLeft;
+  auto x = [](const TextLayout& layout, size_t offset) { return layout.CaretAt(static_cast<int>(offset)).min.x; };
+  // One day and eleven hours: the days at the right, read first, each count before its unit.
+  const std::string left = "1ي 11س";
+  const TextLayout clock = LayOutText(left, kFormat, kOpen, "ar", kUnbounded, kArabic);
+  EXPECT_GT(x(clock, 0), x(clock, left.find("11")));
+  // A unit's caret is at its right edge, which the count's left edge meets when the count stands to its right.
+  EXPECT_GE(x(clock, 0), x(clock, left.find("ي")));
+  EXPECT_GE(x(clock, left.find("11")), x(clock, left.find("س")));
+  // "Sale -30%" as Arabic writes a percentage in Latin digits: the minus before the digits and the sign after them.
+  const std::string sale = "خصم " + Percent(-30, 0, Lang::Arabic);
+  const TextLayout tag = LayOutText(sale, kFormat, kOpen, "ar", kUnbounded, kArabic);
+  EXPECT_LT(x(tag, sale.find('-')), x(tag, sale.find('3')));
+  EXPECT_GT(x(tag, sale.find('%')), x(tag, sale.find('0')));
+  EXPECT_GT(x(tag, 0), x(tag, sale.find('%'))) << "the word first, from the right";
 }
 
 TEST(TextLayout, BreaksLinesAsEachScriptDoes) {

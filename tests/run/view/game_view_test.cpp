@@ -19,6 +19,7 @@
 #include "run/view/result_share.h"
 #include "run/view/result_step_one.h"
 #include "run/view/result_step_two.h"
+#include "support/engine_test.h"
 #include "support/temp_folder.h"
 
 namespace marvolune {
@@ -197,10 +198,16 @@ TEST_F(GameViewTest, TheReviveOfferCountsDownAndStaysUpWhenPressed) {
   EXPECT_FALSE(Shown("Revive/Panel/NoAd"));
 }
 
-TEST(HitRateText, ReadsAsAShareOfTheWhole) {
+class HitRateTextTest : public EngineTest {};
+
+TEST_F(HitRateTextTest, ReadsAsAShareOfTheWholeInTheLanguageInUse) {
   const std::tuple<int, int, const char*> cases[] = {
       {190, 200, "95% (190/200)"}, {0, 0, "none"}, {3, 4, "75% (3/4)"}, {1, 3, "33% (1/3)"}};
   for (const auto& [count, total, text] : cases) EXPECT_EQ(HitRateText(count, total, "none"), text);
+  Locale::Get().SetLanguage(Lang::German);
+  EXPECT_EQ(HitRateText(1140, 1200, "none"), "95\u00a0% (1.140/1.200)");
+  Locale::Get().SetLanguage(Lang::Turkish);
+  EXPECT_EQ(HitRateText(3, 4, "none"), "%75 (3/4)");
 }
 
 TEST_F(GameViewTest, TheResultCountsOnceAndGoesToStepTwoOnce) {

@@ -88,7 +88,7 @@ void BaseLevelView::UpdateContent(const LevelRow& itemModel, RecyclingList* list
   lastItem = itemModel;
   ShowIf(_guessLike, false);
   switch (itemModel->dynamicItemType) {
-    case DynamicItemType::Christmas: _christmasCount->SetText("50%"); [[fallthrough]];
+    case DynamicItemType::Christmas: _christmasCount->SetText(Percent(50)); [[fallthrough]];
     case DynamicItemType::Feedback:
     case DynamicItemType::Recommend:
     case DynamicItemType::SearchNone:
@@ -270,12 +270,12 @@ void BaseLevelView::SetPreviewState(PreviewState state) {
   _pauseBtn->SetActive(state == PreviewState::Previewing);
   _loadingBtn->SetActive(state == PreviewState::Loading);
   _loadingText->SetActive(state == PreviewState::Loading);
-  if (state == PreviewState::Loading) _loadingText->SetText("0%");
+  if (state == PreviewState::Loading) _loadingText->SetText(Percent(0));
   _coverImg->color = state == PreviewState::Preview ? kWhite : CoverColor;
 }
 
 void BaseLevelView::SetLoadingProgress(float progress) {
-  _loadingText->SetText(Format("{0}%", static_cast<int>(progress * 100)));
+  _loadingText->SetText(Percent(static_cast<int>(progress * 100)));
 }
 
 void BaseLevelView::SetLevelStar(int starCount) {

@@ -75,7 +75,7 @@ Node SongRow(float height) {
            {IconButton("PreviewBtn", Id::Play, Tone::Glass, Scale::Small),
             IconButton("PauseBtn", Id::Pause, Tone::Primary, Scale::Small),
             Pressable(Node("LoadingBtn", {Spinner("Spinner", size::kIconM)}).Size(coverSide, coverSide)),
-            Label("LoadingText", "0%", type::kTag.Shadowed()).Anchor(anchor::kBottom, {0, space::kXs})})
+            Label("LoadingText", Percent(0), type::kTag.Shadowed()).Anchor(anchor::kBottom, {0, space::kXs})})
           .Size(coverSide, coverSide)
           .Anchor(anchor::kLeft, {space::kS, 0});
   Node vip = kit::Tag("VipImg", Term("Leveltem/Vip"), color::kGold).Anchor(anchor::kTopLeft, {space::kXs, -space::kXs});
@@ -242,7 +242,7 @@ Node SongCellTemplate(bool withGuessLike, float height) {
                            SecondaryButton("RecommendSubmitBtn", Term("Leveltem/Suggest"), {.scale = Scale::Small})));
   container.Add(SpecialRow("SearchNoResultItem", Term("Leveltem/SearchNone"), Node("Nothing")));
   container.Add(Pressable(SpecialRow("ChrismasSaleItem", Term("Leveltem/HolidaySale"),
-                                     Label("ChristmasSaleCountText", "50%", type::kTitle.Tinted(color::kGold)))));
+                                     Label("ChristmasSaleCountText", Percent(50), type::kTitle.Tinted(color::kGold)))));
   container.Add(SongBoxRow());
   if (withGuessLike) {
     container.Add(GuessLike());

@@ -3,6 +3,7 @@
 #include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
 #include "app/state/level_config_model.h"
+#include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/res_finder.h"
 #include "catalogue/preview/preview_signals.h"
@@ -90,6 +91,7 @@ void SongBoxRewardPopView::Init() {
     Listen(aganBtn->onClick, &SongBoxRewardPopView::OnAganBtn);
     Listen(skipBtn->onClick, &SongBoxRewardPopView::OnSkip);
     Listen(nextBtn->onClick, &SongBoxRewardPopView::OnNext);
+    Listen(diamondBtn->onClick, &SongBoxRewardPopView::OnDiamondBtn);
     Listen(p2->jumpToStoreYesBtn->onClick, &SongBoxRewardPopView::OnJumpToStoreYesBtn);
     Listen(p2->jumpToStoreNoBtn->onClick, &SongBoxRewardPopView::HideNoDiamond);
   }
@@ -272,6 +274,12 @@ void SongBoxRewardPopView::OnJumpToStoreYesBtn() {
   PlayerPrefsTool::SetIntKeyBool(NoEnoughDiamondUI::kIsHasViewBuyDiamondKey, true);
 }
 
+void SongBoxRewardPopView::OnDiamondBtn() {
+  Inject<PopSignal>()->Open(PrefabsPaths::StorePop, runModel->MenuTopCanvas,
+                            OpenStoreExtraDataModel{OpenStoreFor::diamond}, PopCaching::DontCache);
+  Close();
+}
+
 void SongBoxRewardPopView::OnCloseBtn() {
   PopView::Close();
   Inject<PopSignal>()->Open(PrefabsPaths::SongBoxPop, popCache->PopCanvas, SongBoxExtendDataModel{style},
@@ -338,11 +346,9 @@ Node SongBoxRewardPopTemplate() {
   Node effect = Rays("CDUIEffect", 720).Anchor(anchor::kCentre, {0, 180});
   // Where the menu shows its balance, so that the one stands in for the other.
   constexpr float kPillWidth = 200;
-  Node diamonds =
-      Surface("DiamondPill", surface::kGlass,
-              {Row({kit::Icon(Id::Diamond, size::kIconS), Number("DiamondText")}, {.gap = space::kXs}).Stretch()})
-          .Size(kPillWidth, size::kControlS)
-          .Anchor(anchor::kTopRight, {-space::kMargin, -space::kMargin});
+  Node diamonds = CurrencyPill("DiamondBtn", Id::Diamond, "DiamondText")
+                      .Size(kPillWidth, size::kControlS)
+                      .Anchor(anchor::kTopRight, {-space::kMargin, -space::kMargin});
   Node skip = SecondaryButton("SkipBtn", Term("SongBox/Skip"), {.scale = Scale::Small})
                   .Width(160)
                   .Anchor(anchor::kBottom, {0, space::kXxl * 2});

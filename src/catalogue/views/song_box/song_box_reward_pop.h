@@ -22,6 +22,7 @@ class ILevelConfigModel;
 class IStoreModel;
 class IUsrDataModel;
 class IIAPModel;
+class IRunModel;
 class NoEnoughDiamondUI;
 class SongBoxRewardPopMediator;
 struct PausePreviewAudioSignal;
@@ -46,6 +47,7 @@ class SongBoxRewardPopView : public PopView {
   Inject<IConfigModel> configModel;
   Inject<IDataModel> dataModel;
   Inject<ILevelConfigModel> levelConfigModel;
+  Inject<IRunModel> runModel;
   Inject<IStoreModel> storeModel;
   Inject<IUsrDataModel> usrDataModel;
 
@@ -63,6 +65,8 @@ class SongBoxRewardPopView : public PopView {
   void OnAganBtn();
   void ShowNoDiamond();
   void OnJumpToStoreYesBtn();
+  // The balance leads to the store's diamonds, in place of the reveal.
+  void OnDiamondBtn();
   void OnCloseBtn();
   void OnSkip();
   void OnNext();
@@ -74,6 +78,7 @@ class SongBoxRewardPopView : public PopView {
   BIND_VIEW("SongList") Ref<Object> contentTF;
   BIND_VIEW("SongScroll") Ref<ScrollView> songScroll;
   BIND_VIEW("NextBtn") Ref<Button> nextBtn;
+  BIND_VIEW("DiamondBtn") Ref<Button> diamondBtn;
   BIND_VIEW("DiamondText") Ref<Text> diamondText;
   BIND_VIEW("TakeAllSongText") Ref<Object> takeAllSongText;
   BIND_VIEW("SkipBtn") Ref<Button> skipBtn;
