@@ -9,6 +9,7 @@
 #include "battlepass/pass_rules.h"
 #include "catalogue/level_ftr_model.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
@@ -32,7 +33,12 @@ class PassCatalogue : public IBpModel {
     Version = battlePassConfig.version;
 
     for (Season& season : battlePassConfig.seasons) {
-      if (SeasonsDic.Add(season.id, &season)) OverrideWindow(season);
+      // The pass's page and its store cell are drawn from the season's own art, which only the known seasons have.
+      if (season.id < 1 || season.id > PrefabsPaths::BpSeasons) {
+        LogError("Season {} has no art, and is left out", season.id);
+      } else if (SeasonsDic.Add(season.id, &season)) {
+        OverrideWindow(season);
+      }
     }
     for (BattlePass& pass : battlePassConfig.bps) {
       MendPass(pass);

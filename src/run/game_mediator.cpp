@@ -41,8 +41,7 @@ class GameStartCommand : public Command {
   void Execute() {
     // The scene's root is the context's view, not a bound screen: its canvas group stands beside the bootstrap.
     const Ref<Object> canvasGroup = contextView->Find("CanvasGroup");
-    const Ref<Object> screen = Resources::Instantiate(GameView::kPath, canvasGroup);
-    if (screen) screen->Add<GameView>();
+    Resources::Instantiate(GameView::kPath, canvasGroup)->Add<GameView>();
   }
 };
 

@@ -142,9 +142,8 @@ void ResultOffers::ShowGift() {
   const int featured = giftModel->FindMaxGifts();
   if (featured < 0 || featured >= std::ssize(giftModel->Gifts)) return;
   const GiftPtr offer = giftModel->Gifts[featured];
-  const auto card = Resources::Load<Node>(GiftPaths::GetInGamePath(offer->theme));
-  if (!card) return Log("The results have no card for the gift pack {}", offer->id);
-  _screen.ShowGiftCard(offer, *card);
+  if (!GiftPaths::HasArt(offer->theme)) return Log("The results have no card for the gift pack {}", offer->id);
+  _screen.ShowGiftCard(offer, *Resources::Template(GiftPaths::GetInGamePath(offer->theme)));
 }
 
 void ResultOffers::ShowSongsToPlayNext(bool showNoAdPanel) {

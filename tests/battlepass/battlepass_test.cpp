@@ -7,6 +7,7 @@
 #include "battlepass/bindings.h"
 #include "battlepass/slot_gift_model.h"
 #include "data/config/config_model.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/scene/scenes.h"
 #include "support/game_test.h"
@@ -67,6 +68,21 @@ TEST_F(BattlePassTest, TheLastOpenSeasonWithAPassIsCurrent) {
   Get<IConfigModel>().bpConfigModel = {{2, {}}, {2, {0, INT64_MAX}}};
   Pass().Init(config);
   EXPECT_EQ(Pass().CurSeason.id, 1);
+}
+
+// A season the configuration adds before its art exists would throw when its page is made: it never becomes current.
+TEST_F(BattlePassTest, ASeasonWithoutItsArtIsLeftOut) {
+  AddSeason(1, -9, 9);
+  AddSeason(PrefabsPaths::BpSeasons + 1, -9, 9);
+  AddSeason(0, -9, 9);
+  Pass().Init(config);
+  EXPECT_EQ(Pass().CurSeason.id, 1);
+  EXPECT_EQ(Pass().LastActiveSeason().id, 1);
+
+  config.seasons.erase(config.seasons.begin());
+  Pass().Init(config);
+  EXPECT_FALSE(Pass().SeasonActive());
+  EXPECT_EQ(Pass().LastActiveSeason().id, 0);
 }
 
 TEST_F(BattlePassTest, BetweenSeasonsTheLastOneStandsIn) {

@@ -31,10 +31,9 @@ class DefaultClickSound : public Component {
 }  // namespace
 
 void AudioClipButton::Init() {
-  if (const Ref<Object> speaker = Object::FindWithTag(kPlaySoundTag)) audioSource = speaker->Get<AudioSource>();
-  if (const Ref<Button> button = object.Get<Button>()) {
-    Listen(button->onClick, [this] { playSoundSignal.Dispatch(audioName); });
-  }
+  // The resident speaker is made as the game starts, and a click sound belongs on a button.
+  audioSource = Object::FindWithTag(kPlaySoundTag)->Get<AudioSource>();
+  Listen(object.Get<Button>()->onClick, [this] { playSoundSignal.Dispatch(audioName); });
 }
 
 void AudioClipButtonMediator::OnRegister() {

@@ -45,7 +45,6 @@ void BpTitlePanel::BindParts() { BINDER_PROLOGUE(); }
 
 void BpPurchasePopView::SetTitlePanel(int seasonId, const std::string& titleTerm) {
   const Ref<Object> panel = Resources::Instantiate(PrefabsPaths::BpTitlePanel(seasonId), _panel);
-  if (!panel) return LogError("qwv season {} has no title panel", seasonId);
   panel->SetSiblingIndex(0);
   _titlePanel = std::make_unique<BpTitlePanel>();
   _titlePanel->BindTo(panel);

@@ -53,10 +53,9 @@ std::string Words(const std::string& term) {
 
 void BpView::SetBackHead(int seasonId) {
   const std::string background = PrefabsPaths::BpBackground(seasonId);
-  if (const Ref<Object> made = Resources::Instantiate(background, &object)) made->SetSiblingIndex(0);
+  Resources::Instantiate(background, &object)->SetSiblingIndex(0);
   // Every season wears the first head panel.
   _headPanel = Resources::Instantiate(PrefabsPaths::BpHeadPanel, &object);
-  if (!_headPanel) return LogError("qwv the pass's page has no head panel");
   _headPanel->SetSiblingIndex(1);
   _head.BindTo(_headPanel);
 }
@@ -539,8 +538,8 @@ Routine BpView::JumpToWhichLevel(int level) {
 
 // What the menu's button copies.
 
-float BpView::Fill() const { return _head.expImg ? _head.expImg->fillAmount : 0; }
-std::string BpView::ExpText() const { return _head.expNumText ? _head.expNumText->GetText() : std::string(); }
-std::string BpView::LevelText() const { return _head.nextLevelText ? _head.nextLevelText->GetText() : std::string(); }
+float BpView::Fill() const { return _head.expImg->fillAmount; }
+std::string BpView::ExpText() const { return _head.expNumText->GetText(); }
+std::string BpView::LevelText() const { return _head.nextLevelText->GetText(); }
 
 }  // namespace marvolune

@@ -79,7 +79,7 @@ void EquipmentPopView::Close() {
 void EquipmentPopView::UpdateCoin(int coins) { _coinText->SetText(Grouped(coins)); }
 
 void EquipmentPopView::PlayCoinFly(const Ref<Object>& from) {
-  if (from && _coinText) FlyCoins(Ref<Object>(object), from->Position(), _coinText->object.Position());
+  if (from) FlyCoins(Ref<Object>(object), from->Position(), _coinText->object.Position());
 }
 
 void EquipmentPopView::UpdatePower(int power, int maxPower) { _powerText->SetText(Format("{0}/{1}", power, maxPower)); }

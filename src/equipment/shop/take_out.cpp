@@ -1,9 +1,12 @@
 #include "equipment/shop/take_out.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/widgets/play_frame_anim.h"
+#include "engine/core/format.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/resources.h"
@@ -88,7 +91,10 @@ Node TakeOutTemplate(float pictureSide) {
   auto mark = [](const char* name, Vec2 at) { return Node(name).Size(1, 1).Anchor(anchor::kCentre, at); };
   std::vector<SpritePtr> frames;
   for (int i = 0; i < kBurstFrames; ++i) {
-    if (auto frame = Resources::Load<Sprite>("Sprite/TakeOut/burst_" + std::to_string(i))) frames.push_back(frame);
+    const std::string path = "Sprite/TakeOut/burst_" + std::to_string(i);
+    SpritePtr frame = Resources::Load<Sprite>(path);
+    if (!frame) throw std::invalid_argument(fmt::format("The burst has no frame \"{}\"", path));
+    frames.push_back(std::move(frame));
   }
   // The hand comes in from below the picture's right and grips the hilt near the middle.
   Node hand = kit::Icon("WeaponHandImage", marvolune::Icon::Hand, kHandSide, color::kText)

@@ -263,7 +263,7 @@ void NoticePopView::CloseAll() {
 
 void NoticePopView::LateUpdate() {
   const Page* page = CurrentPage();
-  if (!page || !page->object || !_controls) return;
+  if (!page || !page->object) return;
   const Rect popup = object.Rectangle().WorldRect(), card = page->object->Rectangle().WorldRect();
   RectTransform& controls = _controls->Rectangle();
   const float scale = popup.size.y / std::max(1.0f, object.Rectangle().Size().y);  // pixels for a unit

@@ -112,7 +112,7 @@ void ReadyPanel::ShowLevelInfo(const std::string& songName, const std::string& d
   _inGameSongDiffculty->color = colour;
 }
 
-void ReadyPanel::LoopMemeBreath(bool active) { UiTool::ShowIf(_breathEffect_3, active); }
+void ReadyPanel::LoopMemeBreath(bool active) { _breathEffect_3->SetActive(active); }
 
 void ReadyPanel::OpenWeaponStore() { _view.openWeaponStoreSignal.Dispatch(); }
 

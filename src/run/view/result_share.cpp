@@ -6,7 +6,6 @@
 #include "app/state/run_model.h"
 #include "app/util/player_prefs.h"
 #include "app/util/screen_picture.h"
-#include "app/util/ui_tool.h"
 #include "catalogue/records/level.h"
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
@@ -97,8 +96,8 @@ void ResultShare::SetButtonState(int edition) {
   if (const Ref<Image> face = _shareBtn->Get<Image>(); face && hasEdition && _difficultImg->sprite) {
     face->sprite = _difficultImg->sprite;
   }
-  UiTool::ShowIf(_shareDiamondIcon, false);
-  UiTool::ShowIf(_sharePowerIcon, false);
+  _shareDiamondIcon->SetActive(false);
+  _sharePowerIcon->SetActive(false);
   const ShareReward reward = ChooseShareReward(
       *configModel, runModel->level, [this](PassRewardType type, const std::string& id) { return Owns(type, id); });
   switch (reward.kind) {
@@ -106,7 +105,7 @@ void ResultShare::SetButtonState(int edition) {
     case ShareReward::Kind::Item:
       if (reward.type == PassRewardType::Power) {
         _shareTextBg->SetActive(true);
-        UiTool::ShowIf(_sharePowerIcon, true);
+        _sharePowerIcon->SetActive(true);
         _shareNumText->SetText(Times(kSharedPower));
         _shareRewardText->SetActive(false);
       } else {
@@ -117,7 +116,7 @@ void ResultShare::SetButtonState(int edition) {
       break;
     case ShareReward::Kind::WeeklyDiamonds:
       _shareTextBg->SetActive(!WeeklyTaken());
-      UiTool::ShowIf(_shareDiamondIcon, true);
+      _shareDiamondIcon->SetActive(true);
       _shareRewardText->SetActive(false);
       _shareNumText->SetText(Times(configModel->GameOverShareReward));
       break;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/state/run_model.h"
-#include "app/util/ui_tool.h"
 #include "catalogue/song_cell.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/animation/animator.h"
@@ -121,7 +120,7 @@ void ResultStepTwo::SetDiamondCompleteTimeOut(bool active) {
 
 void ResultStepTwo::SetRestExtraDiamondTimes(int times) {
   _diamondRedDotText->SetText(Grouped(times));
-  UiTool::ShowIf(_diamondRedDot, times > 0);
+  _diamondRedDot->SetActive(times > 0);
 }
 
 void ResultStepTwo::ShowVip(bool active) {

@@ -123,6 +123,7 @@ void StorePopView::ShowVipRow(bool shown, bool joined) {
 void StorePopView::PlaceSeasonCell(int seasonId) {
   if (_seasonCell || !_scroll->content) return;
   const std::string path = PrefabsPaths::StoreBpSeason(seasonId);
+  // With no season in the configuration the id is 0, which has no cell.
   if (!Resources::Load<Node>(path)) return Log("The store has no cell for the season {} at {}", seasonId, path);
   _seasonCell = Resources::Instantiate(path, _scroll->content->object);
   _seasonCell->SetSiblingIndex(2);
@@ -375,8 +376,8 @@ void StorePopView::CreateGiftsPrefab(const std::vector<GiftPtr>& gifts, bool chr
 
 void StorePopView::CreatOneGiftsPrefab(const GiftPtr& entry, bool christmasSale) {
   if (!entry || _giftCards.contains(entry->id)) return;
+  if (!GiftPaths::HasArt(entry->theme)) return;  // a theme without its art stays off the shelves
   const std::string path = GiftPaths::GetInStore(entry->theme);
-  if (!Resources::Load<Node>(path)) return;  // a theme without its art stays off the shelves
   const std::optional<GiftSections::Placement> placement = _giftSections.Add(entry->id, entry->theme, christmasSale);
   if (!placement) return;
   const Ref<Object> section = SectionObject(placement->section);
@@ -591,7 +592,7 @@ void StorePopMediator::UpdateUIValues() {
 void StorePopMediator::ReInitStore() {
   std::vector<int> shown;
   for (const GiftPtr& offer : giftModel->Gifts) {
-    if (Resources::Load<Node>(GiftPaths::GetInStore(offer->theme))) shown.push_back(offer->id);
+    if (GiftPaths::HasArt(offer->theme)) shown.push_back(offer->id);
   }
   if (shown != view->GiftCardIds()) view->CreateGiftsPrefab(giftModel->Gifts, configModel->ChristmasSale);
 }
