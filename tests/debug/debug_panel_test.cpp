@@ -222,9 +222,10 @@ TEST_F(DebugPanelTest, OnlyACloudSaveFetchedReplacesThePlayersSave) {
 // there: one taken away all the same fails loudly, naming the path, rather than leave an empty scene.
 TEST_F(DebugPanelTest, WithoutItsTemplateTheSceneFailsLoudly) {
   Resources::Add<Node>(PrefabsPaths::DebugCanvas, [] { return std::shared_ptr<Node>(); });
-  EXPECT_THAT([&] { OpenPanel(); }, testing::ThrowsMessage<drive::DriveError>(testing::HasSubstr(
-                                        std::string("There is no template \"") + PrefabsPaths::DebugCanvas + "\"")));
-  EXPECT_THAT(log.TakeExceptions(), testing::Contains(testing::HasSubstr(PrefabsPaths::DebugCanvas)));
+  EXPECT_THAT([&] { OpenPanel(); },
+              testing::ThrowsMessage<drive::DriveError>(testing::HasSubstr(std::string("There is no template \"") +
+                                                                           PrefabsPaths::DebugCanvas.Name() + "\"")));
+  EXPECT_THAT(log.TakeExceptions(), testing::Contains(testing::HasSubstr(PrefabsPaths::DebugCanvas.Name())));
   EXPECT_FALSE(driver->IsVisible("BackBtn"));
 }
 

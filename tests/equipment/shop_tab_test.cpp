@@ -103,29 +103,41 @@ TEST_F(ShopTabTest, InARunThePageShowsEachWaysPartOfTheRunLayout) {
 }
 
 // In a run the gift area holds the offer's button, with the offer's name on it while the offer is on, and beside it
-// its own words for an offer that is over: the two share a name, and the over words are the area's, not the button's.
+// its own words for an offer that is over: the two share a name, and the over words are the area's, not the button's,
+// under the menu's words that it is no longer available.
 TEST_F(ShopTabTest, InARunTheGiftAreaNamesAnOfferThatIsOverInItsOwnWords) {
   Get<IStoreModel>().Init(kWeapons);
   Get<IRunModel>().SetCurScene(GameScene::Game);
   const Ref<ShopTabView> tab = ShowTab();
   const Ref<Object> area = tab->object.FindBelow("GiftInGame");
   ASSERT_TRUE(area);
-  const Ref<Object> button = area->Find("GiftBtn"), over = area->Find("GiftNameText");
-  ASSERT_TRUE(button && over);
+  const Ref<Object> button = area->Find("GiftBtn"), over = area->Find("GiftNameText"),
+                    words = area->Find("TimeOutWords");
+  ASSERT_TRUE(button && over && words);
   const Ref<Text> onButton = button->GetBelow<Text>("GiftNameText");
   ASSERT_TRUE(onButton);
+  const Ref<Object> menuWords = tab->object.FindBelow("ShowPanel")->FindBelow("TimeOutWords");
+  ASSERT_TRUE(menuWords);
   constexpr const char* kOffer = "Gift/GiftNormal_Unstart";
   for (const bool inTime : {true, false}) {
     tab->SetGift(inTime, kOffer, true);
     RunFor(0.2);
     EXPECT_EQ(button->ActiveSelf(), inTime);
     EXPECT_EQ(over->ActiveSelf(), !inTime);
+    EXPECT_EQ(words->ActiveSelf(), !inTime) << "an offer over is said to be no longer available";
     EXPECT_FALSE(onButton->GetText().empty());
     EXPECT_EQ(over->Get<Text>()->GetText(), onButton->GetText()) << "the area's own words name the offer";
   }
+  // The words are the menu's, and stand above the name, clear of it.
+  EXPECT_FALSE(words->Get<Text>()->GetText().empty());
+  EXPECT_EQ(words->Get<Text>()->GetText(), menuWords->Get<Text>()->GetText());
+  EXPECT_GE(words->Rectangle().WorldRect().min.y, over->Rectangle().WorldRect().Max().y - 1e-3);
+  // A page that watches the offer end names it once, in the time panel's words.
+  tab->ShowLimited();
+  EXPECT_FALSE(words->ActiveSelf() || over->ActiveSelf());
   tab->SetGift(false, "", true);
   RunFor(0.2);
-  EXPECT_FALSE(over->ActiveSelf()) << "an offer without a name has no words that it is over";
+  EXPECT_FALSE(over->ActiveSelf() || words->ActiveSelf()) << "an offer without a name has no words that it is over";
 }
 
 // In a run each selection tells the run the item previewed before and the one previewed now, and a weapon put on,

@@ -27,56 +27,56 @@ using BpPassRewards = std::vector<std::pair<bool, const PassRewardEntity*>>;
 struct SongBoxExtendDataModel;
 
 namespace PrefabsPaths {
-inline constexpr const char* SceneSwitchCell = "Prefabs/menu/SceneSwitchCell";
-inline constexpr const char* ChrismasSprite = "Prefabs/game/Chrismas";
-inline constexpr const char* EquipmentPop = "Prefabs/pop/EquipmentPop";
+inline constexpr TemplatePath SceneSwitchCell{"Prefabs/menu/SceneSwitchCell", Opens::Nowhere};
+inline constexpr TemplatePath ChrismasSprite{"Prefabs/game/Chrismas", Opens::Nowhere};
+inline constexpr TemplatePath EquipmentPop{"Prefabs/pop/EquipmentPop", Opens::Menu};
 // The season pass's page, among the menu's list pages.
-inline constexpr const char* BattlePassPage = "Prefabs/menu/BattlePassPage";
+inline constexpr TemplatePath BattlePassPage{"Prefabs/menu/BattlePassPage", Opens::Menu};
 // A song of the notice board, the catalogue's.
-inline constexpr const char* NoticeLevelItem = "Prefabs/pop/NoticeLevelItem";
+inline constexpr TemplatePath NoticeLevelItem{"Prefabs/pop/NoticeLevelItem", Opens::Menu};
 // A song of the beginner pack's choice, the catalogue's.
-inline constexpr const char* BeginnerLevelItem = "Prefabs/pop/BeginnerLevelItem";
-inline constexpr const char* FeedBackPanel = "Prefabs/pop/FeedBackPanel";
+inline constexpr TemplatePath BeginnerLevelItem{"Prefabs/pop/BeginnerLevelItem", Opens::Menu};
+inline constexpr TemplatePath FeedBackPanel{"Prefabs/pop/FeedBackPanel", Opens::Nowhere};
 // The story's list page, under the menu's canvas of list pages.
-inline constexpr const char* StoryPage = "Prefabs/menu/StoryPage";
-inline constexpr const char* LoadTreasure = "Prefabs/zygote/LoadTreasure";
+inline constexpr TemplatePath StoryPage{"Prefabs/menu/StoryPage", Opens::Menu};
+inline constexpr TemplatePath LoadTreasure{"Prefabs/zygote/LoadTreasure", Opens::Nowhere};
 // The developers' panel, which the debug scene puts on screen and gives its view.
-inline constexpr const char* DebugCanvas = "Prefabs/debug/DebugCanvas";
+inline constexpr TemplatePath DebugCanvas{"Prefabs/debug/DebugCanvas", Opens::Nowhere};
 // A song's cell as the features' lists show it, filled through `ISongCell` (catalogue/song_cell.h): in the menu's
 // list, with room for the suggestions under a song; as a suggestion; among the songs offered after a run; and without
 // a view, for a user that adds the one it needs.
-inline constexpr const char* LevelItemImgForMenu = "Prefabs/menu/LevelItemImgForMenu";
-inline constexpr const char* LevelItemImgForRecommend = "Prefabs/menu/LevelItemImgForRecommend";
-inline constexpr const char* LevelItemImgForResult = "Prefabs/menu/LevelItemImgForResult";
-inline constexpr const char* LevelItemImg = "Prefabs/menu/LevelItemImg";
+inline constexpr TemplatePath LevelItemImgForMenu{"Prefabs/menu/LevelItemImgForMenu", Opens::Menu};
+inline constexpr TemplatePath LevelItemImgForRecommend{"Prefabs/menu/LevelItemImgForRecommend", Opens::Menu};
+inline constexpr TemplatePath LevelItemImgForResult{"Prefabs/menu/LevelItemImgForResult", Opens::Run};
+inline constexpr TemplatePath LevelItemImg{"Prefabs/menu/LevelItemImg", Opens::Nowhere};
 // A missed note's mark over the track.
-inline constexpr const char* MissIcon = "Prefabs/game/Parkour/MissIcon";
+inline constexpr TemplatePath MissIcon{"Prefabs/game/Parkour/MissIcon", Opens::Nowhere};
 // What lives for the whole game, made at start-up in this order after the reporter.
-inline constexpr const char* UtilsTime = "Prefabs/zygote/UtilsTime";
-inline constexpr const char* NativeSoundTool = "Prefabs/zygote/NativeSoundTool";
-inline constexpr const char* Sound = "Prefabs/zygote/Sound";
-inline constexpr const char* PlaySound = "Prefabs/zygote/PlaySound";
-inline constexpr const char* Power = "Prefabs/zygote/Power";
-inline constexpr const char* LoadMono = "Prefabs/zygote/LoadMono";
-inline constexpr const char* ToastPop = "Prefabs/zygote/ToastPop";
+inline constexpr TemplatePath UtilsTime{"Prefabs/zygote/UtilsTime", Opens::Root};
+inline constexpr TemplatePath NativeSoundTool{"Prefabs/zygote/NativeSoundTool", Opens::Root};
+inline constexpr TemplatePath Sound{"Prefabs/zygote/Sound", Opens::Root};
+inline constexpr TemplatePath PlaySound{"Prefabs/zygote/PlaySound", Opens::Root};
+inline constexpr TemplatePath Power{"Prefabs/zygote/Power", Opens::Root};
+inline constexpr TemplatePath LoadMono{"Prefabs/zygote/LoadMono", Opens::Root};
+inline constexpr TemplatePath ToastPop{"Prefabs/zygote/ToastPop", Opens::Root};
 // Measures the machine while the splash plays; the developers' panel runs it again.
-inline constexpr const char* PerformanceRunScore = "Prefabs/zygote/PerformanceRunScore";
+inline constexpr TemplatePath PerformanceRunScore{"Prefabs/zygote/PerformanceRunScore", Opens::Splash | Opens::Debug};
 // The season pass's rows and their rewards, on its page and in its receive popup.
-inline constexpr const char* ContentCell = "Prefabs/menu/ContentCell";
-inline constexpr const char* NullContentCell = "Prefabs/menu/NullContentCell";
-inline constexpr const char* ItemCell = "Prefabs/menu/ItemCell";
-inline constexpr const char* LevelCell = "Prefabs/menu/LevelCell";
-inline constexpr const char* WeaponCell = "Prefabs/menu/WeaponCell";
+inline constexpr TemplatePath ContentCell{"Prefabs/menu/ContentCell", Opens::Nowhere};
+inline constexpr TemplatePath NullContentCell{"Prefabs/menu/NullContentCell", Opens::Nowhere};
+inline constexpr TemplatePath ItemCell{"Prefabs/menu/ItemCell", Opens::Nowhere};
+inline constexpr TemplatePath LevelCell{"Prefabs/menu/LevelCell", Opens::Nowhere};
+inline constexpr TemplatePath WeaponCell{"Prefabs/menu/WeaponCell", Opens::Nowhere};
 // The prizes of the lucky draw, and the holiday draw's cell.
-inline constexpr const char* SlotGiftItem = "Prefabs/menu/SlotGiftCell/Item";
-inline constexpr const char* SlotGiftGoldenItem = "Prefabs/menu/SlotGiftCell/GoldenItem";
-inline constexpr const char* SlotGiftWeapon = "Prefabs/menu/SlotGiftCell/Weapon";
-inline constexpr const char* SlotGiftGoldenWeapon = "Prefabs/menu/SlotGiftCell/GoldenWeapon";
-inline constexpr const char* SlotGiftHeadItem = "Prefabs/menu/SlotGiftCell/HeadItem";
-inline constexpr const char* SlotGiftLevel = "Prefabs/menu/SlotGiftCell/Level";
-inline constexpr const char* SlotGiftCell = "Prefabs/menu/SlotGiftCell";
+inline constexpr TemplatePath SlotGiftItem{"Prefabs/menu/SlotGiftCell/Item", Opens::Nowhere};
+inline constexpr TemplatePath SlotGiftGoldenItem{"Prefabs/menu/SlotGiftCell/GoldenItem", Opens::Nowhere};
+inline constexpr TemplatePath SlotGiftWeapon{"Prefabs/menu/SlotGiftCell/Weapon", Opens::Nowhere};
+inline constexpr TemplatePath SlotGiftGoldenWeapon{"Prefabs/menu/SlotGiftCell/GoldenWeapon", Opens::Nowhere};
+inline constexpr TemplatePath SlotGiftHeadItem{"Prefabs/menu/SlotGiftCell/HeadItem", Opens::Nowhere};
+inline constexpr TemplatePath SlotGiftLevel{"Prefabs/menu/SlotGiftCell/Level", Opens::Nowhere};
+inline constexpr TemplatePath SlotGiftCell{"Prefabs/menu/SlotGiftCell", Opens::Nowhere};
 // The season pass's head panel, the same in every season, and each season's background and title panel.
-inline constexpr const char* BpHeadPanel = "Prefabs/BattlePass/Bp_HeadPanel_Season_1";
+inline constexpr TemplatePath BpHeadPanel{"Prefabs/BattlePass/Bp_HeadPanel_Season_1", Opens::Nowhere};
 inline constexpr int BpSeasons = 4;  // the seasons that the configuration knows, each with its art
 inline std::string BpBackground(int season) {
   return "Prefabs/BattlePass/Bp_Background_Season_" + std::to_string(season);

@@ -115,8 +115,8 @@ void ShopTabView::BindLayout(Layout& layout, Ref<Object> panel, size_t which) {
     layout.freeText = _freeText;
     layout.limitInfoText = _limitInfo;
     layout.limitInfo = _limitInfo->object;
-    layout.giftTimeOutWords = _giftTimeOutWords;
   }
+  layout.giftTimeOutWords = _giftTimeOutWords.at(which);
   // Each kind's panel beside the preview; in a run a song's reward names its song there too.
   layout.panels = {
       {Unlock::Coin, layout.coinBtn},
@@ -267,7 +267,7 @@ void ShopTabView::SetGift(bool inTime, const std::string& term, bool opens) {
     const bool named = !layout->gift.giftName->object.Get<Text>()->GetText().empty();
     layout->gift.giftBtn->SetActive(inTime && named && opens);
     layout->giftTimeOut->SetActive(named && !inTime);
-    if (layout->giftTimeOutWords) layout->giftTimeOutWords->SetActive(named && !inTime);
+    layout->giftTimeOutWords->SetActive(named && !inTime);
     PlaceLimitedWords(*layout->limitedText, layout == &_game, !named);
   }
 }
@@ -285,7 +285,7 @@ void ShopTabView::SetThemeIcon(Theme theme) {
 void ShopTabView::ShowLimited() {
   Layout& layout = Current();
   layout.giftTimeOut->SetActive(false);
-  if (layout.giftTimeOutWords) layout.giftTimeOutWords->SetActive(false);
+  layout.giftTimeOutWords->SetActive(false);
   layout.time->SetActive(true);
   layout.timeSlide.Move(true);
 }
@@ -693,6 +693,7 @@ constexpr float kGridHeight = ShopLayout::GridHeight(kCellSide, space::kS);
 constexpr float kPreviewSide = 240;
 constexpr float kControlWidth = 400, kAdPanelWidth = 600, kSideWidth = 340;
 constexpr float kLimitedHeight = 72, kLimitedAreaHeight = 120;
+constexpr float kOverHeight = 40;  // in a run, the line that an offer is over
 constexpr float kTitleHeight = 56, kDescriptionHeight = 72;
 // The menu's button area: the ad panel's caption and bar above the left coin button, the line that tells where an
 // item was to be had below the tallest single panel.
@@ -787,10 +788,12 @@ Node Hint(const char* name, const char* term = nullptr) {
 // In a run the runner wears the selection: the words stand at the top, the controls over the track above the grid.
 Node RunLayout() {
   constexpr float kAbove = kBandBottom + size::kControlM + space::kS;
+  // An offer that is over names its pack under the words that say so, above where its button stood.
   Node gift = Node("GiftInGame", {TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"})
                                       .AlongBottom(size::kControlM),
-                                  Hint("GiftNameText").AlongTop(kLimitedHeight)})
-                  .Height(size::kControlM + kLimitedHeight);
+                                  Hint("TimeOutWords", "Gear/Limited").AlongTop(kOverHeight).Inactive(),
+                                  Hint("GiftNameText").AlongTop(kLimitedHeight, {.top = kOverHeight})})
+                  .Height(size::kControlM + kOverHeight + kLimitedHeight);
   Node pass = Column("BattlePassArea",
                      {Hint("BPUnlockHint", "GearStore/PassHint"), Hint("BPFreeUnlockHint", "GearStore/FreePassHint"),
                       Hint("BpLimitedOffer", "Gear/LimitedOffer")},

@@ -75,9 +75,10 @@ class ShopTabDetails : public ShopDetails {
   ShopTabGift gift;
   Ref<Object> giftTimeOut, freeBtn, passBtn, freePassBtn;
   Ref<LocalizedText> giftTimeOutText;
-  // Only the menu has the line that tells where an item was to be had, and the follow panel's words; and over the
-  // name of an offer that is over, the words that it can't be had any more, as the time panel's say them.
-  Ref<Object> limitInfo, giftTimeOutWords;
+  // Only the menu has the line that tells where an item was to be had, and the follow panel's words.
+  Ref<Object> limitInfo;
+  // Over the name of an offer that is over, the words that it can't be had any more, as the time panel's say them.
+  Ref<Object> giftTimeOutWords;
   Ref<LocalizedText> limitInfoText, freeText;
   std::map<Unlock, ShopSlide> panelSlides;
   ShopSlide titleSlide, descriptionSlide, equipSlide, equippedSlide, themeSlide, timeSlide, limitInfoSlide;
@@ -183,7 +184,8 @@ class ShopTabView : public View, public ITabContent {
   BIND_VIEWS("ShowPanel/BeginnerPackBtn", "ShowPanelInGame/BeginnerPack") std::vector<Ref<Object>> _beginnerPacks;
   BIND_VIEW("ShowPanel/FreeArea/FreeText") Ref<LocalizedText> _freeText;
   BIND_VIEW("ShowPanel/LimitInfo") Ref<LocalizedText> _limitInfo;
-  BIND_VIEW("ShowPanel/Gift/TimeOutWords") Ref<Object> _giftTimeOutWords;
+  BIND_VIEWS("ShowPanel/Gift/TimeOutWords", "ShowPanelInGame/GiftInGame/TimeOutWords")
+  std::vector<Ref<Object>> _giftTimeOutWords;
 };
 
 class ShopTabMediator : public Mediator<ShopTabView> {

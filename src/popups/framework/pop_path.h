@@ -10,6 +10,9 @@ namespace marvolune {
 // in each of them.
 namespace Opens {
 inline constexpr unsigned Splash = 1, Menu = 2, Run = 4, Debug = 8;
+// Of a template that is no popup: made in no context with a view of its own to mediate, or made once by the root at
+// start-up and kept for the whole game.
+inline constexpr unsigned Nowhere = 0, Root = 16;
 }  // namespace Opens
 
 // The path of a popup's template together with the type of the record that the popup reads, so that a request for it
@@ -33,6 +36,25 @@ class PopPath {
   // Empty in a constant path: clang cannot make a std::string of this standard library at compile time.
   std::optional<std::string> _made;
   unsigned _openedIn;
+};
+
+// The path of a template that is no popup (a page, a cell, a panel, or one of what lives for the whole game), with the
+// contexts that make it and mediate its view, in the bits of `Opens`: `TemplatePath StoryPage{path, Opens::Menu}`;
+// `Opens::Nowhere` for one whose view, if any, its maker serves, `Opens::Root` for one that the root makes at start-up.
+// A test requires its template, and its view's mediator in each context that it names.
+class TemplatePath {
+ public:
+  constexpr TemplatePath(const char* path, unsigned madeIn) : _path(path), _madeIn(madeIn) {}
+
+  constexpr const char* Name() const { return _path; }
+  constexpr unsigned MadeIn() const { return _madeIn; }
+  // It stands wherever a path is taken, as text or as a view of it.
+  constexpr operator const char*() const { return _path; }
+  constexpr operator std::string_view() const { return _path; }
+
+ private:
+  const char* _path;
+  unsigned _madeIn;
 };
 
 }  // namespace marvolune

@@ -46,10 +46,11 @@ void FitToContent(const NoticePopView::Page& page) {
   rectangle.SetSizeDelta({kit::kReferenceSize.x, kit::kReferenceSize.y});
   LayOutNow();
   float spare = 0;
-  if (page.viewport && page.content) {
+  if (page.viewport) {
     spare = page.viewport->Rectangle().Size().y - page.content->Rectangle().Size().y;
-  } else if (const auto column = card.Get<VerticalLayout>()) {
-    spare = rectangle.Size().y - column->Preferred(kVertical);
+  } else {
+    // A warning page is its words alone, with no scrolling column: the card's own column says what they need.
+    spare = rectangle.Size().y - card.Get<VerticalLayout>()->Preferred(kVertical);
   }
   if (spare <= 0) return;
   rectangle.SetSizeDelta({kit::kReferenceSize.x, std::max(kMinCardHeight, kit::kReferenceSize.y - spare)});
@@ -87,10 +88,9 @@ void NoticePopView::Init() {
   Listen(_row->settledSignal, &NoticePopView::SwitchPageThing);
   Listen(_toggle->onValueChanged, &NoticePopView::ToggleSet);
   Listen(CloseBtn->Get<Button>()->onClick, [this] { Close(); });
-  if (const auto drag = object.Get<DragTrigger>()) {
-    Listen(drag->onDrag, &NoticePopView::OnDrag);
-    Listen(drag->onEndDrag, [this](const PointerEvent&) { OnDragEnd(); });
-  }
+  const Ref<DragTrigger> drag = object.Get<DragTrigger>();  // the board's own, which turns its pages
+  Listen(drag->onDrag, &NoticePopView::OnDrag);
+  Listen(drag->onEndDrag, [this](const PointerEvent&) { OnDragEnd(); });
 }
 
 void NoticePopView::InitPage(const std::vector<std::shared_ptr<NoticeData>>& notices) {
