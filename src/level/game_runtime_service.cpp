@@ -16,6 +16,7 @@
 #include "data/config/theme_model.h"
 #include "data/loading/combined_loader.h"
 #include "data/save/usr_data_model.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/inject/context.h"
@@ -256,7 +257,16 @@ void GameRuntimeService::CleanUp(GameState state) {
   if (state != GameState::Complete && state != GameState::LoadError && state != GameState::LoadTerminate) return;
   // What is still on its way belongs to a load that has ended.
   ++_load;
+  // Freeing a song's worth of bytes is a good share of a step, and the step that completes a run also settles it:
+  // the bundle is unloaded now, its music silenced with it, and what it held goes one step later.
+  if (resources->LevelAssetBundle)
+    StartRoutine(FreeNextStep(std::make_shared<AssetBundle>(*resources->LevelAssetBundle)));
   resources->Reset();
+}
+
+Routine GameRuntimeService::FreeNextStep(AssetBundlePtr held) {
+  co_await NextFrame();
+  held.reset();
 }
 
 void GameRuntimeService::CountRetry() {

@@ -7,6 +7,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/package.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/camera.h"
 #include "level/game_runtime_service.h"
 #include "level/game_scene.h"
@@ -75,6 +76,23 @@ TEST_F(LevelTest, APackagedLevelLoadsWithItsBeatsAtTheirPlaces) {
     EXPECT_NEAR(position.y, track::kObjectY, 1e-5);
   }
   EXPECT_EQ(resources.BeatModels.size(), expected.BeatModels.size() - due.size());
+}
+
+TEST_F(LevelTest, ACompletedRunSilencesItsSongAtOnceAndLetsGoOfItsBundle) {
+  EnterLevel();
+  ASSERT_TRUE(Loads());
+  const std::shared_ptr<AudioClip> song = Resources().audioClip();
+  ASSERT_TRUE(song && song->IsLoaded());
+  ASSERT_TRUE(Resources().LevelAssetBundle);
+
+  // The bundle's bytes may go a step later, but nothing of the song may outlive the step that completes the run.
+  Scene<IGameStateModel>().SetState(GameState::Complete);
+  EXPECT_FALSE(song->IsLoaded());
+  EXPECT_FALSE(Resources().LevelAssetBundle);
+  EXPECT_FALSE(Resources().audioClip());
+  Frames(2);
+  EXPECT_FALSE(song->IsLoaded());
+  EXPECT_FALSE(Resources().LevelAssetBundle);
 }
 
 TEST_F(LevelTest, ABrokenLevelIsALoadErrorAndARetryLoadsItWithoutChargingAgain) {
