@@ -10,6 +10,7 @@
 #include "drive/audit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/locale/locale.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
@@ -23,6 +24,7 @@
 #include "popups/settings/setting_parts.h"
 #include "popups/settings/setting_pop.h"
 #include "popups/settings/volume_set_pop.h"
+#include "store/gifts/gift_art.h"
 #include "support/popup_test.h"
 
 namespace marvolune {
@@ -171,6 +173,37 @@ TEST_F(SettingsTest, AGiftShowsItsOwnOfferOrElseTheTemplatesWords) {
     Open(RewardCellPopView::kPath, RewardCellExtraDataModel(PassRewardType::Gift, std::string(id)));
     EXPECT_TRUE(driver->IsVisible("GiftImg")) << id;
     EXPECT_EQ(driver->TextOf("DesText"), words) << id;
+    driver->Tap("Close");
+    driver->WaitGone("RewardCellPop", 1);
+  }
+}
+
+// A pack is pictured as its card in the store: in its theme's light, with the theme's mark. A theme without art of its
+// own keeps the plain gift icon, with no mark.
+TEST_F(SettingsTest, AGiftIsPicturedInItsThemesArt) {
+  const Theme cases[] = {Theme::Chrismas, Theme::Halloween, Theme::Weapon, Theme::SpaceRhythm};
+  int id = 20;
+  for (const Theme theme : cases) {
+    auto offer = std::make_shared<GiftEntry>();
+    offer->id = ++id;
+    offer->name = "Gift/Sunflare";
+    offer->theme = theme;
+    Get<IGiftModel>().FullGiftDic.Add(id, offer);
+    Open(RewardCellPopView::kPath, RewardCellExtraDataModel(PassRewardType::Gift, std::to_string(id)));
+    const Ref<Image> picture = Object::FindInScene("GiftImg")->Get<Image>();
+    ASSERT_TRUE(picture) << NameOf(theme);
+    EXPECT_EQ(picture->sprite->name, kit::IconSprite(Icon::Gift)->name) << NameOf(theme);
+    if (GiftPaths::HasArt(theme)) {
+      const GiftArt art = ArtOf(theme);
+      EXPECT_EQ(picture->color, art.light) << NameOf(theme);
+      ASSERT_TRUE(driver->IsVisible("GiftMark")) << NameOf(theme);
+      const Ref<Image> mark = Object::FindInScene("GiftMark")->Get<Image>();
+      EXPECT_EQ(mark->sprite->name, kit::IconSprite(art.mark)->name) << NameOf(theme);
+      EXPECT_EQ(mark->color, art.light) << NameOf(theme);
+    } else {
+      EXPECT_EQ(picture->color, kit::color::kText) << NameOf(theme);
+      EXPECT_FALSE(driver->IsVisible("GiftMark")) << NameOf(theme);
+    }
     driver->Tap("Close");
     driver->WaitGone("RewardCellPop", 1);
   }

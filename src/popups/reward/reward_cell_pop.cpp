@@ -5,7 +5,6 @@
 #include "app/rules/level_rules.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/gift_model.h"
-#include "app/util/res_finder.h"
 #include "app/util/ui_tool.h"
 #include "catalogue/records/level.h"
 #include "data/loading/thumb_cache_model.h"
@@ -26,6 +25,7 @@
 #include "kit/kit.h"
 #include "popups/framework/pop_model.h"
 #include "store/assembly_model.h"
+#include "store/gifts/gift_art.h"
 #include "store/reward_sounds.h"
 #include "store/store_model.h"
 
@@ -52,6 +52,8 @@ const char* LandingSound(PassRewardType type) {
 
 // The sting-prop picture grows with the amount.
 int PropPicture(int count) { return count < 10 ? 0 : count < 40 ? 1 : count < 100 ? 2 : 3; }
+
+constexpr float kGiftMarkSide = 72;
 
 }  // namespace
 
@@ -161,7 +163,7 @@ void RewardCellPopView::FillItem() {
       int id = -1;
       std::from_chars(reward.objName.data(), reward.objName.data() + reward.objName.size(), id);
       if (const GiftPtr* offer = Inject<IGiftModel>()->FullGiftDic.Find(id)) {
-        _giftImg->sprite = ResFinder::spriteUsing()->GiftSprites.GetSprite((*offer)->theme);
+        ShowGiftArt((*offer)->theme);
         write(Translate((*offer)->name));
       }
       break;
@@ -170,11 +172,24 @@ void RewardCellPopView::FillItem() {
       if (reward.objName == "NoAd") {
         show(_noAdImg), write(Translate("NoAdPop/NoAdPop_title"));
       } else {
+        // Any other reward of this kind is pictured as a pack of the general offers.
         show(&_giftImg->object), write(reward.objName);
+        ShowGiftArt(Theme::Weapon);
       }
       break;
     default: break;
   }
+}
+
+// A pack is pictured in its theme's light with the theme's mark beside it, as its card in the store is. An offer's
+// theme comes from the configuration, and one without art of its own has no card to match: it keeps the plain icon.
+void RewardCellPopView::ShowGiftArt(Theme theme) {
+  if (!GiftPaths::HasArt(theme)) return;
+  const GiftArt art = ArtOf(theme);
+  _giftImg->color = art.light;
+  _giftMark->sprite = kit::IconSprite(art.mark);
+  _giftMark->color = art.light;
+  _giftMark->object.SetActive(true);
 }
 
 // A weapon's page and a hat's.
@@ -242,7 +257,8 @@ Node RewardCellPopTemplate() {
                        item("BpImg", marvolune::Icon::Ticket), item("GiftImg", marvolune::Icon::Gift),
                        item("DiamondImg", marvolune::Icon::Diamond), item("NoAdImg", marvolune::Icon::NoAds)}))
                  .Anchor({0.5f, 0.5f})
-                 .Size(180, 180)})
+                 .Size(180, 180),
+             Floating(kit::Icon("GiftMark", marvolune::Icon::Sparkle, kGiftMarkSide)).Anchor({0.76f, 0.8f}).Inactive()})
            .Size(420, 300),
        Label("DesText", Term("RewardPop/Gift"), type::kTitle.Tinted(color::kGold).Wrapped()).Width(560)});
   Node cells = Node("CellPop", {song, itemCell("WeaponCellPop"), itemCell("DecorationCellPop"), memes, items})

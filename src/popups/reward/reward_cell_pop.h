@@ -44,6 +44,7 @@ class RewardCellPopView : public PopView {
   void FillSong();
   void FillMemes();
   void FillItem();
+  void ShowGiftArt(Theme theme);
   void OpenNext();
   void Update() override;
 
@@ -76,6 +77,7 @@ class RewardCellPopView : public PopView {
   BIND_VIEW("ItemCellPop/PowerImg") Ref<Object> _powerImg;
   BIND_VIEW("ItemCellPop/BpImg") Ref<Object> _passImg;
   BIND_VIEW("ItemCellPop/GiftImg") Ref<Image> _giftImg;
+  BIND_VIEW("ItemCellPop/GiftMark") Ref<Image> _giftMark;  // the pack's theme, beside its picture
   BIND_VIEW("ItemCellPop/DiamondImg") Ref<Object> _diamondImg;
   BIND_VIEW("ItemCellPop/NoAdImg") Ref<Object> _noAdImg;
 

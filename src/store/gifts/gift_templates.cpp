@@ -4,6 +4,7 @@
 #include "data/config/theme.h"
 #include "engine/locale/numbers.h"
 #include "kit/kit.h"
+#include "store/gifts/gift_art.h"
 #include "store/gifts/gift_entry.h"
 #include "store/gifts/gift_pop.h"
 
@@ -12,29 +13,6 @@ namespace {
 
 using namespace kit;
 using Id = marvolune::Icon;
-
-// A theme's art: the colour of its light and the mark beside its title.
-struct ThemeArt {
-  Color light;
-  Paint ground;
-  Id mark;
-};
-
-ThemeArt ArtOf(Theme theme) {
-  if (IsSummerGift(theme)) {
-    return {Color::Hex(0xFFB347), Paint::Diagonal(Color::Hex(0x6B2C5E), Color::Hex(0x2B1A5E)), Id::Sparkle};
-  }
-  if (theme == Theme::Halloween) {
-    return {Color::Hex(0xFF8A2B), Paint::Diagonal(Color::Hex(0x3A1455), Color::Hex(0x160C33)), Id::Flame};
-  }
-  if (theme == Theme::Halloween2) {
-    return {Color::Hex(0xB69CFF), Paint::Diagonal(Color::Hex(0x2A1A66), Color::Hex(0x0E0A2E)), Id::Star};
-  }
-  if (theme == Theme::Chrismas) {
-    return {Color::Hex(0x9CFFD8), Paint::Diagonal(Color::Hex(0x1F4A5E), Color::Hex(0x141A4A)), Id::Sparkle};
-  }
-  return {color::kCyan, Paint::Diagonal(Color::Hex(0x30267F), Color::Hex(0x211A5E)), Id::Gift};
-}
 
 // The height of a card in the store: a card of a themed section is taller than one of the general section.
 constexpr float kThemedCardHeight = 250, kGeneralCardHeight = 200;
@@ -48,8 +26,24 @@ Node Cover(int i, float side) {
 
 }  // namespace
 
+GiftArt ArtOf(Theme theme) {
+  if (IsSummerGift(theme)) {
+    return {Color::Hex(0xFFB347), Paint::Diagonal(Color::Hex(0x6B2C5E), Color::Hex(0x2B1A5E)), Icon::Sparkle};
+  }
+  if (theme == Theme::Halloween) {
+    return {Color::Hex(0xFF8A2B), Paint::Diagonal(Color::Hex(0x3A1455), Color::Hex(0x160C33)), Icon::Flame};
+  }
+  if (theme == Theme::Halloween2) {
+    return {Color::Hex(0xB69CFF), Paint::Diagonal(Color::Hex(0x2A1A66), Color::Hex(0x0E0A2E)), Icon::Star};
+  }
+  if (theme == Theme::Chrismas) {
+    return {Color::Hex(0x9CFFD8), Paint::Diagonal(Color::Hex(0x1F4A5E), Color::Hex(0x141A4A)), Icon::Sparkle};
+  }
+  return {color::kCyan, Paint::Diagonal(Color::Hex(0x30267F), Color::Hex(0x211A5E)), Icon::Gift};
+}
+
 Node GiftEntryTemplate(Theme theme, bool inGame) {
-  const ThemeArt art = ArtOf(theme);
+  const GiftArt art = ArtOf(theme);
   const bool themed = IsLimitedTheme(theme);
   const float height = themed || inGame ? kThemedCardHeight : kGeneralCardHeight;
   const float pictureSide = height - 2 * space::kM;
@@ -95,7 +89,7 @@ Node GiftEntryTemplate(Theme theme, bool inGame) {
 }
 
 Node GiftPopTemplate(Theme theme) {
-  const ThemeArt art = ArtOf(theme);
+  const GiftArt art = ArtOf(theme);
   const bool oneSong = theme == Theme::Weapon;
   constexpr float kPictureSide = 300, kCDSide = 120, kSongNameWidth = 176;
   Node glow = Floating(Shape("BackgroundEffect", surface::Glow(art.light.WithAlpha(0.4f), 90)).Stretch());
