@@ -87,7 +87,8 @@ void ToggleFace::Update() {
 }
 
 void FocusRing::OnAwake() {
-  Listen(object.Get<InputField>()->editingChanged, [this](bool editing) { object.Find("Focus")->SetActive(editing); });
+  BINDER_PROLOGUE();
+  Listen(object.Get<InputField>()->editingChanged, [this](bool editing) { focus->SetActive(editing); });
 }
 
 }  // namespace marvolune::kit

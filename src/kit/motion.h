@@ -82,7 +82,9 @@ class ToggleFace : public Component {
 
 // Shows the child "Focus" while the input field on its object is being edited.
 class FocusRing : public Component {
-  void OnAwake() override;
+  BINDER_INJECT void OnAwake() override;
+
+  BIND_VIEW("Focus") Ref<Object> focus;
 };
 
 }  // namespace marvolune::kit

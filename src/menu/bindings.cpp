@@ -1,5 +1,6 @@
 #include "menu/bindings.h"
 
+#include "app/widgets/scene_root.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/save_signals.h"
 #include "engine/scene/resources.h"
@@ -20,8 +21,9 @@ constexpr const char* kMenuCanvasGroup = "Prefabs/menu/MenuCanvasGroup";
 class MenuStartCommand : public Command {
  public:
   void Execute() {
-    // The scene's root is the context's view, not a bound screen: its canvas group stands beside the bootstrap.
-    const Ref<Object> ui = Resources::Instantiate(kMenuCanvasGroup, contextView->Find("CanvasGroup"));
+    SceneRoot root;
+    root.BindTo(contextView);
+    const Ref<Object> ui = Resources::Instantiate(kMenuCanvasGroup, root.canvasGroup);
     ui->Add<MenuView>();
     AddListPages(ui);
   }

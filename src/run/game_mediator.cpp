@@ -5,6 +5,7 @@
 #include "app/state/data_model.h"
 #include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
+#include "app/widgets/scene_root.h"
 #include "catalogue/list_signals.h"
 #include "catalogue/play_signal.h"
 #include "catalogue/preview/preview_signals.h"
@@ -39,10 +40,9 @@ constexpr int kFallbackLevel = 1;  // whose entry stands in for a song the catal
 class GameStartCommand : public Command {
  public:
   void Execute() {
-    // The scene's root is the context's view, not a bound screen: its canvas group stands beside the bootstrap.
-    const Ref<Object> canvasGroup = contextView->Find("CanvasGroup");
-    const Ref<Object> screen = Resources::Instantiate(GameView::kPath, canvasGroup);
-    if (screen) screen->Add<GameView>();
+    SceneRoot root;
+    root.BindTo(contextView);
+    Resources::Instantiate(GameView::kPath, root.canvasGroup)->Add<GameView>();
   }
 };
 

@@ -1,5 +1,6 @@
 #include "story/bindings.h"
 
+#include "app/widgets/scene_root.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/inject/command.h"
 #include "engine/scene/resources.h"
@@ -17,8 +18,9 @@ namespace {
 class StorySceneStartCommand : public Command {
  public:
   void Execute() {
-    // The context's view is the loaded scene's root, whose canvas group the scene makes.
-    const Ref<Object> canvas = Resources::Instantiate(StorySceneView::kPath, contextView->Find("CanvasGroup"));
+    SceneRoot root;
+    root.BindTo(contextView);
+    const Ref<Object> canvas = Resources::Instantiate(StorySceneView::kPath, root.canvasGroup);
     canvas->Add<StorySceneView>();
   }
 };

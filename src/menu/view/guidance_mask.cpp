@@ -20,10 +20,7 @@ std::vector<Vec3> WorldCorners(const RectTransform& rect) {
 
 }  // namespace
 
-void GuidanceMask::OnAwake() {
-  Mask = object.Find<RectTransform>("Mask");
-  pointer = object.Find<RectTransform>("Pointer");
-}
+void GuidanceMask::OnAwake() { BINDER_PROLOGUE(); }
 
 void GuidanceMask::StartGuide(Ref<RectTransform> target, Ref<RectTransform> pointerTarget, Action clickMask,
                               Action inField) {
@@ -44,6 +41,7 @@ void GuidanceMask::SetNoMaskField(Ref<RectTransform> rect, Ref<RectTransform> po
   PlaceShade("ShadeAbove", {0, high.y}, own.size);
   PlaceShade("ShadeLeft", {0, low.y}, {low.x, high.y});
   PlaceShade("ShadeRight", {high.x, low.y}, {own.size.x, high.y});
+  // Bound when the mask first wakes, which a guide can come before.
   if (Mask) {
     Mask->SetAnchors({0, 0}, {0, 0});
     Mask->SetPivot({0, 0});

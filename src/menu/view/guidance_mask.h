@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binder/runtime/binder.h"
 #include "engine/scene/node.h"
 #include "engine/ui/pointer_event.h"
 #include "kit/prelude.h"
@@ -16,14 +17,14 @@ class GuidanceMask : public Component, public IPressHandler {
   // Hands the tap to everything under the pointer but the mask.
   void PassEvent(const PointerEvent& event);
 
-  Ref<RectTransform> Mask;     // the frame around the hole
-  Ref<RectTransform> pointer;  // the hand
+  BIND_VIEW("Mask") Ref<RectTransform> Mask;        // the frame around the hole
+  BIND_VIEW("Pointer") Ref<RectTransform> pointer;  // the hand
   Ref<RectTransform> noMaskField;
   Action clickMaskAction;
   Action inFieldAction;
 
  private:
-  void OnAwake() override;
+  BINDER_INJECT void OnAwake() override;
   void OnClick(const PointerEvent& event) override;
   void PlaceShade(std::string_view name, Vec2 lowerLeft, Vec2 upperRight);
 };

@@ -1,0 +1,7 @@
+#include "app/widgets/scene_root.h"
+
+namespace marvolune {
+
+void SceneRoot::BindParts() { BINDER_PROLOGUE(); }
+
+}  // namespace marvolune
