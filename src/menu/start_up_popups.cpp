@@ -19,7 +19,6 @@
 #include "menu/view/menu_view.h"
 #include "platform/analytics/rating_prompt.h"
 #include "popups/framework/extra_data.h"
-#include "popups/framework/pop_exists.h"
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/red_dots/red_dot_model.h"

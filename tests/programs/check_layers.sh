@@ -47,6 +47,10 @@ plant store/fresh/offer.cpp '#include "store/store_model.h"' "has no row in the 
 # A folder of plain records, which includes nothing of the game, needs its row all the same.
 plant store/fresh/offer_record.h '#include <string>' "the folder store/fresh has no row in the game order"
 
+# A new top folder of the game is looked at too: refused for having no row, even when all it does is include.
+plant rewards/reward_box.h '#include "store/store_model.h"' "the folder rewards/. has no row in the game order"
+plant rewards/reward_record.h '#include <string>' "the folder rewards/. has no row in the game order"
+
 # A popup's path as text, in the game, a test or a tool; written here in pieces, so that this file holds none.
 printf -v popup_path '"Prefabs/%s/PlantedPop"' pop
 for file in run/settlement.cpp equipment/gear/shop_tab.h tests/menu/menu_test.cpp tools/drive/main.cpp; do
@@ -59,6 +63,16 @@ cp "$paths" "$copy/kept"
 sed -i "/^namespace PrefabsPaths {/a inline constexpr PopPath<> PlantedPop{$popup_path};" "$paths"
 said=$(check) && fail "a path of PrefabsPaths may go unwalked"
 [[ $said == *"PrefabsPaths::PlantedPop"*"does not walk"* ]] || fail "an unwalked path was refused without saying so: $said"
+mv "$copy/kept" "$paths"
+# A function that makes a path (a season's art, say) must be walked as well, and so must the paths after it, to the
+# namespace's end: a function's closing brace is not the end of PrefabsPaths.
+cp "$paths" "$copy/kept"
+sed -i '/^}  \/\/ namespace PrefabsPaths/i inline std::string PlantedArt(int season) { return "Prefabs/Planted_" + std::to_string(season); }' "$paths"
+said=$(check) && fail "a path function of PrefabsPaths may go unwalked"
+[[ $said == *"PrefabsPaths::PlantedArt"*"does not walk"* ]] || fail "an unwalked path function was refused without saying so: $said"
+sed -i "/^}  \\/\\/ namespace PrefabsPaths/i inline constexpr PopPath<> PlantedLastPop{$popup_path};" "$paths"
+said=$(check) && fail "the last path of PrefabsPaths may go unwalked"
+[[ $said == *"PrefabsPaths::PlantedLastPop"*"does not walk"* ]] || fail "the last path was refused without saying so: $said"
 mv "$copy/kept" "$paths"
 
 # Down the order, to the floor's own popup frame, and inside one feature: all allowed.

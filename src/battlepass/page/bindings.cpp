@@ -17,16 +17,17 @@ namespace marvolune {
 void BindBattlePassPage(Context& menu) {
   menu.BindMediator<BpView, BpMediator>();
   menu.BindLocalSignals<BattlePassTitleSignal>();
+  // Opened only in the menu: the season's end, the rewards received and the rolling machine.
+  menu.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
+  menu.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
+  menu.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
   BindBattlePassPopups(menu);
 }
 
 void BindBattlePassPopups(Context& context) {
-  context.BindMediator<SeasonEndedPopView, SeasonEndedPopMeadiator>();
-  context.BindMediator<BpReceiveRewardPopView, BpReceiveRewardPopMediator>();
   context.BindMediator<BpPurchasePopView, BpPurchasePopMediator>();
   context.BindMediator<GetBattlePassAnimPopView, GetBattlePassAnimPopMediator>();
   context.BindMediator<SlotMachinePopView, SlotMachinePopMediator>();
-  context.BindMediator<RollingMachinePopView, RollingMachinePopMediator>();
 }
 
 void AddBattlePassPageTemplates() {

@@ -33,11 +33,9 @@ void SeasonEndedPopView::Toggle(Button& mine, Button& other) {
 }
 
 void SeasonEndedPopMeadiator::OnRegister() {
-  if (listPageSwitched) {
-    Listen(*listPageSwitched, [this](ListPage page) {
-      if (page != ListPage::BattlePass) view->Close();
-    });
-  }
+  Listen(*listPageSwitched, [this](ListPage page) {
+    if (page != ListPage::BattlePass) view->Close();
+  });
   view->Init();
 }
 

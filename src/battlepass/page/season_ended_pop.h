@@ -43,8 +43,7 @@ class SeasonEndedPopView : public PopView {
 class SeasonEndedPopMeadiator : public Mediator<SeasonEndedPopView> {
   void OnRegister() override;
 
-  // Bound in the run too, which has no list pages: there the popup stays until it is closed.
-  OptionalInject<ListPageSwitchedSignal> listPageSwitched;
+  Inject<ListPageSwitchedSignal> listPageSwitched;
 };
 
 Node SeasonEndedPopTemplate();

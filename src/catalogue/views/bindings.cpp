@@ -32,7 +32,6 @@ void AddCatalogueViewTemplates() {
   AddSongCellTemplates();
   Resources::AddTemplate(PrefabsPaths::SongBoxPop, SongBoxPopTemplate);
   Resources::AddTemplate(PrefabsPaths::SongBoxRewardPop, SongBoxRewardPopTemplate);
-  Resources::AddTemplate("Prefabs/MusicCell", [] { return MusicDiscTemplate(120); });
   Resources::AddTemplate(LoadTreasure::kTemplatePath, LoadTreasureTemplate);
   Resources::AddTemplate(DailySongsPopView::kPath, DailySongsPopTemplate);
   Resources::AddTemplate(PrefabsPaths::NoticeLevelItem, NoticeLevelItemTemplate);

@@ -12,7 +12,6 @@
 #include "debug/debug_context.h"
 #include "engine/inject/view.h"
 #include "engine/scene/resources.h"
-#include "popups/framework/pop_exists.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -195,7 +194,7 @@ TEST_F(ScreenPathsTest, EveryPathHasItsTemplateAndItsMediatorInTheContextsThatOp
 TEST_F(ScreenPathsTest, AThemeHasArtExactlyWhenItsOfferHasItsTemplates) {
   for (int n = static_cast<int>(Theme::BadApple); n <= static_cast<int>(Theme::Null); ++n) {
     const Theme theme = static_cast<Theme>(n);
-    const bool made = PopupExists(GiftPaths::GetPopPath(theme)) &&
+    const bool made = Resources::Load<Node>(GiftPaths::GetPopPath(theme)) &&
                       Resources::Load<Node>(GiftPaths::GetInStore(theme)) &&
                       Resources::Load<Node>(GiftPaths::GetInGamePath(theme));
     EXPECT_EQ(GiftPaths::HasArt(theme), made) << NameOf(theme);
