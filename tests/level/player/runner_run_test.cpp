@@ -433,25 +433,29 @@ TEST_F(RunnerRunTest, PressesInAShopDoNotStartTheRun) {
   EXPECT_EQ(State(), GameState::Running);
 }
 
-// The driver's perfect player steers through every cube and round every sting of every song that ships.
-TEST_F(RunnerRunTest, APerfectPlayerGetsAFullComboOnEveryPackagedLevel) {
-  constexpr int kPackagedLevels = 36;
-  for (int level = 1; level <= kPackagedLevels; ++level) {
-    EnterLevel(level);
-    const Heard ranks(Scene<InputHitRankSignal>());
-    Load();
-    ASSERT_EQ(State(), GameState::Born) << "level " << level;
-    const int cubes = Resources().BeatModelsCount;
-    ASSERT_GT(cubes, 0) << "level " << level;
-    drive::Driver driver(*host);
-    EXPECT_NO_THROW(drive::Play(driver, drive::PlayStyle::Perfect)) << "level " << level;
-    const auto values = ranks.Values();
-    EXPECT_EQ(std::ranges::count(values, InputHitRank::Miss), 0) << "level " << level;
-    EXPECT_EQ(std::ranges::count(values, InputHitRank::Perfect), cubes) << "level " << level;
-    EXPECT_EQ(State(), GameState::Complete) << "level " << level;
-    Kill();
-  }
+// The driver's perfect player steers through every cube and round every sting of every song that ships: a song a
+// case, so that the sanitized build plays them side by side.
+constexpr int kPackagedLevels = 36;
+class PerfectRunTest : public RunnerRunTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PerfectRunTest, APerfectPlayerGetsAFullComboOnThePackagedLevel) {
+  const int level = GetParam();
+  EnterLevel(level);
+  const Heard ranks(Scene<InputHitRankSignal>());
+  Load();
+  ASSERT_EQ(State(), GameState::Born);
+  const int cubes = Resources().BeatModelsCount;
+  ASSERT_GT(cubes, 0);
+  drive::Driver driver(*host);
+  EXPECT_NO_THROW(drive::Play(driver, drive::PlayStyle::Perfect));
+  const auto values = ranks.Values();
+  EXPECT_EQ(std::ranges::count(values, InputHitRank::Miss), 0);
+  EXPECT_EQ(std::ranges::count(values, InputHitRank::Perfect), cubes);
+  EXPECT_EQ(State(), GameState::Complete);
+  Kill();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPackagedLevel, PerfectRunTest, testing::Range(1, kPackagedLevels + 1));
 
 }  // namespace
 }  // namespace marvolune
