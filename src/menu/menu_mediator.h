@@ -53,7 +53,8 @@ class GuidedSongRow : public binder::ObjectParts {
  public:
   BINDER_INJECT void BindParts() override;
 
-  BIND_VIEW("PlayBtn") Ref<Object> play;
+  // The row's own card comes before those of the songs suggested under it.
+  BIND_VIEW("NormalLevelItem[0]/PlayBtn") Ref<Object> play;
 };
 
 // The menu's controller: it brings the menu up, plays the last song's preview, fills the list for the chosen tab,

@@ -66,7 +66,8 @@ class ResultStepOne : public binder::ObjectParts {
  private:
   ON_CLICK("ExpandAnalysisBtn") void Expand() { AnimateAnalysis(true); }
   ON_CLICK("NarrowAnalysisBtn") void Narrow() { AnimateAnalysis(false); }
-  ON_CLICK("HomeBtn") void GoHome();
+  // Each step of the result has its own.
+  ON_CLICK("CompleteStepOnePanel/HomeBtn") void GoHome();
   ON_CLICK("RetryBtn") void Retry();
   ON_CLICK("NxtStepBtn") void Next();
   void StateExited(std::string_view state);
