@@ -107,7 +107,7 @@ class TabStrip : public Owner {
   bool _rightToLeft = false;
 };
 
-// "Prefabs/menu/TabButton": words, and a badge with the number of new songs.
+// `PrefabsPaths::TabButton`: words, and a badge with the number of new songs.
 Node TabButtonTemplate();
 
 }  // namespace marvolune

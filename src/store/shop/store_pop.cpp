@@ -122,7 +122,7 @@ void StorePopView::ShowVipRow(bool shown, bool joined) {
 
 void StorePopView::PlaceSeasonCell(int seasonId) {
   if (_seasonCell || !_scroll->content) return;
-  const std::string path = PrefabsPaths::StoreBpSeason(seasonId);
+  const std::string path = PrefabsPaths::StoreBpSeason(seasonId).Name();
   // With no season in the configuration the id is 0, which has no cell.
   if (!Resources::Load<Node>(path)) return Log("The store has no cell for the season {} at {}", seasonId, path);
   _seasonCell = Resources::Instantiate(path, _scroll->content->object);
@@ -376,7 +376,7 @@ void StorePopView::CreateGiftsPrefab(const std::vector<GiftPtr>& gifts, bool chr
 void StorePopView::CreatOneGiftsPrefab(const GiftPtr& entry, bool christmasSale) {
   if (!entry || _giftCards.contains(entry->id)) return;
   if (!GiftPaths::HasArt(entry->theme)) return;  // a theme without its art stays off the shelves
-  const std::string path = GiftPaths::GetInStore(entry->theme);
+  const std::string path = GiftPaths::GetInStore(entry->theme).Name();
   const std::optional<GiftSections::Placement> placement = _giftSections.Add(entry->id, entry->theme, christmasSale);
   if (!placement) return;
   const Ref<Object> section = SectionObject(placement->section);

@@ -103,7 +103,7 @@ class StorePopView : public PopView {
  public:
   static constexpr auto kPath = PrefabsPaths::StorePop;
   // The line between two gift cards of a section.
-  static constexpr const char* kLinePath = "Prefabs/menu/StorePopLinePrefab";
+  static constexpr const char* kLinePath = PrefabsPaths::StorePopLine;
   static constexpr float kFlySeconds = 1;
 
   Signal<std::string> buyItemSignal;
