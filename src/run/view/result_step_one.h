@@ -29,6 +29,15 @@ struct Level;
 // What a float's share of a whole reads as on the result: "95% (190/200)", or `none` when there was nothing to hit.
 std::string HitRateText(int count, int total, std::string_view none);
 
+// What step two puts away of the run's scene, below the root of its context: the track and the scenery behind it.
+class RunSceneParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("ParkourView") Ref<Object> track;
+  BIND_VIEW("Background") Ref<Object> background;
+};
+
 // The result's first step: the song, its stars, the score and the combo counting up, the hit rates and the rewards.
 // It asks for the score to count as it shows, and for the hit rates once they have risen.
 class ResultStepOne : public binder::ObjectParts {

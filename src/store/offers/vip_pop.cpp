@@ -112,15 +112,14 @@ void VipPopView::ShowTitle(bool shown) {
 
 void VipPopView::ShowSongs(bool shown) {
   _songIcons->SetActive(shown);
-  for (const Ref<Object>& icon : _songIcons->Children()) icon->SetActive(false);
+  for (const Ref<Image>& cover : _songCovers) cover->object.SetActive(false);
 }
 
 void VipPopView::SetSongIcon(int index, const SpritePtr& cover) {
   // The song is chosen by its place in the offer's list, which the row's icons are numbered after.
-  const Ref<Object> icon = _songIcons->FindBelow(fmt::format("SongIcon{}", index));
-  if (!icon) return;  // a place outside the row
-  icon->SetActive(cover != nullptr);
-  icon->Get<Image>()->sprite = cover;
+  const Ref<Image>& icon = _songCovers.at(index);
+  icon->object.SetActive(cover != nullptr);
+  icon->sprite = cover;
 }
 
 // The mediator.

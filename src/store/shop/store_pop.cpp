@@ -328,9 +328,9 @@ void StorePopView::JumpTo(OpenStoreFor section) {
   const char* title = SectionJump::TitleOf(section);
   if (!title) return;
   Log("qwv store jumps to {}", title);
-  // The section asked for is known only now, by its title's name.
-  const Ref<RectTransform> target = _scroll->content->object.GetBelow<RectTransform>(title);
-  if (!target) return;
+  const Ref<RectTransform> target = section == OpenStoreFor::coin      ? _coinsTitle
+                                    : section == OpenStoreFor::diamond ? _diamondsTitle
+                                                                       : _propsTitle;
   // From the next frame, once the sections are laid out.
   _jump.Stop();
   _jump = CallEvery(SectionJump::kStepSeconds, SectionJump::kStepSeconds, [this, target] {
@@ -352,8 +352,7 @@ void StorePopView::ResizeSection(GiftSections::Section section) {
   // An empty section takes no room, nor the gap after it, and its title goes with it.
   const bool shown = _giftSections.Count(section) > 0;
   holder->SetActive(shown);
-  const std::string title = section == GiftSections::General ? "FeaturedPrefab" : holder->name + "Title";
-  if (const Ref<Object> heading = holder->Parent()->Find(title)) heading->SetActive(shown);
+  _giftHeadings.at(section)->SetActive(shown);
   MarkLayoutDirty(*holder);
 }
 
