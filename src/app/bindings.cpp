@@ -20,7 +20,7 @@
 namespace marvolune {
 namespace {
 
-constexpr char kAppTemplate[] = "Prefabs/zygote/AppInject";
+constexpr const char* kAppTemplate = PrefabsPaths::AppInject;
 
 class AppInjectCommand : public Command {
  public:

@@ -3,12 +3,13 @@
 #include "app/state/bp_model.h"
 #include "battlepass/pass_checkout.h"
 #include "battlepass/slot_gift_model.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/resources.h"
 
 namespace marvolune {
 namespace {
 
-constexpr const char* kBootstrapTemplate = "Prefabs/zygote/BpInject";
+constexpr const char* kBootstrapTemplate = PrefabsPaths::BpInject;
 
 struct BpStartSignal : Signal<> {};
 

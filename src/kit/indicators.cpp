@@ -48,15 +48,15 @@ Node ProgressBar(std::string name, std::string fillName, float height, const Box
 
 Node RedDot(std::string name) { return OnCorner(Shape(std::move(name), kDot).Size(space::kM, space::kM)); }
 
-Node Badge(std::string name, const Words& count) {
+Node Badge(std::string name, const Words& count, std::string textName) {
   constexpr float kHeight = 36;
-  return OnCorner(Chip(std::move(name), kDot, Label("Text", count, type::kTag), kHeight, space::kXs));
+  return OnCorner(Chip(std::move(name), kDot, Label(std::move(textName), count, type::kTag), kHeight, space::kXs));
 }
 
-Node Tag(std::string name, const Words& words, Color fill) {
+Node Tag(std::string name, const Words& words, Color fill, std::string textName) {
   constexpr float kSidePadding = 12;
-  return Chip(std::move(name), surface::Flat(fill, radius::kS), Label("Text", words, type::kTag.Tinted(InkOn(fill))),
-              space::kL, kSidePadding);
+  return Chip(std::move(name), surface::Flat(fill, radius::kS),
+              Label(std::move(textName), words, type::kTag.Tinted(InkOn(fill))), space::kL, kSidePadding);
 }
 
 Node Amount(Id icon, std::string textName, const TextStyle& style) {

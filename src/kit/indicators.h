@@ -11,11 +11,11 @@ namespace marvolune::kit {
 Node ProgressBar(std::string name, std::string fillName = "Fill", float height = space::kM,
                  const BoxStyle& fill = surface::kProgress);
 
-// Both float on the top right corner of their parent. A badge's number is its child "Text".
+// Both float on the top right corner of their parent. A badge's number is its child `textName`.
 Node RedDot(std::string name = "RedDot");
-Node Badge(std::string name, const Words& count = "1");
-// A word on a small coloured label, such as "New" or a difficulty. It is the child "Text".
-Node Tag(std::string name, const Words& words, Color fill = color::kMagenta);
+Node Badge(std::string name, const Words& count = "1", std::string textName = "Text");
+// A word on a small coloured label, such as "New" or a difficulty. It is the child `textName`.
+Node Tag(std::string name, const Words& words, Color fill = color::kMagenta, std::string textName = "Text");
 
 // An icon, and a number named `textName`.
 Node Amount(marvolune::Icon icon, std::string textName, const TextStyle& style = type::kNumber);

@@ -16,7 +16,7 @@
 namespace marvolune {
 namespace {
 
-constexpr const char* kMenuCanvasGroup = "Prefabs/menu/MenuCanvasGroup";
+constexpr const char* kMenuCanvasGroup = PrefabsPaths::MenuCanvasGroup;
 
 class MenuStartCommand : public Command {
  public:
@@ -65,8 +65,8 @@ void BindMenuAndGameSignals(Context& context) {
 void AddMenuTemplates() {
   Resources::AddTemplate(kMenuCanvasGroup, MenuCanvasGroupTemplate);
   Resources::AddTemplate(MenuMediator::kTabTemplate, TabButtonTemplate);
-  Resources::AddTemplate(std::string(PrefabsPaths::BGEffect) + "ChristmasBGEffect", ChristmasBGEffectTemplate);
-  Resources::AddTemplate(std::string(PrefabsPaths::BGEffect) + "NormalBGEffect", NormalBGEffectTemplate);
+  Resources::AddTemplate(PrefabsPaths::BGEffectOf(true), ChristmasBGEffectTemplate);
+  Resources::AddTemplate(PrefabsPaths::BGEffectOf(false), NormalBGEffectTemplate);
 }
 
 }  // namespace marvolune

@@ -3,6 +3,7 @@
 #include "binder/runtime/binder.h"
 #include "binder/runtime/object_parts.h"
 #include "catalogue/preview/song_preview.h"
+#include "data/config/prefabs_paths.h"
 #include "menu/holiday_music.h"
 #include "menu/menu_store_page.h"
 #include "menu/menu_wallet.h"
@@ -53,14 +54,15 @@ class GuidedSongRow : public binder::ObjectParts {
  public:
   BINDER_INJECT void BindParts() override;
 
-  BIND_VIEW("PlayBtn") Ref<Object> play;
+  // The row's own card comes before those of the songs suggested under it.
+  BIND_VIEW("NormalLevelItem[0]/PlayBtn") Ref<Object> play;
 };
 
 // The menu's controller: it brings the menu up, plays the last song's preview, fills the list for the chosen tab,
 // keeps the header up to date, starts a run, and opens the popups the menu asks for.
 class MenuMediator : public Mediator<MenuView> {
  public:
-  static constexpr const char* kTabTemplate = "Prefabs/menu/TabButton";
+  static constexpr const char* kTabTemplate = PrefabsPaths::TabButton;
 
   // The popup of an offer's button, if someone has made it.
   void ShowPop(MenuOffer offer);

@@ -38,11 +38,7 @@ void StartUpPopups::Start(Ref<MenuView> view) {
   _view = std::move(view);
   Listen(*finishGiftInit, &StartUpPopups::UpdateTime);
   Listen(*reCheckGiftInMenu, &StartUpPopups::UpdateTime);
-  Listen(*goodsArrived, [this] {
-    // The older no-ads right arrived after the menu's own start-up had looked for it.
-    if (OwesNoAdUpgrade()) _noAdUpgradeDue = true;
-    ShowArrivedGoods();
-  });
+  Listen(*goodsArrived, &StartUpPopups::ShowArrivedGoods);
   Listen(*popClosed, &StartUpPopups::RevealArrivedGoods);
 }
 
@@ -169,9 +165,6 @@ void StartUpPopups::ShowArrivedGoods() {
 // One popup at a time: the closing of each calls again, until nothing waits.
 void StartUpPopups::RevealArrivedGoods(int popupsOpen) {
   if (!_view || popupsOpen > 0 || !usrDataModel->PassBeginnerGuide) return;
-  // The older no-ads right, bought outside the game: its popup upgrades it and shows it bought, as the menu's own
-  // start-up would at the next start.
-  if (std::exchange(_noAdUpgradeDue, false) && OwesNoAdUpgrade()) return PopNoAdUpgrade();
   if (!arrivedGoods->Waiting()) return;
   if (arrivedGoods->TakeVip()) {
     return popSignal->Open(PrefabsPaths::IapSuccessPop, _view->MenuPrepareCanvas,

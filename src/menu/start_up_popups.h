@@ -106,8 +106,7 @@ class StartUpPopups : public Owner {
   Inject<SyncUsrDataSignal> syncUsrData;
 
   Ref<MenuView> _view;
-  bool _saleWaits = false;       // the starter pack waits for the page that the player asked for
-  bool _noAdUpgradeDue = false;  // the older no-ads right arrived while the menu stood
+  bool _saleWaits = false;  // the starter pack waits for the page that the player asked for
 };
 
 }  // namespace marvolune

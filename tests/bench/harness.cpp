@@ -1,8 +1,10 @@
 #include "bench/harness.h"
 
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <numeric>
 
@@ -42,6 +44,15 @@ std::string StatusLine(int pid, std::string_view name) {
 }  // namespace
 
 long ResidentBytes(int pid) { return std::stol(StatusLine(pid, "VmRSS:")) * 1024; }
+
+void KeepMemoryMap(int pid, std::string_view name) {
+  const char* folder = std::getenv("MARVOLUNE_BENCH_LOGS");
+  if (!folder) return;
+  const int shown = pid ? pid : getpid();
+  std::ifstream map(fmt::format("/proc/{}/smaps", shown));
+  std::ofstream kept(fmt::format("{}/{}-{}.smaps", folder, name, shown));
+  kept << map.rdbuf();
+}
 
 int ThreadCount(int pid) { return std::stoi(StatusLine(pid, "Threads:")); }
 

@@ -21,6 +21,9 @@ double ProcessCpuSeconds();
 long ResidentBytes(int pid = 0);
 // How many threads a process has (this one by default).
 int ThreadCount(int pid = 0);
+// With MARVOLUNE_BENCH_LOGS naming a folder, keeps a process's memory map of the moment there, mapping by mapping, as
+// "NAME-PID.smaps", for whoever looks for where its memory goes (this process's by default).
+void KeepMemoryMap(int pid, std::string_view name);
 // A `Figure::process` for this process: what it is, and its threads.
 std::string ThisProcess(std::string_view what);
 

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/start/game.h"
+#include "bench/harness.h"
 #include "data/splash/splash_mediator.h"
 #include "drive/autoplay.h"
 #include "drive/driver.h"
@@ -186,6 +187,8 @@ long WindowProcess::ResidentBytes() const {
     if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) * 1024;
   throw std::runtime_error("the game has no VmRSS");
 }
+
+void WindowProcess::KeepMap(std::string_view name) const { KeepMemoryMap(_pid, name); }
 
 int WindowProcess::Threads() const {
   std::ifstream status(fmt::format("/proc/{}/status", _pid));

@@ -50,6 +50,9 @@ class WindowProcess {
   double ProcessorSeconds() const;
   long ResidentBytes() const;
   int Threads() const;
+  // For whoever looks for where the memory goes: with MARVOLUNE_BENCH_LOGS naming a folder, the program's memory
+  // map of the moment, mapping by mapping, is kept there as "NAME-PID.smaps".
+  void KeepMap(std::string_view name) const;
   // Closes the window and waits until the program has ended.
   void Quit();
 

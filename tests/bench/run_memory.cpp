@@ -105,6 +105,7 @@ MARVOLUNE_BENCH(RealMemory,
   game.LastBeforeQuiet(kCoverShown, kCoversQuietSeconds, kPatience);
   GameProcess::Sleep(kMenuSeconds);
   const long menu = game.ResidentBytes();
+  game.KeepMap("menu");
   for (const engine::Vec2 press : presses) {
     game.Xdotool(fmt::format("mousemove --window %1 {:.0f} {:.0f} click 1", press.x, press.y));
     GameProcess::Sleep(kPressSeconds);
@@ -114,8 +115,11 @@ MARVOLUNE_BENCH(RealMemory,
   // The ready screen waits for a press; the finger then stays down, and the runner runs straight on.
   game.Xdotool("mousemove --window %1 270 595 mousedown 1");
   long run = 0;
-  for (const double end = game.Seconds() + kRunSeconds; game.Seconds() < end; GameProcess::Sleep(kSampleSeconds))
-    run = std::max(run, game.ResidentBytes());
+  for (const double end = game.Seconds() + kRunSeconds; game.Seconds() < end; GameProcess::Sleep(kSampleSeconds)) {
+    const long now = game.ResidentBytes();
+    if (now > run) game.KeepMap("run");
+    run = std::max(run, now);
+  }
   game.Xdotool("mouseup 1");
   return {fmt::format("{}; {}", AboveFloor(menu, floor), AboveFloor(run, floor)),
           menu - floor.residentBytes <= kMenuGoal && run - floor.residentBytes <= kRunGoal,
@@ -144,6 +148,7 @@ MARVOLUNE_BENCH(
     harness.driver->Monkey(kEventsBetweenReturns, seed);
     harness.driver->ReturnToMenu();
   }
+  KeepMemoryMap(0, "monkey-session-end");
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const long most = usage.ru_maxrss * 1024;

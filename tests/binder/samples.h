@@ -70,8 +70,7 @@ class ScopedProbe : public Owner {
 
   Ref<Object> object;
   int clicks = 0;
-  BIND_VIEW("Frame") Ref<Text> firstFrame;
-  BIND_VIEW("Deluxe/Frame") Ref<Text> deluxeFrame;
+  BIND_VIEW("Normal/Slot[0]/Frame") Ref<Text> firstFrame;
   BIND_VIEW("Deluxe/Slot[1]/Frame") Ref<Text> secondDeluxeFrame;
   BIND_VIEW("Slot[3]/Frame") Ref<Text> fourthFrame;
   BIND_VIEW("Frame[4]") Ref<Text> lastFrame;
@@ -90,9 +89,28 @@ class ScopedMissProbe : public Owner {
   BIND_VIEW("Normal/Slot[2]") Ref<Object> pastTheEnd;
   BIND_VIEW("Deluxe/Slot") Ref<Text> noSuchPart;
   BIND_VIEW("Deluxe/Slot[0]") Ref<Button> indexedWithoutThePart;
-  BIND_VIEW("Slot/Frame/Slot") Ref<Object> notBelowItself;
+  BIND_VIEW("Slot[0]/Frame/Slot") Ref<Object> notBelowItself;
   // Left out of every tier of the sample.
   BIND_OPTIONAL_VIEW("Deluxe/Badge") Ref<Object> badge;
+};
+
+// Names that more than one object of the tiers answers to, each in its own way, and one that only a single part
+// answers to, though others carry the name.
+class AmbiguousProbe : public Owner {
+ public:
+  explicit AmbiguousProbe(Ref<Object> root) : object(root) {}
+
+  BINDER_INJECT void Init() { BINDER_PROLOGUE(); }
+  ON_CLICK("Slot") void OnTheSlotThatIsAButton() { ++clicks; }
+
+  Ref<Object> object;
+  int clicks = 0;
+  BIND_VIEW("Frame") Ref<Text> anyFrame;
+  BIND_VIEW("Deluxe/Frame") Ref<Text> deluxeFrame;
+  BIND_VIEW("Slot/Frame") Ref<Text> anySlotsFrame;
+  BIND_VIEWS("Deluxe", "Normal/Slot") std::vector<Ref<Object>> marks;
+  // Left out of no tier: optional says nothing about which of two is meant.
+  BIND_OPTIONAL_VIEW("Deluxe/Slot") Ref<Object> deluxeSlot;
 };
 
 // The parts of a row made at run time, or of a screen's panel when it is given the screen as its parent.

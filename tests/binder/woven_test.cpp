@@ -40,21 +40,27 @@ TEST_F(WovenCode, BindsLabelsAndHooksEveryKindOfControl) {
 }
 
 TEST_F(WovenCode, SearchesDepthFirstAndNeverBelowAMatch) {
-  const std::pair<Node, std::string> cases[] = {
-      {Node("Root", {Node("B", {Label("A", "deep").Inactive()}), Label("A", "shallow")}), "deep"},
-      {Node("Root", {Node("A"), Label("A", "with the component")}), "with the component"},
-      {Node("Root", {Node("A", {Label("A", "inner")})}), "none"},
-      {Label("A", "own object"), "none"},
-      {Node("Root", {Label("a", "other case")}), "none"},
+  enum Report { kNone, kMiss, kTwice };
+  const std::tuple<Node, std::string, Report> cases[] = {
+      {Node("Root", {Node("B", {Label("A", "deep").Inactive()}), Label("A", "shallow")}), "deep", kTwice},
+      {Node("Root", {Node("A"), Label("A", "with the component")}), "with the component", kNone},
+      {Node("Root", {Node("A", {Label("A", "inner")})}), "none", kMiss},
+      {Node("Root", {Label("A", "outer", {Label("A", "inner")})}), "outer", kNone},
+      {Label("A", "own object"), "none", kMiss},
+      {Node("Root", {Label("a", "other case")}), "none", kMiss},
   };
-  for (const auto& [tree, expected] : cases) {
+  for (const auto& [tree, expected, report] : cases) {
     SearchProbe probe(tree.Instantiate());
     probe.Init();
     EXPECT_EQ(probe.text ? probe.text->GetText() : "none", expected);
-    const bool reported = std::ranges::any_of(log.TakeExceptions(), [](const std::string& line) {
-      return line.starts_with("SearchProbe binds \"A\", but ") && line.ends_with(" has no engine::Text of that name");
-    });
-    EXPECT_EQ(reported, expected == "none") << expected;
+    const std::vector<std::string> lines = log.TakeExceptions();
+    const auto reported = [&lines](std::string_view tail) {
+      return std::ranges::any_of(lines, [tail](const std::string& line) {
+        return line.starts_with("SearchProbe binds \"A\", but ") && line.ends_with(tail);
+      });
+    };
+    EXPECT_EQ(reported(" has no engine::Text of that name"), report == kMiss) << expected;
+    EXPECT_EQ(reported(" has 2 engine::Text named \"A\": index the step to say which"), report == kTwice) << expected;
   }
 }
 
@@ -98,8 +104,7 @@ TEST_F(WovenCode, ScopedAndIndexedNamesReachTheRepeatedPart) {
   probe.Init();
 
   const std::pair<Ref<Text>, std::string> cases[] = {
-      {probe.firstFrame, "n0"},         // the first match, whichever tier it sits in
-      {probe.deluxeFrame, "d0"},        // searched below the scope only
+      {probe.firstFrame, "n0"},         // an index on a scope
       {probe.secondDeluxeFrame, "d1"},  // an index within a scope
       {probe.fourthFrame, "d1"},        // an index counts through the whole search
       {probe.lastFrame, "own"},
@@ -115,6 +120,46 @@ TEST_F(WovenCode, ScopedAndIndexedNamesReachTheRepeatedPart) {
   EXPECT_THAT(log.TakeExceptions(), ElementsAre());
 }
 
+// The first match is rarely the one meant, so a step without an index that two objects answer to is a fault, as
+// the one that no object answers to is. The field still takes the first, as before.
+TEST_F(WovenCode, ANameThatTwoPartsAnswerToIsReportedWithTheStepAndTheCount) {
+  Ref<Object> root = Tiers().Instantiate();
+  AmbiguousProbe probe(root);
+  probe.Init();
+
+  const std::pair<Ref<Text>, std::string> cases[] = {
+      {probe.anyFrame, "n0"}, {probe.deluxeFrame, "d0"}, {probe.anySlotsFrame, "n0"}};
+  for (const auto& [field, expected] : cases) {
+    ASSERT_TRUE(field) << expected;
+    EXPECT_EQ(field->GetText(), expected);
+  }
+  EXPECT_THAT(probe.marks, ElementsAre(root->Find("Deluxe"), Ref<Object>(root->Find("Normal")->Child(0))));
+  EXPECT_EQ(probe.deluxeSlot, Ref<Object>(root->Find("Deluxe")->Child(0)));
+  // Four slots carry the name, but only one is a button.
+  root->Find("Deluxe")->Child(1).Get<Button>()->onClick.Dispatch();
+  EXPECT_EQ(probe.clicks, 1);
+
+  const std::string which = ": index the step to say which";
+  EXPECT_THAT(
+      log.TakeExceptions(),
+      ElementsAre("AmbiguousProbe binds \"Frame\", but Root has 5 engine::Text named \"Frame\"" + which,
+                  "AmbiguousProbe binds \"Deluxe/Frame\", but Root/Deluxe has 2 engine::Text named \"Frame\"" + which,
+                  "AmbiguousProbe binds \"Slot/Frame\", but Root has 4 engine::Object named \"Slot\"" + which,
+                  "AmbiguousProbe binds \"Deluxe/Slot\", but Root/Deluxe has 2 engine::Object named \"Slot\"" + which,
+                  "AmbiguousProbe binds \"Normal/Slot\", but Root/Normal has 2 engine::Object named \"Slot\"" + which));
+
+  // What every test keeps its log in fails the test on such a line.
+  EXPECT_NONFATAL_FAILURE(
+      {
+        const LogCapture inner;
+        Node("Sheet",
+             {Label("Label", "one"), Label("Label", "two"), Node("Star"), Node("Moon"), Node("Close").With<Button>()})
+            .With<AwakeBindingSample>()
+            .Instantiate();
+      },
+      "AwakeBindingSample binds \"Label\", but Sheet has 2 engine::Text named \"Label\"");
+}
+
 TEST_F(WovenCode, AScopedMissNamesTheStepAndTheScopeThatLacksIt) {
   ScopedMissProbe probe(Tiers().Instantiate());
   probe.Init();
@@ -127,7 +172,7 @@ TEST_F(WovenCode, AScopedMissNamesTheStepAndTheScopeThatLacksIt) {
                           "ScopedMissProbe binds \"Deluxe/Slot\", but Root/Deluxe has no engine::Text named \"Slot\"",
                           "ScopedMissProbe binds \"Deluxe/Slot[0]\", but Root/Deluxe has no engine::Button named "
                           "\"Slot[0]\"",
-                          "ScopedMissProbe binds \"Slot/Frame/Slot\", but Root/Normal/Slot/Frame has no "
+                          "ScopedMissProbe binds \"Slot[0]/Frame/Slot\", but Root/Normal/Slot/Frame has no "
                           "engine::Object named \"Slot\""));
 }
 
@@ -144,10 +189,14 @@ TEST_F(WovenCode, ASecondRunKeepsFieldsRefillsListsAndHooksAgain) {
   EXPECT_THAT(probe->objects, ElementsAre(root->Find("A"), Ref<Object>(), root->Find("Button")));
   button->onClick.Dispatch();
   EXPECT_EQ(probe->clicks, 2);
-  // The kept field isn't looked for again; the list and the hooks are.
+  // The kept field isn't looked for again, though a second "A" is left; the list and the hooks are.
+  const std::string twice =
+      "SearchProbe binds \"A\", but Root has 2 engine::{} named \"A\": index the step to say which";
   const std::string missing[] = {"SearchProbe binds \"a\", but Root has no engine::Object of that name",
                                  "SearchProbe binds \"NoSuchButton\", but Root has no engine::Button of that name"};
-  EXPECT_THAT(log.TakeExceptions(), ElementsAre(missing[0], missing[1], missing[0], missing[1]));
+  EXPECT_THAT(log.TakeExceptions(),
+              ElementsAre(fmt::format(fmt::runtime(twice), "Text"), fmt::format(fmt::runtime(twice), "Object"),
+                          missing[0], missing[1], missing[0], missing[1]));
 
   probe.reset();
   EXPECT_FALSE(button->onClick.HasListeners());

@@ -4,10 +4,12 @@
 #include "data/cloud/remote_usr_data.h"
 #include "data/cloud/sync_model.h"
 #include "data/save/usr_data_model.h"
+#include "engine/core/json.h"
 #include "platform/storage/files.h"
 #include "popups/cloud/sync_flow.h"
 #include "popups/framework/extra_data.h"
 #include "popups/settings/setting_pop.h"
+#include "services/purchases/arrived_goods.h"
 #include "support/popup_test.h"
 
 namespace marvolune {
@@ -87,6 +89,41 @@ TEST_F(CloudSyncTest, AFileInTheCloudIsNeverReplacedUnasked) {
   EXPECT_TRUE(Usr().SyncUsrId.empty());  // closing logs out
   EXPECT_FALSE(Usr().GrantAutoAsync);
   EXPECT_EQ(Usr().Coin, 3);
+}
+
+// A payment granted on this device whose notice still waits, when the player then takes the cloud's save: the
+// holdings are the cloud's, the transaction stays granted here so nothing is paid again, and the notice of what
+// arrived is still told once.
+TEST_F(CloudSyncTest, WhatArrivedHereIsStillToldOnceAfterTheCloudsSaveIsTaken) {
+  OpenSettings();
+  driver->Tap("SyncBtn");
+  SignInAsPlayerA();
+  Usr().Coin = 900;
+  driver->Tap("SyncBtn");
+  RunFor(0.5);
+  ASSERT_EQ(RemoteFromJson(platform::ReadFile(CloudFile()).value_or(""))->coin, 900);
+
+  Usr().GrantAutoAsync = false;
+  Usr().Coin = 2900;
+  Usr().GrantedTransactions.push_back("sandbox-1");
+  Usr().ArrivedRewards = {{PassRewardType::Coin, 2000, ""}, {PassRewardType::Others, 0, "NoAd"}};
+  Usr().ArrivedVip = true;
+  driver->Tap("SyncBtn");
+  driver->WaitReady("MergeDataPop/CloudBtn");
+  driver->Tap("MergeDataPop/CloudBtn");
+  RunFor(0.5);
+  EXPECT_EQ(Usr().Coin, 900);
+  EXPECT_EQ(Usr().GrantedTransactions, std::vector<std::string>{"sandbox-1"}) << "never granted again";
+  const Json stored = Json::Parse(StoredSave());
+  EXPECT_EQ(stored["arrivedRewards"].Dump(),
+            R"([{"type":1,"nums":2000,"objName":""},{"type":11,"nums":0,"objName":"NoAd"}])");
+  EXPECT_EQ(stored["arrivedVip"], Json(true));
+  const RewardQueue shown = Get<ArrivedGoods>().TakeRewards();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].nums, 2000);
+  EXPECT_TRUE(Get<ArrivedGoods>().TakeVip());
+  EXPECT_TRUE(Get<ArrivedGoods>().TakeRewards().empty()) << "told once";
+  EXPECT_FALSE(Get<ArrivedGoods>().TakeVip());
 }
 
 TEST_F(CloudSyncTest, FiveFailedSyncsLogOutAndAskForALoginAgain) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The layer check refuses what it promises to: an include that points up the game's order, another feature's view,
-# popup, mediator or bindings, a folder that has no place in the order (whatever it includes), and a popup's path
-# written outside PrefabsPaths. It runs on a copy of the sources, tests and tools with one line planted at a time. The
-# order that docs/architecture.md shows is the script's own.
+# popup, mediator or bindings, a folder that has no place in the order (whatever it includes), and a popup's or another
+# template's path written outside PrefabsPaths. It runs on a copy of the sources, tests and tools with one line planted
+# at a time. The order that docs/architecture.md shows is the script's own.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 copy=$(mktemp -d)
@@ -55,6 +55,12 @@ plant rewards/reward_record.h '#include <string>' "the folder rewards/. has no r
 printf -v popup_path '"Prefabs/%s/PlantedPop"' pop
 for file in run/settlement.cpp equipment/gear/shop_tab.h tests/menu/menu_test.cpp tools/drive/main.cpp; do
   plant "$file" "constexpr const char* kPlanted = $popup_path;" "is written only in src/data/config/prefabs_paths.h"
+done
+
+# Any other template's path as text in the game, a screen's or a cell's.
+printf -v template_path '"Prefabs/%s/PlantedCanvas"' menu
+for file in menu/bindings.cpp store/shop/store_list.cpp; do
+  plant "$file" "constexpr const char* kPlanted = $template_path;" "a template's path is written only in"
 done
 
 # A path added to PrefabsPaths must be walked by the test of the screens' wiring.

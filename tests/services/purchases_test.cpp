@@ -1,5 +1,6 @@
 #include "app/signals/app_signals.h"
 #include "app/state/bp_model.h"
+#include "app/state/data_model.h"
 #include "app/state/gift_model.h"
 #include "app/state/level_config_model.h"
 #include "app/util/player_prefs.h"
@@ -8,6 +9,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
+#include "engine/scene/scenes.h"
 #include "platform/billing/billing.h"
 #include "platform/storage/files.h"
 #include "services/local/billing_sheet.h"
@@ -481,6 +483,66 @@ TEST_F(PurchasesTest, ANoAdsBundleEndedBetweenItsRightAndItsCoinsPaysTheCoinsOnc
   RunFor(1);
   EXPECT_EQ(Coins(), 2000) << "paid once";
   EXPECT_EQ(Usr().ArrivedRewards.size(), 2u) << "and told once: the right and its coins";
+}
+
+// The older no-ads right, which nothing sells now but the store may still deliver, paid just before the game ended:
+// the next start grants it in the menu and tells of it in the reward popup, as the bundles' rights are told, once.
+TEST_F(PurchasesTest, TheOlderNoAdsRightPaidBeforeAKillIsToldOnceInTheMenu) {
+  StoreSave(R"({"showGiftPop":true,"showGiftPower":1,"passBeginnerGuide":true,"passMusicStyleChoose":true,)"
+            R"("lastPlayLevel":3})");
+  Start();
+  {
+    CoinShop closedEarly(false);
+    ASSERT_TRUE(closedEarly.checkout.Buy(ProductConfig::IdOf(ProductConfig::NoAd_Android)));
+    Pay();
+  }
+  ASSERT_TRUE(RunUntil([] { return Get<OrderBook>().Waiting().size() == 1; }));
+  driver.reset();
+  Kill();
+
+  constexpr double kStep = 0.25;
+  // Counts each time the reward popup comes up while the menu's popups are closed as a player would.
+  int told = 0;
+  const auto playMenu = [&](double seconds) {
+    bool wasShown = false;
+    for (double waited = 0; waited < seconds; waited += kStep) {
+      RunFor(kStep);
+      const bool showing = driver->IsVisible("RewardCellPop");
+      if (showing && !wasShown) {
+        ++told;
+        driver->WaitReady("RewardCellPop/Close", 3);
+        Picture("older_no_ads_arrived");
+      }
+      wasShown = showing;
+      for (const char* close : {"NoticePop/CloseBtn", "RewardCellPop/Close"}) {
+        if (!driver->IsVisible(close)) continue;
+        driver->WaitReady(close, 3);
+        driver->Tap(close);
+      }
+    }
+  };
+  const auto relaunchToMenu = [&] {
+    Boot();
+    driver.emplace(*host);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MenuScene"; }, 60));
+  };
+  relaunchToMenu();
+  playMenu(8);
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(driver->IsVisible("NoAdPop")) << "the right is whole: nothing is left to upgrade";
+  EXPECT_TRUE(Usr().IsNoAd);
+  EXPECT_TRUE(Get<IDataModel>().IsNoAllAD());
+  EXPECT_EQ(Usr().GrantedTransactions.size(), 1u);
+  EXPECT_TRUE(Usr().ArrivedRewards.empty());
+
+  Get<LoadSceneSignal>().Dispatch("MenuScene");
+  playMenu(5);
+  driver.reset();
+  Kill();
+  relaunchToMenu();
+  playMenu(8);
+  EXPECT_EQ(told, 1) << "told once, neither when the menu comes up again nor at the next start";
+  EXPECT_EQ(Usr().GrantedTransactions.size(), 1u);
 }
 
 // A VIP subscription whose popup closed before the payment came is the store's to hold; the menu welcomes it where

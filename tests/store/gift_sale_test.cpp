@@ -46,9 +46,11 @@ TEST_F(GiftSaleTimeTest, TheTimeLeftReadsInItsLargestUnitsInThePlayersLanguage) 
   const char* terms[] = {"time/day", "time/hour", "time/min", "time/sec"};
   const char* english[] = {"d", "h", "m", "s"};
   const char* chinese[] = {"天", "时", "分", "秒"};
+  const char* arabic[] = {"ي", "س", "د", "ث"};
   for (int i = 0; i < 4; ++i) {
     locale.SetTranslation(terms[i], Lang::English, english[i]);
     locale.SetTranslation(terms[i], Lang::Chinese, chinese[i]);
+    locale.SetTranslation(terms[i], Lang::Arabic, arabic[i]);
   }
   locale.SetLanguage(Lang::English);
   EXPECT_EQ(GiftSale::CardTime(90061), "1d 1h");
@@ -62,6 +64,10 @@ TEST_F(GiftSaleTimeTest, TheTimeLeftReadsInItsLargestUnitsInThePlayersLanguage) 
   EXPECT_EQ(GiftSale::CardTime(61), "1分1秒");
   EXPECT_EQ(GiftSale::PopTime(61), "1分 1秒");
   EXPECT_EQ(GiftSale::PopTime(9), "9秒");
+  // Arabic keeps a space after each unit, on the card too, as its longer countdowns do.
+  locale.SetLanguage(Lang::Arabic);
+  EXPECT_EQ(GiftSale::CardTime(1474), "24د 34ث");
+  EXPECT_EQ(GiftSale::CardTime(90061), "1ي 1س");
   locale.SetLanguage(Lang::English);
 }
 

@@ -309,6 +309,11 @@ const Case kCases[] = {
      [] { return Column({kit::Label("Clock", "Beginnt in 4d 11h")}); },
      [] { return Column({kit::Label("Clock", "Beginnt in 4T 11h")}); },
      {"unit Clock"}},
+    {"an Arabic countdown whose minutes run into its seconds",
+     Lang::Arabic,
+     [] { return Column({kit::Label("Clock", "25د34ث")}); },
+     [] { return Column({kit::Label("Clock", "25د 34ث")}); },
+     {"unit Clock"}},
 };
 
 class AuditTest : public EngineTest, public testing::WithParamInterface<Case> {
@@ -319,11 +324,14 @@ class AuditTest : public EngineTest, public testing::WithParamInterface<Case> {
       constexpr const char* kAll[] = {"All", "全部", "", "", "Tout", "", "", "", "", "", "", "", "", "", "الكل"};
       locale.SetTranslation("Tab/All", lang, kAll[static_cast<int>(lang)]);
     }
-    const std::pair<const char*, std::array<const char*, 2>> units[] = {
-        {"time/day", {"d", "T"}}, {"time/hour", {"h", "h"}}, {"time/min", {"m", "m"}}, {"time/sec", {"s", "s"}}};
+    const std::pair<const char*, std::array<const char*, 3>> units[] = {{"time/day", {"d", "T", "ي"}},
+                                                                        {"time/hour", {"h", "h", "س"}},
+                                                                        {"time/min", {"m", "m", "د"}},
+                                                                        {"time/sec", {"s", "s", "ث"}}};
     for (const auto& [term, words] : units) {
       locale.SetTranslation(term, Lang::English, words[0]);
       locale.SetTranslation(term, Lang::German, words[1]);
+      locale.SetTranslation(term, Lang::Arabic, words[2]);
     }
   }
 

@@ -61,7 +61,8 @@ constexpr AuditRule kRules[] = {
     {"number",
      "a number grouped, or a decimal or a percentage written, by another language's rule, or times written with a "
      "letter"},
-    {"unit", "a time's unit left in English in another language"},
+    {"unit",
+     "a time's unit left in English in another language, or run into the next count in one read from the right"},
 };
 
 constexpr float kSlack = 1;          // pixels, for rounding and hinting
@@ -273,6 +274,7 @@ struct WrittenNumber {
   char32_t before = 0, after = 0;  // 0 at an end of the text
   std::u32string unit;             // letters right after its last digit: the "d" of "4d"
   std::u32string lead, trail;      // the few characters either side: the "%" of "30 %" or of "%30"
+  std::u32string rest;             // what follows it, up to the end of the text
 };
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
@@ -315,6 +317,7 @@ std::vector<WrittenNumber> NumbersIn(std::string_view text, bool tags, bool spac
     constexpr size_t kAround = 3;
     number.lead = codes.substr(at - std::min(at, kAround), std::min(at, kAround));
     number.trail = codes.substr(end, kAround);
+    number.rest = codes.substr(end);
     numbers.push_back(std::move(number));
     at = end;
   }
@@ -575,8 +578,24 @@ class Auditor {
                         xBefore ? Utf8(std::u32string(1, number.before)) : Utf8(number.unit), kTimesSign));
         return;
       }
-      if (lang == Lang::English || number.unit.empty()) continue;
       const Locale& locale = Locale::Get();
+      // A language read from the right sets each unit apart from the next count: "25د 34ث", not "25د34ث".
+      if (_language.rightToLeft) {
+        for (const std::string_view term : kUnitTerms) {
+          const std::string* own = locale.Find(term, lang);
+          if (!own || own->empty()) continue;
+          const std::u32string unit = Codes(*own);
+          if (!number.rest.starts_with(unit) || number.rest.size() <= unit.size() ||
+              !IsDigit(number.rest[unit.size()])) {
+            continue;
+          }
+          Add("unit", text.object,
+              fmt::format("{} runs the unit \"{}\" into the count after it, where {} leaves a space",
+                          Quoted(text.GetText()), *own, _language.name));
+          return;
+        }
+      }
+      if (lang == Lang::English || number.unit.empty()) continue;
       // Indonesian's "h" is its day, not the English hour.
       const bool own = std::ranges::any_of(kUnitTerms, [&](std::string_view term) {
         const std::string* words = locale.Find(term, lang);

@@ -76,7 +76,9 @@ std::string TimeLeft(int64_t seconds, bool tight) {
   const auto unit = [](size_t which) { return Translate(kUnitTerms[which]); };
   if (n >= kDay) return fmt::format("{}{} {}{}", n / kDay, unit(0), n % kDay / kHour, unit(1));
   if (n >= kHour) return fmt::format("{}{} {}{}", n / kHour, unit(1), n % kHour / kMinute, unit(2));
-  if (n >= kMinute) return fmt::format("{}{}{}{}{}", n / kMinute, unit(2), tight ? "" : " ", n % kMinute, unit(3));
+  // Arabic sets each unit apart from the next number, as its other countdowns do ("25د 34ث"), however small the card.
+  const bool together = tight && !Locale::Get().Current().rightToLeft;
+  if (n >= kMinute) return fmt::format("{}{}{}{}{}", n / kMinute, unit(2), together ? "" : " ", n % kMinute, unit(3));
   return fmt::format("{}{}", n, unit(3));
 }
 

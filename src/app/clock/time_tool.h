@@ -44,7 +44,7 @@ std::string ToTimeStrSimple(int64_t seconds);
 
 // What is left of a time in its two largest units, unpadded and in the language's own units: "2d 3h", "5h 0m",
 // "59m 59s" and "59s" in English, "2T 3h" in German. `tight` sets minutes and seconds without a space, for a small
-// card. A time that has passed is "0s".
+// card, except in a language read from the right, which keeps its units apart. A time that has passed is "0s".
 std::string TimeLeft(int64_t seconds, bool tight = false);
 
 // Makes `text` count `seconds` down (see `TimeCountDown`), with the countdown that it has or a new one.

@@ -52,8 +52,7 @@ std::string Words(const std::string& term) {
 }  // namespace
 
 void BpView::SetBackHead(int seasonId) {
-  const std::string background = PrefabsPaths::BpBackground(seasonId);
-  Resources::Instantiate(background, &object)->SetSiblingIndex(0);
+  Resources::Instantiate(PrefabsPaths::BpBackground(seasonId), &object)->SetSiblingIndex(0);
   // Every season wears the first head panel.
   _headPanel = Resources::Instantiate(PrefabsPaths::BpHeadPanel, &object);
   _headPanel->SetSiblingIndex(1);

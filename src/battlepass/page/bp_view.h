@@ -192,7 +192,8 @@ class BpView : public View {
   Vec2 _topPanelStart{0};
 };
 
-// The page and the cells that it and the receive popup use, under "Prefabs/menu/".
+// The page and the cells that it and the receive popup use (`PrefabsPaths::BattlePassPage`, `ContentCell` and the
+// rest).
 Node BpPageTemplate();
 Node BpHeadPanelTemplate();
 Node BpBackgroundTemplate(int season);

@@ -157,7 +157,8 @@ class SlotMachinePopView : public PopView {
   BIND_VIEW("Close") Ref<Button> _closeBtn;
   BIND_VIEW("ADBtn") Ref<Button> _adBtn;
   BIND_VIEW("CoinBtn") Ref<Button> _coinBtn;
-  BIND_VIEW("CoinBtn/Text") Ref<Text> _coinPrice;
+  // The price stands before the badge, whose count is its own "Text".
+  BIND_VIEW("CoinBtn/Text[0]") Ref<Text> _coinPrice;
   BIND_VIEW("CoinBtn/CountDown") Ref<Object> _coinCountDown;
   // Until the free spin is taken, its words stand in place of the ad's.
   BIND_VIEW("ADBtn/Free") Ref<Object> _adFree;

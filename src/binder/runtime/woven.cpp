@@ -16,18 +16,30 @@ void Listen(Signal<Value...>& event, Owner& owner, void (*call)(Owner&, Value...
 
 bool AnyObject(Object&) { return true; }
 
-// `skip` counts down the matches still to pass over.
-Object* FindNamed(std::string_view name, const Object& transform, bool (*accepts)(Object&), int& skip) {
-  for (int i = 0; i < transform.ChildCount(); ++i) {
-    Object& child = transform.Child(i);
-    if (child.name == name) {
-      if (accepts(child) && skip-- == 0) return &child;
-    } else if (Object* found = FindNamed(name, child, accepts, skip)) {
-      return found;
+// One step's walk below its scope: depth first, never below an object with the name. It keeps the match that it
+// wants and, unless it may stop there, goes on to count them all, so that a name that two parts answer to is heard.
+struct NameSearch {
+  std::string_view name;
+  bool (*accepts)(Object&);
+  int wanted = 0;  // how many matches to pass over
+  bool countAll = false;
+  int count = 0;
+  Object* found = nullptr;
+
+  // Whether the walk is over.
+  bool Walk(const Object& transform) {
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+      Object& child = transform.Child(i);
+      if (child.name != name) {
+        if (Walk(child)) return true;
+      } else if (accepts(child) && count++ == wanted) {
+        found = &child;
+        if (!countAll) return true;
+      }
     }
+    return false;
   }
-  return nullptr;
-}
+};
 
 }  // namespace
 
@@ -38,17 +50,36 @@ void ThrowNotWoven(std::string_view type, std::string_view method) {
 Found FindPart(std::string_view path, const Object& transform, bool (*accepts)(Object&)) {
   const std::optional<std::vector<PartStep>> steps = ParsePartPath(path);
   if (!steps) return {.scope = &transform, .missingStep = path};  // the weaver lets no such name through
+  Found result;
   const Object* scope = &transform;
   for (size_t i = 0;; ++i) {
     const PartStep& step = (*steps)[i];
     const bool last = i + 1 == steps->size();
     // An index counts every part of the name, so that it means the same whatever is bound to it.
     const bool indexed = step.text != step.name;
-    int skip = step.index;
-    Object* found = FindNamed(step.name, *scope, last && !indexed ? accepts : &AnyObject, skip);
+    NameSearch search{.name = step.name,
+                      .accepts = last && !indexed ? accepts : &AnyObject,
+                      .wanted = step.index,
+                      .countAll = !indexed};
+    search.Walk(*scope);
+    if (search.count > 1 && !indexed && result.matches == 0) {
+      result.ambiguousIn = scope;
+      result.ambiguousStep = step.text;
+      result.ambiguousIsScope = !last;
+      result.matches = search.count;
+    }
+    Object* found = search.found;
     if (found && last && !accepts(*found)) found = nullptr;
-    if (!found) return {.scope = scope, .missingStep = step.text, .missedScope = !last};
-    if (last) return {.part = found};
+    if (!found) {
+      result.scope = scope;
+      result.missingStep = step.text;
+      result.missedScope = !last;
+      return result;
+    }
+    if (last) {
+      result.part = found;
+      return result;
+    }
     scope = found;
   }
 }
@@ -65,6 +96,14 @@ void ReportMissing(std::string_view type, std::string_view part, std::string_vie
              : fmt::format("{} of that name", part);
   platform::WriteLog(LogLevel::Exception,
                      fmt::format("{} binds \"{}\", but {} has no {}", type, path, found.scope->Path(), what));
+}
+
+void ReportAmbiguous(std::string_view type, std::string_view part, std::string_view path, const Found& found) {
+  // A scope counts objects, whatever they carry; the last step, parts.
+  platform::WriteLog(LogLevel::Exception,
+                     fmt::format("{} binds \"{}\", but {} has {} {} named \"{}\": index the step to say which", type,
+                                 path, found.ambiguousIn->Path(), found.matches,
+                                 found.ambiguousIsScope ? "engine::Object" : part, found.ambiguousStep));
 }
 
 }  // namespace binder

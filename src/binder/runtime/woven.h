@@ -26,11 +26,18 @@ struct Found {
   const engine::Object* scope = nullptr;
   std::string_view missingStep;
   bool missedScope = false;  // the step is a scope, not the part itself
+  // The first step without an index that more than one object answers to, in the scope searched for it. The search
+  // takes the first of them all the same.
+  const engine::Object* ambiguousIn = nullptr;
+  std::string_view ambiguousStep;
+  bool ambiguousIsScope = false;
+  int matches = 0;
 };
 
 // Each step of the path is the first object below the scope before it that has the step's name, depth first. The
 // walk never goes on below an object with the name. The last step must also be accepted: without an index, the walk
-// passes over a match that isn't; with one, it passes over that many matches of the name, accepted or not.
+// passes over a match that isn't; with one, it passes over that many matches of the name, accepted or not. A step
+// without an index is searched to the end of its scope, to find out whether a second object answers to it.
 Found FindPart(std::string_view path, const engine::Object& transform, bool (*accepts)(engine::Object&));
 
 template <class T>
@@ -45,6 +52,9 @@ engine::Ref<T> PartOf(engine::Object& object) {
 // A view and its template disagree. Logged as a fault, which fails a test or a journey.
 void ReportMissing(std::string_view type, std::string_view part, std::string_view path, const Found& found);
 
+// A name that two parts answer to, where the first is rarely the one meant. Logged as a fault, as a miss is.
+void ReportAmbiguous(std::string_view type, std::string_view part, std::string_view path, const Found& found);
+
 // Whether a miss is a fault: see BIND_OPTIONAL_VIEW.
 enum class Binding { Required, Optional };
 
@@ -55,6 +65,8 @@ void SearchChildren(std::string_view type, std::string_view name, engine::Object
   if (t.WasSet()) return;
   auto hasPart = [](engine::Object& child) { return static_cast<bool>(PartOf<T>(child)); };
   const Found found = FindPart(name, transform, hasPart);
+  // Even an optional part must be plain about which one it is.
+  if (found.matches > 1) ReportAmbiguous(type, engine::TypeOf<T>()->name, name, found);
   if (found.part) {
     t = PartOf<T>(*found.part);
   } else if (binding == Binding::Required) {

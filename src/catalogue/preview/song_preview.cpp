@@ -7,6 +7,7 @@
 #include "data/config/ab_version_model.h"
 #include "data/config/config_model.h"
 #include "data/loading/asset_loader.h"
+#include "data/loading/thumb_cache_model.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
 
@@ -45,8 +46,23 @@ void SongPreview::Play(int level, const AssetBundlePtr& bundle) {
   });
 }
 
+// The covers on the screen come first: a preview asked for as the menu opens waits until their bundles are read,
+// a few frames at most, so that the two don't share the frame that brings the covers.
+constexpr int kMostFramesBehindCovers = 30;
+
 void SongPreview::Load(int level) {
   SetPreviewState(level, PreviewState::Loading);
+  if (!thumbCache->IsLoading()) return LoadNow(level);
+  StartRoutine(LoadAfterCovers(level));
+}
+
+Routine SongPreview::LoadAfterCovers(int level) {
+  for (int frame = 0; thumbCache->IsLoading() && frame < kMostFramesBehindCovers; ++frame) co_await NextFrame();
+  // Another song may have been asked for meanwhile, or this one let go of.
+  if (level == _previewLevel && StateOf(level) == PreviewState::Loading) LoadNow(level);
+}
+
+void SongPreview::LoadNow(int level) {
   const std::string key = "previewlevel" + std::to_string(level);
   const auto progress = Bind([this, level](float share) { previewLoading->Dispatch({level, share}); });
   const auto success = Bind(&SongPreview::LoadPreviewSuccess, level, TimeTool::CurTime());

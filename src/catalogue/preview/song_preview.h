@@ -6,6 +6,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/date_time.h"
 #include "engine/core/owner.h"
+#include "engine/core/routine.h"
 #include "engine/inject/inject.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class IAssetLoader;
 class IConfigModel;
 class IUsrDataModel;
 class SongTextMove;
+class ThumbCacheModel;
 struct AudioInjectSignal;
 
 // Plays a taste of one song at a time, for the menu and for the result screen. The bundles stay until it ends.
@@ -52,6 +54,8 @@ class SongPreview : public Owner {
  private:
   void Play(int level, const AssetBundlePtr& bundle);
   void Load(int level);
+  Routine LoadAfterCovers(int level);
+  void LoadNow(int level);
   void LoadPreviewSuccess(int level, DateTime startTime, const AssetBundlePtr& bundle);
   void SetPreviewState(int level, PreviewState state);
   void RequestPreviewState(int level);
@@ -63,6 +67,7 @@ class SongPreview : public Owner {
   Inject<AudioInjectSignal> audioInject;
   Inject<InjectPreviewStateSignal> injectPreviewState;
   Inject<PreviewLoadingSignal> previewLoading;
+  Inject<ThumbCacheModel> thumbCache;
 
   Ref<AudioSource> _audioSource;
   Ref<SongTextMove> _lastTextMove;

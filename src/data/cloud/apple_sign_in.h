@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -15,7 +16,7 @@ namespace marvolune {
 // resident object, made at start-up in a build that offers it. Nothing it hands on is written to the log.
 class AppleSignInHelper : public Component {
  public:
-  static constexpr const char* kTemplatePath = "Prefabs/zygote/AppleSignInHelper";
+  static constexpr const char* kTemplatePath = PrefabsPaths::AppleSignInHelper;
 
   // Whether it worked, and the user id it found.
   using AuthHandler = std::function<void(bool ok, std::string userId)>;

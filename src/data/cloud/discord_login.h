@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "data/config/prefabs_paths.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
@@ -15,7 +16,7 @@ namespace marvolune {
 // exchange is written to the log.
 class DiscordBehaviour : public Component {
  public:
-  static constexpr const char* kTemplatePath = "Prefabs/zygote/DiscordBehaviour";
+  static constexpr const char* kTemplatePath = PrefabsPaths::DiscordBehaviour;
   static constexpr const char* kRedirectUri = "marvolune://discord_auth";
   // A player who comes back from the browser without logging in has failed after this long.
   static constexpr double kGiveUpSeconds = 5;

@@ -59,6 +59,39 @@ inline constexpr TemplatePath PlaySound{"Prefabs/zygote/PlaySound", Opens::Root}
 inline constexpr TemplatePath Power{"Prefabs/zygote/Power", Opens::Root};
 inline constexpr TemplatePath LoadMono{"Prefabs/zygote/LoadMono", Opens::Root};
 inline constexpr TemplatePath ToastPop{"Prefabs/zygote/ToastPop", Opens::Root};
+// The root's bootstraps, each of which starts its own context once: the game's, the popups', the ads', the purchases'
+// and the season pass's; the reporter, made first of all, and the attribution's, made once if the edition has one.
+inline constexpr TemplatePath Reporter{"Prefabs/zygote/Reporter", Opens::Root};
+inline constexpr TemplatePath AppInject{"Prefabs/zygote/AppInject", Opens::Root};
+inline constexpr TemplatePath PopInject{"Prefabs/zygote/PopInject", Opens::Root};
+inline constexpr TemplatePath AdInject{"Prefabs/zygote/AdInject", Opens::Root};
+inline constexpr TemplatePath IAP{"Prefabs/zygote/IAP", Opens::Root};
+inline constexpr TemplatePath BpInject{"Prefabs/zygote/BpInject", Opens::Root};
+inline constexpr TemplatePath Attribution{"Prefabs/zygote/Attribution", Opens::Root};
+// The cloud save's sign-in helpers, made on first use and kept.
+inline constexpr TemplatePath AppleSignInHelper{"Prefabs/zygote/AppleSignInHelper", Opens::Root};
+inline constexpr TemplatePath DiscordBehaviour{"Prefabs/zygote/DiscordBehaviour", Opens::Root};
+// Each scene's canvas, which its context puts on screen as it launches: the splash's with its view, the others' given
+// theirs once made.
+inline constexpr TemplatePath SplashCanvas{"Prefabs/splash/SplashCanvas", Opens::Splash};
+inline constexpr TemplatePath MenuCanvasGroup{"Prefabs/menu/MenuCanvasGroup", Opens::Nowhere};
+inline constexpr TemplatePath GameCanvas{"Prefabs/game/GameCanvas", Opens::Nowhere};
+inline constexpr TemplatePath StoryCanvas{"Prefabs/story/StoryCanvas", Opens::Nowhere};
+// The run's track, given its view once the run's loads are done, and its runner.
+inline constexpr TemplatePath ParkourView{"Prefabs/game/ParkourView", Opens::Nowhere};
+inline constexpr TemplatePath Player{"Prefabs/game/Player", Opens::Nowhere};
+// A tab of the menu's strip.
+inline constexpr TemplatePath TabButton{"Prefabs/menu/TabButton", Opens::Nowhere};
+// The store's rows: a line between its sections, and the cells of its list, one for each kind of row.
+inline constexpr TemplatePath StorePopLine{"Prefabs/menu/StorePopLinePrefab", Opens::Nowhere};
+inline constexpr TemplatePath StoreListTitle{"Prefabs/store/StoreList/Title", Opens::Nowhere};
+inline constexpr TemplatePath StoreListShort{"Prefabs/store/StoreList/Short", Opens::Nowhere};
+inline constexpr TemplatePath StoreListLong{"Prefabs/store/StoreList/Long", Opens::Nowhere};
+inline constexpr TemplatePath StoreListVertical{"Prefabs/store/StoreList/Vertical", Opens::Nowhere};
+inline constexpr TemplatePath StoreListVerticalSix{"Prefabs/store/StoreList/VerticalSix", Opens::Nowhere};
+inline constexpr TemplatePath StoreListArms{"Prefabs/store/StoreList/Arms", Opens::Nowhere};
+// The developers' bench of item previews, opened from their panel.
+inline constexpr TemplatePath TestBench{"Prefabs/debug/TestBench", Opens::Nowhere};
 // Measures the machine while the splash plays; the developers' panel runs it again.
 inline constexpr TemplatePath PerformanceRunScore{"Prefabs/zygote/PerformanceRunScore", Opens::Splash | Opens::Debug};
 // The season pass's rows and their rewards, on its page and in its receive popup.
@@ -78,12 +111,16 @@ inline constexpr TemplatePath SlotGiftCell{"Prefabs/menu/SlotGiftCell", Opens::N
 // The season pass's head panel, the same in every season, and each season's background and title panel.
 inline constexpr TemplatePath BpHeadPanel{"Prefabs/BattlePass/Bp_HeadPanel_Season_1", Opens::Nowhere};
 inline constexpr int BpSeasons = 4;  // the seasons that the configuration knows, each with its art
-inline std::string BpBackground(int season) {
-  return "Prefabs/BattlePass/Bp_Background_Season_" + std::to_string(season);
+inline TemplatePath BpBackground(int season) {
+  return {"Prefabs/BattlePass/Bp_Background_Season_" + std::to_string(season), Opens::Nowhere};
 }
-inline std::string BpTitlePanel(int season) { return "Prefabs/BattlePass/TitlePanel_Season_" + std::to_string(season); }
+inline TemplatePath BpTitlePanel(int season) {
+  return {"Prefabs/BattlePass/TitlePanel_Season_" + std::to_string(season), Opens::Nowhere};
+}
 // Each season's pass cell in the store.
-inline std::string StoreBpSeason(int season) { return "Prefabs/BattlePass/Store_Bp_Season_" + std::to_string(season); }
+inline TemplatePath StoreBpSeason(int season) {
+  return {"Prefabs/BattlePass/Store_Bp_Season_" + std::to_string(season), Opens::Nowhere};
+}
 
 // The popups that other features open, each with the record that it reads.
 inline constexpr PopPath<SettingPopExtraDataModel> SettingPop{"Prefabs/pop/SettingPop", Opens::Menu | Opens::Run};
@@ -149,6 +186,10 @@ inline constexpr PopPath<> DelaySetPop{"Prefabs/pop/DelaySetPop", Opens::Menu};
 inline constexpr PopPath<> SyncLoginPop{"Prefabs/pop/SyncLoginPop", Opens::Menu};
 inline constexpr PopPath<RemoteUsrData> MergeDataPop{"Prefabs/pop/MergeDataPop", Opens::Menu};
 inline constexpr const char* BGEffect = "Prefabs/menu/Effect/";  // a folder
+// The menu's background in it, of the season or plain.
+inline TemplatePath BGEffectOf(bool christmas) {
+  return {std::string(BGEffect) + (christmas ? "ChristmasBGEffect" : "NormalBGEffect"), Opens::Nowhere};
+}
 }  // namespace PrefabsPaths
 
 // The templates of a theme's gift offer.
@@ -158,8 +199,9 @@ inline constexpr Theme Themes[] = {Theme::Weapon, Theme::Summer, Theme::Hallowee
 // An offer's theme comes from the configuration: one of another theme has no templates, and its offer stays off
 // screen, with no popup and no button that opens one.
 inline bool HasArt(Theme theme) { return std::ranges::find(Themes, theme) != std::end(Themes); }
-inline std::string GetInStore(Theme theme) { return "Prefabs/menu/" + NameOf(theme) + "_InStore"; }
-inline std::string GetInGamePath(Theme theme) { return "Prefabs/menu/" + NameOf(theme) + "_InGame"; }
+// Its card on the store's shelves, and on the result of a run.
+inline TemplatePath GetInStore(Theme theme) { return {"Prefabs/menu/" + NameOf(theme) + "_InStore", Opens::Menu}; }
+inline TemplatePath GetInGamePath(Theme theme) { return {"Prefabs/menu/" + NameOf(theme) + "_InGame", Opens::Run}; }
 inline PopPath<GiftExtraData> GetPopPath(Theme theme) {
   return PopPath<GiftExtraData>("Prefabs/pop/" + NameOf(theme) + "_GiftPop", Opens::Menu | Opens::Run);
 }

@@ -61,11 +61,26 @@ Routine AfterAFrame(Action action) {
   Notify(action);
 }
 
+// A picture decodes in a few milliseconds, behind the others asked for with it; past this, its upload decodes it.
+constexpr int kMostFramesForADecode = 30;
+
+Routine AfterItsDecode(TexturePtr texture, Action action) {
+  co_await NextFrame();
+  for (int frame = 0; texture->IsDecodingAhead() && frame < kMostFramesForADecode; ++frame) co_await NextFrame();
+  Notify(action);
+}
+
 }  // namespace
 
 void IAssetLoader::CallNextFrame(Owner& host, Action action) {
   const auto* component = dynamic_cast<const Component*>(&host);
   if (!component || component->IsActiveAndEnabled()) host.StartRoutine(AfterAFrame(std::move(action)));
+}
+
+void IAssetLoader::CallWhenDecoded(Owner& host, TexturePtr texture, Action action) {
+  const auto* component = dynamic_cast<const Component*>(&host);
+  if (!component || component->IsActiveAndEnabled())
+    host.StartRoutine(AfterItsDecode(std::move(texture), std::move(action)));
 }
 
 CombinedLoader IAssetLoader::Multi(Owner& host) { return CombinedLoader(host); }

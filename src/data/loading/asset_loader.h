@@ -52,9 +52,13 @@ class IAssetLoader {
   void LoadAsset(Owner& host, const AssetBundlePtr& bundle, const std::string& name, Loaded<T> success,
                  Action failure = {}) {
     const std::shared_ptr<T> asset = bundle ? bundle->LoadAsset<T>(name) : nullptr;
-    // A picture is taken out to be shown, in the next frame: it can be decoded meanwhile, off the game's thread.
+    // A picture is taken out to be shown: it is decoded meanwhile, off the game's thread, and handed over once it is,
+    // so that no frame waits for it.
     if constexpr (std::is_same_v<T, Sprite>) {
-      if (asset) asset->texture->DecodeAhead();
+      if (asset) {
+        asset->texture->DecodeAhead();
+        return CallWhenDecoded(host, asset->texture, std::bind_front(std::move(success), asset));
+      }
     }
     CallNextFrame(host, asset ? Action(std::bind_front(std::move(success), asset)) : std::move(failure));
   }
@@ -64,6 +68,8 @@ class IAssetLoader {
 
  private:
   static void CallNextFrame(Owner& host, Action action);
+  // On the next frame, or on a later one if the picture is still being decoded then.
+  static void CallWhenDecoded(Owner& host, TexturePtr texture, Action action);
 };
 
 class AssetLoader : public IAssetLoader {

@@ -42,9 +42,8 @@ void ThumbCacheModel::Start(int level) {
 Routine ThumbCacheModel::StartQueuedLoads() {
   while (!_queued.empty()) {
     co_await NextFrame();
-    if (_running >= kMaxLoad) continue;
-    Start(_queued.back());
-    _queued.pop_back();
+    // As many as there is room for, so that a screenful of covers comes together rather than one a frame.
+    for (; !_queued.empty() && _running < kMaxLoad; _queued.pop_back()) Start(_queued.back());
   }
 }
 

@@ -30,6 +30,8 @@ class ThumbCacheModel : public Owner {
   void GetWithCallBack(int level, const Action& startLoading, Callback callBack);
 
   bool Contains(int level) const { return _cache.Contains(level); }
+  // While bundles are being read or wait their turn.
+  bool IsLoading() const { return _running > 0 || !_queued.empty(); }
 
   // Loads run on this host, which must outlive the scenes.
   void SetContext(Owner& host);

@@ -89,12 +89,28 @@ void InjectUsrDataService::LoadUnlockADCountABTestCallBack(const std::string& un
   ReportUserPropertyHelper::UserPropertySetOnce("unlock_ad_count_abtest", group);
 }
 
+SaveTogether::SaveTogether(ISyncUsrDataService& service) : _service(service) {
+  if (_service._holds++ == 0) PlayerPrefs().BeginTogether();
+}
+
+SaveTogether::~SaveTogether() {
+  if (--_service._holds > 0) return;
+  if (!std::exchange(_service._pending, false)) {
+    PlayerPrefs().EndTogether();
+    return;
+  }
+  _service._endsTogether = true;
+  _service.AsyncUsrData();
+}
+
 void SyncUsrDataService::AsyncUsrData() {
   if (_holds > 0) {
     _pending = true;
     return;
   }
-  if (store->Store(usr->Clone())) {
+  bool stored = store->Store(usr->Clone());
+  if (std::exchange(_endsTogether, false)) stored = PlayerPrefs().EndTogether() && stored;
+  if (stored) {
     _retry.Stop();
     _telling.Stop();  // stored after all, before the player could be told
     success->Dispatch();

@@ -44,16 +44,18 @@ class ISyncUsrDataService {
   friend class SaveTogether;
   int _holds = 0;         // how many `SaveTogether` are alive
   bool _pending = false;  // a store was asked for while they were
+  // The store that the last hold's end asks for: it ends the preferences' writes together, and the save stands once
+  // they all reach the file.
+  bool _endsTogether = false;
 };
 
 // Saves asked for while one of these lives are stored once, as the last one ends: for a step that changes the save
-// in several places, such as the end of a run, which would otherwise store it once for each.
+// in several places, such as the end of a run, which would otherwise store it once for each. The other preferences
+// written meanwhile go to the file with it, in one transaction.
 class SaveTogether {
  public:
-  explicit SaveTogether(ISyncUsrDataService& service) : _service(service) { ++_service._holds; }
-  ~SaveTogether() {
-    if (--_service._holds == 0 && std::exchange(_service._pending, false)) _service.AsyncUsrData();
-  }
+  explicit SaveTogether(ISyncUsrDataService& service);
+  ~SaveTogether();
   SaveTogether(const SaveTogether&) = delete;
   SaveTogether& operator=(const SaveTogether&) = delete;
 

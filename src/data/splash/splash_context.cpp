@@ -4,6 +4,7 @@
 #include "app/widgets/bindings.h"
 #include "app/widgets/click_bling_image.h"
 #include "catalogue/views/bindings.h"
+#include "data/config/prefabs_paths.h"
 #include "data/splash/extract_service.h"
 #include "data/splash/performance_run_score.h"
 #include "data/splash/request_service.h"
@@ -13,7 +14,7 @@
 namespace marvolune {
 namespace {
 
-constexpr const char* kSplashCanvas = "Prefabs/splash/SplashCanvas";
+constexpr const char* kSplashCanvas = PrefabsPaths::SplashCanvas;
 
 class SplashStartCommand : public Command {
  public:

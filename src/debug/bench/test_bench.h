@@ -2,6 +2,7 @@
 
 #include "binder/runtime/binder.h"
 #include "binder/runtime/object_parts.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -43,7 +44,7 @@ class BenchStage : public binder::ObjectParts {
 // that switch to one mesh and material, and a mail sent past the form's limits. Its back button closes it.
 class TestBench : public Component {
  public:
-  static constexpr const char* kPath = "Prefabs/debug/TestBench";
+  static constexpr const char* kPath = PrefabsPaths::TestBench;
 
  private:
   BINDER_INJECT void OnAwake() override;

@@ -5,7 +5,7 @@
 
 namespace marvolune {
 
-// "Prefabs/debug/DebugCanvas": the developers' panel, three pages that scroll, and a row of tools at the top.
+// `PrefabsPaths::DebugCanvas`: the developers' panel, three pages that scroll, and a row of tools at the top.
 Node DebugCanvasTemplate();
 
 }  // namespace marvolune

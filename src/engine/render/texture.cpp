@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <map>
 #include <stdexcept>
@@ -125,6 +126,11 @@ void Texture::DecodeAhead() {
     return levels;
   });
   Engine::Get<DecodedAhead>().Add(_ahead);
+}
+
+bool Texture::IsDecodingAhead() const {
+  return _ahead && _ahead->levels.valid() &&
+         _ahead->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 size_t Texture::BytesDecodedAhead() { return Engine::Get<DecodedAhead>().Bytes(); }

@@ -49,6 +49,8 @@ class Texture {
   // and is decoded at its upload after all.
   void DecodeAhead();
   static constexpr double kDecodedSeconds = 2;
+  // While its decoding ahead is under way: a picture handed to the screen once it is done is drawn without a wait.
+  bool IsDecodingAhead() const;
   // What the pictures decoded ahead hold while they wait for their upload.
   static size_t BytesDecodedAhead();
 

@@ -1,9 +1,14 @@
 #include "engine/text/face.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
-#include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
+#include <freetype/tttables.h>
 #include <hb.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <list>
 #include <map>
 #include <memory>
@@ -95,19 +100,77 @@ class FontLibrary {
   std::list<Chain> _chains;
 };
 
+// FreeType's reads of the file: `count` bytes at `offset`, or with none, a seek that succeeds within the file.
+unsigned long ReadFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  if (count == 0) return offset <= stream->size ? 0 : 1;
+  const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+  return read < 0 ? 0 : static_cast<unsigned long>(read);
+}
+
+// A table of the face for the shaper, read whole from the file through the outlines' face, which knows where each
+// table of a collection's face lies. The shaper keeps what it asked for as long as the face lasts.
+hb_blob_t* ReadTable(hb_face_t*, hb_tag_t tag, void* outlines) {
+  const auto face = static_cast<FT_Face>(outlines);
+  FT_ULong length = 0;
+  if (tag == 0 || FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0) return nullptr;
+  auto* bytes = static_cast<FT_Byte*>(std::malloc(length));
+  if (!bytes) return nullptr;
+  if (FT_Load_Sfnt_Table(face, tag, 0, bytes, &length) != 0) {
+    std::free(bytes);
+    return nullptr;
+  }
+  return hb_blob_create(reinterpret_cast<const char*>(bytes), length, HB_MEMORY_MODE_WRITABLE, bytes, std::free);
+}
+
+// The box around a glyph's outline and its control points, in font units, from the outlines: the shaper's own would
+// read the outlines' table whole. It is the box that the shaper gives, to the unit, in every font the game uses.
+hb_bool_t OutlineBox(hb_font_t*, void* outlines, hb_codepoint_t glyph, hb_glyph_extents_t* extents, void*) {
+  const auto face = static_cast<FT_Face>(outlines);
+  if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return false;
+  FT_BBox box{};
+  if (face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) FT_Outline_Get_CBox(&face->glyph->outline, &box);
+  *extents = {.x_bearing = static_cast<hb_position_t>(box.xMin),
+              .y_bearing = static_cast<hb_position_t>(box.yMax),
+              .width = static_cast<hb_position_t>(box.xMax - box.xMin),
+              .height = static_cast<hb_position_t>(box.yMin - box.yMax)};
+  return true;
+}
+
+hb_font_funcs_t* OutlineBoxes() {
+  static hb_font_funcs_t* const funcs = [] {
+    hb_font_funcs_t* made = hb_font_funcs_create();
+    hb_font_funcs_set_glyph_extents_func(made, OutlineBox, nullptr, nullptr);
+    hb_font_funcs_make_immutable(made);
+    return made;
+  }();
+  return funcs;
+}
+
 }  // namespace
 
-Face::Face(const std::string& file, int index) {
-  Handle<hb_blob_t, hb_blob_destroy> mapped(hb_blob_create_from_file_or_fail(file.c_str()));
-  unsigned int length = 0;
-  const char* bytes = mapped ? hb_blob_get_data(mapped.get(), &length) : nullptr;
-  if (!bytes || FT_New_Memory_Face(FontLibrary::Get().Rasteriser(), reinterpret_cast<const FT_Byte*>(bytes), length,
-                                   index, &_outlines) != 0) {
+Face::Face(const std::string& file, int index) : _file(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+  struct stat status {};
+  if (_file < 0 || fstat(_file, &status) != 0) {
+    if (_file >= 0) close(_file);
     throw std::runtime_error("Can't open the font " + file);
   }
-  Handle<hb_face_t, hb_face_destroy> face(hb_face_create(mapped.get(), index));
-  _shaper = hb_font_create(face.get());
-  _file = mapped.release();
+  _stream = std::make_unique<FT_StreamRec>();
+  _stream->size = static_cast<unsigned long>(status.st_size);
+  _stream->descriptor.value = _file;
+  _stream->read = ReadFile;
+  FT_Open_Args arguments{.flags = FT_OPEN_STREAM, .stream = _stream.get()};
+  if (FT_Open_Face(FontLibrary::Get().Rasteriser(), &arguments, index, &_outlines) != 0) {
+    close(_file);
+    throw std::runtime_error("Can't open the font " + file);
+  }
+  Handle<hb_face_t, hb_face_destroy> face(hb_face_create_for_tables(ReadTable, _outlines, nullptr));
+  hb_face_set_index(face.get(), index);
+  hb_face_set_upem(face.get(), _outlines->units_per_EM);
+  hb_face_set_glyph_count(face.get(), static_cast<unsigned>(_outlines->num_glyphs));
+  Handle<hb_font_t, hb_font_destroy> tables(hb_font_create(face.get()));
+  // Everything from the tables, but the boxes around glyphs from the outlines.
+  _shaper = hb_font_create_sub_font(tables.get());
+  hb_font_set_funcs(_shaper, OutlineBoxes(), _outlines, nullptr);
 }
 
 std::vector<std::string> Face::InstalledFamilies() {
@@ -127,7 +190,7 @@ std::vector<std::string> Face::InstalledFamilies() {
 Face::~Face() {
   hb_font_destroy(_shaper);
   FT_Done_Face(_outlines);
-  hb_blob_destroy(_file);
+  close(_file);
 }
 
 const Face& Face::For(const Font& font, char32_t character) { return FontLibrary::Get().FaceFor(font, character); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,7 @@
 #include "engine/text/font.h"
 
 struct FT_FaceRec_;
-struct hb_blob_t;
+struct FT_StreamRec_;
 struct hb_font_t;
 
 namespace engine {
@@ -34,9 +35,11 @@ class Face {
   FT_FaceRec_* Outlines() const { return _outlines; }
 
  private:
-  // The file, mapped once for both: each would otherwise map it for itself, and the pages that either reads would
-  // count twice in the game's memory (megabytes, in a font of Chinese, Japanese and Korean).
-  hb_blob_t* _file = nullptr;
+  // The file is read, not mapped: the outlines a glyph at a time, and the shaper's tables (all but the outlines) once
+  // each. A mapped file keeps every page that was read, and those around it, in the game's memory: megabytes for a
+  // few hundred glyphs of a font of Chinese, Japanese and Korean, whose outlines alone weigh 16 MB.
+  int _file = -1;
+  std::unique_ptr<FT_StreamRec_> _stream;
   hb_font_t* _shaper = nullptr;
   FT_FaceRec_* _outlines = nullptr;
 };

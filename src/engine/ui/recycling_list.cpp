@@ -24,6 +24,24 @@ void RecyclingList::Reload() {
   }
 }
 
+void RecyclingList::ReloadAt(int index, float alignment) {
+  _reloadAsked = false;
+  for (; !_shown.empty(); _shown.pop_back()) Release(_shown.back(), false);
+  MeasureRows();
+  SetPosition(PositionOf(index, alignment));
+  for (const Kind& kind : _kinds) {
+    for (const Ref<Object>& cell : kind.spare) {
+      if (cell) cell->SetActive(false);
+    }
+  }
+}
+
+float RecyclingList::PositionOf(int index, float alignment) const {
+  if (_rows.empty()) return 0;
+  const Row row = _rows[std::clamp(index, 0, Count() - 1)];
+  return Mix(row.start - PaddingBefore(), row.end + PaddingAfter() - ViewSize(), alignment);
+}
+
 void RecyclingList::MeasureRows() {
   _rows.clear();
   float start = PaddingBefore();
@@ -64,12 +82,7 @@ Ref<Object> RecyclingList::CellAt(int index) const {
 }
 
 void RecyclingList::JumpTo(int index, float alignment, float seconds, Ease ease, Action done) {
-  float position = 0;
-  if (!_rows.empty()) {
-    const Row row = _rows[std::clamp(index, 0, Count() - 1)];
-    position = Mix(row.start - PaddingBefore(), row.end + PaddingAfter() - ViewSize(), alignment);
-  }
-  ScrollTo(position, seconds, ease, std::move(done));
+  ScrollTo(PositionOf(index, alignment), seconds, ease, std::move(done));
 }
 
 void RecyclingList::CopyFrom(const RecyclingList& source, const CopyMap& copies) {

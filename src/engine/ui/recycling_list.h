@@ -49,6 +49,14 @@ class RecyclingList : public ScrollView {
     _source = {&source, source.GetLife()};
     Reload();
   }
+  // As `SetSource`, with the list standing where `JumpTo(index, alignment)` puts it: only the rows in view there are
+  // filled, and not first those at its start.
+  template <class Source>
+  void SetSourceAt(Source& source, int index, float alignment) {
+    _source = {&source, source.GetLife()};
+    if (_filling >= 0) return Reload();
+    ReloadAt(index, alignment);
+  }
   // Asks the source for everything again. It keeps the normalised position, and any drag or throw goes on.
   void Reload();
   void RefreshCells();
@@ -83,6 +91,8 @@ class RecyclingList : public ScrollView {
   };
 
   void OnViewChanged() override;
+  void ReloadAt(int index, float alignment);
+  float PositionOf(int index, float alignment) const;
   void MeasureRows();
   void ShowRows(int first, int end);
   Cell Fill(int index);

@@ -82,7 +82,7 @@ class SceneSwitchContentMediator : public Mediator<SceneSwitchContentView> {
   Inject<ScenePopCheckUnlokSignal> checkUnlock;
 };
 
-// The scenes page of the Gear page (`PrefabsPaths::EquipmentPop`), and "Prefabs/menu/SceneSwitchCell".
+// The scenes page of the Gear page (`PrefabsPaths::EquipmentPop`), and `PrefabsPaths::SceneSwitchCell`.
 Node SceneSwitchPageTemplate();
 Node SceneSwitchCellTemplate();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/prefabs_paths.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
 #include "level/player/runner_clips.h"
@@ -13,6 +14,6 @@ namespace marvolune {
 Node RunnerAvatar();
 // Gives a bare "Player" object all of the above, unless it has it.
 void DressRunner(Object& player);
-inline constexpr const char* kRunnerAvatarPath = "Prefabs/game/Player";
+inline constexpr const char* kRunnerAvatarPath = PrefabsPaths::Player;
 
 }  // namespace marvolune

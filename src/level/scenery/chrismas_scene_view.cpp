@@ -10,17 +10,16 @@
 
 namespace marvolune {
 
+void ChrismasSceneParts::BindParts() { BINDER_PROLOGUE(); }
+
 void ChrismasSceneView::Init() {
   if (const Ref<Camera> main = Camera::Main()) main->farClip = kFarClip;
-  if (const Ref<Object> sky = Object::FindInScene("SkyBoxCamera")) {
-    if (const Ref<Camera> camera = sky->Get<Camera>()) {
-      _skyCamera = camera;
-      // A sky of its own, so that tinting it leaves the shared one alone.
-      camera->sky = scenery::SixSidedSky();
-      camera->sky->SetColor("_Tint", {0, 0, 0, 1});
-      _skyBox = camera->sky;
-    }
-  }
+  // The dress stands in the scene's root, beside the sky.
+  _scene.BindTo(object.Parent());
+  // A sky of its own, so that tinting it leaves the shared one alone.
+  _scene.skyCamera->sky = scenery::SixSidedSky();
+  _scene.skyCamera->sky->SetColor("_Tint", {0, 0, 0, 1});
+  _skyBox = _scene.skyCamera->sky;
   _chrismasImg = Resources::Instantiate(PrefabsPaths::ChrismasSprite);
   firstScale = _chrismasImg->LocalScale();
   const Vec3 place = _chrismasImg->Position();
@@ -36,7 +35,7 @@ void ChrismasSceneView::CheckPlayerPos(Vec3 position) {
 
 void ChrismasSceneView::ChangeSkyBoxColor(Color color) {
   // The scene's entry may have named a sky of its own since: the one on show takes the tint.
-  if (_skyCamera && _skyCamera->sky) _skyBox = _skyCamera->sky;
+  if (_scene.skyCamera->sky) _skyBox = _scene.skyCamera->sky;
   if (!_skyBox) return;
   _skyBox->SetColor("_Tint", color);
   const Color tint = _skyBox->GetColor("_Tint");

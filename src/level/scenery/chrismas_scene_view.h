@@ -1,5 +1,7 @@
 #pragma once
 
+#include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "engine/inject/view.h"
 #include "engine/render/material.h"
 #include "kit/prelude.h"
@@ -14,6 +16,13 @@ struct ChangeChrismasSceneColorSignal;
 struct EndEntitySignal;
 struct PlayerMoveSignal;
 struct StartRunSingle;
+
+// What the dress uses of the scene that it stands in.
+class ChrismasSceneParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+  BIND_VIEW("Sky/SkyBoxCamera") Ref<Camera> skyCamera;
+};
 
 // Dresses the run for Christmas: a dark sky, a far horizon and a great picture in the sky that travels along.
 class ChrismasSceneView : public View {
@@ -30,7 +39,7 @@ class ChrismasSceneView : public View {
   Vec3 _oriChrismasImgPos{0};
   Vec3 firstScale{1};
   MaterialPtr _skyBox;
-  Ref<Camera> _skyCamera;
+  ChrismasSceneParts _scene;
 };
 
 class ChrismasSceneMediator : public Mediator<ChrismasSceneView> {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/inject/view.h"
 #include "level/game_state.h"
 #include "level/level_signals.h"
@@ -27,7 +28,7 @@ class ISessionModel;
 // stands ready and draws the blade.
 class ParkourView : public View {
  public:
-  static constexpr const char* kTemplatePath = "Prefabs/game/ParkourView";
+  static constexpr const char* kTemplatePath = PrefabsPaths::ParkourView;
 
   BINDER_INJECT void Init();
 

@@ -37,8 +37,13 @@ void MenuScrollView::OnDestroy() {
 // The list is filled and asked to jump while the menu comes up; it shows the rows once it starts.
 void MenuScrollView::Start() {
   _started = true;
-  masterScroller->SetSource(*this);
-  if (_pendingJump) JumpTo(*std::exchange(_pendingJump, std::nullopt), ListAlignment::Middle);
+  // Filled where it was asked to jump: the rows at the top would be filled, and their covers asked for, in vain.
+  const std::optional<int> jump = std::exchange(_pendingJump, std::nullopt);
+  if (jump && !items.empty()) {
+    masterScroller->SetSourceAt(*this, RowOf(*jump), GetAlignment(ListAlignment::Middle));
+  } else {
+    masterScroller->SetSource(*this);
+  }
   FadeScrollbar(false, 0);
   Listen(masterScroller->onScrolled, [this] {
     lastScrollBarMovingTime = Time::Now();
@@ -98,9 +103,11 @@ void MenuScrollView::ScrollTo(int index, float seconds, Ease ease, ListAlignment
     return;
   }
   if (items.empty()) return;
-  // Place 0 is the top of the list, and place i + 1 the row i.
-  masterScroller->JumpTo(menu_rules::ClampToList(index - 1, CellCount()), GetAlignment(alignment), seconds, ease);
+  masterScroller->JumpTo(RowOf(index), GetAlignment(alignment), seconds, ease);
 }
+
+// Place 0 is the top of the list, and place i + 1 the row i.
+int MenuScrollView::RowOf(int place) { return menu_rules::ClampToList(place - 1, CellCount()); }
 
 void MenuScrollView::JumpTo(int index, ListAlignment alignment) { ScrollTo(index, 0, Ease::Linear, alignment); }
 

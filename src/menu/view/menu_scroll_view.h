@@ -58,6 +58,8 @@ class MenuScrollView : public View, public IListSource, public IDragHandler {
 
  private:
   void OnAwake() override;
+  // The list's row that a place names.
+  int RowOf(int place);
   void Start() override;
   void OnDestroy() override;
   void Update() override;

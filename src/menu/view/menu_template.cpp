@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "app/widgets/christmas_head.h"
 #include "catalogue/search/search_part.h"
 #include "engine/ui/button.h"
@@ -50,17 +52,20 @@ Node TabStripNode() {
                        .Pivot(anchor::kBottom)
                        .Size(0, kIndicatorHeight);
   Node inset = Node("TabsStart").Size(0, 0);
+  // The content's own set-up hands it to the strip's, which runs after it: a template sets up what lies below first.
+  auto madeContent = std::make_shared<Ref<RectTransform>>();
   Node content = Node("Content", {search, indicator, inset})
                      .Anchors(anchor::kBottomLeft, anchor::kTopLeft)
                      .Pivot(anchor::kTopLeft)
-                     .Width(size::kPageWidth);
+                     .Width(size::kPageWidth)
+                     .Setup([madeContent](Object& made) { *madeContent = made.Rectangle(); });
   Node viewport = Layer("Viewport", {content}).With<Mask>();
   return Surface("TabScrollView", {}, {viewport})
       .Height(kStripHeight)
-      .With<ScrollView>([](ScrollView& strip) {
+      .With<ScrollView>([madeContent](ScrollView& strip) {
         strip.axis = kHorizontal;
         strip.fadeEdges = size::kEdgeFade;
-        strip.content = strip.object.Find<RectTransform>("Viewport/Content");
+        strip.content = *madeContent;
       })
       .With<TabScrollView>();
 }

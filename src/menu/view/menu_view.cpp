@@ -194,8 +194,7 @@ void MenuView::ActiveChristmasSnowUIBtn(bool active) {
 
 void MenuView::SetChristmasBGEffect(bool active) {
   if (_bgEffect) _bgEffect->Destroy();
-  const std::string path = std::string(PrefabsPaths::BGEffect) + (active ? "ChristmasBGEffect" : "NormalBGEffect");
-  _bgEffect = Resources::Instantiate(path, _background);
+  _bgEffect = Resources::Instantiate(PrefabsPaths::BGEffectOf(active), _background);
 }
 
 // The header.

@@ -289,7 +289,7 @@ class MenuView : public View {
   bool _updatePanelActive = false;
 };
 
-// "Prefabs/menu/MenuCanvasGroup".
+// `PrefabsPaths::MenuCanvasGroup`.
 Node MenuCanvasGroupTemplate();
 
 }  // namespace marvolune

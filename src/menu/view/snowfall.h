@@ -30,7 +30,7 @@ class Snowfall : public Component {
   double _seconds = 0;
 };
 
-// The backgrounds of the season: "Prefabs/menu/Effect/ChristmasBGEffect", and the plain one.
+// The backgrounds of the season and the plain one (`PrefabsPaths::BGEffectOf`).
 Node ChristmasBGEffectTemplate();
 Node NormalBGEffectTemplate();
 

@@ -36,8 +36,8 @@ class TabButtonParts : public binder::ObjectParts {
   BINDER_INJECT void BindParts() override;
 
   // The button's words stand before its badge, whose count is its own "Text".
-  BIND_VIEW("Text") Ref<Text> label;
-  BIND_VIEW("Text") Ref<LocalizedText> term;
+  BIND_VIEW("Text[0]") Ref<Text> label;
+  BIND_VIEW("Text[0]") Ref<LocalizedText> term;
   BIND_VIEW("RedPoint") Ref<Object> badge;
   BIND_VIEW("RedPoint/Text") Ref<Text> count;
 };
@@ -107,7 +107,7 @@ class TabStrip : public Owner {
   bool _rightToLeft = false;
 };
 
-// "Prefabs/menu/TabButton": words, and a badge with the number of new songs.
+// `PrefabsPaths::TabButton`: words, and a badge with the number of new songs.
 Node TabButtonTemplate();
 
 }  // namespace marvolune

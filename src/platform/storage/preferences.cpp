@@ -176,6 +176,7 @@ bool Preferences::DeleteKey(std::string_view key) {
     _refused = true;
     return false;
   }
+  if (_inTransaction) _deletedTogether.emplace(key);
   if (_refused) StoreRefused();
   return true;
 }
@@ -189,6 +190,7 @@ bool Preferences::DeleteAll() {
     _refused = true;
     return false;
   }
+  if (_inTransaction) _clearedTogether = true;
   if (_refused) StoreRefused();
   return true;
 }
@@ -202,10 +204,12 @@ void Preferences::StoreRefused() {
       return;
     }
     _cleared = false;
+    if (_inTransaction) _clearedTogether = true;
     for (auto& [name, entry] : _entries) entry.stored = false;
   }
   for (auto key = _deleted.begin(); key != _deleted.end();) {
     if (Run("DELETE FROM preferences WHERE key = ?", {*key})) {
+      if (_inTransaction) _deletedTogether.insert(*key);
       key = _deleted.erase(key);
     } else {
       _refused = true;
@@ -218,7 +222,31 @@ void Preferences::StoreRefused() {
 }
 
 bool Preferences::Write(const std::string& key, const Value& value) {
-  return Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, value});
+  const bool written = Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, value});
+  if (written && _inTransaction) _writtenTogether.insert(key);
+  return written;
+}
+
+void Preferences::BeginTogether() {
+  if (_together++ > 0 || _readOnly || !_database) return;
+  _inTransaction = Run("BEGIN");
+}
+
+bool Preferences::EndTogether() {
+  if (_together == 0 || --_together > 0 || !std::exchange(_inTransaction, false)) return true;
+  const auto written = std::exchange(_writtenTogether, {});
+  const auto deleted = std::exchange(_deletedTogether, {});
+  const bool cleared = std::exchange(_clearedTogether, false);
+  if (Run("COMMIT")) return true;
+  // Nothing of it is in the file: each value is kept for the next write that works, as a refused one is.
+  sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (cleared) _cleared = true;
+  for (const std::string& key : deleted) _deleted.insert(key);
+  for (const std::string& key : written) {
+    if (const auto entry = _entries.find(key); entry != _entries.end()) entry->second.stored = false;
+  }
+  _refused = true;
+  return false;
 }
 
 bool Preferences::SetMode(std::string_view mode) {

@@ -41,6 +41,14 @@ class Preferences : public Service {
   bool DeleteKey(std::string_view key);
   bool DeleteAll();
 
+  // The writes from here to `EndTogether` reach the file in one transaction, as it ends: for a step that writes
+  // several values, which then cost the disk one commit. Until then a kill loses them all, as it loses the rest of
+  // that step. Calls nest; the outermost end commits. A file that can't be written takes each write alone.
+  void BeginTogether();
+  // Whether what was written together reached the file; if not, the next write that works stores it, as it does a
+  // refused write.
+  bool EndTogether();
+
   // "fail" refuses all writes, like a full disk.
   bool SetMode(std::string_view mode) override;
 
@@ -75,6 +83,11 @@ class Preferences : public Service {
   bool _cleared = false;                        // a refused deletion of every key
   // While writes keep failing (a full disk), the log hears of it once, and again when they work.
   bool _failing = false;
+  // Inside a transaction of writes together: how deep, and what it wrote and deleted, for a commit that fails.
+  int _together = 0;
+  bool _inTransaction = false;
+  std::set<std::string, std::less<>> _writtenTogether, _deletedTogether;
+  bool _clearedTogether = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/prefabs_paths.h"
 #include "engine/inject/context.h"
 #include "kit/prelude.h"
 
@@ -10,7 +11,7 @@ struct PopInjectSignal : Signal<> {};
 
 class PopInjectCommand : public Command {
  public:
-  static constexpr const char* kTemplate = "Prefabs/zygote/PopInject";
+  static constexpr const char* kTemplate = PrefabsPaths::PopInject;
   void Execute();
 };
 

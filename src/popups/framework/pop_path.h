@@ -10,8 +10,8 @@ namespace marvolune {
 // in each of them.
 namespace Opens {
 inline constexpr unsigned Splash = 1, Menu = 2, Run = 4, Debug = 8;
-// Of a template that is no popup: made in no context with a view of its own to mediate, or made once by the root at
-// start-up and kept for the whole game.
+// Of a template that is no popup: made in no context with a view of its own to mediate, or made once by the root and
+// kept for the whole game.
 inline constexpr unsigned Nowhere = 0, Root = 16;
 }  // namespace Opens
 
@@ -40,20 +40,24 @@ class PopPath {
 
 // The path of a template that is no popup (a page, a cell, a panel, or one of what lives for the whole game), with the
 // contexts that make it and mediate its view, in the bits of `Opens`: `TemplatePath StoryPage{path, Opens::Menu}`;
-// `Opens::Nowhere` for one whose view, if any, its maker serves, `Opens::Root` for one that the root makes at start-up.
-// A test requires its template, and its view's mediator in each context that it names.
+// `Opens::Nowhere` for one whose view, if any, its maker serves, `Opens::Root` for one that the root makes once and
+// keeps. A test requires its template, and its view's mediator in each context that it names. Most are constants; one
+// made at run time (a season's art, a theme's card) keeps its text.
 class TemplatePath {
  public:
   constexpr TemplatePath(const char* path, unsigned madeIn) : _path(path), _madeIn(madeIn) {}
+  TemplatePath(std::string path, unsigned madeIn) : _made(std::move(path)), _madeIn(madeIn) {}
 
-  constexpr const char* Name() const { return _path; }
+  constexpr const char* Name() const { return _path ? _path : _made->c_str(); }
   constexpr unsigned MadeIn() const { return _madeIn; }
   // It stands wherever a path is taken, as text or as a view of it.
-  constexpr operator const char*() const { return _path; }
-  constexpr operator std::string_view() const { return _path; }
+  constexpr operator const char*() const { return Name(); }
+  constexpr operator std::string_view() const { return Name(); }
 
  private:
-  const char* _path;
+  const char* _path = nullptr;
+  // Empty in a constant path, as in `PopPath`.
+  std::optional<std::string> _made;
   unsigned _madeIn;
 };
 

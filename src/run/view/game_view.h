@@ -5,6 +5,7 @@
 
 #include "binder/runtime/binder.h"
 #include "catalogue/records/level_rows.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/inject/view.h"
 #include "popups/framework/extra_data.h"
 #include "run/run_screen.h"
@@ -27,7 +28,7 @@ enum class NoADFrom { Revive, GameComplete };
 // that the run's rules call, and hands each call to one of its panels, whose headers say what the calls do.
 class GameView : public View, public RunScreen {
  public:
-  static constexpr const char* kPath = "Prefabs/game/GameCanvas";
+  static constexpr const char* kPath = PrefabsPaths::GameCanvas;
   static constexpr bool kCopied = false;
 
   GameView();

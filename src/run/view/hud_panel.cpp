@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 #include "engine/core/log.h"
 #include "engine/locale/numbers.h"
 #include "engine/render/camera.h"
@@ -32,34 +34,28 @@ constexpr Vec3 kMissIconInitScale{0.5f, 0.5f, 1}, kMissIconEndScale{1, 1, 1};
 
 }  // namespace
 
-StarMarkers PlaceStarMarkers(Object& slider) {
-  StarMarkers markers;
-  for (const char* name : kStarNames) {
-    if (const Ref<Object> star = slider.Find(name)) markers.stars.push_back(star);
-    if (const Ref<Object> reached = slider.Find(std::string(name) + "Complete")) markers.reached.push_back(reached);
-  }
-  if (markers.stars.size() < kStars || markers.reached.size() < kStars)
-    LogError("The progress bar lacks some of its stars ({})", slider.Path());
-  const float width = slider.Rectangle().Size().x, forward = ReadingMirror::Forward(slider);
+void StarMarkers::BindParts() { BINDER_PROLOGUE(); }
+
+void StarMarkers::Place() {
+  const float width = object->Rectangle().Size().x, forward = ReadingMirror::Forward(*object);
   auto place = [width, forward](const std::vector<Ref<Object>>& list) {
     for (size_t i = 0; i < list.size(); ++i) {
       list[i]->Rectangle().SetAnchoredPosition({forward * (width / kStars * static_cast<float>(i + 1) - width / 2), 0});
     }
   };
-  place(markers.stars);
-  place(markers.reached);
-  return markers;
+  place(stars);
+  place(reached);
 }
 
 HudPanel::HudPanel(GameView& view) : ObjectParts(view), _view(view) {}
 
 void HudPanel::BindParts() {
   BINDER_PROLOGUE();
-  for (int i = 0; i < kComboMilestones; ++i) _comboCounts[i] = object->Find(fmt::format("ComboCount{}", i + 1));
   _rewardGoOri = _rewardGo->Rectangle().AnchoredPosition();
   DisableRewardEffect();
   _scoreTextOri = _scoreText->Rectangle().AnchoredPosition();
-  _progressStars = PlaceStarMarkers(_progressSlider->object);
+  _progressStars.BindTo(_progressSlider->object);
+  _progressStars.Place();
 }
 
 void HudPanel::ShowProgress(bool active) { _progressSlider->object.SetActive(active); }
@@ -116,8 +112,7 @@ void HudPanel::ShowFullComboAnim(bool active) { _comboAnimPanel->SetActive(activ
 // Only whole hundreds up to a thousand have a panel; showing one again plays it from its start.
 void HudPanel::ShowComboMilestone(bool active, int index) {
   if (index <= 0 || index % 100 != 0 || index / 100 > kComboMilestones) return;
-  const Ref<Object>& panel = _comboCounts[index / 100 - 1];
-  if (!panel) return;
+  const Ref<Object>& panel = _comboCounts.at(index / 100 - 1);
   panel->SetActive(false);
   if (active) panel->SetActive(true);
 }
@@ -127,8 +122,7 @@ void HudPanel::ShowDamaged(bool active) { _damagedImage->SetActive(active); }
 void HudPanel::ShowMissIcon(bool active, Object& missIcon) { missIcon.SetActive(active); }
 
 void HudPanel::MoveMissIcon(Vec3 cube, Object& missIcon) {
-  const Ref<Object> cameraObject = Object::FindWithTag("MainCamera");
-  const Ref<Camera> camera = cameraObject ? cameraObject->Get<Camera>() : nullptr;
+  const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
   const Vec3 from = camera->WorldToScreen(cube);
   const Vec3 to = camera->WorldToScreen(cube + Vec3(0, 0, kMissFlight));
@@ -141,9 +135,12 @@ void HudPanel::MoveMissIcon(Vec3 cube, Object& missIcon) {
 Node StarBar(std::string name, float width) {
   using namespace kit;
   constexpr float kBarHeight = 18;
-  Node track = Shape("Track", surface::Rounded(surface::kWell, radius::kRound))
-                   .Add(Shape("Fill", surface::kProgress).Stretch(Insets::All(3)))
-                   .Stretch();
+  // The fill's own set-up hands it to the bar's, which runs after it: a template sets up what lies below first.
+  auto madeFill = std::make_shared<Ref<RectTransform>>();
+  Node fill = Shape("Fill", surface::kProgress).Stretch(Insets::All(3)).Setup([madeFill](Object& made) {
+    *madeFill = made.Rectangle();
+  });
+  Node track = Shape("Track", surface::Rounded(surface::kWell, radius::kRound)).Add(fill).Stretch();
   Node glow = Shape("ProgressEffect", surface::Glow(color::kCyan.WithAlpha(0.8f), 18))
                   .Size(50, 28)
                   .Anchor(anchor::kCentre, {HudPanel::kProgressSliderEffectOffset - width / 2, 0});
@@ -152,8 +149,8 @@ Node StarBar(std::string name, float width) {
     slider.Add(kit::Icon(star, marvolune::Icon::Star, size::kIconS, color::kFaint));
     slider.Add(kit::Icon(std::string(star) + "Complete", marvolune::Icon::GoldStar, size::kIconM).Inactive());
   }
-  return slider.With<Slider>([](Slider& bar) {
-    bar.fill = bar.object.Find<RectTransform>("Track/Fill");
+  return slider.With<Slider>([madeFill](Slider& bar) {
+    bar.fill = *madeFill;
     bar.SetInteractable(false);
     bar.SetValueSilently(0);
   });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +18,17 @@ namespace marvolune {
 
 class GameView;
 
-// Places the five star markers of a song bar at 20 %, 40 % ... 100 % of its length, and gives the markers and their
-// reached twins, in that order. Logs an error when the bar lacks some of them.
-struct StarMarkers {
-  std::vector<Ref<Object>> stars, reached;
+// The five star markers of a song bar and their reached twins, in the order of the bar.
+class StarMarkers : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+  // Puts the markers at 20 %, 40 % ... 100 % of the bar's length.
+  void Place();
+
+  BIND_VIEWS("20per", "40per", "60per", "80per", "100per") std::vector<Ref<Object>> stars;
+  BIND_VIEWS("20perComplete", "40perComplete", "60perComplete", "80perComplete", "100perComplete")
+  std::vector<Ref<Object>> reached;
 };
-StarMarkers PlaceStarMarkers(Object& slider);
 // Sets a bar of stars at `progress`, with its glow at the end of the fill.
 void ShowStarBarProgress(Slider& bar, Object& glow, float progress);
 
@@ -66,8 +70,12 @@ class HudPanel : public binder::ObjectParts {
   BIND_VIEW("Reward") Ref<Object> _rewardGo;
   BIND_VIEW("RewardText") Ref<Text> _rewardText;
 
+  // The hundreds of a combo, from a hundred to a thousand.
+  BIND_VIEWS("ComboCount1", "ComboCount2", "ComboCount3", "ComboCount4", "ComboCount5", "ComboCount6", "ComboCount7",
+             "ComboCount8", "ComboCount9", "ComboCount10")
+  std::vector<Ref<Object>> _comboCounts;
+
   StarMarkers _progressStars;
-  std::array<Ref<Object>, kComboMilestones> _comboCounts;
   Vec2 _rewardGoOri{0}, _scoreTextOri{0};
   RoutineHandle _hideReward;
 };

@@ -34,7 +34,8 @@ const Lines& C1() {
   return list;
 }
 const Lines& C2() {
-  static const Lines list = Split("sh,sh,st,st,b,c,f,g,h,k,l,m,p,p,ph,wh,@_@,,>_<,~_~,:),:(", ',');
+  // A chat's names hold letters, digits and an underscore, nothing else.
+  static const Lines list = Split("sh,sh,st,st,b,c,f,g,h,k,l,m,p,p,ph,wh,x,,_,_,z,y", ',');
   return list;
 }
 const Lines& C3() {
@@ -109,6 +110,7 @@ std::string GenerateSurname(Random& random) {
   } else {
     name += "ez";
   }
+  if (name.starts_with('_')) name.erase(0, 1);  // an underscore joins two parts of a name
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   return name;
 }

@@ -53,6 +53,8 @@ std::string HitRateText(int count, int total, std::string_view none) {
   return fmt::format("{} ({})", Percent(std::floor(rate * 100)), Fraction(count, whole));
 }
 
+void RunSceneParts::BindParts() { BINDER_PROLOGUE(); }
+
 ResultStepOne::ResultStepOne(GameView& view) : ObjectParts(view), _view(view) {}
 
 void ResultStepOne::BindParts() {
@@ -178,13 +180,13 @@ void ResultStepOne::HideAfter(float delayTime) { StartRoutine(HideTrackLater(del
 
 Routine ResultStepOne::HideTrackLater(float delayTime) {
   co_await Seconds(delayTime);
-  const Ref<Object> canvasGroup = _view.object.Parent();
-  const Ref<Object> sceneRoot = canvasGroup ? canvasGroup->Parent() : nullptr;
-  if (sceneRoot) {
-    Log("aprent: {}", sceneRoot->name);
-    for (const char* name : {"ParkourView(Clone)", "Backgorund"})
-      if (const Ref<Object> child = sceneRoot->Find(name)) child->SetActive(false);
-  }
+  // The screen stands in the scene's canvas group, whose parent is the root of the scene's context.
+  const Ref<Object> sceneRoot = _view.object.Parent()->Parent();
+  Log("aprent: {}", sceneRoot->name);
+  RunSceneParts scene;
+  scene.BindTo(sceneRoot);
+  scene.track->SetActive(false);
+  scene.background->SetActive(false);
   _completeStepOnePanel->SetActive(false);
 }
 

@@ -29,6 +29,15 @@ struct Level;
 // What a float's share of a whole reads as on the result: "95% (190/200)", or `none` when there was nothing to hit.
 std::string HitRateText(int count, int total, std::string_view none);
 
+// What step two puts away of the run's scene, below the root of its context: the track and the scenery behind it.
+class RunSceneParts : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("ParkourView") Ref<Object> track;
+  BIND_VIEW("Background") Ref<Object> background;
+};
+
 // The result's first step: the song, its stars, the score and the combo counting up, the hit rates and the rewards.
 // It asks for the score to count as it shows, and for the hit rates once they have risen.
 class ResultStepOne : public binder::ObjectParts {
@@ -57,7 +66,8 @@ class ResultStepOne : public binder::ObjectParts {
  private:
   ON_CLICK("ExpandAnalysisBtn") void Expand() { AnimateAnalysis(true); }
   ON_CLICK("NarrowAnalysisBtn") void Narrow() { AnimateAnalysis(false); }
-  ON_CLICK("HomeBtn") void GoHome();
+  // Each step of the result has its own.
+  ON_CLICK("CompleteStepOnePanel/HomeBtn") void GoHome();
   ON_CLICK("RetryBtn") void Retry();
   ON_CLICK("NxtStepBtn") void Next();
   void StateExited(std::string_view state);

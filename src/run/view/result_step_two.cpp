@@ -368,9 +368,7 @@ Node StepTwoTemplate() {
                  kit::Icon("ExpCheckImg", marvolune::Icon::Check, size::kIconS, color::kGreen).Inactive()})},
            {.gap = space::kXs})),
        Node("AvailablePRImg",
-            {kit::Icon(marvolune::Icon::Gift, size::kIconM, color::kGold), Badge("Count", "0").Setup([](Object& badge) {
-               badge.Find<Text>("Text")->object.name = "AvailablePRText";
-             })})
+            {kit::Icon(marvolune::Icon::Gift, size::kIconM, color::kGold), Badge("Count", "0", "AvailablePRText")})
            .Size(size::kIconM, size::kIconM)
            .Inactive()},
       {.gap = space::kS});

@@ -25,7 +25,8 @@ RevivePanel::RevivePanel(GameView& view) : ObjectParts(view), _view(view) {}
 
 void RevivePanel::BindParts() {
   BINDER_PROLOGUE();
-  _reviveStarGameObjects = PlaceStarMarkers(_reviveProgressSlider->object).reached;
+  _reviveStars.BindTo(_reviveProgressSlider->object);
+  _reviveStars.Place();
 }
 
 void RevivePanel::SetActive(bool active) { object->SetActive(active); }
@@ -43,8 +44,8 @@ void RevivePanel::SetCountdown(float remainReviveTime, float reviveTime) {
 }
 
 void RevivePanel::SetProgress(int star, float progress) {
-  const int shown = std::min(star, static_cast<int>(_reviveStarGameObjects.size()));
-  for (int i = 0; i < shown; ++i) _reviveStarGameObjects[i]->SetActive(true);
+  const int shown = std::min(star, static_cast<int>(_reviveStars.reached.size()));
+  for (int i = 0; i < shown; ++i) _reviveStars.reached[i]->SetActive(true);
   ShowStarBarProgress(*_reviveProgressSlider, *_reviveProgressGlow, progress);
 }
 

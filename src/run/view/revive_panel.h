@@ -4,6 +4,7 @@
 #include "binder/runtime/object_parts.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
+#include "run/view/hud_panel.h"
 
 namespace engine {
 class Image;
@@ -49,7 +50,7 @@ class RevivePanel : public binder::ObjectParts {
   BIND_VIEW("NewPriceBtn") Ref<Object> _reviveNoAdPanelBtn;
   BIND_VIEW("NewPriceBtn/Text") Ref<Text> _reviveNoAdPriceText;
   BIND_VIEW("PurchasedBtn") Ref<Object> _reviveNoAdPurchasedBtn;
-  std::vector<Ref<Object>> _reviveStarGameObjects;
+  StarMarkers _reviveStars;
 };
 
 Node ReviveTemplate();

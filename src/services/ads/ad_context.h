@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/config/prefabs_paths.h"
 #include "engine/inject/context.h"
 #include "services/ads/aggregation.h"
 
@@ -10,7 +11,7 @@ namespace marvolune {
 struct IDebugModel;
 class IAttributionModel;
 
-constexpr char kAdInjectPath[] = "Prefabs/zygote/AdInject";
+constexpr const char* kAdInjectPath = PrefabsPaths::AdInject;
 
 struct AdStartSignal : Signal<> {};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/util/singleton.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/inject/view.h"
 #include "platform/analytics/analytics.h"
 
@@ -8,7 +9,7 @@ namespace marvolune {
 
 struct ApplicationPauseSignal;
 
-constexpr char kAttributionPath[] = "Prefabs/zygote/Attribution";
+constexpr const char* kAttributionPath = PrefabsPaths::Attribution;
 
 // Whether the service that tells which campaign brought the player has been started. That happens once a launch.
 class IAttributionModel {

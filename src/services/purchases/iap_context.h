@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/prefabs_paths.h"
 #include "engine/inject/context.h"
 #include "services/purchases/iap_model.h"
 
@@ -12,7 +13,7 @@ class IUsrDataModel;
 class OrderBook;
 struct SyncUsrDataSignal;
 
-constexpr char kIAPPath[] = "Prefabs/zygote/IAP";
+constexpr const char* kIAPPath = PrefabsPaths::IAP;
 
 struct IAPStartSignal : Signal<> {};
 

@@ -47,13 +47,11 @@ bool OrderBook::GrantPremium(const PaidOrder& order) {
     if (!PlatformSetting::IsHideAndriod()) arrivedGoods->AddVip();
     return true;
   }
-  // The older right: the menu offers its upgrade to all ads as it comes up, or as this arrives.
-  if (order.key == ProductConfig::NoAd_Android) {
-    usrDataModel->IsNoAd = true;
-    return true;
-  }
-  if (!NoAdLadder::Sells(order.key)) return false;
+  // The older right brings all ads with it, as the store's receipt already has; it arrives as the bundles do.
+  const bool older = order.key == ProductConfig::NoAd_Android;
+  if (!older && !NoAdLadder::Sells(order.key)) return false;
   Log("The no-ads order {} is granted in the menu", order.key);
+  if (older) usrDataModel->IsNoAd = true;
   // Setting the flag stores the save: before the coins, which the claim stores with the transaction.
   if (!dataModel->IsNoAllAD()) dataModel->SetIsNoAllAD(true);
   arrivedGoods->Add({PassRewardType::Others, std::string(OtherRewardStr::NoAd)});

@@ -130,16 +130,12 @@ Node GiftPopTemplate(Theme theme) {
                   Floating(kit::Icon("pause", Id::Pause, size::kIconS)).Anchor(anchor::kBottomRight).Inactive()});
     songs.Add(music);
   }
-  Node price =
-      Row("Price",
-          {Column({Label("OldPrice", "", type::kNote.Sized(24)),
-                   // The kit's tag calls its words "Text": renamed as the template is built, a tag without throws.
-                   kit::Tag("SellRate", Percent(0), color::kMagenta).Setup([](Object& tag) {
-                     tag.Find("Text")->name = "Rate";
-                   })},
-                  {.gap = space::kXs}),
-           PrimaryButton("BuyBtn", "Loading", {.scale = Scale::Large})},
-          {.gap = space::kM});
+  Node price = Row(
+      "Price",
+      {Column({Label("OldPrice", "", type::kNote.Sized(24)), kit::Tag("SellRate", Percent(0), color::kMagenta, "Rate")},
+              {.gap = space::kXs}),
+       PrimaryButton("BuyBtn", "Loading", {.scale = Scale::Large})},
+      {.gap = space::kM});
   Node clock = Row("Clock", {kit::Icon(Id::Clock, size::kIconS, color::kMuted), Label("Text", "", type::kNote)},
                    {.gap = space::kXs})
                    .Inactive();

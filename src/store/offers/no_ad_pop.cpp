@@ -223,10 +223,7 @@ Node NoAdPopTemplate() {
                   .Height(170);
   Node detail = Row("SellDetail",
                     {Label("OldPrice", "", type::kNote.Sized(26)).Inactive(),
-                     // The kit's tag calls its words "Text": renamed as the template is built, a tag without throws.
-                     kit::Tag("SellRate", Percent(0), color::kMagenta)
-                         .Setup([](Object& tag) { tag.Find("Text")->name = "Rate"; })
-                         .Inactive()},
+                     kit::Tag("SellRate", Percent(0), color::kMagenta, "Rate").Inactive()},
                     {.gap = space::kS, .direction = RowDirection::Reading});
   std::vector<Node> bundles;
   for (int i = 0; i < NoAdPopView::kBundles; ++i) {

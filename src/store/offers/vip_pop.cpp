@@ -112,15 +112,14 @@ void VipPopView::ShowTitle(bool shown) {
 
 void VipPopView::ShowSongs(bool shown) {
   _songIcons->SetActive(shown);
-  for (const Ref<Object>& icon : _songIcons->Children()) icon->SetActive(false);
+  for (const Ref<Image>& cover : _songCovers) cover->object.SetActive(false);
 }
 
 void VipPopView::SetSongIcon(int index, const SpritePtr& cover) {
   // The song is chosen by its place in the offer's list, which the row's icons are numbered after.
-  const Ref<Object> icon = _songIcons->FindBelow(fmt::format("SongIcon{}", index));
-  if (!icon) return;  // a place outside the row
-  icon->SetActive(cover != nullptr);
-  icon->Get<Image>()->sprite = cover;
+  const Ref<Image>& icon = _songCovers.at(index);
+  icon->object.SetActive(cover != nullptr);
+  icon->sprite = cover;
 }
 
 // The mediator.
@@ -230,6 +229,13 @@ Node Perk(marvolune::Icon icon, kit::Words words) {
              {.gap = space::kS, .direction = RowDirection::Reading});
 }
 
+// The small print under a perk, in line with the perk's words.
+Node PerkNote(const char* name, kit::Words words) {
+  using namespace kit;
+  return Row({Node("Indent").Width(size::kIconM), Grow(Label(name, std::move(words), type::kNote.Left().Wrapped()))},
+             {.gap = space::kS, .direction = RowDirection::Reading});
+}
+
 }  // namespace
 
 Node VipPopTemplate() {
@@ -240,13 +246,12 @@ Node VipPopTemplate() {
                   .Height(kLogoHeight);
   Node restore = Floating(LinkButton("RestoreBtn", Term("VipPop/Restore"))).Anchor(anchor::kTopLeft).Inactive();
   Node top = Node("TopPanel", {logo.Stretch(), restore}).Height(kLogoHeight);
-  // What VIP gives, and no more: the season pass's songs and a gift pack's songs out of its sale stay locked.
-  Node songsNote = Row({Node("Indent").Width(size::kIconM),
-                        Grow(Label("SongsNote", Term("VipPop/SongsNote"), type::kNote.Left().Wrapped()))},
-                       {.gap = space::kS, .direction = RowDirection::Reading});
+  // What VIP gives, and no more: the season pass's songs and a gift pack's songs out of its sale stay locked, and so
+  // do the weapons of the pass's paid row, of draws and rewards, and the hat for following us.
   Node perks = Column("TextFrame",
                       {Perk(Id::Heart, Term("VipPop/Revive")), Perk(Id::Energy, Term("VipPop/Energy")),
-                       Perk(Id::Music, Term("VipPop/Songs")), songsNote, Perk(Id::Blade, Term("VipPop/Gear")),
+                       Perk(Id::Music, Term("VipPop/Songs")), PerkNote("SongsNote", Term("VipPop/SongsNote")),
+                       Perk(Id::Blade, Term("VipPop/Gear")), PerkNote("GearNote", Term("VipPop/GearNote")),
                        Perk(Id::Star, Term("VipPop/Scenes"))},
                       {.gap = space::kXs, .padding = Insets::Sides(space::kL, 0)});
   Node trial = Label("TrialText", Term("VipPop/VipPop_3day"), type::kTitle.Tinted(color::kGold));

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "binder/runtime/binder.h"
 #include "data/config/prefabs_paths.h"
@@ -14,8 +15,9 @@
 #include "store/purchase_overlay.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace marvolune {
 
@@ -81,6 +83,8 @@ class VipPopView : public PopView {
   BIND_VIEW("LongText") Ref<Text> _longText;
   BIND_VIEW("LoadingPanel") Ref<Object> _loading;
   BIND_VIEW("SongIcons") Ref<Object> _songIcons;
+  BIND_VIEWS("SongIcons/SongIcon0", "SongIcons/SongIcon1", "SongIcons/SongIcon2", "SongIcons/SongIcon3")
+  std::vector<Ref<Image>> _songCovers;
   Tween _fade;
   bool _closing = false;
 };

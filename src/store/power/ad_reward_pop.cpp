@@ -146,8 +146,7 @@ using namespace kit;
 
 Node Submit(std::string amountName) {
   Node grey = Shape("GrayImg", surface::Flat(color::kRaised, radius::kL)).Stretch().Inactive();
-  // The kit's badge calls its count "Text": renamed as the template is built, a badge without throws.
-  Node badge = Badge("RedPointImg", "0").Setup([](Object& dot) { dot.Find("Text")->name = "RedPointText"; });
+  Node badge = Badge("RedPointImg", "0", "RedPointText");
   // The button says what an ad brings.
   return TextButton("SubmitBtn", "+ 0", Tone::Accent, {marvolune::Icon::Ad, Scale::Large, std::move(amountName)})
       .Add({grey, badge});

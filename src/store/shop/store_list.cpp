@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/config/prefabs_paths.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
@@ -99,12 +100,12 @@ struct CellKind {
 };
 
 CellKind KindOf(const Items::Model& model) {
-  static constexpr std::array<CellKind, 6> kKinds{{{"Prefabs/store/StoreList/Title", 77},
-                                                   {"Prefabs/store/StoreList/Short", 170},
-                                                   {"Prefabs/store/StoreList/Long", 175},
-                                                   {"Prefabs/store/StoreList/Vertical", 342.4f},
-                                                   {"Prefabs/store/StoreList/VerticalSix", 567.5f},
-                                                   {"Prefabs/store/StoreList/Arms", 207.2f}}};
+  static constexpr std::array<CellKind, 6> kKinds{{{PrefabsPaths::StoreListTitle, 77},
+                                                   {PrefabsPaths::StoreListShort, 170},
+                                                   {PrefabsPaths::StoreListLong, 175},
+                                                   {PrefabsPaths::StoreListVertical, 342.4f},
+                                                   {PrefabsPaths::StoreListVerticalSix, 567.5f},
+                                                   {PrefabsPaths::StoreListArms, 207.2f}}};
   return kKinds.at(model.index());
 }
 

@@ -119,7 +119,8 @@ class StorePacksCellParts : public binder::ObjectParts {
   BIND_VIEWS("ButtonOne/BuyBtn", "ButtonTwo/BuyBtn", "ButtonThree/BuyBtn") std::vector<Ref<Button>> buy;
   BIND_VIEWS("ButtonOne/BuyBtn/Price", "ButtonTwo/BuyBtn/Price", "ButtonThree/BuyBtn/Price")
   std::vector<Ref<Text>> price;
-  BIND_VIEWS("ButtonOne/Text", "ButtonTwo/Text", "ButtonThree/Text") std::vector<Ref<Text>> coins;
+  // The coins stand before the doubling tag, whose words are its own "Text".
+  BIND_VIEWS("ButtonOne/Text[0]", "ButtonTwo/Text[0]", "ButtonThree/Text[0]") std::vector<Ref<Text>> coins;
   BIND_VIEWS("ButtonOne/DoubleTag", "ButtonTwo/DoubleTag", "ButtonThree/DoubleTag") std::vector<Ref<Object>> doubleTag;
   BIND_VIEW("DoubleCoinFrame") Ref<Object> doubleFrame;
   BIND_VIEW("DoubleCoinText") Ref<Object> doubleText;

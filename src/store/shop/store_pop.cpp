@@ -122,7 +122,7 @@ void StorePopView::ShowVipRow(bool shown, bool joined) {
 
 void StorePopView::PlaceSeasonCell(int seasonId) {
   if (_seasonCell || !_scroll->content) return;
-  const std::string path = PrefabsPaths::StoreBpSeason(seasonId);
+  const std::string path = PrefabsPaths::StoreBpSeason(seasonId).Name();
   // With no season in the configuration the id is 0, which has no cell.
   if (!Resources::Load<Node>(path)) return Log("The store has no cell for the season {} at {}", seasonId, path);
   _seasonCell = Resources::Instantiate(path, _scroll->content->object);
@@ -328,9 +328,9 @@ void StorePopView::JumpTo(OpenStoreFor section) {
   const char* title = SectionJump::TitleOf(section);
   if (!title) return;
   Log("qwv store jumps to {}", title);
-  // The section asked for is known only now, by its title's name.
-  const Ref<RectTransform> target = _scroll->content->object.GetBelow<RectTransform>(title);
-  if (!target) return;
+  const Ref<RectTransform> target = section == OpenStoreFor::coin      ? _coinsTitle
+                                    : section == OpenStoreFor::diamond ? _diamondsTitle
+                                                                       : _propsTitle;
   // From the next frame, once the sections are laid out.
   _jump.Stop();
   _jump = CallEvery(SectionJump::kStepSeconds, SectionJump::kStepSeconds, [this, target] {
@@ -352,8 +352,7 @@ void StorePopView::ResizeSection(GiftSections::Section section) {
   // An empty section takes no room, nor the gap after it, and its title goes with it.
   const bool shown = _giftSections.Count(section) > 0;
   holder->SetActive(shown);
-  const std::string title = section == GiftSections::General ? "FeaturedPrefab" : holder->name + "Title";
-  if (const Ref<Object> heading = holder->Parent()->Find(title)) heading->SetActive(shown);
+  _giftHeadings.at(section)->SetActive(shown);
   MarkLayoutDirty(*holder);
 }
 
@@ -377,7 +376,7 @@ void StorePopView::CreateGiftsPrefab(const std::vector<GiftPtr>& gifts, bool chr
 void StorePopView::CreatOneGiftsPrefab(const GiftPtr& entry, bool christmasSale) {
   if (!entry || _giftCards.contains(entry->id)) return;
   if (!GiftPaths::HasArt(entry->theme)) return;  // a theme without its art stays off the shelves
-  const std::string path = GiftPaths::GetInStore(entry->theme);
+  const std::string path = GiftPaths::GetInStore(entry->theme).Name();
   const std::optional<GiftSections::Placement> placement = _giftSections.Add(entry->id, entry->theme, christmasSale);
   if (!placement) return;
   const Ref<Object> section = SectionObject(placement->section);

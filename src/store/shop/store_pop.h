@@ -19,6 +19,7 @@ namespace engine {
 class Button;
 class LayoutGroup;
 class LocalizedText;
+class RectTransform;
 class ScrollView;
 class Text;
 }  // namespace engine
@@ -102,7 +103,7 @@ class StorePopView : public PopView {
  public:
   static constexpr auto kPath = PrefabsPaths::StorePop;
   // The line between two gift cards of a section.
-  static constexpr const char* kLinePath = "Prefabs/menu/StorePopLinePrefab";
+  static constexpr const char* kLinePath = PrefabsPaths::StorePopLine;
   static constexpr float kFlySeconds = 1;
 
   Signal<std::string> buyItemSignal;
@@ -224,6 +225,14 @@ class StorePopView : public PopView {
   BIND_VIEWS("GiftsContents", "SummerGiftsContents", "HalloweenGiftsContents", "ChrismasGiftsContents",
              "SpaceRhythmGiftsContents", "WorldCupGiftsContents")
   std::vector<Ref<Object>> _giftShelves;
+  // Their headings, in the same order: the general packs' is the featured one, which the holiday sale retitles.
+  BIND_VIEWS("FeaturedPrefab", "SummerGiftsContentsTitle", "HalloweenGiftsContentsTitle", "ChrismasGiftsContentsTitle",
+             "SpaceRhythmGiftsContentsTitle", "WorldCupGiftsContentsTitle")
+  std::vector<Ref<Object>> _giftHeadings;
+  // The titles that a jump to a section brings to the top.
+  BIND_VIEW("CoinsPrefab") Ref<RectTransform> _coinsTitle;
+  BIND_VIEW("DiamondsPrefab") Ref<RectTransform> _diamondsTitle;
+  BIND_VIEW("PropPrefab") Ref<RectTransform> _propsTitle;
   BIND_VIEW("diamondflyUIEffect") Ref<Object> _diamondFly;
   Ref<Object> SectionObject(GiftSections::Section section) const;
   void ResizeSection(GiftSections::Section section);

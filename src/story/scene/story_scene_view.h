@@ -4,6 +4,7 @@
 #include <string>
 
 #include "binder/runtime/binder.h"
+#include "data/config/prefabs_paths.h"
 #include "engine/inject/view.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -23,7 +24,7 @@ class StoryStage;
 // its scripts can be read.
 class StorySceneView : public View {
  public:
-  static constexpr const char* kPath = "Prefabs/story/StoryCanvas";
+  static constexpr const char* kPath = PrefabsPaths::StoryCanvas;
 
   Signal<> startStorySignal;
   Signal<> backToMenuSignal;

@@ -17,9 +17,6 @@
 namespace marvolune {
 namespace {
 
-// The contexts in which popups open: the splash's, the menu's, the run's and the developers' panel's.
-enum Where : unsigned { kSplash = Opens::Splash, kMenu = Opens::Menu, kRun = Opens::Run, kDebug = Opens::Debug };
-
 // A context with the scene's bindings that starts nothing, so that it can be asked what it mediates.
 template <class C>
 class Quiet : public C {
@@ -89,6 +86,32 @@ std::vector<Screen> Screens() {
       Made(PrefabsPaths::SlotGiftLevel),
       Made(PrefabsPaths::SlotGiftCell),
       Made(PrefabsPaths::BpHeadPanel),
+      Made(PrefabsPaths::Reporter),
+      Made(PrefabsPaths::AppInject),
+      Made(PrefabsPaths::PopInject),
+      Made(PrefabsPaths::AdInject),
+      Made(PrefabsPaths::IAP),
+      Made(PrefabsPaths::BpInject),
+      Made(PrefabsPaths::Attribution),
+      Made(PrefabsPaths::AppleSignInHelper),
+      Made(PrefabsPaths::DiscordBehaviour),
+      Made(PrefabsPaths::SplashCanvas),
+      Made(PrefabsPaths::MenuCanvasGroup),
+      Made(PrefabsPaths::GameCanvas),
+      Made(PrefabsPaths::StoryCanvas),
+      Made(PrefabsPaths::ParkourView),
+      Made(PrefabsPaths::Player),
+      Made(PrefabsPaths::TabButton),
+      Made(PrefabsPaths::BGEffectOf(true)),
+      Made(PrefabsPaths::BGEffectOf(false)),
+      Made(PrefabsPaths::StorePopLine),
+      Made(PrefabsPaths::StoreListTitle),
+      Made(PrefabsPaths::StoreListShort),
+      Made(PrefabsPaths::StoreListLong),
+      Made(PrefabsPaths::StoreListVertical),
+      Made(PrefabsPaths::StoreListVerticalSix),
+      Made(PrefabsPaths::StoreListArms),
+      Made(PrefabsPaths::TestBench),
       Pop(PrefabsPaths::SettingPop),
       Pop(PrefabsPaths::MemePop),
       Pop(PrefabsPaths::RewardCellPop),
@@ -133,14 +156,14 @@ std::vector<Screen> Screens() {
   };
   // Each season's art on the pass's page and in its purchase popup, and its cell in the store.
   for (int season = 1; season <= PrefabsPaths::BpSeasons; ++season) {
-    screens.push_back({PrefabsPaths::BpBackground(season), 0});
-    screens.push_back({PrefabsPaths::BpTitlePanel(season), 0});
-    screens.push_back({PrefabsPaths::StoreBpSeason(season), 0});
+    screens.push_back(Made(PrefabsPaths::BpBackground(season)));
+    screens.push_back(Made(PrefabsPaths::BpTitlePanel(season)));
+    screens.push_back(Made(PrefabsPaths::StoreBpSeason(season)));
   }
   // A theme's offer: its card in the store and on the result, and its popup.
   for (const Theme theme : GiftPaths::Themes) {
-    screens.push_back({GiftPaths::GetInStore(theme), kMenu});
-    screens.push_back({GiftPaths::GetInGamePath(theme), kRun});
+    screens.push_back(Made(GiftPaths::GetInStore(theme)));
+    screens.push_back(Made(GiftPaths::GetInGamePath(theme)));
     screens.push_back(Pop(GiftPaths::GetPopPath(theme)));
   }
   return screens;
@@ -159,11 +182,15 @@ class ScreenPathsTest : public GameTest {
 };
 
 TEST_F(ScreenPathsTest, EveryPathHasItsTemplateAndItsMediatorInTheContextsThatOpenIt) {
-  const std::vector<std::pair<unsigned, Ref<Context>>> contexts = {{kSplash, Quietly<SplashContext>()},
-                                                                   {kMenu, Quietly<MenuContext>()},
-                                                                   {kRun, Quietly<GameContext>()},
-                                                                   {kDebug, Quietly<DebugContext>()}};
-  const char* names[] = {"", "the splash", "the menu", "", "the run", "", "", "", "the debug scene"};
+  struct Where {
+    unsigned bit;
+    const char* name;
+    Ref<Context> context;
+  };
+  const Where contexts[] = {{Opens::Splash, "the splash", Quietly<SplashContext>()},
+                            {Opens::Menu, "the menu", Quietly<MenuContext>()},
+                            {Opens::Run, "the run", Quietly<GameContext>()},
+                            {Opens::Debug, "the debug scene", Quietly<DebugContext>()}};
   std::vector<std::string> faults;
   for (const Screen& screen : Screens()) {
     const std::shared_ptr<Node> made = Resources::Load<Node>(screen.path);
@@ -176,12 +203,12 @@ TEST_F(ScreenPathsTest, EveryPathHasItsTemplateAndItsMediatorInTheContextsThatOp
     const Ref<Object> object = made->Instantiate();
     const Ref<View> view = object->Get<View>();
     if (screen.where && !view) faults.push_back(screen.path + " has no view to mediate");
-    for (const auto& [where, context] : contexts) {
-      if (!(screen.where & where)) continue;
-      if (view && !context->Mediates(*view)) faults.push_back(screen.path + " has no mediator in " + names[where]);
+    for (const auto& [bit, name, context] : contexts) {
+      if (!(screen.where & bit)) continue;
+      if (view && !context->Mediates(*view)) faults.push_back(screen.path + " has no mediator in " + name);
       for (const Injection::Survey::Made& made : survey.made) {
         if (!made.optional && !context->Binds(made.type))
-          faults.push_back(fmt::format("{} needs {} in {}", screen.path, made.type->name, names[where]));
+          faults.push_back(fmt::format("{} needs {} in {}", screen.path, made.type->name, name));
       }
     }
     object->DestroyNow();

@@ -649,6 +649,8 @@ TEST_F(SongBoxTest, AFirstBoxDrawsFromItsColdSongsAndRevealsItAfterTheChest) {
   driver->Tap("ResultPanel/CloseBtn");
   driver->WaitReady("ShowPanel/ShowCloseBtn", 2);
   EXPECT_FALSE(Object::FindInScene("SongBoxRewardPop"));
+  // The chest goes with it: left behind, its camera would go on drawing into a picture that nothing shows.
+  EXPECT_FALSE(Object::FindInScene("LoadTreasure"));
 }
 
 TEST_F(SongBoxTest, ALongListOfRemainingSongsStepsOnByItsNextButtonAndStartsOverAtEachDraw) {

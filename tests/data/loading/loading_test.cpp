@@ -137,7 +137,8 @@ TEST_F(LoadingTest, CoversLoadTenAtATimeAndTheNewestRequestGoesFirst) {
   };
   for (int level = -1; level <= 13; ++level) ask(level);
   ask(2);
-  Frames(10);
+  // Those that waited start together as room is made, not one a frame.
+  Frames(3);
   EXPECT_THAT(arrived, ElementsAre(1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 12, 11));
 
   ask(1);  // At once, and it makes 2 the one used longest ago.

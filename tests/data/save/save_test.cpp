@@ -13,6 +13,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/locale/locale.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "support/game_test.h"
 #include "support/time_zone.h"
 
@@ -162,6 +163,17 @@ TEST_F(SaveTest, SavesAskedForTogetherReachTheDiskOnceAsTheLastHoldEnds) {
   EXPECT_EQ(successes.Count(), 1);
   Usr().Coin = 9;
   EXPECT_EQ(Store()["coin"], Json(9));
+  // The preferences written meanwhile reach the file with the save, in one transaction.
+  {
+    const SaveTogether hold(Get<ISyncUsrDataService>());
+    PlayerPrefs().SetInt("together", 1);
+    Usr().Coin = 10;
+    Get<SyncUsrDataSignal>().Dispatch();
+    EXPECT_FALSE(platform::Preferences(profile.path).HasKey("together"));
+  }
+  EXPECT_EQ(platform::Preferences(profile.path).GetInt("together"), 1);
+  EXPECT_EQ(Json::Parse(StoredSave())["coin"], Json(10));
+  EXPECT_EQ(successes.Count(), 3);
 }
 
 TEST_F(SaveTest, LevelActionsAreKeptPerLevelAndEnding) {

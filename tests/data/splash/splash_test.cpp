@@ -11,9 +11,11 @@
 #include "data/save/usr_data_model.h"
 #include "data/splash/performance_run_score.h"
 #include "data/splash/splash_mediator.h"
+#include "data/splash/splash_view.h"
 #include "drive/driver.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "platform/net/web.h"
 #include "platform/storage/files.h"
 #include "platform/window/device.h"
@@ -225,6 +227,29 @@ TEST_F(SplashTest, TheFlashingLightsNoticeStaysThreeSecondsUnlessTappedAndOfflin
   StoreSave(R"({"passBeginnerGuide":true,"passMusicStyleChoose":true,"showWarningTimes":5})");
   Boot();
   EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MenuScene"; }, 1));
+}
+
+// Arabic reads the progress from the right: the words, then the count, whose sign follows its Latin digits.
+TEST_F(SplashTest, ArabicReadsTheProgressWordsFirstFromTheRight) {
+  SetFlavor("{}");
+  options.language = "ar";
+  Boot();
+  ASSERT_TRUE(RunUntil([] { return Object::GetInScene<SplashView>() != nullptr; }, 2));
+  const Ref<SplashView> view = Object::GetInScene<SplashView>();
+  for (const char* term : {"SplashCanvas/Downloading", "SplashCanvas/Loading song data"}) {
+    view->ShowProgress(term, 0.42f);
+    Frames(2);
+    const Text& text = *Object::FindInScene("LoadProgressText")->Get<Text>();
+    const std::string line = text.GetText();
+    const TextLayout& layout = text.Layout();
+    const auto x = [&layout](size_t offset) { return layout.CaretAt(static_cast<int>(offset)).min.x; };
+    EXPECT_GT(x(0), x(line.find("42"))) << line << ": the words first, from the right";
+    EXPECT_LT(x(line.find('4')), x(line.find('2'))) << line;
+    EXPECT_LT(x(line.find('2')), x(line.find('%'))) << line << ": the sign after the digits";
+    if (const char* folder = std::getenv("MARVOLUNE_PICTURES")) {
+      drive::Driver(*host).Shot(std::filesystem::path(folder) / fmt::format("splash-progress-ar-{}.png", term[13]));
+    }
+  }
 }
 
 TEST(DeviceClassTest, HighEndNeedsEveryFigure) {

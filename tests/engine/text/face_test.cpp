@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/text/glyph_raster.h"
 #include "engine/text/text_layout.h"
 
 namespace engine {
@@ -27,18 +28,36 @@ std::map<std::string, int> MappedFontFiles() {
   return files;
 }
 
-// A face's shaping and its outlines read the one mapping of its file: a font of Chinese, Japanese and Korean mapped
-// twice counts the pages that each has read twice in the game's memory.
-TEST(Face, MapsItsFileOnce) {
+// Faces read their files rather than map them: a mapped font of Chinese, Japanese and Korean keeps megabytes of pages
+// in the game's memory for a few hundred glyphs. The box around each glyph, which the shaper now takes from the
+// outlines, is the one that the rasteriser fills, in every script.
+TEST(Face, ReadsItsFileAndBoxesEachGlyphAsItIsDrawn) {
+  constexpr float kPixels = 64;  // large enough to be drawn without oversampling
+  constexpr float kSlack = 3;    // the picture's clear border, and light hinting snapping heights to pixels
   const TextLayout layout = LayOutText("Marvolune 音楽 مرحبا", {}, {kUnbounded, kUnbounded});
   std::map<const Face*, int> faces;
   for (const PlacedGlyph& glyph : layout.glyphs) ++faces[glyph.face];
-  ASSERT_GE(faces.size(), 2u);  // Latin and CJK at least, each from a file of its own
+  ASSERT_GE(faces.size(), 3u);  // Latin, CJK and Arabic, each from a file of its own
+  EXPECT_TRUE(MappedFontFiles().empty());
 
-  const std::map<std::string, int> files = MappedFontFiles();
-  ASSERT_FALSE(files.empty());
-  for (const auto& [file, mappings] : files) EXPECT_EQ(mappings, 1) << file;
-  for (const auto& [face, glyphs] : faces) EXPECT_GT(face->UnitsPerEm(), 0);
+  int boxed = 0;
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    const Rect ink = glyph.face->Ink(glyph.id);
+    const GlyphBitmap drawn = Rasterise({glyph.face, glyph.id, kPixels});
+    if (drawn.coverage.empty()) {
+      EXPECT_EQ(ink.size, Vec2(0)) << glyph.id;
+      continue;
+    }
+    ++boxed;
+    const Vec2 min = ink.min * kPixels, max = ink.Max() * kPixels;
+    EXPECT_GT(ink.size.x, 0) << glyph.id;
+    EXPECT_GT(ink.size.y, 0) << glyph.id;
+    for (int axis : {0, 1}) {
+      EXPECT_NEAR(min[axis], drawn.quad.min[axis], kSlack) << glyph.id << " axis " << axis;
+      EXPECT_NEAR(max[axis], drawn.quad.Max()[axis], kSlack) << glyph.id << " axis " << axis;
+    }
+  }
+  EXPECT_GE(boxed, 10);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
@@ -10,6 +12,8 @@
 
 namespace engine {
 namespace {
+
+using ::testing::ElementsAre;
 
 class ScrollTest : public UiTest {
  protected:
@@ -248,6 +252,25 @@ TEST_F(ListTest, OnlyRowsInViewHaveCellsAndOnlyNewOnesAreAskedFor) {
   EXPECT_EQ(Showing(), "S4998 S4999 H5000 S5001 S5002 ");
   EXPECT_NEAR(list.CellAt(5000)->Position().y, middle.y, 0.1);
   EXPECT_LE(list.content->object.ChildCount(), 6);
+}
+
+TEST_F(ListTest, AListGivenItsSourceAtARowFillsOnlyTheRowsThere) {
+  struct Noted : Rows {
+    void FillCell(RecyclingList& list, int index) override {
+      filled.push_back(index);
+      Rows::FillCell(list, index);
+    }
+    std::vector<int> filled;
+  } noted;
+  list.SetSourceAt(noted, 5000, 0.5f);
+  EXPECT_THAT(noted.filled, ElementsAre(4998, 4999, 5000, 5001, 5002));
+  EXPECT_EQ(Showing(), "S4998 S4999 H5000 S5001 S5002 ");
+  EXPECT_NEAR(list.CellAt(5000)->Position().y, middle.y, 0.1);
+
+  // Past the end, it stands at the last row.
+  noted.filled.clear();
+  list.SetSourceAt(noted, 20000, 1);
+  EXPECT_THAT(noted.filled, ElementsAre(9996, 9997, 9998, 9999));
 }
 
 TEST_F(ListTest, AReloadKeepsThePlaceAPressAndADrag) {

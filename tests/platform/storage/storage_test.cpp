@@ -111,6 +111,61 @@ TEST(Preferences, AFullDiskIsReportedAndTheOldValueStays) {
   }
 }
 
+// Writes together reach the file in one commit at their end: a kill before it loses them all, and none alone.
+TEST(Preferences, WritesTogetherReachTheFileAllAtOnceOrNotAtAll) {
+  const TempFolder folder;
+  Preferences(folder.path).SetInt("coins", 1);
+  EXPECT_TRUE(Succeeds(Fork([&] {
+    Preferences prefs(folder.path);
+    prefs.BeginTogether();
+    const bool set = prefs.SetInt("coins", 2) && prefs.SetString("save", "new") && prefs.DeleteKey("coins");
+    const bool unseen = Preferences(folder.path).GetInt("coins") == 1 && !Preferences(folder.path).HasKey("save");
+    _exit(set && unseen ? 0 : 1);  // as a kill would end it: nothing after runs
+    return false;
+  })));
+  {
+    Preferences prefs(folder.path);
+    EXPECT_EQ(prefs.GetInt("coins"), 1);
+    EXPECT_FALSE(prefs.HasKey("save"));
+
+    prefs.BeginTogether();
+    prefs.BeginTogether();
+    prefs.SetInt("coins", 3);
+    prefs.SetString("save", "new");
+    EXPECT_TRUE(prefs.EndTogether());
+    EXPECT_FALSE(Preferences(folder.path).HasKey("save"));  // the outermost end commits
+    EXPECT_TRUE(prefs.EndTogether());
+  }
+  const Preferences prefs(folder.path);
+  EXPECT_EQ(prefs.GetInt("coins"), 3);
+  EXPECT_EQ(prefs.GetString("save"), "new");
+}
+
+// A commit that the disk refuses keeps what was written together for the next write that works.
+TEST(Preferences, WritesTogetherThatTheDiskRefusesAreStoredByTheNextWriteThatWorks) {
+  const TempFolder folder;
+  Preferences(folder.path).SetString("save", "old");
+  EXPECT_TRUE(Succeeds(Fork([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    Preferences prefs(folder.path);
+    prefs.BeginTogether();
+    prefs.SetString("save", "new");
+    prefs.SetInt("coins", 5);
+    const rlimit noRoom{0, room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &noRoom);
+    const bool refused = !prefs.EndTogether();
+    const bool oldInTheFile = Preferences(folder.path).GetString("save") == "old";
+    setrlimit(RLIMIT_FSIZE, &room);
+    return refused && oldInTheFile && prefs.GetString("save") == "new" && prefs.SetInt("launches", 2);
+  })));
+  const Preferences prefs(folder.path);
+  EXPECT_EQ(prefs.GetString("save"), "new");
+  EXPECT_EQ(prefs.GetInt("coins"), 5);
+  EXPECT_EQ(prefs.GetInt("launches"), 2);
+}
+
 // A long spell of refused writes says so once, and once more when writing works again.
 TEST(Preferences, ASpellOfFailedWritesIsLoggedOnce) {
   const TempFolder folder;

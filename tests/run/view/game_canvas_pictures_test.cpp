@@ -1,11 +1,13 @@
 #include <filesystem>
 
 #include "catalogue/records/level.h"
+#include "engine/locale/locale.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/text.h"
 #include "kit/theme.h"
 #include "level/level_signals.h"
+#include "run/run_loading.h"
 #include "run/view/game_view_fixture.h"
 #include "run/view/live_view.h"
 
@@ -132,6 +134,25 @@ TEST_P(GameCanvasPictures, EveryStateShowsWholeWords) {
   view->UpdateStepTwoBattlePassData(pass, 0.2f);
   RunFor(2);
   Take("result-two");
+}
+
+// Arabic reads the loading line from the right: its words, then the count, whose sign follows its Latin digits.
+TEST_P(GameCanvasPictures, TheLoadingLineReadsItsWordsFirstFromTheRightInArabic) {
+  Locale::Get().SetLanguage(Lang::Arabic);
+  view->UpdateGameLoadingPanelActive(true);
+  const std::pair<const char*, std::string> lines[] = {{"loading-ar", ExtractingText(0.42f)},
+                                                       {"downloading-ar", DownloadingText(0.42f)}};
+  for (const auto& [state, line] : lines) {
+    view->UpdateLoadGameProgress(line);
+    RunFor(0.3);
+    const TextLayout& layout = Find("DownloadingText")->Get<Text>()->Layout();
+    const auto x = [&layout](size_t offset) { return layout.CaretAt(static_cast<int>(offset)).min.x; };
+    EXPECT_GT(x(0), x(line.find("42"))) << state << ": the words first, from the right";
+    EXPECT_LT(x(line.find('4')), x(line.find('2'))) << state;
+    EXPECT_LT(x(line.find('2')), x(line.find('%'))) << state << ": the sign after the digits";
+    Take(state);
+  }
+  Locale::Get().SetLanguage(Lang::English);
 }
 
 TEST_P(GameCanvasPictures, AStorySongStreamsLiveAndEndsOnItsOwnResult) {

@@ -257,6 +257,23 @@ TEST_F(GameViewTest, TheResultCountsOnceAndGoesToStepTwoOnce) {
   EXPECT_EQ(home.Count(), 1);
 }
 
+// Once step two is up the run's track and scenery are put away. They stand in the root of the run's scene beside
+// the canvas group that holds the screen, named as the level's scene and its track name them.
+TEST_F(GameViewTest, StepTwoPutsAwayTheTrackAndTheScenery) {
+  const Ref<Object> scene = Node("Game", {Node("Background"), Node("CanvasGroup")}).Instantiate();
+  const Ref<Object> track = Node("ParkourView").Instantiate(scene);
+  view->object.SetParent(scene->Find("CanvasGroup"));
+  view->UpdateGameCompletePanelActive(true);
+  ASSERT_TRUE(Shown("CompleteStepOnePanel"));
+  view->DelaySetGameComponentInactive(0.75f);
+  RunFor(0.5);
+  EXPECT_TRUE(track->ActiveSelf());
+  RunFor(0.5);
+  EXPECT_FALSE(track->ActiveSelf());
+  EXPECT_FALSE(scene->Find("Background")->ActiveSelf());
+  EXPECT_FALSE(Shown("CompleteStepOnePanel"));
+}
+
 // The tip that the player's diamonds are enough for a song box stands over step two's page; its close button puts
 // it away, and its open button goes home once, with the song box to open there.
 TEST_F(GameViewTest, TheSongBoxTipShowsOverStepTwoAndItsButtonsAnswer) {

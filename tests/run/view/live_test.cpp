@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "app/state/run_model.h"
 #include "engine/assets/package.h"
 #include "engine/core/format.h"
@@ -42,10 +44,11 @@ TEST(LiveComments, ViewersAreTheWatchersTimesTheStoryGiveOrTakeATenth) {
 
 TEST(LiveComments, NamesAreCapitalisedAndScriptedCommentsSplitInTwo) {
   Random random(11);
-  for (int i = 0; i < 200; ++i) {
+  // As a real chat's: letters, digits and an underscore inside, no punctuation or faces.
+  const std::regex chatName("[A-Z0-9][A-Za-z0-9_]*");
+  for (int i = 0; i < 2000; ++i) {
     const std::string name = GenerateSurname(random);
-    ASSERT_FALSE(name.empty());
-    EXPECT_FALSE(std::islower(static_cast<unsigned char>(name[0]))) << name;
+    EXPECT_TRUE(std::regex_match(name, chatName)) << name;
   }
   EXPECT_EQ(SplitComment("Nova:hello"), std::optional(std::pair<std::string, std::string>("Nova", "hello")));
   EXPECT_EQ(SplitComment("no name"), std::nullopt);

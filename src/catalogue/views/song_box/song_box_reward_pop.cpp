@@ -281,7 +281,7 @@ void SongBoxRewardPopView::OnDiamondBtn() {
 }
 
 void SongBoxRewardPopView::OnCloseBtn() {
-  PopView::Close();
+  Close();
   Inject<PopSignal>()->Open(PrefabsPaths::SongBoxPop, popCache->PopCanvas, SongBoxExtendDataModel{style},
                             PopCaching::DontCache);
 }
