@@ -1,4 +1,6 @@
 option(MARVOLUNE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(MARVOLUNE_SHARED_GAME "Link the game's libraries as shared ones, loaded by every program instead of copied into each"
+       OFF)
 option(MARVOLUNE_FUZZ "Instrument everything for coverage-guided fuzzing (clang only), and build the fuzz targets" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -28,7 +30,14 @@ if(MARVOLUNE_SANITIZE)
                       -fno-omit-frame-pointer)
   # The sanitizers' checks carry a pointer each, and a position-independent program relocates every one at load:
   # linked at a fixed address, each of the dozen programs is 150 MB smaller on disk and starts sooner.
-  add_link_options(-fsanitize=address,undefined -no-pie)
+  add_link_options(-fsanitize=address,undefined $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
+endif()
+
+# The game's libraries: `platform`, `engine`, `game` and the driver. Built with the sanitizers, each program that links
+# them statically carries a copy of several hundred megabytes; shared, they are on disk once.
+set(MARVOLUNE_GAME_LIBRARY STATIC)
+if(MARVOLUNE_SHARED_GAME)
+  set(MARVOLUNE_GAME_LIBRARY SHARED)
 endif()
 
 if(MARVOLUNE_FUZZ)

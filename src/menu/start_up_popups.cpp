@@ -25,6 +25,7 @@
 #include "services/analytics/analytics_helper.h"
 #include "services/purchases/arrived_goods.h"
 #include "services/purchases/iap_model.h"
+#include "services/purchases/product_config.h"
 #include "story/story_model.h"
 
 namespace marvolune {
@@ -104,7 +105,7 @@ bool StartUpPopups::IsCanShowVipPop() {
 
 void StartUpPopups::PopVipPop() {
   PlayerPrefsTool::SetIntKeyBool(PlayerPrefsKey::IsHasPopVip, true);
-  AnalyticsHelper::ReportVipShow(false);
+  AnalyticsHelper::ReportVipShow(usrDataModel->usrIapSubscription.contains(ProductConfig::Vip));
   popSignal->Open(PrefabsPaths::VipPop, _view->MenuPrepareCanvas,
                   VipExtraDataModel{.VipPopType = VipExtraDataModel::VipPopTypes::VipTitle,
                                     .InterAdType = VipExtraDataModel::InterAdTypes::None,

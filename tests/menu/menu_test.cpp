@@ -22,6 +22,8 @@
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/date_time.h"
+#include "engine/core/format.h"
 #include "engine/core/type_registry.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
@@ -47,6 +49,9 @@
 #include "popups/framework/pop_model.h"
 #include "popups/framework/pop_signals.h"
 #include "popups/framework/pop_view.h"
+#include "services/analytics/analytics.h"
+#include "services/purchases/iap_model.h"
+#include "services/purchases/product_config.h"
 #include "store/power_model.h"
 #include "support/game_test.h"
 
@@ -575,6 +580,42 @@ TEST_F(MenuStartUpTest, TheFeaturedGiftPackOpensOnceForEachRaiseOfItsVersion) {
   Get<IConfigModel>().ShowGiftPower += 1;
   ComeBack();
   EXPECT_EQ(giftPops(), 2);
+}
+
+// On an edition that sells VIP, with the offer's button on, the menu offers VIP by itself once two runs of the launch
+// have started, and only once; its report says whether the save holds a subscription, here one that has lapsed.
+TEST_F(MenuStartUpTest, TheVipOfferOpensAfterTheSecondRunOnceAndReportsALapsedSubscription) {
+  Kill();
+  ASSERT_TRUE(platform::WriteFile(profile / "flavor.json", R"({"hideVip": false})"));
+  Boot();
+  ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MenuScene" && MenuView::Instance(); }, 60));
+  Analytics::InitReportLevel(ReportLevel::Verbose, "verbose");
+  Get<IConfigModel>().IsShowVipBtn = true;
+  IUsrDataModel& save = Get<IUsrDataModel>();
+  save.usrIapSubscription.Add(ProductConfig::Vip, {ProductConfig::Vip, DateTime::FromUnixSeconds(0)});
+  ASSERT_FALSE(Get<IIAPModel>().IsVip());
+  const Heard pops(Get<PopSignal>());
+  const auto vipPops = [&] {
+    int count = 0;
+    for (const auto& pop : pops.all) count += std::get<0>(pop).Name == PrefabsPaths::VipPop.Name();
+    return count;
+  };
+  Get<IRunModel>().PlayLevelTime = 1;
+  ComeBack();
+  EXPECT_EQ(vipPops(), 0) << "not after the first run";
+  Get<IRunModel>().PlayLevelTime = 2;
+  ComeBack();
+  EXPECT_EQ(vipPops(), 1);
+  ComeBack();
+  EXPECT_EQ(vipPops(), 1) << "once";
+  RunFor(0.5);
+  int reported = 0;
+  for (const std::string& line : Split(platform::ReadFile(profile / "events.jsonl").value_or(""), '\n')) {
+    if (!engine::Contains(line, R"("VIP_show")")) continue;
+    ++reported;
+    EXPECT_TRUE(engine::Contains(line, R"("whether_bought_VIP":true)")) << line;
+  }
+  EXPECT_EQ(reported, 1);
 }
 
 // The debug inspector reaches the menu's own state and the song lists it has cached, and clears a list in place.

@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <list>
 #include <map>
 #include <memory>
@@ -100,13 +102,6 @@ class FontLibrary {
   std::list<Chain> _chains;
 };
 
-// FreeType's reads of the file: `count` bytes at `offset`, or with none, a seek that succeeds within the file.
-unsigned long ReadFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
-  if (count == 0) return offset <= stream->size ? 0 : 1;
-  const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
-  return read < 0 ? 0 : static_cast<unsigned long>(read);
-}
-
 // A table of the face for the shaper, read whole from the file through the outlines' face, which knows where each
 // table of a collection's face lies. The shaper keeps what it asked for as long as the face lasts.
 hb_blob_t* ReadTable(hb_face_t*, hb_tag_t tag, void* outlines) {
@@ -148,19 +143,65 @@ hb_font_funcs_t* OutlineBoxes() {
 
 }  // namespace
 
-Face::Face(const std::string& file, int index) : _file(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
-  struct stat status {};
-  if (_file < 0 || fstat(_file, &status) != 0) {
-    if (_file >= 0) close(_file);
-    throw std::runtime_error("Can't open the font " + file);
+// The font's file, open for reading, with the last few blocks read: FreeType reads a glyph in small pieces, a few bytes
+// each from the outlines' index, the outline itself and the advances, and most of them lie beside the one before.
+struct Face::File {
+  static constexpr unsigned long kBlockBytes = 4096;
+  static constexpr int kBlocks = 4;
+  struct Block {
+    unsigned long start = 0, length = 0;
+    std::array<unsigned char, kBlockBytes> bytes;
+  };
+
+  explicit File(const std::string& path) : descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) return;
+    stream.size = static_cast<unsigned long>(status.st_size);
+    stream.descriptor.pointer = this;
+    stream.read = Read;
   }
-  _stream = std::make_unique<FT_StreamRec>();
-  _stream->size = static_cast<unsigned long>(status.st_size);
-  _stream->descriptor.value = _file;
-  _stream->read = ReadFile;
-  FT_Open_Args arguments{.flags = FT_OPEN_STREAM, .stream = _stream.get()};
-  if (FT_Open_Face(FontLibrary::Get().Rasteriser(), &arguments, index, &_outlines) != 0) {
-    close(_file);
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() {
+    if (descriptor >= 0) close(descriptor);
+  }
+
+  bool IsOpen() const { return descriptor >= 0 && stream.read; }
+
+  // `count` bytes at `offset`, or with none, a seek that succeeds within the file.
+  static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    File& file = *static_cast<File*>(stream->descriptor.pointer);
+    if (count == 0) return offset <= stream->size ? 0 : 1;
+    if (count > kBlockBytes / 2) return file.ReadAt(offset, buffer, count);
+    for (const Block& block : file.blocks) {
+      if (offset >= block.start && offset + count <= block.start + block.length) {
+        std::memcpy(buffer, block.bytes.data() + (offset - block.start), count);
+        return count;
+      }
+    }
+    Block& block = file.blocks[file.next];
+    file.next = (file.next + 1) % kBlocks;
+    block.start = offset;
+    block.length = file.ReadAt(offset, block.bytes.data(), kBlockBytes);
+    const unsigned long given = std::min(count, block.length);
+    std::memcpy(buffer, block.bytes.data(), given);
+    return given;
+  }
+
+  unsigned long ReadAt(unsigned long offset, unsigned char* buffer, unsigned long count) const {
+    const ssize_t read = pread(descriptor, buffer, count, static_cast<off_t>(offset));
+    return read < 0 ? 0 : static_cast<unsigned long>(read);
+  }
+
+  int descriptor;
+  FT_StreamRec stream{};
+  std::array<Block, kBlocks> blocks{};
+  int next = 0;
+};
+
+Face::Face(const std::string& file, int index) : _file(std::make_unique<File>(file)) {
+  FT_Open_Args arguments{.flags = FT_OPEN_STREAM, .stream = &_file->stream};
+  if (!_file->IsOpen() || FT_Open_Face(FontLibrary::Get().Rasteriser(), &arguments, index, &_outlines) != 0) {
     throw std::runtime_error("Can't open the font " + file);
   }
   Handle<hb_face_t, hb_face_destroy> face(hb_face_create_for_tables(ReadTable, _outlines, nullptr));
@@ -190,7 +231,6 @@ std::vector<std::string> Face::InstalledFamilies() {
 Face::~Face() {
   hb_font_destroy(_shaper);
   FT_Done_Face(_outlines);
-  close(_file);
 }
 
 const Face& Face::For(const Font& font, char32_t character) { return FontLibrary::Get().FaceFor(font, character); }
@@ -203,11 +243,13 @@ bool Face::Has(char32_t character) const {
 float Face::UnitsPerEm() const { return _outlines->units_per_EM; }
 
 Rect Face::Ink(uint32_t glyph) const {
+  const auto known = _inks.find(glyph);
+  if (known != _inks.end()) return known->second;
   hb_glyph_extents_t extents;
-  if (!hb_font_get_glyph_extents(_shaper, glyph, &extents)) return {};
+  if (!hb_font_get_glyph_extents(_shaper, glyph, &extents)) return _inks[glyph] = {};
   // The height runs down from the top.
   const Vec2 topLeft(extents.x_bearing, extents.y_bearing), size(extents.width, -extents.height);
-  return {Vec2(topLeft.x, topLeft.y - size.y) / UnitsPerEm(), size / UnitsPerEm()};
+  return _inks[glyph] = {Vec2(topLeft.x, topLeft.y - size.y) / UnitsPerEm(), size / UnitsPerEm()};
 }
 
 }  // namespace engine

@@ -2,13 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/text/font.h"
 
 struct FT_FaceRec_;
-struct FT_StreamRec_;
 struct hb_font_t;
 
 namespace engine {
@@ -38,10 +38,12 @@ class Face {
   // The file is read, not mapped: the outlines a glyph at a time, and the shaper's tables (all but the outlines) once
   // each. A mapped file keeps every page that was read, and those around it, in the game's memory: megabytes for a
   // few hundred glyphs of a font of Chinese, Japanese and Korean, whose outlines alone weigh 16 MB.
-  int _file = -1;
-  std::unique_ptr<FT_StreamRec_> _stream;
+  struct File;
+  std::unique_ptr<File> _file;
   hb_font_t* _shaper = nullptr;
   FT_FaceRec_* _outlines = nullptr;
+  // Each glyph's box, read from its outline the first time that it is asked for: a layout asks for it every time.
+  mutable std::unordered_map<uint32_t, Rect> _inks;
 };
 
 }  // namespace engine
