@@ -223,6 +223,12 @@ const Case kCases[] = {
      [] { return Column({kit::Label("Words", "前日までに解\u200B約しない限り", type::kBody).Size(170, 120)}); },
      [] { return Column({kit::Label("Words", "前日までに解約しない限り", type::kBody).Size(170, 120)}); },
      {"wordbreak Words"}},
+    {"a Chinese word split across lines",
+     Lang::Chinese,
+     // The same inside "音乐", music, with words after it for the last line.
+     [] { return Column({kit::Label("Words", "每晚都来听音\u200B乐的人", type::kBody).Size(185, 120)}); },
+     [] { return Column({kit::Label("Words", "每晚都来听音乐的人", type::kBody).Size(185, 120)}); },
+     {"wordbreak Words"}},
     {"a price's separator alone at a line's start",
      Lang::German,
      // "Nur ohne Werbung" fills the line; the price must go down with "Werbung".
