@@ -15,6 +15,7 @@
 #include "menu/view/guidance_mask.h"
 #include "menu/view/menu_scroll_view.h"
 #include "menu/view/menu_view.h"
+#include "popups/framework/pop_model.h"
 #include "support/game_test.h"
 
 namespace marvolune {
@@ -79,6 +80,32 @@ TEST_F(MenuGuideTest, ATapOnThePlayButtonInTheHoleGoesThroughAndEndsTheGuide) {
   EXPECT_EQ(plays.Count(), 1);
   EXPECT_FALSE(Mask()->object.ActiveSelf());
   EXPECT_TRUE(Get<IUsrDataModel>().PassBeginnerGuide);
+}
+
+// A popup over the menu hides the bar's canvas, and the mask in it with it. A guide that begins under one must still
+// frame the song and point at its button once the popup goes.
+TEST_F(MenuGuideTest, AGuideBegunUnderAPopupFramesTheSongOnceThePopupCloses) {
+  Get<IUsrDataModel>().PassBeginnerGuide = false;
+  const Ref<MenuView> before = MenuView::Instance();
+  Get<LoadSceneSignal>().Dispatch("MenuScene");
+  RunUntil([&] { return MenuView::Instance() && MenuView::Instance() != before; });
+  Get<PopOpenedSignal>().Dispatch(1);
+  RunFor(0.5);
+  ASSERT_TRUE(Mask()->object.ActiveSelf()) << "the guide has begun";
+  ASSERT_FALSE(Mask()->object.ActiveInHierarchy()) << "under the popup";
+  Get<PopClosedSignal>().Dispatch(0);
+  RunFor(0.1);
+  ASSERT_TRUE(Mask()->object.ActiveInHierarchy());
+  const Rect hole = Mask()->noMaskField->WorldRect();
+  const Rect frame = Mask()->Mask->WorldRect();
+  EXPECT_NEAR(frame.Centre().x, hole.Centre().x, 1);
+  EXPECT_NEAR(frame.Centre().y, hole.Centre().y, 1);
+  EXPECT_GE(frame.size.x, hole.size.x);
+  EXPECT_GE(frame.size.y, hole.size.y);
+  const Rect button = Mask()->noMaskField->object.FindBelow("PlayBtn")->Rectangle().WorldRect();
+  const Vec3 hand = Mask()->pointer->object.Position();
+  EXPECT_NEAR(hand.x, button.Centre().x, 1);
+  EXPECT_NEAR(hand.y, button.Centre().y, 1);
 }
 
 }  // namespace

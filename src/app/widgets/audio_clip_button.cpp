@@ -37,9 +37,8 @@ void AudioClipButton::Init() {
 }
 
 void AudioClipButtonMediator::OnRegister() {
-  Listen(view->playSoundSignal, [this](const std::string& name) {
-    if (view->audioSource) audioInject->Dispatch(ClickSound(name, view->audioSource));
-  });
+  Listen(view->playSoundSignal,
+         [this](const std::string& name) { audioInject->Dispatch(ClickSound(name, view->audioSource)); });
   view->Init();
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battlepass/page/bp_cells.h"
-#include "battlepass/page_rules.h"
+#include "battlepass/page/page_rules.h"
 #include "binder/runtime/binder.h"
 #include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"

@@ -20,7 +20,7 @@ std::vector<Vec3> WorldCorners(const RectTransform& rect) {
 
 }  // namespace
 
-void GuidanceMask::OnAwake() { BINDER_PROLOGUE(); }
+void GuidanceMask::Init() { BINDER_PROLOGUE(); }
 
 void GuidanceMask::StartGuide(Ref<RectTransform> target, Ref<RectTransform> pointerTarget, Action clickMask,
                               Action inField) {
@@ -32,32 +32,26 @@ void GuidanceMask::StartGuide(Ref<RectTransform> target, Ref<RectTransform> poin
 
 void GuidanceMask::SetNoMaskField(Ref<RectTransform> rect, Ref<RectTransform> pointerTarget) {
   noMaskField = std::move(rect);
-  if (!noMaskField) return;
   const Rect world = noMaskField->WorldRect();
   const Rect own = object.Rectangle().LocalRect();
   const Vec2 low = Vec2(object.ToLocal(Vec3(world.min, 0))) - own.min - Vec2(kFrameRoom);
   const Vec2 high = Vec2(object.ToLocal(Vec3(world.Max(), 0))) - own.min + Vec2(kFrameRoom);
-  PlaceShade("ShadeBelow", {0, 0}, {own.size.x, low.y});
-  PlaceShade("ShadeAbove", {0, high.y}, own.size);
-  PlaceShade("ShadeLeft", {0, low.y}, {low.x, high.y});
-  PlaceShade("ShadeRight", {high.x, low.y}, {own.size.x, high.y});
-  // Bound when the mask first wakes, which a guide can come before.
-  if (Mask) {
-    Mask->SetAnchors({0, 0}, {0, 0});
-    Mask->SetPivot({0, 0});
-    Mask->SetAnchoredPosition(low);
-    Mask->SetSizeDelta(high - low);
-  }
-  if (pointer && pointerTarget) pointer->object.SetPosition(Vec3(pointerTarget->WorldRect().Centre(), 0));
+  PlaceShade(*_shadeBelow, {0, 0}, {own.size.x, low.y});
+  PlaceShade(*_shadeAbove, {0, high.y}, own.size);
+  PlaceShade(*_shadeLeft, {0, low.y}, {low.x, high.y});
+  PlaceShade(*_shadeRight, {high.x, low.y}, {own.size.x, high.y});
+  Mask->SetAnchors({0, 0}, {0, 0});
+  Mask->SetPivot({0, 0});
+  Mask->SetAnchoredPosition(low);
+  Mask->SetSizeDelta(high - low);
+  pointer->object.SetPosition(Vec3(pointerTarget->WorldRect().Centre(), 0));
 }
 
-void GuidanceMask::PlaceShade(std::string_view name, Vec2 lowerLeft, Vec2 upperRight) {
-  const Ref<RectTransform> shade = object.Find<RectTransform>(name);
-  if (!shade) return;
-  shade->SetAnchors({0, 0}, {0, 0});
-  shade->SetPivot({0, 0});
-  shade->SetAnchoredPosition(lowerLeft);
-  shade->SetSizeDelta(glm::max(upperRight - lowerLeft, Vec2(0)));
+void GuidanceMask::PlaceShade(RectTransform& shade, Vec2 lowerLeft, Vec2 upperRight) {
+  shade.SetAnchors({0, 0}, {0, 0});
+  shade.SetPivot({0, 0});
+  shade.SetAnchoredPosition(lowerLeft);
+  shade.SetSizeDelta(glm::max(upperRight - lowerLeft, Vec2(0)));
 }
 
 void GuidanceMask::OnClick(const PointerEvent& event) {

@@ -11,6 +11,9 @@ namespace marvolune {
 // is under it; any tap ends the guide.
 class GuidanceMask : public Component, public IPressHandler {
  public:
+  // Binds its parts. The menu calls it as it binds its own: a guide may begin while a popup hides the mask's canvas,
+  // and the mask, made hidden, has then never woken.
+  BINDER_INJECT void Init();
   void StartGuide(Ref<RectTransform> target, Ref<RectTransform> pointerTarget, Action clickMaskAction,
                   Action inFieldAction);
   void SetNoMaskField(Ref<RectTransform> rect, Ref<RectTransform> pointerTarget);
@@ -24,9 +27,14 @@ class GuidanceMask : public Component, public IPressHandler {
   Action inFieldAction;
 
  private:
-  BINDER_INJECT void OnAwake() override;
   void OnClick(const PointerEvent& event) override;
-  void PlaceShade(std::string_view name, Vec2 lowerLeft, Vec2 upperRight);
+  static void PlaceShade(RectTransform& shade, Vec2 lowerLeft, Vec2 upperRight);
+
+  // The four that darken all around the hole.
+  BIND_VIEW("ShadeBelow") Ref<RectTransform> _shadeBelow;
+  BIND_VIEW("ShadeAbove") Ref<RectTransform> _shadeAbove;
+  BIND_VIEW("ShadeLeft") Ref<RectTransform> _shadeLeft;
+  BIND_VIEW("ShadeRight") Ref<RectTransform> _shadeRight;
 };
 
 // "GuidanceMask", hidden, over the whole of its parent.

@@ -74,6 +74,7 @@ void MenuView::Init() {
   });
   Listen(*popOpened, &MenuView::OnPopOpened);
   Listen(*popClosed, &MenuView::OnPopClosed);
+  _guidanceMask->Init();
   ShowOfferButtons();
   ShowNoAdBtn();
   InitListPages();

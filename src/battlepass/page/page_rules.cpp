@@ -1,4 +1,4 @@
-#include "battlepass/page_rules.h"
+#include "battlepass/page/page_rules.h"
 
 #include <charconv>
 
