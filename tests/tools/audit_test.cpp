@@ -235,6 +235,19 @@ const Case kCases[] = {
      [] { return Column({kit::Label("Buy", "Nur ohne Werbung · \u2066$0.99\u2069", type::kBody).Size(280, 120)}); },
      [] { return Column({kit::Label("Buy", WithPrice("Nur ohne Werbung · ", "$0.99"), type::kBody).Size(280, 120)}); },
      {"stranded Buy"}},
+    {"a bundle's line that breaks inside its second phrase",
+     Lang::German,
+     // "+8.000 Münzen + keine" fills the line, and "Werbung" goes down alone.
+     [] {
+       return Column(
+           {kit::Label("Bundle", WithPrice("+8.000 Münzen + keine Werbung · ", "$9.99"), type::kBody).Size(300, 120)});
+     },
+     [] {
+       return Column(
+           {kit::Label("Bundle", PhrasesKeptWhole(WithPrice("+8.000 Münzen + keine Werbung · ", "$9.99")), type::kBody)
+                .Size(300, 120)});
+     },
+     {"stranded Bundle"}},
     {"words isolated as a price would be, so that they read from the left in Arabic",
      Lang::Arabic,
      [] { return Column({kit::Label("Words", "الأحرف \u2066من A إلى Z\u2069 فقط")}); },

@@ -48,7 +48,9 @@ constexpr AuditRule kRules[] = {
      "follows it shows or the text has been typed out"},
     {"torn", "a line breaks inside a word of a script that joins its letters, as Arabic does"},
     {"wordbreak", "a line of Chinese or Japanese breaks inside a word of the dictionary that would fit on one line"},
-    {"stranded", "a line starts with the \"·\" of a price that belongs to the words before it"},
+    {"stranded",
+     "a line starts with the \"·\" of a price that belongs to the words before it, or inside one of the phrases that a "
+     "\" + \" joins, as a bundle's \"+8.000 Münzen + keine Werbung\", though the phrase would fit on a line"},
     {"bidi",
      "a line that mixes directions (a number, a price, a word of another script among the language's words) is not "
      "in the order that the bidirectional algorithm gives in its reading direction"},
@@ -692,6 +694,49 @@ class Auditor {
     return false;
   }
 
+  // Phrases joined by " + ", as [begin, end) of characters; none unless a "+" stands between spaces.
+  static std::vector<std::pair<int, int>> JoinedPhrases(std::span<const char32_t> codes) {
+    const auto space = [&](size_t i) { return i < codes.size() && (codes[i] == ' ' || codes[i] == 0xA0); };
+    std::vector<std::pair<int, int>> phrases;
+    int begin = 0;
+    for (size_t i = 1; i + 1 < codes.size(); ++i) {
+      if (codes[i] != '+' || !space(i - 1) || !space(i + 1)) continue;
+      phrases.emplace_back(begin, static_cast<int>(i) - 1);
+      begin = static_cast<int>(i) + 2;
+    }
+    if (!phrases.empty()) phrases.emplace_back(begin, static_cast<int>(codes.size()));
+    return phrases;
+  }
+
+  // A line that a wrap starts inside a phrase joined to others by " + ", where the phrase would fit on one line.
+  bool CheckPhrases(const Text& text, const TextLayout& layout, std::span<const char32_t> codes) {
+    const std::vector<std::pair<int, int>> phrases = JoinedPhrases(codes);
+    if (phrases.empty()) return false;
+    const std::vector<TextLayout::Cluster>& clusters = layout.clusters;
+    int lineBefore = -1;
+    for (const TextLayout::Cluster& cluster : clusters) {
+      if (cluster.line < 0) continue;
+      const bool starts = lineBefore >= 0 && cluster.line > lineBefore;
+      lineBefore = cluster.line;
+      const int at = cluster.character;
+      if (!starts || at <= 0 || at >= static_cast<int>(codes.size()) || codes[at - 1] == '\n') continue;
+      for (const auto& [begin, end] : phrases) {
+        if (at <= begin || at >= end) continue;
+        float width = 0;
+        for (const TextLayout::Cluster& inPhrase : clusters) {
+          if (inPhrase.character >= begin && inPhrase.character < end) width += inPhrase.right - inPhrase.left;
+        }
+        if (width > text.Rectangle().Size().x + kSlack) break;
+        const std::u32string phrase(codes.begin() + begin, codes.begin() + end);
+        Add("stranded", text.object,
+            fmt::format("a line starts inside the phrase {}, which would fit on one, in {}", Quoted(Utf8(phrase)),
+                        Quoted(text.GetText())));
+        return true;
+      }
+    }
+    return false;
+  }
+
   // Where a line starts inside a word: between two letters of a script that joins them, with nothing but a line's end
   // between; or in Chinese and Japanese, inside a word of the dictionary that would fit on a line.
   void CheckBreaks(const Text& text, const TextLayout& layout, std::span<const char32_t> codes) {
@@ -710,6 +755,7 @@ class Auditor {
                       Quoted(CharactersOf(codes, cluster)), Quoted(text.GetText())));
       return;
     }
+    if (CheckPhrases(text, layout, codes)) return;
     const bool dictionary =
         _language.lang == Lang::Japanese || _language.lang == Lang::Chinese || _language.lang == Lang::Chinese_TW;
     std::vector<char32_t> joined;  // without line ends and marks of format
