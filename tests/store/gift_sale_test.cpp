@@ -71,6 +71,35 @@ TEST_F(GiftSaleTimeTest, TheTimeLeftReadsInItsLargestUnitsInThePlayersLanguage) 
   locale.SetLanguage(Lang::English);
 }
 
+// The card's short countdown in every language, with its own minute and second: only a one-letter Latin unit or an
+// ideograph runs into the next count.
+TEST_F(GiftSaleTimeTest, TheCardsCountdownSetsUnitsApartWhereItsLanguageDoes) {
+  const struct {
+    Lang lang;
+    const char* min;
+    const char* sec;
+    const char* card;
+  } cases[] = {
+      {Lang::English, "m", "s", "29m44s"},        {Lang::Chinese, "分", "秒", "29分44秒"},
+      {Lang::Thai, "น.", "วิ", "29น. 44วิ"},        {Lang::Spanish, "m", "s", "29m44s"},
+      {Lang::French, "m", "s", "29m44s"},         {Lang::Indonesian, "m", "d", "29m44d"},
+      {Lang::Vietnamese, "ph", "s", "29ph 44s"},  {Lang::Portuguese, "m", "s", "29m44s"},
+      {Lang::Russian, "м", "с", "29м 44с"},       {Lang::German, "m", "s", "29m44s"},
+      {Lang::Turkish, "dk", "sn", "29dk 44sn"},   {Lang::Japanese, "分", "秒", "29分44秒"},
+      {Lang::Korean, "분", "초", "29분 44초"},    {Lang::Italian, "m", "s", "29m44s"},
+      {Lang::Arabic, "د", "ث", "29د 44ث"},        {Lang::Malay, "m", "s", "29m44s"},
+      {Lang::Chinese_TW, "分", "秒", "29分44秒"},
+  };
+  Locale& locale = Locale::Get();
+  for (const auto& c : cases) {
+    locale.SetTranslation("time/min", c.lang, c.min);
+    locale.SetTranslation("time/sec", c.lang, c.sec);
+    locale.SetLanguage(c.lang);
+    EXPECT_EQ(GiftSale::CardTime(29 * 60 + 44), c.card) << static_cast<int>(c.lang);
+  }
+  locale.SetLanguage(Lang::English);
+}
+
 // A payment is the offer's only for one of its own keys; a product the catalogue doesn't know has the key "".
 TEST(GiftSaleTest, OnlyAKnownKeyOfTheOffersOwnGrantsIt) {
   GiftEntry both;

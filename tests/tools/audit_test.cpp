@@ -320,6 +320,11 @@ const Case kCases[] = {
      [] { return Column({kit::Label("Clock", "25د34ث")}); },
      [] { return Column({kit::Label("Clock", "25د 34ث")}); },
      {"unit Clock"}},
+    {"a Korean countdown whose minutes run into its seconds",
+     Lang::Korean,
+     [] { return Column({kit::Label("Clock", "29분44초")}); },
+     [] { return Column({kit::Label("Clock", "29분 44초")}); },
+     {"unit Clock"}},
 };
 
 class AuditTest : public EngineTest, public testing::WithParamInterface<Case> {
@@ -330,14 +335,15 @@ class AuditTest : public EngineTest, public testing::WithParamInterface<Case> {
       constexpr const char* kAll[] = {"All", "全部", "", "", "Tout", "", "", "", "", "", "", "", "", "", "الكل"};
       locale.SetTranslation("Tab/All", lang, kAll[static_cast<int>(lang)]);
     }
-    const std::pair<const char*, std::array<const char*, 3>> units[] = {{"time/day", {"d", "T", "ي"}},
-                                                                        {"time/hour", {"h", "h", "س"}},
-                                                                        {"time/min", {"m", "m", "د"}},
-                                                                        {"time/sec", {"s", "s", "ث"}}};
+    const std::pair<const char*, std::array<const char*, 4>> units[] = {{"time/day", {"d", "T", "ي", "일"}},
+                                                                        {"time/hour", {"h", "h", "س", "시간"}},
+                                                                        {"time/min", {"m", "m", "د", "분"}},
+                                                                        {"time/sec", {"s", "s", "ث", "초"}}};
     for (const auto& [term, words] : units) {
       locale.SetTranslation(term, Lang::English, words[0]);
       locale.SetTranslation(term, Lang::German, words[1]);
       locale.SetTranslation(term, Lang::Arabic, words[2]);
+      locale.SetTranslation(term, Lang::Korean, words[3]);
     }
   }
 

@@ -579,21 +579,18 @@ class Auditor {
         return;
       }
       const Locale& locale = Locale::Get();
-      // A language read from the right sets each unit apart from the next count: "25د 34ث", not "25د34ث".
-      if (_language.rightToLeft) {
-        for (const std::string_view term : kUnitTerms) {
-          const std::string* own = locale.Find(term, lang);
-          if (!own || own->empty()) continue;
-          const std::u32string unit = Codes(*own);
-          if (!number.rest.starts_with(unit) || number.rest.size() <= unit.size() ||
-              !IsDigit(number.rest[unit.size()])) {
-            continue;
-          }
-          Add("unit", text.object,
-              fmt::format("{} runs the unit \"{}\" into the count after it, where {} leaves a space",
-                          Quoted(text.GetText()), *own, _language.name));
-          return;
+      // Only a one-letter or ideograph unit runs into the next count: "25د 34ث" and "29분 44초", not "25د34ث".
+      for (const std::string_view term : kUnitTerms) {
+        const std::string* own = locale.Find(term, lang);
+        if (!own || own->empty() || UnitRunsIntoNextCount(*own)) continue;
+        const std::u32string unit = Codes(*own);
+        if (!number.rest.starts_with(unit) || number.rest.size() <= unit.size() || !IsDigit(number.rest[unit.size()])) {
+          continue;
         }
+        Add("unit", text.object,
+            fmt::format("{} runs the unit \"{}\" into the count after it, where {} leaves a space",
+                        Quoted(text.GetText()), *own, _language.name));
+        return;
       }
       if (lang == Lang::English || number.unit.empty()) continue;
       // Indonesian's "h" is its day, not the English hour.

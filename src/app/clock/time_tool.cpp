@@ -76,8 +76,8 @@ std::string TimeLeft(int64_t seconds, bool tight) {
   const auto unit = [](size_t which) { return Translate(kUnitTerms[which]); };
   if (n >= kDay) return fmt::format("{}{} {}{}", n / kDay, unit(0), n % kDay / kHour, unit(1));
   if (n >= kHour) return fmt::format("{}{} {}{}", n / kHour, unit(1), n % kHour / kMinute, unit(2));
-  // Arabic sets each unit apart from the next number, as its other countdowns do ("25د 34ث"), however small the card.
-  const bool together = tight && !Locale::Get().Current().rightToLeft;
+  // Only a one-letter or ideograph unit runs into the next count, however small the card: "29분 44초", "29м 44с".
+  const bool together = tight && UnitRunsIntoNextCount(unit(2));
   if (n >= kMinute) return fmt::format("{}{}{}{}{}", n / kMinute, unit(2), together ? "" : " ", n % kMinute, unit(3));
   return fmt::format("{}{}", n, unit(3));
 }

@@ -139,6 +139,22 @@ std::string Isolated(std::string_view text) {
   return text.empty() ? std::string() : "\u2066" + std::string(text) + "\u2069";
 }
 
+bool UnitRunsIntoNextCount(std::string_view unit) {
+  if (unit.size() == 1) return (unit[0] >= 'a' && unit[0] <= 'z') || (unit[0] >= 'A' && unit[0] <= 'Z');
+  if (unit.empty() || unit.size() % 3 != 0) return false;
+  // Three bytes each, all in the unified ideographs (U+4E00..U+9FFF: lead bytes E4..E9).
+  for (size_t at = 0; at < unit.size(); at += 3) {
+    const auto lead = static_cast<unsigned char>(unit[at]);
+    const auto second = static_cast<unsigned char>(unit[at + 1]);
+    const auto third = static_cast<unsigned char>(unit[at + 2]);
+    if (lead < 0xE4 || lead > 0xE9 || (lead == 0xE4 && second < 0xB8) || (second & 0xC0) != 0x80 ||
+        (third & 0xC0) != 0x80) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string IsolatedName(std::string_view name) {
   return name.empty() ? std::string() : "\u2068" + std::string(name) + "\u2069";
 }

@@ -78,6 +78,10 @@ std::string IsolatedName(std::string_view name);
 // the last word: a line never starts at the "·" or the price. The price is isolated.
 std::string WithPrice(std::string_view words, std::string_view price);
 
+// Whether a countdown's unit may run into the count after it on a small card: a one-letter Latin unit ("1m1s") or
+// one written in ideographs ("1分1秒") may; any other ("1분 1초", "1м 1с", "1dk 1sn", "1د 1ث") keeps a space.
+bool UnitRunsIntoNextCount(std::string_view unit);
+
 // The term's text with its named parameters filled in. An unknown term is logged, and stands for itself.
 std::string Translate(std::string_view term);
 
