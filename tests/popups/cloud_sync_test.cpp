@@ -36,6 +36,16 @@ struct CloudSyncTest : PopupTest {
   std::filesystem::path CloudFile() const {
     return profile / "cloud" / "files" / Usr().SyncUsrId / ISyncModel::UploadJsonFilename;
   }
+  // Signs in from the settings and uploads a save holding 900 coins; returns the cloud's file as it stands.
+  std::string UploadASaveOf900Coins() {
+    OpenSettings();
+    driver->Tap("SyncBtn");
+    SignInAsPlayerA();
+    Usr().Coin = 900;
+    driver->Tap("SyncBtn");
+    RunFor(0.5);
+    return platform::ReadFile(CloudFile()).value_or("");
+  }
   static std::string Toast() { return std::string(ToastPop::Instance()->Shown()); }
 };
 
@@ -66,13 +76,7 @@ TEST_F(CloudSyncTest, ACloudFileThatIsNoSaveIsLeftAloneAndNothingIsGranted) {
 }
 
 TEST_F(CloudSyncTest, AFileInTheCloudIsNeverReplacedUnasked) {
-  OpenSettings();
-  driver->Tap("SyncBtn");
-  SignInAsPlayerA();
-  Usr().Coin = 900;
-  driver->Tap("SyncBtn");
-  RunFor(0.5);
-  const std::string cloud = platform::ReadFile(CloudFile()).value_or("");
+  const std::string cloud = UploadASaveOf900Coins();
   ASSERT_EQ(RemoteFromJson(cloud)->coin, 900);
 
   // The same account, but the grant was never given on this save: quitting at the question keeps the file.
@@ -95,13 +99,7 @@ TEST_F(CloudSyncTest, AFileInTheCloudIsNeverReplacedUnasked) {
 // holdings are the cloud's, the transaction stays granted here so nothing is paid again, and the notice of what
 // arrived is still told once.
 TEST_F(CloudSyncTest, WhatArrivedHereIsStillToldOnceAfterTheCloudsSaveIsTaken) {
-  OpenSettings();
-  driver->Tap("SyncBtn");
-  SignInAsPlayerA();
-  Usr().Coin = 900;
-  driver->Tap("SyncBtn");
-  RunFor(0.5);
-  ASSERT_EQ(RemoteFromJson(platform::ReadFile(CloudFile()).value_or(""))->coin, 900);
+  ASSERT_EQ(RemoteFromJson(UploadASaveOf900Coins())->coin, 900);
 
   Usr().GrantAutoAsync = false;
   Usr().Coin = 2900;

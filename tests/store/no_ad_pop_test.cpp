@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "popups/framework/pop_signals.h"
+#include "run/no_ad_price.h"
 #include "services/purchases/iap_model.h"
 #include "store/offers/bindings.h"
 #include "store/offers/iap_success_pop.h"
@@ -247,6 +248,21 @@ TEST_F(NoAdPopTest, TheWelcomeRevealsItsButtonLateOnEveryShowingAndHandsBackWhat
     EXPECT_EQ(closed.Values().size(), static_cast<size_t>(showing + 1));
     EXPECT_EQ(closed.Values().back(), VipExtraDataModel::InterAdTypes::Restart);
   }
+}
+
+// The revive card and the result name the price of what their button opens: the step's own price when the offer
+// sells one product, the cheapest bundle's as a starting price when it is a choice, and nothing while a price is
+// unknown.
+TEST_F(NoAdPopTest, TheRunsNoAdsButtonNamesThePriceOfWhatItOpens) {
+  const IIAPModel& iap = Get<IIAPModel>();
+  const std::vector<std::pair<int, std::optional<std::string>>> singles = {
+      {0, "$9.99"}, {1, "$5.99"}, {3, "$0.99"}, {-1, std::nullopt}, {4, std::nullopt}};
+  for (const auto& [step, price] : singles) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(NoAdPrice(iap, step, false), price);
+  }
+  EXPECT_EQ(NoAdPrice(iap, 0, true), "From \u2066$0.99\u2069");
+  EXPECT_EQ(NoAdPrice(iap, 3, true), NoAdPrice(iap, 0, true)) << "the bundles have no ladder";
 }
 
 }  // namespace

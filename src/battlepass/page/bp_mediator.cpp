@@ -1,7 +1,5 @@
 #include "battlepass/page/bp_mediator.h"
 
-#include <charconv>
-
 #include "app/sound/audio_inject.h"
 #include "app/state/bp_model.h"
 #include "app/state/data_model.h"
@@ -19,6 +17,7 @@
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "equipment/preview/load_mono.h"
@@ -37,13 +36,6 @@ namespace {
 constexpr const char* kExpSound = "Audio/sound/sfx_token_get.mp3";
 constexpr const char* kLevelUpSound = "Audio/sound/sfx_bpupgrade.mp3";
 constexpr const char* kExpReward = "bp_exp";
-
-std::optional<int> Number(const std::string& value) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-  return number;
-}
 
 }  // namespace
 
@@ -140,14 +132,14 @@ void BpMediator::SetCell(int row, const PassRewardEntity& reward) {
   const bool paid = reward.consume;
   switch (reward.passRewardType) {
     case PassRewardType::Level: {
-      const std::optional<int> id = Number(reward.value);
+      const std::optional<int> id = ParseInt(reward.value);
       const LevelPtr song = id ? levelConfigModel->Find(*id) : nullptr;
       if (!song) return LogError("qwv the pass's song {} is not in the catalogue", reward.value);
       return view->SetLevelCell(row, paid, reward.combinedId, *song);
     }
     case PassRewardType::Coin:
     case PassRewardType::ScProp:
-      if (const std::optional<int> amount = Number(reward.value)) {
+      if (const std::optional<int> amount = ParseInt(reward.value)) {
         view->SetItemCell(row, paid, reward.combinedId, reward.passRewardType, *amount);
       }
       return;

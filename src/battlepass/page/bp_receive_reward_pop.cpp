@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 #include "app/rules/level_rules.h"
 #include "app/state/bp_model.h"
 #include "app/state/level_config_model.h"
 #include "catalogue/records/level.h"
 #include "data/config/prefabs_paths.h"
 #include "data/loading/thumb_cache_model.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/locale.h"
 #include "engine/locale/numbers.h"
@@ -29,13 +28,6 @@ namespace {
 
 constexpr int kJumpFrom = 8;  // cells, before the list scrolls down to show that there are more
 constexpr float kJumpSeconds = 1;
-
-std::optional<int> Number(const std::string& value) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-  return number;
-}
 
 }  // namespace
 
@@ -116,7 +108,7 @@ void BpReceiveRewardPopMediator::StartLoadCell(BpPassRewards* rewards) {
   for (const auto& [paid, reward] : *rewards) {
     if (!reward) continue;
     bpModel->RecvPassReward(reward->combinedId);
-    const std::optional<int> number = Number(reward->value);
+    const std::optional<int> number = ParseInt(reward->value);
     switch (reward->passRewardType) {
       case PassRewardType::Level:
         if (const LevelPtr song = number ? levelConfigModel->Find(*number) : nullptr) view->SetLevelCell(paid, *song);

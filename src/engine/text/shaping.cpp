@@ -268,8 +268,12 @@ std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph) {
     return (code >= 0x30A1 && code <= 0x30FF && code != 0x30FB) || (code >= 0xFF66 && code <= 0xFF9F);
   };
   const auto hiragana = [](char32_t code) { return code >= 0x3041 && code <= 0x309F; };
-  // Chinese and Japanese break only between the words of their dictionary, and a number stays with the Chinese
-  // character before it ("星5つ", five stars).
+  // Chinese and Japanese break only between the words of their dictionary, a number stays with the Chinese
+  // character before it ("星5つ", five stars), and a numeral written in Chinese characters with the counter after it
+  // ("一列", one row), which the dictionary may part.
+  const auto numeral = [](char32_t code) {
+    return std::u32string_view(U"〇一二三四五六七八九十百千万億両").find(code) != std::u32string_view::npos;
+  };
   std::vector<char32_t> codes;
   codes.reserve(paragraph.size());
   for (const MarkedCharacter& character : paragraph) codes.push_back(character.code);
@@ -279,7 +283,8 @@ std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph) {
     const char32_t before = paragraph[i - 1].code, code = paragraph[i].code;
     const bool inWord = IsHanOrKana(before) && IsHanOrKana(code) && !wordStarts[i] && !IsPunctuationOrSpace(before) &&
                         !IsPunctuationOrSpace(code);
-    const bool counted = u_isdigit(static_cast<UChar32>(code)) && ScriptOf(before) == Script::Han;
+    const bool counted = (u_isdigit(static_cast<UChar32>(code)) && ScriptOf(before) == Script::Han) ||
+                         (numeral(before) && ScriptOf(code) == Script::Han && !IsPunctuationOrSpace(code));
     if (inWord || counted) starts[i] = LineStart::kLastResort;
   }
   for (size_t i = 1; i < paragraph.size(); ++i) {

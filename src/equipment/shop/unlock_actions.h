@@ -45,7 +45,7 @@ class UnlockActions : public Owner {
   // One more ad was watched for the item, which is not granted yet: the shop shows the new count.
   Signal<std::string> adWatched;
 
-  // With too few coins nothing is spent, and the store opens at its coins, if the game has one.
+  // With too few coins nothing is spent, and the store opens at its coins.
   void BuyByCoin(const std::string& id, Ref<Canvas> canvas);
   // One rewarded ad; without one ready, the hint. An ad closed before its reward counts nothing.
   void BuyByAd(const std::string& id, Ref<Canvas> canvas);

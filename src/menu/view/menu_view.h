@@ -171,10 +171,10 @@ class MenuView : public View {
                            Action inFieldAction);
   void HideGuidanceMask();
 
-  // The offer buttons, each shown only if its popup exists; likewise the settings and the statistics.
+  // The offer buttons; likewise the settings and the statistics.
   void ShowOfferButtons();
   void ShowNoAdBtn();
-  // The feedback panel, made on first use, if the game has one.
+  // The feedback panel, made on first use.
   void ShowFeedBack();
   // The records board paid its weekly share reward. The menu shows no mark for it, and only logs the call.
   void ReCheckShareRD();

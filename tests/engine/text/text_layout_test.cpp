@@ -138,6 +138,9 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
        "期間終了の1日前までに解",
        {"期間終了の1日前までに", "解約しない限り、"}},
       {"曲の結果をシェアで入手", "曲の結果をシェアで", {"曲の結果を", "シェアで入手"}},
+      {"シーズン中ずっと報酬がもう一列：曲、コイン",
+       "シーズン中ずっと報酬がもう一",
+       {"シーズン中ずっと報酬がもう", "一列：曲、コイン"}},
       // A word of katakana stays whole, and kana stay with the word before them: a line starts after a particle or
       // punctuation, or at a new word (the polite お with the word it comes before).
       {"アイテムでトゲを斬る", "アイテムでト", {"アイテムで", "トゲを斬る"}},
