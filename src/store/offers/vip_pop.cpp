@@ -224,7 +224,7 @@ void VipPopMediator::OpenDocument(const std::string& path) {
 
 namespace {
 
-constexpr float kLogoHeight = 110;  // the crown in its glow, over the perks
+constexpr float kLogoHeight = 96;  // the crown in its glow, over the perks: low enough that the longest languages fit
 
 Node Perk(marvolune::Icon icon, kit::Words words) {
   using namespace kit;
