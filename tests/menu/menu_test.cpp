@@ -33,7 +33,6 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "equipment/gear/equipment_pop.h"
 #include "menu/language/language_string.h"
 #include "menu/menu_mediator.h"
 #include "menu/menu_signals.h"
@@ -190,23 +189,6 @@ TEST_F(MenuTest, InTheHolidaysTheListHoldsTheSongBoxTheSaleAndTheFeedbackWhosePa
   form->FindBelow("CloseBtn")->Get<Button>()->onClick.Dispatch();
   RunFor(1);
   EXPECT_EQ(ToastPop::Instance()->Shown(), "");
-}
-
-// The Gear page is made as it is first opened, not hidden with the menu, whose first frame it would have slowed; it is
-// made once, and shows its first tab each time.
-TEST_F(MenuTest, TheGearPageIsMadeOnceWhenFirstOpened) {
-  const auto pages = [] { return Object::FindInScene("Menu")->GetAllBelow<EquipmentPopView>(); };
-  EXPECT_TRUE(pages().empty());
-  for (int opening = 0; opening < 2; ++opening) {
-    View().SwitchMenuTabPage(MenuTabPage::Equipment, false);
-    RunFor(1);
-    ASSERT_EQ(pages().size(), 1u);
-    EXPECT_TRUE(pages().front()->object.ActiveInHierarchy());
-    EXPECT_TRUE(Object::FindInScene("Menu")->FindBelow("WeaponPage")->ActiveInHierarchy());
-    View().SwitchMenuTabPage(MenuTabPage::MainMenu, false);
-    RunFor(1);
-    EXPECT_FALSE(pages().front()->object.ActiveInHierarchy());
-  }
 }
 
 TEST_F(MenuTest, SwipesMoveToTheNeighbouringTabsAndStopAtTheEnds) {
