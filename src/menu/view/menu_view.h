@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "binder/runtime/binder.h"
 #include "catalogue/records/level_rows.h"
@@ -193,7 +192,6 @@ class MenuView : public View {
 
  private:
   void OnDestroy() override;
-  void MakePage(Object& panel, std::string_view path);
   void MakeGearPage();
   void ShowBottomBar();
   void SwitchGearPage(MenuTabPage page);
