@@ -63,8 +63,9 @@ Node GiftEntryTemplate(Theme theme, bool inGame) {
           .Size(pictureSide, pictureSide);
   Node covers = Row("Covers", {Cover(0, kCoverSide), Cover(1, kCoverSide), Cover(2, kCoverSide)},
                     {.gap = space::kXs, .justify = Justify::Start});
-  Node coins = Row("gift content2",
-                   {kit::Icon(Id::Coin, size::kIconS), Grow(Label("DescriptionText", "", type::kLabel.Sized(24)))},
+  // Beside a weapon's cover the coins take a second line rather than shrink below the card's other words.
+  const kit::TextStyle coinStyle = theme == Theme::Weapon ? type::kLabel.Sized(24).Wrapped() : type::kLabel.Sized(24);
+  Node coins = Row("gift content2", {kit::Icon(Id::Coin, size::kIconS), Grow(Label("DescriptionText", "", coinStyle))},
                    {.gap = space::kXs, .justify = Justify::Start});
   // A weapon's pack shows one cover at most: its coins stand beside it, which leaves its name room for two lines.
   std::vector<Node> contents;
