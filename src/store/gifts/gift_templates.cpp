@@ -66,8 +66,9 @@ Node GiftEntryTemplate(Theme theme, bool inGame) {
   const Insets padding = height == kGeneralCardHeight ? Insets::Sides(space::kM, space::kS) : Insets::All(space::kM);
   Node covers = Row("Covers", {Cover(0, coverSide), Cover(1, coverSide), Cover(2, coverSide)},
                     {.gap = space::kXs, .justify = Justify::Start});
-  Node coins = Row("gift content2",
-                   {kit::Icon(Id::Coin, size::kIconS), Grow(Label("DescriptionText", "", type::kLabel.Sized(24)))},
+  // Beside a weapon's cover the coins take a second line rather than shrink below the card's other words.
+  const kit::TextStyle coinStyle = theme == Theme::Weapon ? type::kLabel.Sized(24).Wrapped() : type::kLabel.Sized(24);
+  Node coins = Row("gift content2", {kit::Icon(Id::Coin, size::kIconS), Grow(Label("DescriptionText", "", coinStyle))},
                    {.gap = space::kXs, .justify = Justify::Start});
   Node details =
       Column("Details", {Label("Giftname", "", type::kLabel.Sized(28).Tinted(art.light).Wrapped()), covers, coins},
