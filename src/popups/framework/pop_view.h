@@ -44,6 +44,8 @@ class PopView : public View {
   std::shared_ptr<PopCache> popCache = std::make_shared<PopCache>(object, false, true);
 
  protected:
+  // Only its mediator calls `Init`, and the request waits for that to show it.
+  bool NeedsMediator() const override { return true; }
   virtual void PostShow() {}
   void Recycle();
 };
