@@ -70,12 +70,14 @@ Node Scrolling(std::string name, Axis axis, Node content) {
                    track.color = kClear;
                    track.raycastTarget = false;
                  })
+                 // The engine's bar can't bind its parts: the kit hands over the handle it has just made.
                  .With<Scrollbar>([](Scrollbar& bar) { bar.handle = bar.object.Find<RectTransform>("Handle"); }));
   }
   return view.Setup([axis](Object& object) {
     ScrollView& scroller = *object.Get<ScrollView>();
     scroller.axis = axis;
     if (axis == kHorizontal) scroller.fadeEdges = size::kEdgeFade;
+    // The engine's view can't bind its parts: the kit hands them over from the template it has just made.
     scroller.content = object.Find<RectTransform>("Viewport/Content");
     scroller.scrollbar = object.Find<Scrollbar>("Scrollbar Vertical");
   });
@@ -92,7 +94,8 @@ Node ChoiceList() {
   BoxStyle sheet = surface::kSecondary;
   sheet.fill = color::kRaised;
   return Floating(On(sheet, Scrolling("List", kVertical, items))).With<ScrollView>().Inactive().Setup([](Object& list) {
-    list.Find<RectTransform>("Viewport")->Stretch(Insets::Sides(0, space::kXs));  // rows pass inside the rim
+    // The viewport is made by `Scrolling`, for every scrolling view alike; this list's rows pass inside its rim.
+    list.Find<RectTransform>("Viewport")->Stretch(Insets::Sides(0, space::kXs));
   });
 }
 
@@ -123,6 +126,7 @@ Node SliderBar(std::string name, float value) {
   Node travel = Node("Travel", {Shape("Handle", surface::kKnob).Size(kKnobSide, kKnobSide)})
                     .Stretch(Insets::Sides(kKnobSide / 2, 0));
   Node slider = Node(std::move(name), {track, travel}).Height(kToggleHeight).With<Slider>([value](Slider& control) {
+    // The engine's slider can't bind its parts: the kit hands them over from the template it has just made.
     control.fill = control.object.Find<RectTransform>("Track/Fill");
     control.handle = control.object.Find<RectTransform>("Travel/Handle");
     control.SetValueSilently(value);

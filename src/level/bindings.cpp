@@ -2,6 +2,7 @@
 
 #include "level/beat_model.h"
 #include "level/game_runtime_service.h"
+#include "level/game_scene.h"
 #include "level/game_state.h"
 #include "level/level_signals.h"
 #include "level/run_level_resources_model.h"
@@ -40,6 +41,7 @@ void BindLevel(Context& context) {
   BindTrack(context);
   context.BindLocal<IGameRuntimeService, GameRuntimeService>();
   context.BindLocal<IGameStateModel, GameStateModel>();
+  context.BindLocal<GameSceneParts>();
   context.BindLocal<IRunBeatAmbientModel, RunBeatAmbientModel>();
 }
 

@@ -20,6 +20,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/inject/context.h"
+#include "level/game_scene.h"
 #include "level/level_description.h"
 #include "level/run_level_resources_model.h"
 #include "level/scenery/saber_scene_view.h"
@@ -189,7 +190,6 @@ void GameRuntimeService::SetScene() {
   const auto folder = [&](int index) {
     return dataModel->UseSpecial(index) ? configModel->SpecialParkourList.at(index).specialPath : parkourId;
   };
-  _background = Object::FindWithTag(track::kBackgroundTag);
   _sceneInstance = nullptr;
 
   CombinedLoader loader = assetLoader->Multi(*_host);
@@ -207,7 +207,7 @@ void GameRuntimeService::SetScene() {
                             resources->GameRunningView = track->Instantiate(_context->contextView);
                           }));
   loader.InjectTask<Node>(kScenePrefix + runModel->ParkourType(), Bind([this](std::shared_ptr<Node> scene) {
-                            _sceneInstance = scene->Instantiate(_background);
+                            _sceneInstance = scene->Instantiate(sceneParts->background);
                           }),
                           taskError(kScenePrefix + ("scene_" + sceneKey)));
   const std::string cubePath = PlatformSetting::GetParkourPath(folder(kSpecialCube), "Cube");
@@ -231,7 +231,7 @@ void GameRuntimeService::SetScene() {
 }
 
 void GameRuntimeService::OnScenePieces() {
-  if (_background) _background->Add<SaberSceneView>();
+  sceneParts->background->Add<SaberSceneView>();
   if (resources->GameRunningView) resources->GameRunningView->Add<ParkourView>();
   runModel->StartGameDateTime = TimeTool::CurTime();
   runModel->UsrInitialCoinAmount = dataModel->UsrCoin();

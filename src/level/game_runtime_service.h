@@ -11,6 +11,7 @@
 
 namespace marvolune {
 
+class GameSceneParts;
 class IABVersionModel;
 class IConfigModel;
 class IDataModel;
@@ -97,6 +98,7 @@ class GameRuntimeService final : public IGameRuntimeService, public Owner {
   Inject<RetryLoadGameSignal> retryLoad;
   Inject<SceneLoadCompleteSignal> sceneLoadComplete;
   Inject<InitParticalColorSignal> initParticleColor;
+  Inject<GameSceneParts> sceneParts;
 
   Ref<Context> _context;
   Ref<Owner> _host;  // the scene's bootstrap: the loads end with the scene
@@ -107,7 +109,6 @@ class GameRuntimeService final : public IGameRuntimeService, public Owner {
   DateTime _startTime;
   std::optional<Color> _particleColor;
   Ref<Object> _sceneInstance;
-  Ref<Object> _background;
 };
 
 }  // namespace marvolune

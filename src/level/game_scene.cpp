@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/inject/context.h"
 #include "engine/render/camera.h"
 #include "level/scenery/camera_view.h"
 #include "level/track/track_measures.h"
@@ -39,5 +40,9 @@ Node GameSceneTemplate() {
   scene.Add(Node("CanvasGroup"));
   return scene;
 }
+
+GameSceneParts::GameSceneParts() { BindTo(Context::Constructing()->contextView); }
+
+void GameSceneParts::BindParts() { BINDER_PROLOGUE(); }
 
 }  // namespace marvolune

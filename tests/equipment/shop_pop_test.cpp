@@ -26,6 +26,7 @@
 #include "popups/red_dots/red_dot_model.h"
 #include "store/assembly_model.h"
 #include "store/beginner_pack.h"
+#include "store/gifts/bindings.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
 #include "support/popup_test.h"
@@ -83,6 +84,7 @@ class StoreStage : public Context {
   void MapBindings() override {
     BindMenuPopups(*this);
     BindEquipmentRun(*this);
+    BindGiftScreens(*this);                        // an item's offer opens over its store
     BindLocalSignals<WeaponStoreRefreshSignal>();  // as the menu and the run bind it
   }
 };
@@ -262,7 +264,11 @@ TEST_F(ShopPopTest, TheDecorationStoreShowsTheThemeOfTheOfferThatHoldsTheHat) {
   gifts.Gifts = {offer};
   OpenStore(PrefabsPaths::DecorationPop);
   driver->Tap("DecorationPop/Cell[1]");
-  RunFor(0.7);  // its offer opens by itself, the first time; the store goes on below
+  // Its offer opens by itself, the first time, over the store.
+  driver->WaitReady("Chrismas_GiftPop/CloseBtn");
+  driver->Tap("Chrismas_GiftPop/CloseBtn");
+  driver->WaitGone("Chrismas_GiftPop", 1);
+  RunFor(1);  // the item's page eases back in
   ASSERT_TRUE(driver->IsVisible("DecorationPop/Gift/ThemeIcon"));
   const Ref<Image> icon = canvas->object.GetBelow<Image>("ThemeIcon");
   ASSERT_TRUE(icon);

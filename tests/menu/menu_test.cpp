@@ -524,8 +524,12 @@ TEST_F(MenuTest, EveryVisitOfASyncedPlayerUploadsTheSaveAndATakenCloudSaveShowsA
 // Of the popups due at the menu's start only the first opens; a request for a popup nobody made stays pending.
 class MenuStartUpTest : public GameTest {
  protected:
+  // Stands in for a popup whose request the test counts: no context serves it, on purpose, so it never shows.
+  struct StandInPopView : PopView {
+    bool NeedsMediator() const override { return false; }
+  };
   static void Made(const PopPath<>& path) {
-    Resources::AddTemplate(path, [name = std::string(path.Name())] { return Node(name).With<PopView>(); });
+    Resources::AddTemplate(path, [name = std::string(path.Name())] { return Node(name).With<StandInPopView>(); });
   }
   void ComeBack() {
     const Ref<MenuView> before = MenuView::Instance();

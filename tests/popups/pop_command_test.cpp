@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <concepts>
 #include <memory>
 #include <string>
@@ -58,6 +60,10 @@ struct CardView : PopView {
   }
   std::string story;
 };
+
+// A popup that no context mediates.
+struct StrayView : PopView {};
+constexpr PopPath<> kStray{"Stray", Opens::Menu};
 
 struct SceneContext : Context {
   void MapBindings() override { BindMediator<CardView, PlainPopMediator<CardView>>(); }
@@ -153,6 +159,18 @@ TEST_F(PopCommandTest, APopupDestroyedInAnyWayIsForgottenWithItsRecord) {
   EXPECT_FALSE(holding);
   EXPECT_TRUE(heldRecord.expired());
   EXPECT_EQ(Open("c")->story, "init c ");
+}
+
+// Unserved, it would wait for its start for ever and show nothing: the game says which popup, where, and what it lacks.
+TEST_F(PopCommandTest, APopupOpenedWhereNoMediatorServesItIsReported) {
+  Resources::AddTemplate(kStray, [] { return Node("Stray").With<StrayView>(); });
+  Inject<PopSignal>()->Open(kStray, canvas);
+  Frames(2);
+  EXPECT_THAT(log.TakeExceptions(),
+              testing::ElementsAre("scene/Stray opens under scene, but that context binds no mediator for "
+                                   "marvolune::(anonymous namespace)::StrayView"));
+  EXPECT_FALSE(canvas->object.Find("Stray")->Get<StrayView>()->hasInit);
+  EXPECT_EQ(Open("a")->story, "init a ") << "one that is served opens as ever, unreported";
 }
 
 TEST_F(PopCommandTest, ARequestWithoutACanvasFailsWithoutTroublingTheRequester) {

@@ -3,6 +3,7 @@
 
 #include "app/state/gift_model.h"
 #include "app/state/run_model.h"
+#include "app/util/res_finder.h"
 #include "app/widgets/song_text_move.h"
 #include "catalogue/records/level.h"
 #include "data/save/save_signals.h"
@@ -178,10 +179,15 @@ TEST_F(SettingsTest, AGiftShowsItsOwnOfferOrElseTheTemplatesWords) {
   }
 }
 
-// A pack is pictured as its card in the store: in its theme's light, with the theme's mark. A theme without art of its
-// own keeps the plain gift icon, with no mark.
+// A pack takes its theme's gift picture from the built-in sprites, and is pictured as its card in the store: in its
+// theme's light, with the theme's mark. A theme without art of its own keeps the picture plain, with no mark.
 TEST_F(SettingsTest, AGiftIsPicturedInItsThemesArt) {
   const Theme cases[] = {Theme::Chrismas, Theme::Halloween, Theme::Weapon, Theme::SpaceRhythm};
+  const std::shared_ptr<SpriteUsing> sprites = ResFinder::spriteUsing();
+  const ThemeSprite shipped = sprites->GiftSprites;
+  sprites->GiftSprites = {{{kit::IconSprite(Icon::Crown), {Theme::Chrismas}},
+                           {kit::IconSprite(Icon::Blade), {Theme::SpaceRhythm}},
+                           {kit::IconSprite(Icon::Gift), {Theme::Halloween, Theme::Weapon}}}};
   int id = 20;
   for (const Theme theme : cases) {
     auto offer = std::make_shared<GiftEntry>();
@@ -192,7 +198,7 @@ TEST_F(SettingsTest, AGiftIsPicturedInItsThemesArt) {
     Open(RewardCellPopView::kPath, RewardCellExtraDataModel(PassRewardType::Gift, std::to_string(id)));
     const Ref<Image> picture = Object::FindInScene("GiftImg")->Get<Image>();
     ASSERT_TRUE(picture) << NameOf(theme);
-    EXPECT_EQ(picture->sprite->name, kit::IconSprite(Icon::Gift)->name) << NameOf(theme);
+    EXPECT_EQ(picture->sprite->name, sprites->GiftSprites.GetSprite(theme)->name) << NameOf(theme);
     if (GiftPaths::HasArt(theme)) {
       const GiftArt art = ArtOf(theme);
       EXPECT_EQ(picture->color, art.light) << NameOf(theme);
@@ -207,6 +213,13 @@ TEST_F(SettingsTest, AGiftIsPicturedInItsThemesArt) {
     driver->Tap("Close");
     driver->WaitGone("RewardCellPop", 1);
   }
+  // Any other pack of the kind is one of the general offers, and takes their picture.
+  sprites->GiftSprites = {{{kit::IconSprite(Icon::Crown), {Theme::Weapon}}}};
+  Open(RewardCellPopView::kPath, RewardCellExtraDataModel(PassRewardType::Others, std::string("Starter pack")));
+  EXPECT_EQ(Object::FindInScene("GiftImg")->Get<Image>()->sprite->name, kit::IconSprite(Icon::Crown)->name);
+  driver->Tap("Close");
+  driver->WaitGone("RewardCellPop", 1);
+  sprites->GiftSprites = shipped;
 }
 
 TEST_F(SettingsTest, ResettingTheLanguageFinishesAsAnyChoiceDoes) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer check refuses what it promises to: an include that points up the game's order, another feature's view,
 # popup, mediator or bindings, a folder that has no place in the order (whatever it includes), and a popup's or another
-# template's path written outside PrefabsPaths. It runs on a copy of the sources, tests and tools with one line planted
+# template's path written outside PrefabsPaths, and a path of PrefabsPaths or GiftPaths that the screens' wiring test
+# names only in a comment or not at all. It runs on a copy of the sources, tests and tools with one line planted
 # at a time. The order that docs/architecture.md shows is the script's own.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -79,6 +80,29 @@ said=$(check) && fail "a path function of PrefabsPaths may go unwalked"
 sed -i "/^}  \\/\\/ namespace PrefabsPaths/i inline constexpr PopPath<> PlantedLastPop{$popup_path};" "$paths"
 said=$(check) && fail "the last path of PrefabsPaths may go unwalked"
 [[ $said == *"PrefabsPaths::PlantedLastPop"*"does not walk"* ]] || fail "the last path was refused without saying so: $said"
+mv "$copy/kept" "$paths"
+# Only the test's code walks a path: one named in a comment or a text of it is not walked.
+screens=$copy/tests/app/start/screen_paths_test.cpp
+cp "$paths" "$copy/kept"
+cp "$screens" "$copy/kept_screens"
+sed -i "/^namespace PrefabsPaths {/a inline constexpr PopPath<> PlantedPop{$popup_path};" "$paths"
+for named in '// PrefabsPaths::PlantedPop is walked with the rest' '/* as PrefabsPaths::PlantedPop */' \
+  'const char* kNamed = "PrefabsPaths::PlantedPop";'; do
+  cp "$copy/kept_screens" "$screens"
+  echo "$named" >>"$screens"
+  said=$(check) && fail "a path named only as $named counts as walked"
+  [[ $said == *"PrefabsPaths::PlantedPop"*"does not walk"* ]] || fail "a path named only as $named was refused without saying so: $said"
+done
+cp "$copy/kept_screens" "$screens"
+echo 'const TemplatePath& kWalked = PrefabsPaths::PlantedPop;  // a real use' >>"$screens"
+said=$(check) || fail "a path that the test's code names counts as unwalked: $said"
+mv "$copy/kept_screens" "$screens"
+mv "$copy/kept" "$paths"
+# So must each path that GiftPaths makes for a theme.
+cp "$paths" "$copy/kept"
+sed -i '/^}  \/\/ namespace GiftPaths/i inline TemplatePath GetPlantedPath(Theme theme) { return {"Prefabs/menu/" + NameOf(theme) + "_Planted", Opens::Menu}; }' "$paths"
+said=$(check) && fail "a path of GiftPaths may go unwalked"
+[[ $said == *"GiftPaths::GetPlantedPath"*"does not walk"* ]] || fail "an unwalked gift path was refused without saying so: $said"
 mv "$copy/kept" "$paths"
 
 # Down the order, to the floor's own popup frame, and inside one feature: all allowed.

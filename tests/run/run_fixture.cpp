@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "kit/kit.h"
 #include "level/level_signals.h"
+#include "popups/framework/hint_pop.h"
 #include "run/bindings.h"
 #include "run/run_signals.h"
 #include "store/store_signals.h"
@@ -22,6 +23,7 @@ class RunTestContext : public Context {
                      PlayGetStingCrushFXSignal, OpenStoreSignal, CloseStoreSignal, GameRuntimeSignal,
                      RetryLoadGameSignal, TerminateLoadGameSignal, AudioInjectSignal>();
     BindRun(*this);
+    BindMediator<HintPopView, HintPopMediator>();  // no ad ready for a revive: the hint says so
   }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "kit/kit.h"
+#include "popups/framework/hint_pop.h"
 #include "popups/framework/pop_model.h"
 #include "services/ads/ad_model.h"
 #include "store/bindings.h"
@@ -34,6 +35,7 @@ class PowerStage : public Context {
     BindLocal<IAdModel, WatchedAds>();
     BindLocalSignals<PlayAdSignal>();
     BindAdRewardPops(*this);
+    BindMediator<HintPopView, HintPopMediator>();  // the hint that no ad is ready opens over the popup
   }
   void Launch() override {
     Listen(Get<PlayAdSignal>(), [](const IAdPlayModel& request) {
@@ -103,6 +105,7 @@ TEST_F(PowerPopTest, WithNoAdReadyTheHintShowsAndNothingIsCounted) {
   driver->Tap("SubmitBtn");
   RunFor(0.5);
   EXPECT_TRUE(driver->IsVisible("HintPop"));
+  EXPECT_TRUE(driver->TextOf("HintPop/ContentText").starts_with("No ad is ready"));
   EXPECT_EQ(Get<IPowerModel>().CurPower(), 4);
   EXPECT_EQ(Get<IUsrDataModel>().PowerRewardCountDaily, 0);
 }

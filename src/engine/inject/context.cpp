@@ -1,9 +1,14 @@
 #include "engine/inject/context.h"
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
+#include <typeinfo>
 
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -11,6 +16,14 @@ namespace {
 
 Ref<Context> rootContext;
 Context* constructingContext = nullptr;
+
+// The class's name as it is written, with its namespace.
+std::string ClassName(const std::type_info& type) {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                    std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
 
 }  // namespace
 
@@ -79,7 +92,14 @@ void* Context::Singleton(TypeId type) {
 
 void Context::Mediate(View& view) {
   const auto found = _mediators.find(typeid(view));
-  if (found == _mediators.end()) return;
+  if (found == _mediators.end()) {
+    if (view.NeedsMediator()) {
+      platform::WriteLog(LogLevel::Exception,
+                         fmt::format("{} opens under {}, but that context binds no mediator for {}", view.object.Path(),
+                                     contextView ? contextView->Path() : "no context", ClassName(typeid(view))));
+    }
+    return;
+  }
   Ref<MediatorBase> mediator;
   {
     const Construction construction(*this);

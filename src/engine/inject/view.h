@@ -10,8 +10,13 @@ namespace engine {
 // Under a live context that happens as soon as the view and all below it have woken, so inner views come first.
 // With no context above it, a view waits for its start, and then takes the nearest context or else the root.
 class View : public Component {
- public:
+ protected:
+  // Whether the view is of no use until a mediator serves it: a popup, which only its mediator starts. Such a view
+  // under a context that binds no mediator for its class is logged as a fault, as a missing bound part is.
+  virtual bool NeedsMediator() const { return false; }
+
  private:
+  friend class Context;
   void OnReady() final;
   void BeforeStart() final;
   void RegisterWith(const Ref<Context>& context);

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "level/game_scene.h"
 #include "level/game_state.h"
 #include "level/level_signals.h"
 #include "level/player/game_animator_behaviour.h"
@@ -17,7 +18,6 @@ namespace marvolune {
 namespace H = InGameHash;
 
 void PlayerMediator::OnRegister() {
-  _playerFollower = Object::FindWithTag(track::kFollowerTag);
   Listen(*gameStateUpdate, &PlayerMediator::GameStateUpdate);
   Listen(*gameRuntimeProgress, &PlayerMediator::CheckProgressToReport);
   Listen(*getReadyGamePos, [this](Vec3 position) { _start.SetGameReadyPos(position); });
@@ -62,7 +62,7 @@ void PlayerMediator::Update() {
     _contacts.SweepTo(_targetPosition);
     // Where the sweep ended: at a deadly sting or the finish, short of the target.
     const Vec3 reached = object.Position();
-    if (_playerFollower) _playerFollower->SetPosition({0, reached.y, reached.z});
+    sceneParts->follower->SetPosition({0, reached.y, reached.z});
     playerMove->Dispatch(reached);
     return;
   }

@@ -20,6 +20,7 @@ class AudioSource;
 
 namespace marvolune {
 
+class GameSceneParts;
 class IGameStateModel;
 class IRunLevelResourcesModel;
 class IRunModel;
@@ -58,7 +59,6 @@ class PlayerMediator : public Mediator<PlayerView> {
   void Complete();
 
   Vec3 _targetPosition{0};
-  Ref<Object> _playerFollower;
   Ref<AudioSource> _audioSource;
 
   RunClock _clock{*this};
@@ -84,6 +84,7 @@ class PlayerMediator : public Mediator<PlayerView> {
   Inject<CubeMissSignal> cubeMiss;
   Inject<PlayGetStingCrushFXSignal> playGetStingCrushFX;
   Inject<FellowHeadTFSignal> fellowHead;
+  Inject<GameSceneParts> sceneParts;
 };
 
 }  // namespace marvolune

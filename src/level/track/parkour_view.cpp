@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/position_constraint.h"
 #include "engine/render/mesh_renderer.h"
+#include "level/game_scene.h"
 #include "level/player/player_view.h"
 #include "level/run_level_resources_model.h"
 #include "level/track/rise_views.h"
@@ -32,7 +33,6 @@ void ParkourView::Init() { BINDER_PROLOGUE(); }
 
 void ParkourMediator::OnRegister() {
   view->Init();
-  _playerFollower = Object::FindWithTag(track::kFollowerTag);
   Listen(*playerMove, &ParkourMediator::CheckRoad);
   Listen(*gameStateUpdate, &ParkourMediator::GameStateUpdate);
   Listen(*laserShakeLeft, [this] { _lasers.ShakeLeft(); });
@@ -50,7 +50,7 @@ void ParkourMediator::Init() {
   _pools.Init(view->object, *resources);
   _enemyList.reserve(kLiveObjectsReserved);
   SetAmbient(0);
-  _lasers.Find();
+  _lasers.Find(*sceneParts->background);
   view->player->GetOrAdd<PlayerView>();
   _initialized = true;
 }
@@ -221,9 +221,9 @@ void ParkourMediator::ApplyFunctionModel(float z) {
                     z + beat.Volume * kFakeUnitsPerVolume * beat.PerBeatTime());
     const Vec3 world = view->object.ToWorld(lead);
     const Ref<PositionConstraint> constraint = item.Get<PositionConstraint>();
-    if (constraint && _playerFollower) {
-      constraint->offset = world - _playerFollower->Position();
-      constraint->source = _playerFollower;
+    if (constraint) {
+      constraint->offset = world - sceneParts->follower->Position();
+      constraint->source = sceneParts->follower;
       constraint->SetEnabled(true);
     }
     item.SetPosition(world);

@@ -20,6 +20,7 @@ class AudioSource;
 
 namespace marvolune {
 
+class GameSceneParts;
 class IRunLevelResourcesModel;
 class IRunModel;
 class ISessionModel;
@@ -100,6 +101,7 @@ class ParkourMediator : public Mediator<ParkourView> {
   Inject<GameRuntimeProgressSignal> runtimeProgress;
   Inject<InputHitRankSignal> inputHitRank;
   Inject<CubeMissSignal> cubeMiss;
+  Inject<GameSceneParts> sceneParts;
 
   TrackPools _pools;
   FakeItems _fakes;
@@ -112,7 +114,6 @@ class ParkourMediator : public Mediator<ParkourView> {
   int _playerCurrentRoad = 0;
   float _perBeatTime = 0.5f;
   bool _initialized = false;
-  Ref<Object> _playerFollower;
 };
 
 }  // namespace marvolune

@@ -14,12 +14,10 @@ constexpr float kLaneReached = 0.1f;
 
 }  // namespace
 
-void TrackLasers::Find() {
-  const Ref<Object> background = Object::FindWithTag(track::kBackgroundTag);
-  if (!background) return;
+void TrackLasers::Find(const Object& background) {
   // The edge lights come with the song's scene, loaded at run time, and not every scene has them.
-  _laserLeft = background->Find<Animator>("Laser/Track Laser/Bottom LightLeft");
-  _laserRight = background->Find<Animator>("Laser/Track Laser/Bottom LightRight");
+  _laserLeft = background.Find<Animator>("Laser/Track Laser/Bottom LightLeft");
+  _laserRight = background.Find<Animator>("Laser/Track Laser/Bottom LightRight");
 }
 
 void TrackLasers::ShakeLeft() {

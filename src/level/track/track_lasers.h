@@ -5,7 +5,8 @@
 
 namespace engine {
 class Animator;
-}
+class Object;
+}  // namespace engine
 
 namespace marvolune {
 
@@ -18,7 +19,7 @@ class TrackLasers {
   // move of at least `offset`.
   static Side LandingSide(float x, float lastX, float offset);
 
-  void Find();
+  void Find(const Object& background);
   void ShakeLeft();
   void ShakeRight();
   void CheckMoveLaser(float x, float lastX, float offset);

@@ -50,6 +50,7 @@ Ref<Object> PopCommand::Instantiate(const PopModel& request) {
   const Ref<Object> popup = Resources::Instantiate(request.Name);
   const std::shared_ptr<PopCache> cache = popup->Get<PopView>()->popCache;
   cache->DontCache = request.DontCache;
+  cache->ParkUnder = contextView;
   if (!request.DontCache) cacheModel->PopCacheDictionary[request.Name].push_back(cache);
   return popup;
 }

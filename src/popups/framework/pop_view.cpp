@@ -2,10 +2,7 @@
 
 namespace marvolune {
 
-void PopView::Init() {
-  _pop = Object::FindInScene(kRootName);
-  hasInit = true;
-}
+void PopView::Init() { hasInit = true; }
 
 void PopView::Show() {
   SetActive(true);
@@ -15,7 +12,7 @@ void PopView::Show() {
 void PopView::Recycle() {
   if (popCache->DontCache) return object.Destroy();
   popCache->Usable = true;
-  object.SetParent(_pop);
+  object.SetParent(popCache->ParkUnder);
   SetActive(false);
 }
 

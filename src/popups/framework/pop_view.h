@@ -19,13 +19,15 @@ struct PopCache {
   // Both are those of the request that the instance serves just now.
   std::any ExtraData;
   Ref<Canvas> PopCanvas;
+  // The popup context's object, under which a cached instance is parked between requests.
+  Ref<Object> ParkUnder;
 };
 
 // The view at the root of every popup. Its mediator calls `Init`, once; only then is the popup shown.
 // A parked instance is not initialised again, so what differs between requests is read in `PostShow`.
 class PopView : public View {
  public:
-  // The object of the popup context, under which instances are parked.
+  // The name of the popup context's object.
   static constexpr const char* kRootName = "pop";
 
   virtual void Init();
@@ -42,11 +44,10 @@ class PopView : public View {
   std::shared_ptr<PopCache> popCache = std::make_shared<PopCache>(object, false, true);
 
  protected:
+  // Only its mediator calls `Init`, and the request waits for that to show it.
+  bool NeedsMediator() const override { return true; }
   virtual void PostShow() {}
   void Recycle();
-
- private:
-  Ref<Object> _pop;
 };
 
 // For a popup whose view needs nothing from the game.

@@ -5,6 +5,7 @@
 #include "app/rules/level_rules.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/gift_model.h"
+#include "app/util/res_finder.h"
 #include "app/util/ui_tool.h"
 #include "catalogue/records/level.h"
 #include "data/loading/thumb_cache_model.h"
@@ -181,9 +182,11 @@ void RewardCellPopView::FillItem() {
   }
 }
 
-// A pack is pictured in its theme's light with the theme's mark beside it, as its card in the store is. An offer's
-// theme comes from the configuration, and one without art of its own has no card to match: it keeps the plain icon.
+// A pack takes its theme's gift picture, and is shown in its theme's light with the theme's mark beside it, as its card
+// in the store is. An offer's theme comes from the configuration, and one without art of its own has no card to
+// match: it keeps the picture plain.
 void RewardCellPopView::ShowGiftArt(Theme theme) {
+  _giftImg->sprite = ResFinder::spriteUsing()->GiftSprites.GetSprite(theme);
   if (!GiftPaths::HasArt(theme)) return;
   const GiftArt art = ArtOf(theme);
   _giftImg->color = art.light;

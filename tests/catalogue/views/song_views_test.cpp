@@ -43,6 +43,7 @@
 #include "popups/framework/pop_signals.h"
 #include "services/purchases/checkout.h"
 #include "services/purchases/product_config.h"
+#include "store/bindings.h"
 #include "store/store_model.h"
 #include "support/game_test.h"
 
@@ -104,6 +105,7 @@ class StageContext : public Context {
     BindCatalogueViews(*this);
     BindMenuPopups(*this);
     BindMenuAndGameSignals(*this);
+    BindStorePops(*this);  // a song that costs more coins than the player has opens the store
   }
 };
 
@@ -266,11 +268,12 @@ TEST_F(SongCellsTest, EachLockShowsItsWayInAndPlayingAndBuyingReachTheMenu) {
   driver->Seconds(0.2);
   EXPECT_TRUE(shown(2, "PlayBtn"));
 
-  // One coin short of 1,200: nothing is spent, and the song stays locked.
+  // One coin short of 1,200: nothing is spent, the song stays locked, and the store opens for coins.
   driver->Tap("Cells/LevelItemImg[4]/COABuyPlayBtn");
   EXPECT_EQ(Get<IDataModel>().UsrCoin(), 300);
   EXPECT_FALSE(Usr().IsUnLockLevel(5));
   EXPECT_EQ(played.Count(), 2);
+  driver->WaitReady("StorePop");
 }
 
 TEST_F(SongCellsTest, HolidayHatsSitOnTheWaysInAndCoversDimOnlyForAPlayingPreview) {
