@@ -129,8 +129,10 @@ TEST_F(NoAdPopTest, TheBundlesNameTheirCoinsAndPrices) {
   Get<IConfigModel>().IsNoAdAddCoin = true;
   OpenOffer();
   EXPECT_FALSE(driver->IsVisible("NoAdPop/PurchaseBtn"));
-  EXPECT_EQ(driver->TextOf("PurchaseBtn (1)/NewPrice"), "+8,000 coins + no ads\u00a0·\u00a0\u2066$9.99\u2069");
-  EXPECT_EQ(driver->TextOf("PurchaseBtn (4)/NewPrice"), "+2,000 coins + no ads\u00a0·\u00a0\u2066$1.99\u2069");
+  EXPECT_EQ(driver->TextOf("PurchaseBtn (1)/NewPrice"),
+            "+8,000\u00a0coins\u00a0+ no\u00a0ads\u00a0·\u00a0\u2066$9.99\u2069");
+  EXPECT_EQ(driver->TextOf("PurchaseBtn (4)/NewPrice"),
+            "+2,000\u00a0coins\u00a0+ no\u00a0ads\u00a0·\u00a0\u2066$1.99\u2069");
   EXPECT_EQ(driver->TextOf("PurchaseBtn (5)/NewPrice"), "No ads only\u00a0·\u00a0\u2066$0.99\u2069");
   EXPECT_EQ(Usr().CurrentNoADPriceIndex, 0) << "the bundles have no ladder";
 }
