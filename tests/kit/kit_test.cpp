@@ -216,11 +216,13 @@ TEST_F(KitTest, AButtonsWordsOnTwoLinesKeepTheirTailsInsideTheirLabel) {
   };
   const Case cases[] = {
       {Lang::German,
-       {WithPrice("+8.000 Münzen + keine Werbung · ", "$9.99"), WithPrice("+2.000 Münzen + keine Werbung · ", "$1.99"),
+       {PhrasesKeptWhole(WithPrice("+8.000 Münzen + keine Werbung · ", "$9.99")),
+        PhrasesKeptWhole(WithPrice("+2.000 Münzen + keine Werbung · ", "$1.99")),
         WithPrice("Nur ohne Werbung · ", "$0.99")}},
       {Lang::Italian,
-       {WithPrice("+8.000 monete + niente pubblicità · ", "$9.99"),
-        WithPrice("+2.000 monete + niente pubblicità · ", "$1.99"), WithPrice("Solo senza pubblicità · ", "$0.99")}},
+       {PhrasesKeptWhole(WithPrice("+8.000 monete + niente pubblicità · ", "$9.99")),
+        PhrasesKeptWhole(WithPrice("+2.000 monete + niente pubblicità · ", "$1.99")),
+        WithPrice("Solo senza pubblicità · ", "$0.99")}},
   };
   std::vector<Node> bundles;
   for (int i = 0; i < 3; ++i) {
