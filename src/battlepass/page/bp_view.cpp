@@ -52,7 +52,12 @@ std::string Words(const std::string& term) {
 }  // namespace
 
 void BpView::SetBackHead(int seasonId) {
-  Resources::Instantiate(PrefabsPaths::BpBackground(seasonId), &object)->SetSiblingIndex(0);
+  // With no season in the configuration the id is 0, which has no art: the page, which a link can still open, stands
+  // on the plain night.
+  const Ref<Object> background = seasonId != kNoSeason
+                                     ? Resources::Instantiate(PrefabsPaths::BpBackground(seasonId), &object)
+                                     : BpBackgroundTemplate(kNoSeason).Instantiate(&object);
+  background->SetSiblingIndex(0);
   // Every season wears the first head panel.
   _headPanel = Resources::Instantiate(PrefabsPaths::BpHeadPanel, &object);
   _headPanel->SetSiblingIndex(1);

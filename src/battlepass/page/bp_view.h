@@ -196,6 +196,7 @@ class BpView : public View {
 // rest).
 Node BpPageTemplate();
 Node BpHeadPanelTemplate();
+inline constexpr int kNoSeason = 0;  // the season's id when the configuration names none
 Node BpBackgroundTemplate(int season);
 Node ContentCellTemplate();
 Node NullContentCellTemplate();
