@@ -170,7 +170,8 @@ Node CellBackgroundTemplate() {
 
 Node BpHeadPanelTemplate() {
   Node time =
-      Row({kit::Icon(marvolune::Icon::Clock, size::kIconS, color::kMuted),
+      Row("SeasonTime",
+          {kit::Icon(marvolune::Icon::Clock, size::kIconS, color::kMuted),
            Label("TimePanel", "", type::kNote.Tinted(color::kText)).With<TimeCountDown>([](TimeCountDown& countDown) {
              countDown.useTime3 = true;
            })},

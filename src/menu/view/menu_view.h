@@ -28,6 +28,7 @@ class IUsrDataModel;
 class MenuMediator;
 class MenuScrollView;
 class CheckIfDragging;
+class FeedBackPanel;
 class SearchPartMediator;
 class SearchPartView;
 struct EquipPopCloseSignal;
@@ -258,7 +259,10 @@ class MenuView : public View {
   bool _searching = false;  // the search tab is chosen
   bool _slotMachineWanted = false;
   BIND_VIEW("LevelSearchPart") Ref<SearchPartView> searchPartView;
-  BIND_VIEW("LevelSearchBtn") Ref<Object> _levelSearchBtn;
+  BIND_VIEW("LevelSearchPart/searchInput") Ref<InputField> _searchInput;
+  // The search tab's icon, lit while its panel shows.
+  BIND_VIEW("LevelSearchBtn/SearchIcon") Ref<Object> _searchIcon;
+  BIND_VIEW("LevelSearchBtn/SearchOpenIcon") Ref<Object> _searchOpenIcon;
   BIND_VIEW("TabScrollView") Ref<Object> _tabScrollView;
   BIND_VIEW("TabScrollView") Ref<ScrollView> _tabScroller;
   BIND_VIEW("TabScrollView/LevelSearchBtn") Ref<Button> _searchTabBtn;
@@ -280,7 +284,7 @@ class MenuView : public View {
   BIND_VIEW("BottomPanel/StoreBtn/StoreBtnRDImg") Ref<Object> _storeBadge;
   BIND_VIEW("GuidanceMask") Ref<GuidanceMask> _guidanceMask;
 
-  Ref<Object> feedBackPanel;
+  Ref<FeedBackPanel> _feedBackPanel;  // made on first use
   Ref<Object> _battlePassPage;
   bool _battlePassWanted = false;  // a season runs, and the player is past the first games
   Ref<Object> _bgEffect;           // the season's layer over the background
