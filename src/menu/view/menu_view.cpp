@@ -63,7 +63,7 @@ void MenuView::Init() {
   Listen(_tabs.tapped, [](const std::string& name, int place) { AnalyticsHelper::ReportClickTabID(name, place); });
 
   MakeGearPage();
-  _pages.Init(_pageCanvases, _pageButtons, _pageSelects, object.Rectangle().Size().x);
+  _pages.Init(_pageContainer, _pageCanvases, _pagePanels, _pageButtons, _pageSelects, object.Rectangle().Size().x);
   Listen(_pages.pageChosen, [this](MenuTabPage page) { SwitchMenuTabPage(page, false); });
   Listen(_pages.pageShown, [this](MenuTabPage page) {
     if (page == MenuTabPage::MainMenu) _updatePanel->SetActive(_updatePanelActive);

@@ -43,10 +43,10 @@ class MenuPages : public Owner {
 
   explicit MenuPages(Owner& parent) : Owner(parent) {}
 
-  // The page canvases side by side, and the bar's buttons that choose them, in the same order, each with the face
-  // that it shows while its page is shown.
-  void Init(Ref<Object> container, const std::vector<Ref<Button>>& buttons, std::vector<Ref<Object>> selects,
-            float pageWidth);
+  // The page canvases side by side, each with the panel that slides in it, and the bar's buttons that choose them,
+  // in the same order, each with the face that it shows while its page is shown.
+  void Init(Ref<Object> container, std::vector<Ref<Object>> canvases, std::vector<Ref<Object>> panels,
+            const std::vector<Ref<Button>>& buttons, std::vector<Ref<Object>> selects, float pageWidth);
   // Shows a page; the same page again, or any page while a slide runs, does nothing.
   bool SwitchMenuTabPage(MenuTabPage page, bool isInit);
   MenuTabPage Shown() const { return lastMenuTabPage; }
@@ -60,7 +60,7 @@ class MenuPages : public Owner {
   void SetPageActive(MenuTabPage page);
 
   Ref<Object> _container;
-  std::vector<Ref<Object>> _selects;
+  std::vector<Ref<Object>> _canvases, _panels, _selects;
   bool canSwitch = true;
   MenuTabPage lastMenuTabPage = MenuTabPage::None;
   float _panelLength = 0;
@@ -272,7 +272,13 @@ class MenuView : public View {
   BIND_VIEW("FavouritesEmptyText") Ref<Object> _favouritesEmpty;
   BIND_VIEW("UpdatePanel") Ref<Object> _updatePanel;
   BIND_VIEW("NextUpdateText") Ref<Object> _nextUpdateText;
-  BIND_VIEW("MenuTabCanvasContainer") Ref<Object> _pageCanvases;
+  BIND_VIEW("MenuTabCanvasContainer") Ref<Object> _pageContainer;
+  // In the order of the pages: each page's canvas, and the panel that slides in it.
+  BIND_VIEWS("MenuTabCanvasContainer/EquipmentCanvas", "MenuTabCanvasContainer/MenuPanelCanvas",
+             "MenuTabCanvasContainer/StoreCanvas")
+  std::vector<Ref<Object>> _pageCanvases;
+  BIND_VIEWS("EquipmentCanvas/EquipmentPanel", "MenuPanelCanvas/MenuPanel", "StoreCanvas/StorePanel")
+  std::vector<Ref<Object>> _pagePanels;
   BIND_VIEW("BottomPanel") Ref<Object> _bottomBar;
   // In the order of the pages that they choose.
   BIND_VIEWS("BottomPanel/EquipmentBtn", "BottomPanel/SongsBtn", "BottomPanel/StoreBtn")
