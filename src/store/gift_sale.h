@@ -27,7 +27,7 @@ class GiftSale : public Owner {
  public:
   static constexpr int kMaxSongs = 3;  // a card and a popup have three CDs
 
-  // The old price of `price` (as the store writes it, in its locale) before `discount` percent: "$ 3.98" for "$1.99"
+  // The old price of `price` (as the store writes it, in its locale) before `discount` percent: "$3.98" for "$1.99"
   // and "9,98 €" for "4,99 €" at 50. Exact in hundredths, halves to even. None for no discount, one of 100 or more,
   // or a price without a readable amount.
   static std::optional<std::string> OldPrice(std::string_view price, int discount);

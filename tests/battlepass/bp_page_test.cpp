@@ -4,6 +4,7 @@
 
 #include "app/state/bp_model.h"
 #include "data/config/packaged_config.h"
+#include "data/loading/thumb_cache_model.h"
 #include "data/save/save_records.h"
 #include "drive/driver.h"
 #include "drive/screen.h"
@@ -11,6 +12,7 @@
 #include "engine/locale/locale.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/game_test.h"
 
@@ -51,6 +53,43 @@ class BpPageTest : public GameTest {
 
   std::optional<drive::Driver> driver;
 };
+
+// The song covers in sight on the pass's page, and how many of them hold their picture.
+std::pair<int, int> CoversInSight() {
+  const std::vector<Object*> pages = drive::Screen().Find("BattlePassPage");
+  if (pages.empty()) return {0, 0};
+  int covers = 0, drawn = 0;
+  const std::function<void(Object&)> walk = [&](Object& at) {
+    for (const Ref<Object>& child : at.Children()) {
+      if (child->name == "songImage" && child->ActiveInHierarchy()) {
+        ++covers;
+        if (child->Get<Image>()->sprite) ++drawn;
+      }
+      walk(*child);
+    }
+  };
+  walk(*pages.front());
+  return {covers, drawn};
+}
+
+// Hidden behind the menu, the page asks for none of its songs' covers (the season's are levels 25 and 24), leaving
+// the loads to the menu's own; once the page is opened they are in.
+TEST_F(BpPageTest, ThePagesCoversLoadWhenItIsOpened) {
+  BootWith(R"({"seasonId": 2, "level": 0, "exp": 0, "bpPurchased": false, "loged": true})");
+  driver->WaitReady("BattlePassBtn");
+  driver->Seconds(2);
+  const ThumbCacheModel& thumbs = Get<ThumbCacheModel>();
+  EXPECT_FALSE(thumbs.Contains(25));
+  EXPECT_FALSE(thumbs.Contains(24));
+  driver->Tap("BattlePassBtn");
+  driver->WaitReady("GetExpButton");
+  driver->Seconds(0.5);
+  EXPECT_TRUE(thumbs.Contains(25));
+  EXPECT_TRUE(thumbs.Contains(24));
+  const auto [covers, drawn] = CoversInSight();
+  EXPECT_GE(covers, 1);
+  EXPECT_EQ(drawn, covers);
+}
 
 // 15 and 30 make 45: two levels of 20 are passed, and the bar ends on the 5 that the record keeps, not on 25.
 TEST_F(BpPageTest, AGainOfTwoLevelsEndsOnTheExperienceKept) {

@@ -179,6 +179,43 @@ TEST_F(GiftEntryTest, ThePopupsTitleAndLinesFollowTheLanguage) {
   EXPECT_EQ(texts(), inLanguage());
 }
 
+// The popup's line of songs fits its pack's count, one song or several, in every language; for a weapon's pack too,
+// whose popup shows its first song alone.
+TEST_F(GiftEntryTest, ThePopupsSongLineFitsItsPacksCount) {
+  struct Case {
+    Theme theme;
+    std::vector<int> songs;
+    const char* term;
+  };
+  for (const Case& c :
+       {Case{Theme::Weapon, {1}, "GiftPop/Song"}, Case{Theme::Halloween, {1}, "GiftPop/Song"},
+        Case{Theme::Halloween, {1, 2}, "GiftPop/Songs"}, Case{Theme::Weapon, {1, 2}, "GiftPop/Songs"}}) {
+    SCOPED_TRACE(NameOf(c.theme) + " " + std::to_string(c.songs.size()));
+    const std::string line = NameOf(c.theme) + "_GiftPop/song/Text";
+    GiftPtr offer = Pack(c.theme);
+    offer->level = c.songs;
+    Get<IGiftModel>().GiftDic[offer->id] = offer;
+    Open(offer, false);
+    RunFor(kEaseInSeconds);
+    for (const Lang language : {Lang::English, Lang::Russian, Lang::Chinese}) {
+      Locale::Get().SetLanguage(language);
+      RunFor(0.1);
+      EXPECT_EQ(driver->TextOf(line), Translate(c.term)) << static_cast<int>(language);
+    }
+    driver->Tap(NameOf(c.theme) + "_GiftPop/CloseBtn");
+    RunFor(0.5);
+    ASSERT_FALSE(driver->IsVisible(NameOf(c.theme) + "_GiftPop"));
+    Locale::Get().SetLanguage(Lang::English);
+  }
+  // The two words differ wherever a reader would tell one song from several.
+  for (const Lang language : {Lang::English, Lang::Russian, Lang::Chinese, Lang::Japanese, Lang::Arabic}) {
+    Locale::Get().SetLanguage(language);
+    EXPECT_NE(Translate("GiftPop/Song"), Translate("GiftPop/Songs")) << static_cast<int>(language);
+  }
+  Locale::Get().SetLanguage(Lang::English);
+  EXPECT_EQ(Translate("GiftPop/Song"), "Its song, unlocked");
+}
+
 // The popup draws its pack's items with cameras of its own, far from the scene, one for each item, into the pictures
 // that it shows; the shared previews gain none. Closing it takes the cameras and their models away, and the next
 // opening makes its own again in the same places.

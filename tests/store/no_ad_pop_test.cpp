@@ -188,6 +188,35 @@ TEST_F(NoAdPopTest, TheVipOfferWithSongsShowsTheirCoversInPlaceOfItsTitle) {
   EXPECT_EQ(closed.Count(), 1);
 }
 
+// The price of the subscription always shows: under the free days of the offer with its title as what follows them,
+// and on its own in the offer with songs, which shows no free days; the refresh on the store's word keeps each form.
+TEST_F(NoAdPopTest, EachVipOfferStatesItsWeeklyPriceAsItsOwnWordsLeadToIt) {
+  using enum VipExtraDataModel::VipPopTypes;
+  const struct {
+    VipExtraDataModel::VipPopTypes type;
+    bool freeDays;
+    const char* line;
+  } cases[] = {
+      {VipTitle, true, "<color=#E88AF8><size=24> then $7.99/week</size></color>"},
+      {VipSong, false, "<color=#E88AF8><size=24>$7.99/week</size></color>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Open(PrefabsPaths::VipPop,
+         VipExtraDataModel{.VipPopType = c.type, .InterAdType = VipExtraDataModel::InterAdTypes::None});
+    RunFor(1);
+    EXPECT_EQ(driver->IsVisible("VipPop/TrialText"), c.freeDays);
+    EXPECT_TRUE(driver->IsVisible("VipPop/3_dayFreeTrialText"));
+    EXPECT_EQ(driver->TextOf("VipPop/3_dayFreeTrialText"), c.line);
+    Deliver(ProductConfig::Vip, "$7.99");
+    RunFor(0.1);
+    EXPECT_EQ(driver->TextOf("VipPop/3_dayFreeTrialText"), c.line);
+    driver->Tap("VipPop/CloseBtn");
+    RunFor(VipPopView::kFadeOutSeconds + 0.1);
+    ASSERT_FALSE(Object::FindInScene("VipPop"));
+  }
+}
+
 // The offer fades in as it comes; closed on the way in, it fades out from where it stood.
 TEST_F(NoAdPopTest, TheVipOfferFadesInAndAnEarlyCloseFadesItOutFromWhereItStood) {
   // Without a group of its own, the offer shows whole.

@@ -5,6 +5,8 @@
 #include "drive/script.h"
 #include "engine/locale/locale.h"
 #include "engine/locale/numbers.h"
+#include "engine/text/font.h"
+#include "engine/text/shaping.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
@@ -235,6 +237,19 @@ const Case kCases[] = {
      [] { return Column({kit::Label("Buy", "Nur ohne Werbung · \u2066$0.99\u2069", type::kBody).Size(280, 120)}); },
      [] { return Column({kit::Label("Buy", WithPrice("Nur ohne Werbung · ", "$0.99"), type::kBody).Size(280, 120)}); },
      {"stranded Buy"}},
+    {"a bundle's line that breaks inside its second phrase",
+     Lang::German,
+     // "+8.000 Münzen + keine" fills the line, and "Werbung" goes down alone.
+     [] {
+       return Column(
+           {kit::Label("Bundle", WithPrice("+8.000 Münzen + keine Werbung · ", "$9.99"), type::kBody).Size(300, 120)});
+     },
+     [] {
+       return Column(
+           {kit::Label("Bundle", PhrasesKeptWhole(WithPrice("+8.000 Münzen + keine Werbung · ", "$9.99")), type::kBody)
+                .Size(300, 120)});
+     },
+     {"stranded Bundle"}},
     {"words isolated as a price would be, so that they read from the left in Arabic",
      Lang::Arabic,
      [] { return Column({kit::Label("Words", "الأحرف \u2066من A إلى Z\u2069 فقط")}); },
@@ -440,6 +455,105 @@ TEST_F(AuditStickyBarTest, RefusesARowHiddenWholeAtTheListsTopAndLetsOneBeThatAS
   // The third row lies whole under the bar, where the first lay.
   _scroller->SetPosition(2 * kit::size::kControlL);
   EXPECT_THAT(Covered(), IsEmpty()) << "the row under the bar comes out as the list goes back up";
+}
+
+// The audit judges line breaks and the order of directions by FriBidi's and ICU's own answers, not by the engine's
+// functions that lay the text out: a layout made wrong after the engine gave it, as a fault in those functions would
+// make it, is refused.
+class AuditPlantedLayoutTest : public EngineTest {
+ protected:
+  // A label as the engine lays it out, `width` wide.
+  Text& Lay(Lang language, const std::string& words, float width) {
+    Locale::Get().SetLanguage(language);
+    if (_screen) _screen->DestroyNow();
+    _screen =
+        kit::Screen("Screen", {kit::Page("Page", {Column({kit::Label("Words", words, type::kBody).Size(width, 200)})})})
+            .Instantiate();
+    Frames(2);
+    return *_screen->FindBelow("Words")->Get<Text>();
+  }
+
+  // In bytes of the source, where each line after the first starts.
+  static std::vector<int> LineStarts(const Text& text) {
+    std::vector<int> starts;
+    int line = 0;
+    for (const TextLayout::Cluster& cluster : text.Layout().clusters) {
+      if (cluster.line > line) starts.push_back(cluster.offset);
+      line = std::max(line, cluster.line);
+    }
+    return starts;
+  }
+
+  static TextLayout& Planted(const Text& text) { return const_cast<TextLayout&>(text.Layout()); }
+
+  std::vector<std::string> Found() {
+    std::vector<std::string> found;
+    for (const drive::Finding& finding : drive::Audit()) {
+      found.push_back(fmt::format("{} {}", finding.rule, finding.element->name));
+    }
+    return found;
+  }
+
+  Ref<Object> _screen;
+};
+
+TEST_F(AuditPlantedLayoutTest, RefusesALineBrokenInsideAWordOfTheDictionary) {
+  struct Case {
+    Lang language;
+    std::string words;
+    std::string firstLine;  // where the engine breaks it; the character after it goes up onto it
+  };
+  const Case cases[] = {
+      {Lang::Japanese, "期間終了の1日前までに解約しない限り", "期間終了の1日前までに"},
+      // The dictionary parts a numeral from its counter ("一列", one row); a reader doesn't.
+      {Lang::Japanese, "報酬がもう一列：曲、コイン", "報酬がもう"},
+      {Lang::Chinese, "每晚都来听音乐的人", "每晚都来听"},
+  };
+  for (const auto& [language, words, firstLine] : cases) {
+    const TextFormat format = Lay(language, words, 1000).GetFormat();
+    const Text& text = Lay(language, words, TextAdvance(firstLine, format.font, format.size) + 2);
+    const int broken = static_cast<int>(firstLine.size());
+    ASSERT_THAT(LineStarts(text), testing::Contains(broken)) << words;
+    EXPECT_THAT(Found(), IsEmpty()) << words;
+    for (TextLayout::Cluster& cluster : Planted(text).clusters) {
+      if (cluster.offset == broken) cluster.line = 0;
+    }
+    EXPECT_THAT(Found(), testing::ElementsAre("wordbreak Words")) << words;
+  }
+  // The engine's own dictionary parts "一列": an audit that asked it would have let that line be.
+  const std::u32string_view row = U"もう一列";
+  EXPECT_TRUE(DictionaryWordStarts(row)[3]);
+}
+
+TEST_F(AuditPlantedLayoutTest, RefusesAMixedLineNotInTheOrderOfItsReadingDirection) {
+  // "then $7.99/week": from the right "then" comes first, and the price keeps its sign first.
+  const std::string words = "ثم $7.99/أسبوع";
+  const auto price = [&](const TextLayout::Cluster& cluster) {
+    return cluster.character >= 3 && cluster.character < 8;
+  };
+  const Text& shown = Lay(Lang::Arabic, words, 400);
+  EXPECT_THAT(Found(), IsEmpty());
+  // The whole line laid out from the left, as a paragraph given the wrong direction would be.
+  float width = 0;
+  for (const TextLayout::Cluster& cluster : shown.Layout().clusters) width = std::max(width, cluster.right);
+  for (TextLayout::Cluster& cluster : Planted(shown).clusters) {
+    cluster = {cluster.character, cluster.count,         cluster.offset,
+               cluster.line,      width - cluster.right, width - cluster.left};
+  }
+  EXPECT_THAT(Found(), testing::ElementsAre("bidi Words"));
+  // The price's sign after its number, as one left without its isolate would stand.
+  const Text& unisolated = Lay(Lang::Arabic, words, 400);
+  EXPECT_THAT(Found(), IsEmpty());
+  float left = kUnbounded, right = -kUnbounded;
+  for (const TextLayout::Cluster& cluster : unisolated.Layout().clusters) {
+    if (price(cluster)) left = std::min(left, cluster.left), right = std::max(right, cluster.right);
+  }
+  for (TextLayout::Cluster& cluster : Planted(unisolated).clusters) {
+    if (price(cluster))
+      cluster = {cluster.character,          cluster.count, cluster.offset, cluster.line, left + right - cluster.right,
+                 left + right - cluster.left};
+  }
+  EXPECT_THAT(Found(), testing::ElementsAre("bidi Words"));
 }
 
 class AuditScriptTest : public EngineTest {

@@ -1,8 +1,13 @@
 #include "drive/audit.h"
 
 #include <fmt/format.h>
+#include <fribidi.h>
+#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/utf16.h>
 
+#include <memory>
 #include <regex>
 #include <set>
 #include <unordered_set>
@@ -48,7 +53,9 @@ constexpr AuditRule kRules[] = {
      "follows it shows or the text has been typed out"},
     {"torn", "a line breaks inside a word of a script that joins its letters, as Arabic does"},
     {"wordbreak", "a line of Chinese or Japanese breaks inside a word of the dictionary that would fit on one line"},
-    {"stranded", "a line starts with the \"·\" of a price that belongs to the words before it"},
+    {"stranded",
+     "a line starts with the \"·\" of a price that belongs to the words before it, or inside one of the phrases that a "
+     "\" + \" joins, as a bundle's \"+8.000 Münzen + keine Werbung\", though the phrase would fit on a line"},
     {"bidi",
      "a line that mixes directions (a number, a price, a word of another script among the language's words) is not "
      "in the order that the bidirectional algorithm gives in its reading direction"},
@@ -78,6 +85,127 @@ std::string_view RuleNamed(std::string_view name) {
     if (rule.name == name) return rule.name;
   }
   throw std::logic_error(fmt::format("no audit rule {}", name));
+}
+
+// The references that lines are judged by come from the algorithms themselves, FriBidi's and ICU's, and not through
+// the engine's functions: a fault in those would otherwise be judged right by the same fault.
+
+// Prices, as [begin, end) of characters: a currency sign right before or after a number, or a space away, and the
+// number's inner separators ("$1,299.00", "7,99 €").
+std::vector<std::pair<int, int>> PricesIn(std::span<const char32_t> codes) {
+  const int count = static_cast<int>(codes.size());
+  const auto is = [&](int i, auto&& test) { return i >= 0 && i < count && test(codes[i]); };
+  const auto digit = [](char32_t code) { return u_isdigit(static_cast<UChar32>(code)) != 0; };
+  const auto space = [](char32_t code) { return code == ' ' || code == 0xA0 || code == 0x202F; };
+  const auto sign = [](char32_t code) { return u_charType(static_cast<UChar32>(code)) == U_CURRENCY_SYMBOL; };
+  const auto inner = [&](int i) {
+    return is(i, [&](char32_t code) { return code == '.' || code == ',' || space(code); }) && is(i - 1, digit) &&
+           is(i + 1, digit);
+  };
+  std::vector<std::pair<int, int>> prices;
+  for (int first = 0; first < count; ++first) {
+    if (!is(first, digit)) continue;
+    int last = first;  // past the number
+    while (is(last, digit) || inner(last)) ++last;
+    int begin = first, end = last;
+    if (is(first - 1, sign)) {
+      begin = first - 1;
+    } else if (is(first - 1, space) && is(first - 2, sign)) {
+      begin = first - 2;
+    }
+    if (is(last, sign)) {
+      end = last + 1;
+    } else if (is(last, space) && is(last + 1, sign)) {
+      end = last + 2;
+    }
+    if (begin != first || end != last) prices.emplace_back(begin, end);
+    first = last;
+  }
+  return prices;
+}
+
+// FriBidi's embedding level of each character of a paragraph, each price isolated from the left, with the reading
+// direction as the paragraph's wherever it holds a letter of that direction (else the first strong letter's).
+std::vector<uint8_t> ReferenceLevels(std::span<const char32_t> codes, ReadingDirection reading) {
+  std::vector<FriBidiChar> marked;
+  std::vector<size_t> placeOf;
+  const std::vector<std::pair<int, int>> prices = PricesIn(codes);
+  for (int i = 0; i < static_cast<int>(codes.size()); ++i) {
+    for (const auto& [begin, end] : prices) {
+      if (begin == i) marked.push_back(0x2066);
+    }
+    placeOf.push_back(marked.size());
+    marked.push_back(codes[i]);
+    for (const auto& [begin, end] : prices) {
+      if (end == i + 1) marked.push_back(0x2069);
+    }
+  }
+  const auto count = static_cast<FriBidiStrIndex>(marked.size());
+  std::vector<FriBidiCharType> types(count);
+  std::vector<FriBidiBracketType> brackets(count);
+  std::vector<FriBidiLevel> levels(count, 0);
+  fribidi_get_bidi_types(marked.data(), count, types.data());
+  fribidi_get_bracket_types(marked.data(), count, types.data(), brackets.data());
+  const auto holds = [&](bool fromTheRight) {
+    for (const char32_t code : codes) {
+      const UCharDirection direction = u_charDirection(static_cast<UChar32>(code));
+      const bool right = direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+      if (fromTheRight ? right : direction == U_LEFT_TO_RIGHT) return true;
+    }
+    return false;
+  };
+  FriBidiParType base = FRIBIDI_PAR_ON;
+  if (reading == ReadingDirection::RightToLeft && holds(true)) base = FRIBIDI_PAR_RTL;
+  if (reading == ReadingDirection::LeftToRight && holds(false)) base = FRIBIDI_PAR_LTR;
+  std::vector<uint8_t> own(codes.size(), reading == ReadingDirection::RightToLeft ? 1 : 0);
+  if (count == 0 || !fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &base, levels.data())) {
+    return own;
+  }
+  for (size_t i = 0; i < codes.size(); ++i) own[i] = levels[placeOf[i]];
+  return own;
+}
+
+// Whether ICU's dictionary of Chinese and Japanese starts a word at each character; only a character that follows one
+// of those scripts may stand inside a word. A numeral written in Chinese characters and the counter after it are one
+// word ("一列", a row), though the dictionary parts them.
+std::vector<bool> ReferenceWordStarts(std::span<const char32_t> codes) {
+  // By the scripts a character is used in, so that a long vowel mark counts as kana.
+  const auto ideographic = [](char32_t code) {
+    const auto character = static_cast<UChar32>(code);
+    return !u_ispunct(character) &&
+           (uscript_hasScript(character, USCRIPT_HAN) || uscript_hasScript(character, USCRIPT_HIRAGANA) ||
+            uscript_hasScript(character, USCRIPT_KATAKANA));
+  };
+  std::vector<bool> starts(codes.size(), true);
+  UErrorCode status = U_ZERO_ERROR;
+  static const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> words(
+      ubrk_open(UBRK_WORD, "ja", nullptr, 0, &status), ubrk_close);
+  if (!words) return starts;
+  std::u16string units;
+  std::vector<size_t> characterOfUnit;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    UChar buffer[U16_MAX_LENGTH];
+    int length = 0;
+    U16_APPEND_UNSAFE(buffer, length, static_cast<UChar32>(codes[i]));
+    units.append(reinterpret_cast<const char16_t*>(buffer), length);
+    characterOfUnit.resize(units.size(), i);
+  }
+  std::vector<bool> boundary(codes.size() + 1, false);
+  ubrk_setText(words.get(), reinterpret_cast<const UChar*>(units.data()), static_cast<int32_t>(units.size()), &status);
+  if (U_FAILURE(status)) return starts;
+  for (int32_t unit = ubrk_first(words.get()); unit != UBRK_DONE; unit = ubrk_next(words.get())) {
+    boundary[unit < static_cast<int32_t>(units.size()) ? characterOfUnit[unit] : codes.size()] = true;
+  }
+  const auto numeral = [](char32_t code) {
+    return std::u32string_view(U"〇一二三四五六七八九十百千万億両").find(code) != std::u32string_view::npos;
+  };
+  for (size_t i = 1; i < codes.size(); ++i) {
+    if (!ideographic(codes[i - 1]) || !ideographic(codes[i])) continue;
+    const bool counted =
+        numeral(codes[i - 1]) && !numeral(codes[i]) && uscript_hasScript(static_cast<UChar32>(codes[i]), USCRIPT_HAN);
+    starts[i] = boundary[i] && !counted;
+  }
+  return starts;
 }
 
 // A graphic as it is drawn now.
@@ -692,6 +820,49 @@ class Auditor {
     return false;
   }
 
+  // Phrases joined by " + ", as [begin, end) of characters; none unless a "+" stands between spaces.
+  static std::vector<std::pair<int, int>> JoinedPhrases(std::span<const char32_t> codes) {
+    const auto space = [&](size_t i) { return i < codes.size() && (codes[i] == ' ' || codes[i] == 0xA0); };
+    std::vector<std::pair<int, int>> phrases;
+    int begin = 0;
+    for (size_t i = 1; i + 1 < codes.size(); ++i) {
+      if (codes[i] != '+' || !space(i - 1) || !space(i + 1)) continue;
+      phrases.emplace_back(begin, static_cast<int>(i) - 1);
+      begin = static_cast<int>(i) + 2;
+    }
+    if (!phrases.empty()) phrases.emplace_back(begin, static_cast<int>(codes.size()));
+    return phrases;
+  }
+
+  // A line that a wrap starts inside a phrase joined to others by " + ", where the phrase would fit on one line.
+  bool CheckPhrases(const Text& text, const TextLayout& layout, std::span<const char32_t> codes) {
+    const std::vector<std::pair<int, int>> phrases = JoinedPhrases(codes);
+    if (phrases.empty()) return false;
+    const std::vector<TextLayout::Cluster>& clusters = layout.clusters;
+    int lineBefore = -1;
+    for (const TextLayout::Cluster& cluster : clusters) {
+      if (cluster.line < 0) continue;
+      const bool starts = lineBefore >= 0 && cluster.line > lineBefore;
+      lineBefore = cluster.line;
+      const int at = cluster.character;
+      if (!starts || at <= 0 || at >= static_cast<int>(codes.size()) || codes[at - 1] == '\n') continue;
+      for (const auto& [begin, end] : phrases) {
+        if (at <= begin || at >= end) continue;
+        float width = 0;
+        for (const TextLayout::Cluster& inPhrase : clusters) {
+          if (inPhrase.character >= begin && inPhrase.character < end) width += inPhrase.right - inPhrase.left;
+        }
+        if (width > text.Rectangle().Size().x + kSlack) break;
+        const std::u32string phrase(codes.begin() + begin, codes.begin() + end);
+        Add("stranded", text.object,
+            fmt::format("a line starts inside the phrase {}, which would fit on one, in {}", Quoted(Utf8(phrase)),
+                        Quoted(text.GetText())));
+        return true;
+      }
+    }
+    return false;
+  }
+
   // Where a line starts inside a word: between two letters of a script that joins them, with nothing but a line's end
   // between; or in Chinese and Japanese, inside a word of the dictionary that would fit on a line.
   void CheckBreaks(const Text& text, const TextLayout& layout, std::span<const char32_t> codes) {
@@ -710,6 +881,7 @@ class Auditor {
                       Quoted(CharactersOf(codes, cluster)), Quoted(text.GetText())));
       return;
     }
+    if (CheckPhrases(text, layout, codes)) return;
     const bool dictionary =
         _language.lang == Lang::Japanese || _language.lang == Lang::Chinese || _language.lang == Lang::Chinese_TW;
     std::vector<char32_t> joined;  // without line ends and marks of format
@@ -739,7 +911,7 @@ class Auditor {
           placeOf.push_back(kept ? static_cast<int>(joined.size()) : -1);
           if (kept) joined.push_back(code);
         }
-        wordStarts = DictionaryWordStarts(joined);
+        wordStarts = ReferenceWordStarts(joined);
       }
       const int place = placeOf[after.character];
       if (place < 0 || wordStarts[place]) continue;
@@ -808,8 +980,7 @@ class Auditor {
     std::vector<uint8_t> levels(codes.size(), 0);
     for (size_t begin = 0; begin < kept.size();) {
       size_t end = std::find(kept.begin() + begin, kept.end(), U'\n') - kept.begin();
-      bool rightToLeft = false;
-      const std::vector<uint8_t> own = BidiLevels(std::span(kept).subspan(begin, end - begin), reading, rightToLeft);
+      const std::vector<uint8_t> own = ReferenceLevels(std::span(kept).subspan(begin, end - begin), reading);
       for (size_t i = 0; i < codes.size(); ++i) {
         const int place = placeOf[i];
         if (place >= static_cast<int>(begin) && place < static_cast<int>(end)) levels[i] = own[place - begin];

@@ -23,6 +23,7 @@
 #include "equipment/preview/load_mono.h"
 #include "menu/language/language_string.h"
 #include "menu/menu_signals.h"
+#include "menu/tabs/list_page_signals.h"
 #include "popups/framework/pop_model.h"
 #include "services/ads/ad_signals.h"
 #include "services/analytics/analytics_helper.h"
@@ -66,6 +67,10 @@ void BpMediator::OnRegister() {
   Listen(*bpMenuMove, &BpMediator::BpMenuJumpToLevel);
   Listen(*usrDataMerged, &BpMediator::ReLoadBattlePassUi);
   Listen(*reloadBpPanel, &BpMediator::ReLoadBattlePassUi);
+  // Hidden behind the menu, the page leaves the load slots to the menu's covers.
+  Listen(*listPageSwitched, [this](ListPage page) {
+    if (page == ListPage::BattlePass) view->ShowCovers();
+  });
 
   SetProperty();
   view->cellTaken = [this](int row) { return GetCellRepeatable(row); };

@@ -27,6 +27,7 @@ struct BpMenuMoveSignal;
 struct BpPurchaseSuccessSignal;
 struct DynamicLevelPlaySignal;
 struct EquipPopCloseSignal;
+struct ListPageSwitchedSignal;
 struct PausePreviewAudioSignal;
 struct PopSignal;
 struct PreviewAudioSignal;
@@ -82,6 +83,7 @@ class BpMediator : public Mediator<BpView> {
   Inject<BpPurchaseSuccessSignal> purchaseSuccess;
   Inject<DynamicLevelPlaySignal> dynamicLevelPlay;
   Inject<EquipPopCloseSignal> equipPopClose;
+  Inject<ListPageSwitchedSignal> listPageSwitched;
   Inject<PausePreviewAudioSignal> pausePreview;
   Inject<PopSignal> popSignal;
   Inject<PreviewAudioSignal> previewAudio;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <climits>
+#include <utility>
 
 #include "app/clock/time_tool.h"
 #include "app/rules/level_rules.h"
@@ -274,9 +275,19 @@ void BpView::SetLevelCell(int row, bool paid, const std::string& combinedId, con
   HookCell(cell);
   LayOutNow();
   UiTool::MoveTextIfTooWide(*parts.title);
-  // The cover comes later; one that arrives after the page has gone goes nowhere.
-  const Ref<Image> image = parts.cover;
-  Inject<ThumbCacheModel>()->LoadThumb(*this, id, [image](const SpritePtr& sprite) {
+  if (_coversWanted) return LoadCover(parts.cover, id);
+  _waitingCovers.emplace_back(parts.cover, id);
+}
+
+void BpView::ShowCovers() {
+  if (_coversWanted) return;
+  _coversWanted = true;
+  for (const auto& [image, level] : std::exchange(_waitingCovers, {})) LoadCover(image, level);
+}
+
+// The cover comes later; one that arrives after the page has gone goes nowhere.
+void BpView::LoadCover(const Ref<Image>& image, int level) {
+  Inject<ThumbCacheModel>()->LoadThumb(*this, level, [image](const SpritePtr& sprite) {
     if (image && sprite) image->sprite = sprite;
   });
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battlepass/page/bp_cells.h"
@@ -93,6 +94,8 @@ class BpView : public View {
   void SetCellSeparateLine(int row, bool show);
   void SetMidBarOnTheTop();
   void LoadCellComplete();
+  // The songs' covers are asked for once the page first shows, so that the menu's own covers load first.
+  void ShowCovers();
   int RowCount() const { return static_cast<int>(_rows.size()); }
 
   // The reached rows.
@@ -163,6 +166,7 @@ class BpView : public View {
   Routine ExpGrowAnim(int before, int after, int nextLevel, int gotExp, int curExp, int preNextLevelExp,
                       int nextLevelExp, int finalExp, bool maxLevel);
   Routine JumpToWhichLevel(int level);
+  void LoadCover(const Ref<Image>& image, int level);
 
   ON_CLICK("CloseBtn") void OnClose() { closeSignal.Dispatch(); }
   ON_CLICK("QuarnPassBtn") void OnBuy() { PressBattlePassBtnSignal.Dispatch(1); }
@@ -189,6 +193,8 @@ class BpView : public View {
 
   std::vector<std::unique_ptr<Row>> _rows;
   std::vector<std::unique_ptr<Cell>> _cells;
+  bool _coversWanted = false;
+  std::vector<std::pair<Ref<Image>, int>> _waitingCovers;  // cells made before the page first showed
   std::string _seasonTerm;
   int _highlightFree = -1, _highlightPaid = -1;
   Vec2 _topPanelStart{0};

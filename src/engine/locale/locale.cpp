@@ -171,6 +171,28 @@ std::string WithPrice(std::string_view words, std::string_view price) {
   return joined + Isolated(price);
 }
 
+std::string PhrasesKeptWhole(std::string_view text) {
+  constexpr std::string_view kJoin = " + ", kNoBreakSpace = "\u00a0";
+  if (text.find(kJoin) == std::string_view::npos) return std::string(text);
+  std::string kept;
+  size_t begin = 0;
+  while (true) {
+    const size_t join = text.find(kJoin, begin);
+    const std::string_view phrase = text.substr(begin, join == std::string_view::npos ? join : join - begin);
+    for (const char c : phrase) {
+      if (c == ' ')
+        kept += kNoBreakSpace;
+      else
+        kept += c;
+    }
+    if (join == std::string_view::npos) return kept;
+    // The "+" ends its line: the next phrase starts the next.
+    kept += kNoBreakSpace;
+    kept += "+ ";
+    begin = join + kJoin.size();
+  }
+}
+
 std::string Translate(std::string_view term) {
   Locale& locale = Locale::Get();
   if (const std::string* text = locale.Find(term)) return locale.FillParameters(*text);

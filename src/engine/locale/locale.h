@@ -77,6 +77,9 @@ std::string IsolatedName(std::string_view name);
 // Words that end with the separator of a price, as "No ads only · ", and the price after them, kept on one line with
 // the last word: a line never starts at the "·" or the price. The price is isolated.
 std::string WithPrice(std::string_view words, std::string_view price);
+// Phrases joined by " + ", as a bundle's "+8.000 Münzen + keine Werbung · $9.99", each kept whole on its line: a line
+// breaks only after a "+", never inside a phrase, unless a phrase alone is wider than the line.
+std::string PhrasesKeptWhole(std::string_view text);
 
 // Whether a countdown's unit may run into the count after it on a small card: a one-letter Latin unit ("1m1s") or
 // one written in ideographs ("1分1秒") may; any other ("1분 1초", "1м 1с", "1dk 1sn", "1د 1ث") keeps a space.

@@ -118,6 +118,7 @@ class GiftPopView : public PopView {
   // The words of the lines above, in their order but the song's, whose words its covers give.
   BIND_VIEW("weapon/Text") Ref<Text> _weaponWords;
   BIND_VIEW("decoration/Text") Ref<Text> _decorationWords;
+  BIND_VIEW("song/Text") Ref<Text> _songWords;
   BIND_VIEW("coinnumbers/Text") Ref<Text> _coinWords;
   BIND_VIEW("diamondnumbers/Text") Ref<Text> _diamondWords;
   BIND_VIEW("showWeapon") Ref<Image> _showWeapon;

@@ -66,9 +66,16 @@ Node GiftEntryTemplate(Theme theme, bool inGame) {
   Node coins = Row("gift content2",
                    {kit::Icon(Id::Coin, size::kIconS), Grow(Label("DescriptionText", "", type::kLabel.Sized(24)))},
                    {.gap = space::kXs, .justify = Justify::Start});
-  Node details =
-      Column("Details", {Label("Giftname", "", type::kLabel.Sized(28).Tinted(art.light).Wrapped()), covers, coins},
-             {.gap = space::kXs, .justify = Justify::Start});
+  // A weapon's pack shows one cover at most: its coins stand beside it, which leaves its name room for two lines.
+  std::vector<Node> contents;
+  if (theme == Theme::Weapon) {
+    contents.push_back(Row("Contents", {covers, Grow(coins)}, {.gap = space::kS, .justify = Justify::Start}));
+  } else {
+    contents.push_back(covers);
+    contents.push_back(coins);
+  }
+  contents.insert(contents.begin(), Label("Giftname", "", type::kLabel.Sized(28).Tinted(art.light).Wrapped()));
+  Node details = Column("Details", std::move(contents), {.gap = space::kXs, .justify = Justify::Start});
   Node time = Row("time", {kit::Icon(Id::Clock, size::kIconS, color::kMuted), Grow(Label("Text", "", type::kNote))},
                   {.gap = space::kXs})
                   .Inactive();

@@ -154,9 +154,10 @@ void NoAdPopMediator::UpdateAllItems() {
   for (int i = 0; i < NoAdPopView::kBundles; ++i) {
     const NoAdLadder::Bundle& bundle = NoAdLadder::kBundles[i];
     const std::string price = PriceOf(bundle.key).value_or("");
-    texts[i] = bundle.coins > 0 ? fmt::format("+{} {}", Grouped(bundle.coins),
-                                              WithPrice(Translate("NoAdPop/NoAdPop_BuyButtonText"), price))
-                                : WithPrice(Translate("NoAdPop/NoAdPop_BuyButtonText2"), price);
+    texts[i] = bundle.coins > 0
+                   ? PhrasesKeptWhole(fmt::format("+{} {}", Grouped(bundle.coins),
+                                                  WithPrice(Translate("NoAdPop/NoAdPop_BuyButtonText"), price)))
+                   : WithPrice(Translate("NoAdPop/NoAdPop_BuyButtonText2"), price);
   }
   view->ShowBundles(dataModel->IsNoAllAD(), texts);
 }

@@ -167,6 +167,7 @@ void VipPopMediator::SetExtraData(const VipExtraDataModel& offer) {
   const bool songs = offer.VipPopType == VipExtraDataModel::VipPopTypes::VipSong;
   view->ShowTitle(!songs);
   view->ShowSongs(songs);
+  UpdatePriceText();
   if (!songs) return;
   for (int index = 0; index < VipPopView::kSongIcons; ++index) {
     dataModel->GetLevelPreview(kFirstSong + index,
@@ -174,12 +175,15 @@ void VipPopMediator::SetExtraData(const VipExtraDataModel& offer) {
   }
 }
 
-// "then $7.99/week", under the free days.
+// "then $7.99/week" under the free days; the offer with songs shows no free days above it, so there the price stands
+// alone, "$7.99/week".
 void VipPopMediator::UpdatePriceText() {
   const std::optional<std::string> price = VipPrice();
   if (!price) return;
-  view->UpdatePriceText(fmt::format("<color=#E88AF8><size=24> {} {}/{}</size></color>", Translate("VipPop/VipPop_Then"),
-                                    *price, Translate("VipPop/VipPop_Week")));
+  const std::string perWeek = fmt::format("{}/{}", *price, Translate("VipPop/VipPop_Week"));
+  const bool songs = _vipExtraDataModel.VipPopType == VipExtraDataModel::VipPopTypes::VipSong;
+  const std::string line = songs ? perWeek : fmt::format(" {} {}", Translate("VipPop/VipPop_Then"), perWeek);
+  view->UpdatePriceText(fmt::format("<color=#E88AF8><size=24>{}</size></color>", line));
 }
 
 std::optional<std::string> VipPopMediator::VipPrice() const {
@@ -220,7 +224,7 @@ void VipPopMediator::OpenDocument(const std::string& path) {
 
 namespace {
 
-constexpr float kLogoHeight = 110;  // the crown in its glow, over the perks
+constexpr float kLogoHeight = 96;  // the crown in its glow, over the perks: low enough that the longest languages fit
 
 Node Perk(marvolune::Icon icon, kit::Words words) {
   using namespace kit;
@@ -246,8 +250,9 @@ Node VipPopTemplate() {
                   .Height(kLogoHeight);
   Node restore = Floating(LinkButton("RestoreBtn", Term("VipPop/Restore"))).Anchor(anchor::kTopLeft).Inactive();
   Node top = Node("TopPanel", {logo.Stretch(), restore}).Height(kLogoHeight);
-  // What VIP gives, and no more: the season pass's songs and a gift pack's songs out of its sale stay locked, and so
-  // do the weapons of the pass's paid row, of draws and rewards, and the hat for following us.
+  // What VIP gives, and no more: the season pass's songs stay locked, and so do a gift pack's outside its dated window
+  // (a pack of the first theme stays on sale after its window, its songs locked all the same); so do the weapons of
+  // the pass's paid row, of draws and rewards, and the hat for following us.
   Node perks = Column("TextFrame",
                       {Perk(Id::Heart, Term("VipPop/Revive")), Perk(Id::Energy, Term("VipPop/Energy")),
                        Perk(Id::Music, Term("VipPop/Songs")), PerkNote("SongsNote", Term("VipPop/SongsNote")),

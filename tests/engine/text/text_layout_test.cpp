@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/locale/locale.h"
 #include "engine/locale/numbers.h"
 #include "engine/text/glyph_raster.h"
 #include "engine/text/markup.h"
@@ -164,6 +165,19 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
       {"جائزة تذكرة الموسم", "جائزة تذكرة", {"جائزة تذكرة ", "الموسم"}},
   };
   for (const auto& [text, widthOf, lines] : cases) EXPECT_EQ(Lines(text, Width(widthOf)), lines) << text;
+}
+
+TEST(TextLayout, ABundlesPhrasesStayWholeAndALineBreaksAfterAPlus) {
+  const std::string bundle = PhrasesKeptWhole("+8.000 Münzen + keine Werbung + 3 Songs");
+  EXPECT_THAT(Lines(bundle, Width("+8.000 Münzen + keine")),
+              ElementsAre("+8.000\u00a0Münzen\u00a0+ ", "keine\u00a0Werbung\u00a0+ ", "3\u00a0Songs"));
+  // Nor is a short last phrase left alone where the line before can give it company.
+  EXPECT_THAT(Lines(bundle, Width("+8.000 Münzen + keine Werbung + 3")),
+              ElementsAre("+8.000\u00a0Münzen\u00a0+ ", "keine\u00a0Werbung\u00a0+ 3\u00a0Songs"));
+  // A price after the last phrase stays with it, and words with no "+" between spaces are left as they are.
+  EXPECT_THAT(Lines(PhrasesKeptWhole(WithPrice("+800 Münzen + keine Werbung · ", "$9.99")), Width("+800 Münzen + kei")),
+              ElementsAre("+800\u00a0Münzen\u00a0+ ", "keine\u00a0Werbung\u00a0·\u00a0" + Isolated("$9.99")));
+  EXPECT_EQ(PhrasesKeptWhole("1+1 gratis"), "1+1 gratis");
 }
 
 TEST(TextLayout, LinesThatReadFromTheRightAreBrokenFirstAndThenEachIsTurned) {
