@@ -172,7 +172,7 @@ class MenuView : public View {
                            Action inFieldAction);
   void HideGuidanceMask();
 
-  // The offer buttons; likewise the settings and the statistics.
+  // Shows the offer buttons, each opening its popup, and the buttons of the settings and the statistics.
   void ShowOfferButtons();
   void ShowNoAdBtn();
   // The feedback panel, made on first use.
