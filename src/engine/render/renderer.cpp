@@ -75,6 +75,7 @@ class Renderer::Pipeline {
     // Only a frame that was drawn knows which pictures are still shown.
     if (drawn) _resources.DropIdlePictures();
     _effects.DropIfIdle(_now);
+    _compiler.AfterFrame(_now);
     return drawn;
   }
 
@@ -288,6 +289,7 @@ class Renderer::Pipeline {
   WorldPass _world{_resources};
   EffectsPass _effects{_resources};
   FlatPass _flat{_resources};
+  gl::CompilerRest _compiler;
   std::vector<const Camera*> _cameras;
   RenderQueue _queue;
   std::vector<RenderQueue> _screenQueues;  // One for each camera that draws onto the screen.

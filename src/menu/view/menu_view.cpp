@@ -62,7 +62,6 @@ void MenuView::Init() {
   Listen(_tabs.tappedAgain, [this] { ButtonDoubleClickSignal.Dispatch(); });
   Listen(_tabs.tapped, [](const std::string& name, int place) { AnalyticsHelper::ReportClickTabID(name, place); });
 
-  MakeGearPage();
   _pages.Init(_pageContainer, _pageCanvases, _pagePanels, _pageButtons, _pageSelects, object.Rectangle().Size().x);
   Listen(_pages.pageChosen, [this](MenuTabPage page) { SwitchMenuTabPage(page, false); });
   Listen(_pages.pageShown, [this](MenuTabPage page) {
@@ -87,16 +86,18 @@ void MenuView::ShowNoAdBtn() {
   Listen(_noAdBtn->onClick, [this] { noAdPopSignal.Dispatch([] {}); });
 }
 
+// A page made awake on its hidden canvas, so that it is ready before it first slides in.
+void MenuView::MakePage(Object& panel, std::string_view path) {
+  const Ref<Object> canvas = panel.Parent();
+  const bool shown = canvas->ActiveSelf();
+  canvas->SetActive(true);
+  Resources::Instantiate(path, panel);
+  canvas->SetActive(shown);
+}
+
 // The store is the bottom bar's third page (`ShowBottomBar`); the balances lead to it too.
 void MenuView::ShowStoreParts() {
-  if (_storePanel->ChildCount() == 0) {
-    // Made awake, so that it is ready before it first slides in.
-    const Ref<Object> canvas = _storePanel->Parent();
-    const bool shown = canvas->ActiveSelf();
-    canvas->SetActive(true);
-    Resources::Instantiate(PrefabsPaths::StorePop.Name(), _storePanel);
-    canvas->SetActive(shown);
-  }
+  if (_storePanel->ChildCount() == 0) MakePage(*_storePanel, PrefabsPaths::StorePop.Name());
   Listen(_coinBtn->onClick, [this] { coinClickSignal.Dispatch(); });
   Listen(_diamondBtn->onClick, [this] { diamondClickSignal.Dispatch(); });
 }
@@ -119,9 +120,11 @@ void MenuView::ShowOfferButtons() {
   ShowSlotMachineBtn();
 }
 
-// The Gear page comes with the menu, never from the popup cache, and it and its pages are ready before the menu
-// first closes it.
-void MenuView::MakeGearPage() { Resources::Instantiate(PrefabsPaths::EquipmentPop, _gearPanel); }
+// The Gear page belongs to the menu, never to the popup cache. It is made when it is first asked for: made with the
+// menu, hidden, it took longer than all the rest of the menu's first frame.
+void MenuView::MakeGearPage() {
+  if (_gearPanel->ChildCount() == 0) MakePage(*_gearPanel, PrefabsPaths::EquipmentPop.Name());
+}
 
 // The bar's buttons stand in the order of the pages.
 void MenuView::ShowBottomBar() {
@@ -238,6 +241,7 @@ void MenuView::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
 // The Gear page opens after two finished runs; before that it shows what opens it.
 void MenuView::SwitchGearPage(MenuTabPage page) {
   if (page == MenuTabPage::Equipment) {
+    MakeGearPage();
     equipPopShow->Dispatch(usrDataModel->GamesCount < kRunsToOpenGear);
   } else {
     equipPopClose->Dispatch();

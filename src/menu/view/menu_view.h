@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "binder/runtime/binder.h"
 #include "catalogue/records/level_rows.h"
@@ -193,6 +194,7 @@ class MenuView : public View {
 
  private:
   void OnDestroy() override;
+  void MakePage(Object& panel, std::string_view path);
   void MakeGearPage();
   void ShowBottomBar();
   void SwitchGearPage(MenuTabPage page);

@@ -16,7 +16,7 @@ using Id = marvolune::Icon;
 
 // The height of a card in the store: a card of a themed section is taller than one of the general section.
 constexpr float kThemedCardHeight = 250, kGeneralCardHeight = 200;
-constexpr float kCoverSide = 56;
+constexpr float kCoverSide = 56, kCompactCoverSide = 40;
 constexpr float kSellWidth = 184;
 constexpr float kReviewMarkShare = 0.6f;  // of the picture's side
 
@@ -61,21 +61,17 @@ Node GiftEntryTemplate(Theme theme, bool inGame) {
                             .Anchor(anchor::kCentre)
                             .Inactive()})
           .Size(pictureSide, pictureSide);
-  Node covers = Row("Covers", {Cover(0, kCoverSide), Cover(1, kCoverSide), Cover(2, kCoverSide)},
+  // The lower card of the general section keeps room for a name of two lines above its cover and its coins.
+  const float coverSide = height == kGeneralCardHeight ? kCompactCoverSide : kCoverSide;
+  const Insets padding = height == kGeneralCardHeight ? Insets::Sides(space::kM, space::kS) : Insets::All(space::kM);
+  Node covers = Row("Covers", {Cover(0, coverSide), Cover(1, coverSide), Cover(2, coverSide)},
                     {.gap = space::kXs, .justify = Justify::Start});
   Node coins = Row("gift content2",
                    {kit::Icon(Id::Coin, size::kIconS), Grow(Label("DescriptionText", "", type::kLabel.Sized(24)))},
                    {.gap = space::kXs, .justify = Justify::Start});
-  // A weapon's pack shows one cover at most: its coins stand beside it, which leaves its name room for two lines.
-  std::vector<Node> contents;
-  if (theme == Theme::Weapon) {
-    contents.push_back(Row("Contents", {covers, Grow(coins)}, {.gap = space::kS, .justify = Justify::Start}));
-  } else {
-    contents.push_back(covers);
-    contents.push_back(coins);
-  }
-  contents.insert(contents.begin(), Label("Giftname", "", type::kLabel.Sized(28).Tinted(art.light).Wrapped()));
-  Node details = Column("Details", std::move(contents), {.gap = space::kXs, .justify = Justify::Start});
+  Node details =
+      Column("Details", {Label("Giftname", "", type::kLabel.Sized(28).Tinted(art.light).Wrapped()), covers, coins},
+             {.gap = space::kXs, .justify = Justify::Start});
   Node time = Row("time", {kit::Icon(Id::Clock, size::kIconS, color::kMuted), Grow(Label("Text", "", type::kNote))},
                   {.gap = space::kXs})
                   .Inactive();
@@ -89,7 +85,7 @@ Node GiftEntryTemplate(Theme theme, bool inGame) {
              {.gap = space::kXs})
           .Width(kSellWidth);
   Node entry = Row("GiftEntry", {pictures, Grow(details), side},
-                   {.gap = space::kS, .padding = Insets::All(space::kM), .direction = RowDirection::Reading});
+                   {.gap = space::kS, .padding = padding, .direction = RowDirection::Reading});
   return On(BoxStyle{radius::kL, art.ground, art.light.WithAlpha(0.7f), size::kHairline * 2}, entry.Height(height))
       .Named(NameOf(theme) + (inGame ? "_InGame" : "_InStore"))
       .With<GiftEntryView>();

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <array>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/effects_pass.h"
 #include "engine/render/gl/gpu_resources.h"
+#include "engine/render/gl/objects.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mip_chain.h"
 #include "engine/render/particle_system.h"
@@ -351,6 +353,31 @@ TEST_F(RendererTest, RunsShadersOfThePackageAndReportsBadOnesOnce) {
   EXPECT_THAT(At(3, 0), Shows(kBlack));
   EXPECT_THAT(log.TakeExceptions(),
               testing::UnorderedElementsAre(testing::HasSubstr("absent"), testing::HasSubstr("nonsense")));
+}
+
+TEST_F(RendererTest, TheShaderCompilerGoesAfterABurstOfProgramsAndComesBackForTheNext) {
+  AddSquare({-3, 3, 0}, Material::Unlit(kRed));
+  Draw();
+  const auto heap = [] { return mallinfo2().uordblks; };
+  const size_t compiling = heap();
+  for (int frame = 0; frame < 2; ++frame) {
+    Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+    Draw();
+  }
+  EXPECT_LT(heap() + (2 << 20), compiling) << "its library of built-in functions is given back";
+
+  // The next programs compile as the first did, and a broken one is still told apart.
+  const TempFolder folder;
+  std::filesystem::create_directory(folder / "shaders");
+  std::ofstream(folder / "shaders/broken.glsl") << "vec4 Shade() { return nonsense; }";
+  std::ofstream(folder / "shaders/plain.glsl") << "vec4 Shade() { return tint; }";
+  host.Provide<Package>(std::make_unique<Package>(folder.path));
+  AddSquare({3, 3, 0}, Material::Custom("plain"), kGreen);
+  AddSquare({3, -3, 0}, Material::Custom("broken"));
+  Draw();
+  EXPECT_THAT(At(3, 3), Shows(kGreen));
+  EXPECT_THAT(At(-3, 3), Shows(kRed));
+  EXPECT_THAT(log.TakeExceptions(), testing::ElementsAre(testing::HasSubstr("nonsense")));
 }
 
 // Its corners come from their numbers alone: two squares side by side, at each object's place, in its tint, one call

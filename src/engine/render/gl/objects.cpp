@@ -4,6 +4,10 @@
 
 #include <numeric>
 #include <stdexcept>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/core/workers.h"
 
 namespace engine::gl {
 namespace {
@@ -71,6 +75,18 @@ void DrawCover() {
 int DrawCallCount() { return drawCallCount; }
 
 int ProgramCount() { return programCount; }
+
+void CompilerRest::AfterFrame(double now) {
+  if (std::exchange(_programsSeen, ProgramCount()) != _programsSeen) {
+    _lastCompiled = now;
+    _holding = true;
+  }
+  if (!_holding || now - _lastCompiled < kIdleSeconds) return;
+  glReleaseShaderCompiler();
+  _holding = false;
+  // What the library took lies among other blocks of the heap, which keeps it from the system until trimmed.
+  Engine::Get<Workers>().GiveBackMemory();
+}
 
 void BindImage(int unit, GLuint image) {
   glActiveTexture(GL_TEXTURE0 + unit);

@@ -70,6 +70,23 @@ int DrawCallCount();
 // How many programs have been compiled on this thread.
 int ProgramCount();
 
+// The driver's shader compiler builds a library of the language's built-in functions, some 6 MB, for the first program
+// that it compiles, and keeps it until told that no more will come. Programs come in bursts (the start, a run's first
+// frames), so the compiler is let go once none has been compiled for `kIdleSeconds`; the next burst builds the library
+// again, in about 3 ms.
+class CompilerRest {
+ public:
+  static constexpr double kIdleSeconds = 2;
+
+  // After a frame that began at `now`, by the host's clock.
+  void AfterFrame(double now);
+
+ private:
+  int _programsSeen = 0;
+  double _lastCompiled = 0;
+  bool _holding = false;
+};
+
 void BindImage(int unit, GLuint image);
 // Gives the image room, smooth filtering and clamped edges, and leaves it bound.
 void AllocateImage(GLuint image, glm::ivec2 size, GLenum format, int levels = 1);
