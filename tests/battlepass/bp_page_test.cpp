@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/state/bp_model.h"
+#include "data/config/packaged_config.h"
 #include "data/loading/thumb_cache_model.h"
 #include "data/save/save_records.h"
 #include "drive/driver.h"
@@ -204,6 +205,35 @@ TEST_F(BpPageTest, PaidCellsBoughtStayOpenAfterARestart) {
   OpenThePage();
   driver->WaitReady("QuarnPassCell/Reward");
   EXPECT_FALSE(driver->IsVisible("QuarnPassCell/ConsumeMask"));
+}
+
+// A configuration that names no season: the pass's page, made with the menu, has no season's art to wear, yet it comes
+// up whole, and a link that opens it finds it saying that no season runs, on the plain night.
+TEST_F(BpPageTest, WithNoSeasonConfiguredThePageSaysSoOnThePlainNight) {
+  StoreSave(
+      R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true, "gamesCount": 2})");
+  Boot();
+  ConfigUsing::Instance().battlePassConfig.seasons.clear();
+  StartDriving();
+  ASSERT_EQ(Get<IBpModel>().SeasonsDic.size(), 0u);
+  EXPECT_TRUE(log.TakeExceptions().empty());
+  driver->WaitReady("LevelSearchBtn");
+  EXPECT_FALSE(driver->IsVisible("BattlePassBtn"));
+  // The page is made with the menu, and waits behind it.
+  const Ref<Object> page = Object::FindInScene("BattlePassPage");
+  ASSERT_TRUE(page);
+  const Ref<Object> noSeason = page->FindBelow("NoSeason");
+  ASSERT_TRUE(noSeason);
+  EXPECT_TRUE(noSeason->ActiveSelf());
+  EXPECT_FALSE(page->FindBelow("ExpPanel")->ActiveSelf());
+
+  driver->Link("marvolune://SwitchTo/BattlePass");
+  driver->WaitReady("SeasonEndedPop/Close");
+  driver->Tap("SeasonEndedPop/Close");
+  driver->WaitGone("SeasonEndedPop");
+  EXPECT_TRUE(driver->IsVisible("BattlePassPage/Background/Backdrop"));
+  EXPECT_FALSE(driver->IsVisible("BattlePassPage/SeasonLight"));
+  driver->ExpectText("BattlePassPage/NoSeason", Translate("bp/NoSeason"));
 }
 
 }  // namespace

@@ -82,12 +82,9 @@ void BpMediator::OnRegister() {
   SwitchLanguageChangeSeasonAndTitleFont();
 }
 
-// The head panel, second under the page, holds the faces of each language.
 void BpMediator::SwitchLanguageChangeSeasonAndTitleFont() {
-  const std::vector<Ref<Object>> children = object.Children();
-  const Ref<FontView> fonts = children.size() > 1 ? children[1]->Get<FontView>() : nullptr;
-  if (!fonts) return LogError("qwv the pass's head panel has no faces");
-  view->SwitchLanguageChangeSeasonAndTitleFont(fonts->GetLangFont(usrDataModel->SetLang()));
+  const Font face = view->headPanel->Get<FontView>()->GetLangFont(usrDataModel->SetLang());
+  view->SwitchLanguageChangeSeasonAndTitleFont(face);
   view->SetSeason(_curSeason.title, _curSeason.subTitle);
 }
 

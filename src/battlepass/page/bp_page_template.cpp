@@ -170,7 +170,8 @@ Node CellBackgroundTemplate() {
 
 Node BpHeadPanelTemplate() {
   Node time =
-      Row({kit::Icon(marvolune::Icon::Clock, size::kIconS, color::kMuted),
+      Row("SeasonTime",
+          {kit::Icon(marvolune::Icon::Clock, size::kIconS, color::kMuted),
            Label("TimePanel", "", type::kNote.Tinted(color::kText)).With<TimeCountDown>([](TimeCountDown& countDown) {
              countDown.useTime3 = true;
            })},
@@ -187,14 +188,16 @@ Node BpHeadPanelTemplate() {
 }
 
 Node BpBackgroundTemplate(int season) {
-  // Each season lights the night in its own colour.
-  const Color tints[] = {color::kViolet, color::kMagenta, color::kCyan, color::kGold};
-  const Color tint = tints[(season - 1 + 4) % 4];
-  return Floating(Node("Background", {Backdrop("Backdrop").Stretch(),
-                                      Floating(Shape("SeasonLight", surface::Glow(tint.WithAlpha(0.35f), 200)))
-                                          .Anchor(anchor::kTop, {0, -120})
-                                          .Size(600, 240)}))
-      .Stretch();
+  Node background = Node("Background", {Backdrop("Backdrop").Stretch()});
+  // Each season lights the night in its own colour; with none, the night is plain.
+  if (season != kNoSeason) {
+    const Color tints[] = {color::kViolet, color::kMagenta, color::kCyan, color::kGold};
+    const Color tint = tints[(season - 1 + 4) % 4];
+    background.Add(Floating(Shape("SeasonLight", surface::Glow(tint.WithAlpha(0.35f), 200)))
+                       .Anchor(anchor::kTop, {0, -120})
+                       .Size(600, 240));
+  }
+  return Floating(std::move(background)).Stretch();
 }
 
 Node BpPageTemplate() {

@@ -53,11 +53,16 @@ std::string Words(const std::string& term) {
 }  // namespace
 
 void BpView::SetBackHead(int seasonId) {
-  Resources::Instantiate(PrefabsPaths::BpBackground(seasonId), &object)->SetSiblingIndex(0);
+  // With no season in the configuration the id is 0, which has no art: the page, which a link can still open, stands
+  // on the plain night.
+  const Ref<Object> background = seasonId != kNoSeason
+                                     ? Resources::Instantiate(PrefabsPaths::BpBackground(seasonId), &object)
+                                     : BpBackgroundTemplate(kNoSeason).Instantiate(&object);
+  background->SetSiblingIndex(0);
   // Every season wears the first head panel.
-  _headPanel = Resources::Instantiate(PrefabsPaths::BpHeadPanel, &object);
-  _headPanel->SetSiblingIndex(1);
-  _head.BindTo(_headPanel);
+  headPanel = Resources::Instantiate(PrefabsPaths::BpHeadPanel, &object);
+  headPanel->SetSiblingIndex(1);
+  _head.BindTo(headPanel);
 }
 
 void BpHeadPanel::BindParts() { BINDER_PROLOGUE(); }
@@ -83,7 +88,6 @@ void BpView::LoadCellComplete() {
 
 void BpView::SwitchLanguageChangeSeasonAndTitleFont(const Font& font) {
   for (const Ref<Text>& text : {_head.seasonText, _head.titleText}) {
-    if (!text) continue;
     TextFormat format = text->GetFormat();
     format.font = font;
     text->SetFormat(format);
@@ -92,25 +96,19 @@ void BpView::SwitchLanguageChangeSeasonAndTitleFont(const Font& font) {
 
 void BpView::SetSeason(const std::string& title, const std::string& subTitle) {
   _seasonTerm = title;
-  if (_head.seasonText) _head.seasonText->SetText(Words(title));
-  if (_head.titleText) _head.titleText->SetText(Words(subTitle));
+  _head.seasonText->SetText(Words(title));
+  _head.titleText->SetText(Words(subTitle));
 }
 
 void BpView::SetSeason(const std::string& title, const std::string& subTitle, int curLevel, float curExp,
                        int nextLevelExp, int64_t endSeconds) {
   SetSeason(title, subTitle);
   const bool last = nextLevelExp == kLastLevelExp;
-  if (_head.expImg)
-    _head.expImg->fillAmount = last || nextLevelExp <= 0 ? 1 : curExp / static_cast<float>(nextLevelExp);
-  if (_head.expNumText)
-    _head.expNumText->SetText(last ? Translate("bp/Max") : Fraction(static_cast<int64_t>(curExp), nextLevelExp));
-  if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(curLevel));
+  _head.expImg->fillAmount = last || nextLevelExp <= 0 ? 1 : curExp / static_cast<float>(nextLevelExp);
+  _head.expNumText->SetText(last ? Translate("bp/Max") : Fraction(static_cast<int64_t>(curExp), nextLevelExp));
+  _head.nextLevelText->SetText(Grouped(curLevel));
   // The shared countdown runs on its own, a step a second, to the season's end.
-  if (_head.seasonTimeText && seasonActive) {
-    if (const Ref<TimeCountDown> countDown = _head.seasonTimeText->object.Get<TimeCountDown>()) {
-      countDown->SetRefreshTime(std::max<int64_t>(0, endSeconds - TimeTool::CurTotleSecond()));
-    }
-  }
+  if (seasonActive) _head.countDown->SetRefreshTime(std::max<int64_t>(0, endSeconds - TimeTool::CurTotleSecond()));
 }
 
 void BpView::Update() {
@@ -426,18 +424,18 @@ void BpView::FindNextCellToScale(bool paid, int row) {
 void BpView::SetCurLevel(int curLevel, int nextLevel, int curExp, int nextLevelExp) {
   (void)curLevel;
   const float fill = nextLevelExp > 0 ? static_cast<float>(curExp) / static_cast<float>(nextLevelExp) : 1;
-  if (_head.expImg) _head.expImg->fillAmount = fill;
-  if (_head.expNumText) _head.expNumText->SetText(Fraction(curExp, nextLevelExp));
+  _head.expImg->fillAmount = fill;
+  _head.expNumText->SetText(Fraction(curExp, nextLevelExp));
   // The label names the level worked toward.
-  if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(nextLevel));
+  _head.nextLevelText->SetText(Grouped(nextLevel));
   SetMidBar(nextLevel, fill, false);
 }
 
 void BpView::MaxLevel(int maxLevel) {
-  if (_head.expImg) _head.expImg->fillAmount = 1;
-  if (_head.expNumText) _head.expNumText->SetText(Translate("bp/Max"));
+  _head.expImg->fillAmount = 1;
+  _head.expNumText->SetText(Translate("bp/Max"));
   SetMidBar(maxLevel, 1, false);
-  if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(maxLevel));
+  _head.nextLevelText->SetText(Grouped(maxLevel));
   ShowCellsBackground(maxLevel);
 }
 
@@ -458,30 +456,29 @@ Routine BpView::ExpGrowAnim(int before, int after, int nextLevel, int gotExp, in
   while (passes > 0) {
     while (elapsed < kGrowSeconds && shown < target) {
       shown += step;
-      if (_head.expImg) _head.expImg->fillAmount = target > 0 ? shown / target : 1;
-      if (_head.expNumText)
-        _head.expNumText->SetText(Fraction(static_cast<int64_t>(shown), static_cast<int64_t>(target)));
+      _head.expImg->fillAmount = target > 0 ? shown / target : 1;
+      _head.expNumText->SetText(Fraction(static_cast<int64_t>(shown), static_cast<int64_t>(target)));
       elapsed += kStepSeconds;
       co_await Seconds(kStepSeconds);
     }
     --passes;
     if (passes == 1) {
       PlayLevelUpAudio.Dispatch();
-      if (_head.levelUpEffect) _head.levelUpEffect->SetActive(true);
+      _head.levelUpEffect->SetActive(true);
       if (maxLevel) {
         MaxLevel(nextLevel);
         co_return;
       }
       shown = 0;
       target = static_cast<float>(nextLevelExp);
-      if (_head.nextLevelText) _head.nextLevelText->SetText(Grouped(nextLevel));
+      _head.nextLevelText->SetText(Grouped(nextLevel));
     }
   }
   // The numbers end on what the save holds.
   UpdateLevelUi(after, nextLevel, nextLevelExp, finalExp);
   co_await Seconds(0.1);
   _getExpBtn->SetInteractable(true);
-  if (_head.levelUpEffect) _head.levelUpEffect->SetActive(false);
+  _head.levelUpEffect->SetActive(false);
 }
 
 void BpView::UpdateLevelUi(int level, int nextLevel, int nextExp, int exp) {
@@ -513,10 +510,10 @@ void BpView::SeasonDisable(int usrLevel, bool usrPurchase) {
   if (seasonActive) return;
   _activate->SetActive(false);
   _getPassBtn->SetEnabled(false);
-  if (_head.expPanel) _head.expPanel->SetActive(false);
+  _head.expPanel->SetActive(false);
   ShowPart(_headerBar, false);
-  if (_head.noSeason) _head.noSeason->SetActive(true);
-  if (_head.seasonTimeText) _head.seasonTimeText->object.Parent()->SetActive(false);  // with its clock
+  _head.noSeason->SetActive(true);
+  _head.seasonTime->SetActive(false);
   if (usrLevel == 0 && !usrPurchase) {
     if (Cell* free = CellAt(0, false)) ApplyLook(*free, {.freeMask = true});
   }

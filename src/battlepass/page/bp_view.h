@@ -29,6 +29,7 @@ class Text;
 namespace marvolune {
 
 class BpMediator;
+class TimeCountDown;
 struct Level;
 
 // The head of the pass's page, made from its template as the season is shown.
@@ -42,7 +43,8 @@ class BpHeadPanel : public binder::ObjectParts {
   BIND_VIEW("ExpProgressImage") Ref<Image> expImg;
   BIND_VIEW("ExpText") Ref<Text> expNumText;
   BIND_VIEW("LevelText") Ref<Text> nextLevelText;
-  BIND_VIEW("TimePanel") Ref<Text> seasonTimeText;
+  BIND_VIEW("SeasonTime") Ref<Object> seasonTime;  // the countdown and its clock
+  BIND_VIEW("TimePanel") Ref<TimeCountDown> countDown;
   BIND_VIEW("LevelUpEffect") Ref<Object> levelUpEffect;
   BIND_VIEW("NoSeason") Ref<Object> noSeason;
 };
@@ -64,6 +66,7 @@ class BpView : public View {
 
   // The season's background goes first and its head panel second, under everything else.
   void SetBackHead(int seasonId);
+  Ref<Object> headPanel;  // made by `SetBackHead`; it holds the faces of each language
   BINDER_INJECT void Init();
 
   // Whether each side of a row is taken, asked as a row is reached during the experience animation.
@@ -186,7 +189,6 @@ class BpView : public View {
   BIND_VIEWS("ContentCell", "NullContentCell", "CellBackground", "LevelCell", "ItemCell", "WeaponCell")
   std::vector<Ref<Object>> _templates;
 
-  Ref<Object> _headPanel;
   BpHeadPanel _head;
 
   std::vector<std::unique_ptr<Row>> _rows;
@@ -202,6 +204,7 @@ class BpView : public View {
 // rest).
 Node BpPageTemplate();
 Node BpHeadPanelTemplate();
+inline constexpr int kNoSeason = 0;  // the season's id when the configuration names none
 Node BpBackgroundTemplate(int season);
 Node ContentCellTemplate();
 Node NullContentCellTemplate();

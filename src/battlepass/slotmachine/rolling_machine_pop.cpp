@@ -69,9 +69,7 @@ void RollingMachinePopView::SetSlotGifts(bool isGeted, int index, std::shared_pt
 void RollingMachinePopView::Place() {
   if (!_reel) return;
   for (size_t i = 0; i < _rollGifts.size(); ++i) {
-    if (const Ref<RectTransform> rect = _rollGifts[i]->object->Get<RectTransform>()) {
-      rect->SetAnchoredPosition({0, _reel->Y(static_cast<int>(i))});
-    }
+    _rollGifts[i]->object->Rectangle().SetAnchoredPosition({0, _reel->Y(static_cast<int>(i))});
   }
 }
 

@@ -26,14 +26,14 @@ void MenuView::InitListPages() {
 void MenuView::ShowListPage(ListPage page) {
   const bool main = page == ListPage::MainMenu;
   MenuListPageCanvas->SetEnabled(!main);
-  if (_battlePassPage) _battlePassPage->SetActive(page != ListPage::Story);
+  _battlePassPage->SetActive(page != ListPage::Story);
   _pages.Container()->SetActive(main);
   // Back on the songs under a popup, the bar waits for it to close.
   MenuBottomCanvas->object.SetActive(main && popupsOpen <= 0);
 }
 
 void MenuView::ShowBattlePassBtn(const BattlePassTitleInfo& info) {
-  _battlePassWanted = info.show && _battlePassPage;
+  _battlePassWanted = info.show;
   _battlePassBtn->SetActive(_battlePassWanted && CurTab() != TabStrip::kSearchTab);
   ShowSlotMachineBtn();
   if (!_battlePassWanted) return;

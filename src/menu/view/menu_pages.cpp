@@ -6,9 +6,11 @@
 
 namespace marvolune {
 
-void MenuPages::Init(Ref<Object> container, const std::vector<Ref<Button>>& buttons, std::vector<Ref<Object>> selects,
-                     float pageWidth) {
+void MenuPages::Init(Ref<Object> container, std::vector<Ref<Object>> canvases, std::vector<Ref<Object>> panels,
+                     const std::vector<Ref<Button>>& buttons, std::vector<Ref<Object>> selects, float pageWidth) {
   _container = std::move(container);
+  _canvases = std::move(canvases);
+  _panels = std::move(panels);
   _panelLength = pageWidth;
   _selects = std::move(selects);
   for (size_t i = 0; i < buttons.size(); ++i) {
@@ -25,11 +27,9 @@ bool MenuPages::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
     _selects[i]->SetActive(static_cast<int>(i) == static_cast<int>(page));
   }
   canSwitch = false;
-  const std::vector<Ref<Object>> canvases = _container->Children();
-  for (const Ref<Object>& canvas : canvases) canvas->SetActive(true);
-  for (int i = 0; i < static_cast<int>(canvases.size()); ++i) {
-    if (canvases[i]->ChildCount() == 0) continue;
-    Object& sliding = canvases[i]->Child(0);
+  for (const Ref<Object>& canvas : _canvases) canvas->SetActive(true);
+  for (int i = 0; i < static_cast<int>(_panels.size()); ++i) {
+    Object& sliding = *_panels[i];
     const float x = _panelLength * static_cast<float>(i - static_cast<int>(page));
     tween::KillAll(sliding);
     if (isInit) {
@@ -39,14 +39,13 @@ bool MenuPages::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
       if (i == 0) slide.OnComplete(Bind(&MenuPages::SetPageActive, page));
     }
   }
-  if (isInit || canvases.empty()) SetPageActive(page);
+  if (isInit) SetPageActive(page);
   return true;
 }
 
 void MenuPages::SetPageActive(MenuTabPage page) {
   canSwitch = true;
-  const std::vector<Ref<Object>> canvases = _container->Children();
-  for (int i = 0; i < static_cast<int>(canvases.size()); ++i) canvases[i]->SetActive(i == static_cast<int>(page));
+  for (int i = 0; i < static_cast<int>(_canvases.size()); ++i) _canvases[i]->SetActive(i == static_cast<int>(page));
   pageShown.Dispatch(page);
 }
 

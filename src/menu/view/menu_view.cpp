@@ -63,7 +63,7 @@ void MenuView::Init() {
   Listen(_tabs.tapped, [](const std::string& name, int place) { AnalyticsHelper::ReportClickTabID(name, place); });
 
   MakeGearPage();
-  _pages.Init(_pageCanvases, _pageButtons, _pageSelects, object.Rectangle().Size().x);
+  _pages.Init(_pageContainer, _pageCanvases, _pagePanels, _pageButtons, _pageSelects, object.Rectangle().Size().x);
   Listen(_pages.pageChosen, [this](MenuTabPage page) { SwitchMenuTabPage(page, false); });
   Listen(_pages.pageShown, [this](MenuTabPage page) {
     if (page == MenuTabPage::MainMenu) _updatePanel->SetActive(_updatePanelActive);
@@ -135,12 +135,11 @@ void MenuView::UpdateStoreRD(bool show) { _storeBadge->SetActive(show); }
 void MenuView::ReCheckShareRD() { Log("ReCheckShareRD"); }
 
 void MenuView::ShowFeedBack() {
-  if (!feedBackPanel) {
-    feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &MenuTopCanvas->object);
+  if (!_feedBackPanel) {
+    _feedBackPanel = Resources::Instantiate(PrefabsPaths::FeedBackPanel, &MenuTopCanvas->object)->Get<FeedBackPanel>();
   }
   // Each opening brings the form to the front on its input page, the message cleared.
-  if (const Ref<FeedBackPanel> form = feedBackPanel ? feedBackPanel->Get<FeedBackPanel>() : Ref<FeedBackPanel>{})
-    form->Show();
+  _feedBackPanel->Show();
 }
 
 void MenuView::ShowDebugBtn(bool shown) {
@@ -313,17 +312,12 @@ void MenuView::UpdateTextCol(std::string choose, std::string uncheck) {
 
 void MenuView::SetTabScrollActive(bool active) { _tabScrollView->SetActive(active); }
 
-std::string MenuView::SearchText() const {
-  // The part binds its field as it first shows.
-  return searchPartView->searchInput ? searchPartView->searchInput->GetText() : std::string();
-}
+std::string MenuView::SearchText() const { return _searchInput->GetText(); }
 
 void MenuView::ActiveLevelSearchArea(bool active) {
   searchPartView->object.SetActive(active);
-  if (_levelSearchBtn->ChildCount() >= 2) {
-    _levelSearchBtn->Child(0).SetActive(!active);
-    _levelSearchBtn->Child(1).SetActive(active);
-  }
+  _searchIcon->SetActive(!active);
+  _searchOpenIcon->SetActive(active);
 }
 
 void MenuView::SetBattlePassAndBtnGroupActive(bool activeSearch) {

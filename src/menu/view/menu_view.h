@@ -28,6 +28,7 @@ class IUsrDataModel;
 class MenuMediator;
 class MenuScrollView;
 class CheckIfDragging;
+class FeedBackPanel;
 class SearchPartMediator;
 class SearchPartView;
 struct EquipPopCloseSignal;
@@ -42,10 +43,10 @@ class MenuPages : public Owner {
 
   explicit MenuPages(Owner& parent) : Owner(parent) {}
 
-  // The page canvases side by side, and the bar's buttons that choose them, in the same order, each with the face
-  // that it shows while its page is shown.
-  void Init(Ref<Object> container, const std::vector<Ref<Button>>& buttons, std::vector<Ref<Object>> selects,
-            float pageWidth);
+  // The page canvases side by side, each with the panel that slides in it, and the bar's buttons that choose them,
+  // in the same order, each with the face that it shows while its page is shown.
+  void Init(Ref<Object> container, std::vector<Ref<Object>> canvases, std::vector<Ref<Object>> panels,
+            const std::vector<Ref<Button>>& buttons, std::vector<Ref<Object>> selects, float pageWidth);
   // Shows a page; the same page again, or any page while a slide runs, does nothing.
   bool SwitchMenuTabPage(MenuTabPage page, bool isInit);
   MenuTabPage Shown() const { return lastMenuTabPage; }
@@ -59,7 +60,7 @@ class MenuPages : public Owner {
   void SetPageActive(MenuTabPage page);
 
   Ref<Object> _container;
-  std::vector<Ref<Object>> _selects;
+  std::vector<Ref<Object>> _canvases, _panels, _selects;
   bool canSwitch = true;
   MenuTabPage lastMenuTabPage = MenuTabPage::None;
   float _panelLength = 0;
@@ -171,7 +172,7 @@ class MenuView : public View {
                            Action inFieldAction);
   void HideGuidanceMask();
 
-  // The offer buttons; likewise the settings and the statistics.
+  // Shows the offer buttons, each opening its popup, and the buttons of the settings and the statistics.
   void ShowOfferButtons();
   void ShowNoAdBtn();
   // The feedback panel, made on first use.
@@ -258,7 +259,10 @@ class MenuView : public View {
   bool _searching = false;  // the search tab is chosen
   bool _slotMachineWanted = false;
   BIND_VIEW("LevelSearchPart") Ref<SearchPartView> searchPartView;
-  BIND_VIEW("LevelSearchBtn") Ref<Object> _levelSearchBtn;
+  BIND_VIEW("LevelSearchPart/searchInput") Ref<InputField> _searchInput;
+  // The search tab's icon, lit while its panel shows.
+  BIND_VIEW("LevelSearchBtn/SearchIcon") Ref<Object> _searchIcon;
+  BIND_VIEW("LevelSearchBtn/SearchOpenIcon") Ref<Object> _searchOpenIcon;
   BIND_VIEW("TabScrollView") Ref<Object> _tabScrollView;
   BIND_VIEW("TabScrollView") Ref<ScrollView> _tabScroller;
   BIND_VIEW("TabScrollView/LevelSearchBtn") Ref<Button> _searchTabBtn;
@@ -268,7 +272,13 @@ class MenuView : public View {
   BIND_VIEW("FavouritesEmptyText") Ref<Object> _favouritesEmpty;
   BIND_VIEW("UpdatePanel") Ref<Object> _updatePanel;
   BIND_VIEW("NextUpdateText") Ref<Object> _nextUpdateText;
-  BIND_VIEW("MenuTabCanvasContainer") Ref<Object> _pageCanvases;
+  BIND_VIEW("MenuTabCanvasContainer") Ref<Object> _pageContainer;
+  // In the order of the pages: each page's canvas, and the panel that slides in it.
+  BIND_VIEWS("MenuTabCanvasContainer/EquipmentCanvas", "MenuTabCanvasContainer/MenuPanelCanvas",
+             "MenuTabCanvasContainer/StoreCanvas")
+  std::vector<Ref<Object>> _pageCanvases;
+  BIND_VIEWS("EquipmentCanvas/EquipmentPanel", "MenuPanelCanvas/MenuPanel", "StoreCanvas/StorePanel")
+  std::vector<Ref<Object>> _pagePanels;
   BIND_VIEW("BottomPanel") Ref<Object> _bottomBar;
   // In the order of the pages that they choose.
   BIND_VIEWS("BottomPanel/EquipmentBtn", "BottomPanel/SongsBtn", "BottomPanel/StoreBtn")
@@ -280,7 +290,7 @@ class MenuView : public View {
   BIND_VIEW("BottomPanel/StoreBtn/StoreBtnRDImg") Ref<Object> _storeBadge;
   BIND_VIEW("GuidanceMask") Ref<GuidanceMask> _guidanceMask;
 
-  Ref<Object> feedBackPanel;
+  Ref<FeedBackPanel> _feedBackPanel;  // made on first use
   Ref<Object> _battlePassPage;
   bool _battlePassWanted = false;  // a season runs, and the player is past the first games
   Ref<Object> _bgEffect;           // the season's layer over the background

@@ -56,6 +56,7 @@ Node Chest(const MaterialPtr& discMaterial) {
 }  // namespace
 
 void TreasureTimeline::OnAwake() { BINDER_PROLOGUE(); }
+void TreasureChest::BindParts() { BINDER_PROLOGUE(); }
 
 void TreasureTimeline::Play() {
   time = 0;
@@ -120,18 +121,16 @@ void LoadTreasure::Init() {
 
 std::shared_ptr<RenderTexture> LoadTreasure::GetTreasureTexture(const TexturePtr& picture) {
   _treasureCamera->SetActive(true);
-  if (!_curTreasure) {
+  if (!_chest.object) {
     _discMaterial = Material::Unlit(kWhite, Blend::Transparent);
     _discMaterial->doubleSided = true;
-    _curTreasure = Chest(_discMaterial).Instantiate(_treasureCamera);
-    // Made here at its first showing: its timeline is its shaker's.
-    _timeline = _curTreasure->GetBelow<TreasureTimeline>();
-    _curTreasure->SetLocalPosition(Position);
-    _curTreasure->SetLocalRotation(Quat(glm::radians(Rotation)));
-    _curTreasure->SetLocalScale(Scale);
+    _chest.BindTo(Chest(_discMaterial).Instantiate(_treasureCamera));
+    _chest.object->SetLocalPosition(Position);
+    _chest.object->SetLocalRotation(Quat(glm::radians(Rotation)));
+    _chest.object->SetLocalScale(Scale);
   }
-  _timeline->time = 0;
-  _timeline->Stop();
+  _chest.timeline->time = 0;
+  _chest.timeline->Stop();
   SetMatSprite(picture);
   return _treasureTexture;
 }
@@ -148,23 +147,23 @@ void LoadTreasure::ChangeTextureScale(int width, int height) {
 
 void LoadTreasure::Play(Action onStop) {
   _onStop = nullptr;
-  _timeline->time = 0;
-  _timeline->Stop();
+  _chest.timeline->time = 0;
+  _chest.timeline->Stop();
   _onStop = std::move(onStop);
   if (!_watcher.Running()) _watcher = StartRoutine(WatchEnd());
-  _timeline->Play();
+  _chest.timeline->Play();
 }
 
 Routine LoadTreasure::WatchEnd() {
   // A slow frame may step past the end, so the end counts from the moment it is reached or passed.
-  while (_timeline && TreasureTimeline::kDuration - _timeline->time > 0.05) co_await NextFrame();
-  if (_timeline) StopEvent();
+  while (_chest.timeline && TreasureTimeline::kDuration - _chest.timeline->time > 0.05) co_await NextFrame();
+  if (_chest.timeline) StopEvent();
 }
 
 void LoadTreasure::Skip() {
-  if (!_timeline || !_timeline->IsPlaying()) return;
+  if (!_chest.timeline || !_chest.timeline->IsPlaying()) return;
   const double late = TreasureTimeline::kDuration - kSkipToBeforeEnd;
-  if (_timeline->time < late) _timeline->time = late;
+  if (_chest.timeline->time < late) _chest.timeline->time = late;
 }
 
 void LoadTreasure::StopEvent() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/runtime/binder.h"
+#include "binder/runtime/object_parts.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
@@ -35,6 +36,14 @@ class TreasureTimeline : public Component {
   BIND_VIEW("CD") Ref<Object> _disc;
 };
 
+// The chest, made below the camera at its first showing; it lasts as long as the camera does.
+class TreasureChest : public binder::ObjectParts {
+ public:
+  BINDER_INJECT void BindParts() override;
+
+  BIND_VIEW("Shaker") Ref<TreasureTimeline> timeline;
+};
+
 // Draws the song box's chest into a texture that the reward popup shows. It is made on first use, outlives scene
 // changes, and goes when the popup leaves through the store.
 class LoadTreasure : public Component {
@@ -64,8 +73,7 @@ class LoadTreasure : public Component {
   Ref<Object> _cameraParent, _treasureCamera;
   Ref<Camera> _camera;
   std::shared_ptr<RenderTexture> _treasureTexture;
-  Ref<Object> _curTreasure;
-  Ref<TreasureTimeline> _timeline;
+  TreasureChest _chest;
   std::shared_ptr<Material> _discMaterial;
   Action _onStop;
   RoutineHandle _watcher;
