@@ -400,7 +400,10 @@ TEST_F(RendererTest, TheShaderCompilerGoesAfterABurstOfProgramsAndComesBackForTh
     Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
     Draw();
   }
-  EXPECT_LT(heap() + (2 << 20), compiling) << "its library of built-in functions is given back";
+  // The address checker's allocator counts no heap in use (it reads zero): under it, only what is drawn is seen.
+  if (compiling > 0) {
+    EXPECT_LT(heap() + (2 << 20), compiling) << "its library of built-in functions is given back";
+  }
 
   // The next programs compile as the first did, and a broken one is still told apart.
   const TempFolder folder;
