@@ -192,7 +192,8 @@ TEST_F(NoAdPopTest, TheVipOfferWithSongsShowsTheirCoversInPlaceOfItsTitle) {
 }
 
 // The price of the subscription always shows: under the free days of the offer with its title as what follows them,
-// and on its own in the offer with songs, which shows no free days; the refresh on the store's word keeps each form.
+// and with the free days in the offer with songs, which shows none above it, so that its trial button never stands
+// over a bare price; the refresh on the store's word keeps each form.
 TEST_F(NoAdPopTest, EachVipOfferStatesItsWeeklyPriceAsItsOwnWordsLeadToIt) {
   using enum VipExtraDataModel::VipPopTypes;
   const struct {
@@ -200,8 +201,8 @@ TEST_F(NoAdPopTest, EachVipOfferStatesItsWeeklyPriceAsItsOwnWordsLeadToIt) {
     bool freeDays;
     const char* line;
   } cases[] = {
-      {VipTitle, true, "<color=#E88AF8><size=24> then $7.99/week</size></color>"},
-      {VipSong, false, "<color=#E88AF8><size=24>$7.99/week</size></color>"},
+      {VipTitle, true, "<color=#E88AF8><size=24>then $7.99/week</size></color>"},
+      {VipSong, false, "<color=#E88AF8><size=24>3 days free, then $7.99/week</size></color>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -175,14 +175,16 @@ void VipPopMediator::SetExtraData(const VipExtraDataModel& offer) {
   }
 }
 
-// "then $7.99/week" under the free days; the offer with songs shows no free days above it, so there the price stands
-// alone, "$7.99/week".
+// "then $7.99/week" under the titled offer's free days; the offer with songs shows no free days above it, so its line
+// says both, "3 days free, then $7.99/week": the button starts a trial, and the line tells how long it lasts.
 void VipPopMediator::UpdatePriceText() {
   const std::optional<std::string> price = VipPrice();
   if (!price) return;
-  const std::string perWeek = fmt::format("{}/{}", *price, Translate("VipPop/VipPop_Week"));
+  const std::string thenPerWeek =
+      fmt::format("{} {}/{}", Translate("VipPop/VipPop_Then"), *price, Translate("VipPop/VipPop_Week"));
   const bool songs = _vipExtraDataModel.VipPopType == VipExtraDataModel::VipPopTypes::VipSong;
-  const std::string line = songs ? perWeek : fmt::format(" {} {}", Translate("VipPop/VipPop_Then"), perWeek);
+  const std::string line =
+      songs ? Translate("VipPop/TrialThenPrice", Translate("VipPop/VipPop_3day"), thenPerWeek) : thenPerWeek;
   view->UpdatePriceText(fmt::format("<color=#E88AF8><size=24>{}</size></color>", line));
 }
 
@@ -250,9 +252,10 @@ Node VipPopTemplate() {
                   .Height(kLogoHeight);
   Node restore = Floating(LinkButton("RestoreBtn", Term("VipPop/Restore"))).Anchor(anchor::kTopLeft).Inactive();
   Node top = Node("TopPanel", {logo.Stretch(), restore}).Height(kLogoHeight);
-  // What VIP gives, and no more: the season pass's songs stay locked, and so do a gift pack's outside its dated window
-  // (a pack of the first theme stays on sale after its window, its songs locked all the same); so do the weapons of
-  // the pass's paid row, of draws and rewards, and the hat for following us.
+  // What VIP gives, and no more: the songs of the season pass's paid row stay locked, and so does a song whose only
+  // way in is a gift pack outside the pack's dated window (a pack of the first theme stays on sale after its window,
+  // its song locked all the same); so do the weapons of the pass's paid row, of draws and rewards, and the hat for
+  // following us.
   Node perks = Column("TextFrame",
                       {Perk(Id::Heart, Term("VipPop/Revive")), Perk(Id::Energy, Term("VipPop/Energy")),
                        Perk(Id::Music, Term("VipPop/Songs")), PerkNote("SongsNote", Term("VipPop/SongsNote")),
