@@ -2,8 +2,9 @@
 # The layer check refuses what it promises to: an include that points up the game's order, another feature's view,
 # popup, mediator or bindings, a folder that has no place in the order (whatever it includes), and a popup's or another
 # template's path written outside PrefabsPaths, and a path of PrefabsPaths or GiftPaths that the screens' wiring test
-# names only in a comment or not at all. It runs on a copy of the sources, tests and tools with one line planted
-# at a time. The order that docs/architecture.md shows is the script's own.
+# names only in a comment or not at all, and an audit that asks the engine's own functions for the answers it checks.
+# It runs on a copy of the sources, tests and tools with one line planted at a time. The order that
+# docs/architecture.md shows is the script's own.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 copy=$(mktemp -d)
@@ -104,6 +105,15 @@ sed -i '/^}  \/\/ namespace GiftPaths/i inline TemplatePath GetPlantedPath(Theme
 said=$(check) && fail "a path of GiftPaths may go unwalked"
 [[ $said == *"GiftPaths::GetPlantedPath"*"does not walk"* ]] || fail "an unwalked gift path was refused without saying so: $said"
 mv "$copy/kept" "$paths"
+
+# The audit asks neither of the engine's functions whose answers it checks, in its source or its header; a comment may
+# name them.
+plant tools/drive/audit.cpp 'const auto levels = BidiLevels(codes, reading, rightToLeft);' "it never asks the engine"
+plant tools/drive/audit.h 'std::vector<bool> starts = engine::DictionaryWordStarts(codes);' "it never asks the engine"
+plant_allowed=$copy/tools/drive/audit.cpp
+cp "$plant_allowed" "$copy/kept" && echo '// unlike BidiLevels, which lays the text out' >>"$plant_allowed"
+said=$(check) || fail "a comment of the audit that names the engine's function is refused: $said"
+mv "$copy/kept" "$plant_allowed"
 
 # Down the order, to the floor's own popup frame, and inside one feature: all allowed.
 for allowed in 'run/settlement.cpp #include "store/store_model.h"' \

@@ -525,6 +525,8 @@ TEST_F(AuditPlantedLayoutTest, RefusesALineBrokenInsideAWordOfTheDictionary) {
   EXPECT_TRUE(DictionaryWordStarts(row)[3]);
 }
 
+// The engine's levels are right for these lines, so an audit that asked the engine for them would refuse the spoilt
+// layouts as well: scripts/check-layers keeps the audit's code from naming the engine's function.
 TEST_F(AuditPlantedLayoutTest, RefusesAMixedLineNotInTheOrderOfItsReadingDirection) {
   // "then $7.99/week": from the right "then" comes first, and the price keeps its sign first.
   const std::string words = "ثم $7.99/أسبوع";

@@ -208,6 +208,19 @@ std::vector<bool> ReferenceWordStarts(std::span<const char32_t> codes) {
   return starts;
 }
 
+// The clusters that start each line after the first, in reading order. The space where a line wraps belongs to no
+// line.
+std::vector<const TextLayout::Cluster*> WrappedLineStarts(const TextLayout& layout) {
+  std::vector<const TextLayout::Cluster*> starts;
+  int lineBefore = -1;
+  for (const TextLayout::Cluster& cluster : layout.clusters) {
+    if (cluster.line < 0) continue;
+    if (lineBefore >= 0 && cluster.line > lineBefore) starts.push_back(&cluster);
+    lineBefore = cluster.line;
+  }
+  return starts;
+}
+
 // A graphic as it is drawn now.
 struct Item {
   Graphic* graphic;
@@ -839,13 +852,9 @@ class Auditor {
     const std::vector<std::pair<int, int>> phrases = JoinedPhrases(codes);
     if (phrases.empty()) return false;
     const std::vector<TextLayout::Cluster>& clusters = layout.clusters;
-    int lineBefore = -1;
-    for (const TextLayout::Cluster& cluster : clusters) {
-      if (cluster.line < 0) continue;
-      const bool starts = lineBefore >= 0 && cluster.line > lineBefore;
-      lineBefore = cluster.line;
-      const int at = cluster.character;
-      if (!starts || at <= 0 || at >= static_cast<int>(codes.size()) || codes[at - 1] == '\n') continue;
+    for (const TextLayout::Cluster* start : WrappedLineStarts(layout)) {
+      const int at = start->character;
+      if (at <= 0 || at >= static_cast<int>(codes.size()) || codes[at - 1] == '\n') continue;
       for (const auto& [begin, end] : phrases) {
         if (at <= begin || at >= end) continue;
         float width = 0;
@@ -867,18 +876,11 @@ class Auditor {
   // between; or in Chinese and Japanese, inside a word of the dictionary that would fit on a line.
   void CheckBreaks(const Text& text, const TextLayout& layout, std::span<const char32_t> codes) {
     const std::vector<TextLayout::Cluster>& clusters = layout.clusters;
-    // The space where a line wraps belongs to no line.
-    int lineBefore = -1;
-    for (const TextLayout::Cluster& cluster : clusters) {
-      if (cluster.line < 0) continue;
-      const bool starts = lineBefore >= 0 && cluster.line > lineBefore;
-      lineBefore = cluster.line;
-      if (!starts || cluster.character >= static_cast<int>(codes.size()) || !StrandedAt(codes, cluster.character)) {
-        continue;
-      }
+    for (const TextLayout::Cluster* start : WrappedLineStarts(layout)) {
+      if (start->character >= static_cast<int>(codes.size()) || !StrandedAt(codes, start->character)) continue;
       Add("stranded", text.object,
           fmt::format("a line starts with {}, parted from the words before it, in {}",
-                      Quoted(CharactersOf(codes, cluster)), Quoted(text.GetText())));
+                      Quoted(CharactersOf(codes, *start)), Quoted(text.GetText())));
       return;
     }
     if (CheckPhrases(text, layout, codes)) return;
