@@ -15,24 +15,11 @@ constexpr float kTipPictureSide = 64;
 
 }  // namespace
 
-void TipsView::Init() {
-  _loadingTipsImg.clear();
-  _loadingTipsTxt.clear();
-  for (int i = 0; i < object.ChildCount(); ++i) {
-    const Ref<Object> child = &object.Child(i);
-    if (child->name.find("bg_game") != std::string::npos) {
-      _loadingTipsImg.push_back(child);
-    } else if (child->name.find("Text") != std::string::npos) {
-      _loadingTipsTxt.push_back(child);
-    }
-  }
-}
+void TipsView::Init() { BINDER_PROLOGUE(); }
 
 void TipsView::UpdateTips(int index) {
   for (auto* tips : {&_loadingTipsImg, &_loadingTipsTxt}) {
-    for (size_t i = 0; i < tips->size(); ++i) {
-      if (const Ref<Object>& tip = (*tips)[i]) tip->SetActive(static_cast<int>(i) == index);
-    }
+    for (size_t i = 0; i < tips->size(); ++i) (*tips)[i]->SetActive(static_cast<int>(i) == index);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "binder/runtime/binder.h"
 #include "engine/inject/view.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
@@ -14,13 +15,15 @@ class ISessionModel;
 // The loading screens' tips: one picture and one line each, of which one shows at a time.
 class TipsView : public View {
  public:
-  // Its children whose names hold "bg_game" are the pictures, and those whose names hold "Text" the lines.
-  void Init();
+  BINDER_INJECT void Init();
   // Shows the tip at `index`, and no other; past the end, none.
   void UpdateTips(int index);
 
  private:
+  // One a tip, in the order of `LoadingTipsTemplate`'s (`TipsMediator::TipsNum` of each).
+  BIND_VIEWS("bg_game0", "bg_game1", "bg_game2", "bg_game3", "bg_game4", "bg_game5")
   std::vector<Ref<Object>> _loadingTipsImg;
+  BIND_VIEWS("TipText0", "TipText1", "TipText2", "TipText3", "TipText4", "TipText5")
   std::vector<Ref<Object>> _loadingTipsTxt;
 };
 

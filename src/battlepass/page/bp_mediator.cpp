@@ -5,6 +5,7 @@
 #include "app/state/data_model.h"
 #include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
+#include "battlepass/page/bp_purchase_pop.h"
 #include "battlepass/page/font_view.h"
 #include "catalogue/item_signals.h"
 #include "catalogue/play_signal.h"
@@ -321,7 +322,7 @@ void BpMediator::PurchaseSuccess(bool isLevelUp) {
 void BpMediator::PressBattlePassBtn() {
   const Ref<Canvas> canvas = CanvasAbove(object);
   // A popup is made as it opens: one already open stands on the canvas by its name.
-  if (!canvas || canvas->object.Find("BpPurchasePop")) return;
+  if (!canvas || canvas->object.Find(BpPurchasePopView::kName)) return;
   popSignal->Open(PrefabsPaths::BpPurchasePop, canvas, PopCaching::DontCache);
 }
 

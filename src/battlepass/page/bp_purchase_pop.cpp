@@ -56,7 +56,6 @@ void BpPurchasePopView::SetBoostTiers(int tiers) {
 }
 
 void BpPurchasePopView::SetRewardNums(int coins, int songs, int stingProps) {
-  if (!_titlePanel) return;
   const int counts[] = {coins, songs, stingProps};
   for (size_t kind = 0; kind < std::size(counts); ++kind) {
     _titlePanel->counts[kind]->SetActive(counts[kind] > 0);
@@ -118,7 +117,7 @@ void BpPurchasePopMediator::Buy(int offer) {
   if (!_checkout.Buy(_productIds[offer])) {
     // No store, a product it doesn't know, or a purchase still under way: the player hears of it, and may try again.
     LogError("qwv the store didn't take up {}", _productIds[offer]);
-    if (const Ref<ToastPop> toast = ToastPop::Instance()) toast->PopToast(Translate("bp/StoreRefused"), &view->object);
+    ToastPop::Instance()->PopToast(Translate("bp/StoreRefused"), &view->object);
     return;
   }
   // Until the store answers; should it never, the panel gives up by itself.
@@ -153,7 +152,7 @@ Node BpPurchasePopTemplate() {
   };
   // The boost's levels are written when the popup opens: fewer than twenty near the pass's end.
   const auto tiers = [] { return Note("Tiers"); };
-  return Popup("BpPurchasePop", Term("bp/BuyTitle"),
+  return Popup(std::string(BpPurchasePopView::kName), Term("bp/BuyTitle"),
                {Column("Panel",
                        {offer(0, "bp/OfferPass", {Note("Note", Term("bp/OfferPassNote"))}, Tone::Secondary),
                         offer(1, "bp/OfferBoost", {tiers()}, Tone::Accent),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "binder/runtime/binder.h"
@@ -43,6 +44,8 @@ class BpTitlePanel : public binder::ObjectParts {
 class BpPurchasePopView : public PopView {
  public:
   static constexpr auto kPath = PrefabsPaths::BpPurchasePop;
+  // Its object's name, the last step of its path: an open one is found on its canvas by it.
+  static constexpr std::string_view kName = kPath.Name().substr(kPath.Name().rfind('/') + 1);
   static constexpr int kOffers = 3;
 
   Signal<int> buySignal;  // the offer's place

@@ -219,7 +219,7 @@ void RollingMachinePopMediator::GetRandomGift() {
 }
 
 void RollingMachinePopMediator::ClosePanel() {
-  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->AllCameraActiveFalse();
+  LoadMono::Instance()->AllCameraActiveFalse();
   delaySetPopClose->Dispatch();
   storePopClose->Dispatch();
 }

@@ -62,6 +62,9 @@ constexpr const char* kLevelPathName = "slotmachine_normal";
 constexpr float kBlinkStep = 0.1f;  // seconds
 constexpr float kLightTime = 1;     // seconds the won cell blinks before the flash's length
 constexpr Vec2 kPreviewSize{300, 300};
+constexpr int kGoldenCells[] = {0, 4, 8};  // where the ring's big prizes stand
+
+bool IsGoldenCell(int index) { return std::ranges::find(kGoldenCells, index) != std::end(kGoldenCells); }
 
 void ShowPart(const Ref<Object>& part, bool on) { part->SetActive(on); }
 void ShowPart(const Ref<Button>& part, bool on) { part->object.SetActive(on); }
@@ -136,9 +139,8 @@ std::vector<bool> SlotMachinePopView::Shown() const {
   return shown;
 }
 
-bool SlotMachinePopView::Golden(int index) const {
-  return _slotGifts.at(index)->name.find("golden") != std::string::npos;
-}
+// The cells stand in the ring's order, as the template makes them.
+bool SlotMachinePopView::Golden(int index) const { return IsGoldenCell(index); }
 
 SlotMachinePopView::Gift& SlotMachinePopView::NewContent(int index, const char* path, const char* name, bool showMask) {
   ClearChild(index);
@@ -529,7 +531,6 @@ Vec2 CellPlace(int i) {
   return {column * (kCellWidth + kGap), -row * (kCellHeight + kGap)};
 }
 
-constexpr int kGoldenCells[] = {0, 4, 8};  // where the ring's big prizes stand
 // The pile of sting props for each size of gift, from under 10 to 100 and more.
 constexpr float kPropIconSizes[] = {size::kIconM, 56, size::kIconL, 76};
 
@@ -614,7 +615,7 @@ Node SlotLevelTemplate() {
 Node SlotMachinePopTemplate() {
   std::vector<Node> cells;
   for (int i = 0; i < 12; ++i) {
-    const bool golden = std::ranges::find(kGoldenCells, i) != std::end(kGoldenCells);
+    const bool golden = IsGoldenCell(i);
     cells.push_back(Floating(Node(fmt::format("Cell{}{}", i, golden ? "golden" : "")))
                         .Anchor(anchor::kTopLeft, CellPlace(i))
                         .Size(kCellWidth, kCellHeight));

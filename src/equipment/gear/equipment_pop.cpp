@@ -100,7 +100,7 @@ void EquipmentPopMediator::OnRegister() {
 // The previews stop drawing, and the runner in view gets the equipped weapon back.
 void EquipmentPopMediator::ClosePop() {
   storePopClose->Dispatch();
-  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->AllCameraActiveFalse();
+  LoadMono::Instance()->AllCameraActiveFalse();
   const StoreOpenFrom from = runModel->CurScene() == GameScene::Game ? StoreOpenFrom::InGame : StoreOpenFrom::Menu;
   closeStore->Dispatch(from, OpenUi::WeaponStore);
 }

@@ -182,21 +182,20 @@ void ShopTabView::UseLayout(bool inGame) {
 // preview, and what a popup over the page asks for, draws while the page shows.
 void ShopTabView::TabShow() {
   object.SetActive(true);
-  if (const Ref<LoadMono> previews = LoadMono::Instance()) {
-    previews->AllCameraActiveFalse();
-    previews->OnlyShownPreviewDraws(true);
-    previews->ShowCommonCamrea();
-  }
+  LoadMono& previews = *LoadMono::Instance();
+  previews.AllCameraActiveFalse();
+  previews.OnlyShownPreviewDraws(true);
+  previews.ShowCommonCamrea();
   postShowSignal.Dispatch();
 }
 
 void ShopTabView::OnDestroy() {
   if (!object.ActiveSelf()) return;
-  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->OnlyShownPreviewDraws(false);
+  LoadMono::Instance()->OnlyShownPreviewDraws(false);
 }
 
 void ShopTabView::TabClose() {
-  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->OnlyShownPreviewDraws(false);
+  LoadMono::Instance()->OnlyShownPreviewDraws(false);
   object.SetActive(false);
   closeSignal.Dispatch();
 }

@@ -67,7 +67,7 @@ void SceneSwitchContentView::Init() {
   const std::vector<Ref<Object>> children = _cellParent->Children();
   for (size_t i = 0; i < ids.size(); ++i) {
     SceneSwitchCell& cell = _cells.emplace_back();
-    cell.BindTo(children[i]);
+    cell.BindTo(children[i]);  // the cells made above, one a scene, in the list's order
     cell.selectObj->SetActive(false);
     cell.SetScene(ids[i]);
     cell.gift = SceneChoice::OfferOf(ids[i], giftModel->FullGiftDic);

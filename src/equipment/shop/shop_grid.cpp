@@ -127,7 +127,7 @@ void ShopGrid::ScrollTo(const std::string& id, float seconds) {
   if (cell == _cells.end() || _content->ChildCount() == 0) return;
   // A grid built afresh, as for another language, has yet to be laid out: its width and places would be the old ones.
   LayOutNow();
-  const Ref<Object> first = _content->Child(0);
+  const Ref<Object> first = _content->Child(0);  // the grid's first cell, where its rows start
   const float offset =
       std::abs(cell->second.object->Rectangle().AnchoredPosition().x - first->Rectangle().AnchoredPosition().x);
   const float target =

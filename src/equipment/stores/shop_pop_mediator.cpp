@@ -240,7 +240,7 @@ void ShopPopMediator::ClosePop() {
   storePopClose->Dispatch();
   closeStore->Dispatch(view->InGame() ? StoreOpenFrom::InGame : StoreOpenFrom::Menu,
                        Weapons() ? OpenUi::WeaponStore : OpenUi::DecorationStore);
-  if (const Ref<LoadMono> previews = LoadMono::Instance()) previews->AllCameraActiveFalse();
+  LoadMono::Instance()->AllCameraActiveFalse();
 }
 
 // Gift offers.

@@ -44,11 +44,12 @@ RunnerContacts::RunnerContacts(Owner& parent, Ref<PlayerView> view, RunClock& cl
     : Owner(parent), _view(std::move(view)), _clock(clock), _watchers(watchers), _death(death), _finish(finish) {}
 
 void RunnerContacts::Init() {
+  // Every runner carries one (`RunnerAvatar`, `DressRunner`): one without fails here, loudly.
   _sensor = _view->object.Get<ContactSensor>();
-  if (_sensor) Listen(_sensor->contactBegan, &RunnerContacts::OnContact);
+  Listen(_sensor->contactBegan, &RunnerContacts::OnContact);
 }
 
-void RunnerContacts::SweepTo(Vec3 position) { _sensor ? _sensor->SweepTo(position) : _view->MoveTo(position); }
+void RunnerContacts::SweepTo(Vec3 position) { _sensor->SweepTo(position); }
 
 void RunnerContacts::OnContact(const Ref<BoxCollider>& other) {
   Object& touched = other->object;
@@ -56,7 +57,7 @@ void RunnerContacts::OnContact(const Ref<BoxCollider>& other) {
   if (name == GameBeatLabel::EndEntity) {
     // The finish is met once, however the runner comes to it.
     other->SetEnabled(false);
-    if (_sensor) _sensor->StopSweep();
+    _sensor->StopSweep();
     _finish.OnCompeleteGame();
   }
   if (touched.tag == GameBeatLabel::Enemy) return AttackCube(touched, false, name);
@@ -71,7 +72,7 @@ void RunnerContacts::HitSting(Object& sting) {
   const Vec3 at = sting.Position();
   const float beat = RoundToHundredths((at.z - _clock._playerStartPosition.z) / track::kSpeed);
   if (deadly) {
-    if (_sensor) _sensor->StopSweep();
+    _sensor->StopSweep();
     gameStateModel->SetState(GameState::Dead);
     _death.Die(beat, at.x);
   } else {

@@ -246,12 +246,10 @@ void MenuView::SwitchGearPage(MenuTabPage page) {
 
 void MenuView::SetMenuActive(bool active) {
   _staticCanvas->SetActive(active);
+  // The bar (`_bottomBar`) comes back with the menu, the guide's mask stays away until the guide shows it, and
+  // anything else put on the canvas at run time follows the bar.
   for (const Ref<Object>& child : MenuBottomCanvas->object.Children()) {
-    if (child->name == "BottomPanel") {
-      child->SetActive(active);
-    } else {
-      child->SetActive(active && child->name != "GuidanceMask");
-    }
+    child->SetActive(active && child != Ref<Object>(_guidanceMask->object));
   }
   if (usrDataModel->PassBeginnerGuide) _guidanceMask->object.SetActive(false);
 }

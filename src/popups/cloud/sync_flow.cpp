@@ -110,8 +110,6 @@ void SyncFlow::LogOut() {
   syncUsrData->Dispatch();
 }
 
-void SyncFlow::Toast(const char* term) {
-  if (const Ref<ToastPop> toast = ToastPop::Instance()) toast->PopToast(Translate(term));
-}
+void SyncFlow::Toast(const char* term) { ToastPop::Instance()->PopToast(Translate(term)); }
 
 }  // namespace marvolune

@@ -62,8 +62,7 @@ void FeedBackPanel::OnSend() {
 }
 
 void FeedBackPanel::Toast(const std::string& term) {
-  if (const Ref<ToastPop> toast = ToastPop::Instance())
-    toast->PopToast(Translate(term), &object);  // gone when the form closes
+  ToastPop::Instance()->PopToast(Translate(term), &object);  // gone when the form closes
 }
 
 Node FeedBackPanelTemplate() {

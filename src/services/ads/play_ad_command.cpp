@@ -27,8 +27,8 @@ void Call(const AdCallback& callback, const std::string& unit, const platform::A
 }
 
 void ReleaseAudio(bool release) {
-  if (const Ref<NativeSoundTool> sound = NativeSoundTool::Instance())
-    release ? sound->DisableAVAudio() : sound->EnableAVAudio();
+  NativeSoundTool& sound = *NativeSoundTool::Instance();
+  release ? sound.DisableAVAudio() : sound.EnableAVAudio();
 }
 
 }  // namespace

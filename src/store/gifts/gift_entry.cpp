@@ -182,20 +182,19 @@ void GiftEntryMediator::CountDown(int64_t seconds) {
 void GiftEntryMediator::LoadWeaponAndCD() {
   const GiftEntry& offer = *view->thisgift;
   // The previews draw only while the card's pictures are on show: not on a hidden store page, nor in review.
-  if (const Ref<LoadMono> previews = LoadMono::Instance()) {
-    if (const WeaponPtr weapon = storeModel->WeaponDic.Get(offer.weapon)) {
-      previews->DrawFor(weapon->id, view->UpdatePreviewImage(GiftEntryView::Preview::Weapon,
-                                                             previews->GetForPicture(*weapon)->Item3()));
-    }
-    if (const WeaponPtr weapon2 = offer.weapon2.empty() ? nullptr : storeModel->WeaponDic.Get(offer.weapon2)) {
-      previews->DrawFor(weapon2->id, view->UpdatePreviewImage(GiftEntryView::Preview::Weapon2,
-                                                              previews->GetForPicture(*weapon2)->Item3()));
-    }
-    if (const DecorationPtr decoration =
-            offer.decoration.empty() ? nullptr : assemblyModel->DecorationDic.Get(offer.decoration)) {
-      previews->DrawFor(decoration->id, view->UpdatePreviewImage(GiftEntryView::Preview::Decoration,
-                                                                 previews->GetForPicture(*decoration)->Item3()));
-    }
+  LoadMono& previews = *LoadMono::Instance();
+  if (const WeaponPtr weapon = storeModel->WeaponDic.Get(offer.weapon)) {
+    previews.DrawFor(
+        weapon->id, view->UpdatePreviewImage(GiftEntryView::Preview::Weapon, previews.GetForPicture(*weapon)->Item3()));
+  }
+  if (const WeaponPtr weapon2 = offer.weapon2.empty() ? nullptr : storeModel->WeaponDic.Get(offer.weapon2)) {
+    previews.DrawFor(weapon2->id, view->UpdatePreviewImage(GiftEntryView::Preview::Weapon2,
+                                                           previews.GetForPicture(*weapon2)->Item3()));
+  }
+  if (const DecorationPtr decoration =
+          offer.decoration.empty() ? nullptr : assemblyModel->DecorationDic.Get(offer.decoration)) {
+    previews.DrawFor(decoration->id, view->UpdatePreviewImage(GiftEntryView::Preview::Decoration,
+                                                              previews.GetForPicture(*decoration)->Item3()));
   }
   for (const int level : offer.level) {
     dataModel->GetLevelPreview(level, Bind([this](const SpritePtr& cover, int answered) {

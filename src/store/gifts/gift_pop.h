@@ -138,9 +138,9 @@ class GiftPopView : public PopView {
   BIND_OPTIONAL_VIEW("defaultImage") Ref<Object> _defaultImage;
   BIND_OPTIONAL_VIEW("forcheckImg") Ref<Object> _reviewPicture;
   // The marks of the lines shown, in the order they tick off.
-  // In the order of the lines above; the scene's line is only in the templates that have it.
   BIND_VIEWS("weapon/check", "decoration/check", "song/check", "coinnumbers/check", "diamondnumbers/check")
   std::vector<Ref<Object>> _lineChecks;
+  // The scene's line, only in the templates of the packs that bring a scene.
   BIND_OPTIONAL_VIEW("sceneItem/check") Ref<Object> _sceneItemCheck;
   std::array<GiftDisc, kCDs> _discs;
   std::vector<Ref<Object>> _checks;

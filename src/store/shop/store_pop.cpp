@@ -215,7 +215,7 @@ void StorePopView::InitGrid(PackKind kind, const std::vector<StoreGridItem>& cel
     // The logos stand in the order of their numbers.
     const std::vector<Ref<Object>> logos = cell.logoArea->Children();
     for (int logo = 0; logo < std::ssize(logos); ++logo) {
-      if (logos[logo]->name != "NumBG") logos[logo]->SetActive(logo == item.Logo);
+      if (logos[logo] != cell.numBack) logos[logo]->SetActive(logo == item.Logo);
     }
     cell.num->SetText(Grouped(item.Num));
     // Diamonds have no first purchase, and no room for one.

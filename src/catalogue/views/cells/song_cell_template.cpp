@@ -110,7 +110,7 @@ Node SongRow(float height) {
   Node tags =
       Row("Tags",
           {kit::Tag("DifficultyImg", {}, color::kRaised).Setup([](Object& tag) {
-             Object& words = tag.Child(0);
+             Object& words = tag.Child(0);  // a tag holds its words alone
              words.name = "DifficultyText";
              // Written by the cell; its callback writes it again when the language changes.
              LanguageCallBack::Hook(*words.Add<LocalizedText>(), &LanguageCallBack::ChangeLevelDifficultyText);
