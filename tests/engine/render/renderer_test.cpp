@@ -245,6 +245,42 @@ TEST_F(RendererTest, TexturesOfAnySizeAndTheSmoothedScreenKeepTheirOwnPictures) 
   EXPECT_THAT(At(0, -3), Shows(kBlack));
 }
 
+// A wide preview shown for a while, then a run that smooths a tall screen: the samples grow to what the frames of
+// the moment draw, not to the widest and the tallest ever drawn, and come down again once the larger has gone.
+TEST_F(RendererTest, SharedSamplesFitTheRecentFramesAndNoMore) {
+  constexpr glm::ivec2 kPreview{80, 80}, kScreen{54, 96}, kIcon{19, 19}, kBoth{80, 96};
+  constexpr double kFrame = 0.1;
+  gl::SharedSamples samples;
+  double now = 0;
+  // Frames that each fit these sizes, for so many seconds.
+  const auto frames = [&](double seconds, std::vector<glm::ivec2> sizes) {
+    for (const double end = now + seconds; now < end; now += kFrame) {
+      samples.DropIfIdle(now);
+      for (const glm::ivec2 size : sizes) samples.Fit(size);
+    }
+  };
+  const auto size = [&] { return samples.Current() ? samples.Current()->size : glm::ivec2{0}; };
+
+  frames(1, {kPreview, kIcon});
+  EXPECT_EQ(size(), kPreview);
+  frames(3 * gl::SharedSamples::kIdleSeconds, {kIcon});
+  EXPECT_EQ(size(), kIcon) << "an icon drawn every frame holds no more than its own size";
+  frames(1, {kScreen, kIcon});
+  EXPECT_EQ(size(), kScreen) << "the preview that went before leaves no room of its own";
+
+  // Frames that take turns between the two keep one set as large as both, made once.
+  for (int turn = 0; turn < 30; ++turn) {
+    frames(kFrame / 2, {turn % 2 ? kPreview : kScreen});
+    if (turn > 0) {
+      EXPECT_EQ(size(), kBoth) << "turn " << turn;
+    }
+  }
+  frames(3 * gl::SharedSamples::kIdleSeconds, {kScreen});
+  EXPECT_EQ(size(), kScreen);
+  frames(3 * gl::SharedSamples::kIdleSeconds, {});
+  EXPECT_EQ(samples.Current(), nullptr) << "idle samples go";
+}
+
 TEST_F(RendererTest, OnlyWhatIsBrighterThanWhiteBloomsAndOnlyWithGlow) {
   AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
   AddSquare({3, -3, 0}, Material::Unlit(kGreen.Scaled(0.8f)));

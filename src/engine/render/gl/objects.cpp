@@ -135,21 +135,32 @@ Samples::Samples(glm::ivec2 size) : size(size) {
 }
 
 const Samples& SharedSamples::Fit(glm::ivec2 size) {
-  _fitted = true;
-  if (!_samples || _samples->size.x < size.x || _samples->size.y < size.y) {
-    const glm::ivec2 fitting = _samples ? glm::max(_samples->size, size) : size;
-    // The rasteriser lets go of the old samples only once it has drawn all that it was given into them: until then
-    // the two would be held at once.
-    if (_samples) glFinish();
-    _samples.reset();
-    _samples.emplace(fitting);
-  }
+  _frame = glm::max(_frame, size);
+  // Room for what this frame and the recent ones draw, so that frames that take turns keep one set.
+  if (!_samples || _samples->size.x < size.x || _samples->size.y < size.y) Remake(glm::max(_frame, Recent()));
   return *_samples;
 }
 
 void SharedSamples::DropIfIdle(double now) {
-  if (std::exchange(_fitted, false)) _lastUsed = now;
-  if (_samples && now - _lastUsed >= kIdleSeconds) _samples.reset();
+  if (now - _windowStart >= kIdleSeconds) {
+    _earlier = _latest;
+    _latest = glm::ivec2{0};
+    _windowStart = now;
+  }
+  _latest = glm::max(_latest, std::exchange(_frame, glm::ivec2{0}));
+  const glm::ivec2 recent = Recent();
+  if (!_samples || (_samples->size.x <= recent.x && _samples->size.y <= recent.y)) return;
+  if (recent.x > 0 && recent.y > 0) {
+    Remake(recent);
+  } else {
+    _samples.reset();
+  }
+}
+
+void SharedSamples::Remake(glm::ivec2 size) {
+  if (_samples) glFinish();
+  _samples.reset();
+  _samples.emplace(size);
 }
 
 Target::Target(glm::ivec2 size, Kind kind, std::shared_ptr<SharedSamples> shared)

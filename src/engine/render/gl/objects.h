@@ -124,7 +124,9 @@ class Samples {
 // One set of samples for all the targets that are resolved as soon as they have been drawn, whatever their sizes: they
 // hold nothing between two drawings, so each target draws into their lower left corner in turn. At the screen's size
 // and four samples a pixel they are the largest buffer that a frame draws into, so two of them would cost more than
-// any picture. They grow to the largest target drawn, and go while none has been drawn for `kIdleSeconds`.
+// any picture. They are as wide and as tall as the targets of the frames of the last `kIdleSeconds` or so needed, and
+// no more: a preview wider than the screen, shown before a run that smooths the screen, leaves no samples as wide as
+// the one and as tall as the other once it has gone. They go while none has been drawn for `kIdleSeconds`.
 class SharedSamples {
  public:
   static constexpr double kIdleSeconds = 2;
@@ -132,14 +134,22 @@ class SharedSamples {
   // Samples at least this large, made (again, larger) if need be.
   const Samples& Fit(glm::ivec2 size);
   const Samples* Current() const { return _samples ? &*_samples : nullptr; }
-  // Before each frame, at `now` by the host's clock: lets go of the samples if no target has been drawn into them
-  // for `kIdleSeconds`.
+  // Before each frame, at `now` by the host's clock: lets go of the samples if they are larger than what the frames of
+  // the last `kIdleSeconds` fitted, or if none has.
   void DropIfIdle(double now);
 
  private:
+  // Replaces the samples, after the rasteriser has drawn all that it was given into them: until then it would hold
+  // the old and the new at once.
+  void Remake(glm::ivec2 size);
+  glm::ivec2 Recent() const { return glm::max(_earlier, _latest); }
+
   std::optional<Samples> _samples;
-  bool _fitted = false;  // since the last frame began
-  double _lastUsed = 0;  // when the last frame that drew into them began
+  glm::ivec2 _frame{0};  // the largest fitted since the last frame began
+  // The largest fitted in the window that began at `_windowStart`, and in the one before it: together they reach at
+  // least `kIdleSeconds` back.
+  glm::ivec2 _latest{0}, _earlier{0};
+  double _windowStart = 0;
 };
 
 // A picture that can be drawn into and then read as a texture.
