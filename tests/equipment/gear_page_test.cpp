@@ -380,10 +380,10 @@ TEST_F(GearPageTest, TheGiftAreaNamesTheOfferAndTheLimitedWordsMakeRoomForIt) {
   const Ref<Object> limited = tab->object.FindBelow("LimitedText");
   const Ref<Object> timeOut = tab->object.FindBelow("GiftTimeOutText"), over = tab->object.FindBelow("TimeOutWords");
   ASSERT_TRUE(limited && timeOut && over);
-  tab->SetGift(true, "Gift/GiftNormal_Unstart", true);
+  tab->SetGift({true, "Gift/GiftNormal_Unstart"}, true);
   EXPECT_FALSE(over->ActiveSelf()) << "an offer on sale is not over";
   for (const auto& [term, named] : {std::pair{"Gift/GiftNormal_Unstart", true}, std::pair{"", false}}) {
-    tab->SetGift(false, term, true);
+    tab->SetGift({false, term}, true);
     driver->Seconds(0.2);
     const RectTransform& rect = limited->Rectangle();
     const Vec2 min = rect.AnchoredPosition() - rect.SizeDelta() * rect.Pivot();
@@ -395,7 +395,15 @@ TEST_F(GearPageTest, TheGiftAreaNamesTheOfferAndTheLimitedWordsMakeRoomForIt) {
     EXPECT_EQ(over->ActiveSelf(), named) << term;
     EXPECT_EQ(limited->GetBelow<Text>("GiftNameText")->GetText().empty(), !named) << term;
   }
-  tab->SetGift(false, "Gift/GiftNormal_Unstart", true);
+  // A weekend offer between its weekends isn't over, and says when it sells again; an offer that is over says so.
+  for (const auto& [weekends, words] :
+       {std::pair{true, "On sale Saturday and Sunday"}, std::pair{false, "No longer available"}}) {
+    tab->SetGift({false, "Gift/GiftNormal_Unstart", weekends}, true);
+    driver->Seconds(0.2);
+    EXPECT_TRUE(over->ActiveSelf());
+    EXPECT_EQ(over->Get<Text>()->GetText(), words);
+  }
+  tab->SetGift({false, "Gift/GiftNormal_Unstart"}, true);
   tab->ShowLimited();
   EXPECT_FALSE(timeOut->ActiveSelf() || over->ActiveSelf()) << "the time panel names the offer, once";
 }

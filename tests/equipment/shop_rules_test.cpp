@@ -264,6 +264,23 @@ TEST_F(ShopClockRules, ATabsGiftAreaNamesTheItemsOfferByItsTheme) {
     item.giftActive = c.active;
     EXPECT_EQ(ItemOfferState(item), c.words) << c.what;
   }
+
+  // A weekend offer out of time isn't over: on a Thursday it says that it sells again at the weekend.
+  const auto weekend = std::make_shared<GiftEntry>(*offer);
+  weekend->weekendShow = true;
+  ItemData plain, limited;
+  plain.theme = Theme::Normal;
+  limited.theme = Theme::Summer;
+  for (ItemData* item : {&plain, &limited}) {
+    item->unlock = Unlock::Gift;
+    item->giftEntry = weekend;
+  }
+  host.utcStart = DateTime::Of(2027, 1, 14, 12);
+  const ItemOfferWords betweenWeekends{false, "Gift/Ghosts", true};
+  EXPECT_EQ(ItemOfferState(plain), betweenWeekends) << "a plain item's";
+  EXPECT_EQ(ItemOfferState(limited), betweenWeekends) << "a limited item's";
+  host.utcStart = DateTime::Of(2027, 1, 16, 12);
+  EXPECT_EQ(ItemOfferState(limited), inTime) << "on Saturday";
 }
 
 }  // namespace

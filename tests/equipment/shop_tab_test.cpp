@@ -120,7 +120,7 @@ TEST_F(ShopTabTest, InARunTheGiftAreaNamesAnOfferThatIsOverInItsOwnWords) {
   ASSERT_TRUE(menuWords);
   constexpr const char* kOffer = "Gift/GiftNormal_Unstart";
   for (const bool inTime : {true, false}) {
-    tab->SetGift(inTime, kOffer, true);
+    tab->SetGift({inTime, kOffer}, true);
     RunFor(0.2);
     EXPECT_EQ(button->ActiveSelf(), inTime);
     EXPECT_EQ(over->ActiveSelf(), !inTime);
@@ -135,7 +135,7 @@ TEST_F(ShopTabTest, InARunTheGiftAreaNamesAnOfferThatIsOverInItsOwnWords) {
   // A page that watches the offer end names it once, in the time panel's words.
   tab->ShowLimited();
   EXPECT_FALSE(words->ActiveSelf() || over->ActiveSelf());
-  tab->SetGift(false, "", true);
+  tab->SetGift({false, ""}, true);
   RunFor(0.2);
   EXPECT_FALSE(over->ActiveSelf() || words->ActiveSelf()) << "an offer without a name has no words that it is over";
 }

@@ -1,3 +1,9 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <map>
+#include <set>
+
 #include "app/signals/app_signals.h"
 #include "app/state/bp_model.h"
 #include "app/state/data_model.h"
@@ -9,6 +15,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
+#include "engine/locale/locale.h"
 #include "engine/scene/scenes.h"
 #include "platform/billing/billing.h"
 #include "platform/storage/files.h"
@@ -17,6 +24,7 @@
 #include "services/purchases/iap_context.h"
 #include "services/purchases/no_ad_ladder.h"
 #include "services/purchases/order_book.h"
+#include "services/purchases/product_config.h"
 #include "support/popup_test.h"
 
 namespace marvolune {
@@ -146,6 +154,56 @@ TEST_F(PurchasesTest, TheSandboxPricesTheNoAdsOffersAsTheCatalogueNamesThem) {
     ASSERT_GT(richer.coins, poorer.coins);
     EXPECT_GT(dollars(richer.key), dollars(poorer.key)) << richer.key << " against " << poorer.key;
   }
+}
+
+// The sheet names what the tap buys. On one platform's shelf two products share a name only when they are one offer:
+// a pack and its first purchase, or the no-ads right alone at another step of its ladder.
+TEST_F(PurchasesTest, NoTwoOffersShareASheetNameInAnyLanguage) {
+  Start();
+  // Catalogued for the stores' records, sold by no offer of this game.
+  const std::set<std::string_view> unsold = {"ASH", "DOOM", "WorldCup", "SpaceRhythm"};
+  const auto offerOf = [](const std::string& key) {
+    if (key.starts_with("NO_AD")) {
+      const std::optional<NoAdLadder::Bundle> bundle = NoAdLadder::BundleOf(key);
+      if (!bundle || bundle->coins == 0) return std::string("no ads alone");
+    }
+    std::string offer = key;
+    if (const size_t first = offer.find("_FIRST"); first != std::string::npos) offer.erase(first, 6);
+    return offer;
+  };
+  for (const Language& language : kLanguages) {
+    Locale::Get().SetLanguage(language.lang);
+    std::map<std::pair<bool, std::string>, std::set<std::string>> offersByName;
+    for (const auto& [key, product] : ProductConfig::IAPProductsDict()) {
+      if (unsold.contains(key.substr(0, key.find('_')))) continue;
+      const bool android = product.ProductId.starts_with("com.brimsolarte.");
+      offersByName[{android, ProductInWords(product.ProductId).first}].insert(offerOf(key));
+    }
+    for (const auto& [name, offers] : offersByName) {
+      EXPECT_EQ(offers.size(), 1u) << language.name << ": \"" << name.second << "\" names "
+                                   << fmt::format("{}", fmt::join(offers, ", "));
+    }
+  }
+
+  const std::pair<const char*, const char*> english[] = {
+      {"NO_AD_NO1_iOS", "8,000 coins + no ads"},   {"NO_AD_iOS", "2,000 coins + no ads"},
+      {"NO_AD_NO4_iOS", "Remove all ads"},         {"NO_AD_NO1_Android", "Remove all ads"},
+      {"S2_499_Android", "Season 2: The pass"},    {"S2_999", "Season 2: Boosted pass"},
+      {"S4_1899_Android", "Season 4: Everything"}, {"S4_1999", "Season 4: Everything"},
+      {"Prop_SC_10_Android", "10 sting props"},    {"FANTASY_199_Android", "Sunflare pack"}};
+  Locale::Get().SetLanguage(Lang::English);
+  for (const auto& [key, name] : english) EXPECT_EQ(ProductInWords(ProductConfig::IdOf(key)).first, name) << key;
+  // The sheet calls sting props by the store's own word.
+  const std::pair<Lang, const char*> props[] = {{Lang::French, "40 objets anti-pics"},
+                                                {Lang::English, "40 sting props"},
+                                                {Lang::Russian, "Предметы от шипов: 40"},
+                                                {Lang::Arabic, "أدوات الأشواك: 40"},
+                                                {Lang::German, "40 Stachelbrecher"}};
+  for (const auto& [lang, name] : props) {
+    Locale::Get().SetLanguage(lang);
+    EXPECT_EQ(ProductInWords(ProductConfig::IdOf("Prop_SC_40_Android")).first, name) << LanguageOf(lang).name;
+  }
+  Locale::Get().SetLanguage(Lang::English);
 }
 
 TEST_F(PurchasesTest, CancellingTheSheetGrantsNothingAndFrees) {

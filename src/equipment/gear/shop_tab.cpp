@@ -258,11 +258,15 @@ void ShopTabView::ShowFreePanel(const ItemData& item, const UnlockPanels& panels
   layout.freeBtn->SetActive(true);
 }
 
-void ShopTabView::SetGift(bool inTime, const std::string& term, bool opens) {
+void ShopTabView::SetGift(const ItemOfferWords& words, bool opens) {
+  const bool inTime = words.inTime;
   for (Layout* layout : {&_menu, &_game}) {
-    layout->gift.giftName->SetTerm(term);
-    layout->giftTimeOutText->SetTerm(term);
-    layout->limitedName->SetTerm(term);
+    layout->gift.giftName->SetTerm(words.name);
+    layout->giftTimeOutText->SetTerm(words.name);
+    layout->limitedName->SetTerm(words.name);
+    // A weekend offer between its weekends says when it comes back; any other out of time is over.
+    if (const Ref<LocalizedText> over = layout->giftTimeOutWords->Get<LocalizedText>())
+      over->SetTerm(words.weekends ? "Gear/OnWeekends" : "Gear/Limited");
     const bool named = !layout->gift.giftName->object.Get<Text>()->GetText().empty();
     layout->gift.giftBtn->SetActive(inTime && named && opens);
     layout->giftTimeOut->SetActive(named && !inTime);
@@ -519,7 +523,7 @@ void ShopTabMediator::ShowPanels(const std::string& id) {
   view->ShowPanels(panels, *item, progress);
   if (const std::optional<ItemOfferWords> words = ItemOfferState(*item); words && !owned) {
     const GiftPtr offer = _core->GiftOffer(*item, _offers);
-    view->SetGift(words->inTime, words->name, offer && GiftPaths::HasArt(offer->theme));
+    view->SetGift(*words, offer && GiftPaths::HasArt(offer->theme));
   }
 }
 

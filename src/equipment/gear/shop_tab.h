@@ -13,6 +13,7 @@
 #include "engine/locale/lang.h"
 #include "engine/scene/node.h"
 #include "equipment/gear/tab_content.h"
+#include "equipment/shop/item_offer.h"
 #include "equipment/shop/offer_maps.h"
 #include "equipment/shop/shop_core.h"
 #include "equipment/shop/shop_details.h"
@@ -121,7 +122,7 @@ class ShopTabView : public View, public ITabContent {
   // The gift area's words for the item's offer, in both layouts: its name on the button while `inTime`, else in the
   // words that it is over, and under the words that the item is limited, which move to make room for it. The button
   // shows only while it `opens` an offer.
-  void SetGift(bool inTime, const std::string& term, bool opens);
+  void SetGift(const ItemOfferWords& words, bool opens);
   // The theme's icon in both layouts, shown while the theme has a sprite.
   void SetThemeIcon(Theme theme);
   // The words that the item can't be had any more, in the current layout, brought into view.

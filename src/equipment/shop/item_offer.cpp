@@ -10,13 +10,13 @@ namespace marvolune {
 
 std::optional<ItemOfferWords> ItemOfferState(const ItemData& item) {
   if (!item.giftEntry) return std::nullopt;
+  const auto words = [&](bool inTime) {
+    return ItemOfferWords{inTime, item.giftEntry->name, !inTime && item.giftEntry->weekendShow};
+  };
   if (IsLimitedTheme(item.theme)) {
-    const bool inTime =
-        item.unlock == Unlock::Gift ? !IsGiftTimeOut(*item.giftEntry) : TimeTool::InTime(item.rangeTime) == 1;
-    return ItemOfferWords{inTime, item.giftEntry->name};
+    return words(item.unlock == Unlock::Gift ? !IsGiftTimeOut(*item.giftEntry) : TimeTool::InTime(item.rangeTime) == 1);
   }
-  if (item.theme == Theme::Normal || item.theme == Theme::Weapon)
-    return ItemOfferWords{item.giftActive, item.giftEntry->name};
+  if (item.theme == Theme::Normal || item.theme == Theme::Weapon) return words(item.giftActive);
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "binder/runtime/binder.h"
 #include "engine/scene/component.h"
@@ -25,6 +26,10 @@ class BillingSheet : public Component {
   ON_CLICK("BuyBtn") void OnBuy() { Answer(true); }
   ON_CLICK("CancelBtn") void OnCancel() { Answer(false); }
 };
+
+// A product as the sheet names it, with its picture: "2,000 coins", "Season 2: Boosted pass". No two offers share a
+// name.
+std::pair<std::string, Icon> ProductInWords(const std::string& productId);
 
 // `product` is already in words; `price` as the store writes it.
 Node BillingSheetTemplate(const std::string& product, Icon icon, const std::string& price);

@@ -11,6 +11,8 @@
 #include "services/local/billing_sheet.h"
 #include "services/local/local_services.h"
 #include "services/local/stand_in.h"
+#include "services/purchases/no_ad_ladder.h"
+#include "services/purchases/product_config.h"
 
 namespace marvolune {
 namespace {
@@ -87,8 +89,28 @@ const std::map<std::string, std::string> kPackTitles{
     {"fantasy.199", "Gift/Sunflare"},      {"summer.99", "Gift/Starfall"},      {"summer.1299", "Gift/Tidecaller"},
     {"halloween.1299", "Gift/Hollowreap"}, {"halloween.599", "Gift/Gloomfang"}, {"xmas.799", "Gift/Hollyspire"}};
 
-// In the player's words, with its picture: "2,000 coins", "Season 2 pass".
-std::pair<std::string, Icon> Describe(const std::string& productId) {
+// The pass's offers of a season, from the cheapest: the pass, the boosted pass, and everything.
+constexpr const char* kPassOffers[] = {"bp/OfferPass", "bp/OfferBoost", "bp/OfferPlus"};
+
+// Which of its season's offers a pass product is: its rank by price among the season's products of its store.
+std::optional<size_t> PassOfferOf(const std::string& productId) {
+  const std::vector<std::string> item = ItemOf(productId);
+  const std::string store = productId.substr(0, productId.find(item[0]));
+  const int cents = PriceInCents(productId);
+  size_t cheaper = 0;
+  for (const auto& [key, product] : ProductConfig::IAPProductsDict()) {
+    const std::vector<std::string> other = ItemOf(product.ProductId);
+    if (product.ProductId.starts_with(store) && !other.empty() && other[0] == item[0] &&
+        PriceInCents(product.ProductId) < cents)
+      ++cheaper;
+  }
+  if (cheaper >= std::size(kPassOffers)) return std::nullopt;
+  return cheaper;
+}
+
+}  // namespace
+
+std::pair<std::string, Icon> ProductInWords(const std::string& productId) {
   const std::vector<std::string> item = ItemOf(productId);
   if (productId == "VIP_Access_1" || (!item.empty() && item[0] == "vipweekly")) {
     return {Translate("LocalBilling/Vip"), Icon::Crown};
@@ -99,8 +121,19 @@ std::pair<std::string, Icon> Describe(const std::string& productId) {
   if (word == "coins") return {Translate("LocalBilling/Coins", Grouped(amount)), Icon::Coin};
   if (word == "diamond") return {Translate("LocalBilling/Diamonds", Grouped(amount)), Icon::Diamond};
   if (word == "stingcrasher") return {Translate("LocalBilling/StingProps", amount), Icon::StingProp};
-  if (word == "season") return {Translate("LocalBilling/Season", amount), Icon::Ticket};
-  if (word == "noads" || word == "removeallads") return {Translate("LocalBilling/NoAds"), Icon::NoAds};
+  if (word == "season") {
+    if (const std::optional<size_t> offer = PassOfferOf(productId)) {
+      return {Translate("LocalBilling/SeasonOffer", amount, Translate(kPassOffers[*offer])), Icon::Ticket};
+    }
+    return {Translate("LocalBilling/Season", amount), Icon::Ticket};
+  }
+  if (word == "noads" || word == "removeallads") {
+    // The same right sells alone, or with coins in a bundle.
+    if (const auto bundle = NoAdLadder::BundleOf(ProductConfig::KeyOf(productId)); bundle && bundle->coins > 0) {
+      return {Translate("LocalBilling/CoinsNoAds", Grouped(bundle->coins)), Icon::NoAds};
+    }
+    return {Translate("LocalBilling/NoAds"), Icon::NoAds};
+  }
   if (word == "beginner") {
     constexpr int kDeluxeCents = 199;
     return {
@@ -115,6 +148,8 @@ std::pair<std::string, Icon> Describe(const std::string& productId) {
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   return {Translate("LocalBilling/Pack", name), Icon::Gift};
 }
+
+namespace {
 
 // A store that charges nothing. It asks on a sheet whether to buy, and keeps a ledger in the profile folder, so that
 // what was bought and not yet acknowledged comes again after a restart. "fail" declines payments and restores,
@@ -162,7 +197,7 @@ class SandboxBilling final : public StandIn<Billing> {
       if (product == _products.end())
         return Refuse(StoreProduct{.id = productId}, PurchaseFailureReason::UserCancelled);
       if (mode == ServiceMode::Cancel) return Refuse(product->second, PurchaseFailureReason::UserCancelled);
-      const auto [words, icon] = Describe(productId);
+      const auto [words, icon] = ProductInWords(productId);
       const Ref<Object> sheet =
           BillingSheetTemplate(words, icon, product->second.metadata.localizedPriceString).Instantiate();
       sheet->Get<BillingSheet>()->answered = [this, productId](bool bought) { Answer(productId, bought); };
