@@ -106,14 +106,26 @@ said=$(check) && fail "a path of GiftPaths may go unwalked"
 [[ $said == *"GiftPaths::GetPlantedPath"*"does not walk"* ]] || fail "an unwalked gift path was refused without saying so: $said"
 mv "$copy/kept" "$paths"
 
-# The audit asks neither of the engine's functions whose answers it checks, in its source or its header; a comment may
-# name them.
+# No code of the driver, which the audit is built into, asks the engine's functions whose answers the audit checks: not
+# the audit's source or header, nor a file beside it that could wrap them, nor behind a "//" inside a string. A comment
+# may name them.
 plant tools/drive/audit.cpp 'const auto levels = BidiLevels(codes, reading, rightToLeft);' "it never asks the engine"
 plant tools/drive/audit.h 'std::vector<bool> starts = engine::DictionaryWordStarts(codes);' "it never asks the engine"
-plant_allowed=$copy/tools/drive/audit.cpp
-cp "$plant_allowed" "$copy/kept" && echo '// unlike BidiLevels, which lays the text out' >>"$plant_allowed"
-said=$(check) || fail "a comment of the audit that names the engine's function is refused: $said"
-mv "$copy/kept" "$plant_allowed"
+plant tools/drive/screen.cpp 'auto Levels(const Codes& c) { return engine::BidiLevels(c, Reading::Rtl, true); }' \
+  "it never asks the engine"
+plant tools/drive/audit_text.cpp 'auto Shown(const Codes& c) { return engine::OrderForDisplay(c, true); }' \
+  "it never asks the engine"
+plant tools/drive/audit.cpp 'const auto starts = engine::LineStarts(codes, width, font);' "it never asks the engine"
+plant tools/drive/audit.cpp "Note(\"http://x\", '/'); const auto levels = engine::BidiLevels(codes, reading, true);" \
+  "it never asks the engine"
+for comment in '// unlike BidiLevels, which lays the text out' \
+  'const auto shown = Reorder(codes);  // checked against OrderForDisplay, never taken from it' \
+  "Note(\"a \\\"quoted\\\" word\", '\"');  // LineStarts would break here"; do
+  plant_allowed=$copy/tools/drive/screen.cpp
+  cp "$plant_allowed" "$copy/kept" && echo "$comment" >>"$plant_allowed"
+  said=$(check) || fail "a comment of the driver that names the engine's function is refused: $comment: $said"
+  mv "$copy/kept" "$plant_allowed"
+done
 
 # Down the order, to the floor's own popup frame, and inside one feature: all allowed.
 for allowed in 'run/settlement.cpp #include "store/store_model.h"' \
