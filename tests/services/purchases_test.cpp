@@ -238,15 +238,15 @@ TEST_F(PurchasesTest, TheSheetNamesAllThatAStorePackGrants) {
   EXPECT_GT(firsts, 0) << "the store sells no first purchase";
 
   const std::pair<const char*, const char*> english[] = {
-      {"COINS_2000_FIRST_Android", "4,000 coins (incl. 2,000 bonus)"},
+      {"COINS_2000_FIRST_Android", "4,000 coins\n(incl. 2,000 bonus)"},
       {"COINS_2000_Android", "2,000 coins"},
-      {"Prop_SC_40_FIRST_Android", "80 sting props (incl. 40 bonus)"},
-      {"COINS_200000_FIRST_iOS", "400,000 coins (incl. 200,000 bonus)"}};
+      {"Prop_SC_40_FIRST_Android", "80 sting props\n(incl. 40 bonus)"},
+      {"COINS_200000_FIRST_iOS", "400,000 coins\n(incl. 200,000 bonus)"}};
   Locale::Get().SetLanguage(Lang::English);
   for (const auto& [key, name] : english) EXPECT_EQ(ProductInWords(ProductConfig::IdOf(key)).first, name) << key;
   Locale::Get().SetLanguage(Lang::Japanese);
   EXPECT_EQ(ProductInWords(ProductConfig::IdOf("COINS_5000_FIRST_Android")).first,
-            "10,000 コイン（うちボーナス 5,000）");
+            "10,000 コイン\n（うちボーナス 5,000）");
   Locale::Get().SetLanguage(Lang::English);
 }
 

@@ -28,7 +28,7 @@ class BillingSheet : public Component {
 };
 
 // A product as the sheet names it, with its picture: "2,000 coins", "Season 2: Boosted pass", a first purchase by all
-// it gives, "4,000 coins (incl. 2,000 bonus)". No two offers share a name.
+// it gives and, on a second line, its bonus. No two offers share a name.
 std::pair<std::string, Icon> ProductInWords(const std::string& productId);
 
 // `product` is already in words; `price` as the store writes it.
