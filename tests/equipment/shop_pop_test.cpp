@@ -318,6 +318,7 @@ TEST_F(ShopPopTest, AnOfferOutOfTimeSaysWhetherItComesBackAtTheWeekend) {
   IGiftModel& gifts = Get<IGiftModel>();
   gifts.Gifts.clear();
   const GiftPtr offer = Offer(9, "Ember");
+  offer->name = "Gift/Starfall";
   gifts.FullGiftDic.Add(9, offer);
   OpenStore(PrefabsPaths::WeaponStorePop);
   for (const auto& [weekends, words] : {std::pair{true, "Gear/OnWeekends"}, std::pair{false, "Gear/Limited"}}) {
@@ -325,7 +326,7 @@ TEST_F(ShopPopTest, AnOfferOutOfTimeSaysWhetherItComesBackAtTheWeekend) {
     driver->Tap("WeaponStorePop/Cell[0]");
     RunFor(0.35);
     driver->Tap("WeaponStorePop/Cell[1]");
-    RunFor(0.35);
+    RunFor(1);  // the details have slid in
     EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/GiftBtn")) << words;
     EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/Clock")) << words;
     ASSERT_TRUE(driver->IsVisible("WeaponStorePop/Gift/LimitedText/Limited")) << words;
