@@ -309,6 +309,33 @@ TEST_F(ShopPopTest, AnOfferThatLiesAheadCountsDownThenOpensItsGiftButton) {
   EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/LimitedText"));
 }
 
+// Out of its time and with no start to count down to, a weekend offer says that it sells at the weekend; only an offer
+// that is over says that the item is no longer available.
+TEST_F(ShopPopTest, AnOfferOutOfTimeSaysWhetherItComesBackAtTheWeekend) {
+  Get<IStoreModel>().Init(R"({"adSongBox": {}, "weapons": [
+      {"id": "Moonblade", "index": 0, "unlock": 0, "visible": true},
+      {"id": "Ember", "index": 1, "unlock": 7, "visible": true}]})");
+  IGiftModel& gifts = Get<IGiftModel>();
+  gifts.Gifts.clear();
+  const GiftPtr offer = Offer(9, "Ember");
+  offer->name = "Gift/Starfall";
+  gifts.FullGiftDic.Add(9, offer);
+  OpenStore(PrefabsPaths::WeaponStorePop);
+  for (const auto& [weekends, words] : {std::pair{true, "Gear/OnWeekends"}, std::pair{false, "Gear/Limited"}}) {
+    offer->weekendShow = weekends;
+    driver->Tap("WeaponStorePop/Cell[0]");
+    RunFor(0.35);
+    driver->Tap("WeaponStorePop/Cell[1]");
+    RunFor(1);  // the details have slid in
+    EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/GiftBtn")) << words;
+    EXPECT_FALSE(driver->IsVisible("WeaponStorePop/Gift/Clock")) << words;
+    ASSERT_TRUE(driver->IsVisible("WeaponStorePop/Gift/LimitedText/Limited")) << words;
+    EXPECT_EQ(driver->TextOf("WeaponStorePop/Gift/LimitedText/Limited"), Translate(words));
+    EXPECT_EQ(driver->TextOf("WeaponStorePop/Gift/LimitedText/GiftNameText"), Translate(offer->name)) << words;
+    if (weekends) Picture("weapon_store_weekend_offer");
+  }
+}
+
 // The words that an item is limited make room for the offer's name beneath them, in each layout by its own measure,
 // and stay as wide as their area.
 TEST_F(ShopPopTest, TheLimitedWordsMoveByWhetherTheOfferHasAName) {

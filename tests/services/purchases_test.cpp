@@ -11,11 +11,13 @@
 #include "app/state/level_config_model.h"
 #include "app/util/player_prefs.h"
 #include "catalogue/records/level.h"
+#include "data/config/config_cache.h"
 #include "data/save/save_signals.h"
 #include "data/save/usr_data_model.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/scenes.h"
 #include "platform/billing/billing.h"
 #include "platform/storage/files.h"
@@ -25,6 +27,8 @@
 #include "services/purchases/no_ad_ladder.h"
 #include "services/purchases/order_book.h"
 #include "services/purchases/product_config.h"
+#include "store/shop/store_grids.h"
+#include "store/store_model.h"
 #include "support/popup_test.h"
 
 namespace marvolune {
@@ -203,6 +207,46 @@ TEST_F(PurchasesTest, NoTwoOffersShareASheetNameInAnyLanguage) {
     Locale::Get().SetLanguage(lang);
     EXPECT_EQ(ProductInWords(ProductConfig::IdOf("Prop_SC_40_Android")).first, name) << LanguageOf(lang).name;
   }
+  Locale::Get().SetLanguage(Lang::English);
+}
+
+// A first purchase gives its pack twice over: the sheet names all that the store grants for the tap, in every language,
+// and how much of it is the bonus.
+TEST_F(PurchasesTest, TheSheetNamesAllThatAStorePackGrants) {
+  Start();
+  IStoreModel& store = Get<IStoreModel>();
+  store.Init(ConfigTool::CachedText(RawConfigType::store));  // the packs as the game ships them
+  const std::pair<PackKind, const char*> kinds[] = {{PackKind::Coin, "LocalBilling/Coins"},
+                                                    {PackKind::Diamond, "LocalBilling/Diamonds"},
+                                                    {PackKind::Prop, "LocalBilling/StingProps"}};
+  int firsts = 0;
+  for (const Language& language : kLanguages) {
+    Locale::Get().SetLanguage(language.lang);
+    for (const auto& [kind, term] : kinds) {
+      for (const PackProduct& pack : StoreGrids::PacksOf(store, kind)) {
+        const std::optional<StoreGrids::PackGrant> grant = StoreGrids::GrantOf(pack.id, store);
+        ASSERT_TRUE(grant) << pack.id;
+        const std::string all =
+            kind == PackKind::Prop ? Translate(term, grant->amount) : Translate(term, Grouped(grant->amount));
+        const std::string expected =
+            pack.rewardNum == 0 ? all : Translate("LocalBilling/WithBonus", all, Grouped(pack.rewardNum));
+        EXPECT_EQ(ProductInWords(ProductConfig::IdOf(pack.id)).first, expected) << language.name << ": " << pack.id;
+        if (pack.rewardNum > 0) ++firsts;
+      }
+    }
+  }
+  EXPECT_GT(firsts, 0) << "the store sells no first purchase";
+
+  const std::pair<const char*, const char*> english[] = {
+      {"COINS_2000_FIRST_Android", "4,000 coins\n(incl. 2,000 bonus)"},
+      {"COINS_2000_Android", "2,000 coins"},
+      {"Prop_SC_40_FIRST_Android", "80 sting props\n(incl. 40 bonus)"},
+      {"COINS_200000_FIRST_iOS", "400,000 coins\n(incl. 200,000 bonus)"}};
+  Locale::Get().SetLanguage(Lang::English);
+  for (const auto& [key, name] : english) EXPECT_EQ(ProductInWords(ProductConfig::IdOf(key)).first, name) << key;
+  Locale::Get().SetLanguage(Lang::Japanese);
+  EXPECT_EQ(ProductInWords(ProductConfig::IdOf("COINS_5000_FIRST_Android")).first,
+            "10,000 コイン\n（うちボーナス 5,000）");
   Locale::Get().SetLanguage(Lang::English);
 }
 

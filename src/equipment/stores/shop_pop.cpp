@@ -236,6 +236,13 @@ void ShopPopView::SetGiftName(const std::string& term) {
   }
 }
 
+void ShopPopView::SetOfferOverWords(bool weekends) {
+  for (Layout* layout : {&_menu, &_game}) {
+    if (const Ref<LocalizedText> words = layout->gift.limitedWords->Get<LocalizedText>())
+      words->SetTerm(weekends ? "Gear/OnWeekends" : "Gear/Limited");
+  }
+}
+
 void ShopPopView::SetGiftIcon(Theme theme) {
   const std::shared_ptr<SpriteUsing> sprites = ResFinder::spriteUsing();
   const SpritePtr sprite = sprites ? sprites->themeSprites.GetSprite(theme) : nullptr;

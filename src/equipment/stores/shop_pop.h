@@ -111,6 +111,9 @@ class ShopPopView : public PopView {
   void SetClockActive(bool active);
   void SetClockText(const std::string& text);
   void SetGiftName(const std::string& term);
+  // The words under the offer's name while it is out of time: a weekend offer between its weekends says when it sells
+  // again, any other that it is no longer available.
+  void SetOfferOverWords(bool weekends);
   // The offer's theme beside its name, where the layout has a place for it, and only when the theme has a sprite.
   void SetGiftIcon(Theme theme);
 

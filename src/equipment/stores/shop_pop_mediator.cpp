@@ -263,9 +263,11 @@ bool ShopPopMediator::IsInGift(const std::string& id) {
 void ShopPopMediator::SetTheme(const std::string& id) {
   if (const GiftPtr offer = ThemeOffer(giftModel->FullGiftDic, id, _core->policy.item)) {
     view->SetGiftName(offer->name);
+    view->SetOfferOverWords(offer->weekendShow);
     view->SetGiftIcon(offer->theme);
   } else if (Weapons()) {
     view->SetGiftName("");
+    view->SetOfferOverWords(false);
     view->SetGiftIcon(Theme::Weapon);
   }
 }

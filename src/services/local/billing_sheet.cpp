@@ -25,7 +25,7 @@ Node BillingSheetTemplate(const std::string& product, Icon icon, const std::stri
                            kit::Tag("SandboxTag", Term("LocalBilling/Tag"), color::kGold)});
   Node item = kit::On(kit::surface::kWell,
                       kit::Row({kit::Icon(icon, kit::size::kIconL, icon == Icon::Gift ? color::kMagenta : color::kText),
-                                kit::Grow(kit::Label("ProductText", product, type::kLabel.Left())),
+                                kit::Grow(kit::Label("ProductText", product, type::kLabel.Left().Wrapped())),
                                 kit::Label("PriceText", price, type::kNumber.Sized(40).Tinted(color::kGold))},
                                {.gap = space::kM, .padding = Insets::All(space::kM)}));
   Node notice = kit::Label("NoticeText", Term("LocalBilling/NoMoney"), type::kNote.Wrapped());

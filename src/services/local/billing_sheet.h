@@ -27,8 +27,8 @@ class BillingSheet : public Component {
   ON_CLICK("CancelBtn") void OnCancel() { Answer(false); }
 };
 
-// A product as the sheet names it, with its picture: "2,000 coins", "Season 2: Boosted pass". No two offers share a
-// name.
+// A product as the sheet names it, with its picture: "2,000 coins", "Season 2: Boosted pass", a first purchase by all
+// it gives and, on a second line, its bonus. No two offers share a name.
 std::pair<std::string, Icon> ProductInWords(const std::string& productId);
 
 // `product` is already in words; `price` as the store writes it.

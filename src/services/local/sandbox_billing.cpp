@@ -108,6 +108,12 @@ std::optional<size_t> PassOfferOf(const std::string& productId) {
   return cheaper;
 }
 
+// A pack's first purchase pays its amount twice over: the store lists it by all it gives, and says how much of that is
+// the bonus.
+constexpr int kFirstPurchaseTimes = 2;
+
+bool IsFirstPurchase(const std::string& productId) { return productId.ends_with(".first"); }
+
 }  // namespace
 
 std::pair<std::string, Icon> ProductInWords(const std::string& productId) {
@@ -118,9 +124,13 @@ std::pair<std::string, Icon> ProductInWords(const std::string& productId) {
   if (item.empty()) return {productId, Icon::Gift};
   const auto [word, count] = Counted(item[0]);
   const int amount = count.value_or(item.size() > 1 ? NumberIn(item[1]).value_or(0) : 0);
-  if (word == "coins") return {Translate("LocalBilling/Coins", Grouped(amount)), Icon::Coin};
-  if (word == "diamond") return {Translate("LocalBilling/Diamonds", Grouped(amount)), Icon::Diamond};
-  if (word == "stingcrasher") return {Translate("LocalBilling/StingProps", amount), Icon::StingProp};
+  const int given = IsFirstPurchase(productId) ? amount * kFirstPurchaseTimes : amount;
+  const auto withBonus = [&](std::string words) {
+    return given == amount ? words : Translate("LocalBilling/WithBonus", words, Grouped(given - amount));
+  };
+  if (word == "coins") return {withBonus(Translate("LocalBilling/Coins", Grouped(given))), Icon::Coin};
+  if (word == "diamond") return {withBonus(Translate("LocalBilling/Diamonds", Grouped(given))), Icon::Diamond};
+  if (word == "stingcrasher") return {withBonus(Translate("LocalBilling/StingProps", given)), Icon::StingProp};
   if (word == "season") {
     if (const std::optional<size_t> offer = PassOfferOf(productId)) {
       return {Translate("LocalBilling/SeasonOffer", amount, Translate(kPassOffers[*offer])), Icon::Ticket};
