@@ -207,6 +207,7 @@ void LoadMono::AllCameraActiveFalse() {
   HideCommonCamrea();
 }
 
+// A popup that goes when the game ends may let its previews go (here or in `LetGo`) after the renderer has gone.
 void LoadMono::RemoveOne(const std::string& id, CameraLoadType) {
   if (!gInstance) return;
   auto& cache = gInstance->GridTupleDic;
@@ -227,7 +228,6 @@ void LoadMono::LetGo(const std::string& id) {
 }
 
 void LoadMono::DestotyAll() {
-  if (!gInstance) return;
   for (const auto& [id, record] : gInstance->GridTupleDic) {
     if (record->camera) record->camera->SetEnabled(false);
     if (const Ref<Object> cameraObject = record->Item1()) cameraObject->DestroyNow();
@@ -243,6 +243,7 @@ void PreviewPicture::LateUpdate() {
 }
 
 void PreviewPicture::Moved() {
+  // When the game ends, the renderer may be taken down before the pictures it tied, which then switch off.
   if (previews) previews->PicturesMoved();
 }
 
