@@ -207,9 +207,7 @@ void LoadMono::AllCameraActiveFalse() {
   HideCommonCamrea();
 }
 
-// A popup that goes when the game ends may let its previews go (here or in `LetGo`) after the renderer has gone.
 void LoadMono::RemoveOne(const std::string& id, CameraLoadType) {
-  if (!gInstance) return;
   auto& cache = gInstance->GridTupleDic;
   const auto found = cache.find(id);
   if (found == cache.end()) return;
@@ -219,7 +217,6 @@ void LoadMono::RemoveOne(const std::string& id, CameraLoadType) {
 }
 
 void LoadMono::LetGo(const std::string& id) {
-  if (!gInstance) return;
   const auto found = gInstance->GridTupleDic.find(id);
   if (found == gInstance->GridTupleDic.end()) return;
   if (found->second->pictures.empty()) return RemoveOne(id, CameraLoadType::GridView);
@@ -243,7 +240,7 @@ void PreviewPicture::LateUpdate() {
 }
 
 void PreviewPicture::Moved() {
-  // When the game ends, the renderer may be taken down before the pictures it tied, which then switch off.
+  // Adding this to a picture switches it on before `DrawFor` has said whose it is.
   if (previews) previews->PicturesMoved();
 }
 
