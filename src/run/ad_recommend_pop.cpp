@@ -189,7 +189,6 @@ void AdRecommendMediator::Refresh() {
 
 void AdRecommendMediator::LoadItemPicture(const AdRecommendExtra& offer) {
   const Ref<LoadMono> renderer = LoadMono::Instance();
-  if (!renderer) return;
   if (offer.rewardType == PassRewardType::Weapon) {
     if (const WeaponPtr weapon = storeModel->WeaponDic.Get(offer.value)) {
       view->SetShowImage(renderer->ShowItemTexture(*weapon));
@@ -256,7 +255,7 @@ void AdRecommendMediator::SetReward(const AdRecommendExtra& offer) {
 Routine AdRecommendMediator::TakeOutWeaponAnim(std::string id) {
   // The model may still be loading, or the camera may show another one by now: then there is none to place.
   const Ref<LoadMono> renderer = LoadMono::Instance();
-  const Ref<Object> shown = renderer ? renderer->CurrentShowObject() : nullptr;
+  const Ref<Object> shown = renderer->CurrentShowObject();
   _weaponShowGo = shown && shown->name == id ? shown : nullptr;
   const WeaponPtr weapon = storeModel->WeaponDic.Get(id);
   if (_weaponShowGo && weapon) {

@@ -144,7 +144,7 @@ void BpMediator::SetCell(int row, const PassRewardEntity& reward) {
     case PassRewardType::Weapon: {
       const auto* weapon = storeModel->WeaponDic.Find(reward.value);
       const Ref<LoadMono> previews = LoadMono::Instance();
-      if (!weapon || !previews) return LogError("qwv the pass's weapon {} has no preview", reward.value);
+      if (!weapon) return LogError("qwv the pass's weapon {} has no preview", reward.value);
       // Drawn only while the pass's page shows the cell.
       const Ref<Object> picture = view->SetWeaponCell(row, paid, reward.combinedId, reward.value, (*weapon)->name,
                                                       previews->GetForPicture(**weapon)->Item3());

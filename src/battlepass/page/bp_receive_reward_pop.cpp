@@ -120,7 +120,7 @@ void BpReceiveRewardPopMediator::StartLoadCell(BpPassRewards* rewards) {
       case PassRewardType::Weapon: {
         const auto* weapon = storeModel->WeaponDic.Find(reward->value);
         const Ref<LoadMono> previews = LoadMono::Instance();
-        if (!weapon || !previews) {
+        if (!weapon) {
           LogError("qwv the pass's weapon {} has no preview", reward->value);
           break;
         }

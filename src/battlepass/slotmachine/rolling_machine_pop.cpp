@@ -167,7 +167,7 @@ void RollingMachinePopMediator::OnRegister() {
   const Ref<LoadMono> previews = LoadMono::Instance();
   for (int i = 0; i < static_cast<int>(capsNameList.size()); ++i) {
     const DecorationData& hat = *capsNameList[i];
-    view->SetSlotGifts(Owned(hat.id), i, previews ? previews->GetGoAndTexture(hat, kPreviewSize)->Item3() : nullptr);
+    view->SetSlotGifts(Owned(hat.id), i, previews->GetGoAndTexture(hat, kPreviewSize)->Item3());
   }
   // A player who wears no hat (a new one wears the bare head) gets one roll free, once every cell is on the reel.
   const bool anyLeft = std::ranges::any_of(capsNameList, [this](const auto& hat) { return !Owned(hat->id); });
@@ -208,7 +208,7 @@ void RollingMachinePopMediator::GetRandomGift() {
   const int cell = RollingDraw(owned, Engine::Get<Random>().Range(0, unowned));
   const DecorationData& hat = *capsNameList.at(cell);
   const Ref<LoadMono> previews = LoadMono::Instance();
-  view->SetCapsTexture(previews ? previews->GetGoAndTexture(hat, kPreviewSize)->Item3() : nullptr, false);
+  view->SetCapsTexture(previews->GetGoAndTexture(hat, kPreviewSize)->Item3(), false);
   AnalyticsHelper::ReportSlotMachineDrawSuccess(1, hat.id, cell, kDrawName);
   // Owned and worn, and saved so at once: the roll that shows it may not be seen to its end.
   dataModel->GetReward(PassRewardType::Decoration, hat.id, false, true);

@@ -390,7 +390,7 @@ void SlotMachinePopMediator::SetCell(int index) {
         item = *decoration;
       }
       const Ref<LoadMono> previews = LoadMono::Instance();
-      if (!item || !previews) {
+      if (!item) {
         LogError("The slot machine's {} has no preview", gift.value);
         return view->ClearChild(index);
       }

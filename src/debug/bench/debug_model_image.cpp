@@ -83,7 +83,7 @@ Routine DebugModelImage::Loadimage(std::string itemId, bool weapon) {
     }
   }
   const Ref<LoadMono> previews = LoadMono::Instance();
-  if (!data || !previews) co_return LogWarning("qwv  No id {}", itemId);
+  if (!data) co_return LogWarning("qwv  No id {}", itemId);
   const std::shared_ptr<ModelCamera> preview = previews->GetGoAndTexture(*data, weapon ? kWeaponSize : kDecorationSize);
   while (!preview->IsLoadFinished) co_await NextFrame();
   textureCam = preview->camera;

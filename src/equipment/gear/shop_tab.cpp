@@ -380,7 +380,7 @@ void ShopTabMediator::OnRegister() {
   // A lucky draw closed over the page switches every preview off as it goes: the page's own comes back.
   Listen(*storePopClose, [this] {
     const Ref<LoadMono> previews = LoadMono::Instance();
-    if (previews && view->object.ActiveInHierarchy()) previews->ShowCommonCamrea();
+    if (view->object.ActiveInHierarchy()) previews->ShowCommonCamrea();
   });
   BuildOffers();
   Refresh();
@@ -648,7 +648,7 @@ void ShopTabMediator::TakeOutWeapon(const std::string& id) {
   if (!_core->policy.takeOut || view->InGame() || !view->object.ActiveInHierarchy()) return;
   const Ref<LoadMono> previews = LoadMono::Instance();
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
-  if (previews && item) view->PlayTakeOut(previews->CurrentShowObject(), *item);
+  if (item) view->PlayTakeOut(previews->CurrentShowObject(), *item);
 }
 
 void ShopTabMediator::PressPanel(const std::string& id) {

@@ -208,7 +208,6 @@ void LoadMono::AllCameraActiveFalse() {
 }
 
 void LoadMono::RemoveOne(const std::string& id, CameraLoadType) {
-  if (!gInstance) return;
   auto& cache = gInstance->GridTupleDic;
   const auto found = cache.find(id);
   if (found == cache.end()) return;
@@ -218,7 +217,6 @@ void LoadMono::RemoveOne(const std::string& id, CameraLoadType) {
 }
 
 void LoadMono::LetGo(const std::string& id) {
-  if (!gInstance) return;
   const auto found = gInstance->GridTupleDic.find(id);
   if (found == gInstance->GridTupleDic.end()) return;
   if (found->second->pictures.empty()) return RemoveOne(id, CameraLoadType::GridView);
@@ -227,7 +225,6 @@ void LoadMono::LetGo(const std::string& id) {
 }
 
 void LoadMono::DestotyAll() {
-  if (!gInstance) return;
   for (const auto& [id, record] : gInstance->GridTupleDic) {
     if (record->camera) record->camera->SetEnabled(false);
     if (const Ref<Object> cameraObject = record->Item1()) cameraObject->DestroyNow();
@@ -243,6 +240,7 @@ void PreviewPicture::LateUpdate() {
 }
 
 void PreviewPicture::Moved() {
+  // Adding this to a picture switches it on before `DrawFor` has said whose it is.
   if (previews) previews->PicturesMoved();
 }
 

@@ -41,7 +41,8 @@ class LoadMono : public Component {
 
   enum class CameraLoadType { Local, GridView, ShowView, Null };
 
-  // The one that has been found, found now if need be.
+  // The one that has been found, found now if need be. The start-up makes it and it stays until the game ends, so
+  // screens use it without asking whether it is there.
   static Ref<LoadMono> Instance();
 
   // The model shows on the shared texture once it has loaded; until then the one before stays.

@@ -55,8 +55,7 @@ void PreviewTurner::Step(float gridTop, float degreesPerPixel) {
     _start = input.position.x;
     return;
   }
-  const Ref<LoadMono> previews = LoadMono::Instance();
-  const Ref<Object> model = previews ? previews->CurrentShowObject() : nullptr;
+  const Ref<Object> model = LoadMono::Instance()->CurrentShowObject();
   if (!model) return;
   TurnAboutCentre(*model, -(input.position.x - _start) * degreesPerPixel);
 }

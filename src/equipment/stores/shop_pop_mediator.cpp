@@ -135,7 +135,7 @@ void ShopPopMediator::StartPreview(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
   const Ref<LoadMono> previews = LoadMono::Instance();
-  view->ShowPreview(previews ? previews->ShowItemTexture(*item) : nullptr, _core->items->Owned(id));
+  view->ShowPreview(previews->ShowItemTexture(*item), _core->items->Owned(id));
   view->ShowDescription(*item);
   _lastPreviewId = std::exchange(_currentId, id);
 }
@@ -211,7 +211,7 @@ void ShopPopMediator::Equip(const std::string& id, bool fromBuy, bool isFree) {
   if (Weapons() && !view->InGame() && !_backFromPop) {
     const Ref<LoadMono> previews = LoadMono::Instance();
     const std::shared_ptr<ItemData> item = _core->items->Find(_currentId);
-    if (const Ref<TakeOut> takeOut = view->TakeOutPart(); takeOut && previews && item) {
+    if (const Ref<TakeOut> takeOut = view->TakeOutPart(); takeOut && item) {
       takeOut->Play(previews->CurrentShowObject(), *item);
     }
   }

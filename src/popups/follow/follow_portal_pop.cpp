@@ -195,14 +195,14 @@ void FollowPortalPopMediator::RedeemWeapon(const std::string& id) {
 void FollowPortalPopMediator::RenderWeapon(const std::string& id) {
   const auto* weapon = storeModel->WeaponDic.Find(id);
   const Ref<LoadMono> previews = LoadMono::Instance();
-  if (!weapon || !previews) return LogError("qwv no weapon to show: {}", id);
+  if (!weapon) return LogError("qwv no weapon to show: {}", id);
   view->SetPreview(previews->ShowItemTexture(**weapon));
 }
 
 void FollowPortalPopMediator::RenderHeadDec(const std::string& id) {
   const auto* decoration = assemblyModel->DecorationDic.Find(id);
   const Ref<LoadMono> previews = LoadMono::Instance();
-  if (!decoration || !previews) return LogError("qwv no decoration to show: {}", id);
+  if (!decoration) return LogError("qwv no decoration to show: {}", id);
   view->SetPreview(previews->ShowItemTexture(**decoration));
 }
 

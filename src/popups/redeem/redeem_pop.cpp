@@ -156,7 +156,7 @@ void RedeemWeaponPopMediator::OnRegister() {
 void RedeemWeaponPopMediator::RenderWeapon(const std::string& id) {
   const auto* weapon = storeModel->WeaponDic.Find(id);
   const Ref<LoadMono> previews = LoadMono::Instance();
-  if (!weapon || !previews) return LogError("qwv no weapon to show: {}", id);
+  if (!weapon) return LogError("qwv no weapon to show: {}", id);
   view->SetPreview(previews->ShowItemTexture(**weapon), (*weapon)->name);
 }
 

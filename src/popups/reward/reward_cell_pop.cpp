@@ -219,14 +219,14 @@ void RewardCellPopMediator::OnRegister() {
 void RewardCellPopMediator::RenderWeapon(const std::string& id) {
   const auto* weapon = storeModel->WeaponDic.Find(id);
   const Ref<LoadMono> previews = LoadMono::Instance();
-  if (!weapon || !previews) return LogError("qwv no weapon to show: {}", id);
+  if (!weapon) return LogError("qwv no weapon to show: {}", id);
   view->SetWeaponCell((*weapon)->name, previews->GetGoAndTexture(**weapon)->Item3());
 }
 
 void RewardCellPopMediator::RenderHeadDec(const std::string& id) {
   const auto* decoration = assemblyModel->DecorationDic.Find(id);
   const Ref<LoadMono> previews = LoadMono::Instance();
-  if (!decoration || !previews) return LogError("qwv no decoration to show: {}", id);
+  if (!decoration) return LogError("qwv no decoration to show: {}", id);
   view->SetHeadDecCell((*decoration)->name, previews->GetGoAndTexture(**decoration)->Item3());
 }
 

@@ -161,7 +161,7 @@ void BeginnerPackPopMediator::OnRegister() {
   for (const Tier tier : kTiers) {
     const BeginnerPackContent& content = Content(tier);
     view->SetIcons(tier, content);
-    if (const WeaponPtr weapon = previews ? storeModel->WeaponDic.Get(content.weaponId) : nullptr) {
+    if (const WeaponPtr weapon = storeModel->WeaponDic.Get(content.weaponId)) {
       view->SetWeaponPicture(tier, previews->GetGoAndTexture(*weapon)->Item3());
     }
     view->MakeSlots(tier, content.chooseCount);
