@@ -167,7 +167,8 @@ std::vector<uint8_t> ReferenceLevels(std::span<const char32_t> codes, ReadingDir
 
 // Whether ICU's dictionary of Chinese and Japanese starts a word at each character; only a character that follows one
 // of those scripts may stand inside a word. A numeral written in Chinese characters and the counter after it are one
-// word ("一列", a row), though the dictionary parts them.
+// word ("一列", a row), though the dictionary parts them. It walks the dictionary as the engine's line breaker does, on
+// purpose apart from it: a fault there must not hide from the audit that judges its lines (scripts/check-layers).
 std::vector<bool> ReferenceWordStarts(std::span<const char32_t> codes) {
   // By the scripts a character is used in, so that a long vowel mark counts as kana.
   const auto ideographic = [](char32_t code) {
