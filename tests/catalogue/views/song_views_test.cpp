@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
 #include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/widgets/song_text_move.h"
@@ -274,6 +275,26 @@ TEST_F(SongCellsTest, EachLockShowsItsWayInAndPlayingAndBuyingReachTheMenu) {
   EXPECT_FALSE(Usr().IsUnLockLevel(5));
   EXPECT_EQ(played.Count(), 2);
   driver->WaitReady("StorePop");
+}
+
+// On 2027-03-01 the Sunflare pack is sold without its dates, so its song's cell has no way in: it says what the song
+// is and where it is found, and says otherwise as soon as the pack leaves the sale.
+TEST_F(SongCellsTest, AGiftSongOutsideItsOffersDatesSaysWhetherItsPackIsSold) {
+  constexpr int kOrbitGarden = 23;
+  const auto cells = Column({Row(kOrbitGarden, Gift)});
+  const auto shown = [&](const char* name) { return driver->IsVisible(fmt::format("Cells/LevelItemImg[0]/{}", name)); };
+  EXPECT_TRUE(shown("LockAreaImg") && !shown("GiftPlayBtn"));
+  ASSERT_TRUE(shown("ThemeTitleText") && shown("ThemeDescText"));
+  EXPECT_EQ(driver->TextOf("Cells/LevelItemImg[0]/ThemeTitleText"), "A blade's theme");
+  EXPECT_EQ(driver->TextOf("Cells/LevelItemImg[0]/ThemeDescText"), "In a pack in the store");
+
+  IGiftModel& gifts = Get<IGiftModel>();
+  const GiftPtr pack = *gifts.LevelToGiftDic.Find(kOrbitGarden);
+  ASSERT_TRUE(gifts.GiftDic.Find(pack->id));
+  gifts.RemoveGiftsNumber(pack);
+  driver->Seconds(0.1);
+  EXPECT_EQ(driver->TextOf("Cells/LevelItemImg[0]/ThemeDescText"), "Its pack is not on sale now");
+  EXPECT_TRUE(shown("ThemeTitleText") && !shown("GiftPlayBtn"));
 }
 
 TEST_F(SongCellsTest, HolidayHatsSitOnTheWaysInAndCoversDimOnlyForAPlayingPreview) {
