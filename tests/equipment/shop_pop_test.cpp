@@ -277,6 +277,31 @@ TEST_F(ShopPopTest, TheDecorationStoreShowsTheThemeOfTheOfferThatHoldsTheHat) {
   Picture("decoration_store_theme");
 }
 
+// The offer's theme and the clock to its start share the top of the gift area: while the clock counts, it stands
+// there alone, and the theme comes back with the offer's button.
+TEST_F(ShopPopTest, TheThemeGivesWayToTheClockUntilTheOfferStarts) {
+  Get<IAssemblyModel>().Init(FromJson<DecorationConfigModel>(R"({"decoration": [
+      {"name": "Null", "active": true}, {"name": "cap", "active": true, "unlock": 7}]})"));
+  IGiftModel& gifts = Get<IGiftModel>();
+  const GiftPtr offer = Offer(5, "", "cap", true);
+  offer->theme = Theme::Chrismas;
+  gifts.Gifts.clear();
+  gifts.FullGiftDic.Add(5, offer);
+  gifts.UnStartGifts.Add(5, TimeTool::CurTime().AddSeconds(kOpenSeconds + 2.5));
+  OpenStore(PrefabsPaths::DecorationPop);
+  driver->Tap("DecorationPop/Cell[1]");
+  RunFor(0.35);
+  ASSERT_TRUE(driver->IsVisible("DecorationPop/Gift/Clock"));
+  EXPECT_FALSE(driver->IsVisible("DecorationPop/Gift/ThemeIcon"));
+
+  gifts.Gifts.push_back(offer);
+  gifts.UnStartGifts.erase(5);
+  RunFor(4);
+  ASSERT_FALSE(driver->IsVisible("DecorationPop/Gift/Clock"));
+  EXPECT_TRUE(driver->IsVisible("DecorationPop/Gift/GiftBtn"));
+  EXPECT_TRUE(driver->IsVisible("DecorationPop/Gift/ThemeIcon"));
+}
+
 // A weapon of an offer that hasn't started counts down to its start, a second at a time from one below, while it is
 // in the preview; when the offer comes on sale, the gift button shows.
 TEST_F(ShopPopTest, AnOfferThatLiesAheadCountsDownThenOpensItsGiftButton) {

@@ -66,6 +66,44 @@ TEST(SettingFormats, ThePageIsAsHighAsItsShownRowsWithAMarginBelowEach) {
   }
 }
 
+TEST(SettingFormats, ARowsTopEdgeComesFromItsPlaceInTheColumn) {
+  EXPECT_FLOAT_EQ(RowTop(-36, 40, 0.5f), 16);
+  EXPECT_FLOAT_EQ(RowTop(-16, 40, 1), 16);
+  EXPECT_FLOAT_EQ(RowTop(-56, 40, 0), 16);
+}
+
+// In the pause menu the page's first rows (the cloud's) are hidden: its height runs from the first row that shows,
+// and ends the rows' margins below the last.
+TEST_F(SettingsTest, EitherVariantsPageRunsFromItsFirstShownRowToItsLast) {
+  for (const bool inGame : {false, true}) {
+    Get<IRunModel>().SetCurScene(inGame ? GameScene::Game : GameScene::Menu);
+    Open(SettingPopView::kPath, SettingPopExtraDataModel{.InGame = inGame});
+    const Ref<Object> content = Object::FindInScene("Scroll View/Viewport/Content");
+    ASSERT_TRUE(content);
+    LayOutNow();
+    float top = 0, bottom = 0, rows = 0;
+    int shown = 0;
+    std::string first;
+    for (const Ref<Object>& row : content->Children()) {
+      if (!row->ActiveSelf()) continue;
+      const RectTransform& place = row->Rectangle();
+      const float rowTop = RowTop(place.AnchoredPosition().y, place.Size().y, place.Pivot().y);
+      if (shown++ == 0) {
+        top = rowTop;
+        first = row->name;
+      }
+      bottom = rowTop + place.Size().y;
+      rows += place.Size().y;
+    }
+    EXPECT_EQ(first == "SyncRow", !inGame) << first;
+    const float spacing = content->Get<VerticalLayout>()->spacing;
+    // The rows stand one after the other from the first's top, as the height counts them.
+    EXPECT_NEAR(bottom, top + rows + spacing * static_cast<float>(shown - 1), 0.5f) << inGame;
+    EXPECT_NEAR(content->Rectangle().Size().y, bottom + static_cast<float>(shown) * kRowMargin, 0.5f) << inGame;
+    Object::FindInScene("SettingPop")->DestroyNow();
+  }
+}
+
 // The page's height is set from its rows rather than taken from its content: a row that comes or goes moves it.
 TEST_F(SettingsTest, ThePageFollowsItsRowsAsOneComesAndGoes) {
   Get<IRunModel>().SetCurScene(GameScene::Menu);

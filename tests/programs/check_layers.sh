@@ -116,6 +116,9 @@ plant tools/drive/screen.cpp 'auto Levels(const Codes& c) { return engine::BidiL
 plant tools/drive/audit_text.cpp 'auto Shown(const Codes& c) { return engine::OrderForDisplay(c, true); }' \
   "it never asks the engine"
 plant tools/drive/audit.cpp 'const auto starts = engine::LineStarts(codes, width, font);' "it never asks the engine"
+plant tools/drive/audit.cpp 'if (JoinsLetters(last) && JoinsLetters(first)) return Torn(text);' "it never asks the engine"
+plant tools/drive/audit.h 'inline bool Ideographic(char32_t c) { return engine::IsHanOrKana(c); }' "it never asks the engine"
+plant tools/drive/audit_text.cpp 'bool Blank(char32_t c) { return engine::IsPunctuationOrSpace(c); }' "it never asks the engine"
 plant tools/drive/audit.cpp "Note(\"http://x\", '/'); const auto levels = engine::BidiLevels(codes, reading, true);" \
   "it never asks the engine"
 for comment in '// unlike BidiLevels, which lays the text out' \

@@ -180,16 +180,16 @@ TEST_F(GiftEntryTest, ThePopupsTitleAndLinesFollowTheLanguage) {
 }
 
 // The popup's line of songs fits its pack's count, one song or several, in every language; for a weapon's pack too,
-// whose popup shows its first song alone.
+// whose popup shows its first song alone. Arabic writes two songs in the dual, and three as any plural.
 TEST_F(GiftEntryTest, ThePopupsSongLineFitsItsPacksCount) {
   struct Case {
     Theme theme;
     std::vector<int> songs;
     const char* term;
   };
-  for (const Case& c :
-       {Case{Theme::Weapon, {1}, "GiftPop/Song"}, Case{Theme::Halloween, {1}, "GiftPop/Song"},
-        Case{Theme::Halloween, {1, 2}, "GiftPop/Songs"}, Case{Theme::Weapon, {1, 2}, "GiftPop/Songs"}}) {
+  for (const Case& c : {Case{Theme::Weapon, {1}, "GiftPop/Song"}, Case{Theme::Halloween, {1}, "GiftPop/Song"},
+                        Case{Theme::Halloween, {1, 2}, "GiftPop/Songs"}, Case{Theme::Weapon, {1, 2}, "GiftPop/Songs"},
+                        Case{Theme::Halloween, {1, 2, 3}, "GiftPop/Songs"}}) {
     SCOPED_TRACE(NameOf(c.theme) + " " + std::to_string(c.songs.size()));
     const std::string line = NameOf(c.theme) + "_GiftPop/song/Text";
     GiftPtr offer = Pack(c.theme);
@@ -197,10 +197,11 @@ TEST_F(GiftEntryTest, ThePopupsSongLineFitsItsPacksCount) {
     Get<IGiftModel>().GiftDic[offer->id] = offer;
     Open(offer, false);
     RunFor(kEaseInSeconds);
-    for (const Lang language : {Lang::English, Lang::Russian, Lang::Chinese}) {
+    for (const Lang language : {Lang::English, Lang::Russian, Lang::Chinese, Lang::Arabic}) {
       Locale::Get().SetLanguage(language);
       RunFor(0.1);
-      EXPECT_EQ(driver->TextOf(line), Translate(c.term)) << static_cast<int>(language);
+      const bool dual = language == Lang::Arabic && c.songs.size() == 2;
+      EXPECT_EQ(driver->TextOf(line), dual ? "أغنيتاها مفتوحتان" : Translate(c.term)) << static_cast<int>(language);
     }
     driver->Tap(NameOf(c.theme) + "_GiftPop/CloseBtn");
     RunFor(0.5);

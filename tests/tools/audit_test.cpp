@@ -525,6 +525,30 @@ TEST_F(AuditPlantedLayoutTest, RefusesALineBrokenInsideAWordOfTheDictionary) {
   EXPECT_TRUE(DictionaryWordStarts(row)[3]);
 }
 
+// Breaks the engine's own classes would call safe, since no letters join across them: after a hamza, which joins
+// neither side, and after a vowel sign. A word of Arabic is one word all the same.
+TEST_F(AuditPlantedLayoutTest, RefusesALineTornInsideAnArabicWordWhereItsLettersDontJoin) {
+  struct Case {
+    std::string words;
+    int torn;  // the character that a planted break takes down to the next line, with all after it
+  };
+  const Case cases[] = {
+      {"وقت القراءة الآن", 10},  // "reading": between its hamza and its last letter
+      {"شُكْرًا لكم", 4},           // "thanks": between the sukun over its kaf and its ra
+  };
+  for (const auto& [words, torn] : cases) {
+    const Text& text = Lay(Lang::Arabic, words, 1000);
+    EXPECT_THAT(Found(), IsEmpty()) << words;
+    for (TextLayout::Cluster& cluster : Planted(text).clusters) {
+      if (cluster.character >= torn) cluster.line = 1;
+    }
+    EXPECT_THAT(Found(), testing::ElementsAre("torn Words")) << words;
+  }
+  // The engine joins neither pair: an audit that asked it would have let those lines be.
+  EXPECT_FALSE(JoinsLetters(U'\u0621') && JoinsLetters(U'\u0629')) << "hamza, taa marbuta";
+  EXPECT_FALSE(JoinsLetters(U'\u0652') && JoinsLetters(U'\u0631')) << "sukun, ra";
+}
+
 // The engine's levels are right for these lines, so an audit that asked the engine for them would refuse the spoilt
 // layouts as well: scripts/check-layers keeps the audit's code from naming the engine's function.
 TEST_F(AuditPlantedLayoutTest, RefusesAMixedLineNotInTheOrderOfItsReadingDirection) {

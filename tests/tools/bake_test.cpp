@@ -102,6 +102,20 @@ TEST_F(BakeTest, TermsBecomeATable) {
           std::string(16, '\t') + "\n");
 }
 
+// A language's own form for some counts becomes a line of its own, "Term#form", with that language's text alone.
+TEST_F(BakeTest, APluralFormBecomesALineOfItsOwn) {
+  std::string rest;
+  for (const char* code : {"zh", "th", "es", "fr", "id", "vi", "pt", "ru", "de", "tr", "ja", "ko", "it", "ms", "tw"}) {
+    rest += fmt::format(" | {} {}{{0}}", code, code);
+  }
+  EXPECT_THAT(BakeTerms("[A] en {0} songs" + rest + " | ar {0} أغانٍ\n  ar.two أغنيتان {0} | ar.few {0} أغانٍ!\n").errors,
+              ElementsAre());
+  const std::string table = package.Read("terms.tsv").value_or("");
+  EXPECT_THAT(table, HasSubstr("\nA#few" + std::string(15, '\t') + "{0} أغانٍ!\t\t\n"));
+  EXPECT_THAT(table, HasSubstr("\nA#two" + std::string(15, '\t') + "أغنيتان {0}\t\t\n"));
+  EXPECT_THAT(table, testing::StartsWith("A\t{0} songs\tzh{0}\t"));
+}
+
 TEST_F(BakeTest, FaultyTermsAreRefused) {
   const std::pair<const char*, const char*> cases[] = {
       {"[A] fr Oui", ":1: 'A' has no English text"},
@@ -110,6 +124,11 @@ TEST_F(BakeTest, FaultyTermsAreRefused) {
       {"[A] en {0} left | de {1} übrig", "other placeholders in 'de'"},
       {"[A] en Yes | zh 是 | de Ja", "'A' has no text in th, es, fr, id, vi, pt, ru, tr, ja, ko, it, ar, ms, tw"},
       {"en Yes", "expected a term's name"},
+      {"[A] en Yes\n ar.dual x", "'dual' is not a plural form: zero, one, two, few, many"},
+      {"[A] en Yes\n ar.two x", "'A' is a name, and has no forms"},
+      {"[A] en {0} songs\n ar.two أغنيتان", "other placeholders in 'ar.two'"},
+      {"[A] en Yes\n ar.two x | ar.two y", "the term has a second 'ar' text"},
+      {"[A#two] en Yes", "'#' names a form"},
   };
   for (const auto& [source, error] : cases) EXPECT_THAT(BakeTerms(source).errors, ElementsAre(HasSubstr(error)));
 }

@@ -165,18 +165,41 @@ std::vector<uint8_t> ReferenceLevels(std::span<const char32_t> codes, ReadingDir
   return own;
 }
 
+// The audit tells the characters of words apart by ICU's properties itself. Its classes have the shape of the engine's
+// line breaker's on purpose, and stay apart from them (scripts/check-layers): a fault in the engine's would break a
+// line and pass the audit of it alike.
+
+// The scripts that join the letters of a word, each to the next.
+constexpr UScriptCode kJoiningScripts[] = {
+    USCRIPT_ARABIC,  USCRIPT_SYRIAC,     USCRIPT_NKO,        USCRIPT_MONGOLIAN,       USCRIPT_ADLAM,
+    USCRIPT_MANDAIC, USCRIPT_MANICHAEAN, USCRIPT_PHAGS_PA,   USCRIPT_PSALTER_PAHLAVI, USCRIPT_HANIFI_ROHINGYA,
+    USCRIPT_SOGDIAN, USCRIPT_CHORASMIAN, USCRIPT_OLD_UYGHUR,
+};
+
+// A letter, or a mark set on one, of the scripts that a character is used in: a long vowel mark counts as kana, and
+// an Arabic vowel sign as Arabic.
+bool LetterOf(char32_t code, std::span<const UScriptCode> scripts) {
+  const auto character = static_cast<UChar32>(code);
+  if ((U_GET_GC_MASK(character) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_NL_MASK)) == 0) return false;
+  return std::ranges::any_of(scripts, [&](UScriptCode script) { return uscript_hasScript(character, script); });
+}
+
+// A character of a word of a script that joins its letters. The hamza, which joins neither side, and the vowel signs
+// stand inside the word all the same.
+bool InJoinedWord(char32_t code) { return LetterOf(code, kJoiningScripts); }
+
+// A Chinese character or a kana: between two of them a line breaks only where a word starts. Punctuation and the
+// full-width forms of Latin letters and digits are none.
+bool Ideographic(char32_t code) {
+  static constexpr UScriptCode kIdeographic[] = {USCRIPT_HAN, USCRIPT_HIRAGANA, USCRIPT_KATAKANA};
+  return LetterOf(code, kIdeographic);
+}
+
 // Whether ICU's dictionary of Chinese and Japanese starts a word at each character; only a character that follows one
 // of those scripts may stand inside a word. A numeral written in Chinese characters and the counter after it are one
 // word ("一列", a row), though the dictionary parts them. It walks the dictionary as the engine's line breaker does, on
 // purpose apart from it: a fault there must not hide from the audit that judges its lines (scripts/check-layers).
 std::vector<bool> ReferenceWordStarts(std::span<const char32_t> codes) {
-  // By the scripts a character is used in, so that a long vowel mark counts as kana.
-  const auto ideographic = [](char32_t code) {
-    const auto character = static_cast<UChar32>(code);
-    return !u_ispunct(character) &&
-           (uscript_hasScript(character, USCRIPT_HAN) || uscript_hasScript(character, USCRIPT_HIRAGANA) ||
-            uscript_hasScript(character, USCRIPT_KATAKANA));
-  };
   std::vector<bool> starts(codes.size(), true);
   UErrorCode status = U_ZERO_ERROR;
   static const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> words(
@@ -201,7 +224,7 @@ std::vector<bool> ReferenceWordStarts(std::span<const char32_t> codes) {
     return std::u32string_view(U"〇一二三四五六七八九十百千万億両").find(code) != std::u32string_view::npos;
   };
   for (size_t i = 1; i < codes.size(); ++i) {
-    if (!ideographic(codes[i - 1]) || !ideographic(codes[i])) continue;
+    if (!Ideographic(codes[i - 1]) || !Ideographic(codes[i])) continue;
     const bool counted =
         numeral(codes[i - 1]) && !numeral(codes[i]) && uscript_hasScript(static_cast<UChar32>(codes[i]), USCRIPT_HAN);
     starts[i] = boundary[i] && !counted;
@@ -897,17 +920,14 @@ class Auditor {
       while (lastOfLine >= 0 && Unparting(codes[lastOfLine])) --lastOfLine;
       if (lastOfLine < 0) continue;
       const char32_t last = codes[lastOfLine], first = codes[after.character];
-      if (JoinsLetters(last) && JoinsLetters(first)) {
+      if (InJoinedWord(last) && InJoinedWord(first)) {
         Add("torn", text.object,
             fmt::format("a line ends inside a word: {} stands at its end and {} starts the next, in {}",
                         Quoted(CharactersOf(codes, before)), Quoted(CharactersOf(codes, after)),
                         Quoted(text.GetText())));
         return;
       }
-      if (!dictionary || !IsHanOrKana(last) || !IsHanOrKana(first) || IsPunctuationOrSpace(last) ||
-          IsPunctuationOrSpace(first)) {
-        continue;
-      }
+      if (!dictionary || !Ideographic(last) || !Ideographic(first)) continue;
       if (wordStarts.empty()) {
         for (const char32_t code : codes) {
           const bool kept = !Unparting(code);

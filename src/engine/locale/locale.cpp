@@ -1,10 +1,13 @@
 #include "engine/locale/locale.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/assets/package.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/locale/numbers.h"
 #include "platform/storage/preferences.h"
 #include "platform/window/device.h"
 
@@ -35,7 +38,7 @@ void Locale::ReadTable(std::string_view table) {
   for (const std::string& line : Split(table, '\n')) {
     const std::vector<std::string> cells = Split(line, '\t');
     if (cells.size() != kLangCount + 1) continue;
-    auto& texts = _terms[cells.front()];
+    auto& texts = TableOf(cells.front())[cells.front()];
     for (int slot = 0; slot < kLangCount; ++slot) texts[slot] = ReplaceAll(cells[slot + 1], "\\n", "\n");
   }
 }
@@ -64,8 +67,20 @@ const std::string* Locale::Find(std::string_view term, Lang lang) const {
   return text.empty() ? &found->second.front() : &text;
 }
 
+const std::string* Locale::FindForm(std::string_view term, std::string_view form, Lang lang) const {
+  const auto found = _forms.find(fmt::format("{}#{}", term, form));
+  if (found == _forms.end()) return nullptr;
+  const std::string& text = found->second[static_cast<int>(LanguageOf(lang).lang)];
+  return text.empty() ? nullptr : &text;
+}
+
 void Locale::SetTranslation(const std::string& term, Lang lang, std::string text) {
-  if (IsLanguage(lang)) _terms[term][static_cast<int>(lang)] = std::move(text);
+  if (!IsLanguage(lang)) return;
+  TableOf(term)[term][static_cast<int>(lang)] = std::move(text);
+}
+
+std::map<std::string, Locale::Texts, std::less<>>& Locale::TableOf(std::string_view key) {
+  return key.find('#') == key.npos ? _terms : _forms;
 }
 
 bool Locale::IsName(std::string_view term) const {
@@ -200,6 +215,15 @@ std::string Translate(std::string_view term) {
   LogError("There is no term '{}'", term);
   locale._unknown.emplace(term);
   return std::string(term);
+}
+
+std::string TranslateCount(std::string_view term, int64_t count) {
+  Locale& locale = Locale::Get();
+  const Lang lang = locale.Current().lang;
+  if (const std::string* form = locale.FindForm(term, PluralForm(count, lang), lang)) {
+    return locale.FillParameters(*form);
+  }
+  return Translate(term);
 }
 
 std::string TranslateList(std::string_view term, std::span<const FormatArg> args) {

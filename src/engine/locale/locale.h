@@ -36,7 +36,11 @@ class Locale {
   // The term's text as written, in English if the language lacks it. Null for an unknown term.
   const std::string* Find(std::string_view term) const { return Find(term, _lang); }
   const std::string* Find(std::string_view term, Lang lang) const;
-  // Adds or corrects one text. An unknown language is ignored.
+  // Of a term that a language writes in a form of its own for some counts (its grammar's, as `PluralForm` names
+  // them): "GiftPop/Songs" in the form "two" in Arabic. Null where the language has no such text for the term, and
+  // the term's own serves.
+  const std::string* FindForm(std::string_view term, std::string_view form, Lang lang) const;
+  // Adds or corrects one text; a key "Term#form" is the term's text in that form. An unknown language is ignored.
   void SetTranslation(const std::string& term, Lang lang, std::string text);
 
   // A term written in English alone is a name, the same in every language.
@@ -63,8 +67,13 @@ class Locale {
   friend std::string Translate(std::string_view term);
 
   Lang _lang;
-  std::map<std::string, std::array<std::string, kLangCount>, std::less<>> _terms;
-  std::set<std::string, std::less<>> _unknown;  // asked for, and not found
+  using Texts = std::array<std::string, kLangCount>;
+  // Where a key's texts are kept: a form's, "Term#form", apart from the terms.
+  std::map<std::string, Texts, std::less<>>& TableOf(std::string_view key);
+
+  std::map<std::string, Texts, std::less<>> _terms;
+  std::map<std::string, Texts, std::less<>> _forms;  // by "Term#form", each text only where a language writes it
+  std::set<std::string, std::less<>> _unknown;       // asked for, and not found
   std::vector<Ref<IParameterProvider>> _providers;
 };
 
@@ -87,6 +96,10 @@ bool UnitRunsIntoNextCount(std::string_view unit);
 
 // The term's text with its named parameters filled in. An unknown term is logged, and stands for itself.
 std::string Translate(std::string_view term);
+
+// The term's words for a count of things: in the form that the language's grammar gives the count where the term
+// is written in it, as Arabic writes its songs for two, and otherwise the term's own text. Parameters filled.
+std::string TranslateCount(std::string_view term, int64_t count);
 
 // Also fills `{0}`, `{1}` and so on. A text that asks for more arguments than are given stays as it is.
 std::string TranslateList(std::string_view term, std::span<const FormatArg> args);

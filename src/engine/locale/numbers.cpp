@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/numberformatter.h>
+#include <unicode/plurrule.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "engine/locale/locale.h"
 
@@ -107,6 +109,21 @@ std::string Percent(double percent, int decimals, Lang lang) {
 }
 
 std::string Times(int64_t count) { return fmt::format("{}{}", kTimesSign, Grouped(count)); }
+
+std::string PluralForm(int64_t count, Lang lang) {
+  static const std::array<std::unique_ptr<icu::PluralRules>, kLangCount> rules = [] {
+    std::array<std::unique_ptr<icu::PluralRules>, kLangCount> made;
+    for (int i = 0; i < kLangCount; ++i) {
+      UErrorCode status = U_ZERO_ERROR;
+      made[i].reset(icu::PluralRules::forLocale(IcuLocale(static_cast<Lang>(i)), status));
+      if (U_FAILURE(status)) made[i].reset();
+    }
+    return made;
+  }();
+  const icu::PluralRules* own = rules[static_cast<int>(LanguageOf(lang).lang)].get();
+  // The rules take a double; counts past 2^53 are never shown.
+  return own ? Utf8(own->select(static_cast<double>(count))) : "other";
+}
 
 std::optional<Price> ReadPrice(std::string_view text) {
   const size_t first = text.find_first_of("0123456789");

@@ -44,6 +44,11 @@ std::string Percent(double percent, int decimals, Lang lang);
 inline constexpr std::string_view kTimesSign = "×";
 std::string Times(int64_t count);
 
+// The form that a language's grammar gives a count, by the Unicode plural rules: "zero", "one", "two", "few", "many"
+// or "other". Arabic has all six (2 is "two", 3 to 10 "few", 11 to 99 "many"), English "one" and "other", Japanese
+// "other" alone.
+std::string PluralForm(int64_t count, Lang lang);
+
 // A price as a store writes it: what stands before its amount and after it, with the marks of the store's culture.
 // "1.299,50 €" is 129950 hundredths, with "," for decimals and "." for thousands, and " €" after.
 struct Price {

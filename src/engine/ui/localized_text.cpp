@@ -8,11 +8,19 @@ namespace engine {
 
 void LocalizedText::SetTerm(std::string term) {
   _term = std::move(term);
+  _count.reset();
+  Write();
+}
+
+void LocalizedText::SetTerm(std::string term, int64_t count) {
+  _term = std::move(term);
+  _count = count;
   Write();
 }
 
 void LocalizedText::CopyFrom(const LocalizedText& source, const CopyMap&) {
   _term = source._term;
+  _count = source._count;
   _written = source._written;
   onLocalize = source.onLocalize;
 }
@@ -30,7 +38,7 @@ void LocalizedText::Refresh() {
 
 void LocalizedText::Write() {
   Text& text = *object.Get<Text>();
-  text.SetText(_term.empty() ? "" : Translate(_term));
+  text.SetText(_term.empty() ? "" : _count ? TranslateCount(_term, *_count) : Translate(_term));
   if (onLocalize) onLocalize(text);
   _written = text.GetText();
 }

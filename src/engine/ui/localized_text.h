@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -20,6 +22,8 @@ struct Term {
 class LocalizedText : public Component {
  public:
   void SetTerm(std::string term);
+  // The term's words for a count of things, in the form that the language gives the count (`TranslateCount`).
+  void SetTerm(std::string term, int64_t count);
   // Empty while the words come from elsewhere.
   const std::string& TermKey() const { return _term; }
 
@@ -36,6 +40,7 @@ class LocalizedText : public Component {
   void Write();
 
   std::string _term;
+  std::optional<int64_t> _count;
   std::string _written;
 };
 

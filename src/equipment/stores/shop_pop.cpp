@@ -221,7 +221,13 @@ void ShopPopView::SetClockActive(bool active) {
   for (Layout* layout : {&_menu, &_game}) {
     layout->gift.clock->SetActive(active);
     layout->gift.limitedWords->SetActive(!active);
+    ShowTheme(layout->gift);
   }
+}
+
+// The theme's icon and the clock share the top of the gift area: the clock, while it counts down, has it alone.
+void ShopPopView::ShowTheme(ShopPopGift& gift) {
+  if (gift.themeIcon) gift.themeIcon->object.SetActive(gift.themed && !gift.clock->ActiveSelf());
 }
 
 void ShopPopView::SetClockText(const std::string& text) {
@@ -252,7 +258,8 @@ void ShopPopView::SetGiftIcon(Theme theme) {
     const Ref<Image> icon = layout->gift.themeIcon;
     if (!icon) continue;  // this layout shows no theme
     if (sprite) icon->sprite = sprite;
-    icon->object.SetActive(sprite != nullptr);
+    layout->gift.themed = sprite != nullptr;
+    ShowTheme(layout->gift);
   }
 }
 

@@ -44,6 +44,7 @@ class ShopPopGift : public binder::ObjectParts {
   BIND_VIEW("GiftBtn/GiftNameText") Ref<Text> giftName;
   // The weapon store shows the offer's theme in the run, the decoration store in the menu: the other layout has none.
   BIND_OPTIONAL_VIEW("ThemeIcon") Ref<Image> themeIcon;
+  bool themed = false;  // a sprite was found for the offer's theme: the icon shows unless the clock stands there
   BIND_VIEW("Clock") Ref<Object> clock;
   BIND_VIEW("Clock/Text") Ref<Text> clockText;
   BIND_VIEW("LimitedText") Ref<Object> limitedText;
@@ -141,6 +142,7 @@ class ShopPopView : public PopView {
   void HookLayout(Layout& layout);
   static Slide MakeSlide(Ref<Object> object, Vec2 offset) { return ShopSlide::Of(std::move(object), offset); }
   static void Move(const Slide& slide, bool in) { slide.Move(in); }
+  static void ShowTheme(ShopPopGift& gift);
   Layout& Current() { return _inGame ? _game : _menu; }
   void Press(Signal<std::string>& signal) { signal.Dispatch(currentShowID); }
   Routine FinishClose();

@@ -23,7 +23,8 @@ constexpr float kEdge = 24;
 constexpr float kPreviewSide = 420;
 constexpr float kOut = ShopPopView::kSlide;
 constexpr float kControlM = size::kControlM;
-constexpr float kClockHeight = 32;
+// The clock's line is as high as its words: Arabic's marks above and tails below take it to this.
+constexpr float kClockHeight = 40;
 constexpr float kGiftHeight = kControlM + kClockHeight + space::kS;
 // Over the run the runner stands in the middle of the screen, the selection raised on one side and the other hand low
 // on the other: the item's words stand at the line's start just above the controls there, below both hands and
@@ -80,14 +81,16 @@ std::vector<Node> Details(bool inGame, bool decorations) {
                                  {.gap = space::kXs}),
                           kBandBottom));
   // The gift area: the offer's button, or the words that the item is limited with the offer's name under them,
-  // which `ShopPopView::SetGiftName` places by whether there is a name; the clock to the offer's start above.
-  Node clock = Row("Clock", {kit::Icon(marvolune::Icon::Clock, size::kIconS), Label("Text", Words::Name())},
-                   {.gap = space::kXs, .justify = Justify::Centre})
-                   .AlongTop(kClockHeight);
+  // which `ShopPopView::SetGiftName` places by whether there is a name; the clock to the offer's start above, in
+  // words read in the language's direction. The clock is as wide as its words, centred over the name: the longest
+  // countdown ("Commence dans 12j 11h") reaches a little past the area's sides, at the size of the words around it.
+  Node clock = Row("Clock", {kit::Icon(marvolune::Icon::Clock, size::kIconS), Label("Text")}, {.gap = space::kXs})
+                   .Anchor(anchor::kTop);
   std::vector<Node> gift{
       TextButton("GiftBtn", Term("Gear/Gift"), Tone::Accent, {.textName = "GiftNameText"}).AlongBottom(kControlM),
       LimitedWords(inGame), clock.Inactive()};
-  // The weapon store shows the offer's theme in the run, the decoration store in the menu.
+  // The weapon store shows the offer's theme in the run, the decoration store in the menu, at the corner of the
+  // offer's button; while the clock counts down to the offer, the theme gives way to it.
   if (inGame != decorations)
     gift.push_back(kit::Icon("ThemeIcon", marvolune::Icon::Gift, size::kIconM).Anchor(anchor::kTopLeft).Inactive());
   parts.push_back(FromEnd(Node(inGame ? "GiftInGame" : "Gift", std::move(gift)).Height(kGiftHeight), kBandBottom));

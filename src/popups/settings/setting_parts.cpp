@@ -18,6 +18,8 @@ float ContentHeight(float top, std::span<const float> shownRows, float spacing) 
   return height;
 }
 
+float RowTop(float anchoredY, float height, float pivotY) { return -anchoredY - height * (1 - pivotY); }
+
 Node Preset(const std::string& name, const std::string& litName, const kit::Words& words) {
   return kit::SecondaryButton(name, words, {.scale = kit::Scale::Small})
       .Add(kit::Floating(kit::Shape(litName, kit::surface::Neon(kit::color::kCyan, kit::radius::kM)))

@@ -20,6 +20,9 @@ int Hundredths(float value);
 // (but the first) and `kRowMargin` below it. Rows 40 and 60 high, 10 apart, under 100: 100 + 45 + 10 + 65 = 220.
 inline constexpr float kRowMargin = 5;
 float ContentHeight(float top, std::span<const float> shownRows, float spacing);
+// How far below its column's top a row's top edge stands, from the row's anchored y (negative below the top, at its
+// pivot), its height and its pivot: a row 40 high at y -36 with its pivot in the middle starts 16 down.
+float RowTop(float anchoredY, float height, float pivotY);
 
 // A button whose lit frame, `litName`, marks the choice in use.
 Node Preset(const std::string& name, const std::string& litName, const kit::Words& words);

@@ -139,15 +139,23 @@ void SettingPopView::RowsChanged() {
   FitPage();
 }
 
+// The page's rows stand in one column, from its top. The first that shows, whatever it is in this variant, marks
+// where they begin: the height runs from its top edge, as its place in the column gives it, and not from the
+// column's padding, which says where the first row would stand rather than where one stands.
 void SettingPopView::AdjustContentHeight() {
   LayOutNow();
   const Ref<VerticalLayout> column = _pageContent->Get<VerticalLayout>();
   std::vector<float> shown;
+  std::optional<float> rowsTop;
   for (const Ref<Object>& row : _pageContent->Children()) {
-    if (row->ActiveSelf()) shown.push_back(row->Rectangle().Size().y);
+    if (!row->ActiveSelf()) continue;
+    const RectTransform& place = row->Rectangle();
+    shown.push_back(place.Size().y);
+    if (!rowsTop) rowsTop = RowTop(place.AnchoredPosition().y, place.Size().y, place.Pivot().y);
   }
   RectTransform& content = _pageContent->Rectangle();
-  content.SetSizeDelta({content.SizeDelta().x, ContentHeight(column->padding.top, shown, column->spacing)});
+  const float height = ContentHeight(rowsTop.value_or(column->padding.top), shown, column->spacing);
+  content.SetSizeDelta({static_cast<float>(_pageContent->SiblingIndex()), height});
 }
 
 // The pause menu has fewer rows: its page is no taller than they are, so that no gap opens above its buttons.

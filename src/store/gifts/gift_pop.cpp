@@ -69,8 +69,12 @@ void GiftPopView::Init() {
   localized(_weaponWords)->SetTerm(thisGift->weapon.empty() ? "" : "WeaponName/" + thisGift->weapon);
   _decorationLine->SetActive(!thisGift->decoration.empty());
   if (!thisGift->decoration.empty()) localized(_decorationWords)->SetTerm("DecorationName/" + thisGift->decoration);
-  // One song or several: the words follow the pack's count.
-  localized(_songWords)->SetTerm(songs == 1 ? "GiftPop/Song" : "GiftPop/Songs");
+  // One song or several: the words follow the pack's count, in the form the language gives it (Arabic's two songs).
+  if (songs == 1) {
+    localized(_songWords)->SetTerm("GiftPop/Song");
+  } else {
+    localized(_songWords)->SetTerm("GiftPop/Songs", static_cast<int64_t>(songs));
+  }
   // A currency's line shows only when the pack brings some, as the amount and its word in the player's language.
   const auto amountLine = [&localized](const Ref<Object>& line, const Ref<Text>& text, int amount, std::string term) {
     line->SetActive(amount != 0);

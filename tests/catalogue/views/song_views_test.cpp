@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <map>
 #include <set>
 
 #include "app/state/data_model.h"
+#include "app/state/gift_model.h"
 #include "app/state/level_config_model.h"
 #include "app/state/run_model.h"
 #include "app/widgets/song_text_move.h"
@@ -25,6 +28,7 @@
 #include "data/loading/asset_loader.h"
 #include "data/loading/thumb_cache_model.h"
 #include "data/save/usr_data_model.h"
+#include "drive/audit.h"
 #include "drive/driver.h"
 #include "engine/locale/locale.h"
 #include "engine/locale/numbers.h"
@@ -274,6 +278,43 @@ TEST_F(SongCellsTest, EachLockShowsItsWayInAndPlayingAndBuyingReachTheMenu) {
   EXPECT_FALSE(Usr().IsUnLockLevel(5));
   EXPECT_EQ(played.Count(), 2);
   driver->WaitReady("StorePop");
+}
+
+// On 2027-03-01 the Sunflare pack is sold without its dates, so its song's cell has no way in: it says what the song
+// is and where it is found, and says otherwise as soon as the pack leaves the sale.
+TEST_F(SongCellsTest, AGiftSongOutsideItsOffersDatesSaysWhetherItsPackIsSold) {
+  constexpr int kOrbitGarden = 23;
+  const auto cells = Column({Row(kOrbitGarden, Gift)});
+  const auto shown = [&](const char* name) { return driver->IsVisible(fmt::format("Cells/LevelItemImg[0]/{}", name)); };
+  // Either line fits under the title, below the heart, in every language.
+  const auto inEveryLanguage = [&](const char* picture) {
+    for (const Language& language : kLanguages) {
+      Object::FindInScene("Stage")->DestroyNow();
+      Locale::Get().SetLanguage(language.lang);
+      Column({Row(kOrbitGarden, Gift)});
+      Picture(fmt::format("{}-{}", picture, language.code));
+      std::vector<std::string> faults;
+      for (const drive::Finding& finding : driver->Audit()) faults.push_back(finding.Line());
+      EXPECT_THAT(faults, testing::IsEmpty()) << language.code;
+    }
+    Object::FindInScene("Stage")->DestroyNow();
+    Locale::Get().SetLanguage(Lang::English);
+    Column({Row(kOrbitGarden, Gift)});
+  };
+  EXPECT_TRUE(shown("LockAreaImg") && !shown("GiftPlayBtn"));
+  ASSERT_TRUE(shown("ThemeTitleText") && shown("ThemeDescText"));
+  EXPECT_EQ(driver->TextOf("Cells/LevelItemImg[0]/ThemeTitleText"), "A blade's theme");
+  EXPECT_EQ(driver->TextOf("Cells/LevelItemImg[0]/ThemeDescText"), "In a pack in the store");
+  inEveryLanguage("gift-song-in-store");
+
+  IGiftModel& gifts = Get<IGiftModel>();
+  const GiftPtr pack = *gifts.LevelToGiftDic.Find(kOrbitGarden);
+  ASSERT_TRUE(gifts.GiftDic.Find(pack->id));
+  gifts.RemoveGiftsNumber(pack);
+  driver->Seconds(0.1);
+  EXPECT_EQ(driver->TextOf("Cells/LevelItemImg[0]/ThemeDescText"), "Its pack is not on sale now");
+  EXPECT_TRUE(shown("ThemeTitleText") && !shown("GiftPlayBtn"));
+  inEveryLanguage("gift-song-not-sold");
 }
 
 TEST_F(SongCellsTest, HolidayHatsSitOnTheWaysInAndCoversDimOnlyForAPlayingPreview) {

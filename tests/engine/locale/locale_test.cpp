@@ -55,5 +55,33 @@ TEST_F(LocaleTest, FallsBackOnEnglishAndFillsWhatItCan) {
   EXPECT_EQ(locale.Find("Unknown"), nullptr);
 }
 
+// Arabic writes two songs in a form of its own, and three and eleven as any other plural; a language or a count
+// without a form of its own takes the term's text, Russian's 21 too, which its grammar counts with "one".
+TEST_F(LocaleTest, ACountTakesTheFormItsLanguageWrites) {
+  Locale& locale = Locale::Get();
+  locale.SetTranslation("Songs", Lang::English, "Its songs ({best})");
+  locale.SetTranslation("Songs", Lang::Arabic, "أغانيها ({best})");
+  locale.SetTranslation("Songs", Lang::Russian, "Его песни ({best})");
+  locale.SetTranslation("Songs#two", Lang::Arabic, "أغنيتاها ({best})");
+  locale.SetTranslation("Songs#many", Lang::Arabic, "أغنية ({best})");
+  Scores scores;
+  locale.AddParameterProvider(scores);
+  const struct {
+    Lang lang;
+    int64_t count;
+    const char* expected;
+  } cases[] = {
+      {Lang::Arabic, 2, "أغنيتاها (42)"},   {Lang::Arabic, 3, "أغانيها (42)"},    {Lang::Arabic, 10, "أغانيها (42)"},
+      {Lang::Arabic, 11, "أغنية (42)"},     {Lang::Arabic, 99, "أغنية (42)"},     {Lang::Arabic, 100, "أغانيها (42)"},
+      {Lang::Arabic, 102, "أغانيها (42)"},  {Lang::Russian, 2, "Его песни (42)"}, {Lang::Russian, 21, "Его песни (42)"},
+      {Lang::English, 2, "Its songs (42)"}, {Lang::German, 2, "Its songs (42)"}};
+  for (const auto& c : cases) {
+    locale.SetLanguage(c.lang);
+    EXPECT_EQ(TranslateCount("Songs", c.count), c.expected) << LanguageOf(c.lang).code << " " << c.count;
+  }
+  EXPECT_EQ(locale.Find("Songs#two"), nullptr) << "a form is no term of its own";
+  EXPECT_EQ(locale.FindForm("Songs", "two", Lang::English), nullptr);
+}
+
 }  // namespace
 }  // namespace engine

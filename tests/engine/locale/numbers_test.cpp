@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/locale/locale.h"
 #include "support/engine_test.h"
 
@@ -59,6 +61,31 @@ TEST(Numbers, EachLanguagePutsItsPercentSignWhereItWritesIt) {
     EXPECT_EQ(MarksOf(c.lang).percentAfter, c.after) << name;
   }
   EXPECT_EQ(Percent(1234, 0, Lang::German), "1.234\u00a0%") << "grouped like every count";
+}
+
+TEST(Numbers, EachLanguageNamesTheFormOfACountByItsGrammar) {
+  const struct {
+    Lang lang;
+    std::vector<std::pair<int64_t, const char*>> forms;
+  } cases[] = {
+      {Lang::Arabic,
+       {{0, "zero"},
+        {1, "one"},
+        {2, "two"},
+        {3, "few"},
+        {10, "few"},
+        {11, "many"},
+        {99, "many"},
+        {100, "other"},
+        {103, "few"}}},
+      {Lang::Russian, {{1, "one"}, {2, "few"}, {5, "many"}, {11, "many"}, {21, "one"}}},
+      {Lang::English, {{0, "other"}, {1, "one"}, {2, "other"}}},
+      {Lang::Japanese, {{1, "other"}, {2, "other"}}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [count, form] : c.forms)
+      EXPECT_EQ(PluralForm(count, c.lang), form) << LanguageOf(c.lang).code << count;
+  }
 }
 
 class NumbersInUse : public EngineTest {};

@@ -32,11 +32,19 @@ std::set<std::string_view> PlaceholdersOf(std::string_view text) {
   return placeholders;
 }
 
+// The plural forms that a language may write a term in besides its own text, which serves "other" and any form it
+// doesn't write.
+constexpr std::string_view kForms[] = {"zero", "one", "two", "few", "many"};
+
 void ReadTranslation(std::string_view text, TermSource& term, int line) {
-  const std::string_view code = Take(text, " ");
+  std::string_view form = Take(text, " ");
+  const std::string_view code = Take(form, ".");
   const auto language = std::find_if(kLanguages.begin(), kLanguages.end(), [&](auto& l) { return l.code == code; });
   if (language == kLanguages.end()) throw Error(term.file, line, fmt::format("'{}' is not a language code", code));
-  std::string& slot = term.texts[language - kLanguages.begin()];
+  if (!form.empty() && std::find(std::begin(kForms), std::end(kForms), form) == std::end(kForms)) {
+    throw Error(term.file, line, fmt::format("'{}' is not a plural form: {}", form, fmt::join(kForms, ", ")));
+  }
+  std::string& slot = (form.empty() ? term.texts : term.forms[std::string(form)])[language - kLanguages.begin()];
   if (!slot.empty()) throw Error(term.file, line, fmt::format("the term has a second '{}' text", code));
   text = Trim(text);
   const bool quoted = text.size() >= 2 && text.starts_with('"') && text.ends_with('"');
@@ -68,10 +76,20 @@ void ReadTermsFile(const Path& file, std::map<std::string, TermSource>& terms) {
 void Check(const std::string& key, const TermSource& term) {
   const std::string& english = term.texts.front();
   if (english.empty()) throw Error(term.file, term.line, fmt::format("'{}' has no English text", key));
+  if (key.find('#') != key.npos) throw Error(term.file, term.line, fmt::format("'{}': '#' names a form", key));
   for (size_t slot = 1; slot < term.texts.size(); ++slot) {
     if (term.texts[slot].empty() || PlaceholdersOf(term.texts[slot]) == PlaceholdersOf(english)) continue;
     throw Error(term.file, term.line,
                 fmt::format("'{}' has other placeholders in '{}' than in English", key, kLanguages[slot].code));
+  }
+  for (const auto& [form, texts] : term.forms) {
+    for (size_t slot = 0; slot < texts.size(); ++slot) {
+      if (texts[slot].empty() || PlaceholdersOf(texts[slot]) == PlaceholdersOf(english)) continue;
+      throw Error(
+          term.file, term.line,
+          fmt::format("'{}' has other placeholders in '{}.{}' than in English", key, kLanguages[slot].code, form));
+    }
+    if (term.texts[1].empty()) throw Error(term.file, term.line, fmt::format("'{}' is a name, and has no forms", key));
   }
   // A name that stays the same in every language has English alone; anything translated at all is translated whole.
   std::vector<std::string_view> missing;
@@ -96,7 +114,11 @@ void PlanTerms(Plan& plan) {
   const std::vector<Path> files = plan.Files("terms", ".terms");
   const auto join = [=](Outputs& outputs) {
     std::string table;
-    for (const auto& [key, term] : ReadTerms(files)) table += fmt::format("{}\t{}\n", key, fmt::join(term.texts, "\t"));
+    for (const auto& [key, term] : ReadTerms(files)) {
+      table += fmt::format("{}\t{}\n", key, fmt::join(term.texts, "\t"));
+      for (const auto& [form, texts] : term.forms)
+        table += fmt::format("{}#{}\t{}\n", key, form, fmt::join(texts, "\t"));
+    }
     outputs.Add("terms.tsv", std::move(table));
   };
   plan.Add({.name = "terms.tsv", .inputs = files, .run = join});

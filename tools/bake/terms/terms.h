@@ -13,6 +13,8 @@ struct TermSource {
   Path file;
   int line = 0;
   std::array<std::string, engine::kLangCount> texts;  // Line breaks are still written as \n.
+  // By the name of a plural form ("two"): the texts of the languages that write the term in it, the others empty.
+  std::map<std::string, std::array<std::string, engine::kLangCount>> forms;
 };
 
 // Reads and checks .terms files, whose format docs/content.md describes.

@@ -78,6 +78,9 @@ void BaseLevelMediator::OnRegister() {
   Listen(*previewLoading, &BaseLevelMediator::ShowLoadProgress);
   Listen(*injectPreviewState, &BaseLevelMediator::ShowPreviewState);
   Listen(*stopLoadThumb, [this] { _thumbLevel = -1; });
+  // A pack that goes on sale, is bought or leaves the sale changes what a gift song's cell says of it.
+  Listen(*finishGiftInit, &BaseLevelMediator::RequestGiftUi);
+  Listen(*reCheckGiftInStore, [this](const GiftPtr&) { ReceiveGift(); });
   Listen(*switchLang, [this](const std::string&) {
     if (CellView().lastItem) CellView().SetMediator(Ref<BaseLevelMediator>(*this));
   });
@@ -336,7 +339,18 @@ void BaseLevelMediator::RequestGiftUi() {
   const int level = CellView().Level;
   if (UnlockOf(level) != Unlock::Gift) return;
   const GiftPtr* gift = giftModel->LevelToGiftDic.Find(level);
-  CellView().SetGiftUi(gift && *gift ? static_cast<int>((*gift)->theme) : 0);
+  const bool known = gift && *gift;
+  CellView().SetGiftUi(known ? static_cast<int>((*gift)->theme) : 0);
+  // Outside its offer's dates a pack of the plain themes is still sold, with no way in from the cell: the line says
+  // where the song is found that day.
+  const bool sold = known && giftModel->GiftDic.Find((*gift)->id);
+  CellView().SetGiftDesc(Translate(sold ? "Leveltem/GiftInStore" : "Leveltem/GiftNotSold"));
+}
+
+void BaseLevelMediator::ReceiveGift() {
+  if (!CellView().lastItem || !CellView().lastItem->Content) return;
+  RequestLockState(CellView().Level);
+  RequestGiftUi();
 }
 
 void BaseLevelMediator::RequestBpUi(int level) {

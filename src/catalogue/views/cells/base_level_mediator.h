@@ -25,6 +25,8 @@ struct DismissDailySongsPopSignal;
 struct ClearLastLevelSignal;
 struct DispatchTabSignal;
 struct DynamicLevelPlaySignal;
+struct FinishGiftInitSignal;
+struct ReCheckGiftInStoreSignal;
 struct MenuRefreshCurListSignal;
 struct MenuRefreshListSignal;
 struct PlayAdSignal;
@@ -70,6 +72,8 @@ class BaseLevelMediator : public MediatorBase {
   void BattlePassPlay(int level, bool needPass);
   void FavoriteBtnClick(int level);
   void RequestGiftUi();
+  // A pack was bought or left the sale.
+  void ReceiveGift();
   void GiftPlayGame(int level);
   void RequestBpUi(int level);
   void RequestExpUi(int level);
@@ -103,6 +107,8 @@ class BaseLevelMediator : public MediatorBase {
   Inject<ClearLastLevelSignal> clearLastLevel;
   Inject<DispatchTabSignal> dispatchTab;
   Inject<DynamicLevelPlaySignal> dynamicLevelPlay;
+  Inject<FinishGiftInitSignal> finishGiftInit;
+  Inject<ReCheckGiftInStoreSignal> reCheckGiftInStore;
   Inject<InjectPreviewStateSignal> injectPreviewState;
   Inject<MenuRefreshCurListSignal> menuRefreshCurList;
   Inject<MenuRefreshListSignal> menuRefreshList;

@@ -121,6 +121,7 @@ void BaseLevelView::FillSong(const marvolune::Level& level, bool wasSongRow) {
 
   _giftFlag->SetActive(static_cast<int>(level.scene) != -1 && level.corner > 0);
   _themeTitleText->SetActive(false);
+  _themeDescText->SetActive(false);
   for (size_t i = 0; i < _cornerFlags.size(); ++i) _cornerFlags[i]->SetActive(level.corner == static_cast<int>(i) + 1);
 
   const bool noTags = IsLimitedTheme(level.scene) || level.scene == Theme::Weapon;
@@ -191,6 +192,7 @@ void BaseLevelView::HideLockDisplay() {
     each->SetActive(false);
   }
   _themeTitleText->SetActive(false);
+  _themeDescText->SetActive(false);
 }
 
 void BaseLevelView::SetLockState(bool dataLocked, bool subscribeVip) {
@@ -217,6 +219,7 @@ void BaseLevelView::ShowLockDisplay() {
   _levelStepArea->SetActive(shown.playable);
   _lockAreaImg->SetActive(!shown.playable);
   _themeTitleText->SetActive(shown.giftOver);
+  _themeDescText->SetActive(shown.giftOver);
   _adPlayBtn->SetActive(shown.ad);
   _buyPlayBtn->SetActive(shown.buy);
   _coaBuyPlayBtn->SetActive(shown.coaBuy);
@@ -307,6 +310,8 @@ void BaseLevelView::SetGiftUi(int giftTheme) {
     _themeTitleText->SetText(Translate("Leveltem/Level_Holiday"));
   }
 }
+
+void BaseLevelView::SetGiftDesc(const std::string& text) { _themeDescText->SetText(text); }
 
 void BaseLevelView::SetBattlePassExp(bool active) {
   // A recycled cell may have shown another day's song: the mark is set afresh at each fill.

@@ -75,6 +75,8 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   void SetFavoriteImg(bool favorite);
   void SetUpdatePanelRedDot(bool isActive);
   void SetGiftUi(int giftTheme);
+  // Where a gift song is found while its pack's offer is not on: shown with its title.
+  void SetGiftDesc(const std::string& text);
   void SetBattlePassExp(bool active);
   void SetNewCALockUI();
   void SetSongboxItem();
@@ -187,6 +189,7 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
   BIND_VIEW("BuyPlayBtnPriceText") Ref<Text> _buyPriceText;
   BIND_VIEW("COAPriceText") Ref<Text> _coaPriceText;
   BIND_VIEW("ThemeTitleText") Ref<Text> _themeTitleText;
+  BIND_VIEW("ThemeDescText") Ref<Text> _themeDescText;
   BIND_VIEW("BpThemeTitleText") Ref<Object> _bpThemeTitleText;
   BIND_VIEW("LoadingText") Ref<Text> _loadingText;
   BIND_VIEW("COAAdPlayItem") Ref<Object> _adCounter;

@@ -26,6 +26,8 @@ constexpr float kTwoActionsWidth = 224;
 // The ad's way is a little wider, for its longest word ("Бесплатно") beside its icon.
 constexpr float kAdActionWidth = 200;
 constexpr float kStar = 26;
+// The notes that stand in place of a way in: up to three lines, below the heart.
+constexpr float kNotesHeight = 92;
 
 Node Stars(const char* suffix) {
   Node row = Row({}, {.gap = 2, .justify = Justify::Start});
@@ -145,11 +147,17 @@ Node SongRow(float height) {
                                  }))
                        .Anchor(anchor::kTopRight, {-space::kXs, -space::kXs});
 
-  Node notes =
-      Node("Notes", {Label("ThemeTitleText", {}, type::kNote.Right().Wrapped()).Stretch(),
-                     Label("BpThemeTitleText", Term("Leveltem/SeasonOver"), type::kNote.Right().Wrapped()).Stretch()})
-          .Size(kActionWidth, size::kControlS)
-          .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
+  // A gift song without its offer: what it is, over where it is found that day.
+  Node giftNotes = Column("GiftNotes",
+                          {Label("ThemeTitleText", {}, type::kTag.Tinted(color::kCyan).Right()),
+                           Label("ThemeDescText", {}, type::kNote.Right().Wrapped())},
+                          {.gap = 2, .justify = Justify::End});
+  Node notes = Node("Notes", {giftNotes.Stretch(),
+                              Label("BpThemeTitleText", Term("Leveltem/SeasonOver"), type::kNote.Right().Wrapped())
+                                  .Size(kActionWidth, size::kControlS)
+                                  .Anchor(anchor::kBottom)})
+                   .Size(kActionWidth, kNotesHeight)
+                   .Anchor(anchor::kBottomRight, {-space::kS, space::kS});
 
   // The ad's way first, at the start.
   Node coinOrAd = Node("CoinOrAd", {IconButton("COAAdPlayBtn", Id::Ad, Tone::Accent, Scale::Small)
