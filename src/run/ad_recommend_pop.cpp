@@ -107,6 +107,8 @@ void AdRecommendView::SetShowImage(std::shared_ptr<Texture> texture) {
   for (const Ref<Object>& icon : {_weaponIconImg, _decorationIconImg}) icon->SetActive(false);
 }
 
+const Object& AdRecommendView::ShowImagePicture() const { return _showImage->object; }
+
 void AdRecommendView::MoveHand(bool toEnd) {
   if (toEnd) {
     _handImg->Rectangle().SetAnchoredPosition(_handStartPos);
@@ -191,7 +193,7 @@ void AdRecommendMediator::LoadItemPicture(const AdRecommendExtra& offer) {
   const Ref<LoadMono> renderer = LoadMono::Instance();
   if (offer.rewardType == PassRewardType::Weapon) {
     if (const WeaponPtr weapon = storeModel->WeaponDic.Get(offer.value)) {
-      view->SetShowImage(renderer->ShowItemTexture(*weapon));
+      view->SetShowImage(renderer->ShowItemTexture(*weapon, view->ShowImagePicture()));
       // The same weapon shown before skips the load, and its camera may have been put away since.
       renderer->ShowCommonCamrea();
     }

@@ -60,6 +60,8 @@ class AdRecommendView : public PopView {
   void ShowPicture(PassRewardType type);
   // The rendered item in place of its icon, once there is one.
   void SetShowImage(std::shared_ptr<Texture> texture);
+  // The picture that shows the rendered item: the weapon is drawn for its pixels.
+  const Object& ShowImagePicture() const;
   ON_CLICK("adBtn") void OnClick_adBtn() { watchSignal.Dispatch(); }
   ON_CLICK("rewardBtn") void OnClick_rewardBtn() { rewardSignal.Dispatch(); }
   ON_CLICK("closeBtn") void OnClick_closedBtn() { Close(); }

@@ -4,6 +4,8 @@
 #include "data/save/usr_data_model.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "equipment/preview/load_mono.h"
 #include "level/game_state.h"
 #include "level/run_level_resources_model.h"
 #include "run/run_fixture.h"
@@ -71,6 +73,11 @@ TEST_F(AdRecommendPopTest, AWonWeaponIsTakenOutOnceAndEndsWornAtRest) {
   EXPECT_FALSE(Shown(hand));
   EXPECT_FALSE(Shown(burst));
   Picture("ad_offer_weapon");
+  // Drawn for the pixels of its picture, not at the largest size that any preview is drawn.
+  const TexturePtr drawn = picture->Get<Image>()->GetTexture();
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->Size(), LoadMono::TextureSizeFor(*picture));
+  EXPECT_LT(drawn->Size().x, LoadMono::kShowSize.x);
 
   PayLastRewardAd();
   EXPECT_TRUE(Get<IStoreModel>().OwnedWeapon(kWeapon));  // worn before the take-out has begun

@@ -218,8 +218,8 @@ TEST_F(GiftEntryTest, ThePopupsSongLineFitsItsPacksCount) {
 }
 
 // The popup draws its pack's items with cameras of its own, far from the scene, one for each item, into the pictures
-// that it shows; the shared previews gain none. Closing it takes the cameras and their models away, and the next
-// opening makes its own again in the same places.
+// that it shows, each at twice the pixels its picture covers; the shared previews gain none. Closing it takes the
+// cameras, their models and their textures away, and the next opening makes its own again in the same places.
 TEST_F(GiftEntryTest, ThePopupsPreviewsAreItsOwnAndGoWithIt) {
   MapConfiguration();  // the items' catalogues
   const std::map<std::string, std::pair<std::string, Vec3>> expected = {
@@ -242,22 +242,28 @@ TEST_F(GiftEntryTest, ThePopupsPreviewsAreItsOwnAndGoWithIt) {
     RunFor(kEaseInSeconds);
     const std::vector<Camera*> cameras = popupCameras();
     ASSERT_EQ(cameras.size(), expected.size());
+    std::vector<std::weak_ptr<RenderTexture>> targets;
     for (Camera* camera : cameras) {
       const auto& [picture, place] = expected.at(camera->object.name);
       EXPECT_EQ(camera->object.Position(), place) << camera->object.name;
       ASSERT_TRUE(camera->target);
-      EXPECT_EQ(camera->target->Size(), Vec2(600, 600));
       EXPECT_EQ(camera->object.Children().size(), 1u) << "its item's model";
       const Ref<Image> shown = canvas->object.GetBelow<Image>(picture);
       ASSERT_TRUE(shown);
+      // Drawn for the pixels of its own picture, laid out by then, not at one size for all three.
+      EXPECT_EQ(camera->target->Size(), LoadMono::TextureSizeFor(shown->object)) << picture;
+      EXPECT_LT(camera->target->Size().x, 600) << picture;
       EXPECT_EQ(shown->GetTexture(), camera->target) << picture;
       EXPECT_TRUE(driver->IsVisible("Halloween_GiftPop/" + picture)) << picture;
+      targets.push_back(camera->target);
     }
     if (opening == 0) Picture("gift-pop-own-previews");
     EXPECT_EQ(shared ? shared->GridTupleDic.size() : 0, sharedBefore);
     driver->Tap("Halloween_GiftPop/CloseBtn");
     RunFor(0.2);
     EXPECT_TRUE(popupCameras().empty());
+    // Their textures go too: nothing holds them while the popup is closed.
+    for (const std::weak_ptr<RenderTexture>& target : targets) EXPECT_TRUE(target.expired());
   }
 }
 

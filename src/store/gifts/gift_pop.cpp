@@ -36,7 +36,6 @@ constexpr const char* kTickSound = "Audio/sound/sfx_coin_receive.mp3";
 // The popup's own preview cameras stand far from the scene and from each other, one for each kind of item.
 constexpr std::array<const char*, 3> kPreviewNames{"GiftWeaponCamera", "GiftWeaponCamera2", "GiftDecorationCamera"};
 constexpr std::array<Vec3, 3> kPreviewPlaces{Vec3{1000, -2000, 1000}, Vec3{1000, -2500, 1000}, Vec3{1000, -5000, 1000}};
-constexpr int kPreviewPixels = 600;  // on each side of a preview's texture
 
 }  // namespace
 
@@ -148,6 +147,11 @@ void ShowPreview(Image& picture, TexturePtr texture, bool reveal) {
 void GiftPopView::UpdateWeaponImage(TexturePtr texture) { ShowPreview(*_showWeapon, std::move(texture), false); }
 void GiftPopView::UpdateWeaponImage2(TexturePtr texture) { ShowPreview(*_showWeapon2, std::move(texture), true); }
 void GiftPopView::UpdateDecorationImage(TexturePtr texture) { ShowPreview(*_showDecoration, std::move(texture), true); }
+
+const Object& GiftPopView::PreviewPicture(size_t slot) const {
+  const std::array<const Ref<Image>*, 3> pictures{&_showWeapon, &_showWeapon2, &_showDecoration};
+  return (*pictures.at(slot))->object;
+}
 
 bool GiftPopView::ChangeSoundButtonView() {
   if (!_music) return false;
@@ -265,7 +269,10 @@ void GiftPopMediator::ShowWeapon() {
 
 Routine GiftPopMediator::ShowPreview(CameraData item, Preview slot) {
   const auto request = Resources::LoadAsync<Node>(item.path);
-  while (!request->done) co_await NextFrame();
+  // A frame at least, so that the pictures have been laid out before their textures are sized for them.
+  do {
+    co_await NextFrame();
+  } while (!request->done);
   if (!request->asset) {
     LogError("The gift popup finds no model at {}", item.path);
     co_return;
@@ -279,7 +286,8 @@ Routine GiftPopMediator::ShowPreview(CameraData item, Preview slot) {
   model->SetLocalPosition(item.gridViewPosition);
   model->SetLocalRotation(Quat(glm::radians(item.gridViewRotation)));
   model->SetLocalScale(item.gridViewScale);
-  auto texture = std::make_shared<RenderTexture>(kPreviewPixels, kPreviewPixels);
+  const Vec2 pixels = LoadMono::TextureSizeFor(view->PreviewPicture(index));
+  auto texture = std::make_shared<RenderTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
   const Ref<Camera> camera = holder->Add<Camera>();
   LoadMono::SetUpPreviewCamera(*camera, texture);
   // Drawn as the shops draw it, so that the offer shows the item that the Gear page does.

@@ -72,6 +72,9 @@ class GiftPopView : public PopView {
   void UpdateWeaponImage(TexturePtr texture);
   void UpdateWeaponImage2(TexturePtr texture);
   void UpdateDecorationImage(TexturePtr texture);
+  // The pictures that show the pack's items, in the order weapon, second weapon, decoration: each item is drawn for
+  // the pixels of its own picture.
+  const Object& PreviewPicture(size_t slot) const;
   // The music button of a one-song offer: true if it now offers to play, so the song has stopped.
   bool ChangeSoundButtonView();
   void ChangeSummerSongView(const std::array<bool, kCDs>& spinning);
