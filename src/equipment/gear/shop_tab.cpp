@@ -36,6 +36,7 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "equipment/gear/gear_chance.h"
 #include "equipment/preview/load_mono.h"
 #include "equipment/shop/ad_progress.h"
 #include "equipment/shop/daily_coin.h"
@@ -199,6 +200,8 @@ void ShopTabView::TabClose() {
   object.SetActive(false);
   closeSignal.Dispatch();
 }
+
+const Object& ShopTabView::PreviewPicture() const { return _showImage->object; }
 
 // In a run there is no preview: the runner wears the selection.
 void ShopTabView::ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned) {
@@ -442,8 +445,9 @@ void ShopTabMediator::RedDot(int, int place, bool show) {
   if ((once && std::exchange(_dailyCoinPlaced, true)) || !show) return;
   const std::vector<std::string> candidates = DailyCoinCandidates(*_core->items);
   if (candidates.empty()) return;
-  // A draw of the page's own, from where the game's chance stands, so that it moves no other draw of the game.
-  Random draw = Engine::Get<Random>();
+  // A draw of the page's own, so that it moves no other draw of the game: as the Gear page is made, from the chance
+  // that the menu kept for it, whenever it is first opened; later, from where the game's chance stands.
+  Random draw = gearChance->Draw();
   draw.Seed(draw.Next() ^ kDailyCoinSalt);
   _dailyCoinItem = draw.Pick(candidates);
   view->grid.ShowDailyCoin(_dailyCoinItem, true);
@@ -509,7 +513,8 @@ bool ShopTabMediator::DrawPreview(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return false;
   const Ref<LoadMono> previews = view->object.ActiveInHierarchy() ? LoadMono::Instance() : nullptr;
-  view->ShowItem(*item, previews ? previews->ShowItemTexture(*item) : nullptr, _core->items->Owned(id));
+  view->ShowItem(*item, previews ? previews->ShowItemTexture(*item, view->PreviewPicture()) : nullptr,
+                 _core->items->Owned(id));
   return true;
 }
 

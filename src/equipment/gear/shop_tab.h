@@ -47,6 +47,7 @@ struct CoinFlySignal;
 struct ReCheckGiftInStoreSignal;
 struct ReflashEquipDecSignal;
 struct EquipPopCloseSignal;
+struct GearChance;
 struct DispatchRedDotSignal;
 struct RedeemRewardSignal;
 struct ItemData;
@@ -118,6 +119,8 @@ class ShopTabView : public View, public ITabContent {
 
   // The large preview, and the item's words in the current layout.
   void ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned);
+  // The picture that shows the large preview, which is drawn at its size.
+  const Object& PreviewPicture() const;
   void ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress);
   // The gift area's words for the item's offer, in both layouts: its name on the button while `inTime`, else in the
   // words that it is over, and under the words that the item is limited, which move to make room for it. The button
@@ -235,6 +238,7 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<WeaponStoreWeaponSignal> jumpToWeapon;
   Inject<IRedDotModel> redDotModel;
+  Inject<GearChance> gearChance;
   Inject<DispatchRedDotSignal> redDots;
   Inject<CoinFlySignal> coinFly;
   Inject<RedeemRewardSignal> redeemReward;
