@@ -119,6 +119,10 @@ plant tools/drive/audit.cpp 'const auto starts = engine::LineStarts(codes, width
 plant tools/drive/audit.cpp 'if (JoinsLetters(last) && JoinsLetters(first)) return Torn(text);' "it never asks the engine"
 plant tools/drive/audit.h 'inline bool Ideographic(char32_t c) { return engine::IsHanOrKana(c); }' "it never asks the engine"
 plant tools/drive/audit_text.cpp 'bool Blank(char32_t c) { return engine::IsPunctuationOrSpace(c); }' "it never asks the engine"
+plant tools/drive/audit.cpp 'const NumberMarks& marks = MarksOf(lang);' "it never asks the engine"
+plant tools/drive/audit.cpp 'return fmt::format("{} writes it {}", name, Grouped(count, lang));' "it never asks the engine"
+plant tools/drive/audit_text.cpp 'bool Latin(char32_t c) { return engine::ScriptOf(c) == engine::Script::Latin; }' \
+  "it never asks the engine"
 plant tools/drive/audit.cpp "Note(\"http://x\", '/'); const auto levels = engine::BidiLevels(codes, reading, true);" \
   "it never asks the engine"
 for comment in '// unlike BidiLevels, which lays the text out' \

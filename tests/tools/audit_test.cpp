@@ -291,6 +291,35 @@ const Case kCases[] = {
        return Column({kit::Label("Bonus", "+8,000"), kit::Label("Score", "Score 1,250")});
      },
      {"number Bonus", "number Score"}},
+    // Written as a native reader expects, not as the game's formatter writes: a wrong mark or threshold in the
+    // formatter must not make its own output the measure.
+    {"a four-digit count grouped in Spanish, which groups from five digits on, and a longer one left ungrouped",
+     Lang::Spanish,
+     [] {
+       return Column({kit::Label("Bonus", "+8.000 monedas"), kit::Label("Pass", "×10000")});
+     },
+     [] {
+       return Column({kit::Label("Bonus", "+8000 monedas"), kit::Label("Pass", "×10.000")});
+     },
+     {"number Bonus", "number Pass"}},
+    {"a count grouped and a decimal marked by English rules in Indonesian",
+     Lang::Indonesian,
+     [] {
+       return Column({kit::Label("Coins", "5,000 koin"), kit::Label("Score", "Skor 12.50")});
+     },
+     [] {
+       return Column({kit::Label("Coins", "5.000 koin"), kit::Label("Score", "Skor 12,50")});
+     },
+     {"number Coins", "number Score"}},
+    {"a Russian count grouped by a point, and one by a plain space that a line may break at",
+     Lang::Russian,
+     [] {
+       return Column({kit::Label("Coins", "3.000 монет"), kit::Label("Score", "Очки 12 500")});
+     },
+     [] {
+       return Column({kit::Label("Coins", "3\u00a0000 монет"), kit::Label("Score", "Очки 12\u00a0500")});
+     },
+     {"number Coins", "number Score"}},
     {"a percentage written by English rules on a German screen, and one by German rules in Turkish",
      Lang::German,
      [] {

@@ -117,7 +117,14 @@ TEST_F(BakeTest, APluralFormBecomesALineOfItsOwn) {
 }
 
 TEST_F(BakeTest, FaultyTermsAreRefused) {
-  const std::pair<const char*, const char*> cases[] = {
+  std::string afterChinese;
+  for (const char* code : {"th", "es", "fr", "id", "vi", "pt", "ru", "de", "tr", "ja", "ko", "it", "ar", "ms", "tw"}) {
+    afterChinese += fmt::format(" | {} {}{{0}}", code, code);
+  }
+  const std::string translated = "[A] en {0} songs | zh zh{0}" + afterChinese;
+  // Chinese is the first language after English, and the one that tells a name from a translated term.
+  const std::string allButChinese = "[A] en {0} songs" + afterChinese;
+  const std::pair<std::string, const char*> cases[] = {
       {"[A] fr Oui", ":1: 'A' has no English text"},
       {"[A] en Yes\n xx Oui", ":2: 'xx' is not a language code"},
       {"[A] en Yes\n[A] en No", ":2: 'A' is already at"},
@@ -126,11 +133,18 @@ TEST_F(BakeTest, FaultyTermsAreRefused) {
       {"en Yes", "expected a term's name"},
       {"[A] en Yes\n ar.dual x", "'dual' is not a plural form: zero, one, two, few, many"},
       {"[A] en Yes\n ar.two x", "'A' is a name, and has no forms"},
-      {"[A] en {0} songs\n ar.two أغنيتان", "other placeholders in 'ar.two'"},
-      {"[A] en Yes\n ar.two x | ar.two y", "the term has a second 'ar' text"},
+      {translated + "\n ar.two أغنيتان", "other placeholders in 'ar.two'"},
+      {"[A] en Yes\n ar.two x | ar.two y", "the term has a second 'ar.two' text"},
+      {"[A] en Yes\n ar x | ar y", "the term has a second 'ar' text"},
+      {"[A] en Yes\n de.two x", ":2: 'A' has a 'de.two' text, which de never shows: its plural forms are one, other"},
+      {"[A] en Yes\n ja.one x", "'A' has a 'ja.one' text, which ja never shows: its plural forms are other"},
+      {"[A] en Yes\n ru.two x", "which ru never shows: its plural forms are one, few, many, other"},
+      {allButChinese + "\n ar.two {0}x", "'A' has no text in zh"},
+      {"[A] en {0} songs\n ar.two {1}", "'A' is a name, and has no forms"},
       {"[A#two] en Yes", "'#' names a form"},
   };
-  for (const auto& [source, error] : cases) EXPECT_THAT(BakeTerms(source).errors, ElementsAre(HasSubstr(error)));
+  for (const auto& [source, error] : cases)
+    EXPECT_THAT(BakeTerms(source).errors, ElementsAre(HasSubstr(error))) << source;
 }
 
 TEST_F(BakeTest, DanglingReferencesInTheConfigurationAreRefused) {

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 #include <fribidi.h>
+#include <unicode/dcfmtsym.h>
+#include <unicode/numfmt.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/ures.h>
 #include <unicode/uscript.h>
 #include <unicode/utf16.h>
 
@@ -15,7 +18,7 @@
 #include "drive/screen.h"
 #include "engine/core/format.h"
 #include "engine/locale/locale.h"
-#include "engine/locale/numbers.h"
+#include "engine/locale/numbers.h"  // kTimesSign
 #include "engine/scene/object.h"
 #include "engine/script/revealable_text.h"
 #include "engine/text/letter_case.h"
@@ -372,43 +375,54 @@ bool IsName(const Text& text) {
 }
 
 // The scripts that each language writes its words in.
-std::vector<Script> ScriptsOf(Lang lang) {
+std::vector<UScriptCode> ScriptsOf(Lang lang) {
   switch (lang) {
     case Lang::Chinese:
-    case Lang::Chinese_TW: return {Script::Han};
-    case Lang::Japanese: return {Script::Han, Script::Hiragana, Script::Katakana};
-    case Lang::Korean: return {Script::Hangul, Script::Han};
-    case Lang::Thai: return {Script::Thai};
-    case Lang::Russian: return {Script::Cyrillic};
-    case Lang::Arabic: return {Script::Arabic};
-    default: return {Script::Latin};
+    case Lang::Chinese_TW: return {USCRIPT_HAN};
+    case Lang::Japanese: return {USCRIPT_HAN, USCRIPT_HIRAGANA, USCRIPT_KATAKANA};
+    case Lang::Korean: return {USCRIPT_HANGUL, USCRIPT_HAN};
+    case Lang::Thai: return {USCRIPT_THAI};
+    case Lang::Russian: return {USCRIPT_CYRILLIC};
+    case Lang::Arabic: return {USCRIPT_ARABIC};
+    default: return {USCRIPT_LATIN};
   }
 }
 
-std::string_view ScriptName(Script script) {
-  constexpr std::string_view kNames[] = {"Common",     "Latin", "Cyrillic", "Greek",    "Arabic", "Hebrew", "Thai",
-                                         "Devanagari", "Han",   "Hiragana", "Katakana", "Hangul", "other"};
-  return kNames[static_cast<int>(script)];
+// Digits, punctuation, spaces and the marks that take their base's script belong to no word's script.
+bool IsCommon(UScriptCode script) {
+  return script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN;
+}
+
+// The script of a character as Unicode's own data gives it, not as the line breaker sees it.
+UScriptCode ScriptOfCode(char32_t code) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(static_cast<UChar32>(code), &status);
+  return U_FAILURE(status) ? USCRIPT_UNKNOWN : script;
+}
+
+std::string_view ScriptName(UScriptCode script) {
+  const char* name = IsCommon(script) ? "Common" : uscript_getName(script);
+  return name ? name : "other";
 }
 
 struct ForeignWord {
-  Script script;
+  UScriptCode script;
   std::string word;
 };
 
 // The runs of letters of one script, outside the language's own scripts.
-std::vector<ForeignWord> ForeignWords(std::string_view text, bool tags, std::span<const Script> own) {
+std::vector<ForeignWord> ForeignWords(std::string_view text, bool tags, std::span<const UScriptCode> own) {
   std::vector<ForeignWord> words;
-  Script runScript = Script::Common;
+  UScriptCode runScript = USCRIPT_COMMON;
   int runStart = 0, runEnd = 0;  // in bytes of the source
   const auto endRun = [&] {
-    if (runScript != Script::Common && std::ranges::find(own, runScript) == own.end()) {
+    if (!IsCommon(runScript) && std::ranges::find(own, runScript) == own.end()) {
       words.push_back({runScript, std::string(text.substr(runStart, runEnd - runStart))});
     }
   };
   for (const MarkedCharacter& character : ParseMarkup(text, tags)) {
-    const Script script = ScriptOf(character.code);
-    if (script != runScript || script == Script::Common) {
+    const UScriptCode script = ScriptOfCode(character.code);
+    if (script != runScript || IsCommon(script)) {
       endRun();
       runScript = script;
       runStart = character.offset;
@@ -423,7 +437,7 @@ std::vector<ForeignWord> ForeignWords(std::string_view text, bool tags, std::spa
 // Words of other scripts that the language's own terms use, such as "VIP" in Chinese.
 std::set<std::string> BorrowedWords(Lang lang) {
   const Locale& locale = Locale::Get();
-  const std::vector<Script> own = ScriptsOf(lang);
+  const std::vector<UScriptCode> own = ScriptsOf(lang);
   std::set<std::string> borrowed;
   for (const std::string_view term : locale.Terms()) {
     if (const std::string* text = locale.Find(term, lang)) {
@@ -489,9 +503,82 @@ std::vector<WrittenNumber> NumbersIn(std::string_view text, bool tags, bool spac
   return numbers;
 }
 
+// How a language writes its numbers, as ICU's locale data gives it: the marks between thousands and before decimals,
+// from how many digits on it groups thousands, and where its percent sign stands. The audit reads these itself rather
+// than from the game's number formatter, so that a wrong mark or threshold there shows up here as a fault.
+struct ReaderMarks {
+  std::string group, decimal;
+  int leastGrouped = 4;  // 5 in Spanish and Polish, which write 8000 but 10.000
+  std::string percentBefore, percentAfter;
+};
+
+std::string Utf8Of(const icu::UnicodeString& text) {
+  std::string bytes;
+  text.toUTF8String(bytes);
+  return bytes;
+}
+
+ReaderMarks ReadMarks(Lang lang) {
+  ReaderMarks marks;
+  UErrorCode status = U_ZERO_ERROR;
+  // The game writes Latin digits in every language, Arabic's too.
+  const icu::Locale locale = icu::Locale::forLanguageTag(fmt::format("{}-u-nu-latn", LanguageOf(lang).tag), status);
+  if (U_FAILURE(status)) return {",", ".", 4, "", "%"};
+  const icu::DecimalFormatSymbols symbols(locale, status);
+  marks.group = Utf8Of(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
+  marks.decimal = Utf8Of(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+  // How many digits a language's first group holds at least: 2 in Spanish, which writes 8000 but 10.000. The
+  // formatter of ICU's older interface ignores this; it stands in the locale's data, and languages that don't say
+  // take the root's 1.
+  int minimumGrouping = 1;
+  status = U_ZERO_ERROR;
+  UResourceBundle* bundle = ures_open(nullptr, locale.getBaseName(), &status);
+  UResourceBundle* elements = ures_getByKey(bundle, "NumberElements", nullptr, &status);
+  int32_t length = 0;
+  const UChar* value = ures_getStringByKey(elements, "minimumGroupingDigits", &length, &status);
+  if (U_SUCCESS(status) && length == 1 && value[0] >= '1' && value[0] <= '4') minimumGrouping = value[0] - '0';
+  ures_close(elements);
+  ures_close(bundle);
+  marks.leastGrouped = 3 + minimumGrouping;
+  // The percent sign's place, from the language's own percent pattern written out.
+  status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::NumberFormat> percents(icu::NumberFormat::createPercentInstance(locale, status));
+  icu::UnicodeString thirty;
+  if (U_SUCCESS(status)) percents->format(0.3, thirty);
+  std::string shown;
+  for (const MarkedCharacter& character : ParseMarkup(Utf8Of(thirty), false)) {
+    const char32_t c = character.code;
+    if (c == U'\u200e' || c == U'\u200f' || c == U'\u061c') continue;
+    shown += Utf8(std::u32string(1, c));
+  }
+  const size_t digits = shown.find("30");
+  marks.percentBefore = digits == shown.npos ? "" : shown.substr(0, digits);
+  marks.percentAfter = digits == shown.npos ? "%" : shown.substr(digits + 2);
+  return marks;
+}
+
+const ReaderMarks& ReaderMarksOf(Lang lang) {
+  static const std::array<ReaderMarks, kLangCount> languages = [] {
+    std::array<ReaderMarks, kLangCount> made;
+    for (int i = 0; i < kLangCount; ++i) made[i] = ReadMarks(static_cast<Lang>(i));
+    return made;
+  }();
+  return languages[static_cast<int>(LanguageOf(lang).lang)];
+}
+
+// The digits of a count with the language's mark between each three, as the reader expects it.
+std::string GroupedAs(std::u32string_view digits, const ReaderMarks& marks) {
+  std::string written;
+  for (size_t at = 0; at < digits.size(); ++at) {
+    if (at > 0 && (digits.size() - at) % 3 == 0) written += marks.group;
+    written += Utf8(std::u32string(1, digits[at]));
+  }
+  return written;
+}
+
 // Why a number doesn't read as the language writes it, or nothing. Prices keep their store's marks, and times,
 // dates and ids ("12:30", "30/12", "#1024", "v2") aren't counts.
-std::optional<std::string> NumberFault(const WrittenNumber& number, const NumberMarks& marks, std::string_view name) {
+std::optional<std::string> NumberFault(const WrittenNumber& number, const ReaderMarks& marks, std::string_view name) {
   const auto near = [&](char32_t c) { return c == ':' || c == '/' || c == '-' || c == '_' || c == '#' || c == '@'; };
   if (near(number.before) || near(number.after) || IsAsciiLetter(number.before)) return std::nullopt;
   const auto beside = [](char32_t c) { return IsCurrency(c); };
@@ -519,8 +606,10 @@ std::optional<std::string> NumberFault(const WrittenNumber& number, const Number
   }
   // The whole part: groups of three after the first, each behind the language's own mark.
   size_t digits = 0, run = 0, groups = 0;
+  std::u32string bare;  // the whole part's digits alone
   for (size_t at = 0; at < whole.size();) {
     if (IsDigit(whole[at])) {
+      bare += whole[at];
       ++digits, ++run, ++at;
       if (groups > 0 && run > 3) return fmt::format("{} is grouped as {} doesn't group", quoted, name);
       continue;
@@ -542,17 +631,19 @@ std::optional<std::string> NumberFault(const WrittenNumber& number, const Number
     return fmt::format("{} marks its decimals by another language's rule: {} writes \"{}\" for decimals", quoted, name,
                        marks.decimal);
   }
+  // Spanish writes 8000 but 10.000: a mark in a count shorter than that is another language's.
+  if (groups > 0 && static_cast<int>(digits) < marks.leastGrouped) {
+    return fmt::format("{} is grouped where {} writes it {}", quoted, name, Utf8(bare));
+  }
   if (groups == 0 && static_cast<int>(digits) >= marks.leastGrouped && after.empty()) {
-    return fmt::format("{} is not grouped: {} writes it {}", quoted, name,
-                       Grouped(ParseInt64(Utf8(whole)).value_or(0), Locale::Get().Current().lang));
+    return fmt::format("{} is not grouped: {} writes it {}", quoted, name, GroupedAs(bare, marks));
   }
   return std::nullopt;
 }
 
 // Why a percentage doesn't read as the language writes it, or nothing: the sign on the other side of the number
 // ("30%" in Turkish, which writes "%30"), or a space where the language leaves none, or none where it leaves one.
-std::optional<std::string> PercentFault(const WrittenNumber& number, const NumberMarks& marks, std::string_view name,
-                                        Lang lang) {
+std::optional<std::string> PercentFault(const WrittenNumber& number, const ReaderMarks& marks, std::string_view name) {
   const auto space = [](char32_t c) { return c == ' ' || IsWideSpace(c); };
   const auto spaced = [&](const std::u32string& side) {
     std::u32string plain;
@@ -572,13 +663,9 @@ std::optional<std::string> PercentFault(const WrittenNumber& number, const Numbe
   if (after.empty() == before.empty()) return std::nullopt;
   const std::u32string ownBefore = spaced(Codes(marks.percentBefore)), ownAfter = spaced(Codes(marks.percentAfter));
   if (after.empty() ? before == ownBefore : after == ownAfter) return std::nullopt;
-  std::u32string shown;
-  for (const char32_t c : Codes(Percent(30, 0, lang))) {
-    if (!IsInvisible(c)) shown += c;
-  }
   const std::u32string written = after.empty() ? before + number.written : number.written + after;
-  return fmt::format("\"{}\" is a percentage by another language's rule: {} writes one as \"{}\"", Utf8(written), name,
-                     Utf8(shown));
+  return fmt::format("\"{}\" is a percentage by another language's rule: {} writes one as \"{}30{}\"", Utf8(written),
+                     name, marks.percentBefore, marks.percentAfter);
 }
 
 // The text less the ids and names that it keeps in their own order. An id kept apart (`Isolated`) of letters and
@@ -723,14 +810,14 @@ class Auditor {
   void CheckNumbers(const Words& words) {
     const Text& text = *words.text;
     const Lang lang = _language.lang;
-    const NumberMarks& marks = MarksOf(lang);
+    const ReaderMarks& marks = ReaderMarksOf(lang);
     const bool spaceGroups = marks.group == " " || IsWideSpace(Codes(marks.group).front());
     for (const WrittenNumber& number : NumbersIn(WithoutIds(text.GetText()), text.GetFormat().richText, spaceGroups)) {
       if (const std::optional<std::string> fault = NumberFault(number, marks, _language.name)) {
         Add("number", text.object, *fault);
         return;
       }
-      if (const std::optional<std::string> fault = PercentFault(number, marks, _language.name, lang)) {
+      if (const std::optional<std::string> fault = PercentFault(number, marks, _language.name)) {
         Add("number", text.object, *fault);
         return;
       }
@@ -1130,10 +1217,10 @@ class Auditor {
   void CheckLanguage(const Words& words) {
     const Text& text = *words.text;
     const std::string shown = WithoutIds(text.GetText());
-    const std::vector<Script> own = ScriptsOf(_language.lang);
+    const std::vector<UScriptCode> own = ScriptsOf(_language.lang);
     if (!_borrowed) _borrowed = BorrowedWords(_language.lang);
     std::vector<std::string> strays;
-    Script stray = Script::Common;
+    UScriptCode stray = USCRIPT_COMMON;
     for (const ForeignWord& word : ForeignWords(shown, text.GetFormat().richText, own)) {
       // A single letter, as in "x2", is a sign more than a word.
       if (word.word.size() <= 1 || _borrowed->contains(ToLower(word.word))) continue;
