@@ -4,6 +4,7 @@
 #include "engine/scene/resources.h"
 #include "equipment/emotes/meme_pop.h"
 #include "equipment/gear/equipment_pop.h"
+#include "equipment/gear/gear_chance.h"
 #include "equipment/gear/shop_tab.h"
 #include "equipment/scenes/scene_switch.h"
 #include "equipment/shop/shop_items.h"
@@ -35,6 +36,7 @@ void AddEquipmentTemplates() {
 }
 
 void BindEquipmentMenu(Context& context) {
+  context.BindLocal<GearChance>();
   context.BindMediator<EquipmentPopView, EquipmentPopMediator>();
   context.BindMediator<ShopTabView, ShopTabMediator>();
   context.BindMediator<MemePopView, MemePopMediator>();
@@ -44,6 +46,7 @@ void BindEquipmentMenu(Context& context) {
 
 // The run has no page of run scenes: the next run's scene is chosen in the menu.
 void BindEquipmentRun(Context& context) {
+  context.BindLocal<GearChance>();
   context.BindMediator<EquipmentPopView, EquipmentPopMediator>();
   context.BindMediator<ShopTabView, ShopTabMediator>();
   context.BindMediator<MemePopView, MemePopMediator>();

@@ -48,6 +48,8 @@ constexpr float kAtBottom = 1;  // canvas units
 void MenuMediator::OnRegister() {
   Log("load  menu  OnRegister");
   view->mediator = this;
+  // Every player owns the default emotes from the menu's first start, long before the Gear page is made.
+  if (usrDataModel->GrantDefaultMemes()) syncUsrData->Dispatch();
   view->Init();
   DebugMode::ShowConsole();
   ShowDebugButton();

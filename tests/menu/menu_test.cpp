@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "app/signals/app_signals.h"
@@ -23,7 +24,9 @@
 #include "data/save/usr_data_model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/date_time.h"
+#include "engine/core/engine.h"
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "engine/core/type_registry.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/resources.h"
@@ -456,6 +459,61 @@ TEST_F(MenuTest, APopupPutsTheBottomBarAwayUntilTheLastOneOpenHasGone) {
   EXPECT_FALSE(bar.ActiveSelf()) << "back on the songs, under a popup";
   close(overSongs);
   EXPECT_TRUE(bar.ActiveSelf());
+}
+
+// The Gear page is made at its first opening, long after the menu's first frame; what its making used to give the
+// player comes with the menu all the same.
+TEST_F(MenuTest, TheDefaultEmotesAreOwnedBeforeTheGearPageIsMadeWhichComesOnceAtItsFirstOpening) {
+  Object& gearPanel = *View().object.FindBelow("EquipmentPanel");
+  EXPECT_EQ(gearPanel.ChildCount(), 0) << "not made with the menu";
+  const IUsrDataModel& usr = Get<IUsrDataModel>();
+  for (const char* emote : MemeNameStr::DefaultMemeList) EXPECT_TRUE(usr.UsrMemeOwned.Get(emote)) << emote;
+  EXPECT_EQ(usr.CurrentMeme.StartMeme, MemeNameStr::DefaultMemeList[0]);
+  EXPECT_THAT(
+      StoredSave(),
+      testing::HasSubstr(R"("usrMemeOwnedDictionary":{"_keys":["meme_default_1","meme_default_2","meme_default_3"])"));
+  for (int visit = 0; visit < 2; ++visit) {
+    View().SwitchMenuTabPage(MenuTabPage::Equipment, false);
+    RunFor(1);
+    EXPECT_EQ(gearPanel.ChildCount(), 1) << "made once, at the first visit";
+    EXPECT_TRUE(gearPanel.FindBelow("EquipmentPop")->ActiveInHierarchy());
+    View().SwitchMenuTabPage(MenuTabPage::MainMenu, false);
+    RunFor(1);
+  }
+}
+
+// The hat page puts the day's free coins on an item drawn from the game's chance as the menu came up: the game's
+// draws before the page is first opened move nothing.
+TEST_F(MenuTest, TheGearPageDrawsTheSameItemForTheDaysCoinsHoweverLateItIsFirstOpened) {
+  const auto coinsOn = [this] {
+    View().SwitchMenuTabPage(MenuTabPage::Equipment, false);
+    RunFor(1);
+    std::vector<std::string> items;
+    std::function<void(const Object&)> walk = [&](const Object& object) {
+      if (object.name == "FreeCoinBtn" && object.ActiveSelf()) {
+        for (Ref<Object> cell = object.Parent(); cell; cell = cell->Parent()) {
+          if (!cell->tag.empty()) {
+            items.push_back(cell->tag);
+            break;
+          }
+        }
+      }
+      for (const Ref<Object>& child : object.Children()) walk(*child);
+    };
+    walk(*View().object.FindBelow("DecorationPage"));
+    return items;
+  };
+  // The first start has its own draws; from the second on, each launch draws the same up to the menu.
+  Restart();
+  RunUntil([] { return Scenes::ActiveName() == "MenuScene" && MenuView::Instance(); }, 60);
+  RunFor(1);
+  const std::vector<std::string> atOnce = coinsOn();
+  ASSERT_EQ(atOnce.size(), 1u) << "the coins show on one hat";
+  Restart();
+  RunUntil([] { return Scenes::ActiveName() == "MenuScene" && MenuView::Instance(); }, 60);
+  RunFor(1);
+  for (int draw = 0; draw < 7; ++draw) Engine::Get<Random>().Next();
+  EXPECT_EQ(coinsOn(), atOnce);
 }
 
 TEST_F(MenuTest, OnlyTheMainListPageExistsAndAnUnknownPageIsRefused) {

@@ -2,6 +2,7 @@
 
 #include "app/clock/time_tool.h"
 #include "app/util/player_prefs.h"
+#include "data/config/prefabs_paths.h"
 #include "data/save/story_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -83,6 +84,18 @@ const std::string& UsrDataModel::SetLangStr() {
 }
 
 void UsrDataModel::AddMeme(const std::string& name) { UsrMemeOwned[name] = true; }
+
+bool IUsrDataModel::GrantDefaultMemes() {
+  const MemeEquipData worn = CurrentMeme;
+  if (UsrMemeOwned.empty()) CurrentMeme.StartMeme = MemeNameStr::DefaultMemeList[0];
+  bool changed = CurrentMeme.StartMeme != worn.StartMeme;
+  for (const char* id : MemeNameStr::DefaultMemeList) {
+    if (UsrMemeOwned.Get(id)) continue;
+    AddMeme(id);
+    changed = true;
+  }
+  return changed;
+}
 
 int UsrDataModel::UnlockLevelCount() const {
   return std::count_if(usrLevelData.begin(), usrLevelData.end(), [](const auto& entry) { return entry.second.unlock; });

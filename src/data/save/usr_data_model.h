@@ -31,6 +31,9 @@ class IUsrDataModel : public UsrData {
 
   bool IsPassSongBoxGuider() const { return SongBoxGuiderStep > 1; }
   virtual void AddMeme(const std::string& name) = 0;
+  // The emotes that every player owns, and the first of them worn at a run's start by one who owned none. True if
+  // the save changed.
+  bool GrantDefaultMemes();
   virtual int UnlockLevelCount() const = 0;
   virtual bool IsUnLockLevel(int levelId) const = 0;
   // Only the record; `ILevelMgrModel::UnlockLevel` also tells the catalogue and the cells.

@@ -19,9 +19,11 @@ namespace engine {
 class Workers {
  public:
   // Each thread that allocates is given a heap of its own by the C library, which keeps much of what it once held:
-  // with four, the menu at rest held 16 to 20 MB more, memory given back or not. One keeps it where it was, and
-  // decodes a screenful of song covers (about 3 ms each) within a couple of frames.
-  static constexpr unsigned kMostThreads = 1;
+  // with four, the menu at rest held 16 to 20 MB more, memory given back or not. Two hold what one did (the menu at
+  // rest 62 MB above a bare window, against 65 with one), and bring a screenful of song covers (about 3 ms each) in
+  // sooner after the menu's first frame: 67 to 92 ms in the quicker six of sixteen launches, against 108 to 136 with
+  // one under the same load.
+  static constexpr unsigned kMostThreads = 2;
 
   Workers() = default;
   ~Workers();

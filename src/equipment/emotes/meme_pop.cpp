@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/signals/app_signals.h"
-#include "app/state/data_model.h"
 #include "app/util/screen_picture.h"
 #include "app/util/ui_tool.h"
 #include "data/config/config_model.h"
@@ -112,11 +111,8 @@ void MemePopView::Init() {
   _cellOri->SetActive(false);
   _dragMeme->object.SetActive(false);
   _dragMeme->raycastTarget = false;
-  IUsrDataModel& usr = *usrDataModel;
-  if (usr.UsrMemeOwned.empty()) usr.CurrentMeme.StartMeme = MemeNameStr::DefaultMemeList[0];
-  const std::vector<std::string> defaults(MemeNameStr::DefaultMemeList.begin(), MemeNameStr::DefaultMemeList.end());
-  dataModel->GetRewardMemeList(defaults);
-  syncUsrData->Dispatch();
+  // The menu grants them as it comes up; a save taken from the cloud since may lack them.
+  if (usrDataModel->GrantDefaultMemes()) syncUsrData->Dispatch();
 
   for (size_t i = 0; i < _slots.size(); ++i) _slots[i].BindTo(_slotObjects.at(i));
   const std::vector<std::string> ids = EmoteSlots::Collection(configModel->AllMemeNameList);

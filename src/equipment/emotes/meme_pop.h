@@ -28,7 +28,6 @@ struct Sprite;
 namespace marvolune {
 
 class IConfigModel;
-class IDataModel;
 class IUsrDataModel;
 class MemePopView;
 struct ShowMemeSignal;
@@ -115,7 +114,6 @@ class MemePopView : public PopView, public ITabContent {
   void ShowUnlockTip(const std::string& id);
 
   Inject<IUsrDataModel> usrDataModel;
-  Inject<IDataModel> dataModel;
   Inject<IConfigModel> configModel;
   Inject<SyncUsrDataSignal> syncUsrData;
   Inject<ShowMemeSignal> showMeme;

@@ -36,6 +36,7 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "equipment/gear/gear_chance.h"
 #include "equipment/preview/load_mono.h"
 #include "equipment/shop/ad_progress.h"
 #include "equipment/shop/daily_coin.h"
@@ -442,8 +443,9 @@ void ShopTabMediator::RedDot(int, int place, bool show) {
   if ((once && std::exchange(_dailyCoinPlaced, true)) || !show) return;
   const std::vector<std::string> candidates = DailyCoinCandidates(*_core->items);
   if (candidates.empty()) return;
-  // A draw of the page's own, from where the game's chance stands, so that it moves no other draw of the game.
-  Random draw = Engine::Get<Random>();
+  // A draw of the page's own, so that it moves no other draw of the game: as the Gear page is made, from the chance
+  // that the menu kept for it, whenever it is first opened; later, from where the game's chance stands.
+  Random draw = gearChance->Draw();
   draw.Seed(draw.Next() ^ kDailyCoinSalt);
   _dailyCoinItem = draw.Pick(candidates);
   view->grid.ShowDailyCoin(_dailyCoinItem, true);

@@ -47,6 +47,7 @@ struct CoinFlySignal;
 struct ReCheckGiftInStoreSignal;
 struct ReflashEquipDecSignal;
 struct EquipPopCloseSignal;
+struct GearChance;
 struct DispatchRedDotSignal;
 struct RedeemRewardSignal;
 struct ItemData;
@@ -235,6 +236,7 @@ class ShopTabMediator : public Mediator<ShopTabView> {
   Inject<UsrCoinUpdateSignal> coinUpdate;
   Inject<WeaponStoreWeaponSignal> jumpToWeapon;
   Inject<IRedDotModel> redDotModel;
+  Inject<GearChance> gearChance;
   Inject<DispatchRedDotSignal> redDots;
   Inject<CoinFlySignal> coinFly;
   Inject<RedeemRewardSignal> redeemReward;

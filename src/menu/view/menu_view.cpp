@@ -16,6 +16,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "equipment/gear/gear_chance.h"
 #include "kit/kit.h"
 #include "kit/motion.h"
 #include "menu/menu_rules.h"
@@ -62,7 +63,9 @@ void MenuView::Init() {
   Listen(_tabs.tappedAgain, [this] { ButtonDoubleClickSignal.Dispatch(); });
   Listen(_tabs.tapped, [](const std::string& name, int place) { AnalyticsHelper::ReportClickTabID(name, place); });
 
-  MakeGearPage();
+  // The Gear page is made when it first opens; the draws that it takes as it is made come from the game's chance as
+  // it stands now, as they would have had the page come with the menu.
+  gearChance->Keep();
   _pages.Init(_pageContainer, _pageCanvases, _pagePanels, _pageButtons, _pageSelects, object.Rectangle().Size().x);
   Listen(_pages.pageChosen, [this](MenuTabPage page) { SwitchMenuTabPage(page, false); });
   Listen(_pages.pageShown, [this](MenuTabPage page) {
@@ -119,9 +122,18 @@ void MenuView::ShowOfferButtons() {
   ShowSlotMachineBtn();
 }
 
-// The Gear page comes with the menu, never from the popup cache, and it and its pages are ready before the menu
-// first closes it.
-void MenuView::MakeGearPage() { Resources::Instantiate(PrefabsPaths::EquipmentPop, _gearPanel); }
+// The Gear page belongs to the menu, never to the popup cache. It is made when it is first asked for: made hidden
+// with the menu, it took longer than all the rest of the menu's first frame. It is made awake on its canvas, so that
+// it and its pages stand before it slides in.
+void MenuView::MakeGearPage() {
+  if (_gearPanel->ChildCount() > 0) return;
+  const Ref<Object> canvas = _gearPanel->Parent();
+  const bool shown = canvas->ActiveSelf();
+  canvas->SetActive(true);
+  Resources::Instantiate(PrefabsPaths::EquipmentPop, _gearPanel);
+  canvas->SetActive(shown);
+  gearChance->LetGo();
+}
 
 // The bar's buttons stand in the order of the pages.
 void MenuView::ShowBottomBar() {
@@ -238,6 +250,7 @@ void MenuView::SwitchMenuTabPage(MenuTabPage page, bool isInit) {
 // The Gear page opens after two finished runs; before that it shows what opens it.
 void MenuView::SwitchGearPage(MenuTabPage page) {
   if (page == MenuTabPage::Equipment) {
+    MakeGearPage();
     equipPopShow->Dispatch(usrDataModel->GamesCount < kRunsToOpenGear);
   } else {
     equipPopClose->Dispatch();

@@ -33,6 +33,7 @@ class SearchPartMediator;
 class SearchPartView;
 struct EquipPopCloseSignal;
 struct EquipPopShowSignal;
+struct GearChance;
 struct PopClosedSignal;
 struct PopOpenedSignal;
 
@@ -209,6 +210,7 @@ class MenuView : public View {
   Inject<IUsrDataModel> usrDataModel;
   Inject<EquipPopShowSignal> equipPopShow;
   Inject<EquipPopCloseSignal> equipPopClose;
+  Inject<GearChance> gearChance;
   Inject<PopOpenedSignal> popOpened;
   Inject<PopClosedSignal> popClosed;
 
