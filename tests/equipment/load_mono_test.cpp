@@ -54,6 +54,35 @@ TEST_F(LoadMonoTest, TheSharedViewShowsTheLastRequestAndKeepsItsTexture) {
   EXPECT_TRUE(previews->commonShowCamera->ActiveSelf());
 }
 
+// The large view is drawn at twice the pixels that its picture covers on the screen, each way: a texture larger than
+// that would be thinned out on its way there, and would hold far more samples. The same item asked for by a picture of
+// another size is drawn again at that size; a picture that swells for a moment counts at its largest, and none is
+// drawn larger than before.
+TEST_F(LoadMonoTest, TheLargeViewIsDrawnForThePixelsOfItsPicture) {
+  const Ref<Object> canvas =
+      Node("Canvas", {Node("Gear").With<Image>().Size(240, 240), Node("Shop").With<Image>().Size(420, 420)})
+          .With<Canvas>()
+          .Instantiate();
+  struct Screen {
+    int width, height;
+    Vec2 gear, shop, leaping;
+  };
+  // A unit of the interface is 0.72 px on the phone and 1024/1334 px on the tablet; a part of a pixel is drawn whole.
+  for (const Screen screen :
+       {Screen{540, 960, {346, 346}, {605, 605}, {432, 432}}, Screen{768, 1024, {369, 369}, {645, 645}, {461, 461}}}) {
+    host->screenWidth = screen.width;
+    host->screenHeight = screen.height;
+    Frames(1);
+    EXPECT_EQ(previews->ShowItemTexture(Item("Blade"), canvas->Child(0))->Size(), screen.gear);
+    const auto shop = previews->ShowItemTexture(Item("Blade"), canvas->Child(1));
+    EXPECT_EQ(shop->Size(), screen.shop);
+    EXPECT_EQ(previews->commonShowCamera->Get<Camera>()->target, shop);
+    EXPECT_EQ(LoadMono::TextureSizeFor(canvas->Child(0), 1.25f), screen.leaping);
+    EXPECT_EQ(LoadMono::TextureSizeFor(canvas->Child(1), 1.5f), LoadMono::kShowSize);
+  }
+  EXPECT_EQ(LoadMono::TextureSizeFor(*Object::Create("Unplaced"), 1.25f), LoadMono::kShowSize);
+}
+
 TEST_F(LoadMonoTest, AnItemsOwnPreviewHasItsTextureAtOnceAndDropsALateModel) {
   const auto first = previews->GetGoAndTexture(Item("Crown"), {500, 540});
   const auto again = previews->GetGoAndTexture(Item("Crown"), {400, 400});

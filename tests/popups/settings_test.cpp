@@ -100,6 +100,8 @@ TEST_F(SettingsTest, EitherVariantsPageRunsFromItsFirstShownRowToItsLast) {
     // The rows stand one after the other from the first's top, as the height counts them.
     EXPECT_NEAR(bottom, top + rows + spacing * static_cast<float>(shown - 1), 0.5f) << inGame;
     EXPECT_NEAR(content->Rectangle().Size().y, bottom + static_cast<float>(shown) * kRowMargin, 0.5f) << inGame;
+    // Its width's delta is its place among its siblings.
+    EXPECT_EQ(content->Rectangle().SizeDelta().x, static_cast<float>(content->SiblingIndex())) << inGame;
     Object::FindInScene("SettingPop")->DestroyNow();
   }
 }

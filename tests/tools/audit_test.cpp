@@ -525,8 +525,8 @@ TEST_F(AuditPlantedLayoutTest, RefusesALineBrokenInsideAWordOfTheDictionary) {
   EXPECT_TRUE(DictionaryWordStarts(row)[3]);
 }
 
-// Breaks the engine's own classes would call safe, since no letters join across them: after a hamza, which joins
-// neither side, and after a vowel sign. A word of Arabic is one word all the same.
+// Breaks where no letters join across them: after a hamza, which joins neither side, and after a vowel sign. A word of
+// Arabic is one word all the same.
 TEST_F(AuditPlantedLayoutTest, RefusesALineTornInsideAnArabicWordWhereItsLettersDontJoin) {
   struct Case {
     std::string words;
@@ -544,9 +544,6 @@ TEST_F(AuditPlantedLayoutTest, RefusesALineTornInsideAnArabicWordWhereItsLetters
     }
     EXPECT_THAT(Found(), testing::ElementsAre("torn Words")) << words;
   }
-  // The engine joins neither pair: an audit that asked it would have let those lines be.
-  EXPECT_FALSE(JoinsLetters(U'\u0621') && JoinsLetters(U'\u0629')) << "hamza, taa marbuta";
-  EXPECT_FALSE(JoinsLetters(U'\u0652') && JoinsLetters(U'\u0631')) << "sukun, ra";
 }
 
 // The engine's levels are right for these lines, so an audit that asked the engine for them would refuse the spoilt

@@ -27,6 +27,9 @@ struct RunKey {
   bool operator==(const RunKey&) const = default;
 };
 
+// A sign that sits on the letter before it: a vowel, a sukun, a shadda, an accent.
+bool IsMark(char32_t code) { return (U_GET_GC_MASK(static_cast<UChar32>(code)) & U_GC_M_MASK) != 0; }
+
 bool IsCurrency(char32_t code) { return u_charType(static_cast<UChar32>(code)) == U_CURRENCY_SYMBOL; }
 
 // Prices, as [begin, end) of characters: a number with a currency sign beside it, or a space away ("$7.99",
@@ -299,16 +302,19 @@ std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph) {
       starts[i - 1] = LineStart::kWord;
     }
   }
-  // Nor does a word of a script that joins its letters break, even where a zero-width space or joiner stands in it.
+  // Nor does a word of a script that joins its letters break, even where a zero-width space stands in it: whether its
+  // letters join there or not (a hamza joins neither side), a reader sees one word. A mark counts with the letter it
+  // sits on. A word longer than its line stays whole, as a Latin one does.
+  const auto between = [](char32_t code) {
+    return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || IsMark(code);
+  };
+  // Of the letter that the character at `at` belongs to: itself, or for a mark or a mark of format, the letter before.
+  const auto letterOf = [&](size_t at) {
+    while (at > 0 && between(paragraph[at].code)) --at;
+    return paragraph[at].code;
+  };
   for (size_t i = 1; i < paragraph.size(); ++i) {
-    if (starts[i] == LineStart::kNever || !JoinsLetters(paragraph[i].code)) continue;
-    size_t before = i - 1;
-    const auto between = [](char32_t code) {
-      return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
-             u_charType(static_cast<UChar32>(code)) == U_NON_SPACING_MARK;
-    };
-    while (before > 0 && between(paragraph[before].code)) --before;
-    if (JoinsLetters(paragraph[before].code)) starts[i] = LineStart::kNever;
+    if (JoinsLetters(letterOf(i)) && JoinsLetters(letterOf(i - 1))) starts[i] = LineStart::kNever;
   }
   // A hyphen that leads a word after a space, as the one between a song and its artist ("Orbit Garden  -Perihelion
   // Kids"), ends its line rather than start the next: the line starts after it. A minus before a number stays with it.
@@ -355,13 +361,25 @@ std::vector<bool> DictionaryWordStarts(std::span<const char32_t> codes) {
 }
 
 bool JoinsLetters(char32_t code) {
-  // The scripts that join their letters, Arabic first, all stand above this.
-  if (code < 0x0600) return false;
-  switch (u_getIntPropertyValue(static_cast<UChar32>(code), UCHAR_JOINING_TYPE)) {
-    case U_JT_DUAL_JOINING:
-    case U_JT_RIGHT_JOINING:
-    case U_JT_LEFT_JOINING:
-    case U_JT_JOIN_CAUSING: return u_isalpha(static_cast<UChar32>(code));
+  // Its joining tells how a letter is drawn, not whether it stands in a word: the script does. The long stroke that
+  // stretches a word (U+0640) is shared by these scripts.
+  const UChar32 character = static_cast<UChar32>(code);
+  if (u_getIntPropertyValue(character, UCHAR_JOINING_TYPE) == U_JT_JOIN_CAUSING) return u_isalpha(character);
+  if (!u_isalpha(character) && !IsMark(code)) return false;
+  switch (hb_unicode_script(hb_unicode_funcs_get_default(), code)) {
+    case HB_SCRIPT_ARABIC:
+    case HB_SCRIPT_SYRIAC:
+    case HB_SCRIPT_NKO:
+    case HB_SCRIPT_MONGOLIAN:
+    case HB_SCRIPT_ADLAM:
+    case HB_SCRIPT_MANDAIC:
+    case HB_SCRIPT_MANICHAEAN:
+    case HB_SCRIPT_PSALTER_PAHLAVI:
+    case HB_SCRIPT_HANIFI_ROHINGYA:
+    case HB_SCRIPT_SOGDIAN:
+    case HB_SCRIPT_OLD_UYGHUR:
+    case HB_SCRIPT_CHORASMIAN:
+    case HB_SCRIPT_PHAGS_PA: return true;
     default: return false;
   }
 }

@@ -76,7 +76,9 @@ std::vector<LineStart> LineStarts(std::span<const MarkedCharacter> paragraph);
 // wherever the text leaves those scripts). Only characters of those scripts are told apart.
 std::vector<bool> DictionaryWordStarts(std::span<const char32_t> codes);
 
-// A letter of a script that joins its letters into words, as Arabic does: a line never breaks between two of them.
+// A letter or mark of a script that joins its letters into words, as Arabic, Syriac, N'Ko, Mongolian and Adlam do,
+// whether or not the letter itself joins its neighbours (a hamza joins neither): a line never breaks inside such a
+// word. A mark of no script of its own (most Arabic vowel signs) answers false: it counts with the letter it sits on.
 bool JoinsLetters(char32_t code);
 
 // A Chinese character, a kana, or the punctuation and full-width forms that go with them: the scripts that break lines

@@ -201,6 +201,8 @@ void ShopTabView::TabClose() {
   closeSignal.Dispatch();
 }
 
+const Object& ShopTabView::PreviewPicture() const { return _showImage->object; }
+
 // In a run there is no preview: the runner wears the selection.
 void ShopTabView::ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned) {
   currentShowID = item.id;
@@ -511,7 +513,8 @@ bool ShopTabMediator::DrawPreview(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return false;
   const Ref<LoadMono> previews = view->object.ActiveInHierarchy() ? LoadMono::Instance() : nullptr;
-  view->ShowItem(*item, previews ? previews->ShowItemTexture(*item) : nullptr, _core->items->Owned(id));
+  view->ShowItem(*item, previews ? previews->ShowItemTexture(*item, view->PreviewPicture()) : nullptr,
+                 _core->items->Owned(id));
   return true;
 }
 

@@ -119,6 +119,8 @@ class ShopTabView : public View, public ITabContent {
 
   // The large preview, and the item's words in the current layout.
   void ShowItem(const ItemData& item, std::shared_ptr<RenderTexture> texture, bool owned);
+  // The picture that shows the large preview, which is drawn at its size.
+  const Object& PreviewPicture() const;
   void ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress);
   // The gift area's words for the item's offer, in both layouts: its name on the button while `inTime`, else in the
   // words that it is over, and under the words that the item is limited, which move to make room for it. The button

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "equipment/preview/stage_fit.h"
 #include "store/item_data.h"
@@ -78,12 +79,25 @@ void LoadMono::OnDestroy() {
 }
 
 std::shared_ptr<RenderTexture> LoadMono::ShowItemTexture(const CameraData& data, Vec2 size) {
+  // The same item, shown by a picture of another size, is drawn again at that size.
+  ChangeTextureScale(size);
   if (curShowName == data.id) return commonShowTexture;
   curShowName = data.id;
   ShowCommonCamrea();
-  ChangeTextureScale(size);
   StartRoutine(LoadShown(data));
   return commonShowTexture;
+}
+
+std::shared_ptr<RenderTexture> LoadMono::ShowItemTexture(const CameraData& data, const Object& picture, float leap) {
+  return ShowItemTexture(data, TextureSizeFor(picture, leap));
+}
+
+Vec2 LoadMono::TextureSizeFor(const Object& picture, float leap) {
+  const Ref<Canvas> canvas = CanvasAbove(picture);
+  const RectTransform* rect = picture.FindRectangle();
+  const Vec2 units = rect ? rect->Size() : Vec2(0);
+  if (!canvas || units.x <= 0 || units.y <= 0) return kShowSize;
+  return glm::min(glm::ceil(units * canvas->ScaleFactor() * leap * kDetail), kShowSize);
 }
 
 // A later request overtakes this one: its model is dropped, and the one shown before stays until the later arrives.

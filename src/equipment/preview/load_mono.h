@@ -47,6 +47,14 @@ class LoadMono : public Component {
 
   // The model shows on the shared texture once it has loaded; until then the one before stays.
   std::shared_ptr<RenderTexture> ShowItemTexture(const CameraData& data, Vec2 size = kShowSize);
+  // The same, sized by the picture that shows it, which may swell to `leap` times its size for a moment: twice the
+  // pixels that the picture covers each way, and no more than `kShowSize`. The screen's filter then averages four of
+  // the texture's pixels into each of its own, which keeps thin lines crisp; a larger texture would only be thinned
+  // out on its way there, and would hold far more samples for its smooth edges. A picture that has no size yet gets
+  // `kShowSize`.
+  std::shared_ptr<RenderTexture> ShowItemTexture(const CameraData& data, const Object& picture, float leap = 1);
+  static Vec2 TextureSizeFor(const Object& picture, float leap = 1);
+  static constexpr float kDetail = 2;  // texture pixels to a screen pixel, each way
   // The record has its texture at once; its model comes when the load ends. A size other than the first is ignored.
   // Asked for by a screen in front, as a popup over the Gear page, it draws from now on.
   std::shared_ptr<ModelCamera> GetGoAndTexture(const CameraData& data, Vec2 size = kGridSize);

@@ -145,6 +145,8 @@ void ShopPopView::ShowDescription(const ItemData& item) {
   Current().description->SetTerm(item.desc);
 }
 
+const Object& ShopPopView::PreviewPicture() const { return _previewImage->object; }
+
 void ShopPopView::ShowPreview(std::shared_ptr<RenderTexture> texture, bool owned) {
   if (texture) _previewImage->SetTexture(std::move(texture));
   SetPreviewTint(owned);

@@ -103,6 +103,8 @@ class ShopPopView : public PopView {
   // The words beside the preview, and the preview itself where the layout has one.
   void ShowDescription(const ItemData& item);
   void ShowPreview(std::shared_ptr<RenderTexture> texture, bool owned);
+  // The picture that shows the preview, which is drawn at its size.
+  const Object& PreviewPicture() const;
   void SetPreviewTint(bool owned);
   void ShowPanels(const UnlockPanels& panels, const ItemData& item, const AdProgress& progress);
   void ShowEquipped(bool equipped);

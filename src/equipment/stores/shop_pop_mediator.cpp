@@ -135,7 +135,7 @@ void ShopPopMediator::StartPreview(const std::string& id) {
   const std::shared_ptr<ItemData> item = _core->items->Find(id);
   if (!item) return;
   const Ref<LoadMono> previews = LoadMono::Instance();
-  view->ShowPreview(previews->ShowItemTexture(*item), _core->items->Owned(id));
+  view->ShowPreview(previews->ShowItemTexture(*item, view->PreviewPicture()), _core->items->Owned(id));
   view->ShowDescription(*item);
   _lastPreviewId = std::exchange(_currentId, id);
 }

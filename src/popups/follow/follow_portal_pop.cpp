@@ -120,6 +120,8 @@ Routine FollowPortalPopView::ShowErrorMsg() {
 
 void FollowPortalPopView::ActiveCloseBtn(bool active) { _closeButton->SetActive(active); }
 
+const Object& FollowPortalPopView::PreviewPicture() const { return _weaponShowImage->object; }
+
 void FollowPortalPopView::SetPreview(std::shared_ptr<RenderTexture> texture) {
   _weaponShowImage->SetTexture(std::move(texture));
 }
@@ -134,7 +136,7 @@ void FollowPortalPopView::Update() {
   if (_punch <= 0) return;
   _punch -= Time::Delta();
   const float share = std::max(_punch, 0.0f) / static_cast<float>(kTakeOutSeconds);
-  _weaponShowImage->object.SetLocalScale(Vec3(1 + share * (1 - share)));
+  _weaponShowImage->object.SetLocalScale(Vec3(1 + (kLeapScale - 1) * share * (1 - share) * 4));
   if (_punch <= 0) ActiveCloseBtn(true);
 }
 
@@ -196,14 +198,14 @@ void FollowPortalPopMediator::RenderWeapon(const std::string& id) {
   const auto* weapon = storeModel->WeaponDic.Find(id);
   const Ref<LoadMono> previews = LoadMono::Instance();
   if (!weapon) return LogError("qwv no weapon to show: {}", id);
-  view->SetPreview(previews->ShowItemTexture(**weapon));
+  view->SetPreview(previews->ShowItemTexture(**weapon, view->PreviewPicture(), FollowPortalPopView::kLeapScale));
 }
 
 void FollowPortalPopMediator::RenderHeadDec(const std::string& id) {
   const auto* decoration = assemblyModel->DecorationDic.Find(id);
   const Ref<LoadMono> previews = LoadMono::Instance();
   if (!decoration) return LogError("qwv no decoration to show: {}", id);
-  view->SetPreview(previews->ShowItemTexture(**decoration));
+  view->SetPreview(previews->ShowItemTexture(**decoration, view->PreviewPicture(), FollowPortalPopView::kLeapScale));
 }
 
 void FollowPortalPopMediator::Close() { playEquipAnim->Dispatch(); }

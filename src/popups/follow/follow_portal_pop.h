@@ -52,6 +52,10 @@ class FollowPortalPopView : public PopView {
   void OnValidateSuccess();
   bool IsFollowGift(const std::string& id) const { return id == targetId; }
   void SetPreview(std::shared_ptr<RenderTexture> texture);
+  // The picture that shows the preview, and how much larger it leaps at the take-out's height: the preview is drawn
+  // for that size.
+  const Object& PreviewPicture() const;
+  static constexpr float kLeapScale = 1.25f;
   // The take-out of a weapon just received.
   void TakeOut();
 

@@ -123,6 +123,8 @@ void RedeemWeaponPopView::Close() {
   object.Destroy();
 }
 
+const Object& RedeemWeaponPopView::PreviewPicture() const { return _weaponShowImage->object; }
+
 void RedeemWeaponPopView::SetPreview(std::shared_ptr<RenderTexture> texture, const std::string& nameTerm) {
   _weaponShowImage->SetTexture(std::move(texture));
   _weaponName->SetText(Translate(nameTerm));
@@ -143,7 +145,7 @@ void RedeemWeaponPopView::Update() {
   if (_punch <= 0) return;
   _punch -= Time::Delta();
   const float share = std::max(_punch, 0.0f) / kTakeOutSeconds;
-  _weaponShowImage->object.SetLocalScale(Vec3(1 + 0.25f * share * (1 - share) * 4));
+  _weaponShowImage->object.SetLocalScale(Vec3(1 + (kLeapScale - 1) * share * (1 - share) * 4));
   if (_punch <= 0) ActiveCloseBtn(true);
 }
 
@@ -157,7 +159,8 @@ void RedeemWeaponPopMediator::RenderWeapon(const std::string& id) {
   const auto* weapon = storeModel->WeaponDic.Find(id);
   const Ref<LoadMono> previews = LoadMono::Instance();
   if (!weapon) return LogError("qwv no weapon to show: {}", id);
-  view->SetPreview(previews->ShowItemTexture(**weapon), (*weapon)->name);
+  view->SetPreview(previews->ShowItemTexture(**weapon, view->PreviewPicture(), RedeemWeaponPopView::kLeapScale),
+                   (*weapon)->name);
 }
 
 // Owned, equipped and the code spent, in one save.

@@ -90,6 +90,10 @@ class RedeemWeaponPopView : public PopView {
   BINDER_INJECT void Init() override;
   void Close() override;
   void SetPreview(std::shared_ptr<RenderTexture> texture, const std::string& nameTerm);
+  // The picture that shows the preview, and how much larger it leaps at the take-out's height: the preview is drawn
+  // for that size.
+  const Object& PreviewPicture() const;
+  static constexpr float kLeapScale = 1.25f;
   void ActiveCloseBtn(bool active);
   // The weapon is taken: the button can't be pressed again.
   void Recv();

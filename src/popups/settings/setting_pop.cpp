@@ -140,8 +140,8 @@ void SettingPopView::RowsChanged() {
 }
 
 // The page's rows stand in one column, from its top. The first that shows, whatever it is in this variant, marks
-// where they begin: the height runs from its top edge, as its place in the column gives it, and not from the
-// column's padding, which says where the first row would stand rather than where one stands.
+// where they begin: the height runs from its top edge, as its place in the column gives it. Nothing fixed is added
+// above that row, since the column's own positions already count from its top (its padding included).
 void SettingPopView::AdjustContentHeight() {
   LayOutNow();
   const Ref<VerticalLayout> column = _pageContent->Get<VerticalLayout>();

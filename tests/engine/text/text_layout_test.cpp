@@ -163,8 +163,45 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
       {"ولا\u200Bكلمات بذيئة", "ولا", {"ولا\u200Bكلمات ", "بذيئة"}},
       {"تجدها في القصة", "تجدها في الق", {"تجدها في ", "القصة"}},
       {"جائزة تذكرة الموسم", "جائزة تذكرة", {"جائزة تذكرة ", "الموسم"}},
+      // A hamza joins neither side, yet stands inside its word.
+      {"وقت القراء\u200Bة الآن", "وقت القراء", {"وقت ", "القراء\u200Bة ", "الآن"}},
+      {"القراء\u200Bة", "القر", {"القراء\u200Bة"}},
   };
   for (const auto& [text, widthOf, lines] : cases) EXPECT_EQ(Lines(text, Width(widthOf)), lines) << text;
+}
+
+// Where a zero-width space offers a break inside a word of a script that joins its letters, whether or not the two
+// letters beside it join each other, and whatever marks sit on them.
+TEST(TextLayout, NoLineStartsInsideAWordOfAJoiningScript) {
+  struct Case {
+    const char* text;
+    int at;  // the character after the zero-width space (or the space)
+    LineStart start;
+  };
+  const Case cases[] = {
+      {"وقت القراء\u200Bة الآن", 11, LineStart::kNever},     // after a hamza, which joins neither side
+      {"شي\u200Bء", 3, LineStart::kNever},                   // before a hamza
+      {"شُكْ\u200Bرًا", 5, LineStart::kNever},                  // after a sukun
+      {"شُك\u200Bْرًا", 4, LineStart::kNever},                  // before a sukun: a line never starts with a mark
+      {"الل\u200Bّه", 4, LineStart::kNever},                  // before a shadda
+      {"ܫܠ\u200Bܡܐ", 3, LineStart::kNever},                  // Syriac
+      {"ܫ\u200Bܲܠܡܐ", 2, LineStart::kNever},                  // a Syriac vowel sign
+      {"ߒ\u200Bߞߏ", 2, LineStart::kNever},                   // N'Ko
+      {"ᠮᠣ\u200Bᠩᠭᠣᠯ", 3, LineStart::kNever},                // Mongolian
+      {"𞤀𞤣\u200B𞤤𞤢𞤥", 3, LineStart::kNever},  // Adlam
+      // Between words, or where a word of another script starts, the break stands.
+      {"وقت القراءة", 4, LineStart::kWord},
+      {"سلام\u200BHello", 5, LineStart::kWord},
+      {"Hello\u200Bسلام", 6, LineStart::kWord},
+      {"play\u200Bnow", 5, LineStart::kWord},
+      {"١٢\u200B٣٤", 3, LineStart::kWord},  // digits are no letters
+  };
+  for (const auto& [text, at, start] : cases) {
+    const std::vector<MarkedCharacter> characters = ParseMarkup(text, false);
+    ASSERT_LT(at, static_cast<int>(characters.size())) << text;
+    ASSERT_TRUE(characters[at - 1].code == U'\u200B' || characters[at - 1].code == U' ') << text;
+    EXPECT_EQ(LineStarts(characters)[at], start) << text;
+  }
 }
 
 TEST(TextLayout, ABundlesPhrasesStayWholeAndALineBreaksAfterAPlus) {
