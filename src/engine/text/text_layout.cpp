@@ -336,10 +336,10 @@ class Typesetter {
     const Vec2 box = glm::mix(_frame, layout.size, glm::isinf(_frame));
     float top = TopInBox(-(box.y - layout.size.y) * (align / 3) / 2, layout.size.y);
     for (const Line& line : _lines) {
-      // Running text that reads from the right starts at the right. A single line stays beside what it labels.
-      const bool mirrored = line.paragraph->shaped.rightToLeft && align % 3 == 0 && _lines.size() > 1;
+      // Every line keeps to the side that the format names, however many there are and whichever way they read, so
+      // that a wrapped text and a one-line text above it share an edge.
       layout.lines.push_back({top, line.Height()});
-      PlaceLine(line, {(box.x - line.width) * (mirrored ? 2 : align % 3) / 2 + line.lean, top}, layout);
+      PlaceLine(line, {(box.x - line.width) * (align % 3) / 2 + line.lean, top}, layout);
       top -= line.Height();
     }
     return layout;

@@ -86,9 +86,11 @@ struct TextLayout {
   Rect Ink() const;
 };
 
-// A side of `box` that is `kUnbounded` or 0 sets no limit; the text is still aligned on a side of 0. A line fits a box
-// that is as high as its letters. `language` is a tag such as "ja" or "zh-TW". With best fit, `largest` caps the
-// size: that of a text that shrinks together with its neighbours. `direction` is that of its words' language.
+// `format.align` names a side of `box` as seen, whichever way the words read: a text of the interface turns its start
+// and end into sides for its language (`Text`). A side of `box` that is `kUnbounded` or 0 sets no limit; the text is
+// still aligned on a side of 0. A line fits a box that is as high as its letters. `language` is a tag such as "ja" or
+// "zh-TW". With best fit, `largest` caps the size: that of a text that shrinks together with its neighbours.
+// `direction` is that of its words' language.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box, std::string_view language = "en",
                       float largest = kUnbounded, ReadingDirection direction = ReadingDirection::Own);
 

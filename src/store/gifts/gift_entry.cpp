@@ -89,9 +89,15 @@ size_t GiftEntryView::CoversShown() const {
   return std::min(songs, thisgift && thisgift->theme == Theme::Weapon ? size_t{1} : _covers.size());
 }
 
-void GiftEntryView::ShowCovers() {
+void GiftEntryView::ShowCoverSlots() {
   const size_t shown = CoversShown();
   for (size_t i = 0; i < _covers.size(); ++i) _covers[i]->SetActive(i < shown);
+}
+
+void GiftEntryView::ShowCovers() {
+  if (_coversWanted) return;
+  _coversWanted = true;
+  coversWantedSignal.Dispatch();
 }
 
 void GiftEntryView::SetThumb(const SpritePtr& sprite, int level) {
@@ -140,7 +146,12 @@ void GiftEntryMediator::OnRegister() {
   view->Init();
   Listen(view->setUpSignal, &GiftEntryMediator::SetUp);
   Listen(view->buyGiftsSignal, &GiftEntryMediator::Buy);
+  Listen(view->coversWantedSignal, [this] {
+    if (_sale) LoadCovers();  // a card not yet set up asks for them as it is
+  });
   Listen(*giftGone, &GiftEntryMediator::OffSale);
+  // A card made on a page that was hidden wakes only as the page shows, after it was handed its offer.
+  if (view->thisgift) SetUp();
 }
 
 void GiftEntryMediator::SetUp() {
@@ -155,7 +166,7 @@ void GiftEntryMediator::SetUp() {
     if (*left <= 0) return view->Remove();
     CountDown(static_cast<int64_t>(*left));
   }
-  view->ShowCovers();
+  view->ShowCoverSlots();
   view->ShowReviewPicture(configModel->ForCheck());
   LoadWeaponAndCD();
   view->SetBadge(offer->discount, offer->showDiscount);
@@ -196,7 +207,11 @@ void GiftEntryMediator::LoadWeaponAndCD() {
     previews.DrawFor(decoration->id, view->UpdatePreviewImage(GiftEntryView::Preview::Decoration,
                                                               previews.GetForPicture(*decoration)->Item3()));
   }
-  for (const int level : offer.level) {
+  if (view->CoversWanted()) LoadCovers();
+}
+
+void GiftEntryMediator::LoadCovers() {
+  for (const int level : view->thisgift->level) {
     dataModel->GetLevelPreview(level, Bind([this](const SpritePtr& cover, int answered) {
                                  if (!cover) LogError("The gift card finds no cover of the song {}", answered);
                                  view->SetThumb(cover, answered);

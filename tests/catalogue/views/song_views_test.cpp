@@ -280,13 +280,31 @@ TEST_F(SongCellsTest, EachLockShowsItsWayInAndPlayingAndBuyingReachTheMenu) {
   driver->WaitReady("StorePop");
 }
 
+// Where each line of a text ends, in the screen's pixels: at the left side of its letters in a language read from the
+// right, at the right side in others.
+std::vector<float> LineEnds(const Text& text) {
+  const TextLayout& layout = text.Layout();
+  const Rect rect = text.Rectangle().WorldRect();
+  const float scale = rect.size.x / text.Rectangle().Size().x;
+  const bool fromTheRight = Locale::Get().Current().rightToLeft;
+  std::vector<float> ends(layout.lineCount, fromTheRight ? kUnbounded : -kUnbounded);
+  for (const TextLayout::Cluster& cluster : layout.clusters) {
+    if (cluster.line < 0 || text.GetText()[cluster.offset] == ' ') continue;
+    float& end = ends[cluster.line];
+    end = fromTheRight ? std::min(end, cluster.left) : std::max(end, cluster.right);
+  }
+  for (float& end : ends) end = rect.min.x + end * scale;
+  return ends;
+}
+
 // On 2027-03-01 the Sunflare pack is sold without its dates, so its song's cell has no way in: it says what the song
 // is and where it is found, and says otherwise as soon as the pack leaves the sale.
 TEST_F(SongCellsTest, AGiftSongOutsideItsOffersDatesSaysWhetherItsPackIsSold) {
   constexpr int kOrbitGarden = 23;
   const auto cells = Column({Row(kOrbitGarden, Gift)});
   const auto shown = [&](const char* name) { return driver->IsVisible(fmt::format("Cells/LevelItemImg[0]/{}", name)); };
-  // Either line fits under the title, below the heart, in every language.
+  // Either line fits under the title, below the heart, in every language. The title and each line of the note end
+  // at one edge, the cell's end: the right, or the left in a language read from the right.
   const auto inEveryLanguage = [&](const char* picture) {
     for (const Language& language : kLanguages) {
       Object::FindInScene("Stage")->DestroyNow();
@@ -296,6 +314,11 @@ TEST_F(SongCellsTest, AGiftSongOutsideItsOffersDatesSaysWhetherItsPackIsSold) {
       std::vector<std::string> faults;
       for (const drive::Finding& finding : driver->Audit()) faults.push_back(finding.Line());
       EXPECT_THAT(faults, testing::IsEmpty()) << language.code;
+      const Ref<Object> stage = Object::FindInScene("Stage");
+      const std::vector<float> title = LineEnds(*stage->FindBelow("ThemeTitleText")->Get<Text>());
+      const std::vector<float> note = LineEnds(*stage->FindBelow("ThemeDescText")->Get<Text>());
+      ASSERT_EQ(title.size(), 1u) << language.code;
+      for (float end : note) EXPECT_NEAR(end, title[0], 1.5f) << language.code << ": " << testing::PrintToString(note);
     }
     Object::FindInScene("Stage")->DestroyNow();
     Locale::Get().SetLanguage(Lang::English);

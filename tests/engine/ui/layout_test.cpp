@@ -108,6 +108,58 @@ TEST_F(LayoutTest, ACardPlacedByHandAndItsWordsChangeSidesWhenTheLanguageReadsFr
   EXPECT_EQ(lefts("Copy"), english);
 }
 
+// The side of its rectangle, left or right, that each line of a text reaches with its letters.
+std::vector<std::pair<float, float>> LineSides(const Text& text) {
+  const TextLayout& layout = text.Layout();
+  std::vector<std::pair<float, float>> sides(layout.lineCount, {kUnbounded, -kUnbounded});
+  for (const TextLayout::Cluster& cluster : layout.clusters) {
+    if (cluster.line < 0 || text.GetText()[cluster.offset] == ' ') continue;
+    auto& [left, right] = sides[cluster.line];
+    left = std::min(left, cluster.left);
+    right = std::max(right, cluster.right);
+  }
+  return sides;
+}
+
+// A text set at its start or its end keeps every line there, however many lines it wraps to, so that a wrapped note
+// and a one-line title above it share an edge. In Arabic the start is the right and the end the left.
+TEST_F(LayoutTest, EveryLineOfATextKeepsToItsStartOrItsEndInEitherDirection) {
+  constexpr float kWidth = 160;
+  const auto text = [](std::string name, TextAlign align) {
+    return Node(std::move(name)).Size(kWidth, 120).With<Text>([align](Text& text) {
+      text.SetFormat({.size = 20, .align = align, .wrap = true});
+    });
+  };
+  Object& shown = Show(Node("Texts", {text("StartLine", TextAlign::TopLeft), text("EndLine", TextAlign::TopRight),
+                                      text("StartNote", TextAlign::TopLeft), text("EndNote", TextAlign::TopRight)})
+                           .Stretch());
+  const auto check = [&](const char* line, const char* note, bool fromTheRight) {
+    for (const char* name : {"StartLine", "EndLine", "StartNote", "EndNote"}) {
+      const bool wrapped = std::string_view(name).ends_with("Note");
+      shown.FindBelow(name)->Get<Text>()->SetText(wrapped ? note : line);
+    }
+    Frames(1);
+    for (const char* name : {"StartLine", "EndLine", "StartNote", "EndNote"}) {
+      const std::string_view which(name);
+      const std::vector<std::pair<float, float>> sides = LineSides(*shown.FindBelow(name)->Get<Text>());
+      ASSERT_EQ(sides.size(), which.ends_with("Note") ? 2u : 1u) << name;
+      const bool atTheRight = which.starts_with("Start") == fromTheRight;
+      for (const auto& [left, right] : sides) {
+        EXPECT_NEAR(atTheRight ? right : left, atTheRight ? kWidth : 0, 1) << name << " in " << line;
+      }
+      if (sides.size() == 2) {
+        const float shorter = std::min(sides[0].second - sides[0].first, sides[1].second - sides[1].first);
+        const float longer = std::max(sides[0].second - sides[0].first, sides[1].second - sides[1].first);
+        ASSERT_GT(longer - shorter, 5) << name << " in " << line << ": lines of one length hide their side";
+      }
+    }
+  };
+  check("In a pack", "In a pack in the store", false);
+  Locale::Get().SetLanguage(Lang::Arabic);
+  check("ضمن حزمة", "ضمن حزمة في المتجر", true);
+  Locale::Get().SetLanguage(Lang::English);
+}
+
 TEST_F(LayoutTest, SharesThatKeepTheirContentComeOutAsEqualAsItAllows) {
   auto keeping = [](std::string name, float content) {
     return Flexible(std::move(name), 1)
