@@ -22,8 +22,7 @@ class StorePageTest : public GameTest {
  protected:
   void BootOn(const engine::DateTime& date) {
     options.date = date;
-    StoreSave(
-        R"({"passBeginnerGuide": true, "passMusicStyleChoose": true, "lastPlayLevel": 3, "gamesCount": 3})");
+    StoreSave(R"({"passBeginnerGuide": true, "passMusicStyleChoose": true, "lastPlayLevel": 3, "gamesCount": 3})");
     Boot();
     driver.emplace(*host);
     driver->WaitScene("MenuScene");
