@@ -121,6 +121,8 @@ plant tools/drive/audit.h 'inline bool Ideographic(char32_t c) { return engine::
 plant tools/drive/audit_text.cpp 'bool Blank(char32_t c) { return engine::IsPunctuationOrSpace(c); }' "it never asks the engine"
 plant tools/drive/audit.cpp 'const NumberMarks& marks = MarksOf(lang);' "it never asks the engine"
 plant tools/drive/audit.cpp 'return fmt::format("{} writes it {}", name, Grouped(count, lang));' "it never asks the engine"
+plant tools/drive/audit.cpp 'const std::string own = Decimal(count, 0, lang);' "it never asks the engine"
+plant tools/drive/audit.cpp 'const std::string sign = Percent(30, 0, lang);' "it never asks the engine"
 plant tools/drive/audit_text.cpp 'bool Latin(char32_t c) { return engine::ScriptOf(c) == engine::Script::Latin; }' \
   "it never asks the engine"
 plant tools/drive/audit.cpp "Note(\"http://x\", '/'); const auto levels = engine::BidiLevels(codes, reading, true);" \
