@@ -89,10 +89,6 @@ class GiftCard {
   virtual ~GiftCard() = default;
   virtual void UpdateEntry(GiftPtr offer, std::function<void()> gone) = 0;
   virtual GiftPtr Offer() const = 0;
-  // A card on a page that stands hidden holds its songs' cover requests, which would otherwise go ahead of those on
-  // screen, until the page first shows and calls `ShowCovers`.
-  virtual void HoldCovers() = 0;
-  virtual void ShowCovers() = 0;
 };
 
 }  // namespace marvolune

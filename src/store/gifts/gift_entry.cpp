@@ -89,15 +89,9 @@ size_t GiftEntryView::CoversShown() const {
   return std::min(songs, thisgift && thisgift->theme == Theme::Weapon ? size_t{1} : _covers.size());
 }
 
-void GiftEntryView::ShowCoverSlots() {
+void GiftEntryView::ShowCovers() {
   const size_t shown = CoversShown();
   for (size_t i = 0; i < _covers.size(); ++i) _covers[i]->SetActive(i < shown);
-}
-
-void GiftEntryView::ShowCovers() {
-  if (_coversWanted) return;
-  _coversWanted = true;
-  coversWantedSignal.Dispatch();
 }
 
 void GiftEntryView::SetThumb(const SpritePtr& sprite, int level) {
@@ -146,12 +140,7 @@ void GiftEntryMediator::OnRegister() {
   view->Init();
   Listen(view->setUpSignal, &GiftEntryMediator::SetUp);
   Listen(view->buyGiftsSignal, &GiftEntryMediator::Buy);
-  Listen(view->coversWantedSignal, [this] {
-    if (_sale) LoadCovers();  // a card not yet set up asks for them as it is
-  });
   Listen(*giftGone, &GiftEntryMediator::OffSale);
-  // A card made on a page that was hidden wakes only as the page shows, after it was handed its offer.
-  if (view->thisgift) SetUp();
 }
 
 void GiftEntryMediator::SetUp() {
@@ -166,7 +155,7 @@ void GiftEntryMediator::SetUp() {
     if (*left <= 0) return view->Remove();
     CountDown(static_cast<int64_t>(*left));
   }
-  view->ShowCoverSlots();
+  view->ShowCovers();
   view->ShowReviewPicture(configModel->ForCheck());
   LoadWeaponAndCD();
   view->SetBadge(offer->discount, offer->showDiscount);
@@ -207,11 +196,7 @@ void GiftEntryMediator::LoadWeaponAndCD() {
     previews.DrawFor(decoration->id, view->UpdatePreviewImage(GiftEntryView::Preview::Decoration,
                                                               previews.GetForPicture(*decoration)->Item3()));
   }
-  if (view->CoversWanted()) LoadCovers();
-}
-
-void GiftEntryMediator::LoadCovers() {
-  for (const int level : view->thisgift->level) {
+  for (const int level : offer.level) {
     dataModel->GetLevelPreview(level, Bind([this](const SpritePtr& cover, int answered) {
                                  if (!cover) LogError("The gift card finds no cover of the song {}", answered);
                                  view->SetThumb(cover, answered);

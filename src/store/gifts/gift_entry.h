@@ -34,15 +34,10 @@ class GiftEntryView : public View, public GiftCard {
   static constexpr int kCovers = 3;
 
   Signal<> setUpSignal, buyGiftsSignal;
-  // The covers held back are now wanted.
-  Signal<> coversWantedSignal;
 
   BINDER_INJECT void Init();
   void UpdateEntry(GiftPtr offer, std::function<void()> gone) override;
   GiftPtr Offer() const override { return thisgift; }
-  void HoldCovers() override { _coversWanted = false; }
-  void ShowCovers() override;
-  bool CoversWanted() const { return _coversWanted; }
 
   void SetGiftPrice(const std::string& price);
   void SetBadge(int discount, bool shown);
@@ -52,8 +47,7 @@ class GiftEntryView : public View, public GiftCard {
   // Empty for no countdown: the clock keeps its template's state.
   void SetTime(const std::string& text);
   void SetThumb(const SpritePtr& sprite, int level);
-  // The songs' slots: as many as the pack shows.
-  void ShowCoverSlots();
+  void ShowCovers();
   enum class Preview { Weapon, Weapon2, Decoration };
   // Gives the picture that now shows the item's texture, none where the card has no such picture.
   Ref<Object> UpdatePreviewImage(Preview item, TexturePtr texture);
@@ -93,7 +87,6 @@ class GiftEntryView : public View, public GiftCard {
   Ref<Object> _loadingPanel;
   std::function<void()> _gone;
   bool _review = false;
-  bool _coversWanted = true;
 };
 
 class GiftEntryMediator : public Mediator<GiftEntryView> {
@@ -107,7 +100,6 @@ class GiftEntryMediator : public Mediator<GiftEntryView> {
   void SetPrice();
   void CountDown(int64_t seconds);
   void LoadWeaponAndCD();
-  void LoadCovers();
   void Buy();
   void Granted();
   void OffSale(const GiftPtr& offer);

@@ -1,7 +1,5 @@
 #include "store/shop/store_pop.h"
 
-#include <utility>
-
 #include "app/clock/time_tool.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/bp_model.h"
@@ -92,7 +90,6 @@ void StorePopView::Init() {
     // Its end stays above the menu's bottom bar.
     _column->padding.bottom = kit::kNavBarHeight;
     MarkLayoutDirty(_column->object);
-    _coversWanted = false;
   }
   for (auto [ad, button] : {std::pair{&_coinAd, _coinAdBtn}, {&_diamondAd, _diamondAdBtn}, {&_propAd, _propAdBtn}}) {
     ad->BindTo(button);
@@ -175,11 +172,6 @@ void StorePopView::OnDiamondAd() { playAdSignal.Dispatch(kDiamondPlacement); }
 
 void StorePopView::Show() {
   PopView::Show();
-  if (!std::exchange(_coversWanted, true)) {
-    for (const auto& [id, placed] : _giftCards) {
-      if (placed.card) placed.card->ForEachBelow<GiftCard>([](GiftCard& card) { card.ShowCovers(); });
-    }
-  }
   shownSignal.Dispatch();
 }
 
@@ -400,7 +392,6 @@ void StorePopView::CreatOneGiftsPrefab(const GiftPtr& entry, bool christmasSale)
   _giftCards[entry->id] = placed;
   _giftOrder.push_back(entry->id);
   placed.card->ForEachBelow<GiftCard>([&](GiftCard& card) {
-    if (!_coversWanted) card.HoldCovers();
     card.UpdateEntry(entry, Bind([this, entry] {
                        if (const auto found = _giftCards.find(entry->id); found != _giftCards.end()) {
                          found->second.card = nullptr;  // it takes itself away

@@ -246,8 +246,6 @@ class StorePopView : public PopView {
   std::vector<int> _giftOrder;
   RoutineHandle _countDowns, _hideCoinFly, _hideDiamondFly, _jump;
   bool onMenuTab = false;
-  // The menu's page, hidden until the player first opens it, leaves the cover loads to the menu's own songs.
-  bool _coversWanted = true;
   Inject<IRunModel> runModel;
 };
 
