@@ -141,6 +141,8 @@ void GiftEntryMediator::OnRegister() {
   Listen(view->setUpSignal, &GiftEntryMediator::SetUp);
   Listen(view->buyGiftsSignal, &GiftEntryMediator::Buy);
   Listen(*giftGone, &GiftEntryMediator::OffSale);
+  // A card made on a page that stands hidden wakes only as the page shows, after it was handed its offer.
+  if (view->thisgift) SetUp();
 }
 
 void GiftEntryMediator::SetUp() {
