@@ -245,6 +245,57 @@ TEST_F(RendererTest, TexturesOfAnySizeAndTheSmoothedScreenKeepTheirOwnPictures) 
   EXPECT_THAT(At(0, -3), Shows(kBlack));
 }
 
+// A camera that draws only a corner of the picture, into a target of that corner's size, draws what the whole
+// picture shows there, pixel for pixel: with every kind of projection, a shift of its own, and smoothed edges.
+TEST_F(RendererTest, APartOfThePictureIsDrawnAsTheWholeShowsIt) {
+  const Rect part{{53, 47}, {37, 29}};
+  const auto whole = camera->target = std::make_shared<RenderTexture>(100, 100);
+  const auto cut = std::make_shared<RenderTexture>(static_cast<int>(part.size.x), static_cast<int>(part.size.y));
+  const Ref<Camera> corner = AddCamera();
+  const Quat turn = Euler({3, -4, 2});
+  AddSquare({1, -0.5f, 0}, Material::Unlit(kRed))->SetLocalRotation(Euler({0, 30, 20}));
+  AddSquare({2.5f, 0.5f, -1}, Material::Lit(kGreen))->SetLocalRotation(Euler({40, 0, -15}));
+  AddSquare({0.5f, 1.5f, 1}, Material::Unlit(kBlue.WithAlpha(0.6f), Blend::Transparent), kWhite);
+  Overlay([=](DrawList& list) {
+    list.Quad({{0, 0}, {50, 50}}, kWhite, whole.get());
+    list.Quad({{50, 50}, {37, 29}}, kWhite, cut.get());
+  });
+  struct Case {
+    const char* name;
+    bool orthographic;
+    float focalLength;
+    Vec2 shift;
+  };
+  for (const Case& c : {Case{"orthographic", true, 0, {0, 0}}, Case{"perspective", false, 0, {0, 0}},
+                        Case{"focal length", false, 35, {0, 0}}, Case{"shifted", false, 0, {0.15f, -0.1f}}}) {
+    camera->orthographic = c.orthographic;
+    camera->focalLength = c.focalLength;
+    camera->projectionShift = c.shift;
+    camera->fieldOfView = 40;
+    camera->object.SetLocalRotation(turn);
+    corner->object.SetLocalRotation(turn);
+    static_cast<CameraSettings&>(*corner) = PartOfPicture(*camera, whole->Size(), part);
+    corner->target = cut;
+
+    const Bitmap all = CaptureTexture(*whole), alone = CaptureTexture(*cut);
+    const int top = whole->Height() - static_cast<int>(part.Max().y);
+    int differing = 0, coloured = 0;
+    for (int y = 0; y < alone.height; ++y) {
+      for (int x = 0; x < alone.width; ++x) {
+        const Color a = alone.At(x, y), b = all.At(x + static_cast<int>(part.min.x), y + top);
+        differing += glm::distance(Vec4(a.r, a.g, a.b, a.a), Vec4(b.r, b.g, b.b, b.a)) > 2.0f / 255;
+        coloured += a.a > 0;
+      }
+    }
+    EXPECT_EQ(differing, 0) << c.name;
+    EXPECT_GT(coloured, alone.width * alone.height / 4) << c.name;  // it shows something, not clear on both
+    // Its own points are those of the whole, moved by the part's corner.
+    const Vec3 place{2.5f, 0.5f, -1};
+    EXPECT_LT(glm::distance(Vec2(corner->WorldToScreen(place)) + part.min, Vec2(camera->WorldToScreen(place))), 1e-3f)
+        << c.name;
+  }
+}
+
 // A wide preview shown for a while, then a run that smooths a tall screen: the samples grow to what the frames of
 // the moment draw, not to the widest and the tallest ever drawn, and come down again once the larger has gone.
 TEST_F(RendererTest, SharedSamplesFitTheRecentFramesAndNoMore) {
