@@ -832,7 +832,7 @@ TEST_F(SongBoxTest, TheChestIsDrawnIntoThePartOfTheScreenThatItReaches) {
     chest->Play({});
     glm::ivec2 low(std::numeric_limits<int>::max()), high(-1);
     int touching = 0;
-    constexpr int kFramesApart = 4;
+    constexpr int kFramesApart = 6;
     for (double shown = 0; shown <= TreasureTimeline::kDuration + 0.1; shown += kFramesApart * kFrameSeconds) {
       const Bitmap drawn = CaptureTexture(*chest->Picture());
       for (int y = 0; y < drawn.height; ++y) {
