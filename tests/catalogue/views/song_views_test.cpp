@@ -832,7 +832,7 @@ TEST_F(SongBoxTest, TheChestIsDrawnIntoThePartOfTheScreenThatItReaches) {
     chest->Play({});
     glm::ivec2 low(std::numeric_limits<int>::max()), high(-1);
     int touching = 0;
-    constexpr int kFramesApart = 6;
+    constexpr int kFramesApart = 3;
     for (double shown = 0; shown <= TreasureTimeline::kDuration + 0.1; shown += kFramesApart * kFrameSeconds) {
       const Bitmap drawn = CaptureTexture(*chest->Picture());
       for (int y = 0; y < drawn.height; ++y) {
@@ -846,8 +846,9 @@ TEST_F(SongBoxTest, TheChestIsDrawnIntoThePartOfTheScreenThatItReaches) {
       Frames(kFramesApart);
     }
     EXPECT_EQ(touching, 0) << size;
-    // The margin, and what the boxes around the parts hold past their rounded corners.
-    constexpr int kSlack = static_cast<int>(LoadTreasure::kReachMargin) + 12;
+    // The margin, what the boxes around the parts hold past their rounded corners, and the widest moments of the shake,
+    // which frames that far apart may miss.
+    constexpr int kSlack = static_cast<int>(LoadTreasure::kReachMargin) + 16;
     EXPECT_LE(low.x, kSlack) << size;
     EXPECT_LE(low.y, kSlack) << size;
     EXPECT_GE(high.x, part.size.x - 1 - kSlack) << size;
