@@ -685,6 +685,38 @@ TEST_F(RendererTest, APictureDrawnSmallLeavesOutTheDetailItCannotShow) {
   EXPECT_EQ(bytes(), whole) << "it keeps what it has been drawn with";
 }
 
+// A picture drawn at its size or larger, as a backdrop that fills the screen, is sent without its smaller levels,
+// which the sampler never reads there: from a PNG and baked with its levels alike. Drawn smaller, it is sent with them,
+// and keeps them; at its size it looks the same either way.
+TEST_F(RendererTest, APictureNeverDrawnSmallerLeavesOutItsSmallerLevels) {
+  Bitmap pixels = Bitmap::Blank(64, 64);
+  for (int x = 0; x < 64; ++x) {
+    for (int y = 0; y < 64; ++y) pixels.Set(x, y, Color(x / 63.0f, y / 63.0f, (x + y) % 3 / 2.0f, 1));
+  }
+  constexpr size_t kLargest = 64 * 64 * 4, kAllLevels = 4 * (64 * 64 + 32 * 32 + 16 * 16 + 8 * 8 + 4 * 4 + 2 * 2 + 1);
+  const auto bytes = [] { return Engine::Get<Renderer>().PictureBytes(); };
+  for (const TexturePtr& picture :
+       {Texture::FromFile(pixels.EncodePng()), Texture::FromFile(MipChain::Write({64, 64}, pixels.bytes, 3))}) {
+    ASSERT_TRUE(picture);
+    float side = 64;
+    Overlay([&](DrawList& list) { list.Quad({{10, 10}, {side, side}}, kWhite, picture.get()); });
+    Frames(1, GpuResources::kIdlePictureSeconds + 0.1);  // the one before lets go of its copy
+    Draw();
+    const Bitmap alone = Picture();
+    EXPECT_EQ(bytes(), kLargest);
+    side = 90;
+    Draw();
+    EXPECT_EQ(bytes(), kLargest) << "drawn larger";
+
+    side = 20;
+    Draw();
+    side = 64;
+    Draw();
+    EXPECT_EQ(bytes(), kAllLevels);
+    EXPECT_TRUE(Picture().bytes == alone.bytes);
+  }
+}
+
 // A picture baked with its levels is sent as they are, and looks exactly as its PNG does at every size that reaches
 // another level, with as much sent for it; one whose levels are damaged shows clear.
 TEST_F(RendererTest, APictureBakedWithItsLevelsDrawsAsItsPngDoes) {
