@@ -981,6 +981,57 @@ TEST_F(RendererTest, AStreamMarksTheWayAndFadesOnceStopped) {
   EXPECT_EQ(DrawCalls(), 0);
 }
 
+// A texture drawn in the frame and shown above the rest of the interface, as a tap's sparkle is over the menu's covers.
+using TextureInTheFrameTest = DrawingTest;
+
+struct ShownOverCovers {
+  TexturePtr cover;
+  std::shared_ptr<RenderTexture> texture;
+};
+
+// The interface waits for the texture alone: once the frame is handed over, the rasteriser is still on what was
+// painted below it, and the picture shows what the camera drew in that same frame.
+TEST_F(TextureInTheFrameTest, TheInterfaceWaitsForTheTextureAloneAndShowsItAsDrawnThen) {
+  // Each blended over the whole screen, pictures and plain paint by turns, or over the whole texture: far more for the
+  // rasteriser to draw than to be handed, and the texture still unfinished when the interface comes to it.
+  constexpr int kLayersBelow = 60, kLayersInTexture = 100;
+  const Ref<Camera> camera = Node("Camera").At({0, 0, -10}).With<Camera>().Instantiate()->Get<Camera>();
+  camera->orthographic = true;
+  ShownOverCovers& shown = Engine::Get<ShownOverCovers>();
+  shown.cover = Texture::Load("Covers/default");
+  camera->target = shown.texture = std::make_shared<RenderTexture>(192, 192);
+  const MeshPtr quad = shapes::Quad({20, 20}).Build();
+  const MaterialPtr haze = Material::Unlit(kWhite.WithAlpha(0.01f), Blend::Transparent);
+  for (int i = 0; i < kLayersInTexture; ++i) MeshNode("Haze", quad, haze).At({0, 0, i * 0.01f}).Instantiate();
+  Node("Hit", {ParticleNode("Sparks", {.material = ParticleMaterial(ParticleShape::Sparkle), .burst = 9, .speed = 1})})
+      .At({5, 5, 0})
+      .Instantiate();
+  RunFor(0.1);
+  const Ref<MeshRenderer> square =
+      MeshNode("Square", quad, Material::Unlit(kWhite), kRed).Instantiate()->Get<MeshRenderer>();
+  Renderer& renderer = Engine::Get<Renderer>();
+  renderer.overlay = [](DrawList& list) {
+    const ShownOverCovers& shown = Engine::Get<ShownOverCovers>();
+    for (int i = 0; i < kLayersBelow; ++i)
+      list.Quad({{0, 0}, list.ScreenSize()}, kBlue.WithAlpha(0.02f), i % 2 ? shown.cover.get() : nullptr);
+    list.Quad({{174, 384}, {192, 192}}, kWhite, shown.texture.get());
+  };
+  renderer.Draw();  // compiles and uploads what it draws with
+  glFinish();
+
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  renderer.Draw();
+  const Clock::time_point handedOver = Clock::now();
+  glFinish();
+  const Clock::time_point finished = Clock::now();
+  EXPECT_GT(finished - handedOver, handedOver - start);
+
+  square->tint = kGreen;
+  const Bitmap picture = CaptureScreen();
+  EXPECT_THAT(picture.At(270, 480), Shows(kGreen));
+}
+
 using BackdropTest = DrawingTest;
 
 TEST_F(BackdropTest, DrawsInAFewCalls) {
