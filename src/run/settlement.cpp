@@ -107,11 +107,6 @@ Settlement::Shown Settlement::Settle() {
   }
   AddRunBpExp();
 
-  // The run's own controls go at once, so that none takes a press before the result shows.
-  _scoring.UpdateComboandCSNumPanel(false);
-  _screen.UpdateProgressSliderActive(false);
-  _screen.UpdateRevivePanelActive(false);
-  _scoring.ActiveInGameSetUi(false);
   shown.star = record.Star;
   shown.coin = record.Coin, shown.coinBalance = dataModel->UsrCoin();
   shown.diamond = record.Diamond, shown.diamondBalance = dataModel->UsrDiamond();
@@ -133,13 +128,19 @@ Settlement::Shown Settlement::Settle() {
   return shown;
 }
 
+// Until then the run's controls stay as they stood, so that the last picture of the run isn't followed by one of
+// neither; the revive offer and the pause button no longer answer.
 Routine Settlement::ShowResultNextStep(Shown shown) {
   co_await NextFrame();
   ShowResult(shown);
 }
 
 void Settlement::ShowResult(const Shown& shown) {
+  _scoring.UpdateComboandCSNumPanel(false);
+  _screen.UpdateProgressSliderActive(false);
+  _screen.UpdateRevivePanelActive(false);
   _screen.UpdateGameCompletePanelActive(true);
+  _scoring.ActiveInGameSetUi(false);
   _screen.UpdateDiamondAdsBtnActive(shown.restDiamondAds > 0);
   _screen.SetRestExtraDiamondTimes(shown.restDiamondAds);
   _screen.UpdateGameCompleteData(*_run.level, shown.star, shown.best.isNewScore, static_cast<int>(shown.best.score),
