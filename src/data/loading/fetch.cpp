@@ -38,14 +38,20 @@ Routine Download::Run(std::string url, double timeoutSeconds, ProgressAction pro
   }
 }
 
-Routine BundleFetch::Run(BundleSource source, ProgressAction progress) {
-  co_await NextFrame();
+bool BundleFetch::ReadStored(const BundleSource& source) {
+  _storedRead = true;
   // Read through the file held open, whose songs are then read from it as they play.
   const std::optional<std::filesystem::path> path =
       source.isLocal ? GetService<Package>().PathOf(source.path) : std::optional(CacheFileOf(source));
   const std::shared_ptr<const platform::OpenFile> file = path ? platform::OpenFile::Open(*path) : nullptr;
   if (const std::optional<std::string> stored = file ? file->ReadAll() : std::nullopt)
     bundle = AssetBundle::Open(*stored, file);
+  return bundle != nullptr;
+}
+
+Routine BundleFetch::Run(BundleSource source, ProgressAction progress) {
+  co_await NextFrame();
+  if (!_storedRead) ReadStored(source);
   if (bundle || source.isLocal) {
     Notify(progress, 1.0f);
     co_return;
