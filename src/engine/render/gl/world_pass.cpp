@@ -13,10 +13,8 @@ namespace {
 
 constexpr GLuint kNormalAttribute = 1, kColorAttribute = 3, kFirstInstanceAttribute = 5;
 // Enough work for the rasteriser's threads to outlast a flush, and to be worth waking all of them for: each hand-over
-// costs every thread a round over the screen's tiles. Each batch's triangles wait in the rasteriser's bins until it
-// is shaded: batches three times as large held some 10 MB more in a run, and fewer than half as large cost processor
-// time.
-constexpr size_t kTrianglesPerFlush = 4000;
+// costs every thread a round over the screen's tiles. The whole frame at once would hold more memory between frames.
+constexpr size_t kTrianglesPerFlush = 12000;
 constexpr int kNoiseUnit = 2;
 
 // The block of the same name in surface_head.glsl.
