@@ -8,9 +8,12 @@
 #include "bake/audio/mp3.h"
 #include "bake/files.h"
 #include "engine/assets/asset_bundle.h"
+#include "engine/assets/bundle.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/spectrum.h"
 #include "engine/audio/spectrum_track.h"
+#include "platform/storage/files.h"
+#include "support/temp_folder.h"
 
 namespace bake {
 namespace {
@@ -104,6 +107,65 @@ TEST(SongMp3, PlaysFromItsBundlesBytesAfterTheBundleGoes) {
   fromBundle->Read(0, heard);
   straight->Read(0, expected);
   for (size_t i = 0; i < heard.size(); i += 997) ASSERT_EQ(heard[i].left, expected[i].left) << i;
+}
+
+// A whole song, stored as it is in a bundle that was opened from its file, is read from the file as it plays and is not
+// held in memory; what is small or packed is held as before. It plays as the same song read from memory does, wherever
+// it is read, and on after its file has been replaced by another.
+TEST(SongMp3, ASongInABundleOpenedFromItsFileIsReadFromThereAndPlaysTheSame) {
+  Audio long_tone(FrameCount(20));
+  for (size_t index = 0; index < long_tone.size(); ++index) {
+    const double t = static_cast<double>(index) / kSampleRate;
+    long_tone[index] = Frame(static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * (300 + 40 * t) * t)), 0.1f);
+  }
+  const std::string song = EncodeMp3(long_tone), sound = EncodeMp3(Tones());
+  ASSERT_GT(song.size(), 64u << 10) << "the song must be long enough to be left on disk";
+  const TempFolder folder;
+  const std::filesystem::path path = folder / "level7";
+  const std::string archive = Zip({{"Audio/music/song7.mp3", song},
+                                   {"Audio/sound/hit.mp3", sound},
+                                   {"Json/level/level7.json", R"({"notes": []})"}});
+  ASSERT_TRUE(platform::WriteFile(path, archive));
+  const std::shared_ptr<const platform::OpenFile> file = platform::OpenFile::Open(path);
+  ASSERT_TRUE(file);
+  ASSERT_EQ(file->ReadAll(), archive);
+
+  const auto entries = engine::Bundle::Open(archive, file);
+  ASSERT_TRUE(entries);
+  const engine::Bundle::Entry* onDisk = entries->FindEntry("song7");
+  ASSERT_TRUE(onDisk && onDisk->onDisk);
+  EXPECT_TRUE(onDisk->bytes.empty());
+  EXPECT_EQ(onDisk->onDisk->size, std::ssize(song));
+  EXPECT_EQ(archive.substr(onDisk->onDisk->offset, song.size()), song);
+  EXPECT_EQ(entries->Find("song7"), nullptr) << "it has no bytes in memory to give";
+  ASSERT_TRUE(entries->Find("hit"));
+  EXPECT_EQ(*entries->Find("hit"), sound);
+  EXPECT_EQ(*entries->Find("level7"), R"({"notes": []})");
+  // Opened from its bytes alone, it holds them all.
+  EXPECT_EQ(*engine::Bundle::Open(archive)->Find("song7"), song);
+
+  auto bundle = engine::AssetBundle::Open(archive, file);
+  const auto clip = bundle->LoadAsset<engine::AudioClip>("song7");
+  ASSERT_TRUE(clip && bundle->LoadAsset<engine::AudioClip>("hit"));
+  bundle.reset();
+  ASSERT_TRUE(platform::WriteFile(path, Zip({{"Audio/music/song7.mp3", sound}})));
+  const auto fromDisk = clip->OpenReader();
+  const auto straight = engine::SampleReader::Open(std::make_shared<const std::string>(song));
+  ASSERT_TRUE(fromDisk && straight);
+  EXPECT_FLOAT_EQ(clip->length, static_cast<float>(static_cast<double>(straight->frameCount) / straight->sampleRate));
+  ASSERT_EQ(fromDisk->frameCount, straight->frameCount);
+  std::array<engine::StereoFrame, 3000> heard, expected;
+  for (const int64_t first : {0, 400000, 20000, 880000 - 1000, 150000}) {
+    fromDisk->Read(first, heard);
+    straight->Read(first, expected);
+    for (size_t i = 0; i < heard.size(); i += 7) {
+      ASSERT_EQ(heard[i].left, expected[i].left) << first << " + " << i;
+      ASSERT_EQ(heard[i].right, expected[i].right) << first << " + " << i;
+    }
+  }
+  // A stretch beyond its file, or of no file, gives no reader.
+  EXPECT_FALSE(engine::SampleReader::Open(engine::FileStretch{file, 1 << 30, 4096}));
+  EXPECT_FALSE(engine::SampleReader::Open(engine::FileStretch{nullptr, 0, 4096}));
 }
 
 TEST(SpectrumTrack, KeepsLevelsWithinAStepOfTheirScale) {

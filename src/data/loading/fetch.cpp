@@ -40,9 +40,12 @@ Routine Download::Run(std::string url, double timeoutSeconds, ProgressAction pro
 
 bool BundleFetch::ReadStored(const BundleSource& source) {
   _storedRead = true;
-  const auto stored =
-      source.isLocal ? GetService<Package>().Read(source.path) : platform::ReadFile(CacheFileOf(source));
-  if (stored) bundle = AssetBundle::Open(*stored);
+  // Read through the file held open, whose songs are then read from it as they play.
+  const std::optional<std::filesystem::path> path =
+      source.isLocal ? GetService<Package>().PathOf(source.path) : std::optional(CacheFileOf(source));
+  const std::shared_ptr<const platform::OpenFile> file = path ? platform::OpenFile::Open(*path) : nullptr;
+  if (const std::optional<std::string> stored = file ? file->ReadAll() : std::nullopt)
+    bundle = AssetBundle::Open(*stored, file);
   return bundle != nullptr;
 }
 

@@ -16,9 +16,9 @@ std::shared_ptr<TextAsset> TextAsset::Load(std::string_view path) {
   return text ? std::make_shared<TextAsset>(std::move(*text)) : nullptr;
 }
 
-AssetBundlePtr AssetBundle::Open(std::string_view archive) {
+AssetBundlePtr AssetBundle::Open(std::string_view archive, std::shared_ptr<const platform::OpenFile> file) {
   const auto bundle = std::make_shared<AssetBundle>();
-  bundle->_archive = Bundle::Open(archive);
+  bundle->_archive = Bundle::Open(archive, std::move(file));
   return bundle->IsLoaded() ? bundle : nullptr;
 }
 
@@ -51,12 +51,17 @@ std::shared_ptr<Sprite> AssetBundle::LoadAsset(const std::string& name) {
 
 template <>
 std::shared_ptr<AudioClip> AssetBundle::LoadAsset(const std::string& name) {
-  const std::string* file = Find(name, {".mp3", ".wav"});
-  if (!file) return nullptr;
+  const Bundle::Entry* entry = nullptr;
+  for (const std::string_view extension : {".mp3", ".wav"}) {
+    if (!entry && _archive) entry = _archive->FindEntry(name, extension);
+  }
+  if (!entry) return nullptr;
   std::shared_ptr<AudioClip>& clip = _clips[name];
   if (!clip || !clip->IsLoaded()) {
-    // It reads the bundle's own bytes, and keeps the bundle's files while it is loaded.
-    clip = AudioClip::Decode(name, std::shared_ptr<const std::string>(_archive, file));
+    // It reads the bundle's own bytes, and keeps the bundle's files while it is loaded; or, stored on disk, its place
+    // in the bundle's file.
+    clip = entry->onDisk ? AudioClip::Decode(name, *entry->onDisk)
+                         : AudioClip::Decode(name, std::shared_ptr<const std::string>(_archive, &entry->bytes));
     // Its spectrum lies beside it, by the same name.
     std::filesystem::path spectrum(name);
     if (spectrum.extension() == ".mp3" || spectrum.extension() == ".wav") spectrum.replace_extension(".bands");

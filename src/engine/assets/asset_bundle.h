@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class OpenFile;
+}
+
 namespace engine {
 
 class AudioClip;
@@ -21,8 +25,10 @@ struct TextAsset {
 // The typed assets of a bundle. Each is made once, and then shared by all who ask for it.
 class AssetBundle {
  public:
-  // Null unless the bytes are an intact archive.
-  static std::shared_ptr<AssetBundle> Open(std::string_view archive);
+  // Null unless the bytes are an intact archive. With the open file that they were read from, its songs are read from
+  // there as they play.
+  static std::shared_ptr<AssetBundle> Open(std::string_view archive,
+                                           std::shared_ptr<const platform::OpenFile> file = nullptr);
 
   // `T` is `TextAsset`, `Sprite` or `AudioClip`; the name is as for `Bundle::Find`. Null if there is no such asset.
   template <class T>

@@ -7,11 +7,19 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/storage/files.h"
+
 namespace engine {
 namespace {
 
 // Far above any real bundle; it keeps a hostile archive from filling the memory.
 constexpr zip_uint64_t kMaxUnpackedBytes = 256 << 20;
+// A song is stored as it is, and read from the bundle's file while it plays rather than kept in memory; smaller
+// sounds are kept.
+constexpr zip_uint64_t kLeftOnDiskBytes = 64 << 10;
+constexpr std::string_view kLeftOnDiskExtension = ".mp3";
+constexpr std::string_view kLocalHeader = "PK\x03\x04";
+constexpr size_t kLocalHeaderSize = 30, kNameLengthAt = 26, kExtraLengthAt = 28;
 
 bool SameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -29,9 +37,32 @@ std::optional<std::string> Unpack(zip_t* archive, const zip_stat_t& entry) {
   return bytes;
 }
 
+uint16_t Little16(std::string_view bytes, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+}
+
+// Where the stored entry's bytes begin in the archive: after its local header, which holds its name. Only an offset
+// at which the archive holds exactly `bytes` is given.
+std::optional<size_t> StoredAt(std::string_view archive, std::string_view name, std::string_view bytes) {
+  for (size_t at = archive.find(name); at != std::string_view::npos; at = archive.find(name, at + 1)) {
+    if (at < kLocalHeaderSize) continue;
+    const size_t header = at - kLocalHeaderSize;
+    if (archive.substr(header, kLocalHeader.size()) != kLocalHeader) continue;
+    if (Little16(archive, header + kNameLengthAt) != name.size()) continue;
+    const size_t data = at + name.size() + Little16(archive, header + kExtraLengthAt);
+    if (archive.substr(std::min(data, archive.size()), bytes.size()) == bytes) return data;
+  }
+  return std::nullopt;
+}
+
+bool LeftOnDisk(const zip_stat_t& entry) {
+  return entry.comp_method == ZIP_CM_STORE && entry.size >= kLeftOnDiskBytes &&
+         SameName(std::filesystem::path(entry.name).extension().native(), kLeftOnDiskExtension);
+}
+
 }  // namespace
 
-std::shared_ptr<Bundle> Bundle::Open(std::string_view archive) {
+std::shared_ptr<Bundle> Bundle::Open(std::string_view archive, std::shared_ptr<const platform::OpenFile> file) {
   if (archive.empty()) return nullptr;
   zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, nullptr);
   const std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open_from_source(source, ZIP_RDONLY, nullptr),
@@ -50,21 +81,33 @@ std::shared_ptr<Bundle> Bundle::Open(std::string_view archive) {
     room -= entry.size;
     std::optional<std::string> bytes = Unpack(zip.get(), entry);
     if (!bytes) return nullptr;
-    bundle->_entries.push_back({entry.name, std::move(*bytes)});
+    // Checked whole once, against its checksum and the file, it is then read from the file alone.
+    const std::optional<size_t> at = file && LeftOnDisk(entry) ? StoredAt(archive, entry.name, *bytes) : std::nullopt;
+    if (at) {
+      bundle->_entries.push_back(
+          {entry.name, {}, FileStretch{file, static_cast<int64_t>(*at), static_cast<int64_t>(bytes->size())}});
+    } else {
+      bundle->_entries.push_back({entry.name, std::move(*bytes)});
+    }
   }
   return bundle;
 }
 
-const std::string* Bundle::Find(std::string_view name, std::string_view extension) const {
+const Bundle::Entry* Bundle::FindEntry(std::string_view name, std::string_view extension) const {
   for (const Entry& entry : _entries) {
     const std::filesystem::path path(entry.name);
     if (!extension.empty() && !SameName(path.extension().native(), extension)) continue;
     if (SameName(entry.name, name) || SameName(path.filename().native(), name) ||
         SameName(path.stem().native(), name)) {
-      return &entry.bytes;
+      return &entry;
     }
   }
   return nullptr;
+}
+
+const std::string* Bundle::Find(std::string_view name, std::string_view extension) const {
+  const Entry* entry = FindEntry(name, extension);
+  return entry && !entry->onDisk ? &entry->bytes : nullptr;
 }
 
 }  // namespace engine

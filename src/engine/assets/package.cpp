@@ -21,6 +21,11 @@ bool Package::Contains(std::string_view path) const {
   return StaysInside(path) && !Refuses(path) && fs::is_regular_file(fs::path(_folder) / path, error);
 }
 
+std::optional<std::filesystem::path> Package::PathOf(std::string_view path) const {
+  if (!Contains(path)) return std::nullopt;
+  return fs::path(_folder) / path;
+}
+
 std::optional<std::string> Package::Read(std::string_view path) const {
   if (!Contains(path)) return std::nullopt;
   std::ifstream file(fs::path(_folder) / path, std::ios::binary | std::ios::ate);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ class Package : public platform::Service {
 
   // The file's bytes, or none. Safe to call from any thread.
   std::optional<std::string> Read(std::string_view path) const;
+  // Where the file lies on disk, for one who reads it piece by piece; none where `Read` gives none.
+  std::optional<std::filesystem::path> PathOf(std::string_view path) const;
 
   // The paths of all files below a folder, sorted.
   std::vector<std::string> List(std::string_view folder) const;

@@ -15,6 +15,17 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::shared_ptr<c
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
   clip->_file = std::move(file);
+  return Made(std::move(clip));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, FileStretch file) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = std::move(name);
+  clip->_onDisk = std::move(file);
+  return Made(std::move(clip));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Made(std::shared_ptr<AudioClip> clip) {
   const auto reader = clip->OpenReader();
   if (!reader) {
     LogError("{} is no MP3 or WAV file that can be played", clip->name);
@@ -32,6 +43,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   return nullptr;
 }
 
-std::unique_ptr<SampleReader> AudioClip::OpenReader(Sides sides) const { return SampleReader::Open(_file, sides); }
+std::unique_ptr<SampleReader> AudioClip::OpenReader(Sides sides) const {
+  return _file ? SampleReader::Open(_file, sides) : SampleReader::Open(_onDisk, sides);
+}
 
 }  // namespace engine

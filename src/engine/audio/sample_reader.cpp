@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/storage/files.h"
+
 namespace engine {
 namespace {
 
@@ -63,9 +65,27 @@ class WavReader : public SampleReader {
   int _channels = 0;
 };
 
+// The bytes of an MP3, in memory or on disk.
+class Mp3Bytes {
+ public:
+  explicit Mp3Bytes(File file) : _file(std::move(file)), _size(static_cast<off_t>(_file->size())) {}
+  explicit Mp3Bytes(FileStretch stretch) : _stretch(std::move(stretch)), _size(_stretch.size) {}
+
+  off_t Size() const { return _size; }
+  size_t Copy(char* into, size_t count, off_t from) const {
+    count = std::min<size_t>(count, std::max<off_t>(_size - from, 0));
+    return _file ? _file->copy(into, count, from) : _stretch.file->Read(_stretch.offset + from, {into, count});
+  }
+
+ private:
+  File _file;
+  FileStretch _stretch;
+  off_t _size;
+};
+
 class Mp3Reader : public SampleReader {
  public:
-  Mp3Reader(File file, Sides sides) : _file(std::move(file)), _leftOnly(sides == Sides::LeftOnly) {
+  Mp3Reader(Mp3Bytes bytes, Sides sides) : _bytes(std::move(bytes)), _leftOnly(sides == Sides::LeftOnly) {
     mpg123_handle* decoder = _decoder.get();
     if (!decoder) return;
     const long leftOnly = _leftOnly ? MPG123_MONO_LEFT : 0;
@@ -122,19 +142,19 @@ class Mp3Reader : public SampleReader {
 
   static ssize_t ReadBytes(void* handle, void* buffer, size_t size) {
     auto& self = *static_cast<Mp3Reader*>(handle);
-    const size_t count = self._file->copy(static_cast<char*>(buffer), size, self._offset);
+    const size_t count = self._bytes.Copy(static_cast<char*>(buffer), size, self._offset);
     self._offset += count;
     return count;
   }
 
   static off_t SeekBytes(void* handle, off_t offset, int from) {
     auto& self = *static_cast<Mp3Reader*>(handle);
-    const off_t size = self._file->size();
+    const off_t size = self._bytes.Size();
     const off_t target = offset + (from == SEEK_SET ? 0 : from == SEEK_CUR ? self._offset : size);
     return target < 0 || target > size ? -1 : self._offset = target;
   }
 
-  File _file;
+  Mp3Bytes _bytes;
   bool _leftOnly;
   off_t _offset = 0;
   int64_t _next = 0;  // the frame that the decoder gives next
@@ -144,16 +164,24 @@ class Mp3Reader : public SampleReader {
 
 }  // namespace
 
-std::unique_ptr<SampleReader> SampleReader::Open(File file, Sides sides) {
-  std::unique_ptr<SampleReader> reader;
-  if (file->starts_with("RIFF")) {
-    reader = std::make_unique<WavReader>(std::move(file));
-  } else {
-    reader = std::make_unique<Mp3Reader>(std::move(file), sides);
-  }
+namespace {
+
+std::unique_ptr<SampleReader> IfPlayable(std::unique_ptr<SampleReader> reader) {
   const bool playable =
       reader->frameCount > 0 && reader->sampleRate >= kLowestSampleRate && reader->sampleRate <= kHighestSampleRate;
   return playable ? std::move(reader) : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<SampleReader> SampleReader::Open(File file, Sides sides) {
+  if (file->starts_with("RIFF")) return IfPlayable(std::make_unique<WavReader>(std::move(file)));
+  return IfPlayable(std::make_unique<Mp3Reader>(Mp3Bytes(std::move(file)), sides));
+}
+
+std::unique_ptr<SampleReader> SampleReader::Open(FileStretch file, Sides sides) {
+  if (!file.file || file.offset < 0 || file.size <= 0) return nullptr;
+  return IfPlayable(std::make_unique<Mp3Reader>(Mp3Bytes(std::move(file)), sides));
 }
 
 }  // namespace engine

@@ -5,7 +5,18 @@
 #include <span>
 #include <string>
 
+namespace platform {
+class OpenFile;
+}
+
 namespace engine {
+
+// A sound file that lies whole inside a file on disk, as a song stored in a bundle does. Read from there as it plays,
+// it is never held in memory.
+struct FileStretch {
+  std::shared_ptr<const platform::OpenFile> file;
+  int64_t offset = 0, size = 0;
+};
 
 // One moment of sound. Each side runs from -1 to 1; a mono file gives both the same.
 struct StereoFrame {
@@ -22,6 +33,8 @@ class SampleReader {
  public:
   // Null unless the bytes are an MP3 or a 16-bit PCM WAV file with some sound in it.
   static std::unique_ptr<SampleReader> Open(std::shared_ptr<const std::string> file, Sides sides = Sides::Both);
+  // The same, for an MP3 read from its place on disk.
+  static std::unique_ptr<SampleReader> Open(FileStretch file, Sides sides = Sides::Both);
 
   virtual ~SampleReader() = default;
 

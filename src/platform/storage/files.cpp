@@ -1,8 +1,11 @@
 #include "platform/storage/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -24,6 +27,37 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   while (const size_t count = std::fread(chunk, 1, sizeof chunk, stream.get())) bytes.append(chunk, count);
   if (std::ferror(stream.get())) return std::nullopt;
   return bytes;
+}
+
+std::shared_ptr<const OpenFile> OpenFile::Open(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+    return std::make_shared<const OpenFile>(descriptor);
+  if (descriptor >= 0) close(descriptor);
+  return nullptr;
+}
+
+OpenFile::~OpenFile() { close(_descriptor); }
+
+std::optional<std::string> OpenFile::ReadAll() const {
+  std::string bytes;
+  char chunk[16384];
+  for (size_t count; (count = Read(static_cast<int64_t>(bytes.size()), chunk)) > 0;) bytes.append(chunk, count);
+  struct stat status {};
+  if (fstat(_descriptor, &status) != 0 || static_cast<int64_t>(bytes.size()) != status.st_size) return std::nullopt;
+  return bytes;
+}
+
+size_t OpenFile::Read(int64_t offset, std::span<char> into) const {
+  size_t done = 0;
+  while (done < into.size()) {
+    const ssize_t count = pread(_descriptor, into.data() + done, into.size() - done, offset + done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;
+    done += count;
+  }
+  return done;
 }
 
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {
