@@ -257,14 +257,15 @@ void GameRuntimeService::CleanUp(GameState state) {
   if (state != GameState::Complete && state != GameState::LoadError && state != GameState::LoadTerminate) return;
   // What is still on its way belongs to a load that has ended.
   ++_load;
-  // Freeing a song's worth of bytes is a good share of a step, and the step that completes a run also settles it:
-  // the bundle is unloaded now, its music silenced with it, and what it held goes one step later.
+  // Freeing a song's worth of bytes is a good share of a step, and the step that completes a run settles it, the next
+  // shows its result: the bundle is unloaded now, its music silenced with it, and what it held goes after those two.
   if (resources->LevelAssetBundle)
-    StartRoutine(FreeNextStep(std::make_shared<AssetBundle>(*resources->LevelAssetBundle)));
+    StartRoutine(FreeAfterTheResult(std::make_shared<AssetBundle>(*resources->LevelAssetBundle)));
   resources->Reset();
 }
 
-Routine GameRuntimeService::FreeNextStep(AssetBundlePtr held) {
+Routine GameRuntimeService::FreeAfterTheResult(AssetBundlePtr held) {
+  co_await NextFrame();
   co_await NextFrame();
   held.reset();
 }

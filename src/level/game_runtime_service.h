@@ -66,8 +66,8 @@ class GameRuntimeService final : public IGameRuntimeService, public Owner {
   void Fail(std::string why);
 
   void CleanUp(GameState state);
-  // Keeps what a finished level's bundle held until the next step, and then frees it.
-  static Routine FreeNextStep(AssetBundlePtr held);
+  // Keeps what a finished level's bundle held for two steps, and then frees it.
+  static Routine FreeAfterTheResult(AssetBundlePtr held);
   void CountRetry();
   void ReportAbandoned();
   // The bundle's or the music's share loaded, for the loading bar.

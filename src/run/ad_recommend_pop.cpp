@@ -100,11 +100,12 @@ void AdRecommendView::ShowPicture(PassRewardType type) {
   if (shown) shown->SetActive(true);
 }
 
-void AdRecommendView::SetShowImage(std::shared_ptr<Texture> texture) {
-  if (!texture) return;
+Ref<Object> AdRecommendView::SetShowImage(std::shared_ptr<Texture> texture) {
+  if (!texture) return nullptr;
   _showImage->SetTexture(std::move(texture));
   _itemStage->SetActive(true);
   for (const Ref<Object>& icon : {_weaponIconImg, _decorationIconImg}) icon->SetActive(false);
+  return _showImage->object;
 }
 
 const Object& AdRecommendView::ShowImagePicture() const { return _showImage->object; }
@@ -199,7 +200,7 @@ void AdRecommendMediator::LoadItemPicture(const AdRecommendExtra& offer) {
     }
   } else if (offer.rewardType == PassRewardType::Decoration) {
     if (const DecorationPtr decoration = assemblyModel->DecorationDic.Get(offer.value)) {
-      if (const auto record = renderer->GetGoAndTexture(*decoration)) view->SetShowImage(record->Item3());
+      renderer->FitTo(decoration->id, view->SetShowImage(renderer->GetGoAndTexture(*decoration)->Item3()));
     }
   }
 }

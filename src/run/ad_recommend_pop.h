@@ -58,8 +58,9 @@ class AdRecommendView : public PopView {
   void ReadMarkers();
   void HideAllImg();
   void ShowPicture(PassRewardType type);
-  // The rendered item in place of its icon, once there is one.
-  void SetShowImage(std::shared_ptr<Texture> texture);
+  // The rendered item in place of its icon, once there is one. Gives the picture that shows it, which an item's own
+  // preview is fitted to.
+  Ref<Object> SetShowImage(std::shared_ptr<Texture> texture);
   // The picture that shows the rendered item: the weapon is drawn for its pixels.
   const Object& ShowImagePicture() const;
   ON_CLICK("adBtn") void OnClick_adBtn() { watchSignal.Dispatch(); }

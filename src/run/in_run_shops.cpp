@@ -145,6 +145,7 @@ void InRunShops::PlayGlowEffect(bool active) {
 }
 
 void InRunShops::OpenNoADPop(NoADFrom from) {
+  if (from == NoADFrom::Revive && _revive.RunEnded()) return;
   ++sessionModel->OpenNoADPopCount;
   if (from == NoADFrom::Revive) _revive.PauseForOffer();
   Action onClose = from == NoADFrom::Revive ? Action(Bind([this] { _revive.AfterNoAdOffer(); })) : Action([] {});

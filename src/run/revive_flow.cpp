@@ -124,7 +124,10 @@ void ReviveFlow::AfterCountDownAd() {
   gameStateModel->SetState(GameState::Complete);
 }
 
+bool ReviveFlow::RunEnded() const { return gameStateModel->State() == GameState::Complete; }
+
 void ReviveFlow::ReviveAd() {
+  if (RunEnded()) return;
   _isFinishedReviveAd = false;
   if (dataModel->IsNoAllAD() || dataModel->IsVip()) {
     _isFinishedReviveAd = true;

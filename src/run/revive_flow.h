@@ -39,8 +39,9 @@ class ReviveFlow : public Owner {
   void Tap();
   // One frame of the countdown.
   void ReviveCountDown(float deltaSeconds);
-  // The revive button.
+  // The revive button. Once the run has ended, the offer stands until the result replaces it, and answers no more.
   void ReviveAd();
+  bool RunEnded() const;
   // Takes the revive.
   void PressReviveBtn();
   // The runner is back on its feet.

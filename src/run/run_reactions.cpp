@@ -123,6 +123,8 @@ void RunReactions::ClearHudForEndPose() {
 }
 
 void RunReactions::SetClick() {
+  // The button stands until the result replaces it, a step after the run was settled.
+  if (_settlement.Settled()) return;
   // Without the settings nothing would lift the pause.
   UpdateGameUiState(true);
   showMeme->Dispatch(false, MemeType::START);

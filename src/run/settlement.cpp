@@ -68,8 +68,13 @@ void Settlement::AfterSettled(Action then) {
 void Settlement::GameOver() {
   if (_settled) return;
   _settled = true;
-  // The score, the rewards and the pass's experience each ask for a save; the disk sees one.
+  // The score, the rewards and the pass's experience each ask for a save; the disk sees one, as this returns.
   const SaveTogether saveOnce(*saveService);
+  StartRoutine(ShowResultNextStep(Settle()));
+  for (Action& then : std::exchange(_afterSettled, {})) then();
+}
+
+Settlement::Shown Settlement::Settle() {
   IUsrDataModel& usr = *usrDataModel;
   IGamePerformanceModel& record = *performance;
   const int level = runModel->level;
@@ -91,10 +96,10 @@ void Settlement::GameOver() {
   }
   runModel->IsAdPlayOnly = false;
 
-  const Best best = CalculateScore();
-  const bool fullCombo = record.Combo >= runLevelResources->BeatModelsCount || TestFullCombo();
-  runLevelResources->IsFullCombo = fullCombo;
-  if (fullCombo) {
+  Shown shown{.best = CalculateScore()};
+  shown.fullCombo = record.Combo >= runLevelResources->BeatModelsCount || TestFullCombo();
+  runLevelResources->IsFullCombo = shown.fullCombo;
+  if (shown.fullCombo) {
     _levelRewards.FullCombolAction(level);
     _levelRewards.PassLevelAction(level);
   } else if (record.Star == reward::kMaxStars) {
@@ -102,36 +107,51 @@ void Settlement::GameOver() {
   }
   AddRunBpExp();
 
-  _scoring.UpdateComboandCSNumPanel(false);
-  _screen.UpdateProgressSliderActive(false);
-  _screen.UpdateRevivePanelActive(false);
-  _screen.UpdateGameCompletePanelActive(true);
-  _scoring.ActiveInGameSetUi(false);
-  _screen.UpdateDiamondAdsBtnActive(usr.DailyGameOverAdsDiamondTimes < configModel->DailyGameOverAdsDiamondLimit);
-  _screen.SetRestExtraDiamondTimes(configModel->DailyGameOverAdsDiamondLimit - usr.DailyGameOverAdsDiamondTimes);
-  _screen.UpdateGameCompleteData(*_run.level, record.Star, best.isNewScore, static_cast<int>(best.score), fullCombo,
-                                 static_cast<int>(best.combo), record.Coin, dataModel->UsrCoin(), record.Diamond,
-                                 dataModel->UsrDiamond());
-  _screen.UpdateExp(_run.battlePass.rewardExp);
-  if (usr.PassBeginnerGuide) _screen.SetCutStingEndONOFFState(_run.startScNum == dataModel->UsrScProp());
-  PlayRunSound(*audioInject, _run, "sfx_endscreen_1.mp3");
-
-  thumbCache->LoadThumb(*this, _run.level->level,
-                        [this](std::shared_ptr<Sprite> cover) { _screen.SetSongThumb(std::move(cover)); });
+  shown.star = record.Star;
+  shown.coin = record.Coin, shown.coinBalance = dataModel->UsrCoin();
+  shown.diamond = record.Diamond, shown.diamondBalance = dataModel->UsrDiamond();
+  shown.passExp = _run.battlePass.rewardExp;
+  shown.restDiamondAds = configModel->DailyGameOverAdsDiamondLimit - usr.DailyGameOverAdsDiamondTimes;
+  if (usr.PassBeginnerGuide) shown.noStingSpent = _run.startScNum == dataModel->UsrScProp();
 
   if (runModel->PreScene == GameScene::Story && record.Star == reward::kMaxStars) {
     runModel->BackStoryStage = runModel->NextStoryStage;
     Log("Complete {}", runModel->BackStoryStage);
   }
-  ReportLevelOver(fullCombo);
+  ReportLevelOver(shown.fullCombo);
   if (!usr.PassBeginnerGuide) AnalyticsHelper::ReportGuidanceTrigger("level_finish");
   if (!usr.ReportBeginner) {
     usr.ReportBeginner = true;
     syncUsrData->Dispatch();
   }
   PlayerPrefs().SetInt(kLevelRevive, 0);
+  return shown;
+}
 
-  for (Action& then : std::exchange(_afterSettled, {})) then();
+// Until then the run's controls stay as they stood, so that the last picture of the run isn't followed by one of
+// neither; the revive offer and the pause button no longer answer.
+Routine Settlement::ShowResultNextStep(Shown shown) {
+  co_await NextFrame();
+  ShowResult(shown);
+}
+
+void Settlement::ShowResult(const Shown& shown) {
+  _scoring.UpdateComboandCSNumPanel(false);
+  _screen.UpdateProgressSliderActive(false);
+  _screen.UpdateRevivePanelActive(false);
+  _screen.UpdateGameCompletePanelActive(true);
+  _scoring.ActiveInGameSetUi(false);
+  _screen.UpdateDiamondAdsBtnActive(shown.restDiamondAds > 0);
+  _screen.SetRestExtraDiamondTimes(shown.restDiamondAds);
+  _screen.UpdateGameCompleteData(*_run.level, shown.star, shown.best.isNewScore, static_cast<int>(shown.best.score),
+                                 shown.fullCombo, static_cast<int>(shown.best.combo), shown.coin, shown.coinBalance,
+                                 shown.diamond, shown.diamondBalance);
+  _screen.UpdateExp(shown.passExp);
+  if (shown.noStingSpent) _screen.SetCutStingEndONOFFState(*shown.noStingSpent);
+  PlayRunSound(*audioInject, _run, "sfx_endscreen_1.mp3");
+
+  thumbCache->LoadThumb(*this, _run.level->level,
+                        [this](std::shared_ptr<Sprite> cover) { _screen.SetSongThumb(std::move(cover)); });
 }
 
 Settlement::Best Settlement::CalculateScore() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/owner.h"
@@ -31,6 +32,9 @@ struct UsrGetCoinReportSignal;
 // Closes a run: counts the game, keeps the level's bests, pays experience, coins, diamonds and battle-pass experience,
 // grants the level's one-time rewards (through `LevelRewards`), and fills the result's first step. It pays once for
 // each run, however often the run is ended.
+//
+// The run is settled and its save stored in the step that ends it; the result shows in the next, filled with what the
+// settling found. Each step then carries half of the work, and the save stands before the result can be seen or left.
 class Settlement : public Owner {
  public:
   Settlement(Owner& parent, RunRecord& run, RunScreen& screen, RunScoring& scoring, LevelRewards& levelRewards);
@@ -52,7 +56,19 @@ class Settlement : public Owner {
     bool isNewScore = false;
     float score = 0, combo = 0;
   };
+  // What the result's first step shows, as the settling found it.
+  struct Shown {
+    int star = 0;
+    Best best;
+    bool fullCombo = false;
+    int coin = 0, coinBalance = 0, diamond = 0, diamondBalance = 0, passExp = 0;
+    int restDiamondAds = 0;
+    std::optional<bool> noStingSpent;  // for a player past the beginner's guide
+  };
   Best CalculateScore();
+  Shown Settle();
+  void ShowResult(const Shown& shown);
+  Routine ShowResultNextStep(Shown shown);
   void AddExp();
   void AddCoin();
   void AddDiamond();

@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kSpeedGoal = 500;
 constexpr double kSlowestFrameGoalSeconds = 2e-3;
+// The result's first step comes in whole within this: its panel, its counting numbers, then its hit rates' bars.
+constexpr double kResultSeconds = 2.5;
 constexpr const char* kProcess = "the driver's game in virtual time at 60 frames a second, without drawing";
 
 struct PlayedRun {
@@ -22,6 +24,7 @@ struct PlayedRun {
   double wallSeconds = 0;       // of the whole run as the driver plays it, steering and all
   double processorSeconds = 0;  // of the whole run, likewise
   std::vector<double> frames;   // the processor seconds of each step
+  std::vector<double> result;   // likewise, of the steps after the run's end while its result comes in
   int threads = 0;
 };
 
@@ -39,6 +42,9 @@ PlayedRun PlayDensestLevel() {
   run.gameSeconds = harness.host->Seconds() - gameStart;
   run.frames = harness.FrameSeconds();
   run.threads = ThreadCount();
+  harness.ClearFrames();
+  harness.driver->Seconds(kResultSeconds);
+  run.result = harness.FrameSeconds();
   return run;
 }
 
@@ -57,16 +63,19 @@ MARVOLUNE_BENCH(DensestLevelSpeed,
           factor >= kSpeedGoal, fmt::format("{} (threads: {})", kProcess, run.threads)};
 }
 
+// The steps that end the run and show its result are among the run's, as the player feels them.
 MARVOLUNE_BENCH(SlowestRunFrame, "the slowest step of that run, without drawing (processor time of all threads)",
                 "under 2 ms") {
   const PlayedRun run = PlayDensestLevel();
-  const auto slowestStep = std::ranges::max_element(run.frames);
   std::vector<double> frames = run.frames;
+  frames.insert(frames.end(), run.result.begin(), run.result.end());
+  const auto slowestStep = std::ranges::max_element(frames);
+  const auto number = slowestStep - frames.begin() + 1;
   std::ranges::sort(frames);
   const double slowest = frames.back(), median = frames[frames.size() / 2];
   const double p99 = frames[frames.size() * 99 / 100];
-  return {fmt::format("{:.2f} ms (step {} of {}; 99th {:.2f}, median {:.3f})", slowest * 1e3,
-                      slowestStep - run.frames.begin() + 1, frames.size(), p99 * 1e3, median * 1e3),
+  return {fmt::format("{:.2f} ms (step {} of {}, the run's end at {}; 99th {:.2f}, median {:.3f})", slowest * 1e3,
+                      number, frames.size(), run.frames.size(), p99 * 1e3, median * 1e3),
           slowest < kSlowestFrameGoalSeconds, fmt::format("{} (threads: {})", kProcess, run.threads)};
 }
 

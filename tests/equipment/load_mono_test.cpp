@@ -108,6 +108,63 @@ TEST_F(LoadMonoTest, AnItemsOwnPreviewHasItsTextureAtOnceAndDropsALateModel) {
   EXPECT_TRUE(previews->commonShowCamera);
 }
 
+// An item's own preview is drawn at twice the pixels of the largest picture that shows it, as the large view is, in
+// the shape that was asked for and never larger. A larger picture of the same item has it drawn again at its size,
+// and every picture that showed the old texture is handed the new one; a picture that shows something else keeps it.
+TEST_F(LoadMonoTest, AnItemsOwnPreviewIsDrawnForThePixelsOfItsLargestPicture) {
+  const Ref<Object> canvas =
+      Node("Canvas", {Node("Slot").With<Image>().Size(96, 96), Node("Reward").With<Image>().Size(360, 360),
+                      Node("Other").With<Image>().Size(96, 96), Node("Reel").With<Image>().Size(312, 348),
+                      Node("Card").With<Image>().Size(120, 120)})
+          .With<Canvas>()
+          .Instantiate();
+  const auto image = [&](int child) { return canvas->Child(child).Get<Image>(); };
+  struct Screen {
+    int width, height;
+    Vec2 slot, reel, card;
+  };
+  // A unit of the interface is 960/1334 px on the phone and 1024/1334 px on the tablet; a part of a pixel is drawn
+  // whole.
+  for (const Screen screen :
+       {Screen{540, 960, {139, 139}, {464, 501}, {173, 173}}, Screen{768, 1024, {148, 148}, {495, 535}, {185, 185}}}) {
+    host->screenWidth = screen.width;
+    host->screenHeight = screen.height;
+    Frames(1);
+    LoadMono::DestotyAll();
+    const auto hat = previews->GetGoAndTexture(Item("Crown"), {300, 300});
+    image(0)->SetTexture(hat->Item3());
+    previews->FitTo("Crown", canvas->Child(0));
+    EXPECT_EQ(hat->Item3()->Size(), screen.slot);
+    EXPECT_EQ(image(0)->GetTexture(), hat->Item3());
+    const auto elsewhere = std::make_shared<RenderTexture>(8, 8);
+    image(2)->SetTexture(elsewhere);
+    previews->FitTo("Crown", canvas->Child(2));
+
+    // Its reward, on a larger picture: drawn at the size asked for first, in all the pictures that showed it.
+    previews->GetGoAndTexture(Item("Crown"));
+    image(1)->SetTexture(hat->Item3());
+    previews->FitTo("Crown", canvas->Child(1));
+    EXPECT_EQ(hat->Item3()->Size(), Vec2(300, 300));
+    EXPECT_EQ(hat->camera->target, hat->Item3());
+    EXPECT_EQ(image(0)->GetTexture(), hat->Item3());
+    EXPECT_EQ(image(1)->GetTexture(), hat->Item3());
+    EXPECT_EQ(image(2)->GetTexture(), elsewhere);
+
+    // A tall picture keeps the tall shape asked for; a tied one is fitted as it is tied.
+    const auto reel = previews->GetGoAndTexture(Item("Blade"), {500, 540});
+    previews->FitTo("Blade", canvas->Child(3));
+    EXPECT_EQ(reel->Item3()->Size(), screen.reel);
+    const auto card = previews->GetForPicture(Item("Fork"));
+    previews->DrawFor("Fork", canvas->Child(4));
+    EXPECT_EQ(card->Item3()->Size(), screen.card);
+  }
+  // A picture with no size yet leaves the size asked for.
+  LoadMono::DestotyAll();
+  const auto unplaced = previews->GetGoAndTexture(Item("Fork"));
+  previews->FitTo("Fork", Object::Create("Unplaced"));
+  EXPECT_EQ(unplaced->Item3()->Size(), LoadMono::kGridSize);
+}
+
 // A preview tied to the pictures of a page draws only while one of them is on show, and goes with the last of them.
 TEST_F(LoadMonoTest, ATiedPreviewDrawsOnlyWhileItsPictureShowsAndGoesWithIt) {
   const Ref<Object> page = Object::Create("Page");

@@ -11,6 +11,7 @@
 #include "data/save/usr_data_model.h"
 #include "level/level_signals.h"
 #include "level/run_level_resources_model.h"
+#include "platform/storage/preferences.h"
 #include "popups/settings/pause_signals.h"
 #include "run/ad_recommend_pop.h"
 #include "run/run_fixture.h"
@@ -122,6 +123,48 @@ TEST_F(RunFlowTest, TheGameOverPaysOnceAndSavesThroughTheFacade) {
   Restart();
   EXPECT_EQ(usr().Coin, coins + 30);
   EXPECT_EQ(usr().usrLevelData[7].playtimes, 1);
+}
+
+// The step that ends a run stores what it paid in the file, so that a kill after it loses nothing; the next puts the
+// result up in place of the revive offer, with every figure in it as it first shows.
+TEST_F(RunFlowTest, TheRunsEndStoresItsPayBeforeTheResultShowsFilled) {
+  MakeParts();
+  SetState(GameState::InEquipment);
+  record().Perfect = 40, record().Oops = 8, record().Star = 3, record().Coin = 6, record().Combo = 12;
+  record().TotalScore = 900;
+  PlayerPrefs().SetInt("level_revive", 1);
+  const int coins = facade().UsrCoin(), diamonds = facade().UsrDiamond();
+  DieWithARevive();
+  owner->Listen(Get<SyncUsrDataSuccessSignal>(), [this] { screen.calls.emplace_back("stored"); });
+  screen.calls.clear();
+
+  SetState(GameState::Complete);
+  EXPECT_EQ(screen.Count("stored"), 1);
+  EXPECT_FALSE(screen.Saw("UpdateGameCompletePanelActive(true)"));
+  EXPECT_FALSE(screen.Saw("UpdateRevivePanelActive(false)")) << "the offer stays until the result replaces it";
+  const Json stored = Json::Parse(StoredSave());
+  EXPECT_EQ(stored["coin"], Json(coins + 30));
+  EXPECT_EQ(stored["diamond"], Json(diamonds + 10));
+  EXPECT_EQ(platform::Preferences(profile.path).GetInt("level_revive", -1), 0) << "with the save, in its transaction";
+  // Pressed before the result has come, the offer and the pause button do nothing.
+  const int opened = popups->Count();
+  parts->revive.ReviveAd();
+  parts->shops.OpenNoADPop(NoADFrom::Revive);
+  parts->reactions.SetClick();
+  EXPECT_EQ(State(), GameState::Complete);
+  EXPECT_TRUE(RewardAds().empty());
+  EXPECT_EQ(popups->Count(), opened);
+
+  Frames(1);
+  const std::string figures =
+      fmt::format("UpdateGameCompleteData(3, true, 900, false, 12, 30, {}, 10, {})", coins + 30, diamonds + 10);
+  for (const std::string& call : {std::string("UpdateRevivePanelActive(false)"), figures, std::string("UpdateExp(0)"),
+                                  std::string("SetCutStingEndONOFFState(true)")}) {
+    EXPECT_EQ(screen.Count(call), 1) << call << " in " << fmt::format("{}", fmt::join(screen.calls, " "));
+  }
+  Frames(2);
+  EXPECT_EQ(screen.Count("UpdateGameCompletePanelActive(true)"), 1);
+  EXPECT_EQ(screen.Count("stored"), 1) << "showing stores nothing more";
 }
 
 TEST_F(RunFlowTest, HomeFromThePauseMenuClosesTheRunWithoutCountingAGame) {

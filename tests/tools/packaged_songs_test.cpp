@@ -7,9 +7,11 @@
 
 #include "bake/audio/mp3.h"
 #include "bake/audio/onset.h"
+#include "bake/covers/covers.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/package.h"
 #include "engine/core/record.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 namespace {
@@ -103,6 +105,13 @@ TEST(PackagedSongs, AreCompleteAndUseEveryKindOfObject) {
       EXPECT_FALSE(Asset(fmt::format("{}{}", kind, song.level), asset).empty()) << asset;
       EXPECT_THAT(packaged, testing::HasSubstr(fmt::format("\"{}{}\"", kind, song.level)));
     }
+    // The cover in its bundle and the plain one that the server hands out, at the size that the screens need.
+    const glm::ivec2 coverSize(bake::kCoverSide);
+    EXPECT_EQ(Bitmap::Measure(
+                  Asset(fmt::format("thumb_level{}", song.level), fmt::format("Image/level{}_thumb.jpg", song.level))),
+              coverSize);
+    EXPECT_EQ(Bitmap::Measure(Package().Read(fmt::format("thumbs/level{}_thumb.jpg", song.level)).value_or("")),
+              coverSize);
     EXPECT_THAT(level.ambient, Each(testing::FieldsAre(SizeIs(9), SizeIs(8))));
     EXPECT_TRUE(std::ranges::is_sorted(level.entities, {}, &Placed::beat));
     EXPECT_EQ(level.entities.back().Label(), "endentity");

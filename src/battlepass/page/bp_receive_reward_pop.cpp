@@ -84,12 +84,13 @@ void BpReceiveRewardPopView::SetLevelCell(bool paid, const Level& song) {
   });
 }
 
-void BpReceiveRewardPopView::SetWeaponCell(bool paid, const std::string& nameTerm,
-                                           std::shared_ptr<RenderTexture> picture) {
+Ref<Object> BpReceiveRewardPopView::SetWeaponCell(bool paid, const std::string& nameTerm,
+                                                  std::shared_ptr<RenderTexture> picture) {
   BpWeaponCellParts cell;
   cell.BindTo(NextCell(paid, PrefabsPaths::WeaponCell));
   cell.picture->SetTexture(std::move(picture));
   cell.name->SetText(Translate(nameTerm));
+  return cell.picture->object;
 }
 
 void BpReceiveRewardPopView::StartJump() {
@@ -124,7 +125,8 @@ void BpReceiveRewardPopMediator::StartLoadCell(BpPassRewards* rewards) {
           LogError("qwv the pass's weapon {} has no preview", reward->value);
           break;
         }
-        view->SetWeaponCell(paid, (*weapon)->name, previews->GetGoAndTexture(**weapon)->Item3());
+        previews->FitTo((*weapon)->id,
+                        view->SetWeaponCell(paid, (*weapon)->name, previews->GetGoAndTexture(**weapon)->Item3()));
         break;
       }
       default: break;

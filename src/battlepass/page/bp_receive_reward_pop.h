@@ -33,7 +33,8 @@ class BpReceiveRewardPopView : public PopView {
 
   void SetItemCell(bool paid, PassRewardType type, int amount);
   void SetLevelCell(bool paid, const Level& song);
-  void SetWeaponCell(bool paid, const std::string& nameTerm, std::shared_ptr<RenderTexture> picture);
+  // Gives the picture that shows the weapon, which its preview is fitted to.
+  Ref<Object> SetWeaponCell(bool paid, const std::string& nameTerm, std::shared_ptr<RenderTexture> picture);
   void StartJump();
 
  private:

@@ -53,7 +53,7 @@ void RollingMachinePopView::Init() {
   _audio = EffectsSpeaker(object);
 }
 
-void RollingMachinePopView::SetSlotGifts(bool isGeted, int index, std::shared_ptr<RenderTexture> picture) {
+Ref<Object> RollingMachinePopView::SetSlotGifts(bool isGeted, int index, std::shared_ptr<RenderTexture> picture) {
   auto cell = std::make_unique<RollingGiftParts>();
   cell->BindTo(Resources::Instantiate(kCellPath, _rollGiftParent));
   cell->object->name = fmt::format("Cell{}", index);
@@ -61,9 +61,11 @@ void RollingMachinePopView::SetSlotGifts(bool isGeted, int index, std::shared_pt
   cell->questionMark->SetActive(!isGeted);
   cell->hat->object.SetActive(isGeted);
   cell->hat->SetTexture(std::move(picture));
+  const Ref<Object> hat = cell->hat->object;
   _rollGifts.push_back(std::move(cell));
   _reel.emplace(static_cast<int>(_rollGifts.size()));
   Place();
+  return hat;
 }
 
 void RollingMachinePopView::Place() {
@@ -167,7 +169,8 @@ void RollingMachinePopMediator::OnRegister() {
   const Ref<LoadMono> previews = LoadMono::Instance();
   for (int i = 0; i < static_cast<int>(capsNameList.size()); ++i) {
     const DecorationData& hat = *capsNameList[i];
-    view->SetSlotGifts(Owned(hat.id), i, previews->GetGoAndTexture(hat, kPreviewSize)->Item3());
+    previews->FitTo(hat.id,
+                    view->SetSlotGifts(Owned(hat.id), i, previews->GetGoAndTexture(hat, kPreviewSize)->Item3()));
   }
   // A player who wears no hat (a new one wears the bare head) gets one roll free, once every cell is on the reel.
   const bool anyLeft = std::ranges::any_of(capsNameList, [this](const auto& hat) { return !Owned(hat->id); });

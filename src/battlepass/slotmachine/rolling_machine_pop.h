@@ -55,8 +55,9 @@ class RollingMachinePopView : public PopView {
   Signal<> adRewardCapsSignal;
 
   BINDER_INJECT void Init() override;
-  // Cell `index`, with a question mark for a hat not yet owned.
-  void SetSlotGifts(bool isGeted, int index, std::shared_ptr<RenderTexture> picture);
+  // Cell `index`, with a question mark for a hat not yet owned. Gives the hat's picture, which its preview is fitted
+  // to.
+  Ref<Object> SetSlotGifts(bool isGeted, int index, std::shared_ptr<RenderTexture> picture);
   // The drawn hat, which the cell that stops in the window shows.
   void SetCapsTexture(std::shared_ptr<RenderTexture> picture, bool isGetted);
   void SetSpinBtnActive(bool active);

@@ -171,8 +171,8 @@ void SlotMachinePopView::SetItemCell(int index, int amount, PassRewardType type,
   _dataModelArr.at(index) = RewardCellExtraDataModel(type, amount);
 }
 
-void SlotMachinePopView::SetWeaponCell(int index, const std::string& id, std::shared_ptr<RenderTexture> picture,
-                                       const std::string& nameTerm, bool showMask, bool isWeapon) {
+Ref<Object> SlotMachinePopView::SetWeaponCell(int index, const std::string& id, std::shared_ptr<RenderTexture> picture,
+                                              const std::string& nameTerm, bool showMask, bool isWeapon) {
   const char* path = !Golden(index) ? kWeaponPath : isWeapon ? kGoldenWeaponPath : kHeadItemPath;
   Gift& gift = NewContent(index, path, "Weapon", showMask);
   SlotWeaponParts& weapon = gift.weapon;
@@ -182,6 +182,7 @@ void SlotMachinePopView::SetWeaponCell(int index, const std::string& id, std::sh
   weapon.name->SetText(Translate(nameTerm));
   _dataModelArr.at(index) =
       RewardCellExtraDataModel(isWeapon ? PassRewardType::Weapon : PassRewardType::Decoration, id);
+  return weapon.picture->object;
 }
 
 void SlotMachinePopView::SetLevelCell(int index, const Level& level, bool showMask) {
@@ -396,7 +397,8 @@ void SlotMachinePopMediator::SetCell(int index) {
       }
       const auto camera = previews->GetGoAndTexture(*item, kPreviewSize);
       _previews.insert(item->id);
-      return view->SetWeaponCell(index, gift.value, camera->Item3(), item->name, showMask, isWeapon);
+      return previews->FitTo(item->id,
+                             view->SetWeaponCell(index, gift.value, camera->Item3(), item->name, showMask, isWeapon));
     }
     default: return view->ClearChild(index);
   }

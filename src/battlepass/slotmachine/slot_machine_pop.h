@@ -113,8 +113,9 @@ class SlotMachinePopView : public PopView {
   // The price, and the coin spins left today; with none, the button greys and counts down to tomorrow.
   void SetCoinBtnText(int price, int times);
   void SetItemCell(int index, int amount, PassRewardType type, bool showMask);
-  void SetWeaponCell(int index, const std::string& id, std::shared_ptr<RenderTexture> picture,
-                     const std::string& nameTerm, bool showMask, bool isWeapon);
+  // Gives the picture that shows the item, which its preview is fitted to.
+  Ref<Object> SetWeaponCell(int index, const std::string& id, std::shared_ptr<RenderTexture> picture,
+                            const std::string& nameTerm, bool showMask, bool isWeapon);
   void SetLevelCell(int index, const Level& level, bool showMask);
   void SetLevelSprite(int index, SpritePtr sprite);
   // A cell the catalogue has nothing for: empty, and never drawn.

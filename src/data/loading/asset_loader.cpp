@@ -72,15 +72,25 @@ Routine AfterItsDecode(TexturePtr texture, Action action) {
 
 }  // namespace
 
-void IAssetLoader::CallNextFrame(Owner& host, Action action) {
+namespace {
+
+bool IsSwitchedOn(const Owner& host) {
   const auto* component = dynamic_cast<const Component*>(&host);
-  if (!component || component->IsActiveAndEnabled()) host.StartRoutine(AfterAFrame(std::move(action)));
+  return !component || component->IsActiveAndEnabled();
 }
 
-void IAssetLoader::CallWhenDecoded(Owner& host, TexturePtr texture, Action action) {
-  const auto* component = dynamic_cast<const Component*>(&host);
-  if (!component || component->IsActiveAndEnabled())
-    host.StartRoutine(AfterItsDecode(std::move(texture), std::move(action)));
+}  // namespace
+
+void IAssetLoader::CallAfterFrame(Owner& host, int64_t asked, Action action) {
+  if (!IsSwitchedOn(host)) return;
+  if (Time::Frame() > asked) return Notify(action);
+  host.StartRoutine(AfterAFrame(std::move(action)));
+}
+
+void IAssetLoader::CallWhenDecoded(Owner& host, int64_t asked, TexturePtr texture, Action action) {
+  if (!IsSwitchedOn(host)) return;
+  if (Time::Frame() > asked && !texture->IsDecodingAhead()) return Notify(action);
+  host.StartRoutine(AfterItsDecode(std::move(texture), std::move(action)));
 }
 
 CombinedLoader IAssetLoader::Multi(Owner& host) { return CombinedLoader(host); }

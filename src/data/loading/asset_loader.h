@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/owner.h"
+#include "engine/core/time.h"
 #include "engine/render/texture.h"
 #include "kit/prelude.h"
 
@@ -47,29 +48,32 @@ class IAssetLoader {
   virtual void LoadAudioClip(Owner& host, std::string url, ProgressAction progress, Loaded<AudioClip> success,
                              Action failure) = 0;
 
-  // Does nothing at all for a host that is switched off.
+  // Does nothing at all for a host that is switched off. The callback comes on a frame after `asked`, the one in which
+  // the asset was asked for: for a bundle that was asked for on an earlier frame and has just arrived, at once if
+  // nothing is left to wait for.
   template <class T>
   void LoadAsset(Owner& host, const AssetBundlePtr& bundle, const std::string& name, Loaded<T> success,
-                 Action failure = {}) {
+                 Action failure = {}, int64_t asked = engine::Time::Frame()) {
     const std::shared_ptr<T> asset = bundle ? bundle->LoadAsset<T>(name) : nullptr;
     // A picture is taken out to be shown: it is decoded meanwhile, off the game's thread, and handed over once it is,
     // so that no frame waits for it.
     if constexpr (std::is_same_v<T, Sprite>) {
       if (asset) {
         asset->texture->DecodeAhead();
-        return CallWhenDecoded(host, asset->texture, std::bind_front(std::move(success), asset));
+        return CallWhenDecoded(host, asked, asset->texture, std::bind_front(std::move(success), asset));
       }
     }
-    CallNextFrame(host, asset ? Action(std::bind_front(std::move(success), asset)) : std::move(failure));
+    CallAfterFrame(host, asked, asset ? Action(std::bind_front(std::move(success), asset)) : std::move(failure));
   }
 
   // Needs "data/loading/combined_loader.h".
   CombinedLoader Multi(Owner& host);
 
  private:
-  static void CallNextFrame(Owner& host, Action action);
-  // On the next frame, or on a later one if the picture is still being decoded then.
-  static void CallWhenDecoded(Owner& host, TexturePtr texture, Action action);
+  // On the first frame after `asked`: at once if this is one.
+  static void CallAfterFrame(Owner& host, int64_t asked, Action action);
+  // Likewise, or on a later frame if the picture is still being decoded then.
+  static void CallWhenDecoded(Owner& host, int64_t asked, TexturePtr texture, Action action);
 };
 
 class AssetLoader : public IAssetLoader {

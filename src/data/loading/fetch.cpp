@@ -38,11 +38,17 @@ Routine Download::Run(std::string url, double timeoutSeconds, ProgressAction pro
   }
 }
 
-Routine BundleFetch::Run(BundleSource source, ProgressAction progress) {
-  co_await NextFrame();
+bool BundleFetch::ReadStored(const BundleSource& source) {
+  _storedRead = true;
   const auto stored =
       source.isLocal ? GetService<Package>().Read(source.path) : platform::ReadFile(CacheFileOf(source));
   if (stored) bundle = AssetBundle::Open(*stored);
+  return bundle != nullptr;
+}
+
+Routine BundleFetch::Run(BundleSource source, ProgressAction progress) {
+  co_await NextFrame();
+  if (!_storedRead) ReadStored(source);
   if (bundle || source.isLocal) {
     Notify(progress, 1.0f);
     co_return;

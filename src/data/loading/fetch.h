@@ -24,10 +24,16 @@ struct BundleSource {
 
 // Likewise for a bundle. A downloaded one is kept in the profile, in place of its other versions.
 struct BundleFetch {
+  // Reads the bundle from the package, or the profile's copy of a download, at once, so that its contents can be set
+  // to work while this frame is drawn, as a cover is decoded. True if it is there; `Run` then reads it no more.
+  bool ReadStored(const BundleSource& source);
   Routine Run(BundleSource source, ProgressAction progress = {});
 
   AssetBundlePtr bundle;
   std::string result, detail;  // why a download gave none
+
+ private:
+  bool _storedRead = false;
 };
 
 // Forgets every downloaded bundle; the next fetch of each downloads it again.

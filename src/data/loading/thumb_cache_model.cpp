@@ -10,9 +10,12 @@ namespace marvolune {
 void ThumbCacheModel::SetContext(Owner& host) { _host = host; }
 
 void ThumbCacheModel::LoadThumb(Owner& host, int level, Loaded<Sprite> onLoaded) {
-  const auto takePicture = [loader = assetLoader, &host, onLoaded](int loaded, const AssetBundlePtr& bundle) {
+  // The cover comes on the first frame after this one by which it is decoded. Its bundle, if at hand, is read and its
+  // cover decoded as it is asked for (`Load`): the covers asked for as the menu is built are in its second frame.
+  const auto takePicture = [loader = assetLoader, &host, onLoaded, asked = Time::Frame()](
+                               int loaded, const AssetBundlePtr& bundle) {
     loader->LoadAsset<Sprite>(host, bundle, AssetBundleModel::ThumbName(loaded), onLoaded,
-                              std::bind_front(onLoaded, nullptr));
+                              std::bind_front(onLoaded, nullptr), asked);
   };
   GetWithCallBack(level, {}, host.Bind(takePicture));
 }
@@ -53,6 +56,9 @@ Routine ThumbCacheModel::Load(int level) {
   const std::string& folder = isLocal ? configModel->LocalAssetBundlePath : configModel->SongHost;
   const BundleSource source{folder + "/" + name, abVersionModel->AbVersion(name), isLocal};
   BundleFetch fetch;
+  // A bundle at hand is read at once and its cover decoded while this frame is drawn. The load still ends on the
+  // next frame, and counts against the limit until then.
+  if (fetch.ReadStored(source)) DecodeAhead(*fetch.bundle, level);
   co_await fetch.Run(source);
 
   --_running;
@@ -60,6 +66,11 @@ Routine ThumbCacheModel::Load(int level) {
   _requests[level].isLoading = false;
   LogError("Callback Failed. \nMethod: ThumbCacheModel:LoadAssetBundle, key = {}", level);
   loadFailed.Dispatch(level);
+}
+
+void ThumbCacheModel::DecodeAhead(AssetBundle& bundle, int level) {
+  if (const SpritePtr cover = bundle.LoadAsset<Sprite>(AssetBundleModel::ThumbName(level)))
+    cover->texture->DecodeAhead();
 }
 
 void ThumbCacheModel::OnLoaded(int level, const AssetBundlePtr& bundle) {

@@ -48,6 +48,7 @@ class ThumbCacheModel : public Owner {
 
   void Start(int level);
   Routine Load(int level);
+  static void DecodeAhead(AssetBundle& bundle, int level);
   Routine StartQueuedLoads();
   void OnLoaded(int level, const AssetBundlePtr& bundle);
 

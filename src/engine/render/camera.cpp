@@ -64,15 +64,33 @@ Mat4 Camera::WorldToView() const {
   return glm::translate(glm::mat4_cast(glm::inverse(object.Rotation())), -object.Position());
 }
 
-Mat4 Camera::Projection() const {
+Mat4 CameraSettings::ProjectionFor(float aspect) const {
   const Mat4 shift = glm::translate(Mat4(1), Vec3(projectionShift, 0));
   if (orthographic) {
-    const Vec2 half = Vec2(Aspect(), 1) * orthographicSize;
+    const Vec2 half = Vec2(aspect, 1) * orthographicSize;
     return shift * glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
   }
-  const float vertical = focalLength > 0 ? 2 * std::atan(kFilmWidthMm / 2 / focalLength / Aspect())
+  const float vertical = focalLength > 0 ? 2 * std::atan(kFilmWidthMm / 2 / focalLength / aspect)
                                          : glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f));
-  return shift * glm::perspectiveLH_NO(vertical, Aspect(), nearClip, farClip);
+  return shift * glm::perspectiveLH_NO(vertical, aspect, nearClip, farClip);
+}
+
+Mat4 Camera::Projection() const { return ProjectionFor(Aspect()); }
+
+CameraSettings PartOfPicture(CameraSettings whole, Vec2 wholeSize, Rect part) {
+  wholeSize = glm::max(wholeSize, 1.0f);
+  part.size = glm::max(part.size, 1.0f);
+  // The part spans the whole target: what falls in it is drawn larger by `zoom`, about the part's centre.
+  const Vec2 zoom = wholeSize / part.size, centre = part.Centre() / wholeSize * 2.0f - 1.0f;
+  if (whole.focalLength > 0) {
+    whole.fieldOfView = glm::degrees(2 * std::atan(kFilmWidthMm / 2 / whole.focalLength * wholeSize.y / wholeSize.x));
+    whole.focalLength = 0;
+  }
+  // The height seen shrinks with the part's; its width follows from the target's aspect, which is the part's.
+  whole.fieldOfView = glm::degrees(2 * std::atan(std::tan(glm::radians(whole.fieldOfView) / 2) / zoom.y));
+  whole.orthographicSize /= zoom.y;
+  whole.projectionShift = (whole.projectionShift - centre) * zoom;
+  return whole;
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {

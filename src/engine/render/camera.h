@@ -36,11 +36,19 @@ struct CameraSettings {
   // Slides the picture without moving the camera; the screen is 2 wide and 2 high.
   Vec2 projectionShift{0};
 
+  // Onto a picture whose width is `aspect` times its height.
+  Mat4 ProjectionFor(float aspect) const;
+
   Lighting lighting;
   DistanceFog fog;
   // Those of the last camera that draws to the screen hold for all of them.
   ScreenEffects effects = kHighEffects;
 };
+
+// The settings that draw only `part` of the picture that `whole` draws on `wholeSize` pixels (`part` in pixels from the
+// lower left corner), into a target of the part's size: each thing stands where it stands in the whole picture, pixel
+// for pixel. A small target then serves a model that covers only a corner of the screen.
+CameraSettings PartOfPicture(CameraSettings whole, Vec2 wholeSize, Rect part);
 
 // Looks along its object's +z.
 class Camera : public Component, public CameraSettings {

@@ -180,6 +180,7 @@ void DrawList::NoteDetail(const Vertex& corner, const Vertex& along, const Verte
   const glm::mat2 texelsPerPixel = inTexture * glm::inverse(onScreen);
   const float most = std::max(glm::length(texelsPerPixel[0]), glm::length(texelsPerPixel[1]));
   _batches.back().texelsPerPixel = std::min(_batches.back().texelsPerPixel, most);
+  _batches.back().coarsestTexelsPerPixel = std::max(_batches.back().coarsestTexelsPerPixel, most);
 }
 
 void DrawList::Fade(Vertex& vertex) const {

@@ -120,6 +120,8 @@ class DrawList {
     // The fewest of the texture's pixels that a screen pixel spans, along the side where it spans the most, in any
     // triangle of the batch: the detail that the texture needs here.
     float texelsPerPixel = std::numeric_limits<float>::infinity();
+    // The most, in any triangle: where even that is no more than about one, the smaller levels are never sampled.
+    float coarsestTexelsPerPixel = 0;
     bool operator==(const Batch&) const = default;
   };
   std::span<const Vertex> Vertices() const { return _vertices; }

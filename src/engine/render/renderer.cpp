@@ -1,12 +1,14 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/effects_pass.h"
 #include "engine/render/gl/flat_pass.h"
+#include "engine/render/gl/objects.h"
 #include "engine/render/gl/world_pass.h"
 #include "engine/render/visual.h"
 #include "engine/scene/object.h"
@@ -122,6 +124,11 @@ class Renderer::Pipeline {
     _resources.FitSharedSamples(
         SharedSamplesSize({_cameras.begin(), firstOnScreen}, {firstOnScreen, _cameras.end()}, size));
     for (const Camera* camera : std::span(_cameras.begin(), firstOnScreen)) DrawIntoTexture(*camera);
+    // The rasteriser draws the textures while the screen's cameras are gathered. A draw that samples a texture that
+    // it hasn't finished makes it finish everything it was given first, the interface drawn below it too: the
+    // interface waits for the textures alone, as late as it can.
+    std::optional<gl::Fence> texturesDrawn;
+    if (firstOnScreen != _cameras.begin()) texturesDrawn.emplace();
     const bool hasEffects = DrawOntoScreen({firstOnScreen, _cameras.end()}, size);
 
     // The rasteriser finishes what the cameras see while the interface is painted.
@@ -131,6 +138,7 @@ class Renderer::Pipeline {
       if (overlay) overlay(_overlay);
     }
     if (hasEffects) _effects.Finish();
+    if (texturesDrawn) texturesDrawn->Wait();
     _flat.Draw(_overlay);
     return true;
   }

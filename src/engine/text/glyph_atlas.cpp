@@ -1,5 +1,6 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -8,6 +9,16 @@ namespace {
 constexpr size_t kMostPages = 8;
 // Shelves come in multiples of this many pixels, so that glyphs of nearly one height share them.
 constexpr int kShelfStep = 8;
+// A page starts at this share of its full height. The menu's few sizes of Latin text fill less than half a page, and
+// each row costs its bytes twice: here, and in the rasteriser's copy.
+constexpr int kFirstPageShare = 4;
+
+// The height of a page that has `rows` of its shelves, out of `pageSize` at most: a quarter of that, or doubled.
+int PageHeightFor(int rows, int pageSize) {
+  int height = std::max(pageSize / kFirstPageShare, 1);
+  while (height < rows) height *= 2;
+  return std::min(height, pageSize);
+}
 
 }  // namespace
 
@@ -27,6 +38,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const GlyphKey& key) {
 }
 
 void GlyphAtlas::Trim() {
+  _outgrown.clear();
   if (_pages.size() > kMostPages) *this = GlyphAtlas(_pageSize);
 }
 
@@ -46,11 +58,32 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
   }
   int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
   if (_pages.empty() || top + height > _pageSize) {
-    _pages.push_back(std::make_shared<Texture>(Bitmap::Blank(_pageSize, _pageSize, PixelFormat::Alpha)));
+    _pages.push_back(
+        std::make_shared<Texture>(Bitmap::Blank(_pageSize, PageHeightFor(height, _pageSize), PixelFormat::Alpha)));
     _shelves.clear();
     top = 0;
+  } else if (top + height > _pages.back()->Height()) {
+    Grow(top + height);
   }
   return _shelves.emplace_back(Shelf{top, height, 0});
+}
+
+void GlyphAtlas::Grow(int rows) {
+  const TexturePtr old = _pages.back();
+  const int height = PageHeightFor(rows, _pageSize);
+  // Rows run from the top, and the width stays: the old rows are the first bytes of the new.
+  Bitmap pixels = Bitmap::Blank(_pageSize, height, PixelFormat::Alpha);
+  const Bitmap kept = old->Pixels();
+  std::copy(kept.bytes.begin(), kept.bytes.end(), pixels.bytes.begin());
+  _pages.back() = std::make_shared<Texture>(std::move(pixels));
+  // Texture coordinates run from the bottom: a glyph keeps its distance from the top, in a page that many times taller.
+  const float share = static_cast<float>(old->Height()) / static_cast<float>(height);
+  for (auto& [key, entry] : _entries) {
+    if (entry.page != old.get()) continue;
+    entry.page = _pages.back().get();
+    entry.uv = {{entry.uv.min.x, 1 - (1 - entry.uv.min.y) * share}, {entry.uv.size.x, entry.uv.size.y * share}};
+  }
+  _outgrown.push_back(old);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "equipment/preview/stage_fit.h"
 #include "store/item_data.h"
@@ -37,6 +38,10 @@ bool OnShow(Object& picture) {
     if (seen.size.x <= 0 || seen.size.y <= 0) return false;
   }
   return true;
+}
+
+void AddOnce(std::vector<Ref<Object>>& pictures, Ref<Object> picture) {
+  if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end()) pictures.push_back(std::move(picture));
 }
 
 void Place(Object& model, Vec3 position, Vec3 rotation, Vec3 scale) {
@@ -141,10 +146,48 @@ void LoadMono::DrawFor(const std::string& id, Ref<Object> picture) {
   if (found == GridTupleDic.end() || !picture) return;
   std::vector<Ref<Object>>& pictures = found->second->pictures;
   picture->GetOrAdd<PreviewPicture>()->previews = this;
-  if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end()) pictures.push_back(std::move(picture));
+  AddOnce(pictures, std::move(picture));
+  // Following the pictures may let go of the record: it is fitted before.
+  Refit(*found->second);
   FollowPictures();
   // A card just made has no place in its scroll view until the layout has run.
   PicturesMoved();
+}
+
+void LoadMono::FitTo(const std::string& id, Ref<Object> picture) {
+  const auto found = GridTupleDic.find(id);
+  if (found == GridTupleDic.end() || !picture) return;
+  AddOnce(found->second->fittedTo, std::move(picture));
+  Refit(*found->second);
+}
+
+Vec2 LoadMono::GridSizeFor(const Object& picture, Vec2 largest) {
+  const Vec2 needed = TextureSizeFor(picture);
+  const float share = std::min(1.0f, std::max(needed.x / largest.x, needed.y / largest.y));
+  // The axis that sets the share comes out whole already; the other keeps the shape to half a pixel.
+  return glm::round(largest * share);
+}
+
+void LoadMono::Refit(ModelCamera& record) {
+  const std::shared_ptr<RenderTexture> drawn = record.Item3();
+  if (!drawn) return;
+  std::erase_if(record.fittedTo, [](const Ref<Object>& picture) { return !picture; });
+  Vec2 size{0};
+  for (const std::vector<Ref<Object>>* pictures : {&record.pictures, &record.fittedTo}) {
+    for (const Ref<Object>& picture : *pictures) {
+      if (picture) size = glm::max(size, GridSizeFor(*picture, record.largest));
+    }
+  }
+  if (size.x <= 0) return;
+  const std::shared_ptr<RenderTexture> texture = MakeTexture(size, gridFactor);
+  if (texture->Size() == drawn->Size()) return;
+  record.camera->target = texture;
+  for (const std::vector<Ref<Object>>* pictures : {&record.pictures, &record.fittedTo}) {
+    for (const Ref<Object>& picture : *pictures) {
+      const Ref<Image> image = picture ? picture->Get<Image>() : nullptr;
+      if (image && image->GetTexture() == drawn) image->SetTexture(texture);
+    }
+  }
 }
 
 void LoadMono::PicturesMoved() {
@@ -162,6 +205,7 @@ std::shared_ptr<ModelCamera> LoadMono::Record(const CameraData& data, Vec2 size,
   // The texture comes with the record, so that a request during the load already has it.
   SetUpPreviewCamera(*camera, MakeTexture(size, gridFactor));
   auto record = std::make_shared<ModelCamera>(camera, nullptr);
+  record->largest = size;
   GridTupleDic.emplace(data.id, record);
   StartRoutine(LoadCached(data, record));
   return record;

@@ -25,6 +25,9 @@ struct ModelCamera {
   // The pictures of a page that show the texture: while any is tied, the camera draws only while one is on show.
   std::vector<Ref<Object>> pictures;
   bool forAnyScreen = false;  // asked for by a screen that ties no picture: it draws whenever it is switched on
+  // The pictures that the texture has been fitted to (`FitTo`), and the size asked for first, the most it is drawn at.
+  std::vector<Ref<Object>> fittedTo;
+  Vec2 largest{0};
 
   Ref<Object> Item1() const { return camera ? Ref<Object>(camera->object) : nullptr; }
   std::shared_ptr<RenderTexture> Item3() const { return camera ? camera->target : nullptr; }
@@ -55,15 +58,24 @@ class LoadMono : public Component {
   std::shared_ptr<RenderTexture> ShowItemTexture(const CameraData& data, const Object& picture, float leap = 1);
   static Vec2 TextureSizeFor(const Object& picture, float leap = 1);
   static constexpr float kDetail = 2;  // texture pixels to a screen pixel, each way
-  // The record has its texture at once; its model comes when the load ends. A size other than the first is ignored.
-  // Asked for by a screen in front, as a popup over the Gear page, it draws from now on.
+  // The record has its texture at once; its model comes when the load ends. The size asked for first is the most that
+  // it is drawn at; a later one is ignored. Asked for by a screen in front, as a popup over the Gear page, it draws
+  // from now on. The screen then fits it to the picture that shows it (`FitTo`).
   std::shared_ptr<ModelCamera> GetGoAndTexture(const CameraData& data, Vec2 size = kGridSize);
   // The same for a page that names the picture showing it (`DrawFor`): its camera stays dark until then.
   std::shared_ptr<ModelCamera> GetForPicture(const CameraData& data, Vec2 size = kGridSize);
   // The item's camera draws only while one of its pictures is on show (active, on a page that shows, and within the
   // viewport of any scroll view it lies in), and the preview is released once every picture that showed it has gone,
-  // as a bought card's. The cameras follow when a picture says it has moved, not in every frame.
+  // as a bought card's. The cameras follow when a picture says it has moved, not in every frame. The texture is
+  // fitted to the picture, as by `FitTo`.
   void DrawFor(const std::string& id, Ref<Object> picture);
+  // The item's own preview shows in this picture (an image), which holds its texture: the texture is drawn for the
+  // largest of the pictures that it has been fitted to and that are still there, at `GridSizeFor` of each. Made again
+  // at another size, the new texture is handed to each of those pictures that showed the old one.
+  void FitTo(const std::string& id, Ref<Object> picture);
+  // The size asked for, `largest`, shrunk evenly until it covers the picture at `kDetail` of its pixels each way, as
+  // the large view is: the camera sees the same, only in fewer pixels. A picture that has no size yet gets `largest`.
+  static Vec2 GridSizeFor(const Object& picture, Vec2 largest);
   // A picture came on show or went, or its scroll view moved: the cameras follow in the next frame, once laid out.
   void PicturesMoved();
   void ChangeTextureScale(Vec2 size);
@@ -99,6 +111,7 @@ class LoadMono : public Component {
   Routine LoadShown(CameraData data);
   Routine LoadCached(CameraData data, std::shared_ptr<ModelCamera> record);
   std::shared_ptr<ModelCamera> Record(const CameraData& data, Vec2 size, bool drawNow);
+  void Refit(ModelCamera& record);
   Routine FollowWhenLaidOut();
   void FollowPictures();
 

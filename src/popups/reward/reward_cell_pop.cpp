@@ -196,17 +196,18 @@ void RewardCellPopView::ShowGiftArt(Theme theme) {
 }
 
 // A weapon's page and a hat's.
-void RewardCellPopView::SetWeaponCell(const std::string& nameTerm, std::shared_ptr<RenderTexture> texture) {
-  if (!_dataModel) return;
+Ref<Object> RewardCellPopView::SetWeaponCell(const std::string& nameTerm, std::shared_ptr<RenderTexture> texture) {
+  if (!_dataModel) return nullptr;
   const int which = _dataModel->type == PassRewardType::Decoration ? 1 : 0;
   _pictureNames[which]->SetText(Translate(nameTerm));
   _pictures[which]->SetTexture(std::move(texture));
   _pictures[which]->object.SetActive(true);
+  return _pictures[which]->object;
 }
 
-void RewardCellPopView::SetHeadDecCell(const std::string& nameTerm, std::shared_ptr<RenderTexture> texture) {
+Ref<Object> RewardCellPopView::SetHeadDecCell(const std::string& nameTerm, std::shared_ptr<RenderTexture> texture) {
   Log("qwv  {}", nameTerm);
-  SetWeaponCell(nameTerm, std::move(texture));
+  return SetWeaponCell(nameTerm, std::move(texture));
 }
 
 void RewardCellPopMediator::OnRegister() {
@@ -220,14 +221,15 @@ void RewardCellPopMediator::RenderWeapon(const std::string& id) {
   const auto* weapon = storeModel->WeaponDic.Find(id);
   const Ref<LoadMono> previews = LoadMono::Instance();
   if (!weapon) return LogError("qwv no weapon to show: {}", id);
-  view->SetWeaponCell((*weapon)->name, previews->GetGoAndTexture(**weapon)->Item3());
+  previews->FitTo((*weapon)->id, view->SetWeaponCell((*weapon)->name, previews->GetGoAndTexture(**weapon)->Item3()));
 }
 
 void RewardCellPopMediator::RenderHeadDec(const std::string& id) {
   const auto* decoration = assemblyModel->DecorationDic.Find(id);
   const Ref<LoadMono> previews = LoadMono::Instance();
   if (!decoration) return LogError("qwv no decoration to show: {}", id);
-  view->SetHeadDecCell((*decoration)->name, previews->GetGoAndTexture(**decoration)->Item3());
+  previews->FitTo((*decoration)->id,
+                  view->SetHeadDecCell((*decoration)->name, previews->GetGoAndTexture(**decoration)->Item3()));
 }
 
 Node RewardCellPopTemplate() {

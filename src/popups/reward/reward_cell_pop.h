@@ -32,8 +32,9 @@ class RewardCellPopView : public PopView {
   Signal<std::string> loadWeaponTextureSignal, loadHeadDecTextureSignal;
 
   BINDER_INJECT void Init() override;
-  void SetWeaponCell(const std::string& nameTerm, std::shared_ptr<RenderTexture> texture);
-  void SetHeadDecCell(const std::string& nameTerm, std::shared_ptr<RenderTexture> texture);
+  // Both give the picture that shows the item, which its preview is fitted to.
+  Ref<Object> SetWeaponCell(const std::string& nameTerm, std::shared_ptr<RenderTexture> texture);
+  Ref<Object> SetHeadDecCell(const std::string& nameTerm, std::shared_ptr<RenderTexture> texture);
 
   // The reward on this page.
   const RewardCellExtraDataModel& Shown() const { return *_dataModel; }

@@ -62,11 +62,12 @@ void BeginnerPackPopView::SetIcons(Tier tier, const BeginnerPackContent& content
   }
 }
 
-void BeginnerPackPopView::SetWeaponPicture(Tier tier, TexturePtr texture) {
+Ref<Object> BeginnerPackPopView::SetWeaponPicture(Tier tier, TexturePtr texture) {
   const BeginnerTierPanel& parts = Panel(tier).parts;
   parts.weaponPicture->SetTexture(std::move(texture));
   parts.weaponPicture->color = kWhite;
   parts.weaponMark->SetActive(false);
+  return parts.weaponPicture->object;
 }
 
 void BeginnerPackPopView::MakeSlots(Tier tier, int count) {
@@ -162,7 +163,7 @@ void BeginnerPackPopMediator::OnRegister() {
     const BeginnerPackContent& content = Content(tier);
     view->SetIcons(tier, content);
     if (const WeaponPtr weapon = storeModel->WeaponDic.Get(content.weaponId)) {
-      view->SetWeaponPicture(tier, previews->GetGoAndTexture(*weapon)->Item3());
+      previews->FitTo(weapon->id, view->SetWeaponPicture(tier, previews->GetGoAndTexture(*weapon)->Item3()));
     }
     view->MakeSlots(tier, content.chooseCount);
   }

@@ -74,7 +74,8 @@ class BeginnerPackPopView : public PopView {
 
   void SetTimeLeft(int64_t seconds);
   void SetIcons(BeginnerOffer::Tier tier, const BeginnerPackContent& content);
-  void SetWeaponPicture(BeginnerOffer::Tier tier, TexturePtr texture);
+  // Gives the picture, which the weapon's preview is fitted to.
+  Ref<Object> SetWeaponPicture(BeginnerOffer::Tier tier, TexturePtr texture);
   // The slots of the tier's picks, each a button that opens the choice.
   void MakeSlots(BeginnerOffer::Tier tier, int count);
   void SetSlotCover(BeginnerOffer::Tier tier, int index, const std::shared_ptr<Sprite>& cover);

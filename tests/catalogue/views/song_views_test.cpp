@@ -32,6 +32,7 @@
 #include "drive/driver.h"
 #include "engine/locale/locale.h"
 #include "engine/locale/numbers.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -808,10 +809,65 @@ TEST_F(SongBoxTest, APlayingSongOfABoxScrollsItsLongTitleUntilPaused) {
   EXPECT_FALSE(moving());
 }
 
+// The chest is drawn into the part of the screen that it reaches as it opens, and shown there: nothing of it touches
+// the picture's edges at any moment of its opening, and little more than what it reaches is drawn. A window that
+// changes its size while the chest shows has it fitted to the new one.
+TEST_F(SongBoxTest, TheChestIsDrawnIntoThePartOfTheScreenThatItReaches) {
+  Get<IDataModel>().SetUsrDiamond(500);
+  Open();
+  driver->Tap("SongBoxItem[0]/BuyBtn");
+  driver->WaitReady("ShowPanel/ShowBuyBtn", 2);
+  driver->Tap("ShowBuyBtn");
+  driver->Wait("SongBoxRewardPop", 2);
+  const Ref<LoadTreasure> chest = LoadTreasure::Instance();
+  const auto expectInside = [&](Vec2 screen) {
+    const std::string size = fmt::format("{}x{}", screen.x, screen.y);
+    const Rect part = chest->PictureOnScreen();
+    EXPECT_EQ(part, chest->Reach(screen)) << size;
+    EXPECT_EQ(chest->Picture()->Size(), part.size) << size;
+    EXPECT_LT(part.size.x * part.size.y, screen.x * screen.y * 0.4f) << size;
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(part.min, Vec2(0))) && glm::all(glm::lessThanEqual(part.Max(), screen)))
+        << size;
+
+    chest->Play({});
+    glm::ivec2 low(std::numeric_limits<int>::max()), high(-1);
+    int touching = 0;
+    constexpr int kFramesApart = 3;
+    for (double shown = 0; shown <= TreasureTimeline::kDuration + 0.1; shown += kFramesApart * kFrameSeconds) {
+      const Bitmap drawn = CaptureTexture(*chest->Picture());
+      for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+          if (drawn.At(x, y).a == 0) continue;
+          low = glm::min(low, {x, y});
+          high = glm::max(high, {x, y});
+          touching += x == 0 || y == 0 || x == drawn.width - 1 || y == drawn.height - 1;
+        }
+      }
+      Frames(kFramesApart);
+    }
+    EXPECT_EQ(touching, 0) << size;
+    // The margin, what the boxes around the parts hold past their rounded corners, and the widest moments of the shake,
+    // which frames that far apart may miss.
+    constexpr int kSlack = static_cast<int>(LoadTreasure::kReachMargin) + 16;
+    EXPECT_LE(low.x, kSlack) << size;
+    EXPECT_LE(low.y, kSlack) << size;
+    EXPECT_GE(high.x, part.size.x - 1 - kSlack) << size;
+    EXPECT_GE(high.y, part.size.y - 1 - kSlack) << size;
+
+    const Rect shownAt = Object::FindInScene("DisplayImg")->Rectangle().WorldRect();
+    EXPECT_LT(glm::distance(shownAt.min, part.min) + glm::distance(shownAt.size, part.size), 0.01f) << size;
+  };
+  expectInside({540, 960});
+
+  host->screenWidth = 768;
+  host->screenHeight = 1024;
+  Frames(2);
+  expectInside({768, 1024});
+}
+
 TEST_F(SongBoxTest, TheChestCallsBackOnceForItsLastPlayEvenAfterSlowFrames) {
   const Ref<LoadTreasure> chest = LoadTreasure::Instance();
-  chest->ChangeTextureScale(540, 960);
-  EXPECT_EQ(chest->GetTreasureTexture(nullptr)->Size(), Vec2(540, 960));
+  chest->ShowOn(nullptr, nullptr);
   int first = 0, second = 0;
   chest->Skip();  // not playing: nothing to skip
   chest->Play([&] { ++first; });

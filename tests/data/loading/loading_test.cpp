@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "bake/files.h"
 #include "data/config/ab_version_model.h"
 #include "data/config/config_model.h"
@@ -8,6 +11,7 @@
 #include "data/loading/thumb_cache_model.h"
 #include "engine/render/texture.h"
 #include "platform/net/web.h"
+#include "platform/window/offscreen_display.h"
 #include "support/server_test.h"
 
 namespace marvolune {
@@ -152,6 +156,39 @@ TEST_F(LoadingTest, CoversLoadTenAtATimeAndTheNewestRequestGoesFirst) {
   thumbs.LoadThumb(screen, 2, [&](SpritePtr sprite) { cover = sprite; });
   Frames(3);
   EXPECT_TRUE(cover);
+}
+
+// Where the screen is watched, as a window is, a cover whose bundle is at hand is decoded from the moment it is asked
+// for, and comes on the next frame once it is decoded by then, its load counted against the limit until that frame.
+// One whose bundle is held comes on the next frame too, never within the call.
+TEST_F(LoadingTest, ACoverAtHandIsDecodedAsItIsAskedForAndComesOnTheNextFrame) {
+  struct Watched : platform::OffscreenDisplay {
+    using OffscreenDisplay::OffscreenDisplay;
+    bool IsWatched() const override { return true; }
+  };
+  host->Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  auto& thumbs = Get<ThumbCacheModel>();
+  std::vector<int64_t> cameOn;
+  const auto ask = [&] {
+    thumbs.LoadThumb(screen, 3, [&](const SpritePtr& cover) {
+      if (cover) cameOn.push_back(Time::Frame());
+    });
+    return Time::Frame();
+  };
+
+  const int64_t asked = ask();
+  EXPECT_TRUE(thumbs.IsLoading());
+  for (int tries = 0; tries < 200 && Texture::BytesDecodedAhead() == 0; ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_GT(Texture::BytesDecodedAhead(), 0u) << "decoded before the next frame";
+  Frames(1);
+  EXPECT_THAT(cameOn, ElementsAre(asked + 1));
+  EXPECT_FALSE(thumbs.IsLoading());
+
+  const int64_t again = ask();
+  EXPECT_THAT(cameOn, ElementsAre(asked + 1));
+  Frames(1);
+  EXPECT_THAT(cameOn, ElementsAre(asked + 1, again + 1));
 }
 
 TEST_F(LoadingTest, AChangedCoverComesFromTheServerAndMayBeAskedForAgain) {

@@ -246,6 +246,57 @@ TEST_F(RendererTest, TexturesOfAnySizeAndTheSmoothedScreenKeepTheirOwnPictures) 
   EXPECT_THAT(At(0, -3), Shows(kBlack));
 }
 
+// A camera that draws only a corner of the picture, into a target of that corner's size, draws what the whole
+// picture shows there, pixel for pixel: with every kind of projection, a shift of its own, and smoothed edges.
+TEST_F(RendererTest, APartOfThePictureIsDrawnAsTheWholeShowsIt) {
+  const Rect part{{53, 47}, {37, 29}};
+  const auto whole = camera->target = std::make_shared<RenderTexture>(100, 100);
+  const auto cut = std::make_shared<RenderTexture>(static_cast<int>(part.size.x), static_cast<int>(part.size.y));
+  const Ref<Camera> corner = AddCamera();
+  const Quat turn = Euler({3, -4, 2});
+  AddSquare({1, -0.5f, 0}, Material::Unlit(kRed))->SetLocalRotation(Euler({0, 30, 20}));
+  AddSquare({2.5f, 0.5f, -1}, Material::Lit(kGreen))->SetLocalRotation(Euler({40, 0, -15}));
+  AddSquare({0.5f, 1.5f, 1}, Material::Unlit(kBlue.WithAlpha(0.6f), Blend::Transparent), kWhite);
+  Overlay([=](DrawList& list) {
+    list.Quad({{0, 0}, {50, 50}}, kWhite, whole.get());
+    list.Quad({{50, 50}, {37, 29}}, kWhite, cut.get());
+  });
+  struct Case {
+    const char* name;
+    bool orthographic;
+    float focalLength;
+    Vec2 shift;
+  };
+  for (const Case& c : {Case{"orthographic", true, 0, {0, 0}}, Case{"perspective", false, 0, {0, 0}},
+                        Case{"focal length", false, 35, {0, 0}}, Case{"shifted", false, 0, {0.15f, -0.1f}}}) {
+    camera->orthographic = c.orthographic;
+    camera->focalLength = c.focalLength;
+    camera->projectionShift = c.shift;
+    camera->fieldOfView = 40;
+    camera->object.SetLocalRotation(turn);
+    corner->object.SetLocalRotation(turn);
+    static_cast<CameraSettings&>(*corner) = PartOfPicture(*camera, whole->Size(), part);
+    corner->target = cut;
+
+    const Bitmap all = CaptureTexture(*whole), alone = CaptureTexture(*cut);
+    const int top = whole->Height() - static_cast<int>(part.Max().y);
+    int differing = 0, coloured = 0;
+    for (int y = 0; y < alone.height; ++y) {
+      for (int x = 0; x < alone.width; ++x) {
+        const Color a = alone.At(x, y), b = all.At(x + static_cast<int>(part.min.x), y + top);
+        differing += glm::distance(Vec4(a.r, a.g, a.b, a.a), Vec4(b.r, b.g, b.b, b.a)) > 2.0f / 255;
+        coloured += a.a > 0;
+      }
+    }
+    EXPECT_EQ(differing, 0) << c.name;
+    EXPECT_GT(coloured, alone.width * alone.height / 4) << c.name;  // it shows something, not clear on both
+    // Its own points are those of the whole, moved by the part's corner.
+    const Vec3 place{2.5f, 0.5f, -1};
+    EXPECT_LT(glm::distance(Vec2(corner->WorldToScreen(place)) + part.min, Vec2(camera->WorldToScreen(place))), 1e-3f)
+        << c.name;
+  }
+}
+
 // A wide preview shown for a while, then a run that smooths a tall screen: the samples grow to what the frames of
 // the moment draw, not to the widest and the tallest ever drawn, and come down again once the larger has gone.
 TEST_F(RendererTest, SharedSamplesFitTheRecentFramesAndNoMore) {
@@ -668,6 +719,38 @@ TEST_F(RendererTest, APictureDrawnSmallLeavesOutTheDetailItCannotShow) {
   EXPECT_EQ(bytes(), whole) << "it keeps what it has been drawn with";
 }
 
+// A picture drawn at its size or larger, as a backdrop that fills the screen, is sent without its smaller levels,
+// which the sampler never reads there: from a PNG and baked with its levels alike. Drawn smaller, it is sent with them,
+// and keeps them; at its size it looks the same either way.
+TEST_F(RendererTest, APictureNeverDrawnSmallerLeavesOutItsSmallerLevels) {
+  Bitmap pixels = Bitmap::Blank(64, 64);
+  for (int x = 0; x < 64; ++x) {
+    for (int y = 0; y < 64; ++y) pixels.Set(x, y, Color(x / 63.0f, y / 63.0f, (x + y) % 3 / 2.0f, 1));
+  }
+  constexpr size_t kLargest = 64 * 64 * 4, kAllLevels = 4 * (64 * 64 + 32 * 32 + 16 * 16 + 8 * 8 + 4 * 4 + 2 * 2 + 1);
+  const auto bytes = [] { return Engine::Get<Renderer>().PictureBytes(); };
+  for (const TexturePtr& picture :
+       {Texture::FromFile(pixels.EncodePng()), Texture::FromFile(MipChain::Write({64, 64}, pixels.bytes, 3))}) {
+    ASSERT_TRUE(picture);
+    float side = 64;
+    Overlay([&](DrawList& list) { list.Quad({{10, 10}, {side, side}}, kWhite, picture.get()); });
+    Frames(1, GpuResources::kIdlePictureSeconds + 0.1);  // the one before lets go of its copy
+    Draw();
+    const Bitmap alone = Picture();
+    EXPECT_EQ(bytes(), kLargest);
+    side = 90;
+    Draw();
+    EXPECT_EQ(bytes(), kLargest) << "drawn larger";
+
+    side = 20;
+    Draw();
+    side = 64;
+    Draw();
+    EXPECT_EQ(bytes(), kAllLevels);
+    EXPECT_TRUE(Picture().bytes == alone.bytes);
+  }
+}
+
 // A picture baked with its levels is sent as they are, and looks exactly as its PNG does at every size that reaches
 // another level, with as much sent for it; one whose levels are damaged shows clear.
 TEST_F(RendererTest, APictureBakedWithItsLevelsDrawsAsItsPngDoes) {
@@ -930,6 +1013,57 @@ TEST_F(RendererTest, AStreamMarksTheWayAndFadesOnceStopped) {
   RunFor(1.1);
   Draw();
   EXPECT_EQ(DrawCalls(), 0);
+}
+
+// A texture drawn in the frame and shown above the rest of the interface, as a tap's sparkle is over the menu's covers.
+using TextureInTheFrameTest = DrawingTest;
+
+struct ShownOverCovers {
+  TexturePtr cover;
+  std::shared_ptr<RenderTexture> texture;
+};
+
+// The interface waits for the texture alone: once the frame is handed over, the rasteriser is still on what was
+// painted below it, and the picture shows what the camera drew in that same frame.
+TEST_F(TextureInTheFrameTest, TheInterfaceWaitsForTheTextureAloneAndShowsItAsDrawnThen) {
+  // Each blended over the whole screen, pictures and plain paint by turns, or over the whole texture: far more for the
+  // rasteriser to draw than to be handed, and the texture still unfinished when the interface comes to it.
+  constexpr int kLayersBelow = 60, kLayersInTexture = 100;
+  const Ref<Camera> camera = Node("Camera").At({0, 0, -10}).With<Camera>().Instantiate()->Get<Camera>();
+  camera->orthographic = true;
+  ShownOverCovers& shown = Engine::Get<ShownOverCovers>();
+  shown.cover = Texture::Load("Covers/default");
+  camera->target = shown.texture = std::make_shared<RenderTexture>(192, 192);
+  const MeshPtr quad = shapes::Quad({20, 20}).Build();
+  const MaterialPtr haze = Material::Unlit(kWhite.WithAlpha(0.01f), Blend::Transparent);
+  for (int i = 0; i < kLayersInTexture; ++i) MeshNode("Haze", quad, haze).At({0, 0, i * 0.01f}).Instantiate();
+  Node("Hit", {ParticleNode("Sparks", {.material = ParticleMaterial(ParticleShape::Sparkle), .burst = 9, .speed = 1})})
+      .At({5, 5, 0})
+      .Instantiate();
+  RunFor(0.1);
+  const Ref<MeshRenderer> square =
+      MeshNode("Square", quad, Material::Unlit(kWhite), kRed).Instantiate()->Get<MeshRenderer>();
+  Renderer& renderer = Engine::Get<Renderer>();
+  renderer.overlay = [](DrawList& list) {
+    const ShownOverCovers& shown = Engine::Get<ShownOverCovers>();
+    for (int i = 0; i < kLayersBelow; ++i)
+      list.Quad({{0, 0}, list.ScreenSize()}, kBlue.WithAlpha(0.02f), i % 2 ? shown.cover.get() : nullptr);
+    list.Quad({{174, 384}, {192, 192}}, kWhite, shown.texture.get());
+  };
+  renderer.Draw();  // compiles and uploads what it draws with
+  glFinish();
+
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  renderer.Draw();
+  const Clock::time_point handedOver = Clock::now();
+  glFinish();
+  const Clock::time_point finished = Clock::now();
+  EXPECT_GT(finished - handedOver, handedOver - start);
+
+  square->tint = kGreen;
+  const Bitmap picture = CaptureScreen();
+  EXPECT_THAT(picture.At(270, 480), Shows(kGreen));
 }
 
 using BackdropTest = DrawingTest;

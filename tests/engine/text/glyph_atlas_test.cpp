@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/text/text_layout.h"
@@ -32,6 +33,29 @@ TEST(GlyphAtlas, GlyphsKeepTheirPixelsAsPagesFillUp) {
     }
     EXPECT_EQ(stored, expected.coverage);
   }
+}
+
+// A page costs its rows twice, here and in the rasteriser: a few glyphs take a quarter of one, and it doubles as
+// they come, up to its full height, before the next page starts.
+TEST(GlyphAtlas, PagesStartAtAQuarterAndDoubleAsTheyFill) {
+  constexpr int kPage = 128;
+  GlyphAtlas atlas(kPage);
+  const std::vector<PlacedGlyph> glyphs = LayOutText("Marvolune 音楽", {}, {kUnbounded, kUnbounded}).glyphs;
+  const GlyphAtlas::Entry& first = atlas.Find({glyphs[0].face, glyphs[0].id, 12});
+  EXPECT_EQ(first.page->Width(), kPage);
+  EXPECT_EQ(first.page->Height(), kPage / 4);
+
+  // Glyphs two shelves of the small page tall each: the first page doubles to its full height, then a second starts.
+  std::vector<int> heights;
+  for (const PlacedGlyph& glyph : glyphs) {
+    const Texture* page = atlas.Find({glyph.face, glyph.id, 40}).page;
+    if (heights.empty() || heights.back() != page->Height()) heights.push_back(page->Height());
+  }
+  const auto full = std::ranges::find(heights, kPage);
+  ASSERT_NE(full, heights.end());
+  EXPECT_TRUE(std::is_sorted(heights.begin(), full + 1));
+  ASSERT_NE(full + 1, heights.end());
+  EXPECT_LT(full[1], kPage);
 }
 
 }  // namespace

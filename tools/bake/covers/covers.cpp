@@ -22,7 +22,7 @@ std::string DrawCover(const Path& frame, const Path& picture, const Palette& pal
   Replace(svg, "$a", palette[0]);
   Replace(svg, "$b", palette[1]);
   Replace(svg, "$c", palette[2]);
-  return EncodeJpeg(RasteriseSvg(svg, picture), 92);
+  return EncodeJpeg(RasteriseSvg(svg, picture, kCoverSide, kCoverSide), 92);
 }
 
 }  // namespace

@@ -7,15 +7,18 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/image.h"
 #include "kit/theme.h"
 
 namespace marvolune {
 namespace {
 
-constexpr int kStartWidth = 800, kStartHeight = 600;
 constexpr float kFieldOfView = 37.3f;
 constexpr double kSkipToBeforeEnd = 1;
+// How finely the opening is stepped through to find what it reaches: the disc turns about 5 degrees a step at most.
+constexpr double kReachStep = 1.0 / 240;  // seconds
 
 constexpr float kShakeEnd = 0.5f, kLidStart = 0.45f, kLidEnd = 1.1f, kDiscStart = 0.9f, kDiscEnd = 2.2f;
 constexpr float kLidOpenDegrees = 100;
@@ -69,6 +72,11 @@ void TreasureTimeline::Stop() {
   Pose();
 }
 
+void TreasureTimeline::PoseAt(double at) {
+  time = at;
+  Pose();
+}
+
 void TreasureTimeline::Update() {
   if (!_playing) return;
   time = std::min(time + Time::Delta(), kDuration);
@@ -110,39 +118,99 @@ void LoadTreasure::Init() {
   _cameraParent = Object::Create("treasureContainer", object);
   _treasureCamera = Object::Create("treasureCamera", _cameraParent);
   _treasureCamera->SetPosition(TransTool::NoRepetPos());
-  _treasureTexture = std::make_shared<RenderTexture>(kStartWidth, kStartHeight);
   _camera = _treasureCamera->Add<Camera>();
-  _camera->background = kClear;
-  _camera->fieldOfView = kFieldOfView;
-  _camera->target = _treasureTexture;
-  _camera->depth = -5;
+  _wholeScreen.background = kClear;
+  _wholeScreen.fieldOfView = kFieldOfView;
+  _wholeScreen.depth = -5;
   object.KeepAcrossScenes();
 }
 
-std::shared_ptr<RenderTexture> LoadTreasure::GetTreasureTexture(const TexturePtr& picture) {
+void LoadTreasure::MakeChest() {
+  if (_chest.object) return;
+  _discMaterial = Material::Unlit(kWhite, Blend::Transparent);
+  _discMaterial->doubleSided = true;
+  _chest.BindTo(Chest(_discMaterial).Instantiate(_treasureCamera));
+  _chest.object->SetLocalPosition(Position);
+  _chest.object->SetLocalRotation(Quat(glm::radians(Rotation)));
+  _chest.object->SetLocalScale(Scale);
+}
+
+void LoadTreasure::ShowOn(Ref<Image> image, const TexturePtr& picture) {
   _treasureCamera->SetActive(true);
-  if (!_chest.object) {
-    _discMaterial = Material::Unlit(kWhite, Blend::Transparent);
-    _discMaterial->doubleSided = true;
-    _chest.BindTo(Chest(_discMaterial).Instantiate(_treasureCamera));
-    _chest.object->SetLocalPosition(Position);
-    _chest.object->SetLocalRotation(Quat(glm::radians(Rotation)));
-    _chest.object->SetLocalScale(Scale);
-  }
+  MakeChest();
   _chest.timeline->time = 0;
   _chest.timeline->Stop();
   SetMatSprite(picture);
-  return _treasureTexture;
+  _shownOn = std::move(image);
+  FitScreen(ScreenSize());
+  PlaceImage();
+}
+
+Rect LoadTreasure::Reach(Vec2 screen) {
+  MakeChest();
+  screen = glm::max(screen, 1.0f);
+  const Mat4 toScreen = _wholeScreen.ProjectionFor(screen.x / screen.y) * _camera->WorldToView();
+  const std::vector<Ref<MeshRenderer>> parts = _chest.object->GetAllBelow<MeshRenderer>();
+  TreasureTimeline& timeline = *_chest.timeline;
+  const double was = timeline.time;
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (int step = 0;; ++step) {
+    const double at = std::min(step * kReachStep, TreasureTimeline::kDuration);
+    timeline.PoseAt(at);
+    for (const Ref<MeshRenderer>& part : parts) {
+      if (!part->mesh) continue;
+      const Bounds& box = part->mesh->bounds;
+      const Mat4 toPixels = toScreen * part->object.WorldMatrix();
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec4 clip = toPixels * Vec4(point, 1);
+        const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * 0.5f * screen;
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+      }
+    }
+    if (at >= TreasureTimeline::kDuration) break;
+  }
+  timeline.PoseAt(was);
+  low = glm::clamp(glm::floor(low - kReachMargin), Vec2(0), screen);
+  high = glm::clamp(glm::ceil(high + kReachMargin), low + 1.0f, screen);
+  return {low, high - low};
+}
+
+void LoadTreasure::FitScreen(Vec2 screen) {
+  if (_treasureTexture && screen == _screen) return;
+  _screen = screen;
+  _part = Reach(screen);
+  _treasureTexture = std::make_shared<RenderTexture>(static_cast<int>(_part.size.x), static_cast<int>(_part.size.y));
+  static_cast<CameraSettings&>(*_camera) = PartOfPicture(_wholeScreen, screen, _part);
+  _camera->target = _treasureTexture;
+}
+
+// The image's anchors are the part's share of the screen: it stands where the whole screen's picture would have
+// shown the chest, as the layer below it moves or eases in.
+void LoadTreasure::PlaceImage() {
+  if (!_shownOn) return;
+  if (!_shownOn->sprite || _shownOn->sprite->texture != _treasureTexture) _shownOn->SetTexture(_treasureTexture);
+  RectTransform& rect = _shownOn->Rectangle();
+  const Vec2 from = _part.min / _screen, to = _part.Max() / _screen;
+  if (rect.AnchorMin() == from && rect.AnchorMax() == to && rect.SizeDelta() == Vec2(0) &&
+      rect.AnchoredPosition() == Vec2(0)) {
+    return;
+  }
+  rect.SetAnchors(from, to);
+  rect.SetOffsets(Vec2(0), Vec2(0));
+}
+
+// A window may change its size while the chest shows, and a language read from the right mirrors the layer's parts.
+void LoadTreasure::LateUpdate() {
+  if (!_shownOn || !_treasureCamera->ActiveSelf()) return;
+  FitScreen(ScreenSize());
+  PlaceImage();
 }
 
 void LoadTreasure::SetMatSprite(const TexturePtr& texture) {
   if (_discMaterial) _discMaterial->texture = texture;
-}
-
-void LoadTreasure::ChangeTextureScale(int width, int height) {
-  if (_treasureTexture && _treasureTexture->Size() == Vec2(width, height)) return;
-  _treasureTexture = std::make_shared<RenderTexture>(width, height);
-  if (_camera) _camera->target = _treasureTexture;
 }
 
 void LoadTreasure::Play(Action onStop) {

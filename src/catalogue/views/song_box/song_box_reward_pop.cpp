@@ -148,10 +148,8 @@ void SongBoxRewardPopView::OpenLevelUI(int level, MusicStyle boxStyle) {
   style = boxStyle;
   HideUIAnim();
   ReFreshUI();
-  const Vec2 screen = ScreenSize();
   const Ref<LoadTreasure> chest = LoadTreasure::Instance();
-  chest->ChangeTextureScale(static_cast<int>(screen.x), static_cast<int>(screen.y));
-  disPlayImg->SetTexture(chest->GetTreasureTexture(nullptr));
+  chest->ShowOn(disPlayImg, nullptr);
   chest->Play(Bind(&SongBoxRewardPopView::ShowUIAnim));
 
   SpritePtr cover;
@@ -339,10 +337,8 @@ bool SongBoxRewardPopMediator::Grant(const PaidOrder& order) {
 Node SongBoxRewardPopTemplate() {
   using namespace kit;
   using Id = marvolune::Icon;
-  Node display = Picture("DisplayImg").Stretch().With<Image>([](Image& image) {
-    image.fit = ImageFit::Cover;
-    image.raycastTarget = false;
-  });
+  // Laid over the chest's part of the screen as it shows.
+  Node display = Picture("DisplayImg").Stretch().With<Image>([](Image& image) { image.raycastTarget = false; });
   Node effect = Rays("CDUIEffect", 720).Anchor(anchor::kCentre, {0, 180});
   // Where the menu shows its balance, so that the one stands in for the other.
   constexpr float kPillWidth = 200;

@@ -36,7 +36,8 @@ void FlatPass::Draw(const DrawList& list) {
   glUseProgram(_program);
   glUniform2f(_screenSize, list.ScreenSize().x, list.ScreenSize().y);
   for (const DrawList::Batch& batch : list.Batches()) {
-    batch.texture ? _resources.Bind(*batch.texture, batch.texelsPerPixel) : _resources.Bind(*_blank);
+    batch.texture ? _resources.Bind(*batch.texture, batch.texelsPerPixel, batch.coarsestTexelsPerPixel)
+                  : _resources.Bind(*_blank);
     const glm::ivec2 min = glm::round(batch.clip.min), max = glm::round(batch.clip.Max());
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
     gl::DrawTriangles(batch.firstIndex, batch.indexCount);

@@ -67,15 +67,26 @@ int LevelsUnused(const Texture& texture, float texelsPerPixel) {
   return std::clamp(unused, 0, static_cast<int>(std::bit_width(static_cast<unsigned>(smallerSide))) - 1);
 }
 
-int LevelsOf(const Texture& texture, glm::ivec2 size) {
+// The sampler reaches the next level at half a level past the lean, at 2^0.9 (1.87) of a level's pixels to a screen
+// pixel; at most 2^0.5 (1.41) of them, with a margin, it only ever reads the largest.
+constexpr float kOneLevelMost = 1.41f;
+
+// Whether the largest level that is sent is all the sampler reads where the picture is drawn with at most
+// `coarsestTexelsPerPixel` of its pixels to a screen pixel. Not where that isn't known.
+bool OneLevelDoes(const Texture& texture, float coarsestTexelsPerPixel, int unused) {
+  return texture.mipmaps && std::isfinite(coarsestTexelsPerPixel) && coarsestTexelsPerPixel > 0 &&
+         std::ldexp(coarsestTexelsPerPixel, -unused) <= kOneLevelMost;
+}
+
+int LevelsOf(const Texture& texture, glm::ivec2 size, bool oneLevel = false) {
   size = glm::max(size, 1);
-  return texture.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+  return texture.mipmaps && !oneLevel ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
 }
 
 // Returns the bytes that it takes, levels included.
-size_t Allocate(GLuint image, glm::ivec2 size, const Texture& texture, PixelFormat format) {
+size_t Allocate(GLuint image, glm::ivec2 size, const Texture& texture, PixelFormat format, bool oneLevel) {
   size = glm::max(size, 1);
-  const int levels = LevelsOf(texture, size);
+  const int levels = LevelsOf(texture, size, oneLevel);
   const size_t pixelBytes = format == PixelFormat::Rgba ? 4 : 1;
   gl::AllocateImage(image, size, format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, levels);
   if (texture.repeat) {
@@ -95,20 +106,23 @@ size_t Allocate(GLuint image, glm::ivec2 size, const Texture& texture, PixelForm
 
 }  // namespace
 
-void GpuResources::Bind(const Texture& texture, float texelsPerPixel) {
+void GpuResources::Bind(const Texture& texture, float texelsPerPixel, float coarsestTexelsPerPixel) {
   if (const auto* target = _targets.Find(texture._key)) return gl::BindImage(0, (*target)->image);
   const int unused = LevelsUnused(texture, texelsPerPixel);
+  const Levels wanted{unused, OneLevelDoes(texture, coarsestTexelsPerPixel, unused)};
   Picture* picture = _images.Find(texture._key);
   const bool written = texture._dirtyTop != texture._dirtyBottom;
-  // Made again with the detail that it lacks, or whole where only part of it was made and it has been written to.
-  if (picture && (picture->unused > unused || (written && picture->unused > 0))) {
-    const int keep = std::min(picture->unused, unused);
+  // Made again with the detail that it lacks, larger or smaller, or whole where only part of it was made and it has
+  // been written to. What was drawn from its smaller levels before may be again: it keeps them from then on.
+  if (picture && (picture->unused > unused || (picture->oneLevel && !wanted.oneLevel) ||
+                  (written && (picture->unused > 0 || picture->oneLevel)))) {
+    const Levels keep{std::min(picture->unused, unused), false};
     Drop(texture._key);
     return UploadPicture(texture, keep);
   }
   if (!picture) {
     if (!texture.File().empty() && !std::exchange(texture._shown, true)) _newPictures.push_back(texture.name);
-    return UploadPicture(texture, unused);
+    return UploadPicture(texture, wanted);
   }
   picture->drawn = _now;
   gl::BindImage(0, picture->image);
@@ -119,32 +133,35 @@ void GpuResources::Bind(const Texture& texture, float texelsPerPixel) {
   texture._dirtyTop = texture._dirtyBottom = 0;
 }
 
-void GpuResources::MakePicture(const Texture& texture, glm::ivec2 size, PixelFormat format, int unused) {
-  Picture& made = _images.Add(texture._key, {.unused = unused, .drawn = _now});
-  made.bytes = Allocate(made.image, size, texture, format);
+void GpuResources::MakePicture(const Texture& texture, glm::ivec2 size, PixelFormat format, Levels levels) {
+  Picture& made = _images.Add(texture._key, {.unused = levels.unused, .oneLevel = levels.oneLevel, .drawn = _now});
+  made.bytes = Allocate(made.image, size, texture, format, levels.oneLevel);
   _pictureBytes += made.bytes;
 }
 
-void GpuResources::UploadPicture(const Texture& texture, int unused) {
+void GpuResources::UploadPicture(const Texture& texture, Levels levels) {
   if (texture._pixels.bytes.empty()) {
-    if (const auto decoded = texture.TakeDecoded()) return UploadDecoded(texture, *decoded, unused);
+    if (const auto decoded = texture.TakeDecoded()) return UploadDecoded(texture, *decoded, levels);
     if (const std::optional<MipChain> chain = MipChain::Open(texture.File()))
-      return UploadChain(texture, *chain, unused);
+      return UploadChain(texture, *chain, levels);
   }
   Bitmap pixels = texture.Pixels();
+  const int unused = levels.unused;
   if (unused > 0 && pixels.format == PixelFormat::Rgba) MipChain::Premultiply(pixels.bytes);
   for (int level = 0; level < unused; ++level) pixels = Halved(pixels);
-  MakePicture(texture, {pixels.width, pixels.height}, pixels.format, unused);
-  texture.mipmaps ? UploadWithMipmaps(pixels, LevelsOf(texture, {pixels.width, pixels.height}), unused > 0)
-                  : UploadRows(pixels, 0, pixels.height, unused > 0);
+  MakePicture(texture, {pixels.width, pixels.height}, pixels.format, levels);
+  texture.mipmaps
+      ? UploadWithMipmaps(pixels, LevelsOf(texture, {pixels.width, pixels.height}, levels.oneLevel), unused > 0)
+      : UploadRows(pixels, 0, pixels.height, unused > 0);
   texture._dirtyTop = texture._dirtyBottom = 0;
 }
 
-void GpuResources::UploadDecoded(const Texture& texture, const PictureLevels& decoded, int unused) {
+void GpuResources::UploadDecoded(const Texture& texture, const PictureLevels& decoded, Levels sent) {
+  const int unused = sent.unused;
   const glm::ivec2 size = MipChain::SizeOf(texture.Size(), unused);
-  MakePicture(texture, size, decoded.format, unused);
+  MakePicture(texture, size, decoded.format, sent);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (int at = 0, levels = LevelsOf(texture, size); at < levels; ++at) {
+  for (int at = 0, levels = LevelsOf(texture, size, sent.oneLevel); at < levels; ++at) {
     const glm::ivec2 sides = MipChain::SizeOf(size, at);
     glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, sides.x, sides.y, FormatOf(decoded.format), GL_UNSIGNED_BYTE,
                     decoded.levels.at(unused + at).data());
@@ -152,13 +169,14 @@ void GpuResources::UploadDecoded(const Texture& texture, const PictureLevels& de
   texture._dirtyTop = texture._dirtyBottom = 0;
 }
 
-void GpuResources::UploadChain(const Texture& texture, const MipChain& chain, int unused) {
+void GpuResources::UploadChain(const Texture& texture, const MipChain& chain, Levels sent) {
+  const int unused = sent.unused;
   const glm::ivec2 size = MipChain::SizeOf(chain.Size(), unused);
-  MakePicture(texture, size, PixelFormat::Rgba, unused);
+  MakePicture(texture, size, PixelFormat::Rgba, sent);
   std::vector<uint8_t> level(chain.BytesOf(unused));
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   bool damaged = false;
-  for (int at = 0, levels = LevelsOf(texture, size); at < levels; ++at) {
+  for (int at = 0, levels = LevelsOf(texture, size, sent.oneLevel); at < levels; ++at) {
     const glm::ivec2 sides = MipChain::SizeOf(size, at);
     const std::span<uint8_t> bytes(level.data(), chain.BytesOf(unused + at));
     if (!chain.Read(unused + at, bytes)) {

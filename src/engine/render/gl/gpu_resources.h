@@ -28,8 +28,10 @@ class GpuResources {
 
   // To unit 0, with its colours multiplied by alpha. Where it is drawn with fewer than `texelsPerPixel` of its pixels
   // to a screen pixel, as a song's cover in a list is, the larger levels of its mipmaps that the sampler would never
-  // reach are left out, until it is drawn larger (0: not known, as for the world's materials).
-  void Bind(const Texture& texture, float texelsPerPixel = 0);
+  // reach are left out, until it is drawn larger (0: not known, as for the world's materials). Where it is drawn with
+  // at most about one of them to a pixel everywhere (`coarsestTexelsPerPixel`), as a backdrop that fills the screen
+  // is, its smaller levels are left out too, until it is drawn smaller.
+  void Bind(const Texture& texture, float texelsPerPixel = 0, float coarsestTexelsPerPixel = 0);
   void Bind(const Mesh& mesh);
   // A texture's target shares its samples with the other targets, the screen's effects too, unless a camera goes on
   // drawing over what was drawn before (`keepsContent`): that one is given samples of its own, from then on.
@@ -80,18 +82,24 @@ class GpuResources {
   struct Picture {
     gl::Image image;
     size_t bytes = 0;
-    int unused = 0;    // of its largest levels, left out
-    double drawn = 0;  // by the host's clock, when the last frame that bound it began
+    int unused = 0;         // of its largest levels, left out
+    bool oneLevel = false;  // its smaller levels left out as well
+    double drawn = 0;       // by the host's clock, when the last frame that bound it began
   };
 
+  // Which of a picture's levels are sent: all but the `unused` largest, or with `oneLevel` only the largest of those.
+  struct Levels {
+    int unused = 0;
+    bool oneLevel = false;
+  };
   // Makes the texture's image of that size and format, with room for its levels, and counts its bytes.
-  void MakePicture(const Texture& texture, glm::ivec2 size, PixelFormat format, int unused);
-  // Makes the texture's image, without its `unused` largest levels, and sends it all its pixels.
-  void UploadPicture(const Texture& texture, int unused);
+  void MakePicture(const Texture& texture, glm::ivec2 size, PixelFormat format, Levels levels);
+  // Makes the texture's image with those levels, and sends it all their pixels.
+  void UploadPicture(const Texture& texture, Levels levels);
   // The same for a picture whose levels were worked out ahead, as they are sent.
-  void UploadDecoded(const Texture& texture, const PictureLevels& decoded, int unused);
+  void UploadDecoded(const Texture& texture, const PictureLevels& decoded, Levels levels);
   // The same for a picture baked with its levels: each is unpacked and sent as it is.
-  void UploadChain(const Texture& texture, const MipChain& chain, int unused);
+  void UploadChain(const Texture& texture, const MipChain& chain, Levels levels);
   void Drop(const GpuKey& key);
 
   Cache<Picture> _images;

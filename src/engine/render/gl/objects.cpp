@@ -88,6 +88,12 @@ void CompilerRest::AfterFrame(double now) {
   Engine::Get<Workers>().GiveBackMemory();
 }
 
+void Fence::Wait() const {
+  // Far longer than any frame takes; should it run out, sampling what it guards waits by itself.
+  constexpr GLuint64 kPatienceNanoseconds = 1'000'000'000;
+  if (_sync) glClientWaitSync(_sync, 0, kPatienceNanoseconds);
+}
+
 void BindImage(int unit, GLuint image) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, image);

@@ -33,6 +33,24 @@ using Image = Handle<glGenTextures, glDeleteTextures>;
 using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 
+// A point in the commands given so far, which the rasteriser tells when it has passed: waiting on it waits for what
+// came before it and nothing after.
+class Fence {
+ public:
+  // Hands the commands before it to the rasteriser, so that it starts on them now.
+  Fence() : _sync(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) { glFlush(); }
+  Fence(Fence&& other) noexcept : _sync(std::exchange(other._sync, nullptr)) {}
+  ~Fence() {
+    if (_sync) glDeleteSync(_sync);
+  }
+
+  // Until the rasteriser has passed it, or a second has gone by.
+  void Wait() const;
+
+ private:
+  GLsync _sync;
+};
+
 // Leaves the buffer bound.
 template <class T>
 void Fill(GLenum target, GLuint buffer, std::span<const T> data, GLenum usage = GL_STREAM_DRAW) {
