@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/workers.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/effects_pass.h"
 #include "engine/render/gl/flat_pass.h"
@@ -78,6 +79,7 @@ class Renderer::Pipeline {
     if (drawn) _resources.DropIdlePictures(firstOfScene);
     _effects.DropIfIdle(_now);
     _compiler.AfterFrame(_now);
+    RestIfIdle(drawn, size);
     return drawn;
   }
 
@@ -292,7 +294,29 @@ class Renderer::Pipeline {
     return viewpoint;
   }
 
+  // The rasteriser keeps what it sorted the last frame's triangles into, by the tiles of the screen, until it draws
+  // again: some 4 MB for a menu. Once no frame has been drawn for `kRestSeconds`, as at a menu left alone, a frame of
+  // nothing lets it go: once the last has been finished, a clear triangle that changes no pixel.
+  void RestIfIdle(bool drawn, glm::ivec2 size) {
+    if (drawn) {
+      _lastDrawn = _now;
+      _resting = false;
+      return;
+    }
+    if (_resting || _now - _lastDrawn < Renderer::kRestSeconds) return;
+    _resting = true;
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    _flat.WarmUp(size, nullptr);
+    glFinish();
+    // What it held lies among other blocks of the heap, which keeps it from the system until trimmed.
+    Engine::Get<Workers>().GiveBackMemory();
+  }
+
   double _now = 0;  // by the host's clock, when this frame began
+  double _lastDrawn = 0;
+  bool _resting = true;  // until a frame has been drawn
   GpuResources _resources;
   WorldPass _world{_resources};
   EffectsPass _effects{_resources};

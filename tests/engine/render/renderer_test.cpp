@@ -825,6 +825,45 @@ TEST_F(RendererTest, AWatchedScreenTellsWhenFramesAndPicturesFirstReachIt) {
       said, testing::ElementsAre("The first frame is on the screen", "The picture level7_thumb.jpg is on the screen"));
 }
 
+// A watched phone's screen of the interface alone, left alone, gives back what the rasteriser kept of its last frame,
+// and the next frame draws as ever.
+class RasteriserRestTest : public DrawingTest {};
+
+TEST_F(RasteriserRestTest, AScreenLeftAloneGivesBackWhatTheRasteriserKeptOfItsLastFrame) {
+  struct Watched : platform::OffscreenDisplay {
+    using OffscreenDisplay::OffscreenDisplay;
+    bool IsWatched() const override { return true; }
+    bool TakeLost() override { return false; }
+  };
+  host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  // Panels over the whole screen, as a menu's are: each of their triangles is sorted into every tile it covers.
+  Color color = kRed;
+  Engine::Get<Renderer>().overlay = [](DrawList& list) {
+    for (int i = 0; i < 400; ++i) list.Quad({{0, 0}, {540, 960}}, Engine::Get<Color>().WithAlpha(0.05f));
+  };
+  Engine::Get<Color>() = color;
+  const auto heap = [] { return mallinfo2().uordblks; };
+  // Past the renderer's warming up, which takes the first frames, and past the shader compiler's going.
+  Frames(10);
+  Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+  Engine::Get<Color>() = kGreen;
+  Frames(2);
+  const size_t drawn = heap();
+  Frames(1, Renderer::kRestSeconds * 0.75);
+  Frames(1);
+  EXPECT_GE(heap() + (1 << 20), drawn) << "not for a short pause";
+  Frames(1, Renderer::kRestSeconds * 0.5);
+  Frames(1);
+  // The address checker's allocator counts no heap in use (it reads zero): under it, only what is drawn is seen.
+  if (drawn > 0) {
+    EXPECT_LT(heap() + (1 << 20), drawn);
+  }
+  Engine::Get<Color>() = kBlue;
+  Frames(1);
+  const Color shown = CaptureScreen().At(270, 480);
+  EXPECT_TRUE(shown.r < 0.05f && shown.g < 0.05f && shown.b > 0.9f) << shown.r << " " << shown.g << " " << shown.b;
+}
+
 // A screen of nothing but the interface is presented again only once it changes, or once the window lost it.
 TEST_F(RendererTest, AnInterfaceAloneIsPresentedOnlyWhenItChanges) {
   struct Counting : platform::OffscreenDisplay {

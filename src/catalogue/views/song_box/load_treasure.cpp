@@ -179,6 +179,7 @@ Rect LoadTreasure::Reach(Vec2 screen) {
 }
 
 void LoadTreasure::FitScreen(Vec2 screen) {
+  screen = glm::max(screen, 1.0f);
   if (_treasureTexture && screen == _screen) return;
   _screen = screen;
   _part = Reach(screen);
@@ -204,8 +205,10 @@ void LoadTreasure::PlaceImage() {
 
 // A window may change its size while the chest shows, and a language read from the right mirrors the layer's parts.
 void LoadTreasure::LateUpdate() {
-  if (!_shownOn || !_treasureCamera->ActiveSelf()) return;
-  FitScreen(ScreenSize());
+  // A window shrunk to nothing keeps the last fit.
+  const Vec2 screen = ScreenSize();
+  if (!_shownOn || !_treasureCamera->ActiveSelf() || screen.x < 1 || screen.y < 1) return;
+  FitScreen(screen);
   PlaceImage();
 }
 
