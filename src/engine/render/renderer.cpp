@@ -71,12 +71,12 @@ std::vector<TexturePtr> WarmUpPictures() {
 class Renderer::Pipeline {
  public:
   // False if it left the frame alone: nothing but the interface shows, and it is the one on the screen already.
-  bool DrawFrame(glm::ivec2 size, OverlayPainter overlay, bool evenIfShown) {
+  bool DrawFrame(glm::ivec2 size, OverlayPainter overlay, bool evenIfShown, bool firstOfScene) {
     _now = Time::Real();
     _resources.BeginFrame(_now);
     const bool drawn = DrawScene(size, overlay, evenIfShown);
     // Only a frame that was drawn knows which pictures are still shown.
-    if (drawn) _resources.DropIdlePictures();
+    if (drawn) _resources.DropIdlePictures(firstOfScene);
     _effects.DropIfIdle(_now);
     _compiler.AfterFrame(_now);
     RestIfIdle(drawn, size);
@@ -340,7 +340,9 @@ bool Renderer::Draw(bool evenIfShown) {
   GetService<platform::Display>().MakeCurrent();
   if (!_pipeline) _pipeline = std::make_unique<Pipeline>();
   const int callsBefore = gl::DrawCallCount();
-  if (!_pipeline->DrawFrame(glm::max(ScreenSize(), 1.0f), overlay, evenIfShown)) return false;
+  const std::string& scene = Scenes::ActiveName();
+  if (!_pipeline->DrawFrame(glm::max(ScreenSize(), 1.0f), overlay, evenIfShown, scene != _drawnScene)) return false;
+  _drawnScene = scene;
   _drawCalls = gl::DrawCallCount() - callsBefore;
   return true;
 }

@@ -48,6 +48,7 @@ class Renderer : public System {
   bool _presented = false;
   bool _warmedUp = false;
   std::string _presentedScene;
+  std::string _drawnScene;  // by the last frame drawn
 };
 
 // Draws things as they are now and reads the screen back; no time passes.

@@ -18,6 +18,7 @@
 #include "engine/render/mip_chain.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shapes.h"
+#include "engine/scene/scenes.h"
 #include "platform/window/offscreen_display.h"
 #include "support/drawing_test.h"
 #include "support/neon_backdrop.h"
@@ -620,6 +621,39 @@ TEST_F(RendererTest, APictureLeftUndrawnLetsGoOfItsCopyAndShowsWholeAgain) {
   EXPECT_THAT(Pixel(25, 50), Shows(kRed));
   EXPECT_THAT(Pixel(75, 50), Shows(kGreen));
   EXPECT_EQ(bytes(), all);
+}
+
+// Under a new scene, as a run over the menu, what the old one showed goes with the first frame that doesn't draw it,
+// rather than staying beside the new scene's pictures through its first frames.
+TEST_F(RendererTest, TheFirstFrameOfAnotherSceneLetsGoOfThePicturesItDoesNotDraw) {
+  const auto both = std::make_shared<Texture>(Bitmap::Blank(4, 4));
+  const auto menuOnly = std::make_shared<Texture>(Bitmap::Blank(16, 16));
+  bool menuShown = false;
+  Overlay([&](DrawList& list) {
+    list.Quad({{0, 0}, {50, 100}}, kWhite, both.get());
+    if (menuShown) list.Quad({{50, 0}, {50, 100}}, kWhite, menuOnly.get());
+  });
+  const auto bytes = [] { return Engine::Get<Renderer>().PictureBytes(); };
+  Draw();
+  const size_t alone = bytes();
+  menuShown = true;
+  Draw();
+  const size_t all = bytes();
+  ASSERT_GT(all, alone);
+
+  menuShown = false;
+  Frames(1, GpuResources::kIdlePictureSeconds * 0.25);
+  Draw();
+  EXPECT_EQ(bytes(), all) << "hidden for a moment in the same scene";
+  Scenes::Add("Run", [] { return std::vector<Node>{}; });
+  Scenes::LoadNow("Run");
+  Frames(1);
+  Draw();
+  EXPECT_EQ(bytes(), alone) << "the new scene's first frame keeps only what it draws";
+
+  menuShown = true;
+  Draw();
+  EXPECT_EQ(bytes(), all) << "and made again when it shows";
 }
 
 // A picture taken out of an archive reads the archive's own bytes rather than a copy of them: it shows after the

@@ -238,10 +238,10 @@ void GpuResources::BeginFrame(double now) {
   if (const std::shared_ptr<gl::SharedSamples> shared = _sharedSamples.lock()) shared->DropIfIdle(now);
 }
 
-void GpuResources::DropIdlePictures() {
+void GpuResources::DropIdlePictures(bool firstOfScene) {
   std::erase_if(_images.entries, [&](const auto& entry) {
     const Picture& picture = entry.second.copy;
-    if (_now - picture.drawn < kIdlePictureSeconds) return false;
+    if (picture.drawn == _now || (!firstOfScene && _now - picture.drawn < kIdlePictureSeconds)) return false;
     _pictureBytes -= picture.bytes;
     return true;
   });

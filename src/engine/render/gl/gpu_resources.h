@@ -20,9 +20,10 @@ class MipChain;
 class GpuResources {
  public:
   // A picture that no frame has drawn for this long lets go of its copy, which its texture can make again, in full,
-  // the next time it is drawn: a popup parked for later, a closed page's song covers in their cache, the menu's
-  // backdrop under a run. About 2 s is past any flicker or frame animation of a screen that shows, and long enough
-  // that a page swiped away and back does not decode its pictures again.
+  // the next time it is drawn: a popup parked for later, a closed page's song covers in their cache. About 2 s is past
+  // any flicker or frame animation of a screen that shows, and long enough that a page swiped away and back does not
+  // decode its pictures again. The first frame of another scene lets go at once of what it doesn't draw: the menu's
+  // pictures under a run would otherwise stay beside the run's through its first, heaviest frames.
   static constexpr double kIdlePictureSeconds = 2;
 
   // To unit 0, with its colours multiplied by alpha. Where it is drawn with fewer than `texelsPerPixel` of its pixels
@@ -46,8 +47,8 @@ class GpuResources {
   // frame has drawn into them for a while.
   void BeginFrame(double now);
   // Once that frame has been drawn: what it drew stays, as does whatever an earlier one drew less than
-  // `kIdlePictureSeconds` before.
-  void DropIdlePictures();
+  // `kIdlePictureSeconds` before, unless the frame was the first of another scene.
+  void DropIdlePictures(bool firstOfScene = false);
   // What the copies of pictures take, levels included.
   size_t PictureBytes() const { return _pictureBytes; }
   // The names of the pictures from files that were uploaded since the last call, each once in its life.
