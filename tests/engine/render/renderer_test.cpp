@@ -418,6 +418,33 @@ TEST_F(RendererTest, LightsAndFogChangeWhatIsInTheirReach) {
   EXPECT_THAT(At(0, 0), Shows(kBlue));
 }
 
+// Most runs never flash: a lit surface is drawn by one program until a light first comes near, which makes the
+// variant that adds the lights then, and once.
+TEST_F(RendererTest, ALitSurfaceGetsItsLightsVariantWhenALightFirstComesNear) {
+  camera->lighting = {.key = kBlack, .fromAbove = kBlack, .fromBelow = kBlack};
+  AddSquare({-3, 0, 0}, Material::Unlit(kGreen));
+  Draw();
+  AddSquare({3, 0, 0}, Material::Lit());
+  const Ref<Light> light = Node("Flash").At({3, 0, -1}).With<Light>().Instantiate()->Get<Light>();
+  light->color = kRed;
+  light->range = 4;
+  light->intensity = 0;
+  const int before = gl::ProgramCount();
+  Draw();
+  EXPECT_EQ(gl::ProgramCount() - before, 1) << "the lit shader alone, while the light is off";
+  EXPECT_THAT(At(3, 0), Shows(kBlack));
+  light->intensity = 1;
+  Draw();
+  EXPECT_EQ(gl::ProgramCount() - before, 2) << "and its variant with the lights, once the light is on";
+  EXPECT_GT(At(3, 0).r, 0.8f);
+  light->intensity = 0;
+  Draw();
+  light->intensity = 1;
+  Draw();
+  EXPECT_EQ(gl::ProgramCount() - before, 2) << "made once";
+  EXPECT_GT(At(3, 0).r, 0.8f);
+}
+
 TEST_F(RendererTest, RunsShadersOfThePackageAndReportsBadOnesOnce) {
   const TempFolder folder;
   std::filesystem::create_directory(folder / "shaders");
