@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/face.h"
 #include "platform/storage/single_instance.h"
 #include "platform/window/audio_output.h"
 #include "platform/window/desktop.h"
@@ -27,6 +28,8 @@ constexpr int kMinimisedFrameRate = 10;
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options) {
+  // While the window and its graphics driver load, which takes the longest of a start.
+  engine::Face::PrepareSystemFonts();
   std::random_device entropy;
   seed = uint64_t{entropy()} << 32 | entropy();
 
