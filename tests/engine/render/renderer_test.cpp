@@ -1113,13 +1113,15 @@ TEST_F(RendererTest, TheBloomIsMadeWhileASceneLoadsAndLetGoWhileNothingGlows) {
 }
 
 // The glow is a chain of passes, each of which the rasteriser finishes before the next one can read it, so that
-// every one more is felt on the clock: at High a gather, two steps down and two up, and the composite that lays it
-// on; Ultra's wider glow two more each way.
+// every one more is felt on the clock: at High a gather, two steps down and two up before the pass that lays the
+// picture on the screen, which the edges' smoothing takes too; Ultra's wider glow two more each way.
 TEST_F(RendererTest, TheGlowTakesAPassForEachStepOfItsChain) {
   AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
-  Draw();
-  const int world = DrawCalls();
-  for (const auto& [effects, passes] : {std::pair(kHighEffects, 6), std::pair(kUltraEffects, 10)}) {
+  for (const auto& [effects, passes] : {std::pair(kHighEffects, 5), std::pair(kUltraEffects, 9)}) {
+    // The world as this quality smooths it, without the glow: at Ultra it takes more than one pass of its own.
+    camera->effects = {.smoothEdges = effects.smoothEdges};
+    Draw();
+    const int world = DrawCalls();
     camera->effects = effects;
     Draw();
     EXPECT_EQ(DrawCalls() - world, passes) << (effects == kHighEffects ? "High" : "Ultra");
