@@ -86,6 +86,8 @@ class Renderer::Pipeline {
   // Prepares one more piece of what later frames draw with; false once all is ready. The pieces that the interface
   // draws with come first, each onto the screen, which it leaves as it was. A frame that needs a piece before it is
   // ready makes it itself, as it would without, and the piece then costs no more than a draw.
+  void PrepareLights() { _world.PrepareLights(); }
+
   bool WarmUpNext(glm::ivec2 size) {
     if (_warmUpStep == 0) _warmUpPictures = WarmUpPictures();
     if (_warmUpStep < _warmUpPictures.size()) {
@@ -339,6 +341,7 @@ Renderer::~Renderer() = default;
 bool Renderer::Draw(bool evenIfShown) {
   GetService<platform::Display>().MakeCurrent();
   if (!_pipeline) _pipeline = std::make_unique<Pipeline>();
+  if (std::exchange(_lightsComing, false)) _pipeline->PrepareLights();
   const int callsBefore = gl::DrawCallCount();
   const std::string& scene = Scenes::ActiveName();
   if (!_pipeline->DrawFrame(glm::max(ScreenSize(), 1.0f), overlay, evenIfShown, scene != _drawnScene)) return false;
