@@ -503,6 +503,27 @@ TEST_F(RendererTest, ALitSurfaceGetsItsLightsVariantWhenALightFirstComesNear) {
   EXPECT_GT(At(3, 0).r, 0.8f);
 }
 
+// A light said to be coming has the next frame make the variants that it will need, so the frame it first shines in
+// makes none; shaders that light nothing get none.
+TEST_F(RendererTest, ALightSaidToBeComingHasItsVariantsMadeAhead) {
+  camera->lighting = {.key = kBlack, .fromAbove = kBlack, .fromBelow = kBlack};
+  AddSquare({-3, 0, 0}, Material::Unlit(kGreen));
+  AddSquare({3, 0, 0}, Material::Lit());
+  Draw();
+  const int before = gl::ProgramCount();
+  Engine::Get<Renderer>().PrepareLights();
+  Draw();
+  EXPECT_EQ(gl::ProgramCount() - before, 1) << "the lit shader's variant alone";
+  EXPECT_THAT(At(3, 0), Shows(kBlack)) << "no light shines yet";
+  const Ref<Light> light = Node("Flash").At({3, 0, -1}).With<Light>().Instantiate()->Get<Light>();
+  light->color = kRed;
+  light->range = 4;
+  Draw();
+  EXPECT_EQ(gl::ProgramCount() - before, 1);
+  EXPECT_GT(At(3, 0).r, 0.8f);
+  EXPECT_THAT(At(-3, 0), Shows(kGreen));
+}
+
 TEST_F(RendererTest, RunsShadersOfThePackageAndReportsBadOnesOnce) {
   const TempFolder folder;
   std::filesystem::create_directory(folder / "shaders");
