@@ -28,9 +28,15 @@ class Renderer : public System {
   int DrawCalls() const { return _drawCalls; }
   // What the pictures' copies for drawing take on the graphics side, in bytes.
   size_t PictureBytes() const;
+  // The width and height of the samples that smoothed edges are drawn into, at four a pixel; 0 while there are none.
+  glm::ivec2 SampleSize() const;
   // Once no frame has been drawn for this long, the rasteriser lets go of what it kept from the last one: past the
   // pauses of a screen that still moves now and then.
   static constexpr double kRestSeconds = 2;
+
+  // The next frame drawn makes what the lit shaders drawn so far need once a light is near, ahead of a light that is
+  // coming, so that the frame it first shines in doesn't wait for it.
+  void PrepareLights() { _lightsComing = true; }
 
   void Step(Phase phase) override;
   void Shutdown() override;
@@ -47,6 +53,7 @@ class Renderer : public System {
   int _drawCalls = 0;
   bool _presented = false;
   bool _warmedUp = false;
+  bool _lightsComing = false;
   std::string _presentedScene;
   std::string _drawnScene;  // by the last frame drawn
 };
