@@ -83,9 +83,9 @@ class Renderer::Pipeline {
     return drawn;
   }
 
-  // Prepares one more piece of what later frames draw with; false once all is ready. The pieces that the interface
-  // draws with come first, each onto the screen, which it leaves as it was. A frame that needs a piece before it is
-  // ready makes it itself, as it would without, and the piece then costs no more than a draw.
+  // Prepares one more piece of what the interface draws with, each onto the screen, which it leaves as it was; false
+  // once all is ready. A frame that needs a piece before it is ready makes it itself, as it would without, and the
+  // piece then costs no more than a draw.
   bool WarmUpNext(glm::ivec2 size) {
     if (_warmUpStep == 0) _warmUpPictures = WarmUpPictures();
     if (_warmUpStep < _warmUpPictures.size()) {
@@ -94,10 +94,12 @@ class Renderer::Pipeline {
       _flat.WarmUp(size, _warmUpPictures[_warmUpStep++].get());
       return true;
     }
-    _effects.WarmUp();
     _warmUpPictures.clear();
     return false;
   }
+
+  // While the next scene loads, what its first frame may need beyond this one's.
+  void PrepareForNextScene() { _effects.Prepare(Time::Real()); }
 
   std::vector<std::string> TakeNewPictures() { return _resources.TakeNewPictures(); }
   size_t PictureBytes() const { return _resources.PictureBytes(); }
@@ -383,6 +385,8 @@ void Renderer::Step(Phase) {
     ReportShown();
   }
   if (warmsUp && _pipeline) Contain([&] { _warmedUp = !_pipeline->WarmUpNext(glm::max(ScreenSize(), 1.0f)); });
+  // The scene comes in a later frame, not this one: its first frame, a run's with glow, finds the bloom ready.
+  if (_presented && _pipeline && Scenes::Loading()) Contain([&] { _pipeline->PrepareForNextScene(); });
 }
 
 // The moments that a launch is timed by, for whoever reads the verbose log.

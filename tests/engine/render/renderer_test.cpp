@@ -476,6 +476,33 @@ TEST_F(RendererTest, LightsAndFogChangeWhatIsInTheirReach) {
   EXPECT_THAT(At(0, 0), Shows(kBlue));
 }
 
+// Most runs never flash: a lit surface is drawn by one program until a light first comes near, which makes the
+// variant that adds the lights then, and once.
+TEST_F(RendererTest, ALitSurfaceGetsItsLightsVariantWhenALightFirstComesNear) {
+  camera->lighting = {.key = kBlack, .fromAbove = kBlack, .fromBelow = kBlack};
+  AddSquare({-3, 0, 0}, Material::Unlit(kGreen));
+  Draw();
+  AddSquare({3, 0, 0}, Material::Lit());
+  const Ref<Light> light = Node("Flash").At({3, 0, -1}).With<Light>().Instantiate()->Get<Light>();
+  light->color = kRed;
+  light->range = 4;
+  light->intensity = 0;
+  const int before = gl::ProgramCount();
+  Draw();
+  EXPECT_EQ(gl::ProgramCount() - before, 1) << "the lit shader alone, while the light is off";
+  EXPECT_THAT(At(3, 0), Shows(kBlack));
+  light->intensity = 1;
+  Draw();
+  EXPECT_EQ(gl::ProgramCount() - before, 2) << "and its variant with the lights, once the light is on";
+  EXPECT_GT(At(3, 0).r, 0.8f);
+  light->intensity = 0;
+  Draw();
+  light->intensity = 1;
+  Draw();
+  EXPECT_EQ(gl::ProgramCount() - before, 2) << "made once";
+  EXPECT_GT(At(3, 0).r, 0.8f);
+}
+
 TEST_F(RendererTest, RunsShadersOfThePackageAndReportsBadOnesOnce) {
   const TempFolder folder;
   std::filesystem::create_directory(folder / "shaders");
@@ -1038,8 +1065,7 @@ TEST_F(RendererTest, APictureDecodedAheadDrawsAsOneDecodedAtItsUpload) {
 }
 
 // After the first frame that reaches the screen, each frame prepares a piece of what later screens draw with: the
-// interface's shaders with each kind of picture, drawn where they change no pixel, and the bloom's programs, which the
-// first frame can do without.
+// interface's shaders with each kind of picture, drawn where they change no pixel.
 TEST_F(RendererTest, AWatchedScreenPreparesLaterShadersAfterItsFirstFrame) {
   host.Provide<platform::Display>(std::make_unique<WatchedDisplay>(platform::PixelSize{100, 100}));
   camera->object.SetActive(false);
@@ -1048,12 +1074,56 @@ TEST_F(RendererTest, AWatchedScreenPreparesLaterShadersAfterItsFirstFrame) {
   Frames(1);
   EXPECT_EQ(gl::ProgramCount() - before, 1) << "the first frame makes the interface's one shader alone";
   Frames(10);
-  EXPECT_EQ(gl::ProgramCount() - before, 3) << "the frames after it the bloom's two, once";
+  EXPECT_EQ(gl::ProgramCount() - before, 1) << "a screen without effects needs no bloom";
   // The interface hasn't changed, so the screen still holds the first frame, under all that was prepared since.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   std::array<uint8_t, 4> corner{};
   glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner.data());
   EXPECT_EQ(corner, (std::array<uint8_t, 4>{255, 0, 0, 255}));
+}
+
+// The bloom's two programs are made in the frames while another scene loads, so that its first frame, which may
+// glow, finds them made; a screen that goes on without effects, as the menu after a run, lets them go.
+TEST_F(RendererTest, TheBloomIsMadeWhileASceneLoadsAndLetGoWhileNothingGlows) {
+  host.Provide<platform::Display>(std::make_unique<WatchedDisplay>(platform::PixelSize{100, 100}));
+  AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
+  Scenes::Add("Run", [] { return std::vector<Node>{}; });
+  Frames(10);
+  const int made = gl::ProgramCount();
+  // Held back, the load stays on its way for as long as the test likes.
+  std::shared_ptr<SceneLoad> load = Scenes::LoadAsync("Run");
+  load->allowActivation = false;
+  Frames(1);
+  EXPECT_EQ(gl::ProgramCount() - made, 2) << "made in the first frame of the load";
+  Frames(5);
+  EXPECT_EQ(gl::ProgramCount() - made, 2) << "once";
+  camera->effects = kHighEffects;
+  Draw();
+  EXPECT_GT(At(-1.6f, 3).r, 0.15f) << "it blooms";
+  EXPECT_EQ(gl::ProgramCount() - made, 3) << "with no program made but its composite";
+
+  load.reset();
+  camera->effects = kLowEffects;
+  Frames(1, EffectsPass::kIdleSeconds * 1.5);
+  Frames(1);
+  load = Scenes::LoadAsync("Run");
+  load->allowActivation = false;
+  Frames(1);
+  EXPECT_EQ(gl::ProgramCount() - made, 5) << "let go while nothing glowed, made again for the next scene";
+}
+
+// The glow is a chain of passes, each of which the rasteriser finishes before the next one can read it, so that
+// every one more is felt on the clock: at High a gather, two steps down and two up, and the composite that lays it
+// on; Ultra's wider glow two more each way.
+TEST_F(RendererTest, TheGlowTakesAPassForEachStepOfItsChain) {
+  AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
+  Draw();
+  const int world = DrawCalls();
+  for (const auto& [effects, passes] : {std::pair(kHighEffects, 6), std::pair(kUltraEffects, 10)}) {
+    camera->effects = effects;
+    Draw();
+    EXPECT_EQ(DrawCalls() - world, passes) << (effects == kHighEffects ? "High" : "Ultra");
+  }
 }
 
 // A frame that needs a program before its turn to be prepared has come makes it then, draws right with it, and the

@@ -199,10 +199,9 @@ WorldPass::Shader* WorldPass::Find(const Material& material, Use use, bool withL
   const auto [entry, isNew] =
       _shaders.try_emplace({material.ShaderId().hash, use, material.texture != nullptr, withLights});
   std::unique_ptr<Shader>& shader = entry->second;
+  // The variant with the lights is made the first time a light comes near: most runs never flash, and a program kept
+  // for nothing holds about a megabyte of the rasteriser's.
   if (isNew) Contain([&] { shader = Compile(material, use, withLights); });
-  // The variant with the lights is compiled with the other, when the material is first drawn (before a run starts),
-  // so that the first flash doesn't stop the picture while it compiles.
-  if (isNew && shader && shader->readsLights && !withLights) Find(material, use, true);
   return shader.get();
 }
 
