@@ -1145,7 +1145,9 @@ TEST_F(RendererTest, TheGlowTakesAPassForEachStepOfItsChain) {
     const int world = DrawCalls();
     camera->effects = effects;
     Draw();
-    EXPECT_EQ(DrawCalls() - world, passes) << (effects == kHighEffects ? "High" : "Ultra");
+    // With four samples a pixel, the world is drawn once for each band of the screen.
+    const int worldDraws = effects.smoothEdges == EdgeSmoothing::Multisampled ? 2 * world : world;
+    EXPECT_EQ(DrawCalls() - worldDraws, passes) << (effects == kHighEffects ? "High" : "Ultra");
   }
 }
 
