@@ -1,5 +1,7 @@
 #include "app/widgets/time_count_down.h"
 
+#include <algorithm>
+
 #include "app/clock/time_tool.h"
 #include "engine/core/format.h"
 #include "engine/locale/locale.h"
@@ -39,15 +41,17 @@ void TimeCountDown::OnEnable() {
 void TimeCountDown::Restart() {
   if (!_manul) _time = TimeTool::RefreshTime(TimeTool::kDayStartHour);
   _text->SetText(TimeTool::ToTimeStr(_time));
+  _startSecond = TimeTool::CurTotleSecond();
   StopAllRoutines();
-  StartRoutine(Tick(_time));
+  StartRoutine(Tick());
 }
 
-Routine TimeCountDown::Tick(int64_t seconds) {
+// Counting down, it shows 0 once and stops there, however far past the end the clock has gone.
+Routine TimeCountDown::Tick() {
   while (true) {
-    seconds += _eachTime;
-    if (seconds < 0) co_return;
+    const int64_t seconds = std::max<int64_t>(ValueAt(TimeTool::CurTotleSecond()), 0);
     Show(seconds);
+    if (_eachTime < 0 && seconds == 0) co_return;
     co_await Seconds(kTickSeconds);
   }
 }

@@ -16,6 +16,8 @@ namespace marvolune {
 // A text that counts a time down (or up) once a second. Left alone it counts down to the start of the next game
 // day; `SetRefreshTime` gives it a time of its own. A `LocalizedText` on the same object becomes the label in front of
 // the time ("Ends in 02h 05m"). Switching the object off stops it; switching it on starts again from its time.
+// Each tick reads the game's clock (`TimeTool::CurTotleSecond`), so a clock that jumps (a machine that slept, a
+// frame that took long) shows the time left at the next tick rather than one second less.
 class TimeCountDown : public Component {
  public:
   static constexpr bool kCopied = false;
@@ -33,7 +35,9 @@ class TimeCountDown : public Component {
   void OnAwake() override;
   void OnEnable() override;
   void Restart();
-  Routine Tick(int64_t seconds);
+  Routine Tick();
+  // What it shows at game second `now`.
+  int64_t ValueAt(int64_t now) const { return _time + _eachTime * (now - _startSecond + 1); }
   void Show(int64_t seconds);
 
   Ref<Text> _text;
@@ -41,6 +45,7 @@ class TimeCountDown : public Component {
   bool _manul = false, _combine = false;
   int64_t _time = 0;
   int _eachTime = -1;
+  int64_t _startSecond = 0;  // the game second it started at, `TimeTool::CurTotleSecond`
 };
 
 }  // namespace marvolune

@@ -20,7 +20,8 @@ struct ShopCountdownSteps {
 inline constexpr double kShopCountdownGrace = 1.5;
 
 // `seconds` 20 ticks 19 at once and each second after, down to 1, and is done 20.5 s after it began. None at all for
-// 0 or less: there is nothing ahead to count to.
+// 0 or less: there is nothing ahead to count to. The seconds are the game's clock's (`TimeTool::CurTotleSecond`): when
+// it jumps, the next step shows what is left, or is the last.
 Routine ShopCountdown(int64_t seconds, ShopCountdownSteps steps);
 
 }  // namespace marvolune

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/clock/time_tool.h"
 #include "app/rules/theme_rules.h"
 #include "app/state/data_model.h"
 #include "app/state/gift_model.h"
@@ -155,7 +156,7 @@ void GiftEntryMediator::SetUp() {
   // An offer that is over takes its card away before anything else is set.
   if (const std::optional<double> left = _sale->SecondsLeft()) {
     if (*left <= 0) return view->Remove();
-    CountDown(static_cast<int64_t>(*left));
+    CountDown(TimeTool::CurTotleSecond() + static_cast<int64_t>(*left) - 1);
   }
   view->ShowCovers();
   view->ShowReviewPicture(configModel->ForCheck());
@@ -173,12 +174,13 @@ void GiftEntryMediator::SetPrice() {
   if (price == "Loading") _price = CallAfter(kPriceRetrySeconds, &GiftEntryMediator::SetPrice);
 }
 
-// The first text is a second below the time left; at 0 the card goes.
-void GiftEntryMediator::CountDown(int64_t seconds) {
-  const int64_t left = seconds - 1;
+// The first text is a second below the time left; at 0 the card goes. Each second reads the clock, which a machine
+// that slept has moved on by more than the frame's time.
+void GiftEntryMediator::CountDown(int64_t lastSecond) {
+  const int64_t left = lastSecond - TimeTool::CurTotleSecond();
   if (left <= 0) return view->Remove();
   view->SetTime(GiftSale::CardTime(left));
-  _clock = CallAfter(1, [this, left] { CountDown(left); });
+  _clock = CallAfter(1, [this, lastSecond] { CountDown(lastSecond); });
 }
 
 void GiftEntryMediator::LoadWeaponAndCD() {

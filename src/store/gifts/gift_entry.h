@@ -98,7 +98,7 @@ class GiftEntryMediator : public Mediator<GiftEntryView> {
   void OnRegister() override;
   void SetUp();
   void SetPrice();
-  void CountDown(int64_t seconds);
+  void CountDown(int64_t lastSecond);  // a second of `TimeTool::CurTotleSecond`
   void LoadWeaponAndCD();
   void Buy();
   void Granted();

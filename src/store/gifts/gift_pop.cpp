@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/clock/time_tool.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/data_model.h"
 #include "app/state/gift_model.h"
@@ -242,15 +243,16 @@ bool GiftPopMediator::UpdateTime() {
     view->Close();
     return false;
   }
-  UpdateTimeText(static_cast<int64_t>(*left));
+  UpdateTimeText(TimeTool::CurTotleSecond() + static_cast<int64_t>(*left) - 1);
   return true;
 }
 
-void GiftPopMediator::UpdateTimeText(int64_t seconds) {
-  const int64_t left = seconds - 1;
+// Each second reads the clock, which a machine that slept has moved on by more than the frame's time.
+void GiftPopMediator::UpdateTimeText(int64_t lastSecond) {
+  const int64_t left = lastSecond - TimeTool::CurTotleSecond();
   if (left <= 0) return view->Close();
   view->UpdateClockTime(left);
-  _clock = CallAfter(1, [this, left] { UpdateTimeText(left); });
+  _clock = CallAfter(1, [this, lastSecond] { UpdateTimeText(lastSecond); });
 }
 
 void GiftPopMediator::ShowWeapon() {

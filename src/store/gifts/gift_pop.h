@@ -160,7 +160,7 @@ class GiftPopMediator : public Mediator<GiftPopView> {
   void OnRemove() override;
   // False if the offer is over: the popup has closed.
   bool UpdateTime();
-  void UpdateTimeText(int64_t seconds);
+  void UpdateTimeText(int64_t lastSecond);  // a second of `TimeTool::CurTotleSecond`
   enum class Preview { Weapon, Weapon2, Decoration };
   // The pack's items each get a camera of the popup's own, far away, once their models have loaded; they go with it.
   void ShowWeapon();

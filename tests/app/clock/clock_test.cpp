@@ -160,6 +160,39 @@ TEST_F(CountDownTest, CountsEachSecondInTheFormItIsGiven) {
   }
 }
 
+// A frame moves game time on by a third of a second at most; the clock moves on by all that passed.
+TEST_F(CountDownTest, AClockThatJumpsShowsAtTheNextTick) {
+  BootRoot();
+  const Ref<Text> text = MakeText();
+  text->object.AddAsleep<TimeCountDown>().useTime3 = true;
+  text->object.Wake();
+  TimeTool::AddTimeCountDown(*text, 3 * 3600 + 10);
+  EXPECT_EQ(text->GetText(), "03h 00m 09s");
+  Frames(1, 2 * 3600);
+  RunFor(1);
+  EXPECT_EQ(text->GetText(), "01h 00m 09s") << "two hours shorter, at the next tick";
+  EXPECT_EQ(Shown(*text, 2), (std::vector<std::string>{"01h 00m 09s", "01h 00m 08s", "01h 00m 07s"}));
+
+  Frames(1, 2 * 3600);
+  RunFor(1);
+  EXPECT_EQ(text->GetText(), "00s") << "past its end, it stops at 0";
+  RunFor(3);
+  EXPECT_EQ(text->GetText(), "00s");
+
+  // Counting up, it keeps counting from where the clock is.
+  const Ref<Text> up = MakeText(false);
+  TimeCountDown& counter = up->object.AddAsleep<TimeCountDown>();
+  counter.decrease = false;
+  counter.useTime3 = true;
+  up->object.Wake();
+  TimeTool::AddTimeCountDown(*up, 0);
+  up->object.SetActive(true);
+  EXPECT_EQ(up->GetText(), "01s");
+  Frames(1, 3600);
+  RunFor(1);
+  EXPECT_EQ(up->GetText(), "01h 00m 01s");
+}
+
 TEST_F(CountDownTest, LeftAloneItCountsToTheNextGameDay) {
   options.date = DateTime::Of(2027, 3, 1, 4, 59, 50);
   BootRoot();
