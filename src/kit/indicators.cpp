@@ -65,15 +65,15 @@ Node Amount(Id icon, std::string textName, const TextStyle& style) {
 }
 
 Node CurrencyPill(std::string name, Id currency, std::string textName, std::optional<Node> under) {
-  constexpr float kWidth = 200, kPlusSide = 36;
+  constexpr float kWidth = 200;
   Node plus = Shape("PlusIcon", surface::Flat(surface::kPrimary.fill, radius::kRound))
                   .Add(Icon(Id::Plus, space::kM, color::kInk))
-                  .Size(kPlusSide, kPlusSide);
+                  .Size(pill::kPlusSide, pill::kPlusSide);
   // With a line under it the count gives up some height, so that both stay clear of the pill's border.
-  Node amount = Number(std::move(textName), type::kNumber.Sized(under ? 22 : 26));
+  Node amount = Number(std::move(textName), type::kNumber.Sized(under ? pill::kCountUnder : pill::kCount));
   if (under) amount = Column({std::move(amount), std::move(*under)}, {.gap = -space::kXs / 2});
-  Node pill = Row(std::move(name), {Icon(currency), Grow(std::move(amount)), plus},
-                  {.gap = space::kXs / 2, .padding = {space::kXs, 0, (size::kControlS - kPlusSide) / 2, 0}});
+  Node pill = Row(std::move(name), {Icon(currency, pill::kIconSide), Grow(std::move(amount)), plus},
+                  {.gap = pill::kGap, .padding = Insets::Sides(pill::kSide, 0)});
   return Pressable(On(surface::kGlass, pill.Size(kWidth, size::kControlS)));
 }
 

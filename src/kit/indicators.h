@@ -7,6 +7,21 @@
 
 namespace marvolune::kit {
 
+// The parts of a `CurrencyPill`, from its edges in.
+namespace pill {
+inline constexpr float kSide = space::kXs, kGap = space::kXs / 2;
+inline constexpr float kIconSide = 40, kPlusSide = 32;
+// The count's size, and its size with a line under it.
+inline constexpr float kCount = 23, kCountUnder = 22;
+// What a pill takes besides its count.
+inline constexpr float kFrame = 2 * kSide + kIconSide + kPlusSide + 2 * kGap;
+// A count of seven figures with its two group marks, "9,999,999", in ems of the figures' font: its figures are all as
+// wide, and no language's group mark is wider than a comma.
+inline constexpr float kSevenFigureEms = 5.5f;
+// Wide enough for a balance of seven figures at the count's full size, in every language.
+inline constexpr float kBalanceWidth = kFrame + kSevenFigureEms * kCount;
+}  // namespace pill
+
 // Set the `fillAmount` of the `Image` named `fillName`. It fills its column; elsewhere give it a `.Width`.
 Node ProgressBar(std::string name, std::string fillName = "Fill", float height = space::kM,
                  const BoxStyle& fill = surface::kProgress);
@@ -20,7 +35,8 @@ Node Tag(std::string name, const Words& words, Color fill = color::kMagenta, std
 // An icon, and a number named `textName`.
 Node Amount(marvolune::Icon icon, std::string textName, const TextStyle& style = type::kNumber);
 // A balance in a header: a `Button` with the children "Icon", `textName` and "PlusIcon". A line `under` the number,
-// such as a countdown, stands inside the pill; while it is hidden the number keeps to the middle.
+// such as a countdown, stands inside the pill; while it is hidden the number keeps to the middle. It is 200 wide
+// unless given a width: `pill::kBalanceWidth` shows a balance of millions whole.
 Node CurrencyPill(std::string name, marvolune::Icon currency, std::string textName, std::optional<Node> under = {});
 // An empty place for a star. The star in it is the child `earnedName`, which code shows or hides.
 Node StarSlot(std::string earnedName, float side = size::kIconS);

@@ -23,10 +23,11 @@ namespace {
 // ad gives 30.
 class BpPageTest : public GameTest {
  protected:
-  void BootWith(std::string_view seasonRecord) {
+  // `more` adds fields to the save, each with a comma before it.
+  void BootWith(std::string_view seasonRecord, std::string_view more = "") {
     StoreSave(fmt::format(
-        R"({{"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true, "gamesCount": 2, "usrSeasonDataDic": {{"_keys": [2], "_values": [{}]}}}})",
-        seasonRecord));
+        R"({{"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true, "gamesCount": 2, "usrSeasonDataDic": {{"_keys": [2], "_values": [{}]}}{}}})",
+        seasonRecord, more));
     Boot();
     StartDriving();
   }
@@ -72,6 +73,58 @@ std::pair<int, int> CoversInSight() {
   return {covers, drawn};
 }
 
+// The rows that the pass's page has made.
+int Rows(Object& page) {
+  int rows = 0;
+  for (const Ref<Object>& child : page.FindBelow("Content")->Children()) rows += child->name == "ContentCell";
+  return rows;
+}
+
+// Behind the menu the page holds no rows, head or art, while the menu's button shows the level, the bar and the
+// badge from the records. The tap that opens the page makes it whole, and it is made once.
+TEST_F(BpPageTest, ThePageIsMadeWholeAsItFirstOpensAndItsButtonShowsTheRecordsBefore) {
+  BootWith(R"({"seasonId": 2, "level": 3, "exp": 5, "bpPurchased": true, "loged": true})");
+  driver->WaitReady("BattlePassBtn");
+  const Ref<Object> page = Object::FindInScene("BattlePassPage");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Rows(*page), 0);
+  EXPECT_FALSE(page->FindBelow("HeadPanel"));
+  EXPECT_FALSE(page->FindBelow("Background"));
+  // Both sides of rows 0 to 3 wait, with the pass; level 4 costs 30.
+  driver->ExpectText("BattlePassBtn/RedPoint", "8");
+  driver->ExpectText("BattlePassBtn/LevelText", "3");
+  driver->ExpectText("BattlePassBtn/ExpText", "5/30");
+  driver->Tap("BattlePassBtn");
+  const int levels = static_cast<int>(Get<IBpModel>().CurBattlePass()->passEntities.size());
+  EXPECT_EQ(levels, 25);
+  EXPECT_EQ(Rows(*page), levels);
+  EXPECT_FALSE(page->FindBelow("LoadingPanel")->ActiveSelf()) << "whole as it shows";
+  driver->ExpectText("HeadPanel/ExpText", "5/30");
+  driver->ExpectText("HeadPanel/LevelText", "4");
+  driver->WaitReady("CloseBtn");
+  driver->Tap("CloseBtn");
+  driver->WaitReady("BattlePassBtn");
+  driver->ExpectText("BattlePassBtn/RedPoint", "8");
+  driver->Tap("BattlePassBtn");
+  driver->WaitReady("GetExpButton");
+  EXPECT_EQ(Rows(*page), levels);
+}
+
+// The pass's weapon that the player owns from elsewhere is taken, on the menu's badge and in the record, before the
+// page is ever made; a song of the pass not yet owned is still to claim.
+TEST_F(BpPageTest, AWeaponOwnedFromElsewhereCountsAsTakenWithoutThePage) {
+  BootWith(R"({"seasonId": 2, "level": 12, "exp": 0, "bpPurchased": false, "loged": true})",
+           R"(, "usrOwnedWeaponDictionary": {"_keys": ["Comet"], "_values": [true]})");
+  driver->WaitReady("BattlePassBtn");
+  EXPECT_EQ(Rows(*Object::FindInScene("BattlePassPage")), 0);
+  // The free sides of rows 0 to 12, less row 12's weapon.
+  driver->ExpectText("BattlePassBtn/RedPoint", "12");
+  IBpModel& pass = Get<IBpModel>();
+  const PassRewardEntity& comet = pass.CurBattlePass()->passEntities.at(12).passRewardEntities.at(1);
+  ASSERT_EQ(comet.value, "Comet");
+  EXPECT_TRUE(pass.PassRewardRecved(comet.combinedId));
+}
+
 // Hidden behind the menu, the page asks for none of its songs' covers (the season's are levels 25 and 24), leaving
 // the loads to the menu's own; once the page is opened they are in.
 TEST_F(BpPageTest, ThePagesCoversLoadWhenItIsOpened) {
@@ -115,9 +168,14 @@ TEST_F(BpPageTest, AtTheLastLevelTheAdsNoteMakesWayForTheLevelReached) {
   Kill();
   BootWith(R"({"seasonId": 2, "level": 24, "exp": 0, "bpPurchased": false, "loged": true})");
   driver->WaitReady("BattlePassBtn");
+  // The menu's button says so before the page is made, as the page's head does.
+  driver->ExpectText("BattlePassBtn/ExpText", Translate("bp/Max"));
+  driver->ExpectText("BattlePassBtn/LevelText", "24");
   driver->Tap("BattlePassBtn");
   driver->WaitReady("QuarnPassBtn");
   driver->Seconds(1);
+  driver->ExpectText("HeadPanel/ExpText", Translate("bp/Max"));
+  driver->ExpectText("HeadPanel/LevelText", "24");
   EXPECT_FALSE(driver->IsVisible("GetExpButton"));
   driver->ExpectText("TopPanel/GetExpNote", Translate("bp/LastLevelNote"));
 }
@@ -207,8 +265,8 @@ TEST_F(BpPageTest, PaidCellsBoughtStayOpenAfterARestart) {
   EXPECT_FALSE(driver->IsVisible("QuarnPassCell/ConsumeMask"));
 }
 
-// A configuration that names no season: the pass's page, made with the menu, has no season's art to wear, yet it comes
-// up whole, and a link that opens it finds it saying that no season runs, on the plain night.
+// A configuration that names no season: the pass's page has no season's art to wear, yet a link that opens it finds
+// it whole, saying that no season runs, on the plain night.
 TEST_F(BpPageTest, WithNoSeasonConfiguredThePageSaysSoOnThePlainNight) {
   StoreSave(
       R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true, "gamesCount": 2})");
@@ -219,18 +277,14 @@ TEST_F(BpPageTest, WithNoSeasonConfiguredThePageSaysSoOnThePlainNight) {
   EXPECT_TRUE(log.TakeExceptions().empty());
   driver->WaitReady("LevelSearchBtn");
   EXPECT_FALSE(driver->IsVisible("BattlePassBtn"));
-  // The page is made with the menu, and waits behind it.
-  const Ref<Object> page = Object::FindInScene("BattlePassPage");
-  ASSERT_TRUE(page);
-  const Ref<Object> noSeason = page->FindBelow("NoSeason");
-  ASSERT_TRUE(noSeason);
-  EXPECT_TRUE(noSeason->ActiveSelf());
-  EXPECT_FALSE(page->FindBelow("ExpPanel")->ActiveSelf());
-
   driver->Link("marvolune://SwitchTo/BattlePass");
   driver->WaitReady("SeasonEndedPop/Close");
   driver->Tap("SeasonEndedPop/Close");
   driver->WaitGone("SeasonEndedPop");
+  const Ref<Object> page = Object::FindInScene("BattlePassPage");
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->FindBelow("NoSeason")->ActiveSelf());
+  EXPECT_FALSE(page->FindBelow("ExpPanel")->ActiveSelf());
   EXPECT_TRUE(driver->IsVisible("BattlePassPage/Background/Backdrop"));
   EXPECT_FALSE(driver->IsVisible("BattlePassPage/SeasonLight"));
   driver->ExpectText("BattlePassPage/NoSeason", Translate("bp/NoSeason"));

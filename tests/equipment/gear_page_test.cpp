@@ -683,20 +683,16 @@ TEST_F(GearPageTest, TheGridShowsFourWholeColumnsAndItsScrollStopsAtTheContentsE
   EXPECT_LE(last.Max().x, view.Max().x);
 }
 
-// The pages behind go on building their small previews a moment after the menu shows; they stay dark while the
-// Gear page shows, whose large preview alone draws. The pass's page, once built, brings the songs back.
-TEST_F(EarlyGearPageTest, OnlyTheLargePreviewDrawsWhileThePagesBehindStillBuild) {
+// Opened at once as the menu comes up, the Gear page's large preview alone draws: the pages behind build no small
+// previews, the pass's page none until it first opens, and nothing closes the Gear page behind the player's back.
+TEST_F(EarlyGearPageTest, OnlyTheLargePreviewDrawsAsTheMenuComesUp) {
   int most = 0;
-  for (int frame = 0; frame < 180 && driver->IsVisible("WeaponPage/Cell[1]"); ++frame) {
+  for (int frame = 0; frame < 180; ++frame) {
     most = std::max(most, Drawing());
     driver->Frames(1);
   }
   EXPECT_EQ(most, 1);
-  driver->WaitReady("LevelSearchBtn");
-  EXPECT_EQ(Drawing(), 0);
-  driver->Tap("EquipmentBtn");
-  driver->WaitReady("WeaponPage/Cell[1]");
-  EXPECT_EQ(Drawing(), 1);
+  EXPECT_TRUE(driver->IsVisible("WeaponPage/Cell[1]"));
   driver->Tap("DecorationTab");
   driver->WaitReady("DecorationPage/Cell[0]");
   EXPECT_EQ(Drawing(), 1);

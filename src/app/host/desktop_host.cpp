@@ -9,6 +9,8 @@
 #include "engine/input/application.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/face.h"
 #include "platform/storage/single_instance.h"
 #include "platform/window/audio_output.h"
 #include "platform/window/desktop.h"
@@ -26,6 +28,8 @@ constexpr int kMinimisedFrameRate = 10;
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options) {
+  // While the window and its graphics driver load, which takes the longest of a start.
+  engine::Face::PrepareSystemFonts();
   std::random_device entropy;
   seed = uint64_t{entropy()} << 32 | entropy();
 
@@ -53,9 +57,10 @@ void DesktopHost::Run(Engine& engine, const SingleInstance& instance) {
     FollowWindowSize();
     engine.Step();
 
-    // A late frame is not made up for by hurrying the next ones.
+    // A late frame is not made up for by hurrying the next ones. Nor does a scene's load wait for the pace where the
+    // next frame moves it on: after the splash, that is two frames that only hand over to the menu.
     const int rate = application.IsPaused() ? kMinimisedFrameRate : std::max(engine.targetFrameRate, 1);
-    due = std::max(due + 1.0 / rate, Seconds());
+    due = Scenes::LoadMovesNextFrame() ? Seconds() : std::max(due + 1.0 / rate, Seconds());
     std::this_thread::sleep_for(Duration(due - Seconds()));
   }
   application.End();

@@ -68,19 +68,32 @@ void BpMediator::OnRegister() {
   Listen(*bpMenuMove, &BpMediator::BpMenuJumpToLevel);
   Listen(*usrDataMerged, &BpMediator::ReLoadBattlePassUi);
   Listen(*reloadBpPanel, &BpMediator::ReLoadBattlePassUi);
-  // Hidden behind the menu, the page leaves the load slots to the menu's covers.
+  // The rows, the head and the art are made as the page first shows; until then the page leaves the menu's frames
+  // and its load slots to the menu.
   Listen(*listPageSwitched, [this](ListPage page) {
-    if (page == ListPage::BattlePass) view->ShowCovers();
+    if (page != ListPage::BattlePass) return;
+    MakePage();
+    view->ShowCovers();
   });
 
   SetProperty();
+  // A season's first record is made as the menu comes up, so that the menu's first save holds it.
+  Level();
   view->cellTaken = [this](int row) { return GetCellRepeatable(row); };
   view->ownsSong = [this](int level) { return dataModel->CheckOwnedLevel(level); };
-  view->SetBackHead(_curSeason.id);
   view->Init();
-  StartRoutine(DelaySetCell());
-  Listen(*switchLang, [this](const std::string&) { SwitchLanguageChangeSeasonAndTitleFont(); });
-  SwitchLanguageChangeSeasonAndTitleFont();
+  Listen(*switchLang, [this](const std::string&) {
+    if (_made) SwitchLanguageChangeSeasonAndTitleFont();
+  });
+  StartRoutine(ShowOnTheMenu());
+}
+
+// The menu's button, its badge and the way back from a run come from the records, whether or not the page was made.
+// The menu hears them from its next frame on, once it has made the page.
+Routine BpMediator::ShowOnTheMenu() {
+  co_await NextFrame();
+  if (!_made) CountFromRecords();
+  RouteTheReturn();
 }
 
 void BpMediator::SwitchLanguageChangeSeasonAndTitleFont() {
@@ -103,13 +116,18 @@ int BpMediator::Level() { return _curSeason.id > 0 ? bpModel->SeasonData(_curSea
 
 int BpMediator::AdTimesLeft() const { return configModel->AdGetBpExpTimes - usrDataModel->DailyAdGetBpExpTimes; }
 
-// One row a frame, so that a long pass doesn't stall a frame.
-Routine BpMediator::DelaySetCell() {
+// The whole page at once, as it first shows, so that it comes in with its rows in place.
+void BpMediator::MakePage() {
+  if (_made) return;
+  _made = true;
+  SetProperty();
+  view->SetBackHead(_curSeason.id);
   const int64_t end = _curSeason.rangeTime.size() > 1 ? _curSeason.rangeTime[1] : 0;
   const int curLevel = Level();
   const IBpModel::ExpData exp = bpModel->GetExpData(_curSeason.id);
   view->SetSeason(_curSeason.title, _curSeason.subTitle, curLevel, static_cast<float>(exp.curExp), exp.nxtLevelExp,
                   end);
+  SwitchLanguageChangeSeasonAndTitleFont();
   for (int row = 0; row < LevelCount(); ++row) {
     const float fill = page_rules::RowFill(row, curLevel, exp.nxtLevel, exp.curExp, exp.nxtLevelExp);
     view->SetContentCell();
@@ -119,10 +137,9 @@ Routine BpMediator::DelaySetCell() {
     }
     view->SetMidBar(row, fill, false);
     view->SetCellBackground(row);
-    co_await NextFrame();
   }
   view->SetNullContentCell();
-  co_await WaitForLoadComplete();
+  FinishPage();
 }
 
 // A reward the page can't show, a song or a weapon that the game lacks, leaves its side of the row empty.
@@ -154,7 +171,7 @@ void BpMediator::SetCell(int row, const PassRewardEntity& reward) {
   }
 }
 
-Routine BpMediator::WaitForLoadComplete() {
+void BpMediator::FinishPage() {
   const int curLevel = Level();
   if (bpModel->SeasonActive()) {
     UnLockCell(curLevel);
@@ -164,12 +181,20 @@ Routine BpMediator::WaitForLoadComplete() {
   view->SetCellSeparateLine(curLevel, true);
   view->SetMidBarOnTheTop();
   view->LoadCellComplete();
-  _loadComplete = true;
   SeasonEnded();
   view->BpPurchaseEnable(_purchased);
   SyncTitleToMenu();
-  co_await NextFrame();
+}
 
+// What the page would count and send as it finishes, without it.
+void BpMediator::CountFromRecords() {
+  const int curLevel = Level();
+  if (bpModel->SeasonActive()) TakeOwnedRewards(curLevel);
+  if (curLevel == 0 && !bpModel->SeasonActive() && !_purchased) SetCanGetNum(0);
+  SyncTitleToMenu();
+}
+
+void BpMediator::RouteTheReturn() {
   // The page's end routes every return to the menu, the pass's own and the story's too.
   const page_rules::Route route =
       page_rules::ReturnRoute(runModel->MenuBackToListPage, runModel->MenuAutoScrollToBattlePassIdx);
@@ -177,8 +202,6 @@ Routine BpMediator::WaitForLoadComplete() {
   if (route.jumpTo) {
     bpMenuMove->Dispatch(*route.jumpTo);
   } else {
-    // With no page asked for, the menu comes back to its main page: a store or Gear page opened while the rows came
-    // in closes, unless its slide still runs.
     switchListPage->Dispatch(route.page);
   }
 }
@@ -190,25 +213,36 @@ bool BpMediator::Taken(const PassRewardEntity& reward) {
 
 void BpMediator::UnLockCell(int curLevel) {
   const IBpModel::ExpData exp = bpModel->GetExpData(_curSeason.id);
+  TakeOwnedRewards(curLevel);
   bool paidTaken = false, freeTaken = false;
   for (int row = 0; row <= curLevel && row < LevelCount(); ++row) {
     const std::vector<PassRewardEntity>& rewards = _passEntities[row].passRewardEntities;
     for (size_t side = IBpModel::kPaidRow; side <= IBpModel::kFreeRow && side < rewards.size(); ++side) {
       const PassRewardEntity& reward = rewards[side];
       if (reward.passRewardType == PassRewardType::Null) continue;
-      const bool taken = Taken(reward);
-      // An item owned from elsewhere counts as claimed; one not owned may be claimed again.
-      if (page_rules::GrantedById(reward.passRewardType)) bpModel->SetRewardState(reward.combinedId, taken);
-      (side == IBpModel::kPaidRow ? paidTaken : freeTaken) = taken;
+      (side == IBpModel::kPaidRow ? paidTaken : freeTaken) = Taken(reward);
     }
     view->SetMidBar(row, 1, false);
     view->UnLockListCell(row, paidTaken, freeTaken);
   }
+  view->SetCurLevel(curLevel, exp.nxtLevel, exp.curExp, exp.nxtLevelExp);
+  if (exp.nxtLevel == curLevel) view->MaxLevel(curLevel);
+}
+
+// An item owned from elsewhere counts as claimed, and one not owned may be claimed again: the records of the rows
+// reached say so, and the count of what can be claimed and the bar's fill go to the menu.
+void BpMediator::TakeOwnedRewards(int curLevel) {
+  for (int row = 0; row <= curLevel && row < LevelCount(); ++row) {
+    const std::vector<PassRewardEntity>& rewards = _passEntities[row].passRewardEntities;
+    for (size_t side = IBpModel::kPaidRow; side <= IBpModel::kFreeRow && side < rewards.size(); ++side) {
+      if (page_rules::GrantedById(rewards[side].passRewardType)) {
+        bpModel->SetRewardState(rewards[side].combinedId, Taken(rewards[side]));
+      }
+    }
+  }
   SetCanGetNum(page_rules::ClaimableCount(_passEntities, Level(), _purchased, [this](const PassRewardEntity& reward) {
     return bpModel->PassRewardRecved(reward.combinedId);
   }));
-  view->SetCurLevel(curLevel, exp.nxtLevel, exp.curExp, exp.nxtLevelExp);
-  if (exp.nxtLevel == curLevel) view->MaxLevel(curLevel);
   SendFill();
 }
 
@@ -250,7 +284,10 @@ void BpMediator::SeasonEnded() {
 }
 
 void BpMediator::ReLoadBattlePassUi() {
-  if (!_loadComplete) return;
+  if (!_made) {
+    SetProperty();
+    return CountFromRecords();
+  }
   const int curLevel = Level();
   SetProperty();
   UnLockCell(curLevel);
@@ -259,13 +296,16 @@ void BpMediator::ReLoadBattlePassUi() {
   SyncTitleToMenu();
 }
 
+// The button shows what the page's head shows, from the records.
 void BpMediator::SyncTitleToMenu() {
   const bool show = bpModel->SeasonActive() && usrDataModel->GamesCount > 1;
+  const IBpModel::ExpData exp = bpModel->GetExpData(_curSeason.id);
+  const page_rules::Bar bar = page_rules::BarOf(Level(), exp.nxtLevel, exp.curExp, exp.nxtLevelExp);
   titleChanged->Dispatch({.show = show,
-                          .fill = view->Fill(),
-                          .expText = view->ExpText(),
-                          .levelText = page_rules::MenuLevelLabel(view->LevelText(), view->Fill()),
-                          .seasonTerm = view->SeasonTerm()});
+                          .fill = bar.fill,
+                          .expText = bar.exp,
+                          .levelText = page_rules::MenuLevelLabel(bar.level, bar.fill),
+                          .seasonTerm = _curSeason.title});
 }
 
 // The player's doings.

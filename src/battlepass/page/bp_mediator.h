@@ -36,17 +36,21 @@ struct SwitchLangSignal;
 struct SwitchListPageSignal;
 struct UsrDataMergedSignal;
 
-// Builds the pass's page for the season last begun, a row a frame, and keeps it up to date: which rows are reached,
-// what is taken, what can be claimed. It feeds the menu's button, and once the page has loaded it sends the menu to
-// the page that a run asked to come back to.
+// Builds the pass's page for the season last begun as it first shows, and keeps it up to date: which rows are
+// reached, what is taken, what can be claimed. From the records it feeds the menu's button from the menu's start,
+// page or no page, and sends the menu to the page that a run asked to come back to.
 class BpMediator : public Mediator<BpView> {
   void OnRegister() override;
   void SetProperty();
   void SwitchLanguageChangeSeasonAndTitleFont();
-  Routine DelaySetCell();
+  Routine ShowOnTheMenu();
+  void MakePage();
   void SetCell(int row, const PassRewardEntity& reward);
-  Routine WaitForLoadComplete();
+  void FinishPage();
+  void CountFromRecords();
+  void RouteTheReturn();
   void UnLockCell(int curLevel);
+  void TakeOwnedRewards(int curLevel);
   bool Taken(const PassRewardEntity& reward);
   std::pair<bool, bool> GetCellRepeatable(int row);
   void SetCanGetNum(int count);
@@ -96,7 +100,7 @@ class BpMediator : public Mediator<BpView> {
   std::vector<PassEntity> _passEntities;
   bool _purchased = false;
   int _canGetNum = 0;
-  bool _loadComplete = false;
+  bool _made = false;  // the head, the art and the rows
   Ref<AudioSource> _audioSource;
 };
 

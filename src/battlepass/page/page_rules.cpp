@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "app/state/bp_model.h"
+#include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 
 namespace marvolune::page_rules {
 
@@ -78,6 +80,12 @@ std::optional<ListItem> ListItemOf(PassRewardType type, int songId, int amount, 
     case PassRewardType::ScProp: return ListItem{"sting", amount};
     default: return std::nullopt;
   }
+}
+
+Bar BarOf(int curLevel, int nextLevel, int curExp, int nextLevelExp) {
+  if (nextLevel == curLevel) return {1, Translate("bp/Max"), Grouped(curLevel)};
+  const float fill = nextLevelExp > 0 ? static_cast<float>(curExp) / static_cast<float>(nextLevelExp) : 1;
+  return {fill, Fraction(curExp, nextLevelExp), Grouped(nextLevel)};
 }
 
 std::string MenuLevelLabel(const std::string& pageLabel, float fill) {

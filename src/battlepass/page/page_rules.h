@@ -59,6 +59,16 @@ struct ListItem {
 };
 std::optional<ListItem> ListItemOf(PassRewardType type, int songId, int amount, const std::string& nameTerm);
 
+// What the head of the page shows of the level worked toward: how full its bar is, the experience in it, and the
+// level's label. At the last level (`nextLevel == curLevel`) the bar is full and says so, under the level itself.
+struct Bar {
+  float fill = 0;
+  std::string exp;
+  std::string level;
+  bool operator==(const Bar&) const = default;
+};
+Bar BarOf(int curLevel, int nextLevel, int curExp, int nextLevelExp);
+
 // The menu's button shows the level reached, one less than the page's label (the level worked toward) until the bar
 // is full; "MAX" and any other words stay as they are.
 std::string MenuLevelLabel(const std::string& pageLabel, float fill);

@@ -83,9 +83,9 @@ class Renderer::Pipeline {
     return drawn;
   }
 
-  // Prepares one more piece of what later frames draw with; false once all is ready. The pieces that the interface
-  // draws with come first, each onto the screen, which it leaves as it was. A frame that needs a piece before it is
-  // ready makes it itself, as it would without, and the piece then costs no more than a draw.
+  // Prepares one more piece of what the interface draws with, each onto the screen, which it leaves as it was; false
+  // once all is ready. A frame that needs a piece before it is ready makes it itself, as it would without, and the
+  // piece then costs no more than a draw.
   bool WarmUpNext(glm::ivec2 size) {
     if (_warmUpStep == 0) _warmUpPictures = WarmUpPictures();
     if (_warmUpStep < _warmUpPictures.size()) {
@@ -94,13 +94,16 @@ class Renderer::Pipeline {
       _flat.WarmUp(size, _warmUpPictures[_warmUpStep++].get());
       return true;
     }
-    _effects.WarmUp();
     _warmUpPictures.clear();
     return false;
   }
 
+  // While the next scene loads, what its first frame may need beyond this one's.
+  void PrepareForNextScene() { _effects.Prepare(Time::Real()); }
+
   std::vector<std::string> TakeNewPictures() { return _resources.TakeNewPictures(); }
   size_t PictureBytes() const { return _resources.PictureBytes(); }
+  glm::ivec2 SampleSize() { return _resources.SampleSize(); }
 
   Bitmap ReadBack(const RenderTexture& texture) {
     const gl::Target& target = _resources.TargetOf(texture, false);
@@ -200,7 +203,7 @@ class Renderer::Pipeline {
   }
 
   // The largest width and height among the targets that this frame draws into the shared samples: those of the
-  // cameras that draw afresh into textures, and the screen's when its effects take several samples a pixel.
+  // cameras that draw afresh into textures, and a band of the screen's when its effects take several samples a pixel.
   static glm::ivec2 SharedSamplesSize(std::span<const Camera*> intoTextures, std::span<const Camera*> ontoScreen,
                                       glm::ivec2 screenSize) {
     glm::ivec2 size{0};
@@ -208,7 +211,7 @@ class Renderer::Pipeline {
       if (!camera->keepsBackground) size = glm::max(size, glm::ivec2(camera->target->Size()));
     }
     if (!ontoScreen.empty() && ontoScreen.back()->effects.smoothEdges == EdgeSmoothing::Multisampled)
-      size = glm::max(size, screenSize);
+      size = glm::max(size, glm::ivec2(screenSize.x, gl::Target::BandRows(screenSize.y)));
     return size;
   }
 
@@ -239,12 +242,35 @@ class Renderer::Pipeline {
     if (firstShown != cameras.rend()) cameras = cameras.subspan(cameras.rend() - firstShown - 1);
 
     const bool hasEffects = !cameras.empty() && cameras.back()->effects != ScreenEffects{};
-    if (hasEffects) {
-      _effects.Begin(size, cameras.back()->effects, _now).Bind();
-    } else {
+    if (_screenQueues.size() < cameras.size()) _screenQueues.resize(cameras.size());
+    _viewpoints.resize(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) _viewpoints[i] = Gather(*cameras[i], _screenQueues[i]);
+    if (!hasEffects) {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, size.x, size.y);
+      DrawCameras(cameras, 0);
+      return false;
     }
+    const gl::Target& scene = _effects.Begin(size, cameras.back()->effects, _now);
+    if (scene.kind != gl::Target::Kind::Multisampled) {
+      scene.Bind();
+      DrawCameras(cameras, 0);
+      return true;
+    }
+    // The upper band first, as it is resolved through the lower one's rows; the lower is resolved with the effects.
+    if (const int lower = gl::Target::BandRows(size.y); lower < size.y) {
+      scene.BindBand(lower);
+      DrawCameras(cameras, lower);
+      scene.ResolveUpperBand();
+    }
+    scene.BindBand(0);
+    DrawCameras(cameras, 0);
+    return true;
+  }
+
+  // The cameras gathered into `_viewpoints` and `_screenQueues`, onto the bound target, which holds the picture's rows
+  // from `firstRow` on.
+  void DrawCameras(std::span<const Camera*> cameras, int firstRow) {
     // A sky covers every pixel that nothing solid does.
     const Camera* back = cameras.empty() ? nullptr : cameras.front();
     const Color background = !back || back->keepsBackground ? kClear : back->background.WithAlpha(0);
@@ -253,9 +279,7 @@ class Renderer::Pipeline {
     // Each camera has a slice of the depth range, the front one the nearest, so that what is solid in front hides
     // what lies behind in the cameras before it, as if it had been drawn over them. So the solid parts are drawn from
     // the front camera back, and the skies and what is see-through from the back camera forth.
-    if (_screenQueues.size() < cameras.size()) _screenQueues.resize(cameras.size());
-    _viewpoints.resize(cameras.size());
-    for (size_t i = 0; i < cameras.size(); ++i) _viewpoints[i] = Gather(*cameras[i], _screenQueues[i]);
+    for (Viewpoint& viewpoint : _viewpoints) viewpoint.firstRow = firstRow;
     const auto slice = [&](size_t i) {
       const float share = 1.0f / static_cast<float>(cameras.size());
       glDepthRangef(static_cast<float>(cameras.size() - 1 - i) * share, static_cast<float>(cameras.size() - i) * share);
@@ -269,7 +293,6 @@ class Renderer::Pipeline {
       _world.DrawRest(_screenQueues[i], _viewpoints[i], AlphaUse::Glow);
     }
     glDepthRangef(0, 1);
-    return hasEffects;
   }
 
   void DrawCamera(const Camera& camera, AlphaUse alpha) {
@@ -362,6 +385,8 @@ void Renderer::Step(Phase) {
     ReportShown();
   }
   if (warmsUp && _pipeline) Contain([&] { _warmedUp = !_pipeline->WarmUpNext(glm::max(ScreenSize(), 1.0f)); });
+  // The scene comes in a later frame, not this one: its first frame, a run's with glow, finds the bloom ready.
+  if (_presented && _pipeline && Scenes::Loading()) Contain([&] { _pipeline->PrepareForNextScene(); });
 }
 
 // The moments that a launch is timed by, for whoever reads the verbose log.
@@ -389,6 +414,8 @@ Bitmap CaptureScreen() {
 }
 
 size_t Renderer::PictureBytes() const { return _pipeline ? _pipeline->PictureBytes() : 0; }
+
+glm::ivec2 Renderer::SampleSize() const { return _pipeline ? _pipeline->SampleSize() : glm::ivec2{0}; }
 
 Bitmap Renderer::ReadBack(const RenderTexture& texture) {
   GetService<platform::Display>().MakeCurrent();

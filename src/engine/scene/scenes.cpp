@@ -46,6 +46,13 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(const std::string& name) {
   return scenes._loads.emplace_back(std::make_shared<SceneLoad>(name));
 }
 
+bool Scenes::LoadMovesNextFrame() {
+  const Scenes& scenes = Engine::Get<Scenes>();
+  if (scenes._loads.empty()) return false;
+  const SceneLoad& load = *scenes._loads.front();
+  return load.progress < SceneLoad::kHeld || load.allowActivation;
+}
+
 void Scenes::Step(Phase) {
   if (_loads.empty()) return;
   const std::shared_ptr<SceneLoad> load = _loads.front();

@@ -37,6 +37,11 @@ class Scenes : public System {
   static void LoadNow(const std::string& name);
   // Never activates the scene in the frame of the call. Loads take effect in the order in which they were asked for.
   static std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
+  // Whether a scene has been asked for and is not yet active.
+  static bool Loading() { return !Engine::Get<Scenes>()._loads.empty(); }
+  // Whether the next frame moves a load on: one just asked for, which it holds, or one allowed to take effect. Not
+  // while the game holds one back.
+  static bool LoadMovesNextFrame();
 
   void Step(Phase phase) override;
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <list>
 #include <map>
 #include <memory>
@@ -212,6 +213,11 @@ Face::Face(const std::string& file, int index) : _file(std::make_unique<File>(fi
   // Everything from the tables, but the boxes around glyphs from the outlines.
   _shaper = hb_font_create_sub_font(tables.get());
   hb_font_set_funcs(_shaper, OutlineBoxes(), _outlines, nullptr);
+}
+
+void Face::PrepareSystemFonts() {
+  // Waited for at exit, should the program end before it is over. A failure is met again by the first face.
+  static const std::future<void> preparing = std::async(std::launch::async, [] { FontLibrary::Get(); });
 }
 
 std::vector<std::string> Face::InstalledFamilies() {

@@ -25,6 +25,9 @@ class Face {
   static const Face& For(const Font& font, char32_t character);
   // The families of every font installed on the machine, each once, in alphabetical order.
   static std::vector<std::string> InstalledFamilies();
+  // Reads the system's configuration of fonts on a thread of its own, a few milliseconds of work: a face asked for
+  // meanwhile waits for what is left of it. Later calls do nothing.
+  static void PrepareSystemFonts();
 
   bool Has(char32_t character) const;
   // Shapes in font units.

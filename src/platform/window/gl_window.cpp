@@ -64,36 +64,57 @@ GlWindow::~GlWindow() {
 }
 
 void GlWindow::MakeCurrent() {
+  if (_compiler) {
+    std::unique_lock lock(_compiler->mutex);
+    _compiler->made.wait(lock, [&] { return _compiler->contextMade; });
+    _startedAside = _compiler->context != nullptr;
+  }
   if (SDL_GL_MakeCurrent(_window, _context) != 0) {
     throw std::runtime_error(fmt::format("the GL context is lost ({})", SDL_GetError()));
   }
-  if (_compilerContext) EndShaderCompiler(false);
+  if (_compiler) EndShaderCompiler(false);
 }
 
 void GlWindow::EndShaderCompiler(bool evenIfBusy) {
-  if (!evenIfBusy && !(_compilerDone && _compilerDone->load())) return;
-  if (_compilerStart.joinable()) _compilerStart.join();
-  if (_compilerContext) SDL_GL_DeleteContext(std::exchange(_compilerContext, nullptr));
+  if (!_compiler || (!evenIfBusy && !_compiler->done)) return;
+  if (_compilerThread.joinable()) _compilerThread.join();
+  if (_compiler->context) SDL_GL_DeleteContext(_compiler->context);
+  _compiler.reset();
 }
 
 void GlWindow::StartShaderCompiler() {
-  if (_compilerDone) return;  // once in a window's life
-  MakeCurrent();
-  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-  _compilerContext = SDL_GL_CreateContext(_window);
-  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-  MakeCurrent();
-  // Without a second context the first program starts the compiler, as ever.
-  if (!_compilerContext) return;
-  _compilerDone = std::make_shared<std::atomic<bool>>(false);
-  _compilerStart = std::thread([window = _window, context = _compilerContext, done = _compilerDone] {
-    if (SDL_GL_MakeCurrent(window, context) == 0) {
+  if (std::exchange(_compilerStarted, true)) return;  // once in a window's life
+  // SDL makes a context that shares another's objects from the one current on the thread that makes it.
+  SDL_GL_MakeCurrent(_window, nullptr);
+  _compiler = std::make_unique<CompilerStart>();
+  _compilerThread = std::thread([window = _window, shared = _context, start = _compiler.get()] {
+    void* context = nullptr;
+    if (SDL_GL_MakeCurrent(window, shared) == 0) {
+      SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+      context = SDL_GL_CreateContext(window);  // and current here, if made
+      SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+      if (!context) {
+        SDL_GL_MakeCurrent(window, nullptr);
+      } else {
+        // Under EGL a window's surface is current on one thread at a time: where the driver can draw without one, the
+        // compiler's context gives it back. GLX lets both threads have it.
+        SDL_GL_MakeCurrent(nullptr, context);
+      }
+    }
+    {
+      const std::scoped_lock lock(start->mutex);
+      start->context = context;
+      start->contextMade = true;
+    }
+    start->made.notify_all();
+    // Without a second context the first program starts the compiler, as ever.
+    if (context) {
       LinkSmallestProgram();
       SDL_GL_MakeCurrent(window, nullptr);
     }
     // SDL keeps the current context and its errors per thread; a thread it didn't start lets them go itself.
     SDL_TLSCleanup();
-    *done = true;
+    start->done = true;
   });
 }
 

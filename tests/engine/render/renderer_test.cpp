@@ -42,6 +42,7 @@ MATCHER_P(Shows, color, "") {
 class RendererTest : public DrawingTest {
  protected:
   RendererTest() : DrawingTest(100, 100) {}
+  RendererTest(int width, int height) : DrawingTest(width, height) {}
 
   static Ref<Camera> AddCamera() {
     const Ref<Camera> camera = Node("Camera").At({0, 0, -10}).With<Camera>().Instantiate()->Get<Camera>();
@@ -333,6 +334,63 @@ TEST_F(RendererTest, SharedSamplesFitTheRecentFramesAndNoMore) {
   EXPECT_EQ(samples.Current(), nullptr) << "idle samples go";
 }
 
+// Smoothed with four samples a pixel, a screen of an odd height is drawn in two bands into samples as tall as the
+// lower one: its picture is the one that a camera draws in one go into a texture of the screen's size, pixel for
+// pixel, across the seam and with the grain of dark surfaces. Textures and the screen at lower qualities draw whole.
+class ScreenInBandsTest : public RendererTest {
+ protected:
+  ScreenInBandsTest() : RendererTest(60, 101) {}
+};
+
+TEST_F(ScreenInBandsTest, AScreenSmoothedWithSamplesIsDrawnInBandsAsOneDrawnWhole) {
+  camera->orthographic = false;
+  camera->fieldOfView = 40;
+  const auto add = [](const MeshPtr& mesh, Vec3 at, Vec3 turn, const MaterialPtr& material) {
+    MeshNode("Part", mesh, material).At(at).Instantiate()->SetLocalRotation(Euler(turn));
+  };
+  const MeshPtr square = shapes::Quad({2, 2}).Build(), backdrop = shapes::Quad({30, 30}).Build();
+  add(backdrop, {0, 0, 3}, {0, 0, 0}, Material::Unlit(Color(0.08f, 0.07f, 0.12f)));  // where the grain shows
+  add(square, {0.2f, 0.1f, 0}, {0, 0, 27}, Material::Unlit(kRed));                   // across the seam
+  add(square, {-0.6f, 1.5f, -1}, {35, 20, 10}, Material::Lit(kGreen));
+  add(square, {0.5f, -1.6f, 1}, {0, -30, 50}, Material::Unlit(kBlue.WithAlpha(0.5f), Blend::Transparent));
+
+  const auto whole = std::make_shared<RenderTexture>(60, 101);
+  camera->target = whole;
+  Overlay([=](DrawList& list) { list.Quad({{0, 0}, {60, 101}}, kWhite, whole.get()); });
+  const Bitmap drawnWhole = CaptureTexture(*whole);
+  EXPECT_EQ(Engine::Get<Renderer>().SampleSize(), glm::ivec2(60, 101)) << "a texture draws whole";
+
+  camera->target = nullptr;
+  camera->effects = {.smoothEdges = EdgeSmoothing::Multisampled};
+  Overlay([](DrawList&) {});
+  const Bitmap banded = CaptureScreen();
+  ASSERT_EQ(banded.bytes.size(), drawnWhole.bytes.size());
+  int differing = 0, redRows = 0;
+  for (int y = 0; y < banded.height; ++y) {
+    bool red = false;
+    for (int x = 0; x < banded.width; ++x) {
+      const Color a = banded.At(x, y), b = drawnWhole.At(x, y);
+      differing += a.r != b.r || a.g != b.g || a.b != b.b;
+      red = red || a.r > 0.9f;
+    }
+    redRows += red;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(redRows, 30) << "the red square reaches into both bands";
+  const auto drawFor = [&](double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.5) {
+      Frames(1, 0.5);
+      CaptureScreen();
+    }
+  };
+  drawFor(3 * gl::SharedSamples::kIdleSeconds);
+  EXPECT_EQ(Engine::Get<Renderer>().SampleSize(), glm::ivec2(60, 51)) << "once the texture's frames have gone";
+
+  camera->effects = kHighEffects;
+  drawFor(3 * gl::SharedSamples::kIdleSeconds);
+  EXPECT_EQ(Engine::Get<Renderer>().SampleSize(), glm::ivec2(0)) << "blended edges take no samples";
+}
+
 TEST_F(RendererTest, OnlyWhatIsBrighterThanWhiteBloomsAndOnlyWithGlow) {
   AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
   AddSquare({3, -3, 0}, Material::Unlit(kGreen.Scaled(0.8f)));
@@ -416,6 +474,33 @@ TEST_F(RendererTest, LightsAndFogChangeWhatIsInTheirReach) {
   EXPECT_GT(At(3, 0).r, 0.8f);
   EXPECT_THAT(At(-3, 0), Shows(kBlack));
   EXPECT_THAT(At(0, 0), Shows(kBlue));
+}
+
+// Most runs never flash: a lit surface is drawn by one program until a light first comes near, which makes the
+// variant that adds the lights then, and once.
+TEST_F(RendererTest, ALitSurfaceGetsItsLightsVariantWhenALightFirstComesNear) {
+  camera->lighting = {.key = kBlack, .fromAbove = kBlack, .fromBelow = kBlack};
+  AddSquare({-3, 0, 0}, Material::Unlit(kGreen));
+  Draw();
+  AddSquare({3, 0, 0}, Material::Lit());
+  const Ref<Light> light = Node("Flash").At({3, 0, -1}).With<Light>().Instantiate()->Get<Light>();
+  light->color = kRed;
+  light->range = 4;
+  light->intensity = 0;
+  const int before = gl::ProgramCount();
+  Draw();
+  EXPECT_EQ(gl::ProgramCount() - before, 1) << "the lit shader alone, while the light is off";
+  EXPECT_THAT(At(3, 0), Shows(kBlack));
+  light->intensity = 1;
+  Draw();
+  EXPECT_EQ(gl::ProgramCount() - before, 2) << "and its variant with the lights, once the light is on";
+  EXPECT_GT(At(3, 0).r, 0.8f);
+  light->intensity = 0;
+  Draw();
+  light->intensity = 1;
+  Draw();
+  EXPECT_EQ(gl::ProgramCount() - before, 2) << "made once";
+  EXPECT_GT(At(3, 0).r, 0.8f);
 }
 
 TEST_F(RendererTest, RunsShadersOfThePackageAndReportsBadOnesOnce) {
@@ -980,8 +1065,7 @@ TEST_F(RendererTest, APictureDecodedAheadDrawsAsOneDecodedAtItsUpload) {
 }
 
 // After the first frame that reaches the screen, each frame prepares a piece of what later screens draw with: the
-// interface's shaders with each kind of picture, drawn where they change no pixel, and the bloom's programs, which the
-// first frame can do without.
+// interface's shaders with each kind of picture, drawn where they change no pixel.
 TEST_F(RendererTest, AWatchedScreenPreparesLaterShadersAfterItsFirstFrame) {
   host.Provide<platform::Display>(std::make_unique<WatchedDisplay>(platform::PixelSize{100, 100}));
   camera->object.SetActive(false);
@@ -990,12 +1074,56 @@ TEST_F(RendererTest, AWatchedScreenPreparesLaterShadersAfterItsFirstFrame) {
   Frames(1);
   EXPECT_EQ(gl::ProgramCount() - before, 1) << "the first frame makes the interface's one shader alone";
   Frames(10);
-  EXPECT_EQ(gl::ProgramCount() - before, 3) << "the frames after it the bloom's two, once";
+  EXPECT_EQ(gl::ProgramCount() - before, 1) << "a screen without effects needs no bloom";
   // The interface hasn't changed, so the screen still holds the first frame, under all that was prepared since.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   std::array<uint8_t, 4> corner{};
   glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner.data());
   EXPECT_EQ(corner, (std::array<uint8_t, 4>{255, 0, 0, 255}));
+}
+
+// The bloom's two programs are made in the frames while another scene loads, so that its first frame, which may
+// glow, finds them made; a screen that goes on without effects, as the menu after a run, lets them go.
+TEST_F(RendererTest, TheBloomIsMadeWhileASceneLoadsAndLetGoWhileNothingGlows) {
+  host.Provide<platform::Display>(std::make_unique<WatchedDisplay>(platform::PixelSize{100, 100}));
+  AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
+  Scenes::Add("Run", [] { return std::vector<Node>{}; });
+  Frames(10);
+  const int made = gl::ProgramCount();
+  // Held back, the load stays on its way for as long as the test likes.
+  std::shared_ptr<SceneLoad> load = Scenes::LoadAsync("Run");
+  load->allowActivation = false;
+  Frames(1);
+  EXPECT_EQ(gl::ProgramCount() - made, 2) << "made in the first frame of the load";
+  Frames(5);
+  EXPECT_EQ(gl::ProgramCount() - made, 2) << "once";
+  camera->effects = kHighEffects;
+  Draw();
+  EXPECT_GT(At(-1.6f, 3).r, 0.15f) << "it blooms";
+  EXPECT_EQ(gl::ProgramCount() - made, 3) << "with no program made but its composite";
+
+  load.reset();
+  camera->effects = kLowEffects;
+  Frames(1, EffectsPass::kIdleSeconds * 1.5);
+  Frames(1);
+  load = Scenes::LoadAsync("Run");
+  load->allowActivation = false;
+  Frames(1);
+  EXPECT_EQ(gl::ProgramCount() - made, 5) << "let go while nothing glowed, made again for the next scene";
+}
+
+// The glow is a chain of passes, each of which the rasteriser finishes before the next one can read it, so that
+// every one more is felt on the clock: at High a gather, two steps down and two up, and the composite that lays it
+// on; Ultra's wider glow two more each way.
+TEST_F(RendererTest, TheGlowTakesAPassForEachStepOfItsChain) {
+  AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
+  Draw();
+  const int world = DrawCalls();
+  for (const auto& [effects, passes] : {std::pair(kHighEffects, 6), std::pair(kUltraEffects, 10)}) {
+    camera->effects = effects;
+    Draw();
+    EXPECT_EQ(DrawCalls() - world, passes) << (effects == kHighEffects ? "High" : "Ultra");
+  }
 }
 
 // A frame that needs a program before its turn to be prepared has come makes it then, draws right with it, and the
@@ -1114,7 +1242,8 @@ TEST_F(BackdropTest, DrawsInAFewCalls) {
        {std::pair{"low", kLowEffects}, {"high", kHighEffects}, {"ultra", kUltraEffects}}) {
     camera->effects = effects;
     Shot(fmt::format("backdrop_{}", name));
-    EXPECT_LE(Engine::Get<Renderer>().DrawCalls(), 24);
+    // With four samples a pixel, each band of the screen draws the scene again.
+    EXPECT_LE(Engine::Get<Renderer>().DrawCalls(), effects == kUltraEffects ? 2 * 24 : 24) << name;
   }
 }
 

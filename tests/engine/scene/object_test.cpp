@@ -144,13 +144,18 @@ TEST_F(ObjectTest, ASceneHoldsUntilAllowedAndSparesWhatIsKept) {
   kept->KeepAcrossScenes();
   adopted->KeepAcrossScenes();
 
+  EXPECT_FALSE(Scenes::LoadMovesNextFrame());
   const auto load = Scenes::LoadAsync("Next");
   load->allowActivation = false;
+  EXPECT_TRUE(Scenes::LoadMovesNextFrame());  // to its hold
   Frames(5);
   EXPECT_TRUE(load->progress == SceneLoad::kHeld && old);
+  EXPECT_FALSE(Scenes::LoadMovesNextFrame());
   load->allowActivation = true;
+  EXPECT_TRUE(Scenes::LoadMovesNextFrame());
   Frames(1);
   EXPECT_TRUE(load->done && kept && Object::FindInScene("new"));
+  EXPECT_FALSE(Scenes::LoadMovesNextFrame());
   EXPECT_FALSE(old || adopted);
 }
 

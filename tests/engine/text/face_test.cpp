@@ -28,6 +28,16 @@ std::map<std::string, int> MappedFontFiles() {
   return files;
 }
 
+// The fonts' configuration read aside, a text asked for at once, before it is over, finds its faces as it would have.
+TEST(Face, FontsPreparedAsideServeATextAskedForMeanwhile) {
+  Face::PrepareSystemFonts();
+  const TextLayout layout = LayOutText("Marvolune 音楽", {}, {kUnbounded, kUnbounded});
+  ASSERT_FALSE(layout.glyphs.empty());
+  for (const PlacedGlyph& glyph : layout.glyphs) EXPECT_TRUE(glyph.face != nullptr);
+  Face::PrepareSystemFonts();
+  EXPECT_EQ(&Face::For({}, U'M'), layout.glyphs.front().face);
+}
+
 // Faces read their files rather than map them: a mapped font of Chinese, Japanese and Korean keeps megabytes of pages
 // in the game's memory for a few hundred glyphs. The box around each glyph, which the shaper now takes from the
 // outlines, is the one that the rasteriser fills, in every script.

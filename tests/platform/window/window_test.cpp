@@ -29,13 +29,15 @@ TEST(OffscreenDisplay, EachKeepsItsOwnPicture) {
   EXPECT_THAT(corner, testing::ElementsAre(255, 0, 0, 255));
 }
 
-// While a second context starts the compiler aside, the window's own links a program and draws with it at once, and
-// the window can close before the start is over.
+// While a second context, made from the window's on a thread of its own, starts the compiler aside, the window's own
+// context comes back at once, links a program and draws with it, and the window can close before the start is over.
 TEST(GlWindow, DrawsWithAProgramLinkedWhileTheCompilerStartsAside) {
   OffscreenDisplay session({8, 8});
   session.MakeCurrent();  // opens the video driver that tests draw with
   GlWindow window("", {8, 8}, SDL_WINDOW_HIDDEN);
   window.StartShaderCompiler();
+  window.MakeCurrent();
+  EXPECT_TRUE(window.StartedCompilerAside());
   const char* stages[] = {
       "#version 300 es\nvoid main() { gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0, 1); "
       "}\n",

@@ -38,9 +38,11 @@ const gl::Target& EffectsPass::Begin(glm::ivec2 size, const ScreenEffects& effec
 }
 
 void EffectsPass::DropIfIdle(double now) {
-  if (!_scene || now - _lastBegun < kIdleSeconds) return;
+  if (!(_scene || _gather || _blur) || now - _lastBegun < kIdleSeconds) return;
   _scene.reset();
   _levels.clear();
+  _gather.reset();
+  _blur.reset();
 }
 
 void EffectsPass::Finish() {

@@ -19,14 +19,16 @@ class EffectsPass {
   // Where the cameras are to draw, in a frame that began at `now` by the host's clock.
   const gl::Target& Begin(glm::ivec2 size, const ScreenEffects& effects, double now);
   // Lets go of the targets once no frame has laid effects on for `kIdleSeconds`, as after a run, back at the menu:
-  // the screen's size in colour and depth, or a hold on the shared samples for smooth edges. The next frame with
-  // effects makes them again.
+  // the screen's size in colour and depth, or a hold on the shared samples for smooth edges; and of the bloom's
+  // programs. The next frame with effects makes them again.
   void DropIfIdle(double now);
   static constexpr double kIdleSeconds = 2;
   // Puts the result on the screen, and leaves that bound.
   void Finish();
-  // Compiles the bloom's programs, which no frame has needed yet, so that the first frame with glow needn't.
-  void WarmUp() {
+  // Compiles the bloom's programs ahead of a frame that may glow, as the next scene's first, at `now`: a screen
+  // without effects, as the menu, doesn't hold them.
+  void Prepare(double now) {
+    _lastBegun = now;
     Gather();
     Blur();
   }

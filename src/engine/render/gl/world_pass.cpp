@@ -27,6 +27,7 @@ struct ViewpointBlock {
   Color key, fromAbove, fromBelow;
   Color fogColor;
   Vec4 fogRange;                               // Start; 1 / length.
+  Vec4 origin;                                 // Of the target's first pixel in the whole picture.
   Vec4 lightPositions[Viewpoint::kMaxLights];  // w is 1 / range squared.
   Color lightColors[Viewpoint::kMaxLights];
 };
@@ -130,6 +131,7 @@ void WorldPass::UploadViewpoint(const Viewpoint& viewpoint, AlphaUse alpha) {
       .fromBelow = viewpoint.lighting.fromBelow,
       .fogColor = fog.color,
       .fogRange = {fog.start, 1 / std::max(fog.end - fog.start, 1e-3f), 0, 0},
+      .origin = {0, static_cast<float>(viewpoint.firstRow), 0, 0},
   };
   for (int i = 0; i < viewpoint.lightCount; ++i) {
     const PointLight& light = viewpoint.lights[i];
@@ -197,10 +199,9 @@ WorldPass::Shader* WorldPass::Find(const Material& material, Use use, bool withL
   const auto [entry, isNew] =
       _shaders.try_emplace({material.ShaderId().hash, use, material.texture != nullptr, withLights});
   std::unique_ptr<Shader>& shader = entry->second;
+  // The variant with the lights is made the first time a light comes near: most runs never flash, and a program kept
+  // for nothing holds about a megabyte of the rasteriser's.
   if (isNew) Contain([&] { shader = Compile(material, use, withLights); });
-  // The variant with the lights is compiled with the other, when the material is first drawn (before a run starts),
-  // so that the first flash doesn't stop the picture while it compiles.
-  if (isNew && shader && shader->readsLights && !withLights) Find(material, use, true);
   return shader.get();
 }
 
