@@ -503,6 +503,27 @@ TEST_F(RendererTest, ALitSurfaceGetsItsLightsVariantWhenALightFirstComesNear) {
   EXPECT_GT(At(3, 0).r, 0.8f);
 }
 
+// A light said to be coming has the next frame make the variants that it will need, so the frame it first shines in
+// makes none; shaders that light nothing get none.
+TEST_F(RendererTest, ALightSaidToBeComingHasItsVariantsMadeAhead) {
+  camera->lighting = {.key = kBlack, .fromAbove = kBlack, .fromBelow = kBlack};
+  AddSquare({-3, 0, 0}, Material::Unlit(kGreen));
+  AddSquare({3, 0, 0}, Material::Lit());
+  Draw();
+  const int before = gl::ProgramCount();
+  Engine::Get<Renderer>().PrepareLights();
+  Draw();
+  EXPECT_EQ(gl::ProgramCount() - before, 1) << "the lit shader's variant alone";
+  EXPECT_THAT(At(3, 0), Shows(kBlack)) << "no light shines yet";
+  const Ref<Light> light = Node("Flash").At({3, 0, -1}).With<Light>().Instantiate()->Get<Light>();
+  light->color = kRed;
+  light->range = 4;
+  Draw();
+  EXPECT_EQ(gl::ProgramCount() - before, 1);
+  EXPECT_GT(At(3, 0).r, 0.8f);
+  EXPECT_THAT(At(-3, 0), Shows(kGreen));
+}
+
 TEST_F(RendererTest, RunsShadersOfThePackageAndReportsBadOnesOnce) {
   const TempFolder folder;
   std::filesystem::create_directory(folder / "shaders");
@@ -1113,13 +1134,15 @@ TEST_F(RendererTest, TheBloomIsMadeWhileASceneLoadsAndLetGoWhileNothingGlows) {
 }
 
 // The glow is a chain of passes, each of which the rasteriser finishes before the next one can read it, so that
-// every one more is felt on the clock: at High a gather, two steps down and two up, and the composite that lays it
-// on; Ultra's wider glow two more each way.
+// every one more is felt on the clock: at High a gather, two steps down and two up before the pass that lays the
+// picture on the screen, which the edges' smoothing takes too; Ultra's wider glow two more each way.
 TEST_F(RendererTest, TheGlowTakesAPassForEachStepOfItsChain) {
   AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
-  Draw();
-  const int world = DrawCalls();
-  for (const auto& [effects, passes] : {std::pair(kHighEffects, 6), std::pair(kUltraEffects, 10)}) {
+  for (const auto& [effects, passes] : {std::pair(kHighEffects, 5), std::pair(kUltraEffects, 9)}) {
+    // The world as this quality smooths it, without the glow: at Ultra it takes more than one pass of its own.
+    camera->effects = {.smoothEdges = effects.smoothEdges};
+    Draw();
+    const int world = DrawCalls();
     camera->effects = effects;
     Draw();
     EXPECT_EQ(DrawCalls() - world, passes) << (effects == kHighEffects ? "High" : "Ultra");
