@@ -11,8 +11,8 @@
 namespace marvolune {
 namespace {
 
-// The menu comes back to the list page that the last scene asked for, once the pass's page has laid out its rows;
-// the page's finish routes every return, and forgets the request.
+// The menu comes back to the list page that the last scene asked for, in its second frame, from the pass's records;
+// that routes every return, and forgets the request.
 class ReturnRouteTest : public GameTest {
  protected:
   void BootOn(std::optional<DateTime> date = std::nullopt) {
@@ -70,16 +70,16 @@ TEST_F(ReturnRouteTest, ThePassIsOpenedAtTheRowAsked) {
   EXPECT_FALSE(driver->IsVisible("MidBar/@0"));
 }
 
-// A page that the player opens while the rows come in gives way: the menu comes back to the page asked for.
-TEST_F(ReturnRouteTest, APageOpenedBeforeTheFinishGivesWayToTheOneAsked) {
+// The return is routed once, as the menu comes back: a page the player opens after it stays.
+TEST_F(ReturnRouteTest, APageOpenedAfterTheReturnStays) {
   BootOn();
-  ComeBackTo(ListPage::OtherPage);  // routed to the main page, as none; unlike none, it shows the finish
-  driver->WaitReady("StoryPlayBtn");
-  driver->Tap("StoryPlayBtn");
-  ASSERT_EQ(Get<IDataModel>().CurPage, ListPage::Story);
-  ASSERT_EQ(Get<IRunModel>().MenuBackToListPage, ListPage::OtherPage) << "opened before the page finished";
+  ComeBackTo(ListPage::OtherPage);  // routed to the main page, as none
   WaitForTheRoute();
   EXPECT_EQ(Get<IDataModel>().CurPage, ListPage::MainMenu);
+  driver->WaitReady("StoryPlayBtn");
+  driver->Tap("StoryPlayBtn");
+  driver->Seconds(2);
+  EXPECT_EQ(Get<IDataModel>().CurPage, ListPage::Story);
 }
 
 // Between seasons the page still finishes, and routes.

@@ -83,6 +83,8 @@ class Renderer::Pipeline {
     return drawn;
   }
 
+  void PrepareLights() { _world.PrepareLights(); }
+
   // Prepares one more piece of what the interface draws with, each onto the screen, which it leaves as it was; false
   // once all is ready. A frame that needs a piece before it is ready makes it itself, as it would without, and the
   // piece then costs no more than a draw.
@@ -362,6 +364,7 @@ Renderer::~Renderer() = default;
 bool Renderer::Draw(bool evenIfShown) {
   GetService<platform::Display>().MakeCurrent();
   if (!_pipeline) _pipeline = std::make_unique<Pipeline>();
+  if (std::exchange(_lightsComing, false)) _pipeline->PrepareLights();
   const int callsBefore = gl::DrawCallCount();
   const std::string& scene = Scenes::ActiveName();
   if (!_pipeline->DrawFrame(glm::max(ScreenSize(), 1.0f), overlay, evenIfShown, scene != _drawnScene)) return false;

@@ -34,6 +34,10 @@ class Renderer : public System {
   // pauses of a screen that still moves now and then.
   static constexpr double kRestSeconds = 2;
 
+  // The next frame drawn makes what the lit shaders drawn so far need once a light is near, ahead of a light that is
+  // coming, so that the frame it first shines in doesn't wait for it.
+  void PrepareLights() { _lightsComing = true; }
+
   void Step(Phase phase) override;
   void Shutdown() override;
 
@@ -49,6 +53,7 @@ class Renderer : public System {
   int _drawCalls = 0;
   bool _presented = false;
   bool _warmedUp = false;
+  bool _lightsComing = false;
   std::string _presentedScene;
   std::string _drawnScene;  // by the last frame drawn
 };

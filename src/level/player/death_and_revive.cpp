@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
 #include "level/beat_model.h"
 #include "level/game_state.h"
 #include "level/level_signals.h"
@@ -45,6 +46,8 @@ Routine DeathAndRevive::Dying(int which) {
   if (gameStateModel->State() != GameState::Dead) co_return;
   if (_resumeNumber > 0) {
     _resumeNumber -= 1;
+    // A revive flashes a light on the runner: what the lit surfaces need for it is made while the offer shows.
+    Engine::Get<Renderer>().PrepareLights();
     gameStateModel->SetState(GameState::WaitingRevive);
   } else {
     gameStateModel->SetState(GameState::Complete);

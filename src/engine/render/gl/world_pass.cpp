@@ -196,13 +196,27 @@ void WorldPass::DrawSky(const Material& sky) {
 }
 
 WorldPass::Shader* WorldPass::Find(const Material& material, Use use, bool withLights) {
-  const auto [entry, isNew] =
-      _shaders.try_emplace({material.ShaderId().hash, use, material.texture != nullptr, withLights});
+  return Find(material.Shader(), {material.ShaderId().hash, use, material.texture != nullptr, withLights});
+}
+
+WorldPass::Shader* WorldPass::Find(const std::string& name, const ShaderKey& key) {
+  const auto [entry, isNew] = _shaders.try_emplace(key);
   std::unique_ptr<Shader>& shader = entry->second;
-  // The variant with the lights is made the first time a light comes near: most runs never flash, and a program kept
-  // for nothing holds about a megabyte of the rasteriser's.
-  if (isNew) Contain([&] { shader = Compile(material, use, withLights); });
+  // The variant with the lights is made the first time a light comes near, or when one is said to be coming: most
+  // runs never flash, and a program kept for nothing holds a megabyte or two of the rasteriser's.
+  if (isNew) Contain([&] { shader = Compile(name, key); });
   return shader.get();
+}
+
+void WorldPass::PrepareLights() {
+  std::vector<std::pair<std::string, ShaderKey>> missing;
+  for (const auto& [key, shader] : _shaders) {
+    if (!shader || !shader->readsLights || std::get<3>(key)) continue;
+    ShaderKey withLights = key;
+    std::get<3>(withLights) = true;
+    if (!_shaders.contains(withLights)) missing.emplace_back(shader->name, withLights);
+  }
+  for (const auto& [name, key] : missing) Find(name, key);
 }
 
 bool WorldPass::Apply(const Material& material, Use use) {
@@ -227,8 +241,8 @@ bool WorldPass::Apply(const Material& material, Use use) {
   return true;
 }
 
-std::unique_ptr<WorldPass::Shader> WorldPass::Compile(const Material& material, Use use, bool withLights) const {
-  const std::string& name = material.Shader();
+std::unique_ptr<WorldPass::Shader> WorldPass::Compile(const std::string& name, const ShaderKey& key) const {
+  const auto [id, use, textured, withLights] = key;
   std::string body(gl::BuiltInShader(name));
   if (body.empty()) body = GetService<Package>().Read("shaders/" + name + ".glsl").value_or("");
   if (body.empty()) throw std::runtime_error(fmt::format("There is no shader '{}'", name));
@@ -238,9 +252,10 @@ std::unique_ptr<WorldPass::Shader> WorldPass::Compile(const Material& material, 
   const bool displaces = body.find("#ifdef VERTEX") != std::string::npos;
   auto shader = std::make_unique<Shader>(
       name, fmt::format("#define {}\n{}{}{}{}\n#if defined(DISPLACED) || !defined(VERTEX)\n#line 1\n{}\n#endif\n{}",
-                        kUses[static_cast<int>(use)], material.texture ? "#define TEXTURED\n" : "",
+                        kUses[static_cast<int>(use)], textured ? "#define TEXTURED\n" : "",
                         displaces ? "#define DISPLACED\n" : "", withLights ? "#define POINT_LIGHTS\n" : "",
                         gl::BuiltInShader("surface_head"), body, gl::BuiltInShader("surface_main")));
+  shader->name = name;
   shader->readsLights = body.find("Lit(") != std::string::npos;
   return shader;
 }

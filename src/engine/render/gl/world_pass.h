@@ -31,6 +31,8 @@ class WorldPass {
   void DrawSolid(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha);
   // The sky comes after all that is solid, so that it is computed only where it shows.
   void DrawRest(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha);
+  // Makes the variant with the lights of each shader drawn so far that reads them, ahead of a light that is coming.
+  void PrepareLights();
 
  private:
   // A material's shader, set into the frame that all surfaces share.
@@ -44,6 +46,7 @@ class WorldPass {
     Shader(std::string_view name, const std::string& source);
 
     gl::Program program;
+    std::string name;
     // Whether it calls `Lit`, so that a variant that adds the nearest lights is needed while there are any.
     bool readsLights = false;
     GLint fogShare = program.Uniform("fogShare"), textureTransform = program.Uniform("textureTransform");
@@ -63,7 +66,8 @@ class WorldPass {
   bool Apply(const Material& material, Use use);
   // Null if it is missing or broken.
   Shader* Find(const Material& material, Use use, bool withLights);
-  std::unique_ptr<Shader> Compile(const Material& material, Use use, bool withLights) const;
+  Shader* Find(const std::string& name, const ShaderKey& key);
+  std::unique_ptr<Shader> Compile(const std::string& name, const ShaderKey& key) const;
 
   // A rasteriser that works in tiles starts on what it has been given only once that is flushed, and while it works
   // this thread can prepare the next batch. Counts the triangles since the last flush.
