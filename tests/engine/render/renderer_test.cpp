@@ -1095,18 +1095,20 @@ TEST_F(RendererTest, TheBloomIsMadeWhileASceneLoadsAndLetGoWhileNothingGlows) {
 }
 
 // The glow is a chain of passes, each of which the rasteriser finishes before the next one can read it, so that
-// every one more is felt on the clock: at High a gather, two steps down and two up before the pass that lays the
-// picture on the screen, which the edges' smoothing takes too; Ultra's wider glow two more each way.
+// every one more is felt on the clock: at High a gather, two steps down and two up, before the composite lays it on;
+// Ultra's wider glow two more each way. Counted against the same effects without glow, which draw the world and the
+// composite alike.
 TEST_F(RendererTest, TheGlowTakesAPassForEachStepOfItsChain) {
   AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
   for (const auto& [effects, passes] : {std::pair(kHighEffects, 5), std::pair(kUltraEffects, 9)}) {
-    // The world as this quality smooths it, without the glow: at Ultra it takes more than one pass of its own.
-    camera->effects = {.smoothEdges = effects.smoothEdges};
+    ScreenEffects unlit = effects;
+    unlit.glow = 0;
+    camera->effects = unlit;
     Draw();
-    const int world = DrawCalls();
+    const int withoutGlow = DrawCalls();
     camera->effects = effects;
     Draw();
-    EXPECT_EQ(DrawCalls() - world, passes) << (effects == kHighEffects ? "High" : "Ultra");
+    EXPECT_EQ(DrawCalls() - withoutGlow, passes) << (effects == kHighEffects ? "High" : "Ultra");
   }
 }
 
