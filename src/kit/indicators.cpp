@@ -65,16 +65,25 @@ Node Amount(Id icon, std::string textName, const TextStyle& style) {
 }
 
 Node CurrencyPill(std::string name, Id currency, std::string textName, std::optional<Node> under) {
-  constexpr float kWidth = 200;
   Node plus = Shape("PlusIcon", surface::Flat(surface::kPrimary.fill, radius::kRound))
                   .Add(Icon(Id::Plus, space::kM, color::kInk))
                   .Size(pill::kPlusSide, pill::kPlusSide);
   // With a line under it the count gives up some height, so that both stay clear of the pill's border.
-  Node amount = Number(std::move(textName), type::kNumber.Sized(under ? pill::kCountUnder : pill::kCount));
+  const float count = under ? pill::kCountUnder : pill::kCount;
+  Node amount = Number(std::move(textName), type::kNumber.Sized(count));
   if (under) amount = Column({std::move(amount), std::move(*under)}, {.gap = -space::kXs / 2});
   Node pill = Row(std::move(name), {Icon(currency, pill::kIconSide), Grow(std::move(amount)), plus},
                   {.gap = pill::kGap, .padding = Insets::Sides(pill::kSide, 0)});
-  return Pressable(On(surface::kGlass, pill.Size(kWidth, size::kControlS)));
+  // Coins and diamonds have no cap: such a pill keeps room for millions, and shrinks with the balances beside it.
+  const bool balance = currency == Id::Coin || currency == Id::Diamond;
+  pill = Pressable(On(surface::kGlass, pill.Height(size::kControlS)))
+             .With<LayoutElement>([balance, count](LayoutElement& room) {
+               room.preferredWidth = balance ? pill::kBalanceWidth : 0;
+               room.minWidth =
+                   pill::kFrame + kLeastFit * count * (balance ? pill::kSevenFigureEms : pill::kFewFigureEms);
+               room.atLeastContent = true;
+             });
+  return balance ? pill.With<ShrinkTogether>() : pill;
 }
 
 Node StarSlot(std::string earnedName, float side) {

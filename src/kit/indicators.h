@@ -18,6 +18,8 @@ inline constexpr float kFrame = 2 * kSide + kIconSide + kPlusSide + 2 * kGap;
 // A count of seven figures with its two group marks, "9,999,999", in ems of the figures' font: its figures are all as
 // wide, and no language's group mark is wider than a comma.
 inline constexpr float kSevenFigureEms = 5.5f;
+// An energy's "30/30", in the same ems.
+inline constexpr float kFewFigureEms = 3.2f;
 // Wide enough for a balance of seven figures at the count's full size, in every language.
 inline constexpr float kBalanceWidth = kFrame + kSevenFigureEms * kCount;
 }  // namespace pill
@@ -35,8 +37,10 @@ Node Tag(std::string name, const Words& words, Color fill = color::kMagenta, std
 // An icon, and a number named `textName`.
 Node Amount(marvolune::Icon icon, std::string textName, const TextStyle& style = type::kNumber);
 // A balance in a header: a `Button` with the children "Icon", `textName` and "PlusIcon". A line `under` the number,
-// such as a countdown, stands inside the pill; while it is hidden the number keeps to the middle. It is 200 wide
-// unless given a width: `pill::kBalanceWidth` shows a balance of millions whole.
+// such as a countdown, stands inside the pill; while it is hidden the number keeps to the middle. The pill is as wide
+// as its count asks, and a pill of coins or diamonds asks for `pill::kBalanceWidth`; growing in a row, it takes no
+// less while there is room. Short of room, pills give way down to their counts at their least size, and the counts of
+// coins and diamonds side by side shrink together.
 Node CurrencyPill(std::string name, marvolune::Icon currency, std::string textName, std::optional<Node> under = {});
 // An empty place for a star. The star in it is the child `earnedName`, which code shows or hides.
 Node StarSlot(std::string earnedName, float side = size::kIconS);

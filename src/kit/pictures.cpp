@@ -59,6 +59,7 @@ Node Backdrop(std::string name) {
   return Layer(std::move(name)).With<Image>([](Image& image) {
     image.sprite = Art("Kit/backdrop");
     image.fit = ImageFit::Cover;
+    image.decodesAhead = true;
   });
 }
 

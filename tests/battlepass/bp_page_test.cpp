@@ -35,12 +35,7 @@ class BpPageTest : public GameTest {
   // Past the notices, where they show.
   void StartDriving() {
     driver.emplace(*host);
-    driver->WaitScene("MenuScene");
-    driver->Seconds(3);
-    while (driver->IsVisible("NoticePop/CloseBtn")) {
-      driver->Tap("NoticePop/CloseBtn");
-      driver->Seconds(0.5);
-    }
+    ToTheMenuPastTheNotices(*driver, 3);
   }
 
   void OpenThePage() {

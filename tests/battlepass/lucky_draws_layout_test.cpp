@@ -30,12 +30,7 @@ class LuckyDrawsLayoutTest : public GameTest, public testing::WithParamInterface
             "gamesCount": 2, "coin": 5000})");
     Boot();
     driver.emplace(*host);
-    driver->WaitScene("MenuScene");
-    driver->Seconds(2);
-    for (int i = 0; i < 4 && driver->IsVisible("NoticePop/CloseBtn"); ++i) {
-      driver->Tap("NoticePop/CloseBtn");
-      driver->Seconds(0.5);
-    }
+    ToTheMenuPastTheNotices(*driver);
   }
 
   // In pixels, from the bottom left.

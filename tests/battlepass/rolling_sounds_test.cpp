@@ -19,12 +19,7 @@ TEST_F(RollingSoundsTest, FollowTheLights) {
       R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true, "gamesCount": 2})");
   Boot();
   drive::Driver driver(*host);
-  driver.WaitScene("MenuScene");
-  driver.Seconds(2);
-  for (int i = 0; i < 4 && driver.IsVisible("NoticePop/CloseBtn"); ++i) {
-    driver.Tap("NoticePop/CloseBtn");
-    driver.Seconds(0.5);
-  }
+  ToTheMenuPastTheNotices(driver);
   driver.Link("marvolune://Rolling");  // a new player's first roll starts by itself
 
   std::map<std::string, double> started;  // seconds from the link

@@ -1,5 +1,5 @@
 // The resident size of the game: its own program in a window, at the menu and in a run; the driver's game over a long
-// monkey session with pictures drawn; and how the driver's game grows over many runs.
+// monkey session with pictures drawn; and how the driver's game grows over many runs, drawn alike.
 #include <fmt/format.h>
 #include <sys/resource.h>
 
@@ -159,14 +159,23 @@ MARVOLUNE_BENCH(
               "; " + FloorProcess(floor, "drawn off the screen")};
 }
 
+// It draws as the monkey session does: a game that never draws holds less than the floor, whose window draws.
 MARVOLUNE_BENCH(RunMemoryGrowth,
-                "memory growth of the driver's game, without drawing, over 50 runs of the densest level (menu, run, "
-                "result, menu)",
+                "memory growth of the driver's game over 50 runs of the densest level (menu, run, result, menu), "
+                "drawing every tenth frame as a window would, with the floor (a bare window drawn off the screen as "
+                "the driver's is) and the game's own above it",
                 "2 %") {
-  constexpr int kRuns = 50;
+  constexpr int kRuns = 50, kFramesADrawing = 10;
   const DensestLevel level = FindDensestLevel();
+  const Floor floor = [] {
+    const VirtualScreen screen;
+    return MeasureFloor(screen, true);
+  }();
   Harness harness;
   harness.LaunchToMenu();
+  auto& display = harness.host->Emplace<platform::Display, SometimesWatched>(platform::PixelSize{540, 960});
+  int frame = 0;
+  harness.beforeStep = [&] { display.watched = ++frame % kFramesADrawing == 0; };
   // Growth counts from the menu after the first run, which has loaded everything a run needs once. The song covers'
   // cache goes on filling for a few runs more, so growth after the fifth is shown too: it should be none.
   constexpr int kWarmRuns = 5;
@@ -184,11 +193,13 @@ MARVOLUNE_BENCH(RunMemoryGrowth,
   }
   const long afterLast = ResidentBytes();
   const auto growth = [&](long from) { return 100.0 * static_cast<double>(afterLast - from) / from; };
-  return {fmt::format("{:+.1f} % from the menu after run 1 to that after run {} ({:.1f} -> {:.1f} MB; {:+.1f} % from "
-                      "run {}; {:.0f} MB at most)",
-                      growth(afterFirst), kRuns, afterFirst / kMegabyte, afterLast / kMegabyte, growth(afterWarm),
-                      kWarmRuns, most / kMegabyte),
-          growth(afterFirst) <= 2, ThisProcess("the driver's game in virtual time, without drawing")};
+  return {fmt::format("{:+.1f} % from the menu after run 1 to that after run {} ({} -> {}; {:+.1f} % from run {}; {} "
+                      "at most)",
+                      growth(afterFirst), kRuns, AboveFloor(afterFirst, floor), AboveFloor(afterLast, floor),
+                      growth(afterWarm), kWarmRuns, AboveFloor(most, floor)),
+          growth(afterFirst) <= 2,
+          ThisProcess("the driver's game in virtual time, drawing offscreen") + "; " +
+              FloorProcess(floor, "drawn off the screen")};
 }
 
 }  // namespace marvolune::bench

@@ -29,12 +29,7 @@ class PreviewSizesTest : public GameTest, public testing::WithParamInterface<pla
             "gamesCount": 2, "coin": 5000})");
     Boot();
     driver.emplace(*host);
-    driver->WaitScene("MenuScene");
-    driver->Seconds(2);
-    for (int i = 0; i < 4 && driver->IsVisible("NoticePop/CloseBtn"); ++i) {
-      driver->Tap("NoticePop/CloseBtn");
-      driver->Seconds(0.5);
-    }
+    ToTheMenuPastTheNotices(*driver);
   }
 
   // How many of the popup's pictures show an item's own preview; each is checked.

@@ -199,6 +199,38 @@ TEST_F(KitTest, ButtonsSideBySideShrinkTogetherAndNoFurtherThanFourFifths) {
   EXPECT_EQ(LabelOf("Short").Fit().size, shortFit.styleSize) << "alone again, it takes its own size";
 }
 
+TEST_F(KitTest, BalancePillsKeepRoomForMillionsAndGiveWayTogetherWhereTheRowIsShort) {
+  // As wide as a page, and as a popup's row.
+  for (const float width : {kit::size::kPageWidth, kit::size::kPopupWidth - 2 * kit::space::kL}) {
+    root = kit::Screen("Screen", {kit::Row("Head",
+                                           {kit::Grow(kit::CurrencyPill("Power", Icon::Energy, "Count")),
+                                            kit::Grow(kit::CurrencyPill("Coins", Icon::Coin, "Count")),
+                                            kit::Grow(kit::CurrencyPill("Diamonds", Icon::Diamond, "Count"))},
+                                           {.gap = kit::space::kXs})
+                                      .Width(width)
+                                      .Anchor(anchor::kCentre)})
+               .Instantiate();
+    root->FindBelow("Power")->Find<Text>("Count")->SetText("30/30");
+    root->FindBelow("Coins")->Find<Text>("Count")->SetText("1,234,567");
+    root->FindBelow("Diamonds")->Find<Text>("Count")->SetText("9");
+    Frames(1);
+    const Rect row = Part<RectTransform>("Head").WorldRect();
+    std::vector<float> sizes;
+    for (const char* pill : {"Power", "Coins", "Diamonds"}) {
+      const Rect own = Part<RectTransform>(pill).WorldRect();
+      const TextFit fit = root->FindBelow(pill)->Find<Text>("Count")->Fit();
+      EXPECT_FALSE(fit.cut) << width << " " << pill;
+      EXPECT_TRUE(Inside(fit.ink, own)) << width << " " << pill;
+      EXPECT_TRUE(Inside(own, row)) << width << " " << pill;
+      sizes.push_back(fit.size);
+    }
+    EXPECT_EQ(sizes[1], sizes[2]) << width << ": the balances shrink together";
+    const bool roomy = width == kit::size::kPageWidth;
+    EXPECT_EQ(sizes[1] == kit::pill::kCount, roomy) << width << ": millions at full size where the row has room";
+    EXPECT_EQ(Part<RectTransform>("Coins").Size().x >= kit::pill::kBalanceWidth, roomy) << width;
+  }
+}
+
 TEST_F(KitTest, ALabelWithoutASizeGrowsFromItsAnchor) {
   root = kit::Screen("Screen", {kit::Label("Corner", "A long line").Anchor(anchor::kTopLeft)}).Instantiate();
   const TextLayout& layout = Part<Text>("Corner").Layout();

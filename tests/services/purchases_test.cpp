@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -372,6 +373,27 @@ TEST_F(PurchasesTest, AGrantThatCouldNotBeSavedIsNotAcknowledgedAndComesBack) {
   EXPECT_FALSE(engine::Contains(Ledger(), R"("acknowledged":true)"));
   ExpectPaidOnceAfterARelaunch();
   EXPECT_TRUE(engine::Contains(Ledger(), R"("acknowledged":true)"));
+}
+
+// The store's ledger is the only record of a payment not yet acknowledged: a disk that refused it and takes writes
+// again before the game stops must still have it.
+TEST_F(PurchasesTest, APaymentTheDiskRefusedIsRecordedOnceItTakesWrites) {
+  Start();
+  const std::filesystem::path ledger = profile.path / "sandbox_store.json";
+  std::filesystem::remove(ledger);
+  std::filesystem::create_directory(ledger);  // so that writing it fails, even for the machine's administrator
+  {
+    CoinShop shop;
+    shop.onGrant = [] { PlayerPrefs().SetMode("fail"); };  // nor can the goods be written: no acknowledgement
+    ASSERT_TRUE(shop.checkout.Buy(kCoins));
+    Pay();
+    ASSERT_TRUE(RunUntil([&] { return shop.granted == 1; }));
+    RunFor(0.5);
+  }
+  std::filesystem::remove(ledger);
+  RunFor(3);
+  EXPECT_TRUE(engine::Contains(Ledger(), kCoins));
+  ExpectPaidOnceAfterARelaunch();
 }
 
 TEST_F(PurchasesTest, RestoringAFinishedPurchaseRecordsItAndPaysNothingAgain) {

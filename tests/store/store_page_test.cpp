@@ -60,6 +60,36 @@ class StorePageTest : public GameTest {
   std::optional<drive::Driver> driver;
 };
 
+// Hidden behind the menu, the page has made neither its packs' grids nor its season's cell, and the Store button
+// wears its badge for the daily coins all the same; the tap that brings the page in makes them, and they are made
+// once.
+TEST_F(StorePageTest, ThePagesGridsAreMadeAsItFirstOpensWhileItsBadgeShowsBefore) {
+  BootOn(engine::DateTime::Of(2027, 3, 1, 12));
+  const Ref<StorePopView> page = Page();
+  ASSERT_TRUE(page && !page->object.ActiveSelf());
+  const auto packs = [&page] {
+    int cells = 0;
+    for (const char* grid : {"CoinGridPanel", "DiamondGridPanel", "PropGridPanel"}) {
+      cells += page->object.FindBelow(grid)->ChildCount();
+    }
+    return cells;
+  };
+  EXPECT_EQ(packs(), 0);
+  EXPECT_FALSE(page->object.FindBelow("PurchaseSeasonBtn"));
+  EXPECT_TRUE(driver->IsVisible("StoreBtn/StoreBtnRDImg"));
+  driver->Tap("StoreBtn");
+  const int made = packs();
+  EXPECT_GT(made, 6);
+  EXPECT_TRUE(page->object.FindBelow("PurchaseSeasonBtn"));
+  driver->WaitReady("FreeCoin/DailyFreeBtn");
+  driver->Tap("SongsBtn");
+  driver->WaitGone("StorePop");
+  driver->Seconds(0.5);  // the songs' slide ends
+  driver->Tap("StoreBtn");
+  driver->WaitReady("FreeCoin/DailyFreeBtn");
+  EXPECT_EQ(packs(), made);
+}
+
 // An offer that comes while the page stands hidden gets its card then; the card wakes with the page and is set up
 // in full: its title and its covers. Here the last card goes, and its offer comes back.
 TEST_F(StorePageTest, ACardAddedWhileThePageIsHiddenIsSetUpWhenItShows) {

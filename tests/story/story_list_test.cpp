@@ -21,13 +21,7 @@ class StoryListTest : public GameTest {
                   "usrStorySaves": [{"chaption": "1-1", "unlock": true, "passed": true, "thisLevel": 27, "gotReward": true}]})");
     Boot();
     driver.emplace(*host);
-    driver->WaitScene("MenuScene");
-    driver->Seconds(3);
-    // The notices that a start may show.
-    for (int i = 0; i < 4 && driver->IsVisible("NoticePop/CloseBtn"); ++i) {
-      driver->Tap("NoticePop/CloseBtn");
-      driver->Seconds(0.5);
-    }
+    ToTheMenuPastTheNotices(*driver, 3);
   }
 
   std::optional<drive::Driver> driver;

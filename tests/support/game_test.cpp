@@ -2,6 +2,7 @@
 
 #include "app/start/game.h"
 #include "data/save/usr_data_model.h"
+#include "drive/driver.h"
 #include "engine/input/application.h"
 #include "platform/storage/preferences.h"
 
@@ -57,6 +58,19 @@ std::string GameTest::StoredSave() const { return platform::Preferences(profile.
 
 void GameTest::StoreSave(std::string_view json) {
   platform::Preferences(profile.path).SetString(IUsrDataModel::Key, json);
+}
+
+void ToTheMenuPastTheNotices(drive::Driver& driver, double settleSeconds) {
+  // More than a start ever shows: a notice that won't close ends the loop rather than the test's patience.
+  constexpr int kMostNotices = 4;
+  constexpr double kCloseSeconds = 0.5;
+  driver.WaitScene("MenuScene");
+  driver.Seconds(settleSeconds);
+  for (int i = 0; i < kMostNotices && driver.IsVisible("NoticePop/CloseBtn"); ++i) {
+    driver.WaitReady("NoticePop/CloseBtn");
+    driver.Tap("NoticePop/CloseBtn");
+    driver.Seconds(kCloseSeconds);
+  }
 }
 
 }  // namespace marvolune

@@ -9,6 +9,10 @@
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 
+namespace drive {
+class Driver;
+}
+
 namespace marvolune {
 
 // The real game, on a temporary profile and in virtual time. Nothing runs until `Boot` or `BootRoot`, so a test can
@@ -59,6 +63,10 @@ class GameTest : public testing::Test {
 
   void (*_start)() = nullptr;
 };
+
+// From a start to the menu as a player goes: waits for the menu, lets it settle for that long, and closes the notices
+// of the day, each once a press would reach its button.
+void ToTheMenuPastTheNotices(drive::Driver& driver, double settleSeconds = 2);
 
 // Keeps what a signal says for as long as it exists: `Heard heard(Get<JumpToLevelSignal>());`
 template <class... Args>

@@ -3,7 +3,6 @@
 #include "drive/driver.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/localized_text.h"
 #include "support/game_test.h"
@@ -51,15 +50,8 @@ class AuditGameTest : public GameTest, public testing::WithParamInterface<Fault>
     StoreSave(
         R"({"showGiftPop":true,"showGiftPower":1,"passBeginnerGuide":true,"passMusicStyleChoose":true,"lastPlayLevel":3})");
     Boot();
-    RunUntil([] { return Scenes::ActiveName() == "MenuScene"; }, 60);
     drive::Driver driver(*host);
-    driver.Seconds(1);
-    // The notices of the day, if any, each closed.
-    while (driver.IsVisible("NoticePop/CloseBtn")) {
-      driver.WaitReady("NoticePop/CloseBtn");
-      driver.Tap("NoticePop/CloseBtn");
-      driver.Seconds(0.5);
-    }
+    ToTheMenuPastTheNotices(driver, 1);
     driver.WaitReady("LevelSearchBtn");
     driver.Seconds(1);
   }

@@ -67,10 +67,18 @@ UsrData UsrDataModel::Clone() const {
 void UsrDataModel::Mapping(UsrData record) {
   record.Star = Star;
   if (record.BeginnerPackInitTime == 0) record.BeginnerPackInitTime = TimeTool::CurTotleSecond();
-  // What doesn't unseal is plain text from an older save; the next store seals it.
+  // A text in the clear comes from a save older than sealing, and the next store seals it. One sealed with a key that
+  // is lost (another install's, or one that was never written) is no credential: the player signs in again.
+  platform::KeyStore& keys = GetService<platform::KeyStore>();
   for (const auto credential : kCredentials) {
     std::string& text = record.*credential;
-    if (!text.empty()) text = GetService<platform::KeyStore>().Unseal(text).value_or(text);
+    if (text.empty()) continue;
+    if (std::optional<std::string> plain = keys.Unseal(text)) {
+      text = std::move(*plain);
+    } else if (platform::KeyStore::LooksSealed(text)) {
+      LogWarning("A sign-in was sealed with a key that is lost: it is dropped");
+      text.clear();
+    }
   }
   static_cast<UsrData&>(*this) = std::move(record);
   CurStory = std::make_shared<StoryData>();

@@ -29,8 +29,10 @@ Node SplashTemplate() {
   constexpr float kLogoHeight = 176;
   const Flow tight{.gap = space::kXs};
 
-  Node scenery =
-      Picture("Scenery", "Splash/scenery").Stretch().With<Image>([](Image& image) { image.fit = ImageFit::Cover; });
+  Node scenery = Picture("Scenery", "Splash/scenery").Stretch().With<Image>([](Image& image) {
+    image.fit = ImageFit::Cover;
+    image.decodesAhead = true;
+  });
   Node logo = Column("Logo",
                      {
                          Label("NameText", Words::Name("MARVOLUNE"), type::kHero),

@@ -62,8 +62,19 @@ struct DecodingAhead {
 
 namespace {
 
+// A baked picture's levels, unpacked as an upload would send them. None if one is damaged: its upload fills that in.
+std::shared_ptr<const PictureLevels> UnpackLevels(const MipChain& chain) {
+  auto made = std::make_shared<PictureLevels>();
+  for (int level = 0; level < chain.Levels(); ++level) {
+    std::vector<uint8_t>& bytes = made->levels.emplace_back(chain.BytesOf(level));
+    if (!chain.Read(level, bytes)) return nullptr;
+  }
+  return made;
+}
+
 // As an upload would send them.
 std::shared_ptr<const PictureLevels> DecodeLevels(std::string_view file) {
+  if (const std::optional<MipChain> chain = MipChain::Open(file)) return UnpackLevels(*chain);
   std::optional<Bitmap> pixels = Bitmap::Decode(file);
   if (!pixels) return nullptr;
   const int channels = static_cast<int>(pixels->format);
@@ -117,7 +128,7 @@ class DecodedAhead : public System {
 void Texture::DecodeAhead() {
   if (_ahead || !_file || !_pixels.bytes.empty() || _shown) return;
   const auto* display = Engine::Current().host.Find<platform::Display>();
-  if (!display || !display->IsWatched() || !Bitmap::Measure(*_file)) return;
+  if (!display || !display->IsWatched() || !(Bitmap::Measure(*_file) || MipChain::Open(*_file))) return;
   _ahead = std::make_shared<DecodingAhead>();
   _ahead->due = Time::Real() + kDecodedSeconds;
   _ahead->levels = Engine::Get<Workers>().Run([file = _file, ahead = std::weak_ptr(_ahead)] {

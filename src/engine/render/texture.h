@@ -43,8 +43,9 @@ class Texture {
   // A file that turns out to be damaged past its header gives clear pixels.
   Bitmap Pixels() const;
 
-  // Decodes the picture from its file on a worker thread, with its smaller levels, so that its first upload only sends
-  // them: for a picture about to be shown, as a song's cover that has just arrived. Only where frames are drawn as
+  // Decodes the picture from its file on a worker thread, with its smaller levels, or unpacks a baked one's, so that
+  // its first upload only sends them: for a picture about to be shown, as a song's cover that has just arrived or a
+  // screen's backdrop. Only where frames are drawn as
   // they come, and only once: a decoded picture that no frame draws within `kDecodedSeconds` lets go of its pixels,
   // and is decoded at its upload after all.
   void DecodeAhead();

@@ -97,6 +97,11 @@ void Image::CopyFrom(const Image& source, const CopyMap& copies) {
   fillAmount = source.fillAmount;
   fillMethod = source.fillMethod;
   mirrorsInReading = source.mirrorsInReading;
+  decodesAhead = source.decodesAhead;
+}
+
+void Image::OnEnable() {
+  if (decodesAhead && sprite && sprite->texture) sprite->texture->DecodeAhead();
 }
 
 }  // namespace engine

@@ -26,6 +26,9 @@ class Image : public Graphic {
   // A picture that points along the line, as an arrow of going on, or a bar that fills along it: in a language read
   // from the right it is drawn the other way round, and fills from the right.
   bool mirrorsInReading = false;
+  // A large picture that shows as its image does, as a screen's backdrop, is unpacked on a worker as the image is
+  // enabled: its screen's first frame then only sends it, instead of unpacking it too.
+  bool decodesAhead = false;
 
   // Shows a whole texture, such as one that a camera draws into.
   void SetTexture(TexturePtr texture) { sprite = Sprite::Of(std::move(texture)); }
@@ -33,6 +36,7 @@ class Image : public Graphic {
   // Makes the rectangle as large as the sprite, a unit for each pixel.
 
   void Draw(const Surface& surface) const override;
+  void OnEnable() override;
   void CopyFrom(const Image& source, const CopyMap& copies);
 
  private:

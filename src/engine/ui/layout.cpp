@@ -91,9 +91,9 @@ bool LayoutElement::IsFixed(Axis axis) {
 
 float LayoutElement::Preferred(Axis axis) {
   if (IsFixed(axis)) return std::max(_given[axis], Min(axis));
-  const float content =
-      axis == kHorizontal && maxWidth > 0 ? std::min(ContentSize(object, axis), maxWidth) : ContentSize(object, axis);
-  return std::max(content, Min(axis));
+  if (axis == kVertical) return std::max(ContentSize(object, axis), Min(axis));
+  const float content = maxWidth > 0 ? std::min(ContentSize(object, axis), maxWidth) : ContentSize(object, axis);
+  return std::max({content, preferredWidth, Min(axis)});
 }
 
 void LayoutElement::Drive(Axis axis, float size) {
@@ -117,6 +117,7 @@ void LayoutElement::CopyFrom(const LayoutElement& source, const CopyMap&) {
   minWidth = source.minWidth;
   minHeight = source.minHeight;
   maxWidth = source.maxWidth;
+  preferredWidth = source.preferredWidth;
   ignoreLayout = source.ignoreLayout;
   atLeastContent = source.atLeastContent;
   _given = source._given;

@@ -24,6 +24,9 @@ class LayoutElement : public Component {
   float minWidth = 0, minHeight = 0;
   // A size that its content doesn't take it past, unless given one; 0 for none.
   float maxWidth = 0;
+  // What it asks for when its content asks for less, as a count keeps room for the largest it may show. Unlike a given
+  // size, a row short of room takes it back, down to `minWidth`.
+  float preferredWidth = 0;
   // With a share, it gets no less than its content's size while there is room: the children with shares then come
   // out as equal as that allows, rather than a long label being squeezed into an equal share.
   bool atLeastContent = false;

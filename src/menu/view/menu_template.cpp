@@ -25,11 +25,6 @@ Node NoAdButton() {
   return IconButton("AndroidNoAdBtn", marvolune::Icon::NoAds, Tone::Accent, Scale::Small).Inactive();
 }
 
-// Each balance keeps room for millions, and the two shrink together past that; the energy takes what is left.
-Node BalancePill(std::string name, marvolune::Icon currency, std::string textName) {
-  return CurrencyPill(std::move(name), currency, std::move(textName)).Width(pill::kBalanceWidth).With<ShrinkTogether>();
-}
-
 Node Header() {
   // The time to the next energy stands under the count, inside the pill.
   Node power = CurrencyPill("TiliAreaBtn", marvolune::Icon::Energy, "PowerText",
@@ -37,9 +32,10 @@ Node Header() {
   power.Add(Floating(kit::Icon("InfinitePowerImg", marvolune::Icon::Infinity, size::kIconS, color::kGreen))
                 .Anchor(anchor::kCentre, {space::kS, 0})
                 .Inactive());
+  // The balances keep their room for millions, and the energy takes what is left.
   return Row("Header",
-             {Grow(power.Width(pill::kFrame)), BalancePill("CoinAreaBtn", marvolune::Icon::Coin, "CoinText"),
-              BalancePill("DiamondAreaBtn", marvolune::Icon::Diamond, "DiamondText"), NoAdButton()},
+             {Grow(power), Grow(CurrencyPill("CoinAreaBtn", marvolune::Icon::Coin, "CoinText")),
+              Grow(CurrencyPill("DiamondAreaBtn", marvolune::Icon::Diamond, "DiamondText")), NoAdButton()},
              {.gap = space::kXs});
 }
 

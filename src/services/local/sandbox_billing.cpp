@@ -176,6 +176,15 @@ class SandboxBilling final : public StandIn<Billing> {
     }
   }
 
+  void Poll(double seconds) override {
+    StandIn::Poll(seconds);
+    // A ledger that the disk refused is written again until it is kept, so that no payment is lost at a restart.
+    if (_unkept && seconds >= _nextKeep) {
+      _nextKeep = seconds + kKeepRetrySeconds;
+      Keep();
+    }
+  }
+
   // So that the game grants what it sells, as it does on the phones.
   AppStore Store() const override { return AppStore::Android; }
 
@@ -287,10 +296,16 @@ class SandboxBilling final : public StandIn<Billing> {
   }
 
   void Keep() {
-    if (!WriteFile(_file, ToJson(_ledger))) LogError("The sandbox store can't write {}", _file.string());
+    const bool kept = WriteFile(_file, ToJson(_ledger));
+    if (!kept && !_unkept) LogError("The sandbox store can't write {}: it tries again", _file.string());
+    _unkept = !kept;
   }
 
+  static constexpr double kKeepRetrySeconds = 2;
+
   Path _file;
+  bool _unkept = false;
+  double _nextKeep = 0;
   Ledger _ledger;
   Listener _listener;
   std::map<std::string, StoreProduct> _products;

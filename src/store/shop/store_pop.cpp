@@ -1,5 +1,7 @@
 #include "store/shop/store_pop.h"
 
+#include <utility>
+
 #include "app/clock/time_tool.h"
 #include "app/sound/audio_inject.h"
 #include "app/state/bp_model.h"
@@ -433,19 +435,19 @@ void StorePopView::CheckContainsGifts(const GiftPtr& entry) {
 
 void StorePopMediator::OnRegister() {
   view->Init();
-  view->PlaceSeasonCell(bpModel->LastActiveSeason().id);
   Listen(view->shownSignal, &StorePopMediator::Hook);
   Listen(view->closeStorePopSignal, [this] { Unhook(true); });
-  // The cards follow the offers even while the page is hidden.
+  // The cards follow the offers even while the page is hidden: each grants its pack's payments.
   Listen(*giftsReady, &StorePopMediator::ReInitStore);
   Listen(*addNewGift, [this](const GiftPtr& offer) { view->CreatOneGiftsPrefab(offer, configModel->ChristmasSale); });
   Listen(*giftGone, [this](const GiftPtr& offer) { view->CheckContainsGifts(offer); });
   EffectsSpeaker(object);
   if (view->IsOnMenuTab()) {
-    // The page waits, hidden, until the menu brings it in: the menu stays shown and no tune plays. A payment of an
-    // earlier launch that waits is granted out of sight, and the menu tells of it.
+    // The page waits, hidden, until the menu brings it in: the menu stays shown and no tune plays. Its grids and its
+    // season's cell are made as it first shows. A payment of an earlier launch that waits is granted out of sight,
+    // by the store or by its pack's gift card, and the menu tells of it.
     Listen(*storePage, &StorePopMediator::MenuPage);
-    UpdateUI();
+    Refresh();
     view->object.SetActive(false);
     _earlier.Open([this](const PaidOrder& order) { return order.earlierLaunch && Grant(order); },
                   [this](const PaidOrder&) { goodsArrived->Dispatch(); });
@@ -518,7 +520,16 @@ void StorePopMediator::Unhook(bool announce) {
   if (announce) storePopClose->Dispatch();
 }
 
+void StorePopMediator::Refresh() {
+  if (_made) return UpdateUI();
+  // The counts of the packs, which a grant adds to, the gift cards, and the red dots that the store's places announce.
+  GetIAPInfo();
+  ReInitStore();
+  redDotModel->Request(kStoreRedDots);
+}
+
 void StorePopMediator::UpdateUI() {
+  if (!std::exchange(_made, true)) view->PlaceSeasonCell(bpModel->LastActiveSeason().id);
   GetIAPInfo();
   ReInitStore();
   SetAdButtons();
@@ -578,7 +589,7 @@ bool StorePopMediator::GrantOffers(const PaidOrder& order) {
   } else {
     return false;
   }
-  UpdateUI();
+  Refresh();
   return true;
 }
 
@@ -615,10 +626,12 @@ void StorePopMediator::GetIAPInfo() {
       usrDataModel->UsrPurchasedConsumableDic.Add(keys.first[i], 0);
       if (i < keys.normal.size()) usrDataModel->UsrPurchasedConsumableDic.Add(keys.normal[i], 0);
     }
+    if (!_made) continue;
     const std::vector<StoreGridItem> cells =
         StoreGrids::Cells(keys, packs, kind, configModel->ForCheck(), price, bought);
     view->InitGrid(kind, cells, StoreGrids::ShowsFirstBanner(cells, kind));
   }
+  if (!_made) return;
   // The season's price, once the store knows the pass's product.
   const std::string passId = bpModel->DefaultBattlePassProductId();
   if (const ProductWrapper* listing = passId.empty() ? nullptr : iapModel->Products.Find(passId);
@@ -677,7 +690,7 @@ bool StorePopMediator::Grant(const PaidOrder& order) {
   } else {
     arrivedGoods->Add({RewardTypeOf(pack->kind), pack->amount});
   }
-  UpdateUI();
+  Refresh();
   return true;
 }
 

@@ -254,7 +254,7 @@ class StorePopMediator : public Mediator<StorePopView> {
   static constexpr double kTimeOutSeconds = 30;
   static constexpr double kRetrySeconds = 1;
 
-  // The refresh pass: every section from the models.
+  // The refresh pass: every section from the models, made as the page first shows.
   void UpdateUI();
 
  private:
@@ -263,6 +263,8 @@ class StorePopMediator : public Mediator<StorePopView> {
   void Hook();
   void Unhook(bool announce);
   void MenuPage(bool shown, OpenStoreFor section);
+  // The refresh pass once the page has been shown; before, the records' part of it alone.
+  void Refresh();
   void GetIAPInfo();
   void UpdateUIValues();
   void ReInitStore();
@@ -292,6 +294,7 @@ class StorePopMediator : public Mediator<StorePopView> {
   Checkout _earlier{*this};
   RoutineHandle _timeOut, _retry;
   bool _hooked = false;
+  bool _made = false;  // the grids and the season's cell
   bool _giftWaiting = false;
 
   Inject<IAdModel> adModel;

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
 #include "app/clock/time_tool.h"
@@ -13,6 +15,7 @@
 #include "data/save/usr_data_model.h"
 #include "engine/locale/locale.h"
 #include "platform/storage/files.h"
+#include "platform/storage/key_store.h"
 #include "platform/storage/preferences.h"
 #include "support/game_test.h"
 #include "support/time_zone.h"
@@ -95,6 +98,42 @@ TEST_F(SaveTest, CredentialsAreNeverStoredInTheClear) {
   Restart();
   EXPECT_EQ(Usr().AppleToken, "old plain token");
   EXPECT_EQ(Usr().GoogleToken, "fresh token");
+}
+
+// The install's key is made at the first sign-in; a profile that refuses writes then must not leave a credential in
+// the save that the next start can't open.
+TEST_F(SaveTest, ACredentialStoredWhileTheKeyCantBeWrittenUnsealsAfterARestart) {
+  BootRoot();
+  Store();
+  const std::filesystem::path key = profile / "install.key";
+  ASSERT_FALSE(std::filesystem::exists(key)) << "no key before a sign-in";
+  std::filesystem::create_directory(key);  // so that writing the key fails, even for the machine's administrator
+  PlayerPrefs().SetMode("fail");
+  Usr().GoogleToken = "fresh token";
+  Store();
+  std::filesystem::remove(key);
+  PlayerPrefs().SetMode("ok");
+  Store();
+  Restart();
+  EXPECT_EQ(Usr().GoogleToken, "fresh token");
+
+  // Refused once more with the key in its file, it is stored as it is.
+  PlayerPrefs().SetMode("fail");
+  Usr().AppleToken = "apple token";
+  Store();
+  PlayerPrefs().SetMode("ok");
+  Store();
+  Restart();
+  EXPECT_EQ(Usr().AppleToken, "apple token");
+}
+
+TEST_F(SaveTest, ASealedTextThatDoesntUnsealIsNoCredential) {
+  platform::KeyStore otherInstall;
+  StoreSave(fmt::format(R"({{"googleToken":"{}","appleToken":"old plain token"}})", otherInstall.Seal("their token")));
+  BootRoot();
+  EXPECT_EQ(Usr().GoogleToken, "") << "signed out, rather than signed in with a sealed text";
+  EXPECT_EQ(Usr().AppleToken, "old plain token") << "a save older than sealing still reads";
+  EXPECT_EQ(Store()["googleToken"], Json(""));
 }
 
 TEST_F(SaveTest, ADamagedSaveIsKeptAsideAndANewOneStarts) {

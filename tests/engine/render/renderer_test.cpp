@@ -19,6 +19,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "platform/window/offscreen_display.h"
 #include "support/drawing_test.h"
 #include "support/neon_backdrop.h"
@@ -1022,16 +1023,17 @@ struct WatchedDisplay : platform::OffscreenDisplay {
   bool IsWatched() const override { return true; }
 };
 
-// A picture from a file decoded ahead, on the workers, draws exactly as one decoded at its upload, at every size that
-// reaches another level, with as much sent for it, and holds nothing more once sent. Until then it keeps its levels
-// only for a while: one that no frame draws in time lets them go, and is decoded when it is drawn after all. Where no
-// one watches the screen, nothing is decoded ahead.
+// A picture from a file decoded ahead, on the workers, or a baked one unpacked there, draws exactly as one decoded at
+// its upload, at every size that reaches another level, with as much sent for it, and holds nothing more once sent.
+// Until then it keeps its levels only for a while: one that no frame draws in time lets them go, and is decoded when
+// it is drawn after all. Where no one watches the screen, nothing is decoded ahead. An image that decodes ahead has
+// its picture decoded as it is enabled.
 TEST_F(RendererTest, APictureDecodedAheadDrawsAsOneDecodedAtItsUpload) {
   Bitmap pixels = Bitmap::Blank(64, 64);
   for (int x = 0; x < 64; ++x) {
     for (int y = 0; y < 64; ++y) pixels.Set(x, y, Color(x / 63.0f, y / 63.0f, (x + y) % 3 / 2.0f, (x ^ y) % 5 / 4.0f));
   }
-  const std::string file = pixels.EncodePng();
+  const std::string file = pixels.EncodePng(), baked = MipChain::Write({64, 64}, pixels.bytes, 3);
   const auto decodedAhead = [] {
     // The workers take a moment; nothing else waits for them here.
     for (int tries = 0; tries < 200 && Texture::BytesDecodedAhead() == 0; ++tries)
@@ -1065,24 +1067,41 @@ TEST_F(RendererTest, APictureDecodedAheadDrawsAsOneDecodedAtItsUpload) {
     seen.sent = Engine::Get<Renderer>().PictureBytes();
     return seen;
   };
-  for (const float size : {64.0f, 20.0f, 6.0f}) {
-    side = size;
-    const TexturePtr ahead = Texture::FromFile(file), atUpload = Texture::FromFile(file);
-    ahead->DecodeAhead();
-    EXPECT_EQ(decodedAhead(), kAllLevels) << "at " << size << " pixels";
-    const Drawn fromAhead = drawn(ahead), fromFile = drawn(atUpload);
-    EXPECT_TRUE(fromAhead.screen == fromFile.screen) << "at " << size << " pixels";
-    EXPECT_EQ(fromAhead.sent, fromFile.sent) << "at " << size << " pixels";
-    EXPECT_EQ(fromAhead.ahead, 0u) << "at " << size << " pixels";
+  for (const std::string& kind : {file, baked}) {
+    const char* what = &kind == &baked ? "baked" : "decoded";
+    for (const float size : {64.0f, 20.0f, 6.0f}) {
+      side = size;
+      const TexturePtr ahead = Texture::FromFile(kind), atUpload = Texture::FromFile(kind);
+      ahead->DecodeAhead();
+      EXPECT_EQ(decodedAhead(), kAllLevels) << what << " at " << size << " pixels";
+      const Drawn fromAhead = drawn(ahead), fromFile = drawn(atUpload);
+      EXPECT_TRUE(fromAhead.screen == fromFile.screen) << what << " at " << size << " pixels";
+      EXPECT_EQ(fromAhead.sent, fromFile.sent) << what << " at " << size << " pixels";
+      EXPECT_EQ(fromAhead.ahead, 0u) << what << " at " << size << " pixels";
+    }
+
+    side = 64;
+    const TexturePtr late = Texture::FromFile(kind), atUpload = Texture::FromFile(kind);
+    late->DecodeAhead();
+    ASSERT_EQ(decodedAhead(), kAllLevels) << what;
+    Frames(1, Texture::kDecodedSeconds);
+    EXPECT_EQ(Texture::BytesDecodedAhead(), 0u) << what << " not drawn in time";
+    EXPECT_TRUE(drawn(late).screen == drawn(atUpload).screen) << what;
   }
 
-  side = 64;
-  const TexturePtr late = Texture::FromFile(file), atUpload = Texture::FromFile(file);
-  late->DecodeAhead();
-  ASSERT_EQ(decodedAhead(), kAllLevels);
-  Frames(1, Texture::kDecodedSeconds);
-  EXPECT_EQ(Texture::BytesDecodedAhead(), 0u) << "not drawn in time";
-  EXPECT_TRUE(drawn(late).screen == drawn(atUpload).screen);
+  const auto imageOf = [&](bool decodesAhead) {
+    const auto holder = Object::Create("Backdrop");
+    holder->SetActive(false);
+    const Ref<Image> image = holder->Add<Image>();
+    image->SetTexture(Texture::FromFile(baked));
+    image->decodesAhead = decodesAhead;
+    holder->SetActive(true);
+    return holder;
+  };
+  const auto plain = imageOf(false);
+  EXPECT_EQ(Texture::BytesDecodedAhead(), 0u);
+  const auto backdrop = imageOf(true);
+  EXPECT_EQ(decodedAhead(), kAllLevels) << "as it is enabled";
 }
 
 // After the first frame that reaches the screen, each frame prepares a piece of what later screens draw with: the
@@ -1145,7 +1164,9 @@ TEST_F(RendererTest, TheGlowTakesAPassForEachStepOfItsChain) {
     const int world = DrawCalls();
     camera->effects = effects;
     Draw();
-    EXPECT_EQ(DrawCalls() - world, passes) << (effects == kHighEffects ? "High" : "Ultra");
+    // With four samples a pixel, the world is drawn once for each band of the screen.
+    const int worldDraws = effects.smoothEdges == EdgeSmoothing::Multisampled ? 2 * world : world;
+    EXPECT_EQ(DrawCalls() - worldDraws, passes) << (effects == kHighEffects ? "High" : "Ultra");
   }
 }
 

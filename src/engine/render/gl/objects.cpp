@@ -178,6 +178,10 @@ Target::Target(glm::ivec2 size, Kind kind, std::shared_ptr<SharedSamples> shared
   glBindFramebuffer(GL_FRAMEBUFFER, _plain);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
   if (kind == Kind::WithDepth) AttachStorage(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, size, 0);
+  if (_shared) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _reading);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
@@ -209,14 +213,14 @@ void Target::BindBand(int firstRow) const {
 void Target::ResolveUpperBand() const {
   const int lower = BandRows(size.y), rows = size.y - lower;
   // Samples are resolved only into the same rectangle: into the lower rows, which can't overlap the upper ones, being
-  // at least as many, and copied from there.
+  // at least as many, and copied from there. A framebuffer is not copied into itself: the image is read through
+  // another.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _shared->Current()->framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _plain);
   glBlitFramebuffer(0, 0, size.x, rows, 0, 0, size.x, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _plain);
-  BindImage(0, image);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, lower, 0, 0, size.x, rows);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _reading);
+  glBlitFramebuffer(0, 0, size.x, rows, 0, lower, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Target::BindResolved() const {

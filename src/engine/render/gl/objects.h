@@ -205,6 +205,7 @@ class Target {
 
  private:
   Framebuffer _plain;
+  Framebuffer _reading;                    // the image too, for copying one part of it into another
   Renderbuffer _depth;                     // of a target with depth and no samples
   std::optional<Samples> _samples;         // of a multisampled one with samples of its own
   std::shared_ptr<SharedSamples> _shared;  // or shared ones
