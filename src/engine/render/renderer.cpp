@@ -105,7 +105,6 @@ class Renderer::Pipeline {
 
   std::vector<std::string> TakeNewPictures() { return _resources.TakeNewPictures(); }
   size_t PictureBytes() const { return _resources.PictureBytes(); }
-  glm::ivec2 SampleSize() { return _resources.SampleSize(); }
 
   Bitmap ReadBack(const RenderTexture& texture) {
     const gl::Target& target = _resources.TargetOf(texture, false);
@@ -205,7 +204,7 @@ class Renderer::Pipeline {
   }
 
   // The largest width and height among the targets that this frame draws into the shared samples: those of the
-  // cameras that draw afresh into textures, and a band of the screen's when its effects take several samples a pixel.
+  // cameras that draw afresh into textures, and the screen's when its effects take several samples a pixel.
   static glm::ivec2 SharedSamplesSize(std::span<const Camera*> intoTextures, std::span<const Camera*> ontoScreen,
                                       glm::ivec2 screenSize) {
     glm::ivec2 size{0};
@@ -213,7 +212,7 @@ class Renderer::Pipeline {
       if (!camera->keepsBackground) size = glm::max(size, glm::ivec2(camera->target->Size()));
     }
     if (!ontoScreen.empty() && ontoScreen.back()->effects.smoothEdges == EdgeSmoothing::Multisampled)
-      size = glm::max(size, glm::ivec2(screenSize.x, gl::Target::BandRows(screenSize.y)));
+      size = glm::max(size, screenSize);
     return size;
   }
 
@@ -244,35 +243,12 @@ class Renderer::Pipeline {
     if (firstShown != cameras.rend()) cameras = cameras.subspan(cameras.rend() - firstShown - 1);
 
     const bool hasEffects = !cameras.empty() && cameras.back()->effects != ScreenEffects{};
-    if (_screenQueues.size() < cameras.size()) _screenQueues.resize(cameras.size());
-    _viewpoints.resize(cameras.size());
-    for (size_t i = 0; i < cameras.size(); ++i) _viewpoints[i] = Gather(*cameras[i], _screenQueues[i]);
-    if (!hasEffects) {
+    if (hasEffects) {
+      _effects.Begin(size, cameras.back()->effects, _now).Bind();
+    } else {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, size.x, size.y);
-      DrawCameras(cameras, 0);
-      return false;
     }
-    const gl::Target& scene = _effects.Begin(size, cameras.back()->effects, _now);
-    if (scene.kind != gl::Target::Kind::Multisampled) {
-      scene.Bind();
-      DrawCameras(cameras, 0);
-      return true;
-    }
-    // The upper band first, as it is resolved through the lower one's rows; the lower is resolved with the effects.
-    if (const int lower = gl::Target::BandRows(size.y); lower < size.y) {
-      scene.BindBand(lower);
-      DrawCameras(cameras, lower);
-      scene.ResolveUpperBand();
-    }
-    scene.BindBand(0);
-    DrawCameras(cameras, 0);
-    return true;
-  }
-
-  // The cameras gathered into `_viewpoints` and `_screenQueues`, onto the bound target, which holds the picture's rows
-  // from `firstRow` on.
-  void DrawCameras(std::span<const Camera*> cameras, int firstRow) {
     // A sky covers every pixel that nothing solid does.
     const Camera* back = cameras.empty() ? nullptr : cameras.front();
     const Color background = !back || back->keepsBackground ? kClear : back->background.WithAlpha(0);
@@ -281,7 +257,9 @@ class Renderer::Pipeline {
     // Each camera has a slice of the depth range, the front one the nearest, so that what is solid in front hides
     // what lies behind in the cameras before it, as if it had been drawn over them. So the solid parts are drawn from
     // the front camera back, and the skies and what is see-through from the back camera forth.
-    for (Viewpoint& viewpoint : _viewpoints) viewpoint.firstRow = firstRow;
+    if (_screenQueues.size() < cameras.size()) _screenQueues.resize(cameras.size());
+    _viewpoints.resize(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) _viewpoints[i] = Gather(*cameras[i], _screenQueues[i]);
     const auto slice = [&](size_t i) {
       const float share = 1.0f / static_cast<float>(cameras.size());
       glDepthRangef(static_cast<float>(cameras.size() - 1 - i) * share, static_cast<float>(cameras.size() - i) * share);
@@ -295,6 +273,7 @@ class Renderer::Pipeline {
       _world.DrawRest(_screenQueues[i], _viewpoints[i], AlphaUse::Glow);
     }
     glDepthRangef(0, 1);
+    return hasEffects;
   }
 
   void DrawCamera(const Camera& camera, AlphaUse alpha) {
@@ -417,8 +396,6 @@ Bitmap CaptureScreen() {
 }
 
 size_t Renderer::PictureBytes() const { return _pipeline ? _pipeline->PictureBytes() : 0; }
-
-glm::ivec2 Renderer::SampleSize() const { return _pipeline ? _pipeline->SampleSize() : glm::ivec2{0}; }
 
 Bitmap Renderer::ReadBack(const RenderTexture& texture) {
   GetService<platform::Display>().MakeCurrent();

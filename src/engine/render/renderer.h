@@ -28,8 +28,6 @@ class Renderer : public System {
   int DrawCalls() const { return _drawCalls; }
   // What the pictures' copies for drawing take on the graphics side, in bytes.
   size_t PictureBytes() const;
-  // The width and height of the samples that smoothed edges are drawn into, at four a pixel; 0 while there are none.
-  glm::ivec2 SampleSize() const;
   // Once no frame has been drawn for this long, the rasteriser lets go of what it kept from the last one: past the
   // pauses of a screen that still moves now and then.
   static constexpr double kRestSeconds = 2;

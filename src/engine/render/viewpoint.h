@@ -61,8 +61,6 @@ struct Viewpoint {
   Mat4 worldToView{1};
   Mat4 projection{1};
   Vec2 pixels{1};
-  // The row of the whole picture that the target's first row holds: a picture drawn in bands draws each lower down.
-  int firstRow = 0;
   float seconds = 0;
   Lighting lighting;
   DistanceFog fog;

@@ -43,7 +43,6 @@ MATCHER_P(Shows, color, "") {
 class RendererTest : public DrawingTest {
  protected:
   RendererTest() : DrawingTest(100, 100) {}
-  RendererTest(int width, int height) : DrawingTest(width, height) {}
 
   static Ref<Camera> AddCamera() {
     const Ref<Camera> camera = Node("Camera").At({0, 0, -10}).With<Camera>().Instantiate()->Get<Camera>();
@@ -333,63 +332,6 @@ TEST_F(RendererTest, SharedSamplesFitTheRecentFramesAndNoMore) {
   EXPECT_EQ(size(), kScreen);
   frames(3 * gl::SharedSamples::kIdleSeconds, {});
   EXPECT_EQ(samples.Current(), nullptr) << "idle samples go";
-}
-
-// Smoothed with four samples a pixel, a screen of an odd height is drawn in two bands into samples as tall as the
-// lower one: its picture is the one that a camera draws in one go into a texture of the screen's size, pixel for
-// pixel, across the seam and with the grain of dark surfaces. Textures and the screen at lower qualities draw whole.
-class ScreenInBandsTest : public RendererTest {
- protected:
-  ScreenInBandsTest() : RendererTest(60, 101) {}
-};
-
-TEST_F(ScreenInBandsTest, AScreenSmoothedWithSamplesIsDrawnInBandsAsOneDrawnWhole) {
-  camera->orthographic = false;
-  camera->fieldOfView = 40;
-  const auto add = [](const MeshPtr& mesh, Vec3 at, Vec3 turn, const MaterialPtr& material) {
-    MeshNode("Part", mesh, material).At(at).Instantiate()->SetLocalRotation(Euler(turn));
-  };
-  const MeshPtr square = shapes::Quad({2, 2}).Build(), backdrop = shapes::Quad({30, 30}).Build();
-  add(backdrop, {0, 0, 3}, {0, 0, 0}, Material::Unlit(Color(0.08f, 0.07f, 0.12f)));  // where the grain shows
-  add(square, {0.2f, 0.1f, 0}, {0, 0, 27}, Material::Unlit(kRed));                   // across the seam
-  add(square, {-0.6f, 1.5f, -1}, {35, 20, 10}, Material::Lit(kGreen));
-  add(square, {0.5f, -1.6f, 1}, {0, -30, 50}, Material::Unlit(kBlue.WithAlpha(0.5f), Blend::Transparent));
-
-  const auto whole = std::make_shared<RenderTexture>(60, 101);
-  camera->target = whole;
-  Overlay([=](DrawList& list) { list.Quad({{0, 0}, {60, 101}}, kWhite, whole.get()); });
-  const Bitmap drawnWhole = CaptureTexture(*whole);
-  EXPECT_EQ(Engine::Get<Renderer>().SampleSize(), glm::ivec2(60, 101)) << "a texture draws whole";
-
-  camera->target = nullptr;
-  camera->effects = {.smoothEdges = EdgeSmoothing::Multisampled};
-  Overlay([](DrawList&) {});
-  const Bitmap banded = CaptureScreen();
-  ASSERT_EQ(banded.bytes.size(), drawnWhole.bytes.size());
-  int differing = 0, redRows = 0;
-  for (int y = 0; y < banded.height; ++y) {
-    bool red = false;
-    for (int x = 0; x < banded.width; ++x) {
-      const Color a = banded.At(x, y), b = drawnWhole.At(x, y);
-      differing += a.r != b.r || a.g != b.g || a.b != b.b;
-      red = red || a.r > 0.9f;
-    }
-    redRows += red;
-  }
-  EXPECT_EQ(differing, 0);
-  EXPECT_GT(redRows, 30) << "the red square reaches into both bands";
-  const auto drawFor = [&](double seconds) {
-    for (double waited = 0; waited < seconds; waited += 0.5) {
-      Frames(1, 0.5);
-      CaptureScreen();
-    }
-  };
-  drawFor(3 * gl::SharedSamples::kIdleSeconds);
-  EXPECT_EQ(Engine::Get<Renderer>().SampleSize(), glm::ivec2(60, 51)) << "once the texture's frames have gone";
-
-  camera->effects = kHighEffects;
-  drawFor(3 * gl::SharedSamples::kIdleSeconds);
-  EXPECT_EQ(Engine::Get<Renderer>().SampleSize(), glm::ivec2(0)) << "blended edges take no samples";
 }
 
 TEST_F(RendererTest, OnlyWhatIsBrighterThanWhiteBloomsAndOnlyWithGlow) {
@@ -1164,9 +1106,7 @@ TEST_F(RendererTest, TheGlowTakesAPassForEachStepOfItsChain) {
     const int world = DrawCalls();
     camera->effects = effects;
     Draw();
-    // With four samples a pixel, the world is drawn once for each band of the screen.
-    const int worldDraws = effects.smoothEdges == EdgeSmoothing::Multisampled ? 2 * world : world;
-    EXPECT_EQ(DrawCalls() - worldDraws, passes) << (effects == kHighEffects ? "High" : "Ultra");
+    EXPECT_EQ(DrawCalls() - world, passes) << (effects == kHighEffects ? "High" : "Ultra");
   }
 }
 
@@ -1286,8 +1226,7 @@ TEST_F(BackdropTest, DrawsInAFewCalls) {
        {std::pair{"low", kLowEffects}, {"high", kHighEffects}, {"ultra", kUltraEffects}}) {
     camera->effects = effects;
     Shot(fmt::format("backdrop_{}", name));
-    // With four samples a pixel, each band of the screen draws the scene again.
-    EXPECT_LE(Engine::Get<Renderer>().DrawCalls(), effects == kUltraEffects ? 2 * 24 : 24) << name;
+    EXPECT_LE(Engine::Get<Renderer>().DrawCalls(), 24);
   }
 }
 

@@ -42,11 +42,6 @@ class GpuResources {
   // of a frame, and the rasteriser would hold the old ones, for what it has yet to finish, beside the new. They stay
   // until the next frame begins, even if no target has been made yet to hold them.
   void FitSharedSamples(glm::ivec2 size);
-  // Of the shared samples, while there are any.
-  glm::ivec2 SampleSize() const {
-    const std::shared_ptr<gl::SharedSamples> shared = _sharedSamples.lock();
-    return shared && shared->Current() ? shared->Current()->size : glm::ivec2{0};
-  }
 
   // Before a frame, at `now` by the host's clock: drops the copies of what has gone, and the shared samples if no
   // frame has drawn into them for a while.

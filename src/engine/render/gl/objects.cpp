@@ -178,15 +178,10 @@ Target::Target(glm::ivec2 size, Kind kind, std::shared_ptr<SharedSamples> shared
   glBindFramebuffer(GL_FRAMEBUFFER, _plain);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
   if (kind == Kind::WithDepth) AttachStorage(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, size, 0);
-  if (_shared) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _reading);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
-  }
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
 void Target::Bind() const {
-  _rowsDrawn = size.y;
   if (_shared) {
     const Samples& samples = _shared->Fit(size);
     glBindFramebuffer(GL_FRAMEBUFFER, samples.framebuffer);
@@ -200,29 +195,6 @@ void Target::Bind() const {
   glViewport(0, 0, size.x, size.y);
 }
 
-void Target::BindBand(int firstRow) const {
-  const glm::ivec2 band{size.x, firstRow == 0 ? BandRows(size.y) : size.y - firstRow};
-  const Samples& samples = _shared->Fit({size.x, BandRows(size.y)});
-  _rowsDrawn = band.y;
-  glBindFramebuffer(GL_FRAMEBUFFER, samples.framebuffer);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, 0, band.x, band.y);
-  glViewport(0, -firstRow, size.x, size.y);
-}
-
-void Target::ResolveUpperBand() const {
-  const int lower = BandRows(size.y), rows = size.y - lower;
-  // Samples are resolved only into the same rectangle: into the lower rows, which can't overlap the upper ones, being
-  // at least as many, and copied from there. A framebuffer is not copied into itself: the image is read through
-  // another.
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _shared->Current()->framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _plain);
-  glBlitFramebuffer(0, 0, size.x, rows, 0, 0, size.x, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _reading);
-  glBlitFramebuffer(0, 0, size.x, rows, 0, lower, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
 void Target::BindResolved() const {
   glBindFramebuffer(GL_FRAMEBUFFER, _plain);
   glViewport(0, 0, size.x, size.y);
@@ -233,7 +205,7 @@ void Target::Resolve() const {
   if (!samples) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, samples->framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _plain);
-  glBlitFramebuffer(0, 0, size.x, _rowsDrawn, 0, 0, size.x, _rowsDrawn, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glDisable(GL_SCISSOR_TEST);
 }
 

@@ -182,16 +182,6 @@ class Target {
   // For drawing into. Only the target's own corner of shared samples is drawn or cleared: the scissor is left on
   // around it until `Resolve`.
   void Bind() const;
-  // A multisampled target as tall as the screen is drawn in two bands of rows, one after the other, into shared
-  // samples as tall as the lower one, which holds the rows from 0 to `BandRows`: at four samples a pixel, colour and
-  // depth, the screen's samples would take more than anything else that a frame draws with.
-  static int BandRows(int height) { return (height + 1) / 2; }
-  // For drawing the band whose first row is `firstRow` (0 or `BandRows`): the picture is drawn as a whole, moved down
-  // by that many rows, and the samples hold the band. The scissor stays on until the band is resolved.
-  void BindBand(int firstRow) const;
-  // Puts the upper band into its rows of `image`, through the lower one's, which it can: the lower band is drawn next,
-  // and put there by `Resolve`.
-  void ResolveUpperBand() const;
   // For reading its pixels back, once resolved.
   void BindResolved() const;
   // Call after drawing and before reading `image`.
@@ -205,11 +195,9 @@ class Target {
 
  private:
   Framebuffer _plain;
-  Framebuffer _reading;                    // the image too, for copying one part of it into another
   Renderbuffer _depth;                     // of a target with depth and no samples
   std::optional<Samples> _samples;         // of a multisampled one with samples of its own
   std::shared_ptr<SharedSamples> _shared;  // or shared ones
-  mutable int _rowsDrawn = size.y;         // since it was last bound: all, or those of a band
 };
 
 // Clears the bound framebuffer: its depth, and its colour if one is given.

@@ -27,7 +27,6 @@ struct ViewpointBlock {
   Color key, fromAbove, fromBelow;
   Color fogColor;
   Vec4 fogRange;                               // Start; 1 / length.
-  Vec4 origin;                                 // Of the target's first pixel in the whole picture.
   Vec4 lightPositions[Viewpoint::kMaxLights];  // w is 1 / range squared.
   Color lightColors[Viewpoint::kMaxLights];
 };
@@ -131,7 +130,6 @@ void WorldPass::UploadViewpoint(const Viewpoint& viewpoint, AlphaUse alpha) {
       .fromBelow = viewpoint.lighting.fromBelow,
       .fogColor = fog.color,
       .fogRange = {fog.start, 1 / std::max(fog.end - fog.start, 1e-3f), 0, 0},
-      .origin = {0, static_cast<float>(viewpoint.firstRow), 0, 0},
   };
   for (int i = 0; i < viewpoint.lightCount; ++i) {
     const PointLight& light = viewpoint.lights[i];

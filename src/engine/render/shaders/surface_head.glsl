@@ -4,7 +4,6 @@ layout(std140) uniform ViewpointBlock {
   vec4 camera, forward, screen;
   vec4 towardsKey, key, fromAbove, fromBelow;
   vec4 fogColor, fogRange;
-  vec4 origin;  // where the target's first pixel lies in the whole picture
   vec4 lightPositions[4], lightColors[4];
 } view;
 

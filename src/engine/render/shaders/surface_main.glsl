@@ -61,7 +61,7 @@ void main() {
   result = vec4(shown, alphaIsGlow ? glow : min(peak, 1.0) * 0.5);
 #else
   // A trace of grain hides the steps in dark gradients.
-  float grain = fract(dot(gl_FragCoord.xy + view.origin.xy, vec2(0.7548777, 0.5698403))) - 0.5;
+  float grain = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5;
   result = vec4(shown + grain / 260.0, alphaIsGlow ? glow : 1.0);
 #endif
 }
