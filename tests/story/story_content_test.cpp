@@ -44,7 +44,7 @@ TEST_F(StoryContentTest, EveryChapterReadsAndSpeaksEveryLanguage) {
         continue;
       }
       for (int lang = 1; lang < kLangCount; ++lang) {
-        const std::string* words = locale.Find(written.term, static_cast<Lang>(lang));
+        const std::optional<std::string_view> words = locale.Find(written.term, static_cast<Lang>(lang));
         EXPECT_TRUE(words && *words != *locale.Find(written.term, Lang::English))
             << written.term << " in " << LanguageOf(static_cast<Lang>(lang)).code;
       }

@@ -440,7 +440,7 @@ std::set<std::string> BorrowedWords(Lang lang) {
   const std::vector<UScriptCode> own = ScriptsOf(lang);
   std::set<std::string> borrowed;
   for (const std::string_view term : locale.Terms()) {
-    if (const std::string* text = locale.Find(term, lang)) {
+    if (const std::optional<std::string_view> text = locale.Find(term, lang)) {
       for (const ForeignWord& word : ForeignWords(*text, true, own)) borrowed.insert(ToLower(word.word));
     }
   }
@@ -833,7 +833,7 @@ class Auditor {
       const Locale& locale = Locale::Get();
       // Only a one-letter or ideograph unit runs into the next count: "25د 34ث" and "29분 44초", not "25د34ث".
       for (const std::string_view term : kUnitTerms) {
-        const std::string* own = locale.Find(term, lang);
+        const std::optional<std::string_view> own = locale.Find(term, lang);
         if (!own || own->empty() || UnitRunsIntoNextCount(*own)) continue;
         const std::u32string unit = Codes(*own);
         if (!number.rest.starts_with(unit) || number.rest.size() <= unit.size() || !IsDigit(number.rest[unit.size()])) {
@@ -847,13 +847,13 @@ class Auditor {
       if (lang == Lang::English || number.unit.empty()) continue;
       // Indonesian's "h" is its day, not the English hour.
       const bool own = std::ranges::any_of(kUnitTerms, [&](std::string_view term) {
-        const std::string* words = locale.Find(term, lang);
+        const std::optional<std::string_view> words = locale.Find(term, lang);
         return words && Codes(*words) == number.unit;
       });
       if (own) continue;
       for (const std::string_view term : kUnitTerms) {
-        const std::string* english = locale.Find(term, Lang::English);
-        const std::string* own = locale.Find(term, lang);
+        const std::optional<std::string_view> english = locale.Find(term, Lang::English);
+        const std::optional<std::string_view> own = locale.Find(term, lang);
         if (!english || !own || *english == *own || Codes(*english) != number.unit) continue;
         Add("unit", text.object,
             fmt::format("{} keeps the English unit \"{}\" where {} writes \"{}\"", Quoted(text.GetText()), *english,

@@ -34,12 +34,29 @@ Locale::Locale() : _lang(DeviceLanguage()) {
 
 Locale& Locale::Get() { return Engine::Get<Locale>(); }
 
+Locale::Texts::Texts(std::span<const std::string> texts) {
+  size_t length = 0;
+  for (const std::string& text : texts) length += text.size();
+  _all.reserve(length);
+  for (size_t slot = 0; slot < _starts.size() - 1; ++slot) {
+    if (slot < texts.size()) _all += texts[slot];
+    _starts[slot + 1] = static_cast<uint32_t>(_all.size());
+  }
+}
+
+void Locale::Texts::Set(int slot, std::string_view text) {
+  const auto change = static_cast<int64_t>(text.size()) - static_cast<int64_t>(Length(slot));
+  _all.replace(_starts[slot], Length(slot), text);
+  for (size_t later = slot + 1; later < _starts.size(); ++later)
+    _starts[later] = static_cast<uint32_t>(_starts[later] + change);
+}
+
 void Locale::ReadTable(std::string_view table) {
   for (const std::string& line : Split(table, '\n')) {
-    const std::vector<std::string> cells = Split(line, '\t');
+    std::vector<std::string> cells = Split(line, '\t');
     if (cells.size() != kLangCount + 1) continue;
-    auto& texts = TableOf(cells.front())[cells.front()];
-    for (int slot = 0; slot < kLangCount; ++slot) texts[slot] = ReplaceAll(cells[slot + 1], "\\n", "\n");
+    for (std::string& cell : cells) cell = ReplaceAll(cell, "\\n", "\n");
+    TableOf(cells.front()).insert_or_assign(cells.front(), Texts(std::span(cells).subspan(1)));
   }
 }
 
@@ -60,23 +77,23 @@ Lang Locale::DeviceLanguage() {
   return Lang::English;
 }
 
-const std::string* Locale::Find(std::string_view term, Lang lang) const {
+std::optional<std::string_view> Locale::Find(std::string_view term, Lang lang) const {
   const auto found = _terms.find(term);
-  if (found == _terms.end()) return nullptr;
-  const std::string& text = found->second[static_cast<int>(LanguageOf(lang).lang)];
-  return text.empty() ? &found->second.front() : &text;
+  if (found == _terms.end()) return std::nullopt;
+  const std::string_view text = found->second.In(static_cast<int>(LanguageOf(lang).lang));
+  return text.empty() ? found->second.In(0) : text;
 }
 
-const std::string* Locale::FindForm(std::string_view term, std::string_view form, Lang lang) const {
+std::optional<std::string_view> Locale::FindForm(std::string_view term, std::string_view form, Lang lang) const {
   const auto found = _forms.find(fmt::format("{}#{}", term, form));
-  if (found == _forms.end()) return nullptr;
-  const std::string& text = found->second[static_cast<int>(LanguageOf(lang).lang)];
-  return text.empty() ? nullptr : &text;
+  if (found == _forms.end()) return std::nullopt;
+  const std::string_view text = found->second.In(static_cast<int>(LanguageOf(lang).lang));
+  return text.empty() ? std::nullopt : std::optional(text);
 }
 
 void Locale::SetTranslation(const std::string& term, Lang lang, std::string text) {
   if (!IsLanguage(lang)) return;
-  TableOf(term)[term][static_cast<int>(lang)] = std::move(text);
+  TableOf(term)[term].Set(static_cast<int>(lang), text);
 }
 
 std::map<std::string, Locale::Texts, std::less<>>& Locale::TableOf(std::string_view key) {
@@ -85,8 +102,11 @@ std::map<std::string, Locale::Texts, std::less<>>& Locale::TableOf(std::string_v
 
 bool Locale::IsName(std::string_view term) const {
   const auto found = _terms.find(term);
-  return found != _terms.end() &&
-         std::all_of(found->second.begin() + 1, found->second.end(), std::mem_fn(&std::string::empty));
+  if (found == _terms.end()) return false;
+  for (int slot = 1; slot < kLangCount; ++slot) {
+    if (!found->second.In(slot).empty()) return false;
+  }
+  return true;
 }
 
 std::optional<std::string_view> Locale::KeyIn(std::string_view text) const {
@@ -105,7 +125,7 @@ std::optional<std::string_view> Locale::KeyIn(std::string_view text) const {
 std::vector<std::string_view> Locale::TermsReading(std::string_view text, Lang lang) const {
   std::vector<std::string_view> terms;
   for (const auto& [key, texts] : _terms) {
-    if (const std::string* own = Find(key, lang); own && *own == text) terms.push_back(key);
+    if (const std::optional<std::string_view> own = Find(key, lang); own && *own == text) terms.push_back(key);
   }
   return terms;
 }
@@ -210,7 +230,7 @@ std::string PhrasesKeptWhole(std::string_view text) {
 
 std::string Translate(std::string_view term) {
   Locale& locale = Locale::Get();
-  if (const std::string* text = locale.Find(term)) return locale.FillParameters(*text);
+  if (const std::optional<std::string_view> text = locale.Find(term)) return locale.FillParameters(*text);
   if (term.empty()) return {};
   LogError("There is no term '{}'", term);
   locale._unknown.emplace(term);
@@ -220,7 +240,7 @@ std::string Translate(std::string_view term) {
 std::string TranslateCount(std::string_view term, int64_t count) {
   Locale& locale = Locale::Get();
   const Lang lang = locale.Current().lang;
-  if (const std::string* form = locale.FindForm(term, PluralForm(count, lang), lang)) {
+  if (const std::optional<std::string_view> form = locale.FindForm(term, PluralForm(count, lang), lang)) {
     return locale.FillParameters(*form);
   }
   return Translate(term);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,12 +36,12 @@ class Locale {
   static Lang DeviceLanguage();
 
   // The term's text as written, in English if the language lacks it. Null for an unknown term.
-  const std::string* Find(std::string_view term) const { return Find(term, _lang); }
-  const std::string* Find(std::string_view term, Lang lang) const;
+  std::optional<std::string_view> Find(std::string_view term) const { return Find(term, _lang); }
+  std::optional<std::string_view> Find(std::string_view term, Lang lang) const;
   // Of a term that a language writes in a form of its own for some counts (its grammar's, as `PluralForm` names
   // them): "GiftPop/Songs" in the form "two" in Arabic. Null where the language has no such text for the term, and
   // the term's own serves.
-  const std::string* FindForm(std::string_view term, std::string_view form, Lang lang) const;
+  std::optional<std::string_view> FindForm(std::string_view term, std::string_view form, Lang lang) const;
   // Adds or corrects one text; a key "Term#form" is the term's text in that form. An unknown language is ignored.
   void SetTranslation(const std::string& term, Lang lang, std::string text);
 
@@ -67,7 +69,22 @@ class Locale {
   friend std::string Translate(std::string_view term);
 
   Lang _lang;
-  using Texts = std::array<std::string, kLangCount>;
+  // A key's texts in every language, end to end in one string: some 700 terms in 17 languages, each text in a string
+  // of its own, took twice the room of their words.
+  class Texts {
+   public:
+    Texts() = default;
+    explicit Texts(std::span<const std::string> texts);
+    // Empty where the language has none.
+    std::string_view In(int slot) const { return std::string_view(_all).substr(_starts[slot], Length(slot)); }
+    void Set(int slot, std::string_view text);
+
+   private:
+    size_t Length(int slot) const { return _starts[slot + 1] - _starts[slot]; }
+
+    std::string _all;
+    std::array<uint32_t, kLangCount + 1> _starts{};
+  };
   // Where a key's texts are kept: a form's, "Term#form", apart from the terms.
   std::map<std::string, Texts, std::less<>>& TableOf(std::string_view key);
 

@@ -108,8 +108,8 @@ std::optional<std::string> ScriptParameter::Resolve(const CustomVariables& varia
     TakeDefault();
     return std::nullopt;
   }
-  const std::string* translation = _term.empty() ? nullptr : Locale::Get().Find(_term);
-  std::vector<std::string> pieces = translation ? std::vector{*translation} : Pieces(_written);
+  const std::optional<std::string_view> translation = _term.empty() ? std::nullopt : Locale::Get().Find(_term);
+  std::vector<std::string> pieces = translation ? std::vector{std::string(*translation)} : Pieces(_written);
   if (!options.raw) {
     for (std::string& piece : pieces) piece = TextTemplate::Parse(piece).Fill(variables);
   }

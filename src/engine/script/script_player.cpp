@@ -252,7 +252,7 @@ Routine ScriptPlayer::RunCommand(std::shared_ptr<Playback> playback, std::shared
 Routine ScriptPlayer::Print(std::shared_ptr<Playback> playback, std::shared_ptr<const Script> script, int index) {
   const ScriptLine& line = script->lines[index];
   const std::string speaker = line.speaker.Fill(_runtime.variables);
-  const std::string* translation = line.term.empty() ? nullptr : Locale::Get().Find(line.term);
+  const std::optional<std::string_view> translation = line.term.empty() ? std::nullopt : Locale::Get().Find(line.term);
   const std::string text = (translation ? TextTemplate::Parse(*translation) : line.text).Fill(_runtime.variables);
   const Ref<IDialoguePrinter> dialogue = _runtime.ui.dialogue;
   if (!dialogue) {

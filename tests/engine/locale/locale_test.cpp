@@ -1,5 +1,9 @@
 #include "engine/locale/locale.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/assets/package.h"
 #include "engine/core/owner.h"
 #include "platform/storage/preferences.h"
@@ -52,7 +56,34 @@ TEST_F(LocaleTest, FallsBackOnEnglishAndFillsWhatItCan) {
   EXPECT_EQ(Translate("Score", 7), "/ {best} 7");
   EXPECT_EQ(Translate("Pair", 1, "two"), "1 of two");
   EXPECT_EQ(Translate("Pair", 1), "{0} of {1}");
-  EXPECT_EQ(locale.Find("Unknown"), nullptr);
+  EXPECT_FALSE(locale.Find("Unknown"));
+}
+
+// A term's texts in all its languages, corrected one at a time as a served delta does: each of the others stays.
+TEST_F(LocaleTest, CorrectingOneLanguageLeavesTheOthersAsTheyWere) {
+  host.Emplace<Package>();
+  Locale& locale = Locale::Get();
+  constexpr std::string_view kTerm = "SplashCanvas/Network error";
+  std::vector<std::string> before;
+  for (int slot = 0; slot < kLangCount; ++slot)
+    before.emplace_back(locale.Find(kTerm, static_cast<Lang>(slot)).value());
+  ASSERT_EQ(before[static_cast<int>(Lang::German)], "Netzwerkfehler");
+  const struct {
+    Lang lang;
+    std::string text;
+  } corrections[] = {{Lang::German, "Keine Verbindung zum Netzwerk"}, {Lang::English, "No"}, {Lang::Arabic, ""}};
+  for (const auto& [lang, text] : corrections) {
+    locale.SetTranslation(std::string(kTerm), lang, text);
+    // A language that lacks its own text reads the English, whatever that is now.
+    if (lang == Lang::English) std::ranges::replace(before, std::string(before.front()), text);
+    before[static_cast<int>(lang)] = text.empty() ? before.front() : text;
+    for (int slot = 0; slot < kLangCount; ++slot) {
+      EXPECT_EQ(locale.Find(kTerm, static_cast<Lang>(slot)), before[slot])
+          << LanguageOf(static_cast<Lang>(slot)).code << " after " << LanguageOf(lang).code;
+    }
+  }
+  EXPECT_EQ(locale.Find(kTerm, Lang::Arabic), "No") << "a language without its text reads the English";
+  EXPECT_FALSE(locale.IsName(kTerm));
 }
 
 // Arabic writes two songs in a form of its own, and three and eleven as any other plural; a language or a count
@@ -79,8 +110,8 @@ TEST_F(LocaleTest, ACountTakesTheFormItsLanguageWrites) {
     locale.SetLanguage(c.lang);
     EXPECT_EQ(TranslateCount("Songs", c.count), c.expected) << LanguageOf(c.lang).code << " " << c.count;
   }
-  EXPECT_EQ(locale.Find("Songs#two"), nullptr) << "a form is no term of its own";
-  EXPECT_EQ(locale.FindForm("Songs", "two", Lang::English), nullptr);
+  EXPECT_FALSE(locale.Find("Songs#two")) << "a form is no term of its own";
+  EXPECT_FALSE(locale.FindForm("Songs", "two", Lang::English));
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::map<std::pair<std::string, Lang>, std::string> translations;
   for (const auto& [term, languages] : ConfigUsing::Instance().languagesDelta.deltaTerms) {
     for (const auto& [language, value] : languages) {
-      if (const std::string* shown = Locale::Get().Find(term, language)) translations[{term, language}] = *shown;
+      if (const auto shown = Locale::Get().Find(term, language)) translations[{term, language}] = std::string(*shown);
     }
   }
   // A file that can't be mapped asks the player to start again, with the cache cleared.
