@@ -913,6 +913,42 @@ TEST_F(RasteriserRestTest, AScreenLeftAloneGivesBackWhatTheRasteriserKeptOfItsLa
   EXPECT_TRUE(shown.r < 0.05f && shown.g < 0.05f && shown.b > 0.9f) << shown.r << " " << shown.g << " " << shown.b;
 }
 
+// A screen that changes once a second, as a menu's energy countdown does, holds its last frame's sorting only for a
+// moment after each tick, and each tick draws as ever.
+TEST_F(RasteriserRestTest, AScreenThatChangesOnceASecondLetsGoBetweenItsTicks) {
+  struct Watched : platform::OffscreenDisplay {
+    using OffscreenDisplay::OffscreenDisplay;
+    bool IsWatched() const override { return true; }
+    bool TakeLost() override { return false; }
+  };
+  host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  Engine::Get<Renderer>().overlay = [](DrawList& list) {
+    for (int i = 0; i < 400; ++i) list.Quad({{0, 0}, {540, 960}}, Engine::Get<Color>().WithAlpha(0.05f));
+  };
+  Engine::Get<Color>() = kRed;
+  const auto heap = [] { return mallinfo2().uordblks; };
+  Frames(10);
+  Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+  constexpr double kTickSeconds = 1;
+  constexpr int kFramesATick = 10;
+  const Color ticks[] = {kGreen, kBlue, kRed};
+  for (const Color& tick : ticks) {
+    Engine::Get<Color>() = tick;
+    Frames(1);
+    const size_t drawn = heap();
+    const Color shown = CaptureScreen().At(270, 480);
+    EXPECT_NEAR(shown.r, tick.r, 0.05f);
+    EXPECT_NEAR(shown.g, tick.g, 0.05f);
+    EXPECT_NEAR(shown.b, tick.b, 0.05f);
+    // Most of the second until the next tick.
+    Frames(kFramesATick / 2, kTickSeconds / kFramesATick);
+    if (drawn > 0) {
+      EXPECT_LT(heap() + (1 << 20), drawn) << "half a second after a tick: " << drawn << " -> " << heap();
+    }
+    Frames(kFramesATick / 2 - 1, kTickSeconds / kFramesATick);
+  }
+}
+
 // A screen of nothing but the interface is presented again only once it changes, or once the window lost it.
 TEST_F(RendererTest, AnInterfaceAloneIsPresentedOnlyWhenItChanges) {
   struct Counting : platform::OffscreenDisplay {
