@@ -13,7 +13,7 @@
 #include "menu/view/menu_view.h"
 #include "platform/window/display.h"
 #include "store/power_model.h"
-#include "support/game_test.h"
+#include "support/menu_screen_test.h"
 
 namespace marvolune {
 namespace {
@@ -141,7 +141,7 @@ TEST_P(MenuHeaderTest, PastMillionsBothBalancesShrinkTogether) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuHeaderTest,
                          testing::Values(platform::PixelSize{540, 960}, platform::PixelSize{768, 1024}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+                         ScreenSizeName);
 
 }  // namespace
 }  // namespace marvolune
