@@ -65,6 +65,19 @@ Node Amount(Id icon, std::string textName, const TextStyle& style) {
   return Row("Amount", {Icon(icon, style.size * kIconEms), Number(std::move(textName), style)}, {.gap = space::kXs});
 }
 
+namespace {
+
+float LeastPill(float count, float figureEms) { return pill::kFrame + kLeastFit * count * figureEms; }
+
+void SetLeast(Object& pill, float least) {
+  LayoutElement& room = *pill.GetOrAdd<LayoutElement>();
+  if (room.minWidth == least) return;
+  room.minWidth = least;
+  MarkLayoutDirty(pill);
+}
+
+}  // namespace
+
 Node CurrencyPill(std::string name, Id currency, std::string textName, std::optional<Node> under) {
   Node plus = Shape("PlusIcon", surface::Flat(surface::kPrimary.fill, radius::kRound))
                   .Add(Icon(Id::Plus, space::kM, color::kInk))
@@ -81,8 +94,7 @@ Node CurrencyPill(std::string name, Id currency, std::string textName, std::opti
   pill = Pressable(On(surface::kGlass, pill.Height(size::kControlS)))
              .With<LayoutElement>([balance, count](LayoutElement& room) {
                room.preferredWidth = balance ? pill::kBalanceWidth : 0;
-               room.minWidth =
-                   pill::kFrame + kLeastFit * count * (balance ? pill::kSevenFigureEms : pill::kFewFigureEms);
+               room.minWidth = LeastPill(count, balance ? pill::kSevenFigureEms : pill::kFewFigureEms);
                room.atLeastContent = true;
              });
   return pill.With<ShrinkTogether>();
@@ -91,12 +103,13 @@ Node CurrencyPill(std::string name, Id currency, std::string textName, std::opti
 void KeepCountWhole(Object& pill, const Text& count) {
   // Best fit tries whole sizes, and a box as wide as the least size's words, to the last rounding, may cut them.
   constexpr float kSlack = 1;
-  const float leastFew = pill::kFrame + kLeastFit * count.GetFormat().size * pill::kFewFigureEms;
-  const float least = std::max(leastFew, pill::kFrame + kLeastFit * count.PreferredWidth() + kSlack);
-  LayoutElement& room = *pill.GetOrAdd<LayoutElement>();
-  if (room.minWidth == least) return;
-  room.minWidth = least;
-  MarkLayoutDirty(pill);
+  const float leastFew = LeastPill(count.GetFormat().size, pill::kFewFigureEms);
+  SetLeast(pill, std::max(leastFew, pill::kFrame + kLeastFit * count.PreferredWidth() + kSlack));
+}
+
+void KeepEnergyWhole(Object& pill, const Text& count, bool pastItsMost) {
+  if (pastItsMost) return KeepCountWhole(pill, count);
+  SetLeast(pill, LeastPill(count.GetFormat().size, pill::kFewFigureEms));
 }
 
 Node StarSlot(std::string earnedName, float side) {

@@ -49,6 +49,9 @@ Node CurrencyPill(std::string name, marvolune::Icon currency, std::string textNa
 // For a pill whose count has no room kept for it, as an energy past its most, "100035/30": call it when the count
 // changes, and the pill gives way no further than the count's least size, so that the count stays whole.
 void KeepCountWhole(Object& pill, const Text& count);
+// The same for an energy's pill that must look as it always has while the energy is within its most: only a count
+// past its most changes what the pill gives way to.
+void KeepEnergyWhole(Object& pill, const Text& count, bool pastItsMost);
 // An empty place for a star. The star in it is the child `earnedName`, which code shows or hides.
 Node StarSlot(std::string earnedName, float side = size::kIconS);
 

@@ -60,7 +60,9 @@ void ResultStepTwo::SetCoin(int usrCurCoin) { _gameOverCoinText->SetText(Grouped
 void ResultStepTwo::SetDiamond(int usrCurDiamond) { _gameOverDiamondText->SetText(Grouped(usrCurDiamond)); }
 
 void ResultStepTwo::SetPower(int power, int maxPower) {
-  _gameOverPowerText->SetText(Grouped(power) + "/" + Grouped(maxPower));
+  _gameOverPowerText->SetText(Format("{0}/{1}", power, maxPower));
+  // Energy past its most, from ads and rewards, has no cap: the balances beside it give way for it.
+  kit::KeepEnergyWhole(*_powerJumpBtn, *_gameOverPowerText, power > maxPower);
 }
 
 void ResultStepTwo::PowerFlyAnim() {

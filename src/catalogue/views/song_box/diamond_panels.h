@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "kit/prelude.h"
+#include "kit/theme.h"
 
 namespace engine {
 class Button;
@@ -16,6 +17,12 @@ namespace marvolune {
 // The balances above the song box: energy, coins and diamonds. Its owner wires the buttons and asks it to redraw.
 class HeadUI : public Component {
  public:
+  // Between its pills.
+  static constexpr float kGap = kit::space::kXs;
+  // As wide as it may reach when its pills' least sizes need more than the popup's inside: a little short of the
+  // popup's edges.
+  static constexpr float kWidest = kit::size::kPopupWidth - 2 * kit::space::kXs;
+
   void UpdateUI();
   void UpdateCoin(int coin);
   void UpdateDiamond(int diamond);

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "app/state/data_model.h"
+#include "catalogue/views/song_box/diamond_panels.h"
+#include "drive/driver.h"
+#include "drive/screen.h"
+#include "engine/locale/locale.h"
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/text.h"
+#include "kit/indicators.h"
+#include "store/power_model.h"
+#include "support/menu_screen_test.h"
+
+namespace marvolune {
+namespace {
+
+// The balances over the song box, on a phone and on a tablet.
+class SongBoxHeadTest : public MenuScreenTest {
+ protected:
+  void SetUp() override {
+    MenuScreenTest::SetUp();
+    driver->Tap("SongBoxBtn");
+    driver->WaitReady("SongBoxPop/HeadPanel/CoinBtn");
+    driver->Seconds(1);
+  }
+
+  static Object& Part(std::string_view path) {
+    const std::vector<Object*> found = drive::Screen().Find(path);
+    if (found.empty()) throw std::runtime_error(fmt::format("{} isn't on the screen", path));
+    return *found.front();
+  }
+
+  void Show(int power, int64_t coins, int64_t diamonds) {
+    Get<IDataModel>().SetUsrCoin(coins);
+    Get<IDataModel>().SetUsrDiamond(diamonds);
+    Get<IPowerModel>().SetCurPower(power);
+    Part("SongBoxPop/HeadPanel").Get<HeadUI>()->UpdateUI();
+    Frames(2);
+  }
+
+  static Rect WorldRect(std::string_view path) { return Part(path).Rectangle().WorldRect(); }
+
+  // Whole, at the size that it shrank to, and inside its pill; the pill inside the popup.
+  static float CheckWhole(std::string_view pill, std::string_view text, const std::string& where) {
+    const std::string path = fmt::format("SongBoxPop/HeadPanel/{}", pill);
+    const Text& count = *Part(path).GetBelow<Text>(text);
+    const TextFit fit = count.Fit();
+    EXPECT_FALSE(fit.cut) << where << ": " << count.GetText() << " in " << pill;
+    const Rect own = WorldRect(path), popup = Part("SongBoxPop/HeadPanel").Parent()->Rectangle().WorldRect();
+    EXPECT_TRUE(Inside(fit.ink, own)) << where << ": " << count.GetText() << " leaves " << pill;
+    EXPECT_TRUE(Inside(own, popup)) << where << ": " << pill << " leaves the popup";
+    return fit.size;
+  }
+
+  static float StepBelow(float size) {
+    float below = 0;
+    for (const float step : kit::type::kSteps) {
+      if (step < size - 0.01f) below = step;
+    }
+    return below;
+  }
+
+  static bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float kRounding = 0.5f;
+    return glm::all(glm::greaterThanEqual(inner.min, outer.min - kRounding)) &&
+           glm::all(glm::lessThanEqual(inner.Max(), outer.Max() + kRounding));
+  }
+};
+
+TEST_P(SongBoxHeadTest, EnergyPastItsMostShowsWholeAndEvenBesideAnyBalancesInEveryLanguage) {
+  ASSERT_EQ(Get<IPowerModel>().MaxPower(), 30);
+  Show(30, 0, 0);
+  // The usual head fills the popup's inside, and keeps to it.
+  const float usualWidth = WorldRect("SongBoxPop/HeadPanel").size.x;
+  // Full, and past the most by ads and rewards: energy has no cap.
+  const std::vector<int> energies = {30, 999, 100'035};
+  const std::vector<std::pair<int64_t, int64_t>> balances = {{0, 0}, {9'999'999, 0}, {9'999'999, 9'999'999}};
+  for (const Language& language : kLanguages) {
+    Locale::Get().SetLanguage(language.lang);
+    for (const int power : energies) {
+      for (const auto& [coins, diamonds] : balances) {
+        Show(power, coins, diamonds);
+        const std::string where =
+            fmt::format("{}, {}/30 beside {} coins and {} diamonds", language.name, power, coins, diamonds);
+        ASSERT_EQ(Part("SongBoxPop/HeadPanel/PowerText").Get<Text>()->GetText(), fmt::format("{}/30", power));
+        const float energy = CheckWhole("PowerBtn", "PowerText", where);
+        const float coin = CheckWhole("CoinBtn", "CoinText", where);
+        EXPECT_EQ(CheckWhole("DiamondBtn", "DiamondText", where), coin) << where;
+        EXPECT_GE(energy, StepBelow(coin)) << where << ": the energy stands smaller than the balances";
+        EXPECT_GE(coin, StepBelow(energy)) << where << ": the balances stand smaller than the energy";
+        // The pills stand apart, in reading order.
+        const Rect powerPill = WorldRect("SongBoxPop/HeadPanel/PowerBtn"),
+                   coinPill = WorldRect("SongBoxPop/HeadPanel/CoinBtn"),
+                   diamond = WorldRect("SongBoxPop/HeadPanel/DiamondBtn");
+        const bool fromTheRight = powerPill.min.x > coinPill.min.x;
+        const Rect& first = fromTheRight ? diamond : powerPill;
+        const Rect& last = fromTheRight ? powerPill : diamond;
+        EXPECT_LE(first.Max().x, coinPill.min.x + 0.5f) << where;
+        EXPECT_LE(coinPill.Max().x, last.min.x + 0.5f) << where;
+        if (power <= 30) {
+          EXPECT_NEAR(WorldRect("SongBoxPop/HeadPanel").size.x, usualWidth, 0.01f) << where << ": the usual head";
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SongBoxHeadTest,
+                         testing::Values(platform::PixelSize{540, 960}, platform::PixelSize{768, 1024}),
+                         ScreenSizeName);
+
+}  // namespace
+}  // namespace marvolune
