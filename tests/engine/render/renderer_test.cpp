@@ -1064,8 +1064,9 @@ TEST_F(RendererTest, AWatchedScreenPreparesLaterShadersAfterItsFirstFrame) {
   EXPECT_EQ(corner, (std::array<uint8_t, 4>{255, 0, 0, 255}));
 }
 
-// The bloom's two programs are made in the frames while another scene loads, so that its first frame, which may
-// glow, finds them made; a screen that goes on without effects, as the menu after a run, lets them go.
+// The bloom's one program, which gathers what glows and blurs it, is made in the frames while another scene loads, so
+// that its first frame, which may glow, finds it made; a screen that goes on without effects, as the menu after a
+// run, lets it go. Each program that the rasteriser keeps holds about a megabyte.
 TEST_F(RendererTest, TheBloomIsMadeWhileASceneLoadsAndLetGoWhileNothingGlows) {
   host.Provide<platform::Display>(std::make_unique<WatchedDisplay>(platform::PixelSize{100, 100}));
   AddSquare({-3, 3, 0}, Material::Lit(kBlack, kRed.Scaled(2.5f)));
@@ -1076,13 +1077,13 @@ TEST_F(RendererTest, TheBloomIsMadeWhileASceneLoadsAndLetGoWhileNothingGlows) {
   std::shared_ptr<SceneLoad> load = Scenes::LoadAsync("Run");
   load->allowActivation = false;
   Frames(1);
-  EXPECT_EQ(gl::ProgramCount() - made, 2) << "made in the first frame of the load";
+  EXPECT_EQ(gl::ProgramCount() - made, 1) << "made in the first frame of the load";
   Frames(5);
-  EXPECT_EQ(gl::ProgramCount() - made, 2) << "once";
+  EXPECT_EQ(gl::ProgramCount() - made, 1) << "once";
   camera->effects = kHighEffects;
   Draw();
   EXPECT_GT(At(-1.6f, 3).r, 0.15f) << "it blooms";
-  EXPECT_EQ(gl::ProgramCount() - made, 3) << "with no program made but its composite";
+  EXPECT_EQ(gl::ProgramCount() - made, 2) << "with no program made but its composite";
 
   load.reset();
   camera->effects = kLowEffects;
@@ -1091,7 +1092,7 @@ TEST_F(RendererTest, TheBloomIsMadeWhileASceneLoadsAndLetGoWhileNothingGlows) {
   load = Scenes::LoadAsync("Run");
   load->allowActivation = false;
   Frames(1);
-  EXPECT_EQ(gl::ProgramCount() - made, 5) << "let go while nothing glowed, made again for the next scene";
+  EXPECT_EQ(gl::ProgramCount() - made, 3) << "let go while nothing glowed, made again for the next scene";
 }
 
 // The glow is a chain of passes, each of which the rasteriser finishes before the next one can read it, so that
