@@ -20,6 +20,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
+# The compiler's code for what seldom runs (error paths, the far side of unlikely branches) and for start-up is laid
+# apart from the rest: the code that runs is then packed in fewer pages, and fewer of the program's pages are resident.
+add_link_options(-Wl,-z,keep-text-section-prefix)
 # Thin archives: a library lists its objects instead of holding a second copy of them, which in the sanitized build is
 # most of a gigabyte, and is written in a moment. Both ar and llvm-ar make them; mold reads them.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")

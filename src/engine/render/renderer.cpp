@@ -300,8 +300,9 @@ class Renderer::Pipeline {
   }
 
   // The rasteriser keeps what it sorted the last frame's triangles into, by the tiles of the screen, until it draws
-  // again: some 4 MB for a menu. Once no frame has been drawn for `kRestSeconds`, as at a menu left alone, a frame of
-  // nothing lets it go: once the last has been finished, a clear triangle that changes no pixel.
+  // again: some 4 MB for a menu. Once no frame has been drawn for `kRestSeconds`, as at a menu left alone or between
+  // the ticks of its countdown, a frame of nothing lets it go: once the last has been finished, a clear triangle that
+  // changes no pixel. The next frame drawn takes it back, a few milliseconds at most.
   void RestIfIdle(bool drawn, glm::ivec2 size) {
     if (drawn) {
       _lastDrawn = _now;
@@ -356,7 +357,9 @@ class Renderer::Pipeline {
   size_t _warmUpStep = 0;
 };
 
-Renderer::Renderer() : System({Phase::Draw}) { WorldPass::StartClouds(); }
+Renderer::Renderer() : System({Phase::Draw}) { PrepareAhead(); }
+
+void Renderer::PrepareAhead() { WorldPass::StartClouds(); }
 
 Renderer::~Renderer() = default;
 

@@ -29,12 +29,17 @@ class Renderer : public System {
   // What the pictures' copies for drawing take on the graphics side, in bytes.
   size_t PictureBytes() const;
   // Once no frame has been drawn for this long, the rasteriser lets go of what it kept from the last one: past the
-  // pauses of a screen that still moves now and then.
-  static constexpr double kRestSeconds = 2;
+  // pauses of a screen that moves, within a second of one that changes once a second, as a countdown's does.
+  static constexpr double kRestSeconds = 0.25;
 
   // The next frame drawn makes what the lit shaders drawn so far need once a light is near, ahead of a light that is
   // coming, so that the frame it first shines in doesn't wait for it.
   void PrepareLights() { _lightsComing = true; }
+
+  // Starts working out, on a thread of its own, what the first frame's passes need from no display: for a host to
+  // call before it opens its window, whose driver takes the longest of a start. Otherwise the renderer starts it as
+  // it is made, and the first frame may wait for it.
+  static void PrepareAhead();
 
   void Step(Phase phase) override;
   void Shutdown() override;
