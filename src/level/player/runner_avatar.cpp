@@ -216,6 +216,19 @@ Node Slash(const EffectLook& look) {
   });
 }
 
+// An additive glow in the colours of its mesh. Drawn over a white picture, it takes the program of the run's
+// particles: its own would be made at the moment it first shows, as a revive's flash, and held a megabyte for it.
+MaterialPtr GlowOfItsColours() {
+  static const TexturePtr white = [] {
+    Bitmap pixel = Bitmap::Blank(1, 1, PixelFormat::Rgba);
+    pixel.Set(0, 0, kWhite);
+    return std::make_shared<Texture>(std::move(pixel));
+  }();
+  MaterialPtr glow = Material::Unlit(kWhite, Blend::Additive);
+  glow->texture = white;
+  return glow;
+}
+
 MeshBuilder Spiral() {
   std::vector<Vec3> path;
   constexpr int kSteps = 120;
@@ -240,7 +253,7 @@ Node ReviveFx() {
     rings.endScale = 0.5f;
     rings.startColor = kit::color::kGold.Scaled(2);
   });
-  MaterialPtr glow = Material::Unlit(kWhite, Blend::Additive);
+  MaterialPtr glow = GlowOfItsColours();
   Node spiral = MeshNode("LevelUp_Energy_Spiral", Spiral().Build(), glow);
   Node light = Node("LevelUp_Light").At({0, 1, 0}).With<Light>([](Light& light) {
     light.color = kit::color::kGold;
@@ -272,7 +285,7 @@ Node StingCrushFx() {
     aura.fadeIn = 0.3f;
     aura.startColor = kit::color::kGold.WithAlpha(0.5f).Scaled(1.6f);
   });
-  MaterialPtr glow = Material::Unlit(kWhite, Blend::Additive);
+  MaterialPtr glow = GlowOfItsColours();
   Node ring = MeshNode("Ring", shapes::Torus(0.55f, 0.02f, 40, 6).Glow(kit::color::kGold, 2.2f).Build(), glow)
                   .At({0, 0.03f, 0});
   return Node("GetStingCrushFX", {std::move(aura), std::move(ring)}).Inactive();

@@ -7,7 +7,11 @@
 #include "app/state/in_game_hash.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/objects.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shapes.h"
 #include "engine/scene/resources.h"
 #include "level/player/player_view.h"
 #include "store/item_models.h"
@@ -104,6 +108,26 @@ TEST_F(RunnerAvatarTest, RevivesByFallingAndLandingReadyToRun) {
   animator->SetTrigger(H::TransitionRun);
   Frames(2);
   EXPECT_EQ(animator->State(), H::StateRun);
+}
+
+// The revive's burst and a sting crush's ring glow in their meshes' colours with the program that the run's particles
+// draw with: none is made for them when they first show, at the flash, and none is held for them after.
+TEST_F(RunnerAvatarTest, ItsGlowsShowWithTheProgramOfTheRunsParticles) {
+  const Ref<Camera> camera = Node("Camera").At({0, 1, -10}).With<Camera>().Instantiate()->Get<Camera>();
+  camera->orthographic = true;
+  camera->effects = kLowEffects;
+  MeshNode("Sparks", shapes::Quad({1, 1}).Build(), ParticleMaterial(ParticleShape::Glow)).At({3, 1, 0}).Instantiate();
+  Frames(2);
+  CaptureScreen();
+  // As at the offer of a revive: the lit figure's variant for the burst's light is made ahead.
+  Engine::Get<Renderer>().PrepareLights();
+  const Bitmap before = CaptureScreen();
+  const int made = gl::ProgramCount();
+  runner->Find("ReviveFX/LevelUpFX_B")->SetActive(true);
+  runner->Find("GetStingCrushFX")->SetActive(true);
+  const Bitmap after = CaptureScreen();
+  EXPECT_EQ(gl::ProgramCount(), made);
+  EXPECT_NE(after.bytes, before.bytes) << "the spiral and the ring show";
 }
 
 // Each press of the chain follows from the cut before it, and a rest starts it again.

@@ -8,6 +8,8 @@ constexpr size_t kGlowLevels = 3, kWideGlowLevels = 5;
 constexpr float kSpread = 0.5f, kLastSpread = 0.82f;
 // The blur thins light out; this brings a glow of strength 1 back to a pleasing brightness.
 constexpr float kGlowGain = 3.4f;
+// The bloom's first step reads the picture's neighbouring pixels and keeps what glows of them.
+constexpr Vec4 kGather{1, 0, 0, 1};
 
 }  // namespace
 
@@ -38,11 +40,16 @@ const gl::Target& EffectsPass::Begin(glm::ivec2 size, const ScreenEffects& effec
 }
 
 void EffectsPass::DropIfIdle(double now) {
-  if (!(_scene || _gather || _blur) || now - _lastBegun < kIdleSeconds) return;
+  if (!(_scene || _blur) || now - _lastBegun < kIdleSeconds) return;
   _scene.reset();
   _levels.clear();
-  _gather.reset();
   _blur.reset();
+}
+
+size_t EffectsPass::HeldBytes() const {
+  size_t bytes = _scene ? _scene->Bytes() : 0;
+  for (const std::unique_ptr<gl::Target>& level : _levels) bytes += level->Bytes();
+  return bytes;
 }
 
 void EffectsPass::Finish() {
@@ -66,17 +73,17 @@ void EffectsPass::Finish() {
 void EffectsPass::Bloom() {
   const size_t count = _effects.wideGlow ? kWideGlowLevels : kGlowLevels;
   _levels[0]->Bind();
-  Gather().Run(*_scene, {});
+  Blur().Run(*_scene, kGather);
   for (size_t level = 1; level < count; ++level) {
     _levels[level]->Bind();
-    Blur().Run(*_levels[level - 1], Vec4(1));
+    Blur().Run(*_levels[level - 1], {1, 0, 0, 0});
   }
   glEnable(GL_BLEND);
   glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
   for (size_t level = count - 1; level > 0; --level) {
     _levels[level - 1]->Bind();
     glBlendColor(0, 0, 0, level == 1 ? kLastSpread : kSpread);
-    Blur().Run(*_levels[level], Vec4(0.6f));
+    Blur().Run(*_levels[level], {0.6f, 0, 0, 0});
   }
   glDisable(GL_BLEND);
 }

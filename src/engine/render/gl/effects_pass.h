@@ -20,16 +20,17 @@ class EffectsPass {
   const gl::Target& Begin(glm::ivec2 size, const ScreenEffects& effects, double now);
   // Lets go of the targets once no frame has laid effects on for `kIdleSeconds`, as after a run, back at the menu:
   // the screen's size in colour and depth, or a hold on the shared samples for smooth edges; and of the bloom's
-  // programs. The next frame with effects makes them again.
+  // program. The next frame with effects makes them again.
   void DropIfIdle(double now);
   static constexpr double kIdleSeconds = 2;
+  // What its targets take, but for the shared samples.
+  size_t HeldBytes() const;
   // Puts the result on the screen, and leaves that bound.
   void Finish();
-  // Compiles the bloom's programs ahead of a frame that may glow, as the next scene's first, at `now`: a screen
+  // Compiles the bloom's program ahead of a frame that may glow, as the next scene's first, at `now`: a screen
   // without effects, as the menu, doesn't hold them.
   void Prepare(double now) {
     _lastBegun = now;
-    Gather();
     Blur();
   }
 
@@ -44,16 +45,15 @@ class EffectsPass {
   };
 
   void Bloom();
-  // Compiled when first asked for.
-  const Filter& Gather() { return _gather ? *_gather : _gather.emplace("#define GATHER\n"); }
-  const Filter& Blur() { return _blur ? *_blur : _blur.emplace("#define BLUR\n"); }
+  // Compiled when first asked for. It gathers what glows from the picture as well as blurring.
+  const Filter& Blur() { return _blur ? *_blur : _blur.emplace("#define BLOOM\n"); }
 
   GpuResources& _resources;
   ScreenEffects _effects;
   double _lastBegun = 0;
   std::optional<gl::Target> _scene;
   std::vector<std::unique_ptr<gl::Target>> _levels;  // A quarter of the screen's width, an eighth, and so on.
-  std::optional<Filter> _gather, _blur;
+  std::optional<Filter> _blur;
   // By whether there is glow, whether colours are split, and whether edges are blended.
   std::optional<Filter> _composites[2][2][2];
 };

@@ -1,4 +1,4 @@
-// The steps of the bloom (GATHER, BLUR), and otherwise the last step, onto the screen.
+// A step of the bloom (BLOOM), and otherwise the last step, onto the screen.
 #ifdef VERTEX
 out vec2 uv;
 
@@ -13,15 +13,16 @@ uniform vec4 amounts;
 in vec2 uv;
 out vec4 result;
 
+#ifdef BLOOM
+// The bloom's first step gathers what glows from the picture (amounts.w 1), the others blur it (0), spread by
+// amounts.x. One program serves both: each program the rasteriser keeps holds about a megabyte.
 vec3 Tap(vec2 offset) {
-#ifdef GATHER
+  vec4 pixel = texture(_MainTex, uv + offset * texel * amounts.x);
   // Alpha says how much a pixel glows. Squaring gives a white-hot core its hue back.
-  vec4 pixel = texture(_MainTex, uv + offset * texel);
-  return pixel.rgb * pixel.rgb * pixel.a / max(max(pixel.r, pixel.g), max(pixel.b, 0.05));
-#else
-  return texture(_MainTex, uv + offset * texel * amounts.x).rgb;
-#endif
+  vec3 glowing = pixel.rgb * pixel.rgb * pixel.a / max(max(pixel.r, pixel.g), max(pixel.b, 0.05));
+  return amounts.w > 0.5 ? glowing : pixel.rgb;
 }
+#endif
 
 #ifdef SMOOTH
 float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
@@ -45,7 +46,7 @@ vec3 Smoothed(vec3 centre) {
 #endif
 
 void main() {
-#if defined(GATHER) || defined(BLUR)
+#ifdef BLOOM
   result = vec4((Tap(vec2(-1, -1)) + Tap(vec2(1, -1)) + Tap(vec2(-1, 1)) + Tap(vec2(1, 1))) * 0.25, 1.0);
 #else
   vec3 color = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb;
