@@ -1,6 +1,7 @@
 #include "kit/indicators.h"
 
 #include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 #include "kit/buttons.h"
 #include "kit/layout.h"
 #include "kit/pictures.h"
@@ -71,10 +72,11 @@ Node CurrencyPill(std::string name, Id currency, std::string textName, std::opti
   // With a line under it the count gives up some height, so that both stay clear of the pill's border.
   const float count = under ? pill::kCountUnder : pill::kCount;
   Node amount = Number(std::move(textName), type::kNumber.Sized(count));
-  if (under) amount = Column({std::move(amount), std::move(*under)}, {.gap = -space::kXs / 2});
+  if (under) amount = Column({std::move(amount), std::move(*under)}, {.gap = -space::kXs / 2}).With<ShrinkTogether>();
   Node pill = Row(std::move(name), {Icon(currency, pill::kIconSide), Grow(std::move(amount)), plus},
                   {.gap = pill::kGap, .padding = Insets::Sides(pill::kSide, 0)});
-  // Coins and diamonds have no cap: such a pill keeps room for millions, and shrinks with the balances beside it.
+  // Coins and diamonds have no cap: such a pill keeps room for millions. Every count shrinks with those beside it, so
+  // that a header's counts stand even.
   const bool balance = currency == Id::Coin || currency == Id::Diamond;
   pill = Pressable(On(surface::kGlass, pill.Height(size::kControlS)))
              .With<LayoutElement>([balance, count](LayoutElement& room) {
@@ -83,7 +85,18 @@ Node CurrencyPill(std::string name, Id currency, std::string textName, std::opti
                    pill::kFrame + kLeastFit * count * (balance ? pill::kSevenFigureEms : pill::kFewFigureEms);
                room.atLeastContent = true;
              });
-  return balance ? pill.With<ShrinkTogether>() : pill;
+  return pill.With<ShrinkTogether>();
+}
+
+void KeepCountWhole(Object& pill, const Text& count) {
+  // Best fit tries whole sizes, and a box as wide as the least size's words, to the last rounding, may cut them.
+  constexpr float kSlack = 1;
+  const float leastFew = pill::kFrame + kLeastFit * count.GetFormat().size * pill::kFewFigureEms;
+  const float least = std::max(leastFew, pill::kFrame + kLeastFit * count.PreferredWidth() + kSlack);
+  LayoutElement& room = *pill.GetOrAdd<LayoutElement>();
+  if (room.minWidth == least) return;
+  room.minWidth = least;
+  MarkLayoutDirty(pill);
 }
 
 Node StarSlot(std::string earnedName, float side) {

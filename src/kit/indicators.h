@@ -5,6 +5,10 @@
 #include "kit/icon.h"
 #include "kit/labels.h"
 
+namespace engine {
+class Text;
+}  // namespace engine
+
 namespace marvolune::kit {
 
 // The parts of a `CurrencyPill`, from its edges in.
@@ -40,8 +44,11 @@ Node Amount(marvolune::Icon icon, std::string textName, const TextStyle& style =
 // such as a countdown, stands inside the pill; while it is hidden the number keeps to the middle. The pill is as wide
 // as its count asks, and a pill of coins or diamonds asks for `pill::kBalanceWidth`; growing in a row, it takes no
 // less while there is room. Short of room, pills give way down to their counts at their least size, and the counts of
-// coins and diamonds side by side shrink together.
+// pills side by side shrink together.
 Node CurrencyPill(std::string name, marvolune::Icon currency, std::string textName, std::optional<Node> under = {});
+// For a pill whose count has no room kept for it, as an energy past its most, "100035/30": call it when the count
+// changes, and the pill gives way no further than the count's least size, so that the count stays whole.
+void KeepCountWhole(Object& pill, const Text& count);
 // An empty place for a star. The star in it is the child `earnedName`, which code shows or hides.
 Node StarSlot(std::string earnedName, float side = size::kIconS);
 

@@ -1,18 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/util/color_tool.h"
-#include "drive/driver.h"
 #include "drive/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
-#include "platform/window/display.h"
-#include "support/game_test.h"
+#include "support/menu_screen_test.h"
 
 namespace marvolune {
 namespace {
@@ -21,18 +18,8 @@ namespace {
 // the phone's, scaled to the screen's height. So the two lucky draws need nothing of their own on a tablet: the spin
 // buttons keep to the hole of the ring, clear of the note above it, and the hat machine keeps its size. These
 // measure that on a phone, a tablet and a large phone.
-class LuckyDrawsLayoutTest : public GameTest, public testing::WithParamInterface<platform::PixelSize> {
+class LuckyDrawsLayoutTest : public MenuScreenTest {
  protected:
-  void SetUp() override {
-    options.size = GetParam();
-    StoreSave(
-        R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true,
-            "gamesCount": 2, "coin": 5000})");
-    Boot();
-    driver.emplace(*host);
-    ToTheMenuPastTheNotices(*driver);
-  }
-
   // In pixels, from the bottom left.
   static engine::Rect RectOf(std::string_view name) {
     const std::vector<engine::Object*> found = drive::Screen().Find(name);
@@ -47,8 +34,6 @@ class LuckyDrawsLayoutTest : public GameTest, public testing::WithParamInterface
            inner.Max().x <= outer.Max().x + 0.5f && inner.Max().y <= outer.Max().y + 0.5f;
   }
   float ScreenHeight() const { return static_cast<float>(GetParam().height); }
-
-  std::optional<drive::Driver> driver;
 };
 
 TEST_P(LuckyDrawsLayoutTest, TheSpinButtonsKeepToTheRingsHoleAndTheHatMachineItsSize) {
@@ -134,9 +119,7 @@ TEST_P(LuckyDrawsLayoutTest, TheSpinButtonsKeepToTheRingsHoleAndTheHatMachineIts
 INSTANTIATE_TEST_SUITE_P(Screens, LuckyDrawsLayoutTest,
                          testing::Values(platform::PixelSize{540, 960}, platform::PixelSize{768, 1024},
                                          platform::PixelSize{1080, 1920}),
-                         [](const testing::TestParamInfo<platform::PixelSize>& info) {
-                           return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+                         ScreenSizeName);
 
 }  // namespace
 }  // namespace marvolune

@@ -1,18 +1,15 @@
 #include <gmock/gmock.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "drive/driver.h"
 #include "drive/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
 #include "equipment/preview/load_mono.h"
-#include "platform/window/display.h"
-#include "support/game_test.h"
+#include "support/menu_screen_test.h"
 
 namespace marvolune {
 namespace {
@@ -20,18 +17,8 @@ namespace {
 // The lucky draws, which show items' own previews, in the whole game on a phone and a tablet: each picture shows the
 // texture that its item's camera draws into now, at about twice the picture's pixels each way, as the large view is,
 // or at the size that the screen asked for where that is less.
-class PreviewSizesTest : public GameTest, public testing::WithParamInterface<platform::PixelSize> {
+class PreviewSizesTest : public MenuScreenTest {
  protected:
-  void SetUp() override {
-    options.size = GetParam();
-    StoreSave(
-        R"({"showGiftPop": true, "showGiftPower": 1, "passBeginnerGuide": true, "passMusicStyleChoose": true,
-            "gamesCount": 2, "coin": 5000})");
-    Boot();
-    driver.emplace(*host);
-    ToTheMenuPastTheNotices(*driver);
-  }
-
   // How many of the popup's pictures show an item's own preview; each is checked.
   static int CheckPreviewsIn(std::string_view popup) {
     const std::vector<engine::Object*> found = drive::Screen().Find(popup);
@@ -59,8 +46,6 @@ class PreviewSizesTest : public GameTest, public testing::WithParamInterface<pla
     });
     return checked;
   }
-
-  std::optional<drive::Driver> driver;
 };
 
 TEST_P(PreviewSizesTest, TheLuckyDrawsDrawTheirItemsForThePixelsOfTheirPictures) {
@@ -81,7 +66,7 @@ TEST_P(PreviewSizesTest, TheLuckyDrawsDrawTheirItemsForThePixelsOfTheirPictures)
 
 INSTANTIATE_TEST_SUITE_P(Screens, PreviewSizesTest,
                          testing::Values(platform::PixelSize{540, 960}, platform::PixelSize{768, 1024}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+                         ScreenSizeName);
 
 }  // namespace
 }  // namespace marvolune

@@ -9,9 +9,11 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "kit/indicators.h"
 #include "menu/view/menu_view.h"
 #include "platform/window/display.h"
-#include "support/game_test.h"
+#include "store/power_model.h"
+#include "support/menu_screen_test.h"
 
 namespace marvolune {
 namespace {
@@ -49,6 +51,15 @@ class MenuHeaderTest : public GameTest, public testing::WithParamInterface<platf
     return fit.size;
   }
 
+  // The size of the scale's step below `size`, as the eye compares counts side by side: 0 below the smallest.
+  static float StepBelow(float size) {
+    float below = 0;
+    for (const float step : kit::type::kSteps) {
+      if (step < size - 0.01f) below = step;
+    }
+    return below;
+  }
+
   static bool Inside(const Rect& inner, const Rect& outer) {
     constexpr float kRounding = 0.5f;
     return glm::all(glm::greaterThanEqual(inner.min, outer.min - kRounding)) &&
@@ -79,6 +90,44 @@ TEST_P(MenuHeaderTest, BalancesUpToMillionsShowWholeAtTheirSizeInEveryLanguageBe
   }
 }
 
+TEST_P(MenuHeaderTest, EnergyPastItsMostShowsWholeBesideAnyBalancesInEveryLanguage) {
+  ASSERT_TRUE(Part("AndroidNoAdBtn").ActiveInHierarchy()) << "the header at its fullest";
+  struct Energy {
+    int power;
+    bool restoring;  // with the time to the next point under it
+  };
+  // Empty and coming back, full, and past the most by ads and rewards: energy has no cap.
+  const std::vector<Energy> energies = {{0, true}, {30, false}, {999, false}, {100'035, false}};
+  const std::vector<std::pair<int64_t, int64_t>> balances = {{0, 999}, {182'437, 1'234'567}, {9'999'999, 9'999'999}};
+  ASSERT_EQ(Get<IPowerModel>().MaxPower(), 30);
+  for (const Language& language : kLanguages) {
+    Locale::Get().SetLanguage(language.lang);
+    for (const Energy& energy : energies) {
+      Get<IPowerModel>().SetCurPower(energy.power);
+      MenuView::Instance()->UpdatePowerTime(9, 59);
+      MenuView::Instance()->UpdatePowerTimeShow(energy.restoring);
+      for (const auto& [coins, diamonds] : balances) {
+        ShowBalances(coins, diamonds);
+        const std::string where =
+            fmt::format("{}, {}/30 beside {} coins and {} diamonds", language.name, energy.power, coins, diamonds);
+        ASSERT_EQ(Count("TiliAreaBtn", "PowerText").GetText(), fmt::format("{}/30", energy.power)) << where;
+        const float power = CheckWhole("TiliAreaBtn", "PowerText", where);
+        if (energy.restoring) CheckWhole("TiliAreaBtn", "TimeText", where);
+        const float balance = CheckWhole("CoinAreaBtn", "CoinText", where);
+        EXPECT_EQ(CheckWhole("DiamondAreaBtn", "DiamondText", where), balance) << where;
+        EXPECT_GE(power, StepBelow(balance)) << where << ": the energy stands smaller than the balances";
+        EXPECT_GE(balance, StepBelow(power)) << where << ": the balances stand smaller than the energy";
+        // Where the energy's count is short, the balances keep their room for millions.
+        if (energy.power <= 30) {
+          for (const char* pill : {"CoinAreaBtn", "DiamondAreaBtn"}) {
+            EXPECT_GE(Part(pill).Rectangle().Size().x, kit::pill::kBalanceWidth - 0.5f) << where << ": " << pill;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_P(MenuHeaderTest, PastMillionsBothBalancesShrinkTogether) {
   for (const Lang lang : {Lang::English, Lang::French, Lang::Arabic}) {
     Locale::Get().SetLanguage(lang);
@@ -92,7 +141,7 @@ TEST_P(MenuHeaderTest, PastMillionsBothBalancesShrinkTogether) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuHeaderTest,
                          testing::Values(platform::PixelSize{540, 960}, platform::PixelSize{768, 1024}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+                         ScreenSizeName);
 
 }  // namespace
 }  // namespace marvolune

@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -434,7 +435,9 @@ struct Device {
 };
 
 // Random presses, drags, wheel turns, keys, focus changes, clock leaps and failing services. After every few hundred
-// events the way back to the menu must work from wherever the monkey stopped, and at the end a song must start.
+// events the way back to the menu must work from wherever the monkey stopped, and once the monkey's services work
+// again and the retries have had their time, the disk must hold every preference as the game does: nothing that the
+// failing preferences refused is lost. At the end a song must start.
 void Monkey(const fs::path& drive, uint64_t seed, int events, const Device& device) {
   const TempFolder home;
   // A shared picture or a downloaded file lands in a home of its own.
@@ -444,20 +447,26 @@ void Monkey(const fs::path& drive, uint64_t seed, int events, const Device& devi
   std::vector<std::string> arguments = DriveArguments(home.path / "profile", seed);
   arguments.push_back("--language=" + device.language);
   arguments.push_back("--size=" + device.size);
+  // Past the retries of what the disk refused: the save's and the other preferences'.
+  const std::string settle = fmt::format(
+      "seconds {}\n", std::max(marvolune::SyncUsrDataService::kRetrySeconds, platform::Preferences::kRetrySeconds) + 1);
   GameProcess game(drive, arguments);
   // A new player meets the warning and the choice of styles first, which the way back leaves as a player would.
-  std::string script = device.fresh ? "seconds 5\n" : kPastTheStart;
+  game.Send(device.fresh ? "seconds 5\n" : kPastTheStart);
   for (int done = 0; done < events; done += kEventsAtATime) {
-    script += fmt::format("monkey {} {}\nback-to-menu 120\n", std::min(kEventsAtATime, events - done),
-                          seed * 1'000'003 + done);
+    const int count = std::min(kEventsAtATime, events - done);
+    game.Send(fmt::format("monkey {} {}\nback-to-menu 120\n{}", count, seed * 1'000'003 + done, settle));
+    ExpectStoredAsHeld(game, home.path / "profile",
+                       fmt::format("seed {}, back at the menu after {} events", seed, done + count));
   }
-  script += "tap LevelListScrollView/PlayBtn\nwait-scene GameScene 60\nwait-gone GameLoding 120\n";
-  game.Send(script);
+  game.Send("tap LevelListScrollView/PlayBtn\nwait-scene GameScene 60\nwait-gone GameLoding 120\n");
   if (const int status = game.Finish(); status != 0)
     throw Fault(fmt::format("seed {}: the game {}:\n{}", seed, DescribeStatus(status), game.Errors()));
-  fmt::print("seed {} ({}, {}, {}): {} monkey events, back to the menu after every {}, then into a song\n", seed,
-             device.language, device.size, device.fresh ? "a new player" : "past the first song", events,
-             kEventsAtATime);
+  fmt::print(
+      "seed {} ({}, {}, {}): {} monkey events, back to the menu after every {} with every preference on the disk, "
+      "then into a song\n",
+      seed, device.language, device.size, device.fresh ? "a new player" : "past the first song", events,
+      kEventsAtATime);
 }
 
 }  // namespace

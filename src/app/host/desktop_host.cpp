@@ -30,6 +30,7 @@ constexpr int kMinimisedFrameRate = 10;
 DesktopHost::DesktopHost(const Options& options) {
   // While the window and its graphics driver load, which takes the longest of a start.
   engine::Face::PrepareSystemFonts();
+  Renderer::PrepareAhead();
   std::random_device entropy;
   seed = uint64_t{entropy()} << 32 | entropy();
 

@@ -337,7 +337,9 @@ class Renderer::Pipeline {
   size_t _warmUpStep = 0;
 };
 
-Renderer::Renderer() : System({Phase::Draw}) { WorldPass::StartClouds(); }
+Renderer::Renderer() : System({Phase::Draw}) { PrepareAhead(); }
+
+void Renderer::PrepareAhead() { WorldPass::StartClouds(); }
 
 Renderer::~Renderer() = default;
 

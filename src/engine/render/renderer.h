@@ -36,6 +36,11 @@ class Renderer : public System {
   // coming, so that the frame it first shines in doesn't wait for it.
   void PrepareLights() { _lightsComing = true; }
 
+  // Starts working out, on a thread of its own, what the first frame's passes need from no display: for a host to
+  // call before it opens its window, whose driver takes the longest of a start. Otherwise the renderer starts it as
+  // it is made, and the first frame may wait for it.
+  static void PrepareAhead();
+
   void Step(Phase phase) override;
   void Shutdown() override;
 

@@ -195,6 +195,9 @@ float Text::FitOfNeighbours() const {
   if (_format.minSize <= 0 || _text.empty()) return 1;
   const Object* control = object.Get<ShrinkTogether>() ? &object : object.Parent().Get();
   if (!control || !control->Get<ShrinkTogether>() || !control->Parent()) return 1;
+  // A part that shrinks together inside one that does too, as a count with a line under it in a pill, belongs to the
+  // outer one's row.
+  while (control->Parent()->Get<ShrinkTogether>() && control->Parent()->Parent()) control = control->Parent().Get();
   float share = 1;
   const auto take = [&share](const Object& part) {
     const Ref<Text> label = part.Get<Text>();
@@ -202,14 +205,22 @@ float Text::FitOfNeighbours() const {
       share = std::min(share, label->OwnFit());
     }
   };
+  const auto takeBelow = [&take](const Object& control, const auto& self) -> void {
+    take(control);
+    for (int i = 0; i < control.ChildCount(); ++i) {
+      const Object& part = control.Child(i);
+      if (!part.ActiveSelf()) continue;
+      if (part.Get<ShrinkTogether>()) {
+        self(part, self);
+      } else {
+        take(part);
+      }
+    }
+  };
   const Object& row = *control->Parent();
   for (int i = 0; i < row.ChildCount(); ++i) {
     const Object& neighbour = row.Child(i);
-    if (!neighbour.ActiveSelf() || !neighbour.Get<ShrinkTogether>()) continue;
-    take(neighbour);
-    for (int j = 0; j < neighbour.ChildCount(); ++j) {
-      if (neighbour.Child(j).ActiveSelf()) take(neighbour.Child(j));
-    }
+    if (neighbour.ActiveSelf() && neighbour.Get<ShrinkTogether>()) takeBelow(neighbour, takeBelow);
   }
   return share;
 }

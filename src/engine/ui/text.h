@@ -94,7 +94,7 @@ class Text : public Graphic {
 
 // On a control that has its label as a child, or on a label: the best fits of the labels of all such siblings shrink
 // them together, each to the same share of its own size, so that none of a row of buttons or chips comes out smaller
-// than its neighbours.
+// than its neighbours. A part of such a control that carries it too brings its own labels into the row's.
 class ShrinkTogether : public Component {};
 
 }  // namespace engine

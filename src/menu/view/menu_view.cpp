@@ -211,7 +211,11 @@ void MenuView::SetChristmasBGEffect(bool active) {
 
 // The header.
 
-void MenuView::UpdatePower(int power, int maxPower) { _powerText->SetText(Format("{0}/{1}", power, maxPower)); }
+void MenuView::UpdatePower(int power, int maxPower) {
+  _powerText->SetText(Format("{0}/{1}", power, maxPower));
+  // Energy past its most, from ads and rewards, has no cap: the balances beside it give way for it.
+  kit::KeepCountWhole(_powerBtn->object, *_powerText);
+}
 
 void MenuView::UpdatePowerTime(int minutes, int seconds) {
   _timeText->SetText(fmt::format("{:02}:{:02}", minutes, seconds));

@@ -78,7 +78,13 @@ Preferences::Preferences(const std::filesystem::path& folder) {
   }
 }
 
-Preferences::~Preferences() { Close(); }
+Preferences::~Preferences() {
+  if (_refused) {
+    if (_readOnly) OpenForWriting();
+    StoreRefused();
+  }
+  Close();
+}
 
 int Preferences::Open(const std::string& address) {
   int result = sqlite3_open_v2(address.c_str(), &_database, kOpenFlags, nullptr);
@@ -153,7 +159,10 @@ std::map<std::string, std::string> Preferences::Texts() const {
 bool Preferences::Set(std::string_view key, Value value) {
   const auto [place, isNew] = _entries.try_emplace(std::string(key));
   Entry& entry = place->second;
-  if (!isNew && entry.stored && entry.value == value) return true;
+  if (!isNew && entry.stored && entry.value == value) {
+    RetryRefused();
+    return true;
+  }
   entry.value = std::move(value);
   if (const auto deleted = _deleted.find(key); deleted != _deleted.end()) _deleted.erase(deleted);
   if (_readOnly) OpenForWriting();
@@ -168,7 +177,10 @@ bool Preferences::Set(std::string_view key, Value value) {
 
 bool Preferences::DeleteKey(std::string_view key) {
   const auto found = _entries.find(key);
-  if (found == _entries.end()) return true;
+  if (found == _entries.end()) {
+    RetryRefused();
+    return true;
+  }
   _entries.erase(found);
   if (_readOnly) OpenForWriting();
   if (!Run("DELETE FROM preferences WHERE key = ?", {std::string(key)})) {
@@ -219,6 +231,18 @@ void Preferences::StoreRefused() {
   for (auto& [name, entry] : _entries) {
     if (!entry.stored && !(entry.stored = Write(name, entry.value))) _refused = true;
   }
+}
+
+void Preferences::RetryRefused() {
+  if (!_refused || _now < _nextRetry) return;
+  _nextRetry = _now + kRetrySeconds;
+  if (_readOnly) OpenForWriting();
+  StoreRefused();
+}
+
+void Preferences::Poll(double seconds) {
+  _now = seconds;
+  RetryRefused();
 }
 
 bool Preferences::Write(const std::string& key, const Value& value) {

@@ -15,9 +15,13 @@ namespace platform {
 
 // Small values by key, kept in SQLite. Reads come from memory. Every change is written at once and whole, so it
 // survives the process being killed. A setter or a deletion answers whether the change reached the disk; if not, the
-// file keeps the old value and this run goes on with the new one, which the next write that works stores too.
+// file keeps the old value and this run goes on with the new one, which the next write that works stores too. Until
+// then what was refused is tried again every few seconds, so that it reaches the disk soon after the disk takes writes
+// again, even if nothing changes.
 class Preferences : public Service {
  public:
+  static constexpr double kRetrySeconds = 2;  // between tries of what the disk refused
+
   // In memory only.
   Preferences();
   // In the profile's folder. An unreadable file is moved aside and a new one started.
@@ -49,6 +53,8 @@ class Preferences : public Service {
   // refused write.
   bool EndTogether();
 
+  // Tries what was refused again, once the retry's time has come.
+  void Poll(double seconds) override;
   // "fail" refuses all writes, like a full disk.
   bool SetMode(std::string_view mode) override;
 
@@ -66,6 +72,8 @@ class Preferences : public Service {
   bool Write(const std::string& key, const Value& value);
   // After a write that works: what the file was refused since, deletions included.
   void StoreRefused();
+  // What was refused, tried again while the disk refuses at most once a retry's time.
+  void RetryRefused();
   bool Run(const char* sql, std::initializer_list<Value> parameters = {});
   template <class T>
   const T* Find(std::string_view key) const;
@@ -83,6 +91,7 @@ class Preferences : public Service {
   bool _cleared = false;                        // a refused deletion of every key
   // While writes keep failing (a full disk), the log hears of it once, and again when they work.
   bool _failing = false;
+  double _now = 0, _nextRetry = 0;  // seconds of the host's steady clock, as the last poll saw it
   // Inside a transaction of writes together: how deep, and what it wrote and deleted, for a commit that fails.
   int _together = 0;
   bool _inTransaction = false;

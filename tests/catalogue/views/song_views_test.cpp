@@ -484,6 +484,25 @@ TEST_F(SongCellsTest, CellsMadeWhileTheListIsHiddenFillTheirRowsOnceItShows) {
   EXPECT_GT(filled, 6);
 }
 
+// A song cell of the results made under a panel that is hidden binds its parts only once the panel shows: then it
+// fills its row and offers the song's preview.
+TEST_F(SongCellsTest, AResultsSongCellMadeUnderAHiddenPanelFillsItsRowOnceItShows) {
+  const Ref<Object> stage =
+      kit::Screen("Stage", {kit::Backdrop(), kit::Page("Page", {kit::Column("MoreSongs", {}).AlongTop(0)})})
+          .With<StageBootstrap>()
+          .Instantiate();
+  const Ref<Object> panel = stage->FindBelow("MoreSongs");
+  panel->SetActive(false);
+  const Ref<Object> cell = Resources::Template(PrefabsPaths::LevelItemImgForResult)->Instantiate(panel);
+  const LevelRow row = Row(2, Default);
+  cell->Get<ISongCell>()->UpdateContent(row, nullptr);
+  driver->Seconds(0.3);
+  panel->SetActive(true);
+  driver->Seconds(0.3);
+  EXPECT_EQ(cell->GetBelow<Text>("TitleLabel")->GetText(), row->Content->title);
+  EXPECT_TRUE(cell->FindBelow("PreviewBtn")->ActiveSelf());
+}
+
 // A cover comes a few frames after it is asked for, decoded on worker threads where the screen is watched, as a
 // window is; one whose bundle is held comes sooner. A cell that the list recycled meanwhile shows the cover of its
 // new song, even when the one it asked for before comes after it.

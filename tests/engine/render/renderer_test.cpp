@@ -39,6 +39,18 @@ MATCHER_P(Shows, color, "") {
   return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(color.r, color.g, color.b)) < 0.03f;
 }
 
+// A square picture, each pixel painted as `paint(x, y)` says.
+Bitmap Painted(int side, const std::function<Color(int, int)>& paint) {
+  Bitmap pixels = Bitmap::Blank(side, side);
+  for (int x = 0; x < side; ++x) {
+    for (int y = 0; y < side; ++y) pixels.Set(x, y, paint(x, y));
+  }
+  return pixels;
+}
+// Shades that differ from pixel to pixel, so that every level of a picture of 64 pixels differs from the next.
+Color Shaded(int x, int y) { return Color(x / 63.0f, y / 63.0f, (x + y) % 3 / 2.0f, 1); }
+Color ShadedSeeThrough(int x, int y) { return Shaded(x, y).WithAlpha((x ^ y) % 5 / 4.0f); }
+
 // The screen is 100 pixels square. The camera is orthographic, and sees 10 units square around the origin.
 class RendererTest : public DrawingTest {
  protected:
@@ -59,6 +71,17 @@ class RendererTest : public DrawingTest {
   }
   void Draw() { _picture = CaptureScreen(); }
   static int DrawCalls() { return Engine::Get<Renderer>().DrawCalls(); }
+  // What the pictures sent for drawing take.
+  static size_t PictureBytes() { return Engine::Get<Renderer>().PictureBytes(); }
+  // What they take in a frame that draws without the ones that `more` adds, and in one with them; it stays true.
+  std::pair<size_t, size_t> BytesWithoutAndWith(bool& more) {
+    more = false;
+    Draw();
+    const size_t without = PictureBytes();
+    more = true;
+    Draw();
+    return {without, PictureBytes()};
+  }
   // From the lower left.
   Color Pixel(int x, int y) const { return _picture.At(x, _picture.height - 1 - y); }
   Color At(float x, float y) const { return Pixel(50 + x * 10, 50 + y * 10); }
@@ -632,10 +655,7 @@ TEST_F(RendererTest, ShowsAPictureFileAndSurvivesADamagedOne) {
 // A picture that no frame draws for a while lets go of its copy for drawing, and shows whole in the first frame that
 // draws it again: from its file, and with what was written to it meanwhile.
 TEST_F(RendererTest, APictureLeftUndrawnLetsGoOfItsCopyAndShowsWholeAgain) {
-  Bitmap pixels = Bitmap::Blank(8, 8);
-  for (int x = 0; x < 8; ++x) {
-    for (int y = 0; y < 8; ++y) pixels.Set(x, y, kRed);
-  }
+  const Bitmap pixels = Painted(8, [](int, int) { return kRed; });
   const TexturePtr file = Texture::FromFile(pixels.EncodePng());
   ASSERT_TRUE(file);
   const auto written = std::make_shared<Texture>(Bitmap::Blank(2, 2, PixelFormat::Alpha));
@@ -647,29 +667,24 @@ TEST_F(RendererTest, APictureLeftUndrawnLetsGoOfItsCopyAndShowsWholeAgain) {
     list.Quad({{0, 0}, {50, 100}}, kWhite, file.get());
     list.Quad({{50, 0}, {50, 100}}, kGreen, written.get());
   });
-  const auto bytes = [] { return Engine::Get<Renderer>().PictureBytes(); };
-  Draw();
-  const size_t alone = bytes();
-  shown = true;
-  Draw();
-  const size_t all = bytes();
+  const auto [alone, all] = BytesWithoutAndWith(shown);
   EXPECT_GT(all, alone);
 
   shown = false;
   const double idle = GpuResources::kIdlePictureSeconds;
   Frames(1, idle * 0.75);
   Draw();
-  EXPECT_EQ(bytes(), all) << "not drawn for a moment only";
+  EXPECT_EQ(PictureBytes(), all) << "not drawn for a moment only";
   Frames(1, idle * 0.5);
   Draw();
-  EXPECT_EQ(bytes(), alone);
+  EXPECT_EQ(PictureBytes(), alone);
 
   written->Write(0, 0, {2, 2, PixelFormat::Alpha, {255, 255, 255, 255}});
   shown = true;
   Draw();
   EXPECT_THAT(Pixel(25, 50), Shows(kRed));
   EXPECT_THAT(Pixel(75, 50), Shows(kGreen));
-  EXPECT_EQ(bytes(), all);
+  EXPECT_EQ(PictureBytes(), all);
 }
 
 // Under a new scene, as a run over the menu, what the old one showed goes with the first frame that doesn't draw it,
@@ -682,36 +697,28 @@ TEST_F(RendererTest, TheFirstFrameOfAnotherSceneLetsGoOfThePicturesItDoesNotDraw
     list.Quad({{0, 0}, {50, 100}}, kWhite, both.get());
     if (menuShown) list.Quad({{50, 0}, {50, 100}}, kWhite, menuOnly.get());
   });
-  const auto bytes = [] { return Engine::Get<Renderer>().PictureBytes(); };
-  Draw();
-  const size_t alone = bytes();
-  menuShown = true;
-  Draw();
-  const size_t all = bytes();
+  const auto [alone, all] = BytesWithoutAndWith(menuShown);
   ASSERT_GT(all, alone);
 
   menuShown = false;
   Frames(1, GpuResources::kIdlePictureSeconds * 0.25);
   Draw();
-  EXPECT_EQ(bytes(), all) << "hidden for a moment in the same scene";
+  EXPECT_EQ(PictureBytes(), all) << "hidden for a moment in the same scene";
   Scenes::Add("Run", [] { return std::vector<Node>{}; });
   Scenes::LoadNow("Run");
   Frames(1);
   Draw();
-  EXPECT_EQ(bytes(), alone) << "the new scene's first frame keeps only what it draws";
+  EXPECT_EQ(PictureBytes(), alone) << "the new scene's first frame keeps only what it draws";
 
   menuShown = true;
   Draw();
-  EXPECT_EQ(bytes(), all) << "and made again when it shows";
+  EXPECT_EQ(PictureBytes(), all) << "and made again when it shows";
 }
 
 // A picture taken out of an archive reads the archive's own bytes rather than a copy of them: it shows after the
 // archive has been let go, and again, from those bytes, once its copy for drawing has gone idle and been dropped.
 TEST_F(RendererTest, APictureFromAnArchiveShowsAfterTheArchiveGoes) {
-  Bitmap pixels = Bitmap::Blank(8, 8);
-  for (int x = 0; x < 8; ++x) {
-    for (int y = 0; y < 8; ++y) pixels.Set(x, y, kRed);
-  }
+  const Bitmap pixels = Painted(8, [](int, int) { return kRed; });
   AssetBundlePtr bundle = AssetBundle::Open(bake::Zip({{"Image/level1_thumb.png", pixels.EncodePng()}}));
   ASSERT_TRUE(bundle);
   const SpritePtr cover = bundle->LoadAsset<Sprite>("level1_thumb");
@@ -724,11 +731,11 @@ TEST_F(RendererTest, APictureFromAnArchiveShowsAfterTheArchiveGoes) {
   });
   Draw();
   EXPECT_THAT(Pixel(50, 50), Shows(kRed));
-  const size_t drawn = Engine::Get<Renderer>().PictureBytes();
+  const size_t drawn = PictureBytes();
   shown = false;
   Frames(1, GpuResources::kIdlePictureSeconds * 1.5);
   Draw();
-  EXPECT_LT(Engine::Get<Renderer>().PictureBytes(), drawn);
+  EXPECT_LT(PictureBytes(), drawn);
   shown = true;
   Draw();
   EXPECT_THAT(Pixel(50, 50), Shows(kRed));
@@ -775,15 +782,12 @@ TEST_F(RendererTest, APictureOfThePackageReadsItsFileAgainRatherThanKeepingIt) {
 // A picture drawn at a quarter of its size is sent without the detail that it can't show there, and whole once it is
 // drawn larger; it looks the same both ways.
 TEST_F(RendererTest, APictureDrawnSmallLeavesOutTheDetailItCannotShow) {
-  Bitmap pixels = Bitmap::Blank(64, 64);
-  for (int x = 0; x < 64; ++x) {
-    for (int y = 0; y < 64; ++y) pixels.Set(x, y, x < 32 ? (y < 32 ? kRed : kGreen) : (y < 32 ? kBlue : kWhite));
-  }
+  const Bitmap pixels =
+      Painted(64, [](int x, int y) { return x < 32 ? (y < 32 ? kRed : kGreen) : (y < 32 ? kBlue : kWhite); });
   const TexturePtr quarters = Texture::FromFile(pixels.EncodePng());
   ASSERT_TRUE(quarters);
   float side = 16;
   Overlay([&](DrawList& list) { list.Quad({{0, 100 - side}, {side, side}}, kWhite, quarters.get()); });
-  const auto bytes = [] { return Engine::Get<Renderer>().PictureBytes(); };
   // From the lower left; the picture's top row is at the top.
   const auto expectQuarters = [&] {
     const int near = static_cast<int>(side / 4), far = static_cast<int>(side * 3 / 4), top = 100 - near;
@@ -795,27 +799,23 @@ TEST_F(RendererTest, APictureDrawnSmallLeavesOutTheDetailItCannotShow) {
   };
   Draw();
   expectQuarters();
-  const size_t small = bytes();
+  const size_t small = PictureBytes();
   side = 64;
   Draw();
   expectQuarters();
-  EXPECT_GT(bytes(), 3 * small);
-  const size_t whole = bytes();
+  EXPECT_GT(PictureBytes(), 3 * small);
+  const size_t whole = PictureBytes();
   side = 16;
   Draw();
-  EXPECT_EQ(bytes(), whole) << "it keeps what it has been drawn with";
+  EXPECT_EQ(PictureBytes(), whole) << "it keeps what it has been drawn with";
 }
 
 // A picture drawn at its size or larger, as a backdrop that fills the screen, is sent without its smaller levels,
 // which the sampler never reads there: from a PNG and baked with its levels alike. Drawn smaller, it is sent with them,
 // and keeps them; at its size it looks the same either way.
 TEST_F(RendererTest, APictureNeverDrawnSmallerLeavesOutItsSmallerLevels) {
-  Bitmap pixels = Bitmap::Blank(64, 64);
-  for (int x = 0; x < 64; ++x) {
-    for (int y = 0; y < 64; ++y) pixels.Set(x, y, Color(x / 63.0f, y / 63.0f, (x + y) % 3 / 2.0f, 1));
-  }
+  const Bitmap pixels = Painted(64, Shaded);
   constexpr size_t kLargest = 64 * 64 * 4, kAllLevels = 4 * (64 * 64 + 32 * 32 + 16 * 16 + 8 * 8 + 4 * 4 + 2 * 2 + 1);
-  const auto bytes = [] { return Engine::Get<Renderer>().PictureBytes(); };
   for (const TexturePtr& picture :
        {Texture::FromFile(pixels.EncodePng()), Texture::FromFile(MipChain::Write({64, 64}, pixels.bytes, 3))}) {
     ASSERT_TRUE(picture);
@@ -824,16 +824,16 @@ TEST_F(RendererTest, APictureNeverDrawnSmallerLeavesOutItsSmallerLevels) {
     Frames(1, GpuResources::kIdlePictureSeconds + 0.1);  // the one before lets go of its copy
     Draw();
     const Bitmap alone = Picture();
-    EXPECT_EQ(bytes(), kLargest);
+    EXPECT_EQ(PictureBytes(), kLargest);
     side = 90;
     Draw();
-    EXPECT_EQ(bytes(), kLargest) << "drawn larger";
+    EXPECT_EQ(PictureBytes(), kLargest) << "drawn larger";
 
     side = 20;
     Draw();
     side = 64;
     Draw();
-    EXPECT_EQ(bytes(), kAllLevels);
+    EXPECT_EQ(PictureBytes(), kAllLevels);
     EXPECT_TRUE(Picture().bytes == alone.bytes);
   }
 }
@@ -841,17 +841,13 @@ TEST_F(RendererTest, APictureNeverDrawnSmallerLeavesOutItsSmallerLevels) {
 // A picture baked with its levels is sent as they are, and looks exactly as its PNG does at every size that reaches
 // another level, with as much sent for it; one whose levels are damaged shows clear.
 TEST_F(RendererTest, APictureBakedWithItsLevelsDrawsAsItsPngDoes) {
-  Bitmap pixels = Bitmap::Blank(64, 64);
-  for (int x = 0; x < 64; ++x) {
-    for (int y = 0; y < 64; ++y) pixels.Set(x, y, Color(x / 63.0f, y / 63.0f, (x + y) % 3 / 2.0f, (x ^ y) % 5 / 4.0f));
-  }
+  const Bitmap pixels = Painted(64, ShadedSeeThrough);
   const TexturePtr png = Texture::FromFile(pixels.EncodePng());
   const TexturePtr baked = Texture::FromFile(MipChain::Write({64, 64}, pixels.bytes, 3));
   ASSERT_TRUE(png && baked);
   float side = 64;
   const Texture* shown = png.get();
   Overlay([&](DrawList& list) { list.Quad({{10, 10}, {side, side}}, kWhite, shown); });
-  const auto bytes = [] { return Engine::Get<Renderer>().PictureBytes(); };
   // From the largest down, since a picture keeps the detail it has been drawn with.
   for (const float size : {64.0f, 20.0f, 6.0f}) {
     side = size;
@@ -859,7 +855,7 @@ TEST_F(RendererTest, APictureBakedWithItsLevelsDrawsAsItsPngDoes) {
       shown = texture.get();
       Frames(1, GpuResources::kIdlePictureSeconds + 0.1);  // the other one lets go of its copy
       Draw();
-      return std::pair(Picture().bytes, bytes());
+      return std::pair(Picture().bytes, PictureBytes());
     };
     const auto [fromPng, pngBytes] = drawnBytes(png);
     const auto [fromLevels, bakedBytes] = drawnBytes(baked);
@@ -1045,10 +1041,7 @@ struct WatchedDisplay : platform::OffscreenDisplay {
 // it is drawn after all. Where no one watches the screen, nothing is decoded ahead. An image that decodes ahead has
 // its picture decoded as it is enabled.
 TEST_F(RendererTest, APictureDecodedAheadDrawsAsOneDecodedAtItsUpload) {
-  Bitmap pixels = Bitmap::Blank(64, 64);
-  for (int x = 0; x < 64; ++x) {
-    for (int y = 0; y < 64; ++y) pixels.Set(x, y, Color(x / 63.0f, y / 63.0f, (x + y) % 3 / 2.0f, (x ^ y) % 5 / 4.0f));
-  }
+  const Bitmap pixels = Painted(64, ShadedSeeThrough);
   const std::string file = pixels.EncodePng(), baked = MipChain::Write({64, 64}, pixels.bytes, 3);
   const auto decodedAhead = [] {
     // The workers take a moment; nothing else waits for them here.
@@ -1080,7 +1073,7 @@ TEST_F(RendererTest, APictureDecodedAheadDrawsAsOneDecodedAtItsUpload) {
     Draw();
     Drawn seen{Picture().bytes, 0, Texture::BytesDecodedAhead()};
     Frames(1, GpuResources::kIdlePictureSeconds + 0.1);  // the one drawn before lets go of its copy
-    seen.sent = Engine::Get<Renderer>().PictureBytes();
+    seen.sent = PictureBytes();
     return seen;
   };
   for (const std::string& kind : {file, baked}) {

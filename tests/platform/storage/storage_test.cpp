@@ -207,6 +207,39 @@ TEST(Preferences, TheFirstWriteThatWorksStoresWhatWasRefused) {
   EXPECT_EQ(prefs.GetInt("launches"), 2);
 }
 
+// What was refused needs no change of its own to reach the disk once it takes writes again: a value set as the file
+// already holds it takes it along, and so does the retry every few seconds when nothing is set at all. While the disk
+// refuses, the retry waits its time between tries, and the spell is logged once.
+TEST(Preferences, WhatWasRefusedReachesTheDiskOnceItTakesWritesAgain) {
+  for (const bool setUnchanged : {true, false}) {
+    SCOPED_TRACE(setUnchanged ? "an unchanged value set" : "nothing set");
+    const TempFolder folder;
+    Preferences prefs(folder.path);
+    ASSERT_TRUE(prefs.SetInt("volume", 3));
+    ASSERT_TRUE(prefs.SetMode("fail"));
+    std::vector<std::string> said;
+    const LogSink earlier = SetLogSink([&](LogLevel, std::string_view line) { said.emplace_back(line); });
+    EXPECT_FALSE(prefs.SetString("language", "Russian"));
+    if (setUnchanged) {
+      ASSERT_TRUE(prefs.SetMode("ok"));
+      EXPECT_TRUE(prefs.SetInt("volume", 3));
+    } else {
+      // A frame every quarter of the retry's time: the last try comes at the last of these.
+      constexpr double kRetry = Preferences::kRetrySeconds, kLastTry = 10 + 3 * kRetry;
+      for (double seconds = 10; seconds <= kLastTry; seconds += kRetry / 4) prefs.Poll(seconds);
+      ASSERT_TRUE(prefs.SetMode("ok"));
+      prefs.Poll(kLastTry + kRetry * 3 / 4);
+      EXPECT_EQ(Preferences(folder.path).GetString("language"), "") << "tried again before its time";
+      prefs.Poll(kLastTry + kRetry);
+    }
+    SetLogSink(earlier);
+    EXPECT_EQ(Preferences(folder.path).GetString("language"), "Russian");
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_TRUE(said[0].starts_with("Can't write the preferences"));
+    EXPECT_EQ(said[1], "The preferences can be written again");
+  }
+}
+
 // A deletion that was refused is stored by the first write that works as well, and a refused clearing of every key
 // goes before all that was set since.
 TEST(Preferences, TheFirstWriteThatWorksStoresARefusedDeletion) {

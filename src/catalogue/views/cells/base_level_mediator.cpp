@@ -400,7 +400,8 @@ void LevelDynamicMediator::OnRegister() {
 
 void LevelItemView::UpdateContent(const LevelRow& itemModel, RecyclingList* list) {
   BaseLevelView::UpdateContent(itemModel, list);
-  SetPreviewState(PreviewState::Preview);
+  // A cell made under a hidden panel does this as it wakes, when it fills the row that it kept.
+  if (IsBound()) SetPreviewState(PreviewState::Preview);
 }
 
 }  // namespace marvolune

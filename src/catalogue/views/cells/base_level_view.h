@@ -100,6 +100,8 @@ class BaseLevelView : public View, public IListCell, public ILevelCellTerms, pub
 
  protected:
   BINDER_INJECT void OnAwake() override;
+  // Whether the parts are bound: until then a row given is only kept, and filled as the cell wakes.
+  bool IsBound() const { return _bound; }
 
  private:
   void FillSong(const marvolune::Level& level, bool wasSongRow);

@@ -50,8 +50,9 @@ std::vector<uint8_t> MakeClouds() {
   return bytes;
 }
 
-// The clouds take tens of milliseconds to work out: they are worked out on a thread of their own from the moment the
-// renderer is made, while the first frame is still being prepared, and each pass takes the ones that are ready.
+// The clouds take tens of milliseconds to work out, more than a busy machine leaves between the renderer's making and
+// its first frame: they are worked out on a thread of their own from the start of the game (`Renderer::PrepareAhead`),
+// while the window opens, and each pass takes the ones that are ready.
 std::future<std::vector<uint8_t>>& CloudsOnTheWay() {
   static std::future<std::vector<uint8_t>> clouds;
   return clouds;
