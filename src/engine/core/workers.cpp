@@ -32,7 +32,9 @@ void Workers::Queue(std::function<void()> job) {
 
 void Workers::GiveBackMemory() {
 #if defined(__GLIBC__)
-  if (!_threads.empty()) Queue([] { malloc_trim(0); });
+  if (_threads.empty()) return;
+  ++_givenBack;
+  Queue([] { malloc_trim(0); });
 #endif
 }
 

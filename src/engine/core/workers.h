@@ -38,8 +38,10 @@ class Workers {
     return result;
   }
   // Gives back to the system the free memory that jobs left in the C library's heaps, as a job of its own: for after
-  // a burst of jobs whose results are gone.
+  // a burst of jobs whose results are gone, or large blocks freed.
   void GiveBackMemory();
+  // How many times memory has been given back so far.
+  int MemoryGivenBack() const { return _givenBack; }
 
  private:
   void Queue(std::function<void()> job);
@@ -50,6 +52,7 @@ class Workers {
   std::deque<std::function<void()>> _jobs;
   bool _ending = false;
   size_t _idle = 0;  // threads waiting for a job
+  int _givenBack = 0;
   std::vector<std::thread> _threads;
 };
 

@@ -80,6 +80,7 @@ class Renderer::Pipeline {
     _effects.DropIfIdle(_now);
     _compiler.AfterFrame(_now);
     RestIfIdle(drawn, size);
+    GiveBackWhatWasLetGo();
     return drawn;
   }
 
@@ -319,9 +320,28 @@ class Renderer::Pipeline {
     Engine::Get<Workers>().GiveBackMemory();
   }
 
+  // The buffers that a frame lets go of, such as the smoothed screen's samples after a run at the highest quality, lie
+  // among other blocks of the heap once the rasteriser has let them go too, which keeps them from the system until
+  // trimmed; and a menu that changes every second never rests. So once a frame has let go of `kTrimAfterBytes` or more,
+  // the free memory is given back as soon as the rasteriser has finished that frame.
+  void GiveBackWhatWasLetGo() {
+    if (_letGo && _letGo->Passed()) {
+      _letGo.reset();
+      Engine::Get<Workers>().GiveBackMemory();
+    }
+    const size_t held = _resources.HeldBytes() + _effects.HeldBytes();
+    _heldMost = std::max(_heldMost, held);
+    if (_heldMost - held < kTrimAfterBytes) return;
+    _heldMost = held;
+    _letGo.emplace();
+  }
+  static constexpr size_t kTrimAfterBytes = 4 << 20;
+
   double _now = 0;  // by the host's clock, when this frame began
   double _lastDrawn = 0;
-  bool _resting = true;  // until a frame has been drawn
+  bool _resting = true;             // until a frame has been drawn
+  size_t _heldMost = 0;             // of the renderer's large buffers, since memory was last given back for them
+  std::optional<gl::Fence> _letGo;  // after the last frame that let go of many of them
   GpuResources _resources;
   WorldPass _world{_resources};
   EffectsPass _effects{_resources};

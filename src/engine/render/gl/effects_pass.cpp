@@ -45,6 +45,12 @@ void EffectsPass::DropIfIdle(double now) {
   _blur.reset();
 }
 
+size_t EffectsPass::HeldBytes() const {
+  size_t bytes = _scene ? _scene->Bytes() : 0;
+  for (const std::unique_ptr<gl::Target>& level : _levels) bytes += level->Bytes();
+  return bytes;
+}
+
 void EffectsPass::Finish() {
   _scene->Resolve();
   for (GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(feature);

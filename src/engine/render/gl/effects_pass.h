@@ -23,6 +23,8 @@ class EffectsPass {
   // programs. The next frame with effects makes them again.
   void DropIfIdle(double now);
   static constexpr double kIdleSeconds = 2;
+  // What its targets take, but for the shared samples.
+  size_t HeldBytes() const;
   // Puts the result on the screen, and leaves that bound.
   void Finish();
   // Compiles the bloom's programs ahead of a frame that may glow, as the next scene's first, at `now`: a screen

@@ -249,6 +249,13 @@ void GpuResources::DropIdlePictures(bool firstOfScene) {
   });
 }
 
+size_t GpuResources::HeldBytes() const {
+  size_t bytes = _pictureBytes;
+  for (const auto& [token, entry] : _targets.entries) bytes += entry.copy->Bytes();
+  if (const std::shared_ptr<gl::SharedSamples> shared = _sharedSamples.lock()) bytes += shared->Bytes();
+  return bytes;
+}
+
 void GpuResources::Upload(gl::Geometry& geometry, std::span<const MeshVertex> vertices,
                           std::span<const uint32_t> indices, GLenum usage) {
   static_assert(sizeof(MeshVertex) == (3 + 3 + 2 + 4 + 2) * sizeof(float));

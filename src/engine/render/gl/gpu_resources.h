@@ -51,6 +51,8 @@ class GpuResources {
   void DropIdlePictures(bool firstOfScene = false);
   // What the copies of pictures take, levels included.
   size_t PictureBytes() const { return _pictureBytes; }
+  // What the pictures, the textures' targets and the shared samples take.
+  size_t HeldBytes() const;
   // The names of the pictures from files that were uploaded since the last call, each once in its life.
   std::vector<std::string> TakeNewPictures() { return std::exchange(_newPictures, {}); }
 

@@ -94,6 +94,13 @@ void Fence::Wait() const {
   if (_sync) glClientWaitSync(_sync, 0, kPatienceNanoseconds);
 }
 
+bool Fence::Passed() const {
+  if (!_sync) return true;
+  GLint status = GL_UNSIGNALED;
+  glGetSynciv(_sync, GL_SYNC_STATUS, 1, nullptr, &status);
+  return status == GL_SIGNALED;
+}
+
 void BindImage(int unit, GLuint image) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, image);
@@ -140,6 +147,11 @@ Samples::Samples(glm::ivec2 size) : size(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
+size_t Samples::Bytes() const {
+  constexpr size_t kColorBytes = 4, kDepthBytes = 4;
+  return static_cast<size_t>(size.x) * size.y * kSamples * (kColorBytes + kDepthBytes);
+}
+
 const Samples& SharedSamples::Fit(glm::ivec2 size) {
   _frame = glm::max(_frame, size);
   // Room for what this frame and the recent ones draw, so that frames that take turns keep one set.
@@ -179,6 +191,12 @@ Target::Target(glm::ivec2 size, Kind kind, std::shared_ptr<SharedSamples> shared
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
   if (kind == Kind::WithDepth) AttachStorage(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, size, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+size_t Target::Bytes() const {
+  constexpr size_t kPixelBytes = 4;
+  const size_t pixels = static_cast<size_t>(size.x) * size.y;
+  return pixels * kPixelBytes * (kind == Kind::WithDepth ? 2 : 1) + (_samples ? _samples->Bytes() : 0);
 }
 
 void Target::Bind() const {

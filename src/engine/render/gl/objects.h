@@ -46,6 +46,8 @@ class Fence {
 
   // Until the rasteriser has passed it, or a second has gone by.
   void Wait() const;
+  // Whether the rasteriser has passed it, without waiting.
+  bool Passed() const;
 
  private:
   GLsync _sync;
@@ -131,6 +133,8 @@ class Program {
 class Samples {
  public:
   explicit Samples(glm::ivec2 size);
+  // What its colour and depth take.
+  size_t Bytes() const;
 
   const glm::ivec2 size;
   const Framebuffer framebuffer;
@@ -152,6 +156,7 @@ class SharedSamples {
   // Samples at least this large, made (again, larger) if need be.
   const Samples& Fit(glm::ivec2 size);
   const Samples* Current() const { return _samples ? &*_samples : nullptr; }
+  size_t Bytes() const { return _samples ? _samples->Bytes() : 0; }
   // Before each frame, at `now` by the host's clock: lets go of the samples if they are larger than what the frames of
   // the last `kIdleSeconds` fitted, or if none has.
   void DropIfIdle(double now);
@@ -188,6 +193,8 @@ class Target {
   void Resolve() const;
   // Whether it draws into samples that other targets draw into too.
   bool SharesSamples() const { return _shared != nullptr; }
+  // What its image, depth and samples of its own take: not the shared samples.
+  size_t Bytes() const;
 
   const glm::ivec2 size;
   const Kind kind;
