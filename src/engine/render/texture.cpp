@@ -126,7 +126,7 @@ class DecodedAhead : public System {
 }  // namespace
 
 void Texture::DecodeAhead() {
-  if (_ahead || !_file || !_pixels.bytes.empty() || _shown) return;
+  if (_ahead || File().empty() || !_pixels.bytes.empty() || _shown) return;
   const auto* display = Engine::Current().host.Find<platform::Display>();
   if (!display || !display->IsWatched() || !(Bitmap::Measure(*_file) || MipChain::Open(*_file))) return;
   _ahead = std::make_shared<DecodingAhead>();
@@ -185,11 +185,30 @@ TexturePtr Texture::Load(std::string_view path) {
   // The bake leaves its art ready to send; the shops' pictures, drawn after it, are PNG files.
   const Package& package = GetService<Package>();
   std::optional<std::string> file = package.Read(fmt::format("art/{}{}", path, MipChain::kExtension));
+  const bool baked = file.has_value();
   if (!file) file = package.Read(fmt::format("art/{}.png", path));
   TexturePtr texture = FromFile(std::move(file).value_or(""));
-  if (texture) texture->name = path.substr(path.rfind('/') + 1);
+  if (texture) {
+    texture->name = path.substr(path.rfind('/') + 1);
+    texture->_packagePath = fmt::format("art/{}{}", path, baked ? MipChain::kExtension : std::string_view(".png"));
+  }
   found->second = {texture, !texture};
   return texture;
+}
+
+std::string_view Texture::File() const {
+  if (!_file && !_packagePath.empty() && _pixels.bytes.empty()) {
+    if (std::optional<std::string> file = GetService<Package>().Read(_packagePath)) {
+      _file = std::make_shared<const std::string>(std::move(*file));
+    } else {
+      LogWarning("The picture '{}' can't be read again", name);
+    }
+  }
+  return _file ? std::string_view(*_file) : std::string_view();
+}
+
+void Texture::LetGoOfFile() const {
+  if (!_packagePath.empty() && !_ahead) _file = nullptr;
 }
 
 Bitmap Texture::Pixels() const {

@@ -78,11 +78,16 @@ class Texture {
 
   static uint64_t NextVersion();
 
-  std::string_view File() const { return _file ? std::string_view(*_file) : std::string_view(); }
+  // Read again from the package if it was let go.
+  std::string_view File() const;
+  // Once its copy has been sent: a picture of the package's art keeps no file, which it reads again when it is next
+  // sent (shown again after a while, or at more of its levels).
+  void LetGoOfFile() const;
 
   glm::ivec2 _size;
   Bitmap _pixels;
-  std::shared_ptr<const std::string> _file;  // Stands in for `_pixels` until someone writes.
+  mutable std::shared_ptr<const std::string> _file;  // Stands in for `_pixels` until someone writes.
+  std::string _packagePath;                          // where the package holds the file, if it does
   GpuKey _key;
   uint64_t _version = NextVersion();
   mutable int _dirtyTop = 0, _dirtyBottom = 0;  // The rows written since the last upload.

@@ -743,6 +743,44 @@ TEST_F(RendererTest, APictureFromAnArchiveShowsAfterTheArchiveGoes) {
   EXPECT_THAT(Pixel(50, 50), Shows(kRed));
 }
 
+// A picture of the package's art keeps no copy of its file once it has been sent: shown again after its copy for
+// drawing has gone idle, or drawn larger than it was sent, it reads the file again (here one that changed meanwhile).
+TEST_F(RendererTest, APictureOfThePackageReadsItsFileAgainRatherThanKeepingIt) {
+  const auto solid = [](Color color) {
+    Bitmap pixels = Bitmap::Blank(64, 64);
+    for (int x = 0; x < 64; ++x) {
+      for (int y = 0; y < 64; ++y) pixels.Set(x, y, color);
+    }
+    return pixels.EncodePng();
+  };
+  const TempFolder folder;
+  std::filesystem::create_directories(folder / "art/Covers");
+  const auto paint = [&](Color color) { std::ofstream(folder / "art/Covers/painted.png") << solid(color); };
+  paint(kRed);
+  host.Provide<Package>(std::make_unique<Package>(folder.path));
+  const TexturePtr picture = Texture::Load("Covers/painted");
+  ASSERT_TRUE(picture);
+  float side = 16;  // a quarter of its size, which is sent without its largest level
+  bool shown = true;
+  Overlay([&](DrawList& list) {
+    if (shown) list.Quad({{0, 0}, {side, side}}, kWhite, picture.get());
+  });
+  Draw();
+  EXPECT_THAT(Pixel(8, 8), Shows(kRed));
+
+  paint(kGreen);
+  side = 100;
+  Draw();
+  EXPECT_THAT(Pixel(50, 50), Shows(kGreen)) << "sent whole, from the file as it is now";
+  paint(kBlue);
+  shown = false;
+  Frames(1, GpuResources::kIdlePictureSeconds * 1.5);
+  Draw();
+  shown = true;
+  Draw();
+  EXPECT_THAT(Pixel(50, 50), Shows(kBlue)) << "shown again after its copy was dropped";
+}
+
 // A picture drawn at a quarter of its size is sent without the detail that it can't show there, and whole once it is
 // drawn larger; it looks the same both ways.
 TEST_F(RendererTest, APictureDrawnSmallLeavesOutTheDetailItCannotShow) {

@@ -118,11 +118,13 @@ void GpuResources::Bind(const Texture& texture, float texelsPerPixel, float coar
                   (written && (picture->unused > 0 || picture->oneLevel)))) {
     const Levels keep{std::min(picture->unused, unused), false};
     Drop(texture._key);
-    return UploadPicture(texture, keep);
+    UploadPicture(texture, keep);
+    return texture.LetGoOfFile();
   }
   if (!picture) {
     if (!texture.File().empty() && !std::exchange(texture._shown, true)) _newPictures.push_back(texture.name);
-    return UploadPicture(texture, wanted);
+    UploadPicture(texture, wanted);
+    return texture.LetGoOfFile();
   }
   picture->drawn = _now;
   gl::BindImage(0, picture->image);
