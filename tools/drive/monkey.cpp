@@ -26,16 +26,23 @@ namespace {
 // The buttons that lead back towards the menu, in the order in which a player would look for them: first the blocker
 // of an open list, which covers the whole screen and closes the list at a press; a run's way home
 // (before the close of the pause that shows it), a popup's own close, a page's back, a result's next step, and the
-// button that pauses a run, and the story scene's way back; and last a load's retry, the only way on from a new
-// player's first song, which has no way home. Then come the bottom bar's songs, from another page of the menu, the only
+// button that pauses a run, and the story scene's way back; then the story's question of a name, which covers that
+// way back and is only left by giving one; and last a load's retry, the only way on from a new player's first song,
+// which has no way home. Then come the bottom bar's songs, from another page of the menu, the only
 // button of a popup, where a guide's hand points, the hand that says to hold to start a run that can't be left, and
 // last the menu's first song tab, which leaves the search that hides the menu's buttons.
-constexpr std::string_view kWaysBack[] = {"Blocker",       "HomeBtn",        "LoadingCloseBtn", "CloseBtn",
-                                          "CloseButton",   "closeBtn",       "CloseBtnInGame",  "ShowCloseBtn",
-                                          "TipsClose",     "Close",          "CancelBtn",       "BackBtn",
-                                          "BackRowBtn",    "SkipBtn",        "NxtStepBtn",      "JumpToStoreNoBtn",
-                                          "GuiderExitBtn", "ConfirmBtn",     "PauseBtn",        "GameCanvas/SetBtn",
-                                          "BackToMenuBtn", "LoadingRetryBtn"};
+constexpr std::string_view kWaysBack[] = {"Blocker",         "HomeBtn",
+                                          "LoadingCloseBtn", "CloseBtn",
+                                          "CloseButton",     "closeBtn",
+                                          "CloseBtnInGame",  "ShowCloseBtn",
+                                          "TipsClose",       "Close",
+                                          "CancelBtn",       "BackBtn",
+                                          "BackRowBtn",      "SkipBtn",
+                                          "NxtStepBtn",      "JumpToStoreNoBtn",
+                                          "GuiderExitBtn",   "ConfirmBtn",
+                                          "PauseBtn",        "GameCanvas/SetBtn",
+                                          "BackToMenuBtn",   "NameInputPanel/SubmitBtn",
+                                          "LoadingRetryBtn"};
 constexpr std::string_view kTabStrip = "TabScrollView", kTab = "TabButton";
 constexpr std::string_view kSongsPage = "SongsBtn", kSongsPageShown = "SongsBtn/Select";
 constexpr std::string_view kGuidePointer = "Pointer", kHoldToStart = "GameReady/Hint/HandIcon";
