@@ -840,6 +840,57 @@ TEST_F(RendererTest, APictureNeverDrawnSmallerLeavesOutItsSmallerLevels) {
   }
 }
 
+// A picture of which only a part is drawn at its size, as a backdrop cut to a narrower screen, is sent only that part,
+// with a pixel on each side for the filter: from a PNG and baked with its levels alike. It looks the same as when sent
+// whole, and once more of it is drawn it is sent whole, and stays so.
+TEST_F(RendererTest, APictureDrawnInPartIsSentOnlyThatPart) {
+  const Bitmap pixels = Painted(64, Shaded);
+  constexpr size_t kWhole = 64 * 64 * 4, kMiddle = (48 - 16 + 2) * 64 * 4;
+  for (const TexturePtr& picture :
+       {Texture::FromFile(pixels.EncodePng()), Texture::FromFile(MipChain::Write({64, 64}, pixels.bytes, 3))}) {
+    ASSERT_TRUE(picture);
+    bool shown = true, alsoWhole = true;
+    // Its middle half, from left to right, at its size; and all of it beside, where the middle isn't compared.
+    Overlay([&](DrawList& list) {
+      if (shown) list.Quad({{10, 10}, {32, 64}}, kWhite, picture.get(), {{0.25f, 0}, {0.5f, 1}});
+      if (shown && alsoWhole) list.Quad({{50, 10}, {64, 64}}, kWhite, picture.get());
+    });
+    // A frame without it lets go of its copy, or of the one before's.
+    const auto hideAWhile = [&] {
+      shown = false;
+      Frames(1, GpuResources::kIdlePictureSeconds + 0.1);
+      Draw();
+      shown = true;
+    };
+    const auto middle = [&] {
+      std::vector<Color> shown;
+      for (int y = 10; y < 74; ++y) {
+        for (int x = 10; x < 42; ++x) shown.push_back(Pixel(x, y));
+      }
+      return shown;
+    };
+    hideAWhile();
+    Draw();
+    EXPECT_EQ(PictureBytes(), kWhole);
+    const std::vector<Color> fromWhole = middle();
+
+    alsoWhole = false;
+    hideAWhile();
+    Draw();
+    EXPECT_EQ(PictureBytes(), kMiddle);
+    EXPECT_EQ(middle(), fromWhole);
+    EXPECT_THAT(Pixel(10, 10), Shows(Shaded(16, 63)));
+
+    alsoWhole = true;
+    Draw();
+    EXPECT_EQ(PictureBytes(), kWhole) << "drawn beyond its part";
+    EXPECT_EQ(middle(), fromWhole);
+    alsoWhole = false;
+    Draw();
+    EXPECT_EQ(PictureBytes(), kWhole) << "it keeps what it has been drawn with";
+  }
+}
+
 // A picture baked with its levels is sent as they are, and looks exactly as its PNG does at every size that reaches
 // another level, with as much sent for it; one whose levels are damaged shows clear.
 TEST_F(RendererTest, APictureBakedWithItsLevelsDrawsAsItsPngDoes) {
