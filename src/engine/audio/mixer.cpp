@@ -169,12 +169,14 @@ void Mixer::Fill(std::span<float> samples) {
   std::ranges::fill(samples, 0.0f);
   const double now = _clock ? HeardAt(_clock(), samples.size() / 2) : 0;
   const std::scoped_lock lock(_mutex);
+  bool sounding = false;
   for (const auto& voice : _voices) {
     if (voice->parked) continue;
+    sounding |= !voice->HasEnded();
     if (_clock) voice->CatchUp(now);
     voice->AddTo(samples);
   }
-  Limit(samples);
+  if (sounding || _limiterGain < 1) Limit(samples);
 }
 
 std::vector<Mixer::Heard> Mixer::Playing() {
