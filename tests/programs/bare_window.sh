@@ -13,6 +13,7 @@ fail() {
 
 [[ -n ${DISPLAY:-} ]] || fail "no display to open the window on"
 for how in --window --offscreen; do
+  : >"$said"  # before it starts, so that nothing of the last one is read for it
   "$bare" ${how/--window/} >"$said" 2>&1 &
   pid=$!
   for ((tenths = 0; tenths < 300; ++tenths)); do
