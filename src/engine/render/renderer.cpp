@@ -378,6 +378,13 @@ bool Renderer::Draw(bool evenIfShown) {
 void Renderer::Step(Phase) {
   platform::Display* display = Engine::Current().host.Find<platform::Display>();
   if (!display || !display->IsWatched()) return;
+  // A scene that follows another is first drawn in the frame after the one that built it, while the last scene's
+  // picture stays on the screen: the pictures that its build asked for, such as the menu's song covers, are
+  // decoded on the workers meanwhile, and handed over in that next frame, so that the scene comes up whole in one
+  // frame drawn, not two.
+  const std::string& scene = Scenes::ActiveName();
+  _holdsFrame = _presented && scene != std::exchange(_sceneSeen, scene);
+  if (_holdsFrame) return Texture::AwaitDecodingAhead(kMostHeldSeconds);
   // The frame that first reaches the screen is late as it is. Those after it, of a screen that waits as the splash
   // does, have time to spare before they are due: each prepares a piece of what later screens draw with.
   const bool warmsUp = _presented && !_warmedUp;

@@ -1247,6 +1247,44 @@ TEST_F(RendererTest, AWatchedScreenPreparesLaterShadersAfterItsFirstFrame) {
   EXPECT_EQ(corner, (std::array<uint8_t, 4>{255, 0, 0, 255}));
 }
 
+// A scene that follows another comes up whole, in one frame drawn: the frame that builds it leaves the last scene's
+// picture on the screen and waits for the pictures that the build had decoded ahead, which the next frame draws.
+TEST_F(RendererTest, ASceneThatFollowsAnotherIsFirstDrawnInTheFrameAfterItsBuildWithItsPicturesDecoded) {
+  struct Counting : WatchedDisplay {
+    using WatchedDisplay::WatchedDisplay;
+    void Present() override { ++presented; }
+    int presented = 0;
+  };
+  auto owned = std::make_unique<Counting>(platform::PixelSize{100, 100});
+  Counting& display = *owned;
+  host.Provide<platform::Display>(std::move(owned));
+  camera->object.SetActive(false);
+  // Large enough that its decoding outlasts the rest of a frame.
+  const std::string file = Painted(512, Shaded).EncodePng();
+  TexturePtr cover;
+  Scenes::Add("Next", [&] {
+    cover = Texture::FromFile(file);
+    cover->DecodeAhead();
+    return std::vector<Node>{};
+  });
+  Overlay([](DrawList& list) { list.Quad({{0, 0}, {Scenes::ActiveName() == "Next" ? 60.0f : 40.0f, 50}}, kWhite); });
+  Frames(12);
+  ASSERT_EQ(display.presented, 1);
+
+  Scenes::LoadAsync("Next");
+  for (int frame = 0; frame < 5 && Scenes::ActiveName() != "Next"; ++frame) Frames(1);
+  ASSERT_EQ(Scenes::ActiveName(), "Next");
+  ASSERT_TRUE(cover);
+  EXPECT_EQ(display.presented, 1) << "the frame that built it draws nothing";
+  EXPECT_TRUE(Engine::Get<Renderer>().HoldsFrame());
+  EXPECT_FALSE(cover->IsDecodingAhead()) << "it waited for the picture asked for";
+  Frames(1);
+  EXPECT_EQ(display.presented, 2) << "the next frame draws the scene";
+  EXPECT_FALSE(Engine::Get<Renderer>().HoldsFrame());
+  Frames(5);
+  EXPECT_EQ(display.presented, 2) << "and holds no later frame";
+}
+
 // The bloom's one program, which gathers what glows and blurs it, is made in the frames while another scene loads, so
 // that its first frame, which may glow, finds it made; a screen that goes on without effects, as the menu after a
 // run, lets it go. Each program that the rasteriser keeps holds about a megabyte.
