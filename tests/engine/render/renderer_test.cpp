@@ -492,6 +492,30 @@ TEST_F(RendererTest, ALightSaidToBeComingHasItsVariantsMadeAhead) {
   EXPECT_THAT(At(-3, 0), Shows(kGreen));
 }
 
+// A run's programs go with the first frame of the menu after it, which keeps those that it draws with: each that the
+// rasteriser keeps holds a megabyte or two, and the next run makes its own again.
+TEST_F(RendererTest, TheFirstFrameOfAnotherSceneLetsGoOfTheProgramsItDoesNotUse) {
+  for (const char* name : {"Menu", "Run"}) Scenes::Add(name, [] { return std::vector<Node>{}; });
+  const auto enter = [&](const char* scene, bool withLit) {
+    Scenes::LoadNow(scene);
+    AddCamera();
+    AddSquare({-3, 0, 0}, Material::Unlit(kGreen));
+    if (withLit) AddSquare({3, 0, 0}, Material::Lit());
+    Frames(1);
+    Draw();
+  };
+  enter("Run", true);
+  const int made = gl::ProgramCount();
+  Draw();
+  EXPECT_EQ(gl::ProgramCount(), made) << "kept from frame to frame";
+  enter("Menu", false);
+  EXPECT_EQ(gl::ProgramCount(), made) << "what both scenes draw with stays";
+  EXPECT_THAT(At(-3, 0), Shows(kGreen));
+  enter("Run", true);
+  EXPECT_EQ(gl::ProgramCount() - made, 1) << "the lit one went with the menu's first frame, and is made again";
+  EXPECT_THAT(At(-3, 0), Shows(kGreen));
+}
+
 TEST_F(RendererTest, RunsShadersOfThePackageAndReportsBadOnesOnce) {
   const TempFolder folder;
   std::filesystem::create_directory(folder / "shaders");
