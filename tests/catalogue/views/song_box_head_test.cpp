@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "kit/indicators.h"
 #include "store/power_model.h"
+#include "support/layout_checks.h"
 #include "support/menu_screen_test.h"
 
 namespace marvolune {
@@ -46,28 +47,9 @@ class SongBoxHeadTest : public MenuScreenTest {
 
   // Whole, at the size that it shrank to, and inside its pill; the pill inside the popup.
   static float CheckWhole(std::string_view pill, std::string_view text, const std::string& where) {
-    const std::string path = fmt::format("SongBoxPop/HeadPanel/{}", pill);
-    const Text& count = *Part(path).GetBelow<Text>(text);
-    const TextFit fit = count.Fit();
-    EXPECT_FALSE(fit.cut) << where << ": " << count.GetText() << " in " << pill;
-    const Rect own = WorldRect(path), popup = Part("SongBoxPop/HeadPanel").Parent()->Rectangle().WorldRect();
-    EXPECT_TRUE(Inside(fit.ink, own)) << where << ": " << count.GetText() << " leaves " << pill;
-    EXPECT_TRUE(Inside(own, popup)) << where << ": " << pill << " leaves the popup";
-    return fit.size;
-  }
-
-  static float StepBelow(float size) {
-    float below = 0;
-    for (const float step : kit::type::kSteps) {
-      if (step < size - 0.01f) below = step;
-    }
-    return below;
-  }
-
-  static bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float kRounding = 0.5f;
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min - kRounding)) &&
-           glm::all(glm::lessThanEqual(inner.Max(), outer.Max() + kRounding));
+    Object& own = Part(fmt::format("SongBoxPop/HeadPanel/{}", pill));
+    const Rect popup = Part("SongBoxPop/HeadPanel").Parent()->Rectangle().WorldRect();
+    return marvolune::CheckWhole(own, *own.GetBelow<Text>(text), popup, "popup", where);
   }
 };
 
