@@ -1,13 +1,24 @@
 #include "support/layout_checks.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+#include <vector>
+
+#include "drive/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
 #include "kit/theme.h"
 
 namespace marvolune {
+
+engine::Object& OnScreen(std::string_view path) {
+  const std::vector<engine::Object*> found = drive::Screen().Find(path);
+  if (found.empty()) throw std::runtime_error(fmt::format("{} isn't on the screen", path));
+  return *found.front();
+}
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
   constexpr float kRounding = 0.5f;

@@ -12,6 +12,9 @@ class Text;
 
 namespace marvolune {
 
+// The first object shown on the screen at `path`, as the driver finds it; throws if none is.
+engine::Object& OnScreen(std::string_view path);
+
 // Whether `inner` lies within `outer`, both in the screen's pixels, to half a pixel of rounding.
 bool Inside(const engine::Rect& inner, const engine::Rect& outer);
 
