@@ -78,10 +78,6 @@ void SetLeast(Object& pill, float least) {
   MarkLayoutDirty(pill);
 }
 
-}  // namespace
-
-namespace {
-
 // A pill without its plus is a `CountPill`.
 float FrameOf(Object& pill) { return pill.FindBelow("PlusIcon") ? pill::kFrame : pill::kFrameWithoutPlus; }
 
