@@ -163,6 +163,7 @@ void DrawList::Triangles(std::span<const Point> points, std::span<const uint16_t
   for (uint16_t index : indices) _indices.push_back(static_cast<uint32_t>(first) + index);
   for (const Point& point : points) {
     Fade(_vertices.emplace_back(PlainVertex(point.position, point.uv, point.color, texture)));
+    if (texture) NoteReach(_vertices.back());
   }
   for (size_t i = 0; texture && texture->mipmaps && i + 2 < indices.size(); i += 3) {
     NoteDetail(_vertices[first + indices[i]], _vertices[first + indices[i + 1]], _vertices[first + indices[i + 2]],
@@ -181,6 +182,12 @@ void DrawList::NoteDetail(const Vertex& corner, const Vertex& along, const Verte
   const float most = std::max(glm::length(texelsPerPixel[0]), glm::length(texelsPerPixel[1]));
   _batches.back().texelsPerPixel = std::min(_batches.back().texelsPerPixel, most);
   _batches.back().coarsestTexelsPerPixel = std::max(_batches.back().coarsestTexelsPerPixel, most);
+}
+
+void DrawList::NoteReach(const Vertex& corner) {
+  Batch& batch = _batches.back();
+  batch.uvLow = glm::min(batch.uvLow, corner.uv);
+  batch.uvHigh = glm::max(batch.uvHigh, corner.uv);
 }
 
 void DrawList::Fade(Vertex& vertex) const {
@@ -211,7 +218,10 @@ void DrawList::AddQuad(const Vertex (&corners)[4], const Texture* texture) {
   NoteDetail(corners[0], corners[1], corners[2], texture);
   NoteDetail(corners[0], corners[2], corners[3], texture);
   for (uint32_t index : {0, 1, 2, 0, 2, 3}) _indices.push_back(static_cast<uint32_t>(_vertices.size()) + index);
-  for (const Vertex& corner : corners) Fade(_vertices.emplace_back(corner));
+  for (const Vertex& corner : corners) {
+    Fade(_vertices.emplace_back(corner));
+    if (texture) NoteReach(corner);
+  }
 }
 
 void DrawList::Extend(const Texture* texture, size_t indexCount) {

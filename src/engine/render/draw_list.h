@@ -122,6 +122,10 @@ class DrawList {
     float texelsPerPixel = std::numeric_limits<float>::infinity();
     // The most, in any triangle: where even that is no more than about one, the smaller levels are never sampled.
     float coarsestTexelsPerPixel = 0;
+    // The part of the texture that its textured corners reach, in its coordinates, as a backdrop cut to the screen:
+    // the rest is never sampled.
+    Vec2 uvLow{std::numeric_limits<float>::infinity()}, uvHigh{-std::numeric_limits<float>::infinity()};
+    Rect TexturePart() const { return uvLow.x > uvHigh.x ? kWholeTexture : Rect{uvLow, uvHigh - uvLow}; }
     bool operator==(const Batch&) const = default;
   };
   std::span<const Vertex> Vertices() const { return _vertices; }
@@ -136,6 +140,8 @@ class DrawList {
   void AddQuad(const Vertex (&corners)[4], const Texture* texture);
   // Notes how much detail of the last batch's texture a triangle between these corners shows.
   void NoteDetail(const Vertex& corner, const Vertex& along, const Vertex& across, const Texture* texture);
+  // Notes that the last batch's texture is sampled at this corner.
+  void NoteReach(const Vertex& corner);
   void Fade(Vertex& vertex) const;
   // Makes the last batch one that can take `indexCount` more indices with this texture.
   void Extend(const Texture* texture, size_t indexCount);

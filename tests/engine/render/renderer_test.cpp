@@ -1150,6 +1150,85 @@ TEST_F(RendererTest, APictureDecodedAheadDrawsAsOneDecodedAtItsUpload) {
   EXPECT_EQ(decodedAhead(), kAllLevels) << "as it is enabled";
 }
 
+// A picture of which only a part is drawn at its size, as a backdrop cut to a narrower screen, is sent only that part,
+// with a pixel on each side for the filter: from a PNG, baked with its levels, or decoded ahead as the menu's backdrop
+// is. It looks the same as when sent whole, and once more of it is drawn it is sent whole, and stays so.
+TEST_F(RendererTest, APictureDrawnInPartIsSentOnlyThatPart) {
+  const Bitmap pixels = Painted(64, Shaded);
+  const std::string file = pixels.EncodePng(), baked = MipChain::Write({64, 64}, pixels.bytes, 3);
+  constexpr size_t kWhole = 64 * 64 * 4, kMiddle = (48 - 16 + 2) * 64 * 4;
+  // Only where frames are drawn as they come is a picture decoded ahead.
+  host.Provide<platform::Display>(std::make_unique<WatchedDisplay>(platform::PixelSize{100, 100}));
+  Frames(12);  // the frames after the first prepare the shaders with pictures of their own
+  TexturePtr picture;
+  bool alsoWhole = false;
+  // Its middle half, from left to right, at its size; and all of it beside, where the middle isn't compared.
+  Overlay([&](DrawList& list) {
+    if (!picture) return;
+    list.Quad({{10, 10}, {32, 64}}, kWhite, picture.get(), {{0.25f, 0}, {0.5f, 1}});
+    if (alsoWhole) list.Quad({{50, 10}, {64, 64}}, kWhite, picture.get());
+  });
+  const auto middle = [&] {
+    std::vector<Color> shown;
+    for (int y = 10; y < 74; ++y) {
+      for (int x = 10; x < 42; ++x) shown.push_back(Pixel(x, y));
+    }
+    return shown;
+  };
+  // Draws it after a while without the one before, which lets go of its copy.
+  const auto show = [&](const std::function<TexturePtr()>& make) {
+    picture = nullptr;
+    Frames(1, GpuResources::kIdlePictureSeconds + 0.1);
+    Draw();
+    picture = make();
+    ASSERT_TRUE(picture);
+    Draw();
+  };
+
+  alsoWhole = true;
+  show([&] { return Texture::FromFile(file); });
+  EXPECT_EQ(PictureBytes(), kWhole);
+  const std::vector<Color> fromWhole = middle();
+
+  alsoWhole = false;
+  const auto ahead = [&] {
+    TexturePtr texture = Texture::FromFile(file);
+    texture->DecodeAhead();
+    // The workers take a moment; nothing else waits for them here.
+    for (int tries = 0; tries < 200 && Texture::BytesDecodedAhead() == 0; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GT(Texture::BytesDecodedAhead(), 0u);
+    return texture;
+  };
+  for (const auto& [what, make] : std::initializer_list<std::pair<const char*, std::function<TexturePtr()>>>{
+           {"from its file", [&] { return Texture::FromFile(file); }},
+           {"baked", [&] { return Texture::FromFile(baked); }},
+           {"decoded ahead", ahead}}) {
+    show(make);
+    EXPECT_EQ(PictureBytes(), kMiddle) << what;
+    EXPECT_EQ(Texture::BytesDecodedAhead(), 0u) << what;
+    EXPECT_TRUE(middle() == fromWhole) << what;
+    EXPECT_THAT(Pixel(10, 10), Shows(Shaded(16, 63))) << what;
+  }
+
+  alsoWhole = true;
+  Draw();
+  EXPECT_EQ(PictureBytes(), kWhole) << "drawn beyond its part";
+  EXPECT_TRUE(middle() == fromWhole);
+  alsoWhole = false;
+  Draw();
+  EXPECT_EQ(PictureBytes(), kWhole) << "it keeps what it has been drawn with";
+
+  // Coordinates wrap around the whole of a picture that repeats.
+  show([&] {
+    TexturePtr texture = Texture::FromFile(file);
+    texture->repeat = true;
+    return texture;
+  });
+  EXPECT_EQ(PictureBytes(), kWhole) << "one that repeats";
+  EXPECT_TRUE(middle() == fromWhole);
+}
+
 // After the first frame that reaches the screen, each frame prepares a piece of what later screens draw with: the
 // interface's shaders with each kind of picture, drawn where they change no pixel.
 TEST_F(RendererTest, AWatchedScreenPreparesLaterShadersAfterItsFirstFrame) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/flat_pass.h"
 
+#include <optional>
+
 namespace engine {
 
 namespace {
@@ -35,9 +37,16 @@ void FlatPass::Draw(const DrawList& list) {
   glEnable(GL_SCISSOR_TEST);
   glUseProgram(_program);
   glUniform2f(_screenSize, list.ScreenSize().x, list.ScreenSize().y);
+  std::optional<GpuResources::UvWindow> set;
   for (const DrawList::Batch& batch : list.Batches()) {
-    batch.texture ? _resources.Bind(*batch.texture, batch.texelsPerPixel, batch.coarsestTexelsPerPixel)
-                  : _resources.Bind(*_blank);
+    const GpuResources::UvWindow window =
+        batch.texture
+            ? _resources.Bind(*batch.texture, batch.texelsPerPixel, batch.coarsestTexelsPerPixel, batch.TexturePart())
+            : _resources.Bind(*_blank);
+    if (set != window) {
+      set = window;
+      glUniform4f(_uvWindow, window.scale.x, window.scale.y, window.offset.x, window.offset.y);
+    }
     const glm::ivec2 min = glm::round(batch.clip.min), max = glm::round(batch.clip.Max());
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
     gl::DrawTriangles(batch.firstIndex, batch.indexCount);

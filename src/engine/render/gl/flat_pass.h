@@ -23,6 +23,7 @@ class FlatPass {
   DrawList _warmUp;
   gl::Program _program;
   GLint _screenSize = _program.Uniform("screenSize");
+  GLint _uvWindow = _program.Uniform("uvWindow");  // where the bound texture's coordinates fall in what was sent
   // Bound under plain paint, which ignores it. The rasteriser compiles the program again for each kind of texture
   // (its format, whether it has levels, whether its sides are powers of two): this one is of the kind of the covers
   // and icons, which nearly every screen shows, so plain paint costs no variant of its own.

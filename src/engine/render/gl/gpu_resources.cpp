@@ -106,39 +106,88 @@ size_t Allocate(GLuint image, glm::ivec2 size, const Texture& texture, PixelForm
 
 }  // namespace
 
-void GpuResources::Bind(const Texture& texture, float texelsPerPixel, float coarsestTexelsPerPixel) {
-  if (const auto* target = _targets.Find(texture._key)) return gl::BindImage(0, (*target)->image);
+GpuResources::UvWindow GpuResources::Bind(const Texture& texture, float texelsPerPixel, float coarsestTexelsPerPixel,
+                                          Rect part) {
+  if (const auto* target = _targets.Find(texture._key)) {
+    gl::BindImage(0, (*target)->image);
+    return {};
+  }
   const int unused = LevelsUnused(texture, texelsPerPixel);
-  const Levels wanted{unused, OneLevelDoes(texture, coarsestTexelsPerPixel, unused)};
+  const Levels wanted{unused, OneLevelDoes(texture, coarsestTexelsPerPixel, unused), part};
   Picture* picture = _images.Find(texture._key);
   const bool written = texture._dirtyTop != texture._dirtyBottom;
+  const auto sent = [&] {
+    texture.LetGoOfFile();
+    const Picture* made = _images.Find(texture._key);
+    return made ? made->window : UvWindow{};
+  };
   // Made again with the detail that it lacks, larger or smaller, or whole where only part of it was made and it has
-  // been written to. What was drawn from its smaller levels before may be again: it keeps them from then on.
-  if (picture && (picture->unused > unused || (picture->oneLevel && !wanted.oneLevel) ||
-                  (written && (picture->unused > 0 || picture->oneLevel)))) {
-    const Levels keep{std::min(picture->unused, unused), false};
+  // been written to. What was drawn from its smaller levels before may be again: it keeps them from then on. One that
+  // is drawn beyond the part of it that was sent is sent whole, and stays so.
+  const bool lacksLevels = picture && (picture->unused > unused || (picture->oneLevel && !wanted.oneLevel) ||
+                                       (written && (picture->unused > 0 || picture->oneLevel)));
+  if (lacksLevels || (picture && !picture->sent.Holds(Reached(part, picture->levelSize)))) {
+    const Levels keep{std::min(picture->unused, unused), !lacksLevels && picture->oneLevel};
     Drop(texture._key);
     UploadPicture(texture, keep);
-    return texture.LetGoOfFile();
+    return sent();
   }
   if (!picture) {
     if (!texture.File().empty() && !std::exchange(texture._shown, true)) _newPictures.push_back(texture.name);
     UploadPicture(texture, wanted);
-    return texture.LetGoOfFile();
+    return sent();
   }
   picture->drawn = _now;
   gl::BindImage(0, picture->image);
-  if (!written) return;
+  if (!written) return picture->window;
   // Written pictures are small, as a glyph atlas or a particle's shape: their levels are all worked out again.
   texture.mipmaps ? UploadWithMipmaps(texture._pixels, LevelsOf(texture, glm::ivec2(texture.Size())))
                   : UploadRows(texture._pixels, texture._dirtyTop, texture._dirtyBottom);
   texture._dirtyTop = texture._dirtyBottom = 0;
+  return picture->window;
 }
 
-void GpuResources::MakePicture(const Texture& texture, glm::ivec2 size, PixelFormat format, Levels levels) {
-  Picture& made = _images.Add(texture._key, {.unused = levels.unused, .oneLevel = levels.oneLevel, .drawn = _now});
-  made.bytes = Allocate(made.image, size, texture, format, levels.oneLevel);
+GpuResources::Texels GpuResources::Reached(Rect part, glm::ivec2 size) {
+  size = glm::max(size, 1);
+  const Vec2 sides(size);
+  const auto finite = [](Vec2 at) { return std::isfinite(at.x) && std::isfinite(at.y); };
+  if (!finite(part.min) || !finite(part.size)) return {{0, 0}, size};
+  const Vec2 low = glm::clamp(glm::floor(part.min * sides) - 1.0f, Vec2(0), sides - 1.0f);
+  const Vec2 high = glm::clamp(glm::ceil(part.Max() * sides) + 1.0f, low + 1.0f, sides);
+  return {glm::ivec2(low), glm::ivec2(high - low)};
+}
+
+void GpuResources::Send(int level, glm::ivec2 size, const Texels& texels, PixelFormat format, const uint8_t* rows) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const bool part = texels.from != glm::ivec2(0) || texels.size != size;
+  if (part) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, size.x);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, texels.from.x);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, texels.from.y);
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, texels.size.x, texels.size.y, FormatOf(format), GL_UNSIGNED_BYTE, rows);
+  if (part) {
+    for (const GLenum setting : {GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_PIXELS, GL_UNPACK_SKIP_ROWS})
+      glPixelStorei(setting, 0);
+  }
+}
+
+GpuResources::Texels GpuResources::MakePicture(const Texture& texture, glm::ivec2 size, PixelFormat format,
+                                               Levels levels) {
+  size = glm::max(size, 1);
+  // Only a picture of one level is sent in part: the smaller levels of a part would not line up with its pixels. One
+  // that repeats is sent whole, as its coordinates wrap around the whole of it.
+  const Texels sent = levels.oneLevel && !texture.repeat ? Reached(levels.part, size) : Texels{{0, 0}, size};
+  const UvWindow window{Vec2(size) / Vec2(sent.size), -Vec2(sent.from) / Vec2(sent.size)};
+  Picture& made = _images.Add(texture._key, {.unused = levels.unused,
+                                             .oneLevel = levels.oneLevel,
+                                             .levelSize = size,
+                                             .sent = sent,
+                                             .window = window,
+                                             .drawn = _now});
+  made.bytes = Allocate(made.image, sent.size, texture, format, levels.oneLevel);
   _pictureBytes += made.bytes;
+  return sent;
 }
 
 void GpuResources::UploadPicture(const Texture& texture, Levels levels) {
@@ -151,22 +200,24 @@ void GpuResources::UploadPicture(const Texture& texture, Levels levels) {
   const int unused = levels.unused;
   if (unused > 0 && pixels.format == PixelFormat::Rgba) MipChain::Premultiply(pixels.bytes);
   for (int level = 0; level < unused; ++level) pixels = Halved(pixels);
-  MakePicture(texture, {pixels.width, pixels.height}, pixels.format, levels);
-  texture.mipmaps
-      ? UploadWithMipmaps(pixels, LevelsOf(texture, {pixels.width, pixels.height}, levels.oneLevel), unused > 0)
-      : UploadRows(pixels, 0, pixels.height, unused > 0);
+  const glm::ivec2 size(pixels.width, pixels.height);
+  const Texels sent = MakePicture(texture, size, pixels.format, levels);
+  if (levels.oneLevel) {
+    Send(0, size, sent, pixels.format, RowsForUpload(pixels, 0, pixels.height, unused > 0).data());
+  } else {
+    texture.mipmaps ? UploadWithMipmaps(pixels, LevelsOf(texture, size), unused > 0)
+                    : UploadRows(pixels, 0, pixels.height, unused > 0);
+  }
   texture._dirtyTop = texture._dirtyBottom = 0;
 }
 
 void GpuResources::UploadDecoded(const Texture& texture, const PictureLevels& decoded, Levels sent) {
   const int unused = sent.unused;
   const glm::ivec2 size = MipChain::SizeOf(texture.Size(), unused);
-  MakePicture(texture, size, decoded.format, sent);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const Texels part = MakePicture(texture, size, decoded.format, sent);
   for (int at = 0, levels = LevelsOf(texture, size, sent.oneLevel); at < levels; ++at) {
     const glm::ivec2 sides = MipChain::SizeOf(size, at);
-    glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, sides.x, sides.y, FormatOf(decoded.format), GL_UNSIGNED_BYTE,
-                    decoded.levels.at(unused + at).data());
+    Send(at, sides, at == 0 ? part : Texels{{0, 0}, sides}, decoded.format, decoded.levels.at(unused + at).data());
   }
   texture._dirtyTop = texture._dirtyBottom = 0;
 }
@@ -174,9 +225,8 @@ void GpuResources::UploadDecoded(const Texture& texture, const PictureLevels& de
 void GpuResources::UploadChain(const Texture& texture, const MipChain& chain, Levels sent) {
   const int unused = sent.unused;
   const glm::ivec2 size = MipChain::SizeOf(chain.Size(), unused);
-  MakePicture(texture, size, PixelFormat::Rgba, sent);
+  const Texels part = MakePicture(texture, size, PixelFormat::Rgba, sent);
   std::vector<uint8_t> level(chain.BytesOf(unused));
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   bool damaged = false;
   for (int at = 0, levels = LevelsOf(texture, size, sent.oneLevel); at < levels; ++at) {
     const glm::ivec2 sides = MipChain::SizeOf(size, at);
@@ -185,7 +235,7 @@ void GpuResources::UploadChain(const Texture& texture, const MipChain& chain, Le
       damaged = true;
       std::ranges::fill(bytes, 0);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, sides.x, sides.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    Send(at, sides, at == 0 ? part : Texels{{0, 0}, sides}, PixelFormat::Rgba, bytes.data());
   }
   if (damaged) LogWarning("The picture '{}' is damaged", texture.name);
   texture._dirtyTop = texture._dirtyBottom = 0;

@@ -26,12 +26,22 @@ class GpuResources {
   // pictures under a run would otherwise stay beside the run's through its first, heaviest frames.
   static constexpr double kIdlePictureSeconds = 2;
 
+  // Where a texture's coordinates fall in the copy that was sent for it: scaled, then moved.
+  struct UvWindow {
+    Vec2 scale{1};
+    Vec2 offset{0};
+    bool operator==(const UvWindow&) const = default;
+  };
+
   // To unit 0, with its colours multiplied by alpha. Where it is drawn with fewer than `texelsPerPixel` of its pixels
   // to a screen pixel, as a song's cover in a list is, the larger levels of its mipmaps that the sampler would never
   // reach are left out, until it is drawn larger (0: not known, as for the world's materials). Where it is drawn with
   // at most about one of them to a pixel everywhere (`coarsestTexelsPerPixel`), as a backdrop that fills the screen
-  // is, its smaller levels are left out too, until it is drawn smaller.
-  void Bind(const Texture& texture, float texelsPerPixel = 0, float coarsestTexelsPerPixel = 0);
+  // is, its smaller levels are left out too, until it is drawn smaller; and so is what lies outside the `part` of it
+  // that is drawn, as the sides of a backdrop cut to a narrower screen, until more of it is. Its coordinates are then
+  // to be moved into what was sent, as the window returned says.
+  UvWindow Bind(const Texture& texture, float texelsPerPixel = 0, float coarsestTexelsPerPixel = 0,
+                Rect part = kWholeTexture);
   void Bind(const Mesh& mesh);
   // A texture's target shares its samples with the other targets, the screen's effects too, unless a camera goes on
   // drawing over what was drawn before (`keepsContent`): that one is given samples of its own, from then on.
@@ -81,21 +91,41 @@ class GpuResources {
     std::unordered_map<const char*, Entry> entries;
   };
 
-  struct Picture {
-    gl::Image image;
-    size_t bytes = 0;
-    int unused = 0;         // of its largest levels, left out
-    bool oneLevel = false;  // its smaller levels left out as well
-    double drawn = 0;       // by the host's clock, when the last frame that bound it began
+  // A rectangle of a level's pixels.
+  struct Texels {
+    glm::ivec2 from{0}, size{0};
+    bool Holds(const Texels& other) const {
+      return glm::all(glm::greaterThanEqual(other.from, from)) &&
+             glm::all(glm::lessThanEqual(other.from + other.size, from + size));
+    }
   };
 
-  // Which of a picture's levels are sent: all but the `unused` largest, or with `oneLevel` only the largest of those.
+  // Which of a picture's levels are sent: all but the `unused` largest, or with `oneLevel` only the largest of those,
+  // and then only the pixels within `part` (in the texture's coordinates).
   struct Levels {
     int unused = 0;
     bool oneLevel = false;
+    Rect part = kWholeTexture;
   };
-  // Makes the texture's image of that size and format, with room for its levels, and counts its bytes.
-  void MakePicture(const Texture& texture, glm::ivec2 size, PixelFormat format, Levels levels);
+
+  struct Picture {
+    gl::Image image;
+    size_t bytes = 0;
+    int unused = 0;           // of its largest levels, left out
+    bool oneLevel = false;    // its smaller levels left out as well
+    glm::ivec2 levelSize{0};  // of the largest level sent, as a whole
+    Texels sent;              // of that level: only a part of it, with `oneLevel`
+    UvWindow window;          // from the texture's coordinates into `sent`
+    double drawn = 0;         // by the host's clock, when the last frame that bound it began
+  };
+  // Makes the texture's image for its largest level sent, of `size`, with room for the levels, and counts its bytes.
+  // Gives the pixels of that level to send.
+  Texels MakePicture(const Texture& texture, glm::ivec2 size, PixelFormat format, Levels levels);
+  // The pixels of a level of `size` that sampling within `part` reads, with one more on each side for the filter to
+  // blend in.
+  static Texels Reached(Rect part, glm::ivec2 size);
+  // Sends those pixels of a level, its rows counted from the bottom, to the bound image.
+  static void Send(int level, glm::ivec2 size, const Texels& texels, PixelFormat format, const uint8_t* rows);
   // Makes the texture's image with those levels, and sends it all their pixels.
   void UploadPicture(const Texture& texture, Levels levels);
   // The same for a picture whose levels were worked out ahead, as they are sent.

@@ -1,6 +1,8 @@
 // Everything in a DrawList. Each shape is a rounded box; a plain triangle is one that lies wholly inside its box.
 #ifdef VERTEX
 uniform vec2 screenSize;
+// Scales (xy) and moves (zw) the coordinates into the part of the texture that was sent, as a backdrop's middle.
+uniform vec4 uvWindow;
 layout(location = 0) in vec2 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inColor;
@@ -13,7 +15,7 @@ flat out vec2 halfSize;
 
 void main() {
   color = inColor;
-  place = vec4(inUv, inBox.xy);
+  place = vec4(inUv * uvWindow.xy + uvWindow.zw, inBox.xy);
   halfSize = inBox.zw;
   radii = inRadii;
   edge = inEdge;
