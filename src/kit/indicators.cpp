@@ -1,6 +1,8 @@
 #include "kit/indicators.h"
 
+#include "engine/core/format.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "kit/buttons.h"
 #include "kit/layout.h"
@@ -67,7 +69,7 @@ Node Amount(Id icon, std::string textName, const TextStyle& style) {
 
 namespace {
 
-float LeastPill(float count, float figureEms) { return pill::kFrame + kLeastFit * count * figureEms; }
+float LeastPill(float count, float figureEms, float frame) { return frame + kLeastFit * count * figureEms; }
 
 void SetLeast(Object& pill, float least) {
   LayoutElement& room = *pill.GetOrAdd<LayoutElement>();
@@ -76,40 +78,71 @@ void SetLeast(Object& pill, float least) {
   MarkLayoutDirty(pill);
 }
 
-}  // namespace
+// A pill without its plus is a `CountPill`.
+float FrameOf(Object& pill) { return pill.FindBelow("PlusIcon") ? pill::kFrame : pill::kFrameWithoutPlus; }
 
-Node CurrencyPill(std::string name, Id currency, std::string textName, std::optional<Node> under) {
-  Node plus = Shape("PlusIcon", surface::Flat(surface::kPrimary.fill, radius::kRound))
-                  .Add(Icon(Id::Plus, space::kM, color::kInk))
-                  .Size(pill::kPlusSide, pill::kPlusSide);
+Node Pill(std::string name, Id currency, std::string textName, std::optional<Node> under, bool plus) {
   // With a line under it the count gives up some height, so that both stay clear of the pill's border.
   const float count = under ? pill::kCountUnder : pill::kCount;
   Node amount = Number(std::move(textName), type::kNumber.Sized(count));
   if (under) amount = Column({std::move(amount), std::move(*under)}, {.gap = -space::kXs / 2}).With<ShrinkTogether>();
-  Node pill = Row(std::move(name), {Icon(currency, pill::kIconSide), Grow(std::move(amount)), plus},
-                  {.gap = pill::kGap, .padding = Insets::Sides(pill::kSide, 0)});
+  std::vector<Node> parts = {Icon(currency, pill::kIconSide), Grow(std::move(amount))};
+  if (plus) {
+    parts.push_back(Shape("PlusIcon", surface::Flat(surface::kPrimary.fill, radius::kRound))
+                        .Add(Icon(Id::Plus, space::kM, color::kInk))
+                        .Size(pill::kPlusSide, pill::kPlusSide));
+  }
+  Node row = Row(std::move(name), std::move(parts), {.gap = pill::kGap, .padding = Insets::Sides(pill::kSide, 0)});
+  Node pill = On(surface::kGlass, row.Height(size::kControlS));
+  if (plus) pill = Pressable(std::move(pill));
   // Coins and diamonds have no cap: such a pill keeps room for millions. Every count shrinks with those beside it, so
   // that a header's counts stand even.
   const bool balance = currency == Id::Coin || currency == Id::Diamond;
-  pill = Pressable(On(surface::kGlass, pill.Height(size::kControlS)))
-             .With<LayoutElement>([balance, count](LayoutElement& room) {
-               room.preferredWidth = balance ? pill::kBalanceWidth : 0;
-               room.minWidth = LeastPill(count, balance ? pill::kSevenFigureEms : pill::kFewFigureEms);
-               room.atLeastContent = true;
-             });
-  return pill.With<ShrinkTogether>();
+  const float frame = plus ? pill::kFrame : pill::kFrameWithoutPlus;
+  return pill
+      .With<LayoutElement>([balance, count, frame](LayoutElement& room) {
+        room.preferredWidth = balance ? frame + pill::kSevenFigureEms * pill::kCount : 0;
+        room.minWidth = LeastPill(count, balance ? pill::kSevenFigureEms : pill::kFewFigureEms, frame);
+        room.atLeastContent = true;
+      })
+      .With<ShrinkTogether>();
 }
+
+}  // namespace
+
+Node CurrencyPill(std::string name, Id currency, std::string textName, std::optional<Node> under) {
+  return Pill(std::move(name), currency, std::move(textName), std::move(under), true);
+}
+
+Node CountPill(std::string name, Id currency, std::string textName) {
+  return Pill(std::move(name), currency, std::move(textName), {}, false);
+}
+
+std::string EnergyCount(int power, int most) { return Format("{0}/{1}", power, most); }
 
 void KeepCountWhole(Object& pill, const Text& count) {
   // Best fit tries whole sizes, and a box as wide as the least size's words, to the last rounding, may cut them.
   constexpr float kSlack = 1;
-  const float leastFew = LeastPill(count.GetFormat().size, pill::kFewFigureEms);
-  SetLeast(pill, std::max(leastFew, pill::kFrame + kLeastFit * count.PreferredWidth() + kSlack));
+  const float frame = FrameOf(pill);
+  const float leastFew = LeastPill(count.GetFormat().size, pill::kFewFigureEms, frame);
+  SetLeast(pill, std::max(leastFew, frame + kLeastFit * count.PreferredWidth() + kSlack));
 }
 
 void KeepEnergyWhole(Object& pill, const Text& count, bool pastItsMost) {
   if (pastItsMost) return KeepCountWhole(pill, count);
-  SetLeast(pill, LeastPill(count.GetFormat().size, pill::kFewFigureEms));
+  SetLeast(pill, LeastPill(count.GetFormat().size, pill::kFewFigureEms, FrameOf(pill)));
+}
+
+void KeepRowWhole(Object& row, float widest) {
+  const float gap = row.Get<LineLayout>()->spacing;
+  float least = -gap;
+  for (int i = 0; i < row.ChildCount(); ++i) {
+    Object& part = row.Child(i);
+    const Ref<LayoutElement> room = part.Get<LayoutElement>();
+    if (!part.ActiveSelf() || !room || room->ignoreLayout) continue;
+    least += gap + (room->IsFixed(kHorizontal) ? room->Preferred(kHorizontal) : room->minWidth);
+  }
+  SetLeast(row, std::min(least, widest));
 }
 
 Node StarSlot(std::string earnedName, float side) {

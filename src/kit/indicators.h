@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "kit/icon.h"
 #include "kit/labels.h"
@@ -17,8 +18,9 @@ inline constexpr float kSide = space::kXs, kGap = space::kXs / 2;
 inline constexpr float kIconSide = 40, kPlusSide = 32;
 // The count's size, and its size with a line under it.
 inline constexpr float kCount = 23, kCountUnder = 22;
-// What a pill takes besides its count.
+// What a pill takes besides its count; without its plus, as a `CountPill`, it takes less.
 inline constexpr float kFrame = 2 * kSide + kIconSide + kPlusSide + 2 * kGap;
+inline constexpr float kFrameWithoutPlus = kFrame - kPlusSide - kGap;
 // A count of seven figures with its two group marks, "9,999,999", in ems of the figures' font: its figures are all as
 // wide, and no language's group mark is wider than a comma.
 inline constexpr float kSevenFigureEms = 5.5f;
@@ -46,12 +48,21 @@ Node Amount(marvolune::Icon icon, std::string textName, const TextStyle& style =
 // less while there is room. Short of room, pills give way down to their counts at their least size, and the counts of
 // pills side by side shrink together.
 Node CurrencyPill(std::string name, marvolune::Icon currency, std::string textName, std::optional<Node> under = {});
+// A count in a head that has no way to add to it, as the store's own: a `CurrencyPill` without its plus, sized as one,
+// that takes no presses.
+Node CountPill(std::string name, marvolune::Icon currency, std::string textName);
+// An energy's count as every head shows it, "30/30": ungrouped, so that one far past its most reads alike everywhere.
+std::string EnergyCount(int power, int most);
 // For a pill whose count has no room kept for it, as an energy past its most, "100035/30": call it when the count
-// changes, and the pill gives way no further than the count's least size, so that the count stays whole.
+// changes, and the pill (a `CurrencyPill` or a `CountPill`) gives way no further than the count's least size, so that
+// the count stays whole.
 void KeepCountWhole(Object& pill, const Text& count);
 // The same for an energy's pill that must look as it always has while the energy is within its most: only a count
 // past its most changes what the pill gives way to.
 void KeepEnergyWhole(Object& pill, const Text& count, bool pastItsMost);
+// For a row of such pills whose least sizes may need more than its column gives it, as a head whose energy is far past
+// its most beside a close button: call it after them, and the row reaches into its column's margins, up to `widest`.
+void KeepRowWhole(Object& row, float widest);
 // An empty place for a star. The star in it is the child `earnedName`, which code shows or hides.
 Node StarSlot(std::string earnedName, float side = size::kIconS);
 

@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
+#include "support/layout_checks.h"
 #include "support/menu_screen_test.h"
 
 namespace marvolune {
@@ -28,10 +29,6 @@ class LuckyDrawsLayoutTest : public MenuScreenTest {
   }
   static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
-  }
-  static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
-           inner.Max().x <= outer.Max().x + 0.5f && inner.Max().y <= outer.Max().y + 0.5f;
   }
   float ScreenHeight() const { return static_cast<float>(GetParam().height); }
 };

@@ -34,6 +34,7 @@
 #include "store/store_model.h"
 #include "store/store_signals.h"
 #include "support/game_test.h"
+#include "support/layout_checks.h"
 
 namespace marvolune {
 namespace {
@@ -71,12 +72,6 @@ class GearPageTest : public GameTest {
       cameras += camera->object.Parent() == LoadMono::Instance()->cameraParent;
     }
     return cameras;
-  }
-
-  static Object& Only(std::string_view path) {
-    const std::vector<Object*> found = drive::Screen().Find(path);
-    if (found.empty()) throw std::runtime_error(std::string(path) + " isn't shown");
-    return *found.front();
   }
 
   std::optional<drive::Driver> driver;
@@ -154,7 +149,7 @@ TEST_F(GearPageTest, ALockedWeaponPreviewsDarkAndTurnsOnlyUnderAFingerThatBeganA
   driver->Tap("WeaponPage/Cell[1]");
   driver->Seconds(1);
   ASSERT_EQ(driver->TextOf("WeaponPage/TitleText"), "Ember");
-  EXPECT_EQ(Only("WeaponPage/ShowImage").Get<Image>()->color, Color(0.31f, 0.31f, 0.31f, 1));
+  EXPECT_EQ(OnScreen("WeaponPage/ShowImage").Get<Image>()->color, Color(0.31f, 0.31f, 0.31f, 1));
   const Ref<Object> model = LoadMono::Instance()->CurrentShowObject();
   ASSERT_TRUE(model);
   EXPECT_EQ(model->name, "Ember");
@@ -174,7 +169,7 @@ TEST_F(GearPageTest, ALockedWeaponPreviewsDarkAndTurnsOnlyUnderAFingerThatBeganA
   // The owned weapon shows in white.
   driver->Tap("WeaponPage/Cell[0]");
   driver->Seconds(1);
-  EXPECT_EQ(Only("WeaponPage/ShowImage").Get<Image>()->color, Color(1, 1, 1, 1));
+  EXPECT_EQ(OnScreen("WeaponPage/ShowImage").Get<Image>()->color, Color(1, 1, 1, 1));
 }
 
 // A selection slides everything beside the preview out of sight, controls past the line's end and words before its
@@ -197,24 +192,24 @@ TEST_F(PreviewTurnTest, AModelOfPartsTurnsAboutTheMiddleOfThemAll) {
 }
 
 TEST_F(GearPageTest, ASelectionSlidesThePanelsOutAndWhatTheItemShowsIn) {
-  Object& page = Only("WeaponPage");
+  Object& page = OnScreen("WeaponPage");
   const Rect pageRect = page.Rectangle().WorldRect();
-  EXPECT_NEAR(Only("WeaponPage/GridList").Rectangle().AnchoredPosition().y, 0, 1e-3) << "come up by its offset";
+  EXPECT_NEAR(OnScreen("WeaponPage/GridList").Rectangle().AnchoredPosition().y, 0, 1e-3) << "come up by its offset";
   driver->Tap("WeaponPage/Cell[1]");
   // Frame by frame through the slides: the farthest that the words and the coin button stood from their places.
   float titleEnd = pageRect.Max().x, coinStart = 0;
   for (int frame = 0; frame < 40; ++frame) {
     driver->Frames(1);
-    titleEnd = std::min(titleEnd, Only("WeaponPage/TitleText").Rectangle().WorldRect().Max().x);
+    titleEnd = std::min(titleEnd, OnScreen("WeaponPage/TitleText").Rectangle().WorldRect().Max().x);
     if (driver->IsVisible("WeaponPage/CoinBtn"))
-      coinStart = std::max(coinStart, Only("WeaponPage/CoinBtn").Rectangle().WorldRect().min.x);
+      coinStart = std::max(coinStart, OnScreen("WeaponPage/CoinBtn").Rectangle().WorldRect().min.x);
   }
   driver->Seconds(0.5);
   EXPECT_LT(titleEnd, pageRect.min.x + pageRect.size.x / 2) << "the words waited before the line's start";
-  EXPECT_GT(coinStart, Only("WeaponPage/CoinBtn").Rectangle().WorldRect().min.x + pageRect.size.x / 3)
+  EXPECT_GT(coinStart, OnScreen("WeaponPage/CoinBtn").Rectangle().WorldRect().min.x + pageRect.size.x / 3)
       << "the coin button came in from beyond the line's end";
   for (const char* part : {"WeaponPage/TitleText", "WeaponPage/CoinBtn", "WeaponPage/Theme"}) {
-    const Rect at = Only(part).Rectangle().WorldRect();
+    const Rect at = OnScreen(part).Rectangle().WorldRect();
     EXPECT_GE(at.min.x, pageRect.min.x - 1) << part;
     EXPECT_LE(at.Max().x, pageRect.Max().x + 1) << part;
   }
@@ -226,7 +221,7 @@ TEST_F(GearPageTest, ALockedItemShowsItsThemesIcon) {
   driver->Seconds(1);
   ASSERT_TRUE(driver->IsVisible("WeaponPage/ShowPanel/Theme"));
   const std::shared_ptr<ItemData> ember = *Get<IStoreModel>().WeaponDic.Find("Ember");
-  EXPECT_EQ(Only("WeaponPage/ShowPanel/Theme").Get<Image>()->sprite,
+  EXPECT_EQ(OnScreen("WeaponPage/ShowPanel/Theme").Get<Image>()->sprite,
             ResFinder::spriteUsing()->themeSprites.GetSprite(ember->theme));
   driver->Tap("WeaponPage/Cell[0]");
   driver->Seconds(1);
@@ -246,7 +241,7 @@ TEST_F(GearPageTest, ALimitedItemsWindowEndsAndThePageSaysItCantBeHad) {
     ember->rangeTime = {end - 100, end};
     driver->Tap("WeaponPage/Cell[1]");
     // The count starts as the panels come in.
-    const Ref<Object> coins = Only("WeaponPage").FindBelow("CoinBtn");
+    const Ref<Object> coins = OnScreen("WeaponPage").FindBelow("CoinBtn");
     while (!coins->ActiveInHierarchy()) driver->Frames(1);
     ASSERT_EQ(driver->TextOf("WeaponPage/TitleText"), "Ember");
     EXPECT_FALSE(driver->IsVisible("WeaponPage/LimitedText"));
@@ -297,7 +292,7 @@ TEST_F(GearPageTest, CellsShowTheirItemsPicturesAndOnlyTheLargePreviewDraws) {
   for (const auto& [cell, id] : {std::pair{"WeaponPage/Cell[0]/WeaponImage", "Moonblade"},
                                  {"WeaponPage/Cell[1]/WeaponImage", "Ember"},
                                  {"WeaponPage/Cell#rainbowflag/WeaponImage", "rainbowflag"}}) {
-    const Ref<Image> picture = Only(cell).Get<Image>();
+    const Ref<Image> picture = OnScreen(cell).Get<Image>();
     ASSERT_TRUE(picture && picture->sprite) << cell;
     EXPECT_EQ(picture->sprite->name, id) << cell;
     EXPECT_FALSE(dynamic_cast<const RenderTexture*>(picture->sprite->texture.get())) << cell;
@@ -307,7 +302,7 @@ TEST_F(GearPageTest, CellsShowTheirItemsPicturesAndOnlyTheLargePreviewDraws) {
   // The bare head has a drawn picture of its own: the sign for no hat, not an empty cell.
   driver->Tap("DecorationTab");
   driver->WaitReady("DecorationPage/Cell[0]");
-  const Ref<Image> none = Only("DecorationPage/Cell[0]/WeaponImage").Get<Image>();
+  const Ref<Image> none = OnScreen("DecorationPage/Cell[0]/WeaponImage").Get<Image>();
   ASSERT_TRUE(none && none->sprite);
   EXPECT_TRUE(none->Enabled());
   EXPECT_EQ(none->sprite->name, "Null");
@@ -333,7 +328,7 @@ TEST_F(GearPageTest, APopupOpenedFromThePageDrawsItsItemsPreviews) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
-    Only("WeaponPage").Get<ShopTabView>()->grid.ScrollTo(c.item, 0.3f);
+    OnScreen("WeaponPage").Get<ShopTabView>()->grid.ScrollTo(c.item, 0.3f);
     driver->Seconds(1);
     driver->Tap(std::string("WeaponPage/Cell#") + c.item);
     driver->WaitReady(c.button);
@@ -375,7 +370,7 @@ TEST_F(GearPageTest, RoundHatsPreviewFromAboveSoTheirRoundsShow) {
 TEST_F(GearPageTest, TheGiftAreaNamesTheOfferAndTheLimitedWordsMakeRoomForIt) {
   driver->Tap("WeaponPage/Cell[1]");
   driver->Seconds(1);
-  const Ref<ShopTabView> tab = Only("WeaponPage").Get<ShopTabView>();
+  const Ref<ShopTabView> tab = OnScreen("WeaponPage").Get<ShopTabView>();
   ASSERT_TRUE(tab);
   const Ref<Object> limited = tab->object.FindBelow("LimitedText");
   const Ref<Object> timeOut = tab->object.FindBelow("GiftTimeOutText"), over = tab->object.FindBelow("TimeOutWords");
@@ -463,7 +458,7 @@ TEST_F(HalloweenGearPageTest, AHatsOfferOpensByItselfOnceThenFromItsButton) {
   driver->WaitReady("DecorationPage/Cell[1]");
   for (int i = 0; i < 2; ++i) driver->Drag({500, 700}, {20, 700}, 0.3);
   driver->Seconds(1);
-  const Ref<ShopTabView> tab = Only("DecorationPage").Get<ShopTabView>();
+  const Ref<ShopTabView> tab = OnScreen("DecorationPage").Get<ShopTabView>();
   ASSERT_TRUE(tab);
   driver->Tap("DecorationPage/Cell#WitchHat");
   driver->WaitReady("Halloween2_GiftPop/CloseBtn");
@@ -519,7 +514,7 @@ TEST_F(GearPageInWitchHatTest, TheHatPageShowsAgainAsAPressOnTheEquippedHat) {
   EXPECT_EQ(driver->TextOf("DecorationPage/TitleText"), "Headphones");
   EXPECT_TRUE(driver->IsVisible("DecorationPage/EquippedImg"));
   EXPECT_TRUE(driver->IsVisible("DecorationPage/Cell#Headphones/GridCheckLogo"));
-  EXPECT_FALSE(Only("DecorationPage/Cell#WitchHat").FindBelow("GridCheckLogo")->ActiveSelf());
+  EXPECT_FALSE(OnScreen("DecorationPage/Cell#WitchHat").FindBelow("GridCheckLogo")->ActiveSelf());
   EXPECT_EQ(selected.Values().back(), "Headphones");
 }
 
@@ -576,7 +571,7 @@ TEST_F(GearPageTest, ALuckyWheelHatOutOfSeasonShowsItCantBeHad) {
 // The day's coin stands in a cell's lower corner at the side where reading starts.
 TEST_F(GearPageTest, TheDaysCoinChangesCornersWhenTheLanguageReadsFromTheRight) {
   const auto offset = [] {
-    for (const Ref<Object>& cell : Only("WeaponPage/Cells").Children()) {
+    for (const Ref<Object>& cell : OnScreen("WeaponPage/Cells").Children()) {
       const Ref<Object> coin = cell->FindBelow("FreeCoinBtn");
       if (!coin || !coin->ActiveInHierarchy()) continue;
       const Rect at = coin->Rectangle().WorldRect(), in = cell->Rectangle().WorldRect();
@@ -614,8 +609,8 @@ TEST_F(GearPageTest, AGridRebuiltForALanguageReadFromTheRightShowsTheEquippedBla
   driver->Tap("EquipmentBtn");
   driver->WaitReady("WeaponPage/Cell#Moonblade");
   driver->Seconds(1);
-  const Rect window = Only("WeaponPage/Grid/Viewport").Rectangle().WorldRect();
-  const Rect blade = Only("WeaponPage/Cell#Moonblade").Rectangle().WorldRect();
+  const Rect window = OnScreen("WeaponPage/Grid/Viewport").Rectangle().WorldRect();
+  const Rect blade = OnScreen("WeaponPage/Cell#Moonblade").Rectangle().WorldRect();
   EXPECT_GE(blade.min.x, window.min.x - 0.5f);
   EXPECT_LE(blade.Max().x, window.Max().x + 0.5f) << "the blade runs past the window's right edge";
 }
@@ -655,14 +650,14 @@ TEST_F(GearPageTest, EveryListedItemHasTheWordsItsPanelsAskFor) {
 // On a phone the grid shows four whole columns at its start, short of the fade at its far edge that tells of more;
 // scrolled to its farthest cell it stops at the content's end, the last column whole.
 TEST_F(GearPageTest, TheGridShowsFourWholeColumnsAndItsScrollStopsAtTheContentsEnd) {
-  ShopTabView& tab = *Only("WeaponPage").Get<ShopTabView>();
-  const ScrollView& grid = *Only("WeaponPage/Grid").Get<ScrollView>();
+  ShopTabView& tab = *OnScreen("WeaponPage").Get<ShopTabView>();
+  const ScrollView& grid = *OnScreen("WeaponPage/Grid").Get<ScrollView>();
   ASSERT_GT(grid.Range(), 0) << "more items than four columns hold";
   const RectTransform& viewport = grid.content->object.Parent()->Rectangle();
   const Rect view = viewport.WorldRect();
   const float unit = view.size.x / viewport.LocalRect().size.x, column = ShopLayout::kColumnWidth * unit;
   const float fade = grid.fadeEdges * unit;
-  std::vector<Ref<Object>> cells = Only("WeaponPage/Cells").Children();
+  std::vector<Ref<Object>> cells = OnScreen("WeaponPage/Cells").Children();
   std::ranges::sort(cells, {}, [](const Ref<Object>& cell) { return cell->Rectangle().WorldRect().min.x; });
   const float start = cells.front()->Rectangle().WorldRect().min.x;
   int inView = 0;

@@ -29,6 +29,7 @@
 #include "store/gifts/bindings.h"
 #include "store/store_model.h"
 #include "store/store_signals.h"
+#include "support/layout_checks.h"
 #include "support/popup_test.h"
 
 namespace marvolune {
@@ -183,11 +184,7 @@ TEST_F(ShopPopTabletTest, ALeftPriceStaysInItsPill) {
   driver->WaitReady("WeaponStorePop/ShowPanel/CoinBtnLeft");
   RunFor(0.3);
   Picture("weapon_store_menu_tablet_coin_or_ad");
-  const auto rectOf = [](std::string_view name) {
-    const std::vector<Object*> found = drive::Screen().Find(name);
-    if (found.empty()) throw std::runtime_error(std::string(name) + " isn't shown");
-    return found.front()->FindRectangle()->WorldRect();
-  };
+  const auto rectOf = [](std::string_view name) { return OnScreen(name).Rectangle().WorldRect(); };
   const Rect pill = rectOf("WeaponStorePop/ShowPanel/CoinBtnLeft");
   const Rect figure = rectOf("WeaponStorePop/ShowPanel/CoinBtnLeft/CoinNumText");
   EXPECT_EQ(driver->TextOf("WeaponStorePop/ShowPanel/CoinBtnLeft/CoinNumText"), "2,000");

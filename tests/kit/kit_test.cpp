@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "support/drawing_test.h"
+#include "support/layout_checks.h"
 
 namespace marvolune {
 namespace {
@@ -129,13 +130,6 @@ std::string ChipName(std::string term) {
   return term;
 }
 
-// Both in the screen's pixels.
-bool Inside(const Rect& inner, const Rect& outer) {
-  constexpr float kRounding = 0.5f;
-  return glm::all(glm::greaterThanEqual(inner.min, outer.min - kRounding)) &&
-         glm::all(glm::lessThanEqual(inner.Max(), outer.Max() + kRounding));
-}
-
 TEST_F(KitTest, ChipsHoldTheirWordsWholeInEveryLanguage) {
   // The search panel's rows, the longest of which are the styles in Japanese.
   const std::vector<std::vector<const char*>> rows = {
@@ -217,12 +211,8 @@ TEST_F(KitTest, BalancePillsKeepRoomForMillionsAndGiveWayTogetherWhereTheRowIsSh
     const Rect row = Part<RectTransform>("Head").WorldRect();
     std::vector<float> sizes;
     for (const char* pill : {"Power", "Coins", "Diamonds"}) {
-      const Rect own = Part<RectTransform>(pill).WorldRect();
-      const TextFit fit = root->FindBelow(pill)->Find<Text>("Count")->Fit();
-      EXPECT_FALSE(fit.cut) << width << " " << pill;
-      EXPECT_TRUE(Inside(fit.ink, own)) << width << " " << pill;
-      EXPECT_TRUE(Inside(own, row)) << width << " " << pill;
-      sizes.push_back(fit.size);
+      Object& own = *root->FindBelow(pill);
+      sizes.push_back(CheckWhole(own, *own.Find<Text>("Count"), row, "row", fmt::format("{} wide", width)));
     }
     EXPECT_EQ(sizes[1], sizes[2]) << width << ": the balances shrink together";
     const bool roomy = width == kit::size::kPageWidth;

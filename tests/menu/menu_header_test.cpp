@@ -13,6 +13,7 @@
 #include "menu/view/menu_view.h"
 #include "platform/window/display.h"
 #include "store/power_model.h"
+#include "support/layout_checks.h"
 #include "support/menu_screen_test.h"
 
 namespace marvolune {
@@ -42,28 +43,8 @@ class MenuHeaderTest : public GameTest, public testing::WithParamInterface<platf
 
   // Whole, at the size that it shrank to, and inside its pill; the pill inside the header.
   static float CheckWhole(std::string_view pill, std::string_view text, const std::string& where) {
-    const Text& count = Count(pill, text);
-    const TextFit fit = count.Fit();
-    EXPECT_FALSE(fit.cut) << where << ": " << count.GetText() << " in " << pill;
-    const Rect own = Part(pill).Rectangle().WorldRect(), header = Part("Header").Rectangle().WorldRect();
-    EXPECT_TRUE(Inside(fit.ink, own)) << where << ": " << count.GetText() << " leaves " << pill;
-    EXPECT_TRUE(Inside(own, header)) << where << ": " << pill << " leaves the header";
-    return fit.size;
-  }
-
-  // The size of the scale's step below `size`, as the eye compares counts side by side: 0 below the smallest.
-  static float StepBelow(float size) {
-    float below = 0;
-    for (const float step : kit::type::kSteps) {
-      if (step < size - 0.01f) below = step;
-    }
-    return below;
-  }
-
-  static bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float kRounding = 0.5f;
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min - kRounding)) &&
-           glm::all(glm::lessThanEqual(inner.Max(), outer.Max() + kRounding));
+    return marvolune::CheckWhole(Part(pill), Count(pill, text), Part("Header").Rectangle().WorldRect(), "header",
+                                 where);
   }
 };
 

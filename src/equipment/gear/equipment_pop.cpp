@@ -4,7 +4,6 @@
 #include "app/state/data_model.h"
 #include "app/state/run_model.h"
 #include "data/save/save_signals.h"
-#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/numbers.h"
 #include "engine/tween/tween.h"
@@ -82,7 +81,7 @@ void EquipmentPopView::PlayCoinFly(const Ref<Object>& from) {
   if (from) FlyCoins(Ref<Object>(object), from->Position(), _coinText->object.Position());
 }
 
-void EquipmentPopView::UpdatePower(int power, int maxPower) { _powerText->SetText(Format("{0}/{1}", power, maxPower)); }
+void EquipmentPopView::UpdatePower(int power, int maxPower) { _powerText->SetText(kit::EnergyCount(power, maxPower)); }
 
 void EquipmentPopMediator::OnRegister() {
   Listen(*coinUpdate, &EquipmentPopMediator::UpdateCoinAndPower);

@@ -7,7 +7,6 @@
 #include "app/util/res_finder.h"
 #include "app/widgets/screen_adapters.h"
 #include "data/config/prefabs_paths.h"
-#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/numbers.h"
 #include "engine/render/texture.h"
@@ -123,7 +122,7 @@ void ShopPopView::UseLayout(bool inGame) {
   if (const Ref<Image> ground = object.Get<Image>()) ground->SetEnabled(!inGame);
 }
 
-void ShopPopView::UpdatePower(int power, int maxPower) { _powerText->SetText(Format("{0}/{1}", power, maxPower)); }
+void ShopPopView::UpdatePower(int power, int maxPower) { _powerText->SetText(kit::EnergyCount(power, maxPower)); }
 
 void ShopPopView::UpdateCoin(int coins) {
   for (const Ref<Text>& count : _coinTexts) count->SetText(Grouped(coins));

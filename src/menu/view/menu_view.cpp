@@ -6,7 +6,6 @@
 #include "data/config/config_model.h"
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
-#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
@@ -212,7 +211,7 @@ void MenuView::SetChristmasBGEffect(bool active) {
 // The header.
 
 void MenuView::UpdatePower(int power, int maxPower) {
-  _powerText->SetText(Format("{0}/{1}", power, maxPower));
+  _powerText->SetText(kit::EnergyCount(power, maxPower));
   // Energy past its most, from ads and rewards, has no cap: the balances beside it give way for it.
   kit::KeepCountWhole(_powerBtn->object, *_powerText);
 }

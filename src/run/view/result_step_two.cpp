@@ -8,7 +8,6 @@
 #include "data/config/prefabs_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
-#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/locale/locale.h"
@@ -60,7 +59,7 @@ void ResultStepTwo::SetCoin(int usrCurCoin) { _gameOverCoinText->SetText(Grouped
 void ResultStepTwo::SetDiamond(int usrCurDiamond) { _gameOverDiamondText->SetText(Grouped(usrCurDiamond)); }
 
 void ResultStepTwo::SetPower(int power, int maxPower) {
-  _gameOverPowerText->SetText(Format("{0}/{1}", power, maxPower));
+  _gameOverPowerText->SetText(kit::EnergyCount(power, maxPower));
   // Energy past its most, from ads and rewards, has no cap: the balances beside it give way for it.
   kit::KeepEnergyWhole(*_powerJumpBtn, *_gameOverPowerText, power > maxPower);
 }

@@ -57,6 +57,9 @@ constexpr const char* kDiamondPlacement = "reward_getdiamond";
 constexpr const char* kPropPlacement = "prop";
 constexpr const char* kExplodeSound = "Audio/sound/sfx_coin_explode.mp3";
 constexpr const char* kReceiveSound = "Audio/sound/sfx_coin_receive.mp3";
+// As wide as the head of counts may reach when their least sizes need more than the page's inside: a little short of
+// the screen's edges.
+constexpr float kHeadWidest = kit::kReferenceSize.x - 2 * kit::space::kXs;
 // The red dots that the store shows: its daily coins, the launch gift and the coin pack.
 constexpr int kStoreRedDots = RedDotConfig::StoreDailyCoin | RedDotConfig::LaunchCoin | RedDotConfig::CoinPack;
 
@@ -194,8 +197,11 @@ void StorePopView::Close() {
 }
 
 void StorePopView::UpdateHeader(int power, int maxPower, int coins, int diamonds, int props, bool vip) {
-  // A VIP spends no energy: the count gives way to the sign of endless energy, as in the menu.
-  _powerText->SetText(vip ? "\u221E" : Fraction(power, maxPower));
+  // A VIP spends no energy: the count gives way to the sign of endless energy, as in the menu. Energy past its most,
+  // from ads and rewards, has no cap: the counts beside it give way for it.
+  _powerText->SetText(vip ? "\u221E" : kit::EnergyCount(power, maxPower));
+  kit::KeepEnergyWhole(*_powerPill, *_powerText, !vip && power > maxPower);
+  kit::KeepRowWhole(*_powerPill->Parent(), kHeadWidest);
   _coinText->SetText(Grouped(coins));
   _diamondText->SetText(Grouped(diamonds));
   _itemText->SetText(Grouped(props));

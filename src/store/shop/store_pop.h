@@ -178,6 +178,7 @@ class StorePopView : public PopView {
 
   BIND_VIEW("CloseBtn") Ref<Object> _closeBtn;
   // Names such as "CoinText" and "NewPriceBtn" repeat from section to section: each is scoped to its own.
+  BIND_VIEW("HeadPanel/TiliAreaBtn") Ref<Object> _powerPill;
   BIND_VIEW("HeadPanel/PowerText") Ref<Text> _powerText;
   BIND_VIEW("HeadPanel/CoinText") Ref<Text> _coinText;
   BIND_VIEW("HeadPanel/DiamondText") Ref<Text> _diamondText;

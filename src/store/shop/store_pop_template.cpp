@@ -87,22 +87,12 @@ Node PackGrid(std::string name) {
   });
 }
 
-Node HeadPill(std::string name, Id icon, std::string text) {
-  return Surface(std::move(name), surface::kGlass,
-                 {Row({kit::Icon(icon, size::kIconS), Grow(Number(std::move(text), type::kNumber.Sized(26)))},
-                      {.gap = space::kXs / 2,
-                       .padding = Insets::Sides(space::kXs, space::kXs),
-                       .direction = RowDirection::Reading})
-                      .Stretch()})
-      .Height(size::kControlS);
-}
-
 Node Header() {
   return Row(
       "HeadPanel",
-      {Grow(HeadPill("TiliAreaBtn", Id::Energy, "PowerText")), Grow(HeadPill("CoinAreaBtn", Id::Coin, "CoinText")),
-       Grow(HeadPill("DiamondAreaBtn", Id::Diamond, "DiamondText")),
-       Grow(HeadPill("ItemAreaBtn", Id::StingProp, "ItemText")),
+      {Grow(CountPill("TiliAreaBtn", Id::Energy, "PowerText")), Grow(CountPill("CoinAreaBtn", Id::Coin, "CoinText")),
+       Grow(CountPill("DiamondAreaBtn", Id::Diamond, "DiamondText")),
+       Grow(CountPill("ItemAreaBtn", Id::StingProp, "ItemText")),
        IconButton("CloseBtn", Id::Close, Tone::Glass, Scale::Small)},
       {.gap = space::kXs, .direction = RowDirection::Reading});
 }

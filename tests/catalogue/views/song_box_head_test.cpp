@@ -6,13 +6,13 @@
 #include "app/state/data_model.h"
 #include "catalogue/views/song_box/diamond_panels.h"
 #include "drive/driver.h"
-#include "drive/screen.h"
 #include "engine/locale/locale.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
 #include "kit/indicators.h"
 #include "store/power_model.h"
+#include "support/layout_checks.h"
 #include "support/menu_screen_test.h"
 
 namespace marvolune {
@@ -28,46 +28,21 @@ class SongBoxHeadTest : public MenuScreenTest {
     driver->Seconds(1);
   }
 
-  static Object& Part(std::string_view path) {
-    const std::vector<Object*> found = drive::Screen().Find(path);
-    if (found.empty()) throw std::runtime_error(fmt::format("{} isn't on the screen", path));
-    return *found.front();
-  }
-
   void Show(int power, int64_t coins, int64_t diamonds) {
     Get<IDataModel>().SetUsrCoin(coins);
     Get<IDataModel>().SetUsrDiamond(diamonds);
     Get<IPowerModel>().SetCurPower(power);
-    Part("SongBoxPop/HeadPanel").Get<HeadUI>()->UpdateUI();
+    OnScreen("SongBoxPop/HeadPanel").Get<HeadUI>()->UpdateUI();
     Frames(2);
   }
 
-  static Rect WorldRect(std::string_view path) { return Part(path).Rectangle().WorldRect(); }
+  static Rect WorldRect(std::string_view path) { return OnScreen(path).Rectangle().WorldRect(); }
 
   // Whole, at the size that it shrank to, and inside its pill; the pill inside the popup.
   static float CheckWhole(std::string_view pill, std::string_view text, const std::string& where) {
-    const std::string path = fmt::format("SongBoxPop/HeadPanel/{}", pill);
-    const Text& count = *Part(path).GetBelow<Text>(text);
-    const TextFit fit = count.Fit();
-    EXPECT_FALSE(fit.cut) << where << ": " << count.GetText() << " in " << pill;
-    const Rect own = WorldRect(path), popup = Part("SongBoxPop/HeadPanel").Parent()->Rectangle().WorldRect();
-    EXPECT_TRUE(Inside(fit.ink, own)) << where << ": " << count.GetText() << " leaves " << pill;
-    EXPECT_TRUE(Inside(own, popup)) << where << ": " << pill << " leaves the popup";
-    return fit.size;
-  }
-
-  static float StepBelow(float size) {
-    float below = 0;
-    for (const float step : kit::type::kSteps) {
-      if (step < size - 0.01f) below = step;
-    }
-    return below;
-  }
-
-  static bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float kRounding = 0.5f;
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min - kRounding)) &&
-           glm::all(glm::lessThanEqual(inner.Max(), outer.Max() + kRounding));
+    Object& own = OnScreen(fmt::format("SongBoxPop/HeadPanel/{}", pill));
+    const Rect popup = OnScreen("SongBoxPop/HeadPanel").Parent()->Rectangle().WorldRect();
+    return marvolune::CheckWhole(own, *own.GetBelow<Text>(text), popup, "popup", where);
   }
 };
 
@@ -86,7 +61,7 @@ TEST_P(SongBoxHeadTest, EnergyPastItsMostShowsWholeAndEvenBesideAnyBalancesInEve
         Show(power, coins, diamonds);
         const std::string where =
             fmt::format("{}, {}/30 beside {} coins and {} diamonds", language.name, power, coins, diamonds);
-        ASSERT_EQ(Part("SongBoxPop/HeadPanel/PowerText").Get<Text>()->GetText(), fmt::format("{}/30", power));
+        ASSERT_EQ(OnScreen("SongBoxPop/HeadPanel/PowerText").Get<Text>()->GetText(), fmt::format("{}/30", power));
         const float energy = CheckWhole("PowerBtn", "PowerText", where);
         const float coin = CheckWhole("CoinBtn", "CoinText", where);
         EXPECT_EQ(CheckWhole("DiamondBtn", "DiamondText", where), coin) << where;

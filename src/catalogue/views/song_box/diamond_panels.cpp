@@ -1,16 +1,12 @@
 #include "catalogue/views/song_box/diamond_panels.h"
 
-#include <algorithm>
-
 #include "app/state/data_model.h"
 #include "app/util/player_prefs.h"
-#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/inject/inject.h"
 #include "engine/locale/locale.h"
 #include "engine/locale/numbers.h"
 #include "engine/ui/button.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "store/power_model.h"
@@ -31,21 +27,11 @@ void HeadUI::UpdateCoin(int coin) { coinText->SetText(Grouped(coin)); }
 void HeadUI::UpdateDiamond(int diamond) { diamondText->SetText(Grouped(diamond)); }
 
 void HeadUI::UpdatePower(int power, int maxPower) {
-  powerText->SetText(Format("{0}/{1}", power, maxPower));
+  powerText->SetText(kit::EnergyCount(power, maxPower));
   // Energy past its most, from ads and rewards, has no cap: the balances give way for it, and when even their least
   // sizes leave it short, the head reaches into the popup's margins.
   kit::KeepEnergyWhole(powerBtn->object, *powerText, power > maxPower);
-  float least = -kGap;
-  for (int i = 0; i < object.ChildCount(); ++i) {
-    const Object& pill = object.Child(i);
-    const Ref<LayoutElement> room = pill.Get<LayoutElement>();
-    if (pill.ActiveSelf() && room) least += room->minWidth + kGap;
-  }
-  LayoutElement& head = *object.GetOrAdd<LayoutElement>();
-  least = std::min(least, kWidest);
-  if (head.minWidth == least) return;
-  head.minWidth = least;
-  MarkLayoutDirty(object);
+  kit::KeepRowWhole(object, kWidest);
 }
 
 void NoEnoughDiamondUI::OnAwake() { BINDER_PROLOGUE(); }
