@@ -254,7 +254,7 @@ namespace {
 
 int LinesWith(const std::filesystem::path& file, std::string_view part) {
   int count = 0;
-  for (const std::string& line : Split(platform::ReadFile(file).value_or(""), '\n')) count += Contains(line, part);
+  for (const std::string& line : platform::ReadLines(file)) count += Contains(line, part);
   return count;
 }
 

@@ -37,9 +37,8 @@ struct AnalyticsTest : GameTest {
 
   std::vector<Json> Journal() const {
     std::vector<Json> lines;
-    for (const std::string& line : Split(platform::ReadFile(profile.path / "events.jsonl").value_or(""), '\n')) {
-      if (!line.empty()) lines.push_back(Json::Parse(line));
-    }
+    for (const std::string& line : platform::ReadLines(profile.path / "events.jsonl"))
+      lines.push_back(Json::Parse(line));
     return lines;
   }
   // The names of the events, or of the properties, that arrived, of those asked about.

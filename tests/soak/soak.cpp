@@ -173,6 +173,21 @@ void ExpectNothingDamaged(const fs::path& profile) {
   }
 }
 
+// The reports' journals hold whole lines only, each a JSON object: a line that a kill tore is no line to a reader,
+// and the next start cuts it off before it writes. How many lines they hold.
+size_t ExpectJournalsWhole(const fs::path& profile, int kill) {
+  size_t lines = 0;
+  for (const char* name : {"events.jsonl", "ad_revenue.jsonl", "attribution.jsonl"}) {
+    for (const std::string& line : platform::ReadLines(profile / name)) {
+      ++lines;
+      const std::optional<engine::Json> json = engine::Json::TryParse(line);
+      if (!json || !json->IsObject())
+        throw Fault(fmt::format("after kill {}, {} holds a torn line: {:.120}", kill, name, line));
+    }
+  }
+  return lines;
+}
+
 std::vector<std::string> DriveArguments(const fs::path& profile, uint64_t seed) {
   return {"--profile=" + profile.string(), fmt::format("--seed={}", seed)};
 }
@@ -185,7 +200,8 @@ void Play(const fs::path& drive, const fs::path& profile, std::string_view scrip
 }
 
 // Kills the game at a random moment of a life spent saving, again and again on one profile. After each kill the save
-// must load, and be the last one that the game reported as stored or one that it was storing when it died.
+// must load, and be the last one that the game reported as stored or one that it was storing when it died; and the
+// reports' journals must hold whole lines only.
 void Kills(const fs::path& drive, int count, uint64_t seed) {
   const TempFolder work;
   const fs::path profile = work.path / "profile", report = work.path / "stores.txt";
@@ -202,6 +218,7 @@ void Kills(const fs::path& drive, int count, uint64_t seed) {
   std::mt19937_64 random(seed);
   std::uniform_real_distribution<double> moment(0, lifetime.count());
   int killed = 0, whileStoring = 0, reports = 0;
+  size_t journalLines = 0;
   for (int i = 0; i < count; ++i) {
     fs::remove(report);
     {
@@ -223,6 +240,7 @@ void Kills(const fs::path& drive, int count, uint64_t seed) {
     const std::optional<UsrData> save = engine::TryFromJson<UsrData>(found);
     if (!save) throw Fault(fmt::format("after kill {} the save doesn't load: {:.200}", i, found));
     ExpectNothingDamaged(profile);
+    journalLines = ExpectJournalsWhole(profile, i);
     if (found != expected) {
       // Killed between the write and its report: newer than what was reported, and from this very life.
       const bool unreported = std::ranges::find(stores, found) == stores.end();
@@ -244,8 +262,9 @@ void Kills(const fs::path& drive, int count, uint64_t seed) {
   ExpectNothingDamaged(profile);
   fmt::print(
       "{} lives, {} killed ({} between a store and its report), {} stores reported, a life lasting {:.2f} s: "
-      "every save loaded and none was older than reported\n",
-      count, killed, whileStoring, reports, lifetime.count());
+      "every save loaded and none was older than reported; the reports' journals held only whole lines ({} at the "
+      "end)\n",
+      count, killed, whileStoring, reports, lifetime.count(), journalLines);
 }
 
 // A mount namespace of our own, where a small disk can be mounted without touching the machine's.
@@ -428,10 +447,11 @@ void ReadOnly(const fs::path& drive) {
 }
 
 // Where a monkey plays: on a device of a language and a screen, from a new player's first start or from the menu of
-// one past the first song.
+// one past the first song; silent, or with a sound card that takes all the sound the game makes, every clock leap's
+// worth of it too, so that the mixer and the decoding of the music play along.
 struct Device {
   std::string language = "en", size = "540x960";
-  bool fresh = false;
+  bool fresh = false, sound = false;
 };
 
 // Random presses, drags, wheel turns, keys, focus changes, clock leaps and failing services. After every few hundred
@@ -447,6 +467,7 @@ void Monkey(const fs::path& drive, uint64_t seed, int events, const Device& devi
   std::vector<std::string> arguments = DriveArguments(home.path / "profile", seed);
   arguments.push_back("--language=" + device.language);
   arguments.push_back("--size=" + device.size);
+  if (device.sound) arguments.push_back("--sound");
   // Past the retries of what the disk refused: the save's and the other preferences'.
   const std::string settle = fmt::format(
       "seconds {}\n", std::max(marvolune::SyncUsrDataService::kRetrySeconds, platform::Preferences::kRetrySeconds) + 1);
@@ -463,10 +484,10 @@ void Monkey(const fs::path& drive, uint64_t seed, int events, const Device& devi
   if (const int status = game.Finish(); status != 0)
     throw Fault(fmt::format("seed {}: the game {}:\n{}", seed, DescribeStatus(status), game.Errors()));
   fmt::print(
-      "seed {} ({}, {}, {}): {} monkey events, back to the menu after every {} with every preference on the disk, "
+      "seed {} ({}, {}, {}, {}): {} monkey events, back to the menu after every {} with every preference on the disk, "
       "then into a song\n",
-      seed, device.language, device.size, device.fresh ? "a new player" : "past the first song", events,
-      kEventsAtATime);
+      seed, device.language, device.size, device.fresh ? "a new player" : "past the first song",
+      device.sound ? "with sound" : "silent", events, kEventsAtATime);
 }
 
 }  // namespace
@@ -492,6 +513,7 @@ int main(int argc, char** argv) {
   monkey->add_option("--language", device.language, "The device's language (en), as the driver takes it");
   monkey->add_option("--size", device.size, "The screen (540x960)");
   monkey->add_flag("--fresh", device.fresh, "From a new player's first start, not from the menu");
+  monkey->add_flag("--sound", device.sound, "With the game's sound mixed, as a sound card takes it");
   CLI11_PARSE(app, argc, argv);
 
   platform::SetLogSink([](platform::LogLevel, std::string_view) {});

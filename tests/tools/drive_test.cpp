@@ -198,6 +198,42 @@ TEST_F(DriveTest, TheMonkeyRepeatsItselfForASeed) {
   EXPECT_NE(play(8), first);
 }
 
+// The soak's monkey leaps the clock, as a machine that sleeps does: among its other events, by seconds, minutes and
+// hours, no less than a second and no more than six hours.
+TEST_F(DriveTest, TheMonkeyLeapsTheClockBySecondsMinutesAndHoursAmongItsEvents) {
+  constexpr int kEvents = 2000;
+  constexpr double kLongestFrameSeconds = 0.5, kSecond = 1, kMinute = 60, kHour = 3600, kLongest = 6 * kHour;
+  Show({Key("A", "a", {0, 100}), Key("B", "b", {0, -100})});
+  for (const uint64_t seed : {1, 2}) {
+    SCOPED_TRACE(seed);
+    std::vector<double> leaps;
+    std::vector<size_t> afterPresses;  // how many presses came before each leap
+    double last = host.Seconds();
+    driver.beforeStep = [&] {
+      if (const double frame = host.Seconds() - last; frame > kLongestFrameSeconds) {
+        leaps.push_back(frame);
+        afterPresses.push_back(pressed.size());
+      }
+      last = host.Seconds();
+    };
+    driver.Monkey(kEvents, seed);
+    driver.beforeStep = nullptr;
+    const auto within = [&](double least, double most) {
+      return std::ranges::count_if(leaps, [&](double leap) { return leap >= least && leap < most; });
+    };
+    EXPECT_GT(within(kSecond, kMinute), 0);
+    EXPECT_GT(within(kMinute, kHour), 0);
+    EXPECT_GT(within(kHour, kLongest + 1), 0);
+    EXPECT_EQ(within(kSecond, kLongest + 1), std::ssize(leaps))
+        << "none shorter than a second or longer than six hours";
+    ASSERT_FALSE(afterPresses.empty());
+    EXPECT_GT(afterPresses.front(), 0u) << "the leaps come among the other events, not all before them";
+    EXPECT_LT(afterPresses.front(), pressed.size() / 2);
+    EXPECT_GT(afterPresses.back(), pressed.size() / 2);
+    pressed.clear();
+  }
+}
+
 TEST_F(DriveTest, TheMonkeyBreaksServicesOnTheWayAndLeavesThemWorking) {
   auto& preferences = host.Emplace<platform::Preferences>();
   int presses = 0, refused = 0;

@@ -169,12 +169,14 @@ void Mixer::Fill(std::span<float> samples) {
   std::ranges::fill(samples, 0.0f);
   const double now = _clock ? HeardAt(_clock(), samples.size() / 2) : 0;
   const std::scoped_lock lock(_mutex);
+  bool sounding = false;
   for (const auto& voice : _voices) {
     if (voice->parked) continue;
+    sounding |= !voice->HasEnded();
     if (_clock) voice->CatchUp(now);
     voice->AddTo(samples);
   }
-  Limit(samples);
+  if (sounding || _limiterGain < 1) Limit(samples);
 }
 
 std::vector<Mixer::Heard> Mixer::Playing() {
@@ -189,6 +191,8 @@ std::vector<Mixer::Heard> Mixer::Playing() {
 
 // Cuts over loud music pass full scale. Ducking the whole mix for a moment sounds better than clipping it.
 void Mixer::Limit(std::span<float> samples) {
+  // Within full scale and with the gain recovered, the mix passes as it is: the usual case, and all of a long silence.
+  if (_limiterGain == 1 && std::ranges::all_of(samples, [](float sample) { return std::abs(sample) <= 1; })) return;
   for (size_t i = 0; i + 1 < samples.size(); i += 2) {
     const float peak = std::max({1.0f, std::abs(samples[i]), std::abs(samples[i + 1])});
     _limiterGain = std::min(_limiterGain + kLimiterRecovery, 1 / peak);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -71,6 +72,62 @@ bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {
   if (close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) return true;
   unlink(draft.c_str());
   return false;
+}
+
+namespace {
+
+// Cuts a last line that has no line break off the file open as `descriptor`, of `size` bytes. False if it can't.
+bool CutTornLine(int descriptor, off_t& size) {
+  char last = '\n';
+  if (size == 0 || (pread(descriptor, &last, 1, size - 1) == 1 && last == '\n')) return true;
+  char chunk[4096];
+  off_t end = size - 1;  // the line break that ends the last whole line lies before this
+  while (end > 0) {
+    const off_t start = std::max<off_t>(0, end - static_cast<off_t>(sizeof chunk));
+    const auto length = static_cast<size_t>(end - start);
+    if (pread(descriptor, chunk, length, start) != static_cast<ssize_t>(length)) return false;
+    const std::string_view read(chunk, length);
+    if (const size_t brk = read.rfind('\n'); brk != std::string_view::npos) {
+      end = start + static_cast<off_t>(brk) + 1;
+      break;
+    }
+    end = start;
+  }
+  if (ftruncate(descriptor, end) != 0) return false;
+  size = end;
+  return true;
+}
+
+}  // namespace
+
+bool AppendLines(const std::filesystem::path& file, std::string_view lines) {
+  if (lines.empty()) return true;
+  if (lines.back() != '\n') return false;
+  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (descriptor < 0) return false;
+  struct stat status {};
+  bool written = fstat(descriptor, &status) == 0;
+  off_t size = status.st_size;
+  written = written && CutTornLine(descriptor, size);
+  for (std::string_view rest = lines; written && !rest.empty();) {
+    const ssize_t count = write(descriptor, rest.data(), rest.size());
+    if (count < 0 && errno == EINTR) continue;
+    written = count > 0;
+    if (written) rest.remove_prefix(count);
+  }
+  // A part is taken back; if even that fails, the next append cuts it off.
+  if (!written) (void)!ftruncate(descriptor, size);
+  close(descriptor);
+  return written;
+}
+
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+  std::vector<std::string> lines;
+  const std::string bytes = ReadFile(file).value_or("");
+  for (size_t start = 0, end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  return lines;
 }
 
 std::filesystem::path PathAside(const std::filesystem::path& file) {

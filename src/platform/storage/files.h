@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +36,15 @@ class OpenFile {
 
 // Replaces the file whole or not at all, and makes it readable by its owner only. Its folder must exist.
 [[nodiscard]] bool WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Adds `lines`, each ended by a line break, at the end of the file, all of them or none: what a full disk takes only a
+// part of is taken back, so a reader never meets half a line. A torn last line that a kill left is cut off first. The
+// file is made, readable by its owner only, if it isn't there.
+[[nodiscard]] bool AppendLines(const std::filesystem::path& file, std::string_view lines);
+
+// The lines of a file that were written whole, without their line breaks: a last one that has none was torn. None if
+// it can't be read.
+std::vector<std::string> ReadLines(const std::filesystem::path& file);
 
 // The first of "name.damaged", "name.damaged-2"... that is still free.
 std::filesystem::path PathAside(const std::filesystem::path& file);

@@ -1,4 +1,4 @@
-#include <fstream>
+#include <deque>
 
 #include "engine/assets/package.h"
 #include "engine/core/engine.h"
@@ -35,11 +35,19 @@ bool ReadTexts(std::string_view document, TextMap& texts) {
   return true;
 }
 
-// A service that writes what it is told to a file, one JSON object a line.
+// A service that writes what it is told to a file, one JSON object a line. A line that the disk refuses waits for
+// the next write that works, or for a retry every few seconds, whichever comes first; while the disk stays full the
+// oldest waiting lines give way, so that what waits stays small.
 template <class Interface>
 class Journal : public StandIn<Interface> {
  public:
   explicit Journal(Path file) : _file(std::move(file)) {}
+
+  void Poll(double seconds) override {
+    StandIn<Interface>::Poll(seconds);
+    _now = seconds;
+    if (!_waiting.empty() && _now >= _nextTry) Flush();
+  }
 
  protected:
   void Write(const Json& line) {
@@ -47,18 +55,38 @@ class Journal : public StandIn<Interface> {
     Json stamped = line;
     stamped.Set("utc", Engine::Current().host.UtcNow().ToString());
     if (!userId.empty()) stamped.Set("user", userId);
-
-    std::error_code error;
-    if (std::filesystem::file_size(_file, error) >= kJournalBytes && !error) {
-      std::filesystem::rename(_file, Path(_file) += ".old", error);
+    _waiting.push_back(stamped.Dump() + '\n');
+    _waitingBytes += _waiting.back().size();
+    while (_waitingBytes > kJournalWaitingBytes && _waiting.size() > 1) {
+      _waitingBytes -= _waiting.front().size();
+      _waiting.pop_front();
     }
-    std::ofstream(_file, std::ios::app) << stamped.Dump() << '\n';
+    Flush();
   }
 
   std::string userId;
 
  private:
+  void Flush() {
+    std::error_code error;
+    if (std::filesystem::file_size(_file, error) >= kJournalBytes && !error) {
+      std::filesystem::rename(_file, Path(_file) += ".old", error);
+    }
+    std::string lines;
+    lines.reserve(_waitingBytes);
+    for (const std::string& line : _waiting) lines += line;
+    if (AppendLines(_file, lines)) {
+      _waiting.clear();
+      _waitingBytes = 0;
+    } else {
+      _nextTry = _now + kJournalRetrySeconds;
+    }
+  }
+
   Path _file;
+  std::deque<std::string> _waiting;  // each with its line break
+  size_t _waitingBytes = 0;
+  double _now = 0, _nextTry = 0;  // seconds of the host's steady clock
 };
 
 class LocalEventAnalytics final : public Journal<EventAnalytics> {

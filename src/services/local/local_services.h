@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
@@ -11,6 +12,9 @@ namespace marvolune {
 
 // A journal of reports starts afresh at this size, and keeps one file of older lines.
 inline constexpr uintmax_t kJournalBytes = 512 * 1024;
+// What a full disk refused waits, at most this much of it, the newest; and is tried again this often.
+inline constexpr size_t kJournalWaitingBytes = 64 * 1024;
+inline constexpr double kJournalRetrySeconds = 2;
 
 // Analytics, attribution and the remote configuration.
 void InstallLocalReports(Host& host, const std::filesystem::path& profileFolder);

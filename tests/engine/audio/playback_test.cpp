@@ -220,15 +220,23 @@ TEST_F(PlaybackTest, FollowsItsVolumeAndFallsSilentWhenTheClipIsUnloaded) {
   EXPECT_EQ(output.back(), 0);
 }
 
+// Once the loud moment has passed, the mix comes back to its own loudness over a quarter of a second.
 TEST_F(PlaybackTest, OverlappingSoundsAddUpButNeverPassFullScale) {
   Run(3);
-  const auto level = AudioClip::Decode("level", WavFile([](double) { return 0.5; }, 1));
+  const auto level = AudioClip::Decode("level", WavFile([](double) { return 0.5; }, 10));
   const Playback second(level, mixer, {}, now);
   mixer->Fill(output);
   EXPECT_NEAR(output.back(), 0.8, 0.01);
-  const Playback third(level, mixer, {}, now);
+  {
+    const Playback third(level, mixer, {}, now);
+    mixer->Fill(output);
+    EXPECT_FLOAT_EQ(std::ranges::max(output), 1);
+  }
   mixer->Fill(output);
-  EXPECT_FLOAT_EQ(std::ranges::max(output), 1);
+  mixer->Fill(output);
+  EXPECT_LT(output.back(), 0.75) << "the gain comes back gradually, not at once";
+  Run(0.5);
+  EXPECT_NEAR(output.back(), 0.85, 0.01);
 }
 
 }  // namespace

@@ -1218,6 +1218,15 @@ TEST_F(RendererTest, APictureDrawnInPartIsSentOnlyThatPart) {
   alsoWhole = false;
   Draw();
   EXPECT_EQ(PictureBytes(), kWhole) << "it keeps what it has been drawn with";
+
+  // Coordinates wrap around the whole of a picture that repeats.
+  show([&] {
+    TexturePtr texture = Texture::FromFile(file);
+    texture->repeat = true;
+    return texture;
+  });
+  EXPECT_EQ(PictureBytes(), kWhole) << "one that repeats";
+  EXPECT_TRUE(middle() == fromWhole);
 }
 
 // After the first frame that reaches the screen, each frame prepares a piece of what later screens draw with: the

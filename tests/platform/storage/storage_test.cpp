@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -271,6 +272,66 @@ TEST(Preferences, EveryUnreadableFileIsKeptAside) {
     EXPECT_TRUE(Preferences(folder.path).SetInt("coins", 5));
     EXPECT_EQ(Preferences(folder.path).GetInt("coins"), 5);
     EXPECT_EQ(ReadFile(folder / aside), aside);
+  }
+}
+
+// A full disk that takes none, a part of a line, or the first of two lines: the file stays as it was, with no half
+// line for a reader, and takes lines again once there is room.
+TEST(AppendLines, AFullDiskTakesAllOrNothing) {
+  const std::string before = "one\ntwo\n", added = "three and more\nfour\n";
+  for (const rlim_t room : {0, 1, 6, 15}) {
+    const TempFolder folder;
+    const fs::path file = folder / "journal";
+    ASSERT_TRUE(AppendLines(file, before));
+    EXPECT_TRUE(Succeeds(Fork([&] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit full{before.size() + room, RLIM_INFINITY};
+      return setrlimit(RLIMIT_FSIZE, &full) == 0 && !AppendLines(file, added);
+    }))) << room;
+    EXPECT_EQ(ReadFile(file), before) << room;
+    ASSERT_TRUE(AppendLines(file, added));
+    EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"one", "two", "three and more", "four"}));
+  }
+}
+
+// What a kill leaves torn at the end is no line to a reader, and the next append cuts it off.
+TEST(AppendLines, ATornLastLineIsCutOff) {
+  struct Case {
+    std::string left, after;
+  };
+  const std::string longTorn(10'000, 'x');  // reaches back further than one read
+  for (const Case& c :
+       {Case{"one\ntw", "one\nend\n"}, Case{"torn", "end\n"}, Case{"", "end\n"}, Case{"one\n" + longTorn, "one\nend\n"},
+        Case{"one\n" + longTorn + "\ntw", "one\n" + longTorn + "\nend\n"}}) {
+    const TempFolder folder;
+    const fs::path file = folder / "journal";
+    ASSERT_TRUE(WriteFile(file, c.left));
+    EXPECT_EQ(ReadLines(file).size(), std::ranges::count(c.left, '\n')) << c.left.substr(0, 8);
+    ASSERT_TRUE(AppendLines(file, "end\n"));
+    EXPECT_EQ(ReadFile(file), c.after) << c.left.substr(0, 8);
+  }
+  const TempFolder folder;
+  EXPECT_FALSE(AppendLines(folder / "journal", "no line break"));
+  EXPECT_FALSE(fs::exists(folder / "journal"));
+}
+
+TEST(AppendLines, AKillAtAnyMomentLeavesOnlyWholeLines) {
+  const TempFolder folder;
+  const fs::path file = folder / "journal";
+  constexpr size_t kLength = 50'000;  // many pages, which a kill can part
+  for (int round = 0; round < 12; ++round) {
+    const pid_t writer = Fork([&] {
+      for (int i = 0; AppendLines(file, std::string(kLength, static_cast<char>('a' + i % 26)) + '\n');) ++i;
+      return false;
+    });
+    usleep(round * 2500);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    ASSERT_TRUE(AppendLines(file, "end\n"));
+    for (const std::string& line : ReadLines(file)) {
+      ASSERT_TRUE(line == "end" || line == std::string(kLength, line[0])) << "round " << round;
+    }
+    fs::remove(file);
   }
 }
 

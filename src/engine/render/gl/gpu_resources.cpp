@@ -175,8 +175,9 @@ void GpuResources::Send(int level, glm::ivec2 size, const Texels& texels, PixelF
 GpuResources::Texels GpuResources::MakePicture(const Texture& texture, glm::ivec2 size, PixelFormat format,
                                                Levels levels) {
   size = glm::max(size, 1);
-  // Only a picture of one level is sent in part: the smaller levels of a part would not line up with its pixels.
-  const Texels sent = levels.oneLevel ? Reached(levels.part, size) : Texels{{0, 0}, size};
+  // Only a picture of one level is sent in part: the smaller levels of a part would not line up with its pixels. One
+  // that repeats is sent whole, as its coordinates wrap around the whole of it.
+  const Texels sent = levels.oneLevel && !texture.repeat ? Reached(levels.part, size) : Texels{{0, 0}, size};
   const UvWindow window{Vec2(size) / Vec2(sent.size), -Vec2(sent.from) / Vec2(sent.size)};
   Picture& made = _images.Add(texture._key, {.unused = levels.unused,
                                              .oneLevel = levels.oneLevel,
