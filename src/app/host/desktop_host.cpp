@@ -50,7 +50,7 @@ DateTime DesktopHost::UtcNow() const {
 }
 
 void DesktopHost::Run(Engine& engine, const SingleInstance& instance) {
-  Engine::Get<Renderer>();
+  const Renderer& renderer = Engine::Get<Renderer>();
   Application& application = Application::Get();
   double due = Seconds();
   while (!engine.quitRequested) {
@@ -59,9 +59,11 @@ void DesktopHost::Run(Engine& engine, const SingleInstance& instance) {
     engine.Step();
 
     // A late frame is not made up for by hurrying the next ones. Nor does a scene's load wait for the pace where the
-    // next frame moves it on: after the splash, that is two frames that only hand over to the menu.
+    // next frame moves it on: after the splash, that is two frames that only hand over to the menu, and the menu's
+    // first frame drawn, after the one that built it.
     const int rate = application.IsPaused() ? kMinimisedFrameRate : std::max(engine.targetFrameRate, 1);
-    due = Scenes::LoadMovesNextFrame() ? Seconds() : std::max(due + 1.0 / rate, Seconds());
+    const bool hurries = Scenes::LoadMovesNextFrame() || renderer.HoldsFrame();
+    due = hurries ? Seconds() : std::max(due + 1.0 / rate, Seconds());
     std::this_thread::sleep_for(Duration(due - Seconds()));
   }
   application.End();

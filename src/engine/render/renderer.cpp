@@ -75,12 +75,16 @@ class Renderer::Pipeline {
     _now = Time::Real();
     _resources.BeginFrame(_now);
     const bool drawn = DrawScene(size, overlay, evenIfShown);
-    // Only a frame that was drawn knows which pictures are still shown.
-    if (drawn) _resources.DropIdlePictures(firstOfScene);
+    // Only a frame that was drawn knows which pictures and programs are still used.
+    bool programsLetGo = false;
+    if (drawn) {
+      _resources.DropIdlePictures(firstOfScene);
+      programsLetGo = _world.AfterFrame(firstOfScene) > 0;
+    }
     _effects.DropIfIdle(_now);
     _compiler.AfterFrame(_now);
     RestIfIdle(drawn, size);
-    GiveBackWhatWasLetGo();
+    GiveBackWhatWasLetGo(programsLetGo);
     return drawn;
   }
 
@@ -323,15 +327,15 @@ class Renderer::Pipeline {
   // The buffers that a frame lets go of, such as the smoothed screen's samples after a run at the highest quality, lie
   // among other blocks of the heap once the rasteriser has let them go too, which keeps them from the system until
   // trimmed; and a menu that changes every second never rests. So once a frame has let go of `kTrimAfterBytes` or more,
-  // the free memory is given back as soon as the rasteriser has finished that frame.
-  void GiveBackWhatWasLetGo() {
+  // or of programs, the free memory is given back as soon as the rasteriser has finished that frame.
+  void GiveBackWhatWasLetGo(bool programsLetGo) {
     if (_letGo && _letGo->Passed()) {
       _letGo.reset();
       Engine::Get<Workers>().GiveBackMemory();
     }
     const size_t held = _resources.HeldBytes() + _effects.HeldBytes();
     _heldMost = std::max(_heldMost, held);
-    if (_heldMost - held < kTrimAfterBytes) return;
+    if (_heldMost - held < kTrimAfterBytes && !programsLetGo) return;
     _heldMost = held;
     _letGo.emplace();
   }
@@ -378,6 +382,13 @@ bool Renderer::Draw(bool evenIfShown) {
 void Renderer::Step(Phase) {
   platform::Display* display = Engine::Current().host.Find<platform::Display>();
   if (!display || !display->IsWatched()) return;
+  // A scene that follows another is first drawn in the frame after the one that built it, while the last scene's
+  // picture stays on the screen: the pictures that its build asked for, such as the menu's song covers, are
+  // decoded on the workers meanwhile, and handed over in that next frame, so that the scene comes up whole in one
+  // frame drawn, not two.
+  const std::string& scene = Scenes::ActiveName();
+  _holdsFrame = _presented && scene != std::exchange(_sceneSeen, scene);
+  if (_holdsFrame) return Texture::AwaitDecodingAhead(kMostHeldSeconds);
   // The frame that first reaches the screen is late as it is. Those after it, of a screen that waits as the splash
   // does, have time to spare before they are due: each prepares a piece of what later screens draw with.
   const bool warmsUp = _presented && !_warmedUp;

@@ -41,6 +41,12 @@ class Renderer : public System {
   // it is made, and the first frame may wait for it.
   static void PrepareAhead();
 
+  // Whether this frame left the screen as it was for a scene that was built in it, to draw that scene in the next,
+  // once the pictures it asked for are decoded or `kMostHeldSeconds` have gone by: a host lets that frame follow at
+  // once.
+  bool HoldsFrame() const { return _holdsFrame; }
+  static constexpr double kMostHeldSeconds = 0.04;
+
   void Step(Phase phase) override;
   void Shutdown() override;
 
@@ -57,6 +63,8 @@ class Renderer : public System {
   bool _presented = false;
   bool _warmedUp = false;
   bool _lightsComing = false;
+  bool _holdsFrame = false;
+  std::string _sceneSeen;  // by the last frame watched
   std::string _presentedScene;
   std::string _drawnScene;  // by the last frame drawn
 };

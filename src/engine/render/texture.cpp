@@ -109,6 +109,13 @@ class DecodedAhead : public System {
     return bytes;
   }
 
+  void Await(double seconds) const {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (const auto& ahead : _waiting) {
+      if (ahead->levels.valid()) ahead->levels.wait_until(until);
+    }
+  }
+
   void Step(Phase) override {
     if (_waiting.empty()) return;
     const double now = Time::Real();
@@ -145,6 +152,8 @@ bool Texture::IsDecodingAhead() const {
 }
 
 size_t Texture::BytesDecodedAhead() { return Engine::Get<DecodedAhead>().Bytes(); }
+
+void Texture::AwaitDecodingAhead(double seconds) { Engine::Get<DecodedAhead>().Await(seconds); }
 
 std::shared_ptr<const PictureLevels> Texture::TakeDecoded() const {
   const std::shared_ptr<DecodingAhead> ahead = std::exchange(_ahead, nullptr);

@@ -54,6 +54,8 @@ class Texture {
   bool IsDecodingAhead() const;
   // What the pictures decoded ahead hold while they wait for their upload.
   static size_t BytesDecodedAhead();
+  // Waits until every decoding ahead under way is done, or for `seconds` at most.
+  static void AwaitDecodingAhead(double seconds);
 
   // Overwrites the pixels from (x, y), counted from the top left, with a patch of the same format.
   void Write(int x, int y, const Bitmap& patch);

@@ -492,6 +492,30 @@ TEST_F(RendererTest, ALightSaidToBeComingHasItsVariantsMadeAhead) {
   EXPECT_THAT(At(-3, 0), Shows(kGreen));
 }
 
+// A run's programs go with the first frame of the menu after it, which keeps those that it draws with: each that the
+// rasteriser keeps holds a megabyte or two, and the next run makes its own again.
+TEST_F(RendererTest, TheFirstFrameOfAnotherSceneLetsGoOfTheProgramsItDoesNotUse) {
+  for (const char* name : {"Menu", "Run"}) Scenes::Add(name, [] { return std::vector<Node>{}; });
+  const auto enter = [&](const char* scene, bool withLit) {
+    Scenes::LoadNow(scene);
+    AddCamera();
+    AddSquare({-3, 0, 0}, Material::Unlit(kGreen));
+    if (withLit) AddSquare({3, 0, 0}, Material::Lit());
+    Frames(1);
+    Draw();
+  };
+  enter("Run", true);
+  const int made = gl::ProgramCount();
+  Draw();
+  EXPECT_EQ(gl::ProgramCount(), made) << "kept from frame to frame";
+  enter("Menu", false);
+  EXPECT_EQ(gl::ProgramCount(), made) << "what both scenes draw with stays";
+  EXPECT_THAT(At(-3, 0), Shows(kGreen));
+  enter("Run", true);
+  EXPECT_EQ(gl::ProgramCount() - made, 1) << "the lit one went with the menu's first frame, and is made again";
+  EXPECT_THAT(At(-3, 0), Shows(kGreen));
+}
+
 TEST_F(RendererTest, RunsShadersOfThePackageAndReportsBadOnesOnce) {
   const TempFolder folder;
   std::filesystem::create_directory(folder / "shaders");
@@ -1245,6 +1269,44 @@ TEST_F(RendererTest, AWatchedScreenPreparesLaterShadersAfterItsFirstFrame) {
   std::array<uint8_t, 4> corner{};
   glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner.data());
   EXPECT_EQ(corner, (std::array<uint8_t, 4>{255, 0, 0, 255}));
+}
+
+// A scene that follows another comes up whole, in one frame drawn: the frame that builds it leaves the last scene's
+// picture on the screen and waits for the pictures that the build had decoded ahead, which the next frame draws.
+TEST_F(RendererTest, ASceneThatFollowsAnotherIsFirstDrawnInTheFrameAfterItsBuildWithItsPicturesDecoded) {
+  struct Counting : WatchedDisplay {
+    using WatchedDisplay::WatchedDisplay;
+    void Present() override { ++presented; }
+    int presented = 0;
+  };
+  auto owned = std::make_unique<Counting>(platform::PixelSize{100, 100});
+  Counting& display = *owned;
+  host.Provide<platform::Display>(std::move(owned));
+  camera->object.SetActive(false);
+  // Large enough that its decoding outlasts the rest of a frame.
+  const std::string file = Painted(512, Shaded).EncodePng();
+  TexturePtr cover;
+  Scenes::Add("Next", [&] {
+    cover = Texture::FromFile(file);
+    cover->DecodeAhead();
+    return std::vector<Node>{};
+  });
+  Overlay([](DrawList& list) { list.Quad({{0, 0}, {Scenes::ActiveName() == "Next" ? 60.0f : 40.0f, 50}}, kWhite); });
+  Frames(12);
+  ASSERT_EQ(display.presented, 1);
+
+  Scenes::LoadAsync("Next");
+  for (int frame = 0; frame < 5 && Scenes::ActiveName() != "Next"; ++frame) Frames(1);
+  ASSERT_EQ(Scenes::ActiveName(), "Next");
+  ASSERT_TRUE(cover);
+  EXPECT_EQ(display.presented, 1) << "the frame that built it draws nothing";
+  EXPECT_TRUE(Engine::Get<Renderer>().HoldsFrame());
+  EXPECT_FALSE(cover->IsDecodingAhead()) << "it waited for the picture asked for";
+  Frames(1);
+  EXPECT_EQ(display.presented, 2) << "the next frame draws the scene";
+  EXPECT_FALSE(Engine::Get<Renderer>().HoldsFrame());
+  Frames(5);
+  EXPECT_EQ(display.presented, 2) << "and holds no later frame";
 }
 
 // The bloom's one program, which gathers what glows and blurs it, is made in the frames while another scene loads, so

@@ -204,7 +204,19 @@ WorldPass::Shader* WorldPass::Find(const std::string& name, const ShaderKey& key
   // The variant with the lights is made the first time a light comes near, or when one is said to be coming: most
   // runs never flash, and a program kept for nothing holds a megabyte or two of the rasteriser's.
   if (isNew) Contain([&] { shader = Compile(name, key); });
+  if (shader) shader->usedThisFrame = true;
   return shader.get();
+}
+
+int WorldPass::AfterFrame(bool firstOfScene) {
+  // A broken shader stays, empty, so that it is reported once.
+  const size_t before = _shaders.size();
+  if (firstOfScene)
+    std::erase_if(_shaders, [](const auto& entry) { return entry.second && !entry.second->usedThisFrame; });
+  for (const auto& [key, shader] : _shaders) {
+    if (shader) shader->usedThisFrame = false;
+  }
+  return static_cast<int>(before - _shaders.size());
 }
 
 void WorldPass::PrepareLights() {

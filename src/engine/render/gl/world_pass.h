@@ -33,6 +33,10 @@ class WorldPass {
   void DrawRest(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha);
   // Makes the variant with the lights of each shader drawn so far that reads them, ahead of a light that is coming.
   void PrepareLights();
+  // After each frame drawn. The first frame of another scene lets go of the programs that it didn't use, as the menu's
+  // after a run: a scene needs few of the last one's, and each that the rasteriser keeps holds a megabyte or two. The
+  // next scene that uses them makes them again in its first frames, as the first one did. How many it let go of.
+  int AfterFrame(bool firstOfScene);
 
  private:
   // A material's shader, set into the frame that all surfaces share.
@@ -49,6 +53,7 @@ class WorldPass {
     std::string name;
     // Whether it calls `Lit`, so that a variant that adds the nearest lights is needed while there are any.
     bool readsLights = false;
+    bool usedThisFrame = true;
     GLint fogShare = program.Uniform("fogShare"), textureTransform = program.Uniform("textureTransform");
     std::vector<Property> properties;
   };
