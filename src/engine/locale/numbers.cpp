@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 #include "engine/locale/locale.h"
 
@@ -44,29 +46,44 @@ std::string Visible(std::string text) {
   return text;
 }
 
-const LanguageNumbers& Formats(Lang lang) {
-  static const std::array<LanguageNumbers, kLangCount> languages = [] {
-    std::array<LanguageNumbers, kLangCount> made;
-    for (int i = 0; i < kLangCount; ++i) {
-      const icu::Locale locale = IcuLocale(static_cast<Lang>(i));
-      UErrorCode status = U_ZERO_ERROR;
-      const icu::DecimalFormatSymbols symbols(locale, status);
-      LanguageNumbers& language = made[i];
-      language.counts = number::NumberFormatter::withLocale(locale).roundingMode(UNUM_ROUND_HALFUP);
-      language.marks.group = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
-      language.marks.decimal = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
-      const std::string thousand = Utf8(language.counts.formatInt(1000, status).toString(status));
-      language.marks.leastGrouped = thousand.size() > 4 ? 4 : 5;
-      language.percents = language.counts.unit(icu::NoUnit::percent());
-      const std::string thirty = Visible(Utf8(language.percents.formatInt(30, status).toString(status)));
-      const size_t digits = thirty.find("30");
-      language.marks.percentBefore = thirty.substr(0, digits);
-      language.marks.percentAfter = digits == thirty.npos ? "%" : thirty.substr(digits + 2);
-    }
-    return made;
-  }();
-  return languages[static_cast<int>(LanguageOf(lang).lang)];
+LanguageNumbers MakeNumbers(Lang lang) {
+  const icu::Locale locale = IcuLocale(lang);
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::DecimalFormatSymbols symbols(locale, status);
+  LanguageNumbers language;
+  language.counts = number::NumberFormatter::withLocale(locale).roundingMode(UNUM_ROUND_HALFUP);
+  language.marks.group = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
+  language.marks.decimal = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+  const std::string thousand = Utf8(language.counts.formatInt(1000, status).toString(status));
+  language.marks.leastGrouped = thousand.size() > 4 ? 4 : 5;
+  language.percents = language.counts.unit(icu::NoUnit::percent());
+  const std::string thirty = Visible(Utf8(language.percents.formatInt(30, status).toString(status)));
+  const size_t digits = thirty.find("30");
+  language.marks.percentBefore = thirty.substr(0, digits);
+  language.marks.percentAfter = digits == thirty.npos ? "%" : thirty.substr(digits + 2);
+  return language;
 }
+
+// None if the library has no rules for the language.
+std::unique_ptr<icu::PluralRules> MakePluralRules(Lang lang) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::PluralRules> rules(icu::PluralRules::forLocale(IcuLocale(lang), status));
+  if (U_FAILURE(status)) rules.reset();
+  return rules;
+}
+
+// What a language needs, made when that language is first asked for, on whichever thread asks: the library's data
+// of each language costs memory, and a player reads one language (and English, where the game falls back to it).
+template <typename T, T (*Make)(Lang)>
+const T& OfLanguage(Lang lang) {
+  static std::array<std::once_flag, kLangCount> made;
+  static std::array<std::optional<T>, kLangCount> languages;
+  const int at = static_cast<int>(LanguageOf(lang).lang);
+  std::call_once(made[at], [at] { languages[at].emplace(Make(static_cast<Lang>(at))); });
+  return *languages[at];
+}
+
+const LanguageNumbers& Formats(Lang lang) { return OfLanguage<LanguageNumbers, MakeNumbers>(lang); }
 
 Lang InUse() { return Locale::Get().Current().lang; }
 
@@ -111,16 +128,7 @@ std::string Percent(double percent, int decimals, Lang lang) {
 std::string Times(int64_t count) { return fmt::format("{}{}", kTimesSign, Grouped(count)); }
 
 std::string PluralForm(int64_t count, Lang lang) {
-  static const std::array<std::unique_ptr<icu::PluralRules>, kLangCount> rules = [] {
-    std::array<std::unique_ptr<icu::PluralRules>, kLangCount> made;
-    for (int i = 0; i < kLangCount; ++i) {
-      UErrorCode status = U_ZERO_ERROR;
-      made[i].reset(icu::PluralRules::forLocale(IcuLocale(static_cast<Lang>(i)), status));
-      if (U_FAILURE(status)) made[i].reset();
-    }
-    return made;
-  }();
-  const icu::PluralRules* own = rules[static_cast<int>(LanguageOf(lang).lang)].get();
+  const icu::PluralRules* own = OfLanguage<std::unique_ptr<icu::PluralRules>, MakePluralRules>(lang).get();
   // The rules take a double; counts past 2^53 are never shown.
   return own ? Utf8(own->select(static_cast<double>(count))) : "other";
 }

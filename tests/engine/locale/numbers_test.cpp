@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/locale/locale.h"
@@ -85,6 +88,47 @@ TEST(Numbers, EachLanguageNamesTheFormOfACountByItsGrammar) {
   for (const auto& c : cases) {
     for (const auto& [count, form] : c.forms)
       EXPECT_EQ(PluralForm(count, c.lang), form) << LanguageOf(c.lang).code << count;
+  }
+}
+
+// Each language's numbers are made when that language is first asked for. Asked for all at once, each language by two
+// threads of its own, every language writes its numbers as it always has.
+TEST(Numbers, EveryLanguageFirstAskedForOnManyThreadsAtOnceWritesItsOwnNumbers) {
+  // 1234567; -12.5 with two decimals; -30 percent; the forms of 1, 2, 5 and 11.
+  const std::array<const char*, kLangCount> expected = {{
+      "1,234,567 | -12.50 | -30% | one other other other",                     // English
+      "1,234,567 | -12.50 | -30% | other other other other",                   // Chinese
+      "1,234,567 | -12.50 | -30% | other other other other",                   // Thai
+      "1.234.567 | -12,50 | -30\u00a0% | one other other other",               // Spanish
+      "1\u202f234\u202f567 | -12,50 | -30\u00a0% | one other other other",     // French
+      "1.234.567 | -12,50 | -30% | other other other other",                   // Indonesian
+      "1.234.567 | -12,50 | -30% | other other other other",                   // Vietnamese
+      "1.234.567 | -12,50 | -30% | one other other other",                     // Portuguese
+      "1\u00a0234\u00a0567 | -12,50 | -30\u00a0% | one few many many",         // Russian
+      "1.234.567 | -12,50 | -30\u00a0% | one other other other",               // German
+      "1.234.567 | -12,50 | -%30 | one other other other",                     // Turkish
+      "1,234,567 | -12.50 | -30% | other other other other",                   // Japanese
+      "1,234,567 | -12.50 | -30% | other other other other",                   // Korean
+      "1.234.567 | -12,50 | -30% | one other other other",                     // Italian
+      "1,234,567 | \u200e-12.50 | \u200e-30\u200e%\u200e | one two few many",  // Arabic
+      "1,234,567 | -12.50 | -30% | other other other other",                   // Malay
+      "1,234,567 | -12.50 | -30% | other other other other",                   // Chinese_TW
+  }};
+  constexpr int kThreadsEach = 2;
+  std::array<std::array<std::string, kThreadsEach>, kLangCount> written;
+  {
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < kLangCount; ++i) {
+      for (int thread = 0; thread < kThreadsEach; ++thread) {
+        threads.emplace_back([&own = written[i][thread], lang = static_cast<Lang>(i)] {
+          own = Grouped(1234567, lang) + " | " + Decimal(-12.5, 2, lang) + " | " + Percent(-30, 0, lang) + " |";
+          for (const int count : {1, 2, 5, 11}) own += " " + PluralForm(count, lang);
+        });
+      }
+    }
+  }
+  for (int i = 0; i < kLangCount; ++i) {
+    for (const std::string& own : written[i]) EXPECT_EQ(own, expected[i]) << LanguageOf(static_cast<Lang>(i)).name;
   }
 }
 
