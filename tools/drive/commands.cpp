@@ -1,8 +1,14 @@
+#include <malloc.h>
+
+#include <fstream>
+
 #include "drive/autoplay.h"
 #include "drive/profile_files.h"
 #include "drive/script.h"
 #include "drive/store_report.h"
+#include "engine/core/engine.h"
 #include "engine/locale/lang.h"
+#include "engine/render/renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/window/desktop.h"
 
@@ -53,6 +59,25 @@ std::string DeviceLanguage(const std::string& name) {
 std::optional<uint64_t> MonkeySeed(Args args) {
   if (args.Number(1, -1) < 0) return std::nullopt;
   return static_cast<uint64_t>(args.Number(1));
+}
+
+// "memory menu: resident 141.2 MB, anonymous 62.0, heap 14.1 in use of 20.3, pictures 4.2": of the driver's own
+// process, so that a script can see what a screen leaves behind once it has closed. The heap is the game thread's,
+// large blocks with pages of their own included.
+std::string MemoryLine(std::string_view label) {
+  constexpr double kMegabyte = 1 << 20;
+  const auto statusKilobytes = [](std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(key)) return std::stod(line.substr(key.size()));
+    }
+    return 0.0;
+  };
+  const struct mallinfo2 heap = mallinfo2();
+  return fmt::format("memory {}: resident {:.1f} MB, anonymous {:.1f}, heap {:.1f} in use of {:.1f}, pictures {:.1f}\n",
+                     label, statusKilobytes("VmRSS:") / 1024, statusKilobytes("RssAnon:") / 1024,
+                     (heap.uordblks + heap.hblkhd) / kMegabyte, (heap.arena + heap.hblkhd) / kMegabyte,
+                     engine::Engine::Get<engine::Renderer>().PictureBytes() / kMegabyte);
 }
 
 // clang-format off
@@ -188,6 +213,8 @@ constexpr ScriptCommand kCommands[] = {
      [](Session& s, Args a) { Play(s.driver, PlayStyleNamed(a[0]), ForSeconds(a)); }},
     {"meet-sting", "[SECONDS]", "from the ready screen or where the run stands, steers into the lane of the next sting and stops that long (0.4 s) before it would hit",
      [](Session& s, Args a) { MeetSting(s.driver, a.Seconds(0, 0.4)); }},
+    {"memory", "[LABEL]", "prints the driver's resident memory, its anonymous part, the heap in use and held, and the pictures sent to be drawn",
+     [](Session& s, Args a) { s.output += MemoryLine(a.From(0).empty() ? "" : a[0]); }},
     {"shot", "FILE.png", "takes a picture",
      [](Session& s, Args a) { s.driver.Shot(a[0]); }},
 };
