@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -18,6 +19,7 @@
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -39,6 +41,18 @@ class FontLibrary {
   static FontLibrary& Get() {
     static FontLibrary library;
     return library;
+  }
+  // What `use` gives for the library, or 0 if no face has been asked for yet: reading the system's fonts only to find
+  // none open would be a waste.
+  template <class Use>
+  static int IfMade(Use use) {
+    return made.load() ? use(Get()) : 0;
+  }
+
+  int LetGoOfIdle(double now) {
+    int closed = 0;
+    for (const auto& [file, face] : _faces) closed += face.LetGoIfIdle(now);
+    return closed;
   }
 
   FT_Library Rasteriser() const { return _rasteriser.get(); }
@@ -63,6 +77,7 @@ class FontLibrary {
     FT_Library rasteriser = nullptr;
     if (!_config || FT_Init_FreeType(&rasteriser) != 0) throw std::runtime_error("The system's fonts can't be read");
     _rasteriser.reset(rasteriser);
+    made = true;
   }
 
   Chain& ChainOf(const Font& font) {
@@ -97,6 +112,7 @@ class FontLibrary {
     return _faces.try_emplace({path, index}, path, index).first->second;
   }
 
+  static inline std::atomic<bool> made = false;
   Handle<FcConfig, FcConfigDestroy> _config;
   Handle<FT_LibraryRec_, FT_Done_FreeType> _rasteriser;
   std::map<std::pair<std::string, int>, Face> _faces;
@@ -200,19 +216,56 @@ struct Face::File {
   int next = 0;
 };
 
-Face::Face(const std::string& file, int index) : _file(std::make_unique<File>(file)) {
+Face::Face(const std::string& file, int index) : _path(file), _index(index) {
+  Open();
+  _unitsPerEm = _outlines->units_per_EM;
+}
+
+void Face::Open() const {
+  _usedSinceLook = true;
+  if (_outlines) return;
+  _file = std::make_unique<File>(_path);
   FT_Open_Args arguments{.flags = FT_OPEN_STREAM, .stream = &_file->stream};
-  if (!_file->IsOpen() || FT_Open_Face(FontLibrary::Get().Rasteriser(), &arguments, index, &_outlines) != 0) {
-    throw std::runtime_error("Can't open the font " + file);
+  if (!_file->IsOpen() || FT_Open_Face(FontLibrary::Get().Rasteriser(), &arguments, _index, &_outlines) != 0) {
+    _outlines = nullptr;
+    _file.reset();
+    throw std::runtime_error("Can't open the font " + _path);
   }
   Handle<hb_face_t, hb_face_destroy> face(hb_face_create_for_tables(ReadTable, _outlines, nullptr));
-  hb_face_set_index(face.get(), index);
+  hb_face_set_index(face.get(), _index);
   hb_face_set_upem(face.get(), _outlines->units_per_EM);
   hb_face_set_glyph_count(face.get(), static_cast<unsigned>(_outlines->num_glyphs));
   Handle<hb_font_t, hb_font_destroy> tables(hb_font_create(face.get()));
   // Everything from the tables, but the boxes around glyphs from the outlines.
   _shaper = hb_font_create_sub_font(tables.get());
   hb_font_set_funcs(_shaper, OutlineBoxes(), _outlines, nullptr);
+}
+
+void Face::Close() const {
+  hb_font_destroy(std::exchange(_shaper, nullptr));
+  FT_Done_Face(std::exchange(_outlines, nullptr));
+  _file.reset();
+}
+
+bool Face::LetGoIfIdle(double now) const {
+  if (!_outlines) return false;
+  if (std::exchange(_usedSinceLook, false) || _lastUsed < 0) {
+    _lastUsed = now;
+    return false;
+  }
+  if (now - _lastUsed < kIdleSeconds) return false;
+  Close();
+  return true;
+}
+
+hb_font_t* Face::Shaper() const {
+  Open();
+  return _shaper;
+}
+
+FT_FaceRec_* Face::Outlines() const {
+  Open();
+  return _outlines;
 }
 
 void Face::PrepareSystemFonts() {
@@ -234,25 +287,24 @@ std::vector<std::string> Face::InstalledFamilies() {
   return {names.begin(), names.end()};
 }
 
-Face::~Face() {
-  hb_font_destroy(_shaper);
-  FT_Done_Face(_outlines);
+Face::~Face() { Close(); }
+
+int Face::LetGoOfIdle(double now) {
+  return FontLibrary::IfMade([&](FontLibrary& library) { return library.LetGoOfIdle(now); });
 }
 
 const Face& Face::For(const Font& font, char32_t character) { return FontLibrary::Get().FaceFor(font, character); }
 
 bool Face::Has(char32_t character) const {
   hb_codepoint_t glyph;
-  return hb_font_get_nominal_glyph(_shaper, character, &glyph);
+  return hb_font_get_nominal_glyph(Shaper(), character, &glyph);
 }
-
-float Face::UnitsPerEm() const { return _outlines->units_per_EM; }
 
 Rect Face::Ink(uint32_t glyph) const {
   const auto known = _inks.find(glyph);
   if (known != _inks.end()) return known->second;
   hb_glyph_extents_t extents;
-  if (!hb_font_get_glyph_extents(_shaper, glyph, &extents)) return _inks[glyph] = {};
+  if (!hb_font_get_glyph_extents(Shaper(), glyph, &extents)) return _inks[glyph] = {};
   // The height runs down from the top.
   const Vec2 topLeft(extents.x_bearing, extents.y_bearing), size(extents.width, -extents.height);
   return _inks[glyph] = {Vec2(topLeft.x, topLeft.y - size.y) / UnitsPerEm(), size / UnitsPerEm()};

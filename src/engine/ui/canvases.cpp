@@ -1,9 +1,12 @@
 #include "engine/ui/canvases.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/workers.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/text/face.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -71,6 +74,8 @@ std::vector<Ref<Graphic>> Canvases::Raycast(Vec2 pixel) {
 
 void Canvases::Paint(DrawList& list) {
   glyphs.Trim();
+  // What a closed face read lies among other blocks of the heap, which keeps it from the system until trimmed.
+  if (Face::LetGoOfIdle(Time::Real()) > 0) Engine::Get<Workers>().GiveBackMemory();
   for (const auto& [graphic, scope, scaleFactor, place] : Collect()) {
     if (scope.tint.a * graphic->color.a <= 0) continue;
     list.PushClip(scope.clip);

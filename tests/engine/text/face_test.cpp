@@ -1,7 +1,9 @@
 #include "engine/text/face.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -68,6 +70,49 @@ TEST(Face, ReadsItsFileAndBoxesEachGlyphAsItIsDrawn) {
     }
   }
   EXPECT_GE(boxed, 10);
+}
+
+// A face that no text uses for a while, as those of the other scripts in a list of languages once it has closed,
+// closes its file and lets go of what it read; one that a text uses stays. The next text that needs it opens it again,
+// and is shaped and drawn as before.
+TEST(Face, OneUnusedForAWhileLetsGoAndOpensAgainWhenNeeded) {
+  const std::string mixed = "Marvolune 音楽 مرحبا";
+  const TextLayout before = LayOutText(mixed, {}, {kUnbounded, kUnbounded});
+  const Face& latin = Face::For({}, U'M');
+  const Face& chinese = Face::For({}, U'音');
+  ASSERT_NE(&latin, &chinese);
+  const auto heap = [] {
+    const struct mallinfo2 now = mallinfo2();
+    return now.uordblks + now.hblkhd;  // large blocks have pages of their own
+  };
+  const auto useLatin = [] { LayOutText("Marvolune", {}, {kUnbounded, kUnbounded}); };
+
+  constexpr double kStart = 1e6;  // any steady clock will do
+  Face::LetGoOfIdle(kStart);
+  useLatin();
+  Face::LetGoOfIdle(kStart + Face::kIdleSeconds - 1);
+  EXPECT_TRUE(chinese.IsOpen()) << "not for a short while";
+  useLatin();
+  const size_t open = heap();
+  EXPECT_GE(Face::LetGoOfIdle(kStart + Face::kIdleSeconds + 1), 1);
+  EXPECT_FALSE(chinese.IsOpen());
+  EXPECT_TRUE(latin.IsOpen()) << "used all along";
+  // The address checker's allocator counts no heap in use (it reads zero).
+  if (open > 0) {
+    EXPECT_GT(open, heap() + (1 << 20)) << "what the font of Chinese, Japanese and Korean read is let go";
+  }
+
+  const TextLayout after = LayOutText(mixed, {}, {kUnbounded, kUnbounded});
+  EXPECT_TRUE(chinese.IsOpen());
+  ASSERT_EQ(after.glyphs.size(), before.glyphs.size());
+  for (size_t i = 0; i < after.glyphs.size(); ++i) {
+    EXPECT_EQ(after.glyphs[i].face, before.glyphs[i].face) << i;
+    EXPECT_EQ(after.glyphs[i].id, before.glyphs[i].id) << i;
+    EXPECT_EQ(after.glyphs[i].position, before.glyphs[i].position) << i;
+  }
+  const PlacedGlyph& music = *std::find_if(after.glyphs.begin(), after.glyphs.end(),
+                                           [&](const PlacedGlyph& glyph) { return glyph.face == &chinese; });
+  EXPECT_FALSE(Rasterise({&chinese, music.id, 32}).coverage.empty());
 }
 
 }  // namespace
