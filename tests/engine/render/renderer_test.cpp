@@ -955,7 +955,10 @@ TEST_F(RasteriserRestTest, AScreenLeftAloneGivesBackWhatTheRasteriserKeptOfItsLa
   // Past the renderer's warming up, which takes the first frames, and past the shader compiler's going.
   Frames(10);
   Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+  // A screen that moves, then pauses: two frames drawn one after the other.
   Engine::Get<Color>() = kGreen;
+  Frames(1);
+  Engine::Get<Color>() = kRed;
   Frames(2);
   const size_t drawn = heap();
   Frames(1, Renderer::kRestSeconds * 0.75);
@@ -1008,8 +1011,8 @@ TEST_F(RasteriserRestTest, LargeBuffersLetGoOfAreGivenBackOnceTheRasteriserHasFi
   EXPECT_THAT(CaptureScreen().At(270, 480), Shows(kGreen)) << "drawn as ever";
 }
 
-// A screen that changes once a second, as a menu's energy countdown does, holds its last frame's sorting only for a
-// moment after each tick, and each tick draws as ever.
+// A screen that changes once a second, as a menu's energy countdown does, holds its last frame's sorting only until
+// the frame after each tick, and each tick draws as ever.
 TEST_F(RasteriserRestTest, AScreenThatChangesOnceASecondLetsGoBetweenItsTicks) {
   struct Watched : platform::OffscreenDisplay {
     using OffscreenDisplay::OffscreenDisplay;
@@ -1031,16 +1034,44 @@ TEST_F(RasteriserRestTest, AScreenThatChangesOnceASecondLetsGoBetweenItsTicks) {
     Engine::Get<Color>() = tick;
     Frames(1);
     const size_t drawn = heap();
+    // The frame after the tick, which draws nothing.
+    Frames(1);
+    if (drawn > 0) {
+      EXPECT_LT(heap() + (1 << 20), drawn) << "a frame after a tick: " << drawn << " -> " << heap();
+    }
     const Color shown = CaptureScreen().At(270, 480);
     EXPECT_NEAR(shown.r, tick.r, 0.05f);
     EXPECT_NEAR(shown.g, tick.g, 0.05f);
     EXPECT_NEAR(shown.b, tick.b, 0.05f);
-    // Most of the second until the next tick.
-    Frames(kFramesATick / 2, kTickSeconds / kFramesATick);
-    if (drawn > 0) {
-      EXPECT_LT(heap() + (1 << 20), drawn) << "half a second after a tick: " << drawn << " -> " << heap();
+    Frames(kFramesATick - 1, kTickSeconds / kFramesATick);
+  }
+}
+
+// A screen that moves with short pauses between its frames, as an animation of a few frames a second, keeps what the
+// rasteriser sorted from one frame to the next: letting it go each time would cost each frame the sorting anew.
+TEST_F(RasteriserRestTest, AScreenThatMovesInSteadyStepsDoesNotRestBetweenThem) {
+  struct Watched : platform::OffscreenDisplay {
+    using OffscreenDisplay::OffscreenDisplay;
+    bool IsWatched() const override { return true; }
+    bool TakeLost() override { return false; }
+  };
+  host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  Workers& workers = Engine::Get<Workers>();
+  workers.Run([] {}).wait();  // memory is given back on the workers' threads
+  Engine::Get<Renderer>().overlay = [](DrawList& list) { list.Quad({{0, 0}, {540, 960}}, Engine::Get<Color>()); };
+  Engine::Get<Color>() = kRed;
+  Frames(10);
+  Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+  const Color steps[] = {kGreen, kBlue, kRed};
+  for (const int framesAStep : {2, 5, 12}) {
+    // The first step comes after the pause above, drawn alone; the next follow it closely.
+    const int before = workers.MemoryGivenBack();
+    for (int step = 0; step < 6; ++step) {
+      Engine::Get<Color>() = steps[step % 3];
+      Frames(framesAStep);
     }
-    Frames(kFramesATick / 2 - 1, kTickSeconds / kFramesATick);
+    EXPECT_LE(workers.MemoryGivenBack(), before + 1) << "a step every " << framesAStep << " frames";
+    Frames(1, Renderer::kRestSeconds * 2);
   }
 }
 
