@@ -805,6 +805,30 @@ TEST_F(RendererTest, APictureOfThePackageReadsItsFileAgainRatherThanKeepingIt) {
   EXPECT_THAT(Pixel(50, 50), Shows(kBlue)) << "shown again after its copy was dropped";
 }
 
+// Nor does it keep the file that it was loaded from, to learn its size: many are never drawn, as the icons of the ways
+// in that a song's cell doesn't offer. The first picture drawn reads it (here one that changed since).
+TEST_F(RendererTest, APictureOfThePackageKeepsNoFileUntilItIsDrawn) {
+  const auto solid = [](Color color) {
+    Bitmap pixels = Bitmap::Blank(32, 32);
+    for (int x = 0; x < 32; ++x) {
+      for (int y = 0; y < 32; ++y) pixels.Set(x, y, color);
+    }
+    return pixels.EncodePng();
+  };
+  const TempFolder folder;
+  std::filesystem::create_directories(folder / "art/Icons");
+  const auto paint = [&](Color color) { std::ofstream(folder / "art/Icons/dot.png") << solid(color); };
+  paint(kRed);
+  host.Provide<Package>(std::make_unique<Package>(folder.path));
+  const TexturePtr picture = Texture::Load("Icons/dot");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Size(), Vec2(32, 32));
+  paint(kGreen);
+  Overlay([&](DrawList& list) { list.Quad({{0, 0}, {100, 100}}, kWhite, picture.get()); });
+  Draw();
+  EXPECT_THAT(Pixel(50, 50), Shows(kGreen));
+}
+
 // A picture drawn at a quarter of its size is sent without the detail that it can't show there, and whole once it is
 // drawn larger; it looks the same both ways.
 TEST_F(RendererTest, APictureDrawnSmallLeavesOutTheDetailItCannotShow) {
