@@ -767,21 +767,24 @@ TEST_F(RendererTest, APictureFromAnArchiveShowsAfterTheArchiveGoes) {
   EXPECT_THAT(Pixel(50, 50), Shows(kRed));
 }
 
+// A package of its own that holds one picture, `art/Covers/painted.png`: a square of one colour, painted anew when a
+// test says, so that a picture drawn from it tells whether it read the file again.
+struct PaintedPackage {
+  explicit PaintedPackage(int side) : side(side) { std::filesystem::create_directories(folder / "art/Covers"); }
+  void Paint(Color color) const {
+    std::ofstream(folder / "art/Covers/painted.png") << Painted(side, [&](int, int) { return color; }).EncodePng();
+  }
+
+  TempFolder folder;
+  int side;
+};
+
 // A picture of the package's art keeps no copy of its file once it has been sent: shown again after its copy for
 // drawing has gone idle, or drawn larger than it was sent, it reads the file again (here one that changed meanwhile).
 TEST_F(RendererTest, APictureOfThePackageReadsItsFileAgainRatherThanKeepingIt) {
-  const auto solid = [](Color color) {
-    Bitmap pixels = Bitmap::Blank(64, 64);
-    for (int x = 0; x < 64; ++x) {
-      for (int y = 0; y < 64; ++y) pixels.Set(x, y, color);
-    }
-    return pixels.EncodePng();
-  };
-  const TempFolder folder;
-  std::filesystem::create_directories(folder / "art/Covers");
-  const auto paint = [&](Color color) { std::ofstream(folder / "art/Covers/painted.png") << solid(color); };
-  paint(kRed);
-  host.Provide<Package>(std::make_unique<Package>(folder.path));
+  const PaintedPackage package(64);
+  package.Paint(kRed);
+  host.Provide<Package>(std::make_unique<Package>(package.folder.path));
   const TexturePtr picture = Texture::Load("Covers/painted");
   ASSERT_TRUE(picture);
   float side = 16;  // a quarter of its size, which is sent without its largest level
@@ -792,11 +795,11 @@ TEST_F(RendererTest, APictureOfThePackageReadsItsFileAgainRatherThanKeepingIt) {
   Draw();
   EXPECT_THAT(Pixel(8, 8), Shows(kRed));
 
-  paint(kGreen);
+  package.Paint(kGreen);
   side = 100;
   Draw();
   EXPECT_THAT(Pixel(50, 50), Shows(kGreen)) << "sent whole, from the file as it is now";
-  paint(kBlue);
+  package.Paint(kBlue);
   shown = false;
   Frames(1, GpuResources::kIdlePictureSeconds * 1.5);
   Draw();
@@ -808,22 +811,13 @@ TEST_F(RendererTest, APictureOfThePackageReadsItsFileAgainRatherThanKeepingIt) {
 // Nor does it keep the file that it was loaded from, to learn its size: many are never drawn, as the icons of the ways
 // in that a song's cell doesn't offer. The first picture drawn reads it (here one that changed since).
 TEST_F(RendererTest, APictureOfThePackageKeepsNoFileUntilItIsDrawn) {
-  const auto solid = [](Color color) {
-    Bitmap pixels = Bitmap::Blank(32, 32);
-    for (int x = 0; x < 32; ++x) {
-      for (int y = 0; y < 32; ++y) pixels.Set(x, y, color);
-    }
-    return pixels.EncodePng();
-  };
-  const TempFolder folder;
-  std::filesystem::create_directories(folder / "art/Icons");
-  const auto paint = [&](Color color) { std::ofstream(folder / "art/Icons/dot.png") << solid(color); };
-  paint(kRed);
-  host.Provide<Package>(std::make_unique<Package>(folder.path));
-  const TexturePtr picture = Texture::Load("Icons/dot");
+  const PaintedPackage package(32);
+  package.Paint(kRed);
+  host.Provide<Package>(std::make_unique<Package>(package.folder.path));
+  const TexturePtr picture = Texture::Load("Covers/painted");
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Size(), Vec2(32, 32));
-  paint(kGreen);
+  package.Paint(kGreen);
   Overlay([&](DrawList& list) { list.Quad({{0, 0}, {100, 100}}, kWhite, picture.get()); });
   Draw();
   EXPECT_THAT(Pixel(50, 50), Shows(kGreen));
