@@ -774,6 +774,12 @@ struct PaintedPackage {
   void Paint(Color color) const {
     std::ofstream(folder / "art/Covers/painted.png") << Painted(side, [&](int, int) { return color; }).EncodePng();
   }
+  // Paints the picture first, then has the host's package be this one, and loads the picture from it.
+  TexturePtr Load(ManualHost& host, Color first) const {
+    Paint(first);
+    host.Provide<Package>(std::make_unique<Package>(folder.path));
+    return Texture::Load("Covers/painted");
+  }
 
   TempFolder folder;
   int side;
@@ -783,9 +789,7 @@ struct PaintedPackage {
 // drawing has gone idle, or drawn larger than it was sent, it reads the file again (here one that changed meanwhile).
 TEST_F(RendererTest, APictureOfThePackageReadsItsFileAgainRatherThanKeepingIt) {
   const PaintedPackage package(64);
-  package.Paint(kRed);
-  host.Provide<Package>(std::make_unique<Package>(package.folder.path));
-  const TexturePtr picture = Texture::Load("Covers/painted");
+  const TexturePtr picture = package.Load(host, kRed);
   ASSERT_TRUE(picture);
   float side = 16;  // a quarter of its size, which is sent without its largest level
   bool shown = true;
@@ -812,9 +816,7 @@ TEST_F(RendererTest, APictureOfThePackageReadsItsFileAgainRatherThanKeepingIt) {
 // in that a song's cell doesn't offer. The first picture drawn reads it (here one that changed since).
 TEST_F(RendererTest, APictureOfThePackageKeepsNoFileUntilItIsDrawn) {
   const PaintedPackage package(32);
-  package.Paint(kRed);
-  host.Provide<Package>(std::make_unique<Package>(package.folder.path));
-  const TexturePtr picture = Texture::Load("Covers/painted");
+  const TexturePtr picture = package.Load(host, kRed);
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Size(), Vec2(32, 32));
   package.Paint(kGreen);
@@ -954,15 +956,21 @@ TEST_F(RendererTest, AWatchedScreenTellsWhenFramesAndPicturesFirstReachIt) {
 
 // A watched phone's screen of the interface alone, left alone, gives back what the rasteriser kept of its last frame,
 // and the next frame draws as ever.
-class RasteriserRestTest : public DrawingTest {};
+class RasteriserRestTest : public DrawingTest {
+ protected:
+  // A phone's screen, watched, that never loses what it shows.
+  void WatchPhoneScreen() {
+    struct Watched : platform::OffscreenDisplay {
+      using OffscreenDisplay::OffscreenDisplay;
+      bool IsWatched() const override { return true; }
+      bool TakeLost() override { return false; }
+    };
+    host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  }
+};
 
 TEST_F(RasteriserRestTest, AScreenLeftAloneGivesBackWhatTheRasteriserKeptOfItsLastFrame) {
-  struct Watched : platform::OffscreenDisplay {
-    using OffscreenDisplay::OffscreenDisplay;
-    bool IsWatched() const override { return true; }
-    bool TakeLost() override { return false; }
-  };
-  host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  WatchPhoneScreen();
   // Panels over the whole screen, as a menu's are: each of their triangles is sorted into every tile it covers.
   Color color = kRed;
   Engine::Get<Renderer>().overlay = [](DrawList& list) {
@@ -1032,12 +1040,7 @@ TEST_F(RasteriserRestTest, LargeBuffersLetGoOfAreGivenBackOnceTheRasteriserHasFi
 // A screen that changes once a second, as a menu's energy countdown does, holds its last frame's sorting only until
 // the frame after each tick, and each tick draws as ever.
 TEST_F(RasteriserRestTest, AScreenThatChangesOnceASecondLetsGoBetweenItsTicks) {
-  struct Watched : platform::OffscreenDisplay {
-    using OffscreenDisplay::OffscreenDisplay;
-    bool IsWatched() const override { return true; }
-    bool TakeLost() override { return false; }
-  };
-  host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  WatchPhoneScreen();
   Engine::Get<Renderer>().overlay = [](DrawList& list) {
     for (int i = 0; i < 400; ++i) list.Quad({{0, 0}, {540, 960}}, Engine::Get<Color>().WithAlpha(0.05f));
   };
@@ -1068,12 +1071,7 @@ TEST_F(RasteriserRestTest, AScreenThatChangesOnceASecondLetsGoBetweenItsTicks) {
 // A screen that moves with short pauses between its frames, as an animation of a few frames a second, keeps what the
 // rasteriser sorted from one frame to the next: letting it go each time would cost each frame the sorting anew.
 TEST_F(RasteriserRestTest, AScreenThatMovesInSteadyStepsDoesNotRestBetweenThem) {
-  struct Watched : platform::OffscreenDisplay {
-    using OffscreenDisplay::OffscreenDisplay;
-    bool IsWatched() const override { return true; }
-    bool TakeLost() override { return false; }
-  };
-  host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  WatchPhoneScreen();
   Workers& workers = Engine::Get<Workers>();
   workers.Run([] {}).wait();  // memory is given back on the workers' threads
   Engine::Get<Renderer>().overlay = [](DrawList& list) { list.Quad({{0, 0}, {540, 960}}, Engine::Get<Color>()); };
