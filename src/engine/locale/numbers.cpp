@@ -19,9 +19,9 @@ namespace {
 
 namespace number = icu::number;
 
-// The game writes Latin digits in every language, Arabic's too. The locale is named with its keyword ("ar@numbers=latn"),
-// the same locale as the language tag "ar-u-nu-latn" gives: read as a tag, its extension has the library load its
-// table of keys and types first, some 5 to 10 ms at the menu's first count.
+// The game writes Latin digits in every language, Arabic's too. The locale is named with its keyword,
+// "ar@numbers=latn": the same locale as the language tag "ar-u-nu-latn", but a tag's extension has the library load
+// its whole table of keys and types first, 7 to 14 ms of the menu's build at launch.
 icu::Locale IcuLocale(Lang lang) {
   const icu::Locale locale(fmt::format("{}@numbers=latn", LanguageOf(lang).tag).c_str());
   return locale.isBogus() ? icu::Locale::getEnglish() : locale;
