@@ -18,7 +18,10 @@ namespace {
 Engine* currentEngine = nullptr;
 
 // Blocks of this size or more get pages of their own, which go back to the system as soon as they are freed.
-constexpr int kOwnPagesBytes = 128 * 1024;
+// The software rasteriser sorts each frame's triangles into blocks of just over 64 KB, a few dozen a frame, and
+// frees them once the frame is drawn. In the shared heap, the small blocks made between two frames split their
+// holes, so the next frame's land on pages not touched before: a long run crept some 3 MB that way, never given back.
+constexpr int kOwnPagesBytes = 64 * 1024;
 
 // glibc raises that size to that of any such block freed, up to 32 MB: the first picture or buffer let go would
 // then send all that are smaller into the shared heap, where they leave holes that the next scene's rarely fit.
