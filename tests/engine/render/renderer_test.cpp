@@ -544,6 +544,9 @@ TEST_F(RendererTest, RunsShadersOfThePackageAndReportsBadOnesOnce) {
 TEST_F(RendererTest, TheShaderCompilerGoesAfterABurstOfProgramsAndComesBackForTheNext) {
   AddSquare({-3, 3, 0}, Material::Unlit(kRed));
   Draw();
+  // A program that a later frame of the same camera needs is made as it draws, and the compiler then stays a while.
+  AddSquare({-3, -3, 0}, Material::Unlit(kBlue, Blend::Additive));
+  Draw();
   const auto heap = [] { return mallinfo2().uordblks; };
   const size_t compiling = heap();
   for (int frame = 0; frame < 2; ++frame) {
@@ -1006,6 +1009,43 @@ TEST_F(RasteriserRestTest, LargeBuffersLetGoOfAreGivenBackOnceTheRasteriserHasFi
   Frames(10);
   EXPECT_EQ(workers.MemoryGivenBack(), before + 1) << "once";
   EXPECT_THAT(CaptureScreen().At(270, 480), Shows(kGreen)) << "drawn as ever";
+}
+
+// The first frame that shows a camera, as a run's after its loading screen, makes the programs that it draws with
+// before its samples and targets, and lets the shader compiler's library go at once: it never stands beside them.
+// The frames after make no program again, and the picture is as ever.
+TEST_F(RasteriserRestTest, TheFirstFrameOfACameraLetsTheCompilerGoBeforeItDraws) {
+  struct Watched : platform::OffscreenDisplay {
+    using OffscreenDisplay::OffscreenDisplay;
+    bool IsWatched() const override { return true; }
+  };
+  host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  Engine::Get<Renderer>().overlay = [](DrawList& list) { list.Quad({{0, 0}, {10, 10}}, kBlue); };
+  // An interface alone first, as a loading screen, until the compiler has gone.
+  Frames(10);
+  Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+  Frames(1);
+
+  const Ref<Camera> camera = Node("Camera").At({0, 0, -10}).With<Camera>().Instantiate()->Get<Camera>();
+  camera->effects = kUltraEffects;
+  MeshNode("Solid", shapes::Quad({2, 2}).Build(), Material::Unlit(kGreen)).Instantiate();
+  MeshNode("Glass", shapes::Quad({1, 1}).Build(), Material::Unlit(kRed.WithAlpha(0.5f), Blend::Transparent))
+      .At({4, 0, 0})
+      .Instantiate();
+  const auto heap = [] { return mallinfo2().uordblks; };
+  const int before = gl::ProgramCount();
+  Frames(1);
+  const size_t first = heap();
+  EXPECT_GT(gl::ProgramCount(), before);
+  const int made = gl::ProgramCount();
+  Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+  Frames(2);
+  EXPECT_EQ(gl::ProgramCount(), made) << "all made in the first frame";
+  // The address checker's allocator counts no heap in use (it reads zero): under it, only what is drawn is seen.
+  if (first > 0) {
+    EXPECT_LT(first, heap() + (2 << 20)) << "the library went within the first frame: " << first << " -> " << heap();
+  }
+  EXPECT_THAT(CaptureScreen().At(270, 480), Shows(kGreen));
 }
 
 // A screen that changes once a second, as a menu's energy countdown does, holds its last frame's sorting only for a
