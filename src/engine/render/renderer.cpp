@@ -253,22 +253,24 @@ class Renderer::Pipeline {
     return firstShown == cameras.rend() ? cameras : cameras.subspan(cameras.rend() - firstShown - 1);
   }
 
-  // A frame that draws with other cameras than the last, as a run's first after its loading screen, makes the programs
-  // that they draw with before anything else: that builds the shader compiler's library of built-in functions, some
-  // 6.5 MB, which then goes at once, before the frame's samples, targets and sorted triangles take their room. Built
-  // while they stand, it would lie beside them at the run's heaviest moment.
+  // A frame that draws with other cameras or other screen effects than the last, as a run's first after its loading
+  // screen or one after the quality changed, makes the programs that they draw with before anything else: that builds
+  // the shader compiler's library of built-in functions, some 6.5 MB, which then goes at once, before the frame's
+  // samples, targets and sorted triangles take their room. Built while they stand, it would lie beside them at the
+  // run's heaviest moment.
   void MakeProgramsAhead(std::span<const Camera*> intoTextures, std::span<const Camera*> ontoScreen) {
+    const ScreenEffects effects = ontoScreen.empty() ? ScreenEffects{} : ontoScreen.back()->effects;
     const size_t count = intoTextures.size() + ontoScreen.size();
-    if (count == _camerasAhead.size() &&
+    if (count == _camerasAhead.size() && effects == _effectsAhead &&
         std::ranges::equal(intoTextures, std::span(_camerasAhead).first(intoTextures.size())) &&
         std::ranges::equal(ontoScreen, std::span(_camerasAhead).last(ontoScreen.size()))) {
       return;
     }
     _camerasAhead.assign(intoTextures.begin(), intoTextures.end());
     _camerasAhead.insert(_camerasAhead.end(), ontoScreen.begin(), ontoScreen.end());
+    _effectsAhead = effects;
     const int before = gl::ProgramCount();
-    if (!ontoScreen.empty() && ontoScreen.back()->effects != ScreenEffects{})
-      _effects.MakePrograms(ontoScreen.back()->effects);
+    if (effects != ScreenEffects{}) _effects.MakePrograms(effects);
     for (const Camera* camera : _camerasAhead) {
       const Viewpoint viewpoint = Gather(*camera, _queue);
       _world.MakePrograms(_queue, viewpoint);
@@ -387,6 +389,7 @@ class Renderer::Pipeline {
   std::vector<const Camera*> _cameras;
   // Those that the last frame drew with, into textures and then onto the screen; only compared, as one may be gone.
   std::vector<const Camera*> _camerasAhead;
+  ScreenEffects _effectsAhead;  // those that the last frame laid on the screen
   RenderQueue _queue;
   std::vector<RenderQueue> _screenQueues;  // One for each camera that draws onto the screen.
   std::vector<Viewpoint> _viewpoints;

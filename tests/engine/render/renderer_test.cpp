@@ -1046,6 +1046,18 @@ TEST_F(RasteriserRestTest, TheFirstFrameOfACameraLetsTheCompilerGoBeforeItDraws)
     EXPECT_LT(first, heap() + (2 << 20)) << "the library went within the first frame: " << first << " -> " << heap();
   }
   EXPECT_THAT(CaptureScreen().At(270, 480), Shows(kGreen));
+
+  // Another quality's effects, as from the pause's settings, are laid on with a program of their own: made ahead too.
+  camera->effects = kHighEffects;
+  Frames(1);
+  const size_t changed = heap();
+  EXPECT_EQ(gl::ProgramCount(), made + 1);
+  Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+  Frames(2);
+  if (changed > 0) {
+    EXPECT_LT(changed, heap() + (2 << 20)) << "the library went within that frame: " << changed << " -> " << heap();
+  }
+  EXPECT_THAT(CaptureScreen().At(270, 480), Shows(kGreen));
 }
 
 // A screen that changes once a second, as a menu's energy countdown does, holds its last frame's sorting only for a
