@@ -75,6 +75,9 @@ const EffectsPass::Filter& EffectsPass::Composite(const ScreenEffects& effects) 
   return *composite;
 }
 
+// Each step reads the one before through the sampler's filter, and is kept in 8 bits: two steps done as one would
+// change the picture. So each waits for the last; on the software rasteriser even the smallest costs 0.2 to 0.5 ms,
+// and more of its threads make that more, not less.
 void EffectsPass::Bloom() {
   const size_t count = _effects.wideGlow ? kWideGlowLevels : kGlowLevels;
   _levels[0]->Bind();

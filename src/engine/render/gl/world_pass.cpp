@@ -13,7 +13,8 @@ namespace {
 
 constexpr GLuint kNormalAttribute = 1, kColorAttribute = 3, kFirstInstanceAttribute = 5;
 // Enough work for the rasteriser's threads to outlast a flush, and to be worth waking all of them for: each hand-over
-// costs every thread a round over the screen's tiles. The whole frame at once would hold more memory between frames.
+// costs every thread a round over the screen's tiles. The whole frame at once would hold more memory between frames,
+// and is no faster in a dense run; nor is a first hand-over after the first thousand or few thousand triangles.
 constexpr size_t kTrianglesPerFlush = 12000;
 constexpr int kNoiseUnit = 2;
 
