@@ -976,41 +976,6 @@ TEST_F(RasteriserRestTest, AScreenLeftAloneGivesBackWhatTheRasteriserKeptOfItsLa
   EXPECT_TRUE(shown.r < 0.05f && shown.g < 0.05f && shown.b > 0.9f) << shown.r << " " << shown.g << " " << shown.b;
 }
 
-// The smoothed screen's samples of the highest quality, let go of with the effects once nothing has used them for a
-// while, are given back to the system as soon as the rasteriser has finished with them, at a screen that changes every
-// frame too, which never rests: once, not at a short pause, nor in every frame after.
-TEST_F(RasteriserRestTest, LargeBuffersLetGoOfAreGivenBackOnceTheRasteriserHasFinishedThem) {
-  struct Watched : platform::OffscreenDisplay {
-    using OffscreenDisplay::OffscreenDisplay;
-    bool IsWatched() const override { return true; }
-  };
-  host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
-  Workers& workers = Engine::Get<Workers>();
-  workers.Run([] {}).wait();  // memory is given back on the workers' threads
-  const Ref<Camera> camera = Node("Camera").At({0, 0, -10}).With<Camera>().Instantiate()->Get<Camera>();
-  MeshNode("Square", shapes::Quad({2, 2}).Build(), Material::Unlit(kGreen)).Instantiate();
-  Engine::Get<Renderer>().overlay = [](DrawList& list) {
-    list.Quad({{0, 0}, {10, 10}}, Color(0, 0, static_cast<float>(Time::Now() - std::floor(Time::Now()))));
-  };
-  camera->effects = kUltraEffects;
-  Frames(10);
-  // Past the shader compiler's going, which gives memory back as well.
-  Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
-  Frames(2);
-  const int before = workers.MemoryGivenBack();
-
-  camera->effects = kLowEffects;
-  Frames(1, EffectsPass::kIdleSeconds * 0.5);
-  Frames(2);
-  EXPECT_EQ(workers.MemoryGivenBack(), before) << "held for a short pause";
-  Frames(1, EffectsPass::kIdleSeconds * 0.75);
-  for (int frame = 0; frame < 10 && workers.MemoryGivenBack() == before; ++frame) Frames(1);
-  EXPECT_EQ(workers.MemoryGivenBack(), before + 1) << "given back once let go";
-  Frames(10);
-  EXPECT_EQ(workers.MemoryGivenBack(), before + 1) << "once";
-  EXPECT_THAT(CaptureScreen().At(270, 480), Shows(kGreen)) << "drawn as ever";
-}
-
 // The first frame that shows a camera, as a run's after its loading screen, makes the programs that it draws with
 // before its samples and targets, and lets the shader compiler's library go at once: it never stands beside them.
 // The frames after make no program again, and the picture is as ever.
@@ -1058,6 +1023,41 @@ TEST_F(RasteriserRestTest, TheFirstFrameOfACameraLetsTheCompilerGoBeforeItDraws)
     EXPECT_LT(changed, heap() + (2 << 20)) << "the library went within that frame: " << changed << " -> " << heap();
   }
   EXPECT_THAT(CaptureScreen().At(270, 480), Shows(kGreen));
+}
+
+// The smoothed screen's samples of the highest quality, let go of with the effects once nothing has used them for a
+// while, are given back to the system as soon as the rasteriser has finished with them, at a screen that changes every
+// frame too, which never rests: once, not at a short pause, nor in every frame after.
+TEST_F(RasteriserRestTest, LargeBuffersLetGoOfAreGivenBackOnceTheRasteriserHasFinishedThem) {
+  struct Watched : platform::OffscreenDisplay {
+    using OffscreenDisplay::OffscreenDisplay;
+    bool IsWatched() const override { return true; }
+  };
+  host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  Workers& workers = Engine::Get<Workers>();
+  workers.Run([] {}).wait();  // memory is given back on the workers' threads
+  const Ref<Camera> camera = Node("Camera").At({0, 0, -10}).With<Camera>().Instantiate()->Get<Camera>();
+  MeshNode("Square", shapes::Quad({2, 2}).Build(), Material::Unlit(kGreen)).Instantiate();
+  Engine::Get<Renderer>().overlay = [](DrawList& list) {
+    list.Quad({{0, 0}, {10, 10}}, Color(0, 0, static_cast<float>(Time::Now() - std::floor(Time::Now()))));
+  };
+  camera->effects = kUltraEffects;
+  Frames(10);
+  // Past the shader compiler's going, which gives memory back as well.
+  Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+  Frames(2);
+  const int before = workers.MemoryGivenBack();
+
+  camera->effects = kLowEffects;
+  Frames(1, EffectsPass::kIdleSeconds * 0.5);
+  Frames(2);
+  EXPECT_EQ(workers.MemoryGivenBack(), before) << "held for a short pause";
+  Frames(1, EffectsPass::kIdleSeconds * 0.75);
+  for (int frame = 0; frame < 10 && workers.MemoryGivenBack() == before; ++frame) Frames(1);
+  EXPECT_EQ(workers.MemoryGivenBack(), before + 1) << "given back once let go";
+  Frames(10);
+  EXPECT_EQ(workers.MemoryGivenBack(), before + 1) << "once";
+  EXPECT_THAT(CaptureScreen().At(270, 480), Shows(kGreen)) << "drawn as ever";
 }
 
 // A screen that changes once a second, as a menu's energy countdown does, holds its last frame's sorting only for a
