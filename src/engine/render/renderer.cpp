@@ -74,6 +74,8 @@ class Renderer::Pipeline {
   bool DrawFrame(glm::ivec2 size, OverlayPainter overlay, bool evenIfShown, bool firstOfScene) {
     _now = Time::Real();
     _resources.BeginFrame(_now);
+    // Another scene's cameras may lie where the last one's did.
+    if (firstOfScene) _camerasAhead.clear();
     const bool drawn = DrawScene(size, overlay, evenIfShown);
     // Only a frame that was drawn knows which pictures and programs are still used.
     bool programsLetGo = false;
@@ -129,9 +131,13 @@ class Renderer::Pipeline {
       // What cameras draw into textures counts only while the interface shows one of them.
       _overlay.Reset(size);
       if (overlay) overlay(_overlay);
-      if (!ShowsAnyTarget(_overlay, {_cameras.begin(), firstOnScreen})) return DrawInterfaceAlone(size, evenIfShown);
+      if (!ShowsAnyTarget(_overlay, {_cameras.begin(), firstOnScreen})) {
+        _camerasAhead.clear();
+        return DrawInterfaceAlone(size, evenIfShown);
+      }
     }
     _shown = {};
+    MakeProgramsAhead({_cameras.begin(), firstOnScreen}, Uncovered({firstOnScreen, _cameras.end()}));
     _resources.FitSharedSamples(
         SharedSamplesSize({_cameras.begin(), firstOnScreen}, {firstOnScreen, _cameras.end()}, size));
     for (const Camera* camera : std::span(_cameras.begin(), firstOnScreen)) DrawIntoTexture(*camera);
@@ -240,13 +246,42 @@ class Renderer::Pipeline {
     target.Resolve();
   }
 
+  // The cameras onto the screen from the last that doesn't keep the background on: it covers those before it.
+  static std::span<const Camera*> Uncovered(std::span<const Camera*> cameras) {
+    const auto firstShown =
+        std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) { return !camera->keepsBackground; });
+    return firstShown == cameras.rend() ? cameras : cameras.subspan(cameras.rend() - firstShown - 1);
+  }
+
+  // A frame that draws with other cameras or other screen effects than the last, as a run's first after its loading
+  // screen or one after the quality changed, makes the programs that they draw with before anything else: that builds
+  // the shader compiler's library of built-in functions, some 6.5 MB, which then goes at once, before the frame's
+  // samples, targets and sorted triangles take their room. Built while they stand, it would lie beside them at the
+  // run's heaviest moment.
+  void MakeProgramsAhead(std::span<const Camera*> intoTextures, std::span<const Camera*> ontoScreen) {
+    const ScreenEffects effects = ontoScreen.empty() ? ScreenEffects{} : ontoScreen.back()->effects;
+    const size_t count = intoTextures.size() + ontoScreen.size();
+    if (count == _camerasAhead.size() && effects == _effectsAhead &&
+        std::ranges::equal(intoTextures, std::span(_camerasAhead).first(intoTextures.size())) &&
+        std::ranges::equal(ontoScreen, std::span(_camerasAhead).last(ontoScreen.size()))) {
+      return;
+    }
+    _camerasAhead.assign(intoTextures.begin(), intoTextures.end());
+    _camerasAhead.insert(_camerasAhead.end(), ontoScreen.begin(), ontoScreen.end());
+    _effectsAhead = effects;
+    const int before = gl::ProgramCount();
+    if (effects != ScreenEffects{}) _effects.MakePrograms(effects);
+    for (const Camera* camera : _camerasAhead) {
+      const Viewpoint viewpoint = Gather(*camera, _queue);
+      _world.MakePrograms(_queue, viewpoint);
+    }
+    if (gl::ProgramCount() != before) _compiler.RestNow();
+  }
+
   // A camera that keeps the background draws over the one before it. Those before the last one that doesn't are
   // covered by its background, and are left out. True if the screen's effects are still to be laid on.
   bool DrawOntoScreen(std::span<const Camera*> cameras, glm::ivec2 size) {
-    const auto firstShown =
-        std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) { return !camera->keepsBackground; });
-    if (firstShown != cameras.rend()) cameras = cameras.subspan(cameras.rend() - firstShown - 1);
-
+    cameras = Uncovered(cameras);
     const bool hasEffects = !cameras.empty() && cameras.back()->effects != ScreenEffects{};
     if (hasEffects) {
       _effects.Begin(size, cameras.back()->effects, _now).Bind();
@@ -355,6 +390,9 @@ class Renderer::Pipeline {
   FlatPass _flat{_resources};
   gl::CompilerRest _compiler;
   std::vector<const Camera*> _cameras;
+  // Those that the last frame drew with, into textures and then onto the screen; only compared, as one may be gone.
+  std::vector<const Camera*> _camerasAhead;
+  ScreenEffects _effectsAhead;  // those that the last frame laid on the screen
   RenderQueue _queue;
   std::vector<RenderQueue> _screenQueues;  // One for each camera that draws onto the screen.
   std::vector<Viewpoint> _viewpoints;

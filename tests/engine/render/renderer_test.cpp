@@ -544,6 +544,9 @@ TEST_F(RendererTest, RunsShadersOfThePackageAndReportsBadOnesOnce) {
 TEST_F(RendererTest, TheShaderCompilerGoesAfterABurstOfProgramsAndComesBackForTheNext) {
   AddSquare({-3, 3, 0}, Material::Unlit(kRed));
   Draw();
+  // A program that a later frame of the same camera needs is made as it draws, and the compiler then stays a while.
+  AddSquare({-3, -3, 0}, Material::Unlit(kBlue, Blend::Additive));
+  Draw();
   const auto heap = [] { return mallinfo2().uordblks; };
   const size_t compiling = heap();
   for (int frame = 0; frame < 2; ++frame) {
@@ -1000,6 +1003,55 @@ TEST_F(RasteriserRestTest, AScreenLeftAloneGivesBackWhatTheRasteriserKeptOfItsLa
   Frames(1);
   const Color shown = CaptureScreen().At(270, 480);
   EXPECT_TRUE(shown.r < 0.05f && shown.g < 0.05f && shown.b > 0.9f) << shown.r << " " << shown.g << " " << shown.b;
+}
+
+// The first frame that shows a camera, as a run's after its loading screen, makes the programs that it draws with
+// before its samples and targets, and lets the shader compiler's library go at once: it never stands beside them.
+// The frames after make no program again, and the picture is as ever.
+TEST_F(RasteriserRestTest, TheFirstFrameOfACameraLetsTheCompilerGoBeforeItDraws) {
+  struct Watched : platform::OffscreenDisplay {
+    using OffscreenDisplay::OffscreenDisplay;
+    bool IsWatched() const override { return true; }
+  };
+  host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  Engine::Get<Renderer>().overlay = [](DrawList& list) { list.Quad({{0, 0}, {10, 10}}, kBlue); };
+  // An interface alone first, as a loading screen, until the compiler has gone.
+  Frames(10);
+  Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+  Frames(1);
+
+  const Ref<Camera> camera = Node("Camera").At({0, 0, -10}).With<Camera>().Instantiate()->Get<Camera>();
+  camera->effects = kUltraEffects;
+  MeshNode("Solid", shapes::Quad({2, 2}).Build(), Material::Unlit(kGreen)).Instantiate();
+  MeshNode("Glass", shapes::Quad({1, 1}).Build(), Material::Unlit(kRed.WithAlpha(0.5f), Blend::Transparent))
+      .At({4, 0, 0})
+      .Instantiate();
+  const auto heap = [] { return mallinfo2().uordblks; };
+  const int before = gl::ProgramCount();
+  Frames(1);
+  const size_t first = heap();
+  EXPECT_GT(gl::ProgramCount(), before);
+  const int made = gl::ProgramCount();
+  Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+  Frames(2);
+  EXPECT_EQ(gl::ProgramCount(), made) << "all made in the first frame";
+  // The address checker's allocator counts no heap in use (it reads zero): under it, only what is drawn is seen.
+  if (first > 0) {
+    EXPECT_LT(first, heap() + (2 << 20)) << "the library went within the first frame: " << first << " -> " << heap();
+  }
+  EXPECT_THAT(CaptureScreen().At(270, 480), Shows(kGreen));
+
+  // Another quality's effects, as from the pause's settings, are laid on with a program of their own: made ahead too.
+  camera->effects = kHighEffects;
+  Frames(1);
+  const size_t changed = heap();
+  EXPECT_EQ(gl::ProgramCount(), made + 1);
+  Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+  Frames(2);
+  if (changed > 0) {
+    EXPECT_LT(changed, heap() + (2 << 20)) << "the library went within that frame: " << changed << " -> " << heap();
+  }
+  EXPECT_THAT(CaptureScreen().At(270, 480), Shows(kGreen));
 }
 
 // The smoothed screen's samples of the highest quality, let go of with the effects once nothing has used them for a

@@ -55,19 +55,24 @@ size_t EffectsPass::HeldBytes() const {
 void EffectsPass::Finish() {
   _scene->Resolve();
   for (GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(feature);
-  const bool glows = _effects.glow > 0, splits = _effects.colorFringe != 0 || _effects.colorShift != 0,
-             blends = _effects.smoothEdges == EdgeSmoothing::Blended;
-  if (glows) Bloom();
+  if (_effects.glow > 0) Bloom();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, _scene->size.x, _scene->size.y);
+  const Filter& composite = Composite(_effects);
+  gl::BindImage(1, _levels[0]->image);
+  composite.Run(*_scene, {_effects.glow * kGlowGain, _effects.colorFringe, _effects.colorShift, 0});
+}
+
+const EffectsPass::Filter& EffectsPass::Composite(const ScreenEffects& effects) {
+  const bool glows = effects.glow > 0, splits = effects.colorFringe != 0 || effects.colorShift != 0,
+             blends = effects.smoothEdges == EdgeSmoothing::Blended;
   std::optional<Filter>& composite = _composites[glows][splits][blends];
   if (!composite) {
     composite.emplace(std::string(glows ? "#define GLOW\n" : "") + (splits ? "#define SPLIT\n" : "") +
                       (blends ? "#define SMOOTH\n" : ""));
   }
-  gl::BindImage(1, _levels[0]->image);
-  composite->Run(*_scene, {_effects.glow * kGlowGain, _effects.colorFringe, _effects.colorShift, 0});
+  return *composite;
 }
 
 // Each step reads the one before through the sampler's filter, and is kept in 8 bits: two steps done as one would

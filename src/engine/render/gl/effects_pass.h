@@ -33,6 +33,11 @@ class EffectsPass {
     _lastBegun = now;
     Blur();
   }
+  // Compiles the programs that laying these effects on draws with, ahead of the frame that first does.
+  void MakePrograms(const ScreenEffects& effects) {
+    if (effects.glow > 0) Blur();
+    Composite(effects);
+  }
 
  private:
   struct Filter {
@@ -47,6 +52,8 @@ class EffectsPass {
   void Bloom();
   // Compiled when first asked for. It gathers what glows from the picture as well as blurring.
   const Filter& Blur() { return _blur ? *_blur : _blur.emplace("#define BLOOM\n"); }
+  // The last step, which lays the picture and its bloom on the screen: one program for each kind of effects.
+  const Filter& Composite(const ScreenEffects& effects);
 
   GpuResources& _resources;
   ScreenEffects _effects;

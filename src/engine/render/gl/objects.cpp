@@ -81,9 +81,13 @@ void CompilerRest::AfterFrame(double now) {
     _lastCompiled = now;
     _holding = true;
   }
-  if (!_holding || now - _lastCompiled < kIdleSeconds) return;
-  glReleaseShaderCompiler();
+  if (_holding && now - _lastCompiled >= kIdleSeconds) RestNow();
+}
+
+void CompilerRest::RestNow() {
+  _programsSeen = ProgramCount();
   _holding = false;
+  glReleaseShaderCompiler();
   // What the library took lies among other blocks of the heap, which keeps it from the system until trimmed.
   Engine::Get<Workers>().GiveBackMemory();
 }

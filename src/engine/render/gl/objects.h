@@ -100,6 +100,8 @@ class CompilerRest {
 
   // After a frame that began at `now`, by the host's clock.
   void AfterFrame(double now);
+  // Lets the compiler go now.
+  void RestNow();
 
  private:
   int _programsSeen = 0;

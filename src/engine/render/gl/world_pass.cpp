@@ -146,11 +146,7 @@ void WorldPass::UploadViewpoint(const Viewpoint& viewpoint, AlphaUse alpha) {
 void WorldPass::DrawCall(const RenderQueue::Call& call, AlphaUse alpha) {
   const Material& material = *call.material;
   const Blend blend = material.blend;
-  if (!Apply(material, blend == Blend::Opaque     ? Use::Opaque
-                       : blend == Blend::Additive ? Use::Additive
-                                                  : Use::Transparent)) {
-    return;
-  }
+  if (!Apply(material, UseOf(blend))) return;
   glDepthMask(blend == Blend::Opaque);
   Switch(GL_BLEND, blend != Blend::Opaque);
   if (blend == Blend::Additive) {
@@ -231,9 +227,19 @@ void WorldPass::PrepareLights() {
   for (const auto& [name, key] : missing) Find(name, key);
 }
 
-bool WorldPass::Apply(const Material& material, Use use) {
+WorldPass::Shader* WorldPass::Variant(const Material& material, Use use, bool pointLights) {
   Shader* shader = Find(material, use, false);
-  if (shader && shader->readsLights && _pointLights) shader = Find(material, use, true);
+  return shader && shader->readsLights && pointLights ? Find(material, use, true) : shader;
+}
+
+void WorldPass::MakePrograms(const RenderQueue& queue, const Viewpoint& viewpoint) {
+  const bool pointLights = viewpoint.lightCount > 0;
+  if (viewpoint.sky) Variant(*viewpoint.sky, Use::Sky, pointLights);
+  for (const RenderQueue::Call& call : queue.Calls()) Variant(*call.material, UseOf(call.material->blend), pointLights);
+}
+
+bool WorldPass::Apply(const Material& material, Use use) {
+  Shader* shader = Variant(material, use, _pointLights);
   if (!shader) return false;
 
   glUseProgram(shader->program);

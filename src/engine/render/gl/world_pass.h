@@ -33,6 +33,8 @@ class WorldPass {
   void DrawRest(const RenderQueue& queue, const Viewpoint& viewpoint, AlphaUse alpha);
   // Makes the variant with the lights of each shader drawn so far that reads them, ahead of a light that is coming.
   void PrepareLights();
+  // Makes the programs that drawing the queue from the viewpoint needs, ahead of drawing it.
+  void MakePrograms(const RenderQueue& queue, const Viewpoint& viewpoint);
   // After each frame drawn. The first frame of another scene lets go of the programs that it didn't use, as the menu's
   // after a run: a scene needs few of the last one's, and each that the rasteriser keeps holds a megabyte or two. The
   // next scene that uses them makes them again in its first frames, as the first one did. How many it let go of.
@@ -58,6 +60,9 @@ class WorldPass {
     std::vector<Property> properties;
   };
   enum class Use { Opaque, Transparent, Additive, Sky };
+  static Use UseOf(Blend blend) {
+    return blend == Blend::Opaque ? Use::Opaque : blend == Blend::Additive ? Use::Additive : Use::Transparent;
+  }
   // The shader's name; whether there is a texture; whether it adds the nearest lights.
   using ShaderKey = std::tuple<uint64_t, Use, bool, bool>;
 
@@ -69,6 +74,8 @@ class WorldPass {
   void DrawSky(const Material& sky);
   // False if the shader is missing or broken, which is logged once.
   bool Apply(const Material& material, Use use);
+  // The variant that draws the material now: with the nearest lights if it reads them and there are any.
+  Shader* Variant(const Material& material, Use use, bool pointLights);
   // Null if it is missing or broken.
   Shader* Find(const Material& material, Use use, bool withLights);
   Shader* Find(const std::string& name, const ShaderKey& key);
