@@ -1,6 +1,7 @@
 option(MARVOLUNE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(MARVOLUNE_SHARED_GAME "Link the game's libraries as shared ones, loaded by every program instead of copied into each"
        OFF)
+option(MARVOLUNE_ORDER_CODE "Link the game's program with its functions in the order that they first run" ON)
 option(MARVOLUNE_FUZZ "Instrument everything for coverage-guided fuzzing (clang only), and build the fuzz targets" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
