@@ -480,7 +480,9 @@ void Monkey(const fs::path& drive, uint64_t seed, int events, const Device& devi
     ExpectStoredAsHeld(game, home.path / "profile",
                        fmt::format("seed {}, back at the menu after {} events", seed, done + count));
   }
-  game.Send("tap LevelListScrollView/PlayBtn\nwait-scene GameScene 60\nwait-gone GameLoding 120\n");
+  // A store that hung while the monkey bought may show its sheet only once it answers, during the settling above: the
+  // way back closes it, as a player would, before the song.
+  game.Send("back-to-menu 120\ntap LevelListScrollView/PlayBtn\nwait-scene GameScene 60\nwait-gone GameLoding 120\n");
   if (const int status = game.Finish(); status != 0)
     throw Fault(fmt::format("seed {}: the game {}:\n{}", seed, DescribeStatus(status), game.Errors()));
   fmt::print(

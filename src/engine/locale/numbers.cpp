@@ -19,12 +19,12 @@ namespace {
 
 namespace number = icu::number;
 
-// The game writes Latin digits in every language, Arabic's too.
+// The game writes Latin digits in every language, Arabic's too. The locale is named with its keyword,
+// "ar@numbers=latn": the same locale as the language tag "ar-u-nu-latn", but a tag's extension has the library load
+// its whole table of keys and types first, 7 to 14 ms of the menu's build at launch.
 icu::Locale IcuLocale(Lang lang) {
-  UErrorCode status = U_ZERO_ERROR;
-  const std::string tag = fmt::format("{}-u-nu-latn", LanguageOf(lang).tag);
-  icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
-  return U_FAILURE(status) ? icu::Locale::getEnglish() : locale;
+  const icu::Locale locale(fmt::format("{}@numbers=latn", LanguageOf(lang).tag).c_str());
+  return locale.isBogus() ? icu::Locale::getEnglish() : locale;
 }
 
 struct LanguageNumbers {

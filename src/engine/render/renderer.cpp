@@ -304,16 +304,18 @@ class Renderer::Pipeline {
   }
 
   // The rasteriser keeps what it sorted the last frame's triangles into, by the tiles of the screen, until it draws
-  // again: some 4 MB for a menu. Once no frame has been drawn for `kRestSeconds`, as at a menu left alone or between
-  // the ticks of its countdown, a frame of nothing lets it go: once the last has been finished, a clear triangle that
-  // changes no pixel. The next frame drawn takes it back, a few milliseconds at most.
+  // again: some 4 MB for a menu. Once no frame has been drawn for `kRestSeconds`, as at a menu left alone, a frame of
+  // nothing lets it go: once the last has been finished, a clear triangle that changes no pixel. The next frame drawn
+  // takes it back, a few milliseconds at most. A frame drawn alone, after such a pause and with none after it, as a
+  // countdown's tick is, lets go at the next frame: a screen that moves draws more than one.
   void RestIfIdle(bool drawn, glm::ivec2 size) {
     if (drawn) {
+      _drawnAlone = _now - _lastDrawn >= Renderer::kRestSeconds;
       _lastDrawn = _now;
       _resting = false;
       return;
     }
-    if (_resting || _now - _lastDrawn < Renderer::kRestSeconds) return;
+    if (_resting || (!_drawnAlone && _now - _lastDrawn < Renderer::kRestSeconds)) return;
     _resting = true;
     glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -344,6 +346,7 @@ class Renderer::Pipeline {
   double _now = 0;  // by the host's clock, when this frame began
   double _lastDrawn = 0;
   bool _resting = true;             // until a frame has been drawn
+  bool _drawnAlone = false;         // the last frame drawn came after a pause of `kRestSeconds` or more
   size_t _heldMost = 0;             // of the renderer's large buffers, since memory was last given back for them
   std::optional<gl::Fence> _letGo;  // after the last frame that let go of many of them
   GpuResources _resources;

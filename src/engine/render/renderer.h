@@ -29,7 +29,7 @@ class Renderer : public System {
   // What the pictures' copies for drawing take on the graphics side, in bytes.
   size_t PictureBytes() const;
   // Once no frame has been drawn for this long, the rasteriser lets go of what it kept from the last one: past the
-  // pauses of a screen that moves, within a second of one that changes once a second, as a countdown's does.
+  // pauses of a screen that moves. A frame drawn alone after such a pause, as a countdown's tick, lets go at the next.
   static constexpr double kRestSeconds = 0.25;
 
   // The next frame drawn makes what the lit shaders drawn so far need once a light is near, ahead of a light that is

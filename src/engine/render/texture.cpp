@@ -200,6 +200,9 @@ TexturePtr Texture::Load(std::string_view path) {
   if (texture) {
     texture->name = path.substr(path.rfind('/') + 1);
     texture->_packagePath = fmt::format("art/{}{}", path, baked ? MipChain::kExtension : std::string_view(".png"));
+    // Its size is known now. Many are never drawn, as the icons of a cell's ways in that its song doesn't offer: the
+    // file is read again when it is.
+    texture->LetGoOfFile();
   }
   found->second = {texture, !texture};
   return texture;

@@ -82,8 +82,8 @@ class Texture {
 
   // Read again from the package if it was let go.
   std::string_view File() const;
-  // Once its copy has been sent: a picture of the package's art keeps no file, which it reads again when it is next
-  // sent (shown again after a while, or at more of its levels).
+  // A picture of the package's art keeps no file once it knows its size, nor once its copy has been sent: it reads
+  // the file again when it is sent (first, shown again after a while, or at more of its levels).
   void LetGoOfFile() const;
 
   glm::ivec2 _size;

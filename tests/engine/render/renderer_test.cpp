@@ -767,22 +767,29 @@ TEST_F(RendererTest, APictureFromAnArchiveShowsAfterTheArchiveGoes) {
   EXPECT_THAT(Pixel(50, 50), Shows(kRed));
 }
 
+// A package of its own that holds one picture, `art/Covers/painted.png`: a square of one colour, painted anew when a
+// test says, so that a picture drawn from it tells whether it read the file again.
+struct PaintedPackage {
+  explicit PaintedPackage(int side) : side(side) { std::filesystem::create_directories(folder / "art/Covers"); }
+  void Paint(Color color) const {
+    std::ofstream(folder / "art/Covers/painted.png") << Painted(side, [&](int, int) { return color; }).EncodePng();
+  }
+  // Paints the picture first, then has the host's package be this one, and loads the picture from it.
+  TexturePtr Load(ManualHost& host, Color first) const {
+    Paint(first);
+    host.Provide<Package>(std::make_unique<Package>(folder.path));
+    return Texture::Load("Covers/painted");
+  }
+
+  TempFolder folder;
+  int side;
+};
+
 // A picture of the package's art keeps no copy of its file once it has been sent: shown again after its copy for
 // drawing has gone idle, or drawn larger than it was sent, it reads the file again (here one that changed meanwhile).
 TEST_F(RendererTest, APictureOfThePackageReadsItsFileAgainRatherThanKeepingIt) {
-  const auto solid = [](Color color) {
-    Bitmap pixels = Bitmap::Blank(64, 64);
-    for (int x = 0; x < 64; ++x) {
-      for (int y = 0; y < 64; ++y) pixels.Set(x, y, color);
-    }
-    return pixels.EncodePng();
-  };
-  const TempFolder folder;
-  std::filesystem::create_directories(folder / "art/Covers");
-  const auto paint = [&](Color color) { std::ofstream(folder / "art/Covers/painted.png") << solid(color); };
-  paint(kRed);
-  host.Provide<Package>(std::make_unique<Package>(folder.path));
-  const TexturePtr picture = Texture::Load("Covers/painted");
+  const PaintedPackage package(64);
+  const TexturePtr picture = package.Load(host, kRed);
   ASSERT_TRUE(picture);
   float side = 16;  // a quarter of its size, which is sent without its largest level
   bool shown = true;
@@ -792,17 +799,30 @@ TEST_F(RendererTest, APictureOfThePackageReadsItsFileAgainRatherThanKeepingIt) {
   Draw();
   EXPECT_THAT(Pixel(8, 8), Shows(kRed));
 
-  paint(kGreen);
+  package.Paint(kGreen);
   side = 100;
   Draw();
   EXPECT_THAT(Pixel(50, 50), Shows(kGreen)) << "sent whole, from the file as it is now";
-  paint(kBlue);
+  package.Paint(kBlue);
   shown = false;
   Frames(1, GpuResources::kIdlePictureSeconds * 1.5);
   Draw();
   shown = true;
   Draw();
   EXPECT_THAT(Pixel(50, 50), Shows(kBlue)) << "shown again after its copy was dropped";
+}
+
+// Nor does it keep the file that it was loaded from, to learn its size: many are never drawn, as the icons of the ways
+// in that a song's cell doesn't offer. The first picture drawn reads it (here one that changed since).
+TEST_F(RendererTest, APictureOfThePackageKeepsNoFileUntilItIsDrawn) {
+  const PaintedPackage package(32);
+  const TexturePtr picture = package.Load(host, kRed);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Size(), Vec2(32, 32));
+  package.Paint(kGreen);
+  Overlay([&](DrawList& list) { list.Quad({{0, 0}, {100, 100}}, kWhite, picture.get()); });
+  Draw();
+  EXPECT_THAT(Pixel(50, 50), Shows(kGreen));
 }
 
 // A picture drawn at a quarter of its size is sent without the detail that it can't show there, and whole once it is
@@ -936,15 +956,21 @@ TEST_F(RendererTest, AWatchedScreenTellsWhenFramesAndPicturesFirstReachIt) {
 
 // A watched phone's screen of the interface alone, left alone, gives back what the rasteriser kept of its last frame,
 // and the next frame draws as ever.
-class RasteriserRestTest : public DrawingTest {};
+class RasteriserRestTest : public DrawingTest {
+ protected:
+  // A phone's screen, watched, that never loses what it shows.
+  void WatchPhoneScreen() {
+    struct Watched : platform::OffscreenDisplay {
+      using OffscreenDisplay::OffscreenDisplay;
+      bool IsWatched() const override { return true; }
+      bool TakeLost() override { return false; }
+    };
+    host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  }
+};
 
 TEST_F(RasteriserRestTest, AScreenLeftAloneGivesBackWhatTheRasteriserKeptOfItsLastFrame) {
-  struct Watched : platform::OffscreenDisplay {
-    using OffscreenDisplay::OffscreenDisplay;
-    bool IsWatched() const override { return true; }
-    bool TakeLost() override { return false; }
-  };
-  host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  WatchPhoneScreen();
   // Panels over the whole screen, as a menu's are: each of their triangles is sorted into every tile it covers.
   Color color = kRed;
   Engine::Get<Renderer>().overlay = [](DrawList& list) {
@@ -955,7 +981,10 @@ TEST_F(RasteriserRestTest, AScreenLeftAloneGivesBackWhatTheRasteriserKeptOfItsLa
   // Past the renderer's warming up, which takes the first frames, and past the shader compiler's going.
   Frames(10);
   Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+  // A screen that moves, then pauses: two frames drawn one after the other.
   Engine::Get<Color>() = kGreen;
+  Frames(1);
+  Engine::Get<Color>() = kRed;
   Frames(2);
   const size_t drawn = heap();
   Frames(1, Renderer::kRestSeconds * 0.75);
@@ -1008,15 +1037,10 @@ TEST_F(RasteriserRestTest, LargeBuffersLetGoOfAreGivenBackOnceTheRasteriserHasFi
   EXPECT_THAT(CaptureScreen().At(270, 480), Shows(kGreen)) << "drawn as ever";
 }
 
-// A screen that changes once a second, as a menu's energy countdown does, holds its last frame's sorting only for a
-// moment after each tick, and each tick draws as ever.
+// A screen that changes once a second, as a menu's energy countdown does, holds its last frame's sorting only until
+// the frame after each tick, and each tick draws as ever.
 TEST_F(RasteriserRestTest, AScreenThatChangesOnceASecondLetsGoBetweenItsTicks) {
-  struct Watched : platform::OffscreenDisplay {
-    using OffscreenDisplay::OffscreenDisplay;
-    bool IsWatched() const override { return true; }
-    bool TakeLost() override { return false; }
-  };
-  host.Provide<platform::Display>(std::make_unique<Watched>(platform::PixelSize{540, 960}));
+  WatchPhoneScreen();
   Engine::Get<Renderer>().overlay = [](DrawList& list) {
     for (int i = 0; i < 400; ++i) list.Quad({{0, 0}, {540, 960}}, Engine::Get<Color>().WithAlpha(0.05f));
   };
@@ -1031,16 +1055,39 @@ TEST_F(RasteriserRestTest, AScreenThatChangesOnceASecondLetsGoBetweenItsTicks) {
     Engine::Get<Color>() = tick;
     Frames(1);
     const size_t drawn = heap();
+    // The frame after the tick, which draws nothing.
+    Frames(1);
+    if (drawn > 0) {
+      EXPECT_LT(heap() + (1 << 20), drawn) << "a frame after a tick: " << drawn << " -> " << heap();
+    }
     const Color shown = CaptureScreen().At(270, 480);
     EXPECT_NEAR(shown.r, tick.r, 0.05f);
     EXPECT_NEAR(shown.g, tick.g, 0.05f);
     EXPECT_NEAR(shown.b, tick.b, 0.05f);
-    // Most of the second until the next tick.
-    Frames(kFramesATick / 2, kTickSeconds / kFramesATick);
-    if (drawn > 0) {
-      EXPECT_LT(heap() + (1 << 20), drawn) << "half a second after a tick: " << drawn << " -> " << heap();
+    Frames(kFramesATick - 1, kTickSeconds / kFramesATick);
+  }
+}
+
+// A screen that moves with short pauses between its frames, as an animation of a few frames a second, keeps what the
+// rasteriser sorted from one frame to the next: letting it go each time would cost each frame the sorting anew.
+TEST_F(RasteriserRestTest, AScreenThatMovesInSteadyStepsDoesNotRestBetweenThem) {
+  WatchPhoneScreen();
+  Workers& workers = Engine::Get<Workers>();
+  workers.Run([] {}).wait();  // memory is given back on the workers' threads
+  Engine::Get<Renderer>().overlay = [](DrawList& list) { list.Quad({{0, 0}, {540, 960}}, Engine::Get<Color>()); };
+  Engine::Get<Color>() = kRed;
+  Frames(10);
+  Frames(1, gl::CompilerRest::kIdleSeconds * 1.5);
+  const Color steps[] = {kGreen, kBlue, kRed};
+  for (const int framesAStep : {2, 5, 12}) {
+    // The first step comes after the pause above, drawn alone; the next follow it closely.
+    const int before = workers.MemoryGivenBack();
+    for (int step = 0; step < 6; ++step) {
+      Engine::Get<Color>() = steps[step % 3];
+      Frames(framesAStep);
     }
-    Frames(kFramesATick / 2 - 1, kTickSeconds / kFramesATick);
+    EXPECT_LE(workers.MemoryGivenBack(), before + 1) << "a step every " << framesAStep << " frames";
+    Frames(1, Renderer::kRestSeconds * 2);
   }
 }
 
@@ -1296,12 +1343,17 @@ TEST_F(RendererTest, ASceneThatFollowsAnotherIsFirstDrawnInTheFrameAfterItsBuild
   ASSERT_EQ(display.presented, 1);
 
   Scenes::LoadAsync("Next");
+  const auto loading = std::chrono::steady_clock::now();
   for (int frame = 0; frame < 5 && Scenes::ActiveName() != "Next"; ++frame) Frames(1);
+  const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - loading;
   ASSERT_EQ(Scenes::ActiveName(), "Next");
   ASSERT_TRUE(cover);
   EXPECT_EQ(display.presented, 1) << "the frame that built it draws nothing";
   EXPECT_TRUE(Engine::Get<Renderer>().HoldsFrame());
-  EXPECT_FALSE(cover->IsDecodingAhead()) << "it waited for the picture asked for";
+  // A machine too busy to decode it in time still waits as long as a frame may be held.
+  if (cover->IsDecodingAhead()) {
+    EXPECT_GE(waited.count(), Renderer::kMostHeldSeconds) << "it waited for the picture asked for";
+  }
   Frames(1);
   EXPECT_EQ(display.presented, 2) << "the next frame draws the scene";
   EXPECT_FALSE(Engine::Get<Renderer>().HoldsFrame());
