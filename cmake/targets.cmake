@@ -29,3 +29,17 @@ function(marvolune_embed_texts target output pattern)
   file(CONFIGURE OUTPUT embedded/${output} CONTENT "@entries@" @ONLY)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/embedded)
 endfunction()
+
+# Lays the shipping program's functions out in the order that a launch, the menu and a run first call them
+# (cmake/code_order.txt, written by cmake/order_code.py): the code that runs then lies together in a few pages, where
+# spread through the program it had most of its pages read in. Only the release build, and not under the sanitizers;
+# the other programs keep the quicker linker.
+function(marvolune_order_code target)
+  if(NOT MARVOLUNE_ORDER_CODE OR MARVOLUNE_SANITIZE)
+    return()
+  endif()
+  set(order ${PROJECT_SOURCE_DIR}/cmake/code_order.txt)
+  target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-fuse-ld=lld -Wl,--symbol-ordering-file=${order}
+                      -Wl,--no-warn-symbol-ordering>)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
+endfunction()
