@@ -20,8 +20,10 @@ namespace {
 // phone and on a tablet.
 class StoreHeadTest : public MenuScreenTest {
  protected:
-  void Show(int power, int coins, int diamonds) {
-    OnScreen("StorePop").Get<StorePopView>()->UpdateHeader(power, kMost, coins, diamonds, kProps, false);
+  void Show(const HeadCounts& counts) {
+    OnScreen("StorePop")
+        .Get<StorePopView>()
+        ->UpdateHeader(counts.power, kHeadMostPower, counts.coins, counts.diamonds, kProps, false);
     Frames(2);
   }
 
@@ -44,23 +46,14 @@ class StoreHeadTest : public MenuScreenTest {
         << where << ": the head leaves the screen";
   }
 
-  // Full, and past the most by ads and rewards: energy has no cap; beside no balances and balances of millions.
   void CheckEveryLanguage(std::string_view way) {
-    const std::vector<int> energies = {30, 999, 100'035};
-    const std::vector<std::pair<int, int>> balances = {{0, 0}, {9'999'999, 0}, {9'999'999, 9'999'999}};
-    for (const Language& language : kLanguages) {
-      Locale::Get().SetLanguage(language.lang);
-      for (const int power : energies) {
-        for (const auto& [coins, diamonds] : balances) {
-          Show(power, coins, diamonds);
-          CheckHead(
-              fmt::format("{}, {}, {}/30 beside {} coins and {} diamonds", way, language.name, power, coins, diamonds));
-        }
-      }
-    }
+    ForEachHeadCase([&](const HeadCounts& counts, const std::string& where) {
+      Show(counts);
+      CheckHead(fmt::format("{}, {}", way, where));
+    });
   }
 
-  static constexpr int kMost = 30, kProps = 12;
+  static constexpr int kProps = 12;
 };
 
 TEST_P(StoreHeadTest, EnergyPastItsMostShowsWholeAndEvenBesideMillionsInEveryLanguage) {
