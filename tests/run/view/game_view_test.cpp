@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "app/state/data_model.h"
@@ -182,12 +183,18 @@ TEST_F(GameViewTest, StingPropsAtTheMostAPlayerCanHoldShowWholeOnTheScreenInEver
   Get<IDataModel>().SetUsrScProp(kMost);
   Get<IUsrDataModel>().CutStingOff = false;
   const Rect screen{{0, 0}, Vec2(host->screenWidth, host->screenHeight)};
-  for (const Language& language : kLanguages) {
+  // The count at `path` once `show` has put the most there, in that language.
+  const auto shown = [&](const Language& language, std::string_view path,
+                         const std::function<void()>& show) -> const Text& {
     Locale::Get().SetLanguage(language.lang);
-    view->SetCutStingItemNums(kMost);
+    show();
     RunFor(0.1);
-    const Text& count = *Find("CutStingStoreBtn/On/Count/Text")->Get<Text>();
+    const Text& count = *Find(path)->Get<Text>();
     EXPECT_EQ(count.GetText(), Grouped(kMost)) << language.name;
+    return count;
+  };
+  for (const Language& language : kLanguages) {
+    const Text& count = shown(language, "CutStingStoreBtn/On/Count/Text", [&] { view->SetCutStingItemNums(kMost); });
     const Rect button = Find("CutStingStoreBtn")->Rectangle().WorldRect(), ink = count.Fit().ink;
     EXPECT_FALSE(count.Fit().cut) << language.name;
     EXPECT_TRUE(Inside(ink, screen)) << language.name << ": the button's count leaves the screen";
@@ -197,14 +204,10 @@ TEST_F(GameViewTest, StingPropsAtTheMostAPlayerCanHoldShowWholeOnTheScreenInEver
   }
   view->GameStartMovePanel();
   view->UpdateCutStingNumPanel(true);
-  view->SetCutStingStateItemNums(kMost);
   RunFor(0.5);
   for (const Language& language : kLanguages) {
-    Locale::Get().SetLanguage(language.lang);
-    view->SetCutStingStateItemNums(kMost);
-    RunFor(0.1);
-    const Text& count = *Find("CutStingState/CutStingOn/Text")->Get<Text>();
-    EXPECT_EQ(count.GetText(), Grouped(kMost)) << language.name;
+    const Text& count =
+        shown(language, "CutStingState/CutStingOn/Text", [&] { view->SetCutStingStateItemNums(kMost); });
     CheckWhole(*Find("CutStingState"), count, screen, "screen", std::string(language.name));
   }
   Locale::Get().SetLanguage(Lang::English);
