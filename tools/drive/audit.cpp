@@ -51,6 +51,7 @@ constexpr AuditRule kRules[] = {
      "a text's letters are cut by a mask or the screen's edge, unless a scroll view or a fade has them there"},
     {"uneven", "best fit has set a text more than a step of the type scale below a neighbour in its row"},
     {"overlap", "the letters of two texts overlap"},
+    {"crowded", "a text's letters run onto the face of a control that they are not part of"},
     {"undrawn",
      "a character is not drawn: its cluster has no glyph, shows a missing one's box, or stays transparent while what "
      "follows it shows or the text has been typed out"},
@@ -1273,13 +1274,18 @@ class Auditor {
   // Whether something solid is drawn over the earlier of two texts, where they meet, before the later one: a toast's
   // panel over the words under it.
   bool Hidden(const Words& a, const Words& b) const {
-    const Rect shared = Intersection(a.ink, b.ink);
-    for (size_t i = std::min(a.item, b.item) + 1; i < std::max(a.item, b.item); ++i) {
+    return SolidBetween(Intersection(a.ink, b.ink), std::min(a.item, b.item), std::max(a.item, b.item));
+  }
+
+  // Whether a solid graphic, not a part of `except`, is drawn between two items over the whole of an area.
+  bool SolidBetween(const Rect& area, size_t after, size_t before, const Object* except = nullptr) const {
+    for (size_t i = after + 1; i < before; ++i) {
       const Item& item = _items[i];
       const Graphic& graphic = *item.graphic;
+      if (except && (&graphic.object == except || graphic.object.IsBelow(*except))) continue;
       if (item.scope.tint.a * graphic.color.a * Opacity(graphic) < kSolid) continue;
       const Rect drawn = Intersection(item.scope.Drawn(RectOf(graphic.object)), item.scope.clip);
-      if (!Reach::Past(shared, drawn).Any()) return true;
+      if (!Reach::Past(area, drawn).Any()) return true;
     }
     return false;
   }
@@ -1314,6 +1320,48 @@ class Auditor {
                         RoundToInt(least), RoundToInt(least)));
       }
       CheckCover(*control.object, control.shown);
+      CheckCrowding(*control.object);
+    }
+  }
+
+  // Letters that run across the edge of a button's face and belong to something else: a hint laid out under a round
+  // side button. Only what the control shows counts, not an unseen area that takes presses nor a cover over the whole
+  // screen; words wholly on a face are set there on purpose, and a face that a bar or a toast's panel hides there is
+  // not seen.
+  void CheckCrowding(const Object& control) {
+    Rect face{};
+    size_t first = _items.size(), last = 0;
+    for (size_t i = 0; i < _items.size(); ++i) {
+      const Item& item = _items[i];
+      const Graphic& graphic = *item.graphic;
+      if (dynamic_cast<const Text*>(&graphic) || item.scope.tint.a * graphic.color.a <= 0) continue;
+      if (&graphic.object != &control && !graphic.object.IsBelow(control)) continue;
+      const Rect drawn = Intersection(item.scope.Drawn(RectOf(graphic.object)), item.scope.clip);
+      if (IsEmpty(drawn)) continue;
+      face = first == _items.size() ? drawn : Union(face, drawn);
+      first = std::min(first, i);
+      last = i;
+    }
+    if (first == _items.size() || !Reach::Past(WholeScreen(), face).Any()) return;
+    for (const Words& words : _words) {
+      const Object& object = words.text->object;
+      if (&object == &control || object.IsBelow(control) || control.IsBelow(object)) continue;
+      const Item& own = _items[words.item];
+      if (own.scope.tint.a < kOpaque || !Reach::Past(Intersection(words.ink, own.scope.clip), face).Any()) continue;
+      Rect shared{};
+      for (const Rect& glyph : words.glyphs) {
+        shared = Intersection(Intersection(glyph, own.scope.clip), face);
+        if (shared.size.x > kSlack && shared.size.y > kSlack) break;
+        shared = {};
+      }
+      if (IsEmpty(shared) ||
+          SolidBetween(shared, words.item < first ? words.item : last, std::max(words.item, first), &control)) {
+        continue;
+      }
+      const Ref<Object> hit = Pointer::Raycast(shared.Centre());
+      const Ref<Object> target = hit ? Pointer::PressTarget(hit) : nullptr;
+      if (!target || (target.Get() != &control && !target->IsBelow(control))) continue;
+      Add("crowded", object, fmt::format("its letters run onto the face of {} {}", control.Path(), PixelsOf(face)));
     }
   }
 
