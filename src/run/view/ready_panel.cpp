@@ -123,12 +123,15 @@ void ReadyPanel::OpenEmotes() { _view.ShowSettingMemeSignal.Dispatch(); }
 
 Node GameReadyTemplate() {
   using namespace kit;
+  // The hint stands between the side buttons, clear of them as it breathes; a long one shrinks.
+  constexpr float besideButtons = space::kMargin + size::kControlL + space::kS;
   Node hint = Column("Hint",
                      {kit::Icon("HandIcon", marvolune::Icon::Hand, size::kIconXl / 2, color::kCyan),
                       Label("HintText", Term("GameCanvas/HoldToStart"), type::kHeading.Shadowed())},
                      {.gap = space::kXs})
-                  .Width(size::kPageWidth)
-                  .Anchor(anchor::kBottom, {0, 300});
+                  .Anchor(anchor::kBottom, {0, 300})
+                  .Anchors({0, 0}, {1, 0})
+                  .Width(-2 * besideButtons);
   const auto way = [](marvolune::Icon arrow) {
     return kit::Icon(arrow, size::kIconS, color::kMuted).With<Image>([](Image& image) {
       image.mirrorsInReading = false;
