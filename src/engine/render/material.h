@@ -57,7 +57,8 @@ class Material {
   bool doubleSided;  // On, to begin with, for all but opaque materials.
   bool fog = true;
   // Lower is drawn earlier, among the opaque materials and among the others. Within one order, transparent things
-  // go from far to near, and additive ones last.
+  // go from far to near, and additive ones last. A solid thing of a later order gives way where its depth equals what
+  // is there already, as if it had been drawn first: a ground drawn after what stands on it is not shaded under them.
   int order = 0;
   TexturePtr texture;
   Vec2 textureScale{1};

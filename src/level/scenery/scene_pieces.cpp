@@ -491,6 +491,10 @@ std::shared_ptr<AmbientMatUsing> BuiltInAmbientMats() {
   ground->SetColor("_Color", Color::Hex(0x0C0826));
   ground->SetColor("_EmissionColor", kMagenta);
   ground->SetFloat("_CellSize", 4);
+  // The ground goes after the solid things that stand on it, which hide their part of it before it is shaded: drawn
+  // among them from near to far, its nearest tile would come first and be shaded under the runner, the cubes and the
+  // buildings too. Where they meet it at the same depth, they keep the pixel.
+  ground->order = 1;
   mats->AmbientMatArr[kBeamMat]->order = 1;
   mats->_otherMatArr = {Material::Unlit(kWhite.Scaled(2)), Material::Unlit(kWhite.Scaled(2)),
                         Material::Unlit(Color::Hex(0x1A1A1E))};

@@ -123,6 +123,18 @@ TEST_F(RendererTest, OrdersSolidSeeThroughAndAdditiveThings) {
   EXPECT_THAT(At(0, 0), Shows(Color{0.5f, 0.5f, 0.5f}));
 }
 
+TEST_F(RendererTest, ASolidThingOfALaterOrderIsHiddenWhereItIsLevelWithAnotherAndShowsInFront) {
+  const MaterialPtr ground = Material::Unlit(kBlue);
+  ground->order = 1;
+  AddSquare({-3, 0, 1}, ground);
+  AddSquare({-3, 0, 1}, Material::Unlit(kRed));
+  AddSquare({3, 0, 0}, ground);
+  AddSquare({3, 0, 1}, Material::Unlit(kGreen));
+  Draw();
+  EXPECT_THAT(At(-3, 0), Shows(kRed));
+  EXPECT_THAT(At(3, 0), Shows(kBlue));
+}
+
 TEST_F(RendererTest, SharesCallsAndSkipsWhatIsUnseen) {
   const MaterialPtr shared = Material::Unlit();
   AddSquare({-3, 0, 0}, shared, kRed)->Clone()->SetLocalPosition({-3, 3, 0});

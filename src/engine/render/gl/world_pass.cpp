@@ -148,6 +148,8 @@ void WorldPass::DrawCall(const RenderQueue::Call& call, AlphaUse alpha) {
   const Blend blend = material.blend;
   if (!Apply(material, UseOf(blend))) return;
   glDepthMask(blend == Blend::Opaque);
+  // A solid thing of a later order gives way where its depth equals what is there (`Material::order`).
+  glDepthFunc(blend == Blend::Opaque && material.order > 0 ? GL_LESS : GL_LEQUAL);
   Switch(GL_BLEND, blend != Blend::Opaque);
   if (blend == Blend::Additive) {
     glBlendFunc(GL_ONE, GL_ONE);
