@@ -136,11 +136,21 @@ void KeepEnergyWhole(Object& pill, const Text& count, bool pastItsMost) {
 void KeepRowWhole(Object& row, float widest) {
   const float gap = row.Get<LineLayout>()->spacing;
   float least = -gap;
+  Object* longest = nullptr;
   for (int i = 0; i < row.ChildCount(); ++i) {
     Object& part = row.Child(i);
     const Ref<LayoutElement> room = part.Get<LayoutElement>();
     if (!part.ActiveSelf() || !room || room->ignoreLayout) continue;
-    least += gap + (room->IsFixed(kHorizontal) ? room->Preferred(kHorizontal) : room->minWidth);
+    const bool fixed = room->IsFixed(kHorizontal);
+    least += gap + (fixed ? room->Preferred(kHorizontal) : room->minWidth);
+    if (!fixed && (!longest || room->minWidth > longest->Get<LayoutElement>()->minWidth)) longest = &part;
+  }
+  // Where even `widest` is short, the pill that asks the most gives back what is missing, down to its room for a few
+  // figures: its count is cut, but no pill, and no button beside them, is pushed off the screen.
+  if (least > widest && longest) {
+    const float own = longest->Get<LayoutElement>()->minWidth;
+    SetLeast(*longest,
+             std::max(LeastPill(pill::kCount, pill::kFewFigureEms, FrameOf(*longest)), own - (least - widest)));
   }
   SetLeast(row, std::min(least, widest));
 }

@@ -62,6 +62,8 @@ void KeepCountWhole(Object& pill, const Text& count);
 void KeepEnergyWhole(Object& pill, const Text& count, bool pastItsMost);
 // For a row of such pills whose least sizes may need more than its column gives it, as a head whose energy is far past
 // its most beside a close button: call it after them, and the row reaches into its column's margins, up to `widest`.
+// Where even that is short, the pill that asks the most gives way, down to its room for a few figures, and its count is
+// cut rather than any part of the row pushed off the screen.
 void KeepRowWhole(Object& row, float widest);
 // An empty place for a star. The star in it is the child `earnedName`, which code shows or hides.
 Node StarSlot(std::string earnedName, float side = size::kIconS);

@@ -45,6 +45,8 @@ std::string StatusLine(int pid, std::string_view name) {
 
 long ResidentBytes(int pid) { return std::stol(StatusLine(pid, "VmRSS:")) * 1024; }
 
+long PeakResidentBytes(int pid) { return std::stol(StatusLine(pid, "VmHWM:")) * 1024; }
+
 void KeepMemoryMap(int pid, std::string_view name) {
   const char* folder = std::getenv("MARVOLUNE_BENCH_LOGS");
   if (!folder) return;

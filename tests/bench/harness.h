@@ -19,6 +19,8 @@ namespace marvolune::bench {
 double ProcessCpuSeconds();
 // The resident size of a process, in bytes, as the kernel reports it (this one's by default).
 long ResidentBytes(int pid = 0);
+// The most that it has been so far.
+long PeakResidentBytes(int pid = 0);
 // How many threads a process has (this one by default).
 int ThreadCount(int pid = 0);
 // With MARVOLUNE_BENCH_LOGS naming a folder, keeps a process's memory map of the moment there, mapping by mapping, as

@@ -8,11 +8,13 @@
 #include <filesystem>
 
 #include "app/start/game.h"
+#include "app/state/run_model.h"
 #include "bench/bench.h"
 #include "bench/harness.h"
 #include "bench/real_game.h"
 #include "drive/screen.h"
 #include "engine/core/date_time.h"
+#include "engine/inject/context.h"
 #include "engine/input/application.h"
 #include "engine/scene/scenes.h"
 #include "platform/window/offscreen_display.h"
@@ -131,7 +133,7 @@ MARVOLUNE_BENCH(
     MonkeySessionMemory,
     "the most memory of a long monkey session in the driver (1,500 events, back to the menu after every "
     "500), drawing every tenth frame as a window would, as the floor (a bare window drawn off the screen as "
-    "the driver's is) and the game's own above it",
+    "the driver's is) and the game's own above it, and the step that reached it",
     "floor + 100 MB") {
   constexpr int kEvents = 1500, kEventsBetweenReturns = 500, kFramesADrawing = 10;
   constexpr double kGoal = 100 * kMegabyte;
@@ -144,15 +146,39 @@ MARVOLUNE_BENCH(
   auto& display = harness.host->Emplace<platform::Display, SometimesWatched>(platform::PixelSize{540, 960});
   int frame = 0;
   harness.beforeStep = [&] { display.watched = ++frame % kFramesADrawing == 0; };
+  // Where the most came, for whoever sets out to lower it: the monkey's sessions differ, and so do their peaks.
+  std::string scene;
+  int sceneBegan = 0;
+  long highest = 0;
+  size_t highestQuality = 0;  // that the session has been at so far
+  std::string reached = "while the menu was reached";
+  harness.afterStep = [&] {
+    if (engine::Scenes::ActiveName() != scene) {
+      scene = engine::Scenes::ActiveName();
+      sceneBegan = frame;
+    }
+    static constexpr std::string_view kQualities[] = {"Low", "High", "Ultra"};
+    const size_t quality =
+        std::min(static_cast<size_t>(Context::Root()->Get<IRunModel>().renderQuality), std::size(kQualities) - 1);
+    highestQuality = std::max(highestQuality, quality);
+    const long peak = PeakResidentBytes();
+    if (peak <= highest) return;
+    highest = peak;
+    KeepMemoryMap(0, "monkey-session-most");
+    reached = fmt::format("in step {} of {}, {} at {} (at most {} so far)", frame - sceneBegan + 1, scene,
+                          display.watched ? "drawn" : "not drawn", kQualities[quality], kQualities[highestQuality]);
+  };
   for (int done = 0, seed = 1; done < kEvents; done += kEventsBetweenReturns, ++seed) {
     harness.driver->Monkey(kEventsBetweenReturns, seed);
     harness.driver->ReturnToMenu();
   }
+  harness.afterStep = nullptr;
   KeepMemoryMap(0, "monkey-session-end");
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const long most = usage.ru_maxrss * 1024;
-  return {fmt::format("{} at most; {} at its end", AboveFloor(most, floor), AboveFloor(ResidentBytes(), floor)),
+  return {fmt::format("{} at most, {}; {} at its end", AboveFloor(most, floor), reached,
+                      AboveFloor(ResidentBytes(), floor)),
           most - floor.residentBytes <= kGoal,
           ThisProcess(fmt::format("the driver's game in virtual time, drawing offscreen (LP_NUM_THREADS={})",
                                   std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "unset")) +

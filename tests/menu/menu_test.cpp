@@ -672,7 +672,7 @@ TEST_F(MenuStartUpTest, TheVipOfferOpensAfterTheSecondRunOnceAndReportsALapsedSu
   EXPECT_EQ(vipPops(), 1) << "once";
   RunFor(0.5);
   int reported = 0;
-  for (const std::string& line : Split(platform::ReadFile(profile / "events.jsonl").value_or(""), '\n')) {
+  for (const std::string& line : platform::ReadLines(profile / "events.jsonl")) {
     if (!engine::Contains(line, R"("VIP_show")")) continue;
     ++reported;
     EXPECT_TRUE(engine::Contains(line, R"("whether_bought_VIP":true)")) << line;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@ namespace {
 // phone and on a tablet.
 class StoreHeadTest : public MenuScreenTest {
  protected:
-  void Show(int power, int coins, int diamonds) {
-    OnScreen("StorePop").Get<StorePopView>()->UpdateHeader(power, kMost, coins, diamonds, kProps, false);
+  void Show(const HeadCounts& counts, int props) {
+    OnScreen("StorePop")
+        .Get<StorePopView>()
+        ->UpdateHeader(counts.power, kHeadMostPower, counts.coins, counts.diamonds, props, false);
     Frames(2);
   }
 
@@ -31,43 +34,51 @@ class StoreHeadTest : public MenuScreenTest {
                                  "head", where);
   }
 
-  // Every count whole, and none a step smaller than another: they shrink together.
-  void CheckHead(const std::string& where) {
-    const std::vector<float> sizes = {
-        CheckWhole("TiliAreaBtn", "PowerText", where), CheckWhole("CoinAreaBtn", "CoinText", where),
-        CheckWhole("DiamondAreaBtn", "DiamondText", where), CheckWhole("ItemAreaBtn", "ItemText", where)};
+  // Every count whole, and none a step smaller than another: they shrink together. Where the head has no room for the
+  // sting props' whole count even at its least, that count alone gives way, and the head stays on the screen.
+  void CheckHead(const std::string& where, bool propsMayGiveWay) {
+    std::vector<float> sizes = {CheckWhole("TiliAreaBtn", "PowerText", where),
+                                CheckWhole("CoinAreaBtn", "CoinText", where),
+                                CheckWhole("DiamondAreaBtn", "DiamondText", where)};
+    const Rect head = OnScreen("StorePop/HeadPanel").Rectangle().WorldRect();
+    if (propsMayGiveWay) {
+      Object& pill = OnScreen("StorePop/HeadPanel/ItemAreaBtn");
+      EXPECT_TRUE(Inside(pill.Rectangle().WorldRect(), head)) << where << ": the sting props leave the head";
+      sizes.push_back(pill.GetBelow<Text>("ItemText")->Fit().size);
+    } else {
+      sizes.push_back(CheckWhole("ItemAreaBtn", "ItemText", where));
+    }
     const auto [least, most] = std::ranges::minmax(sizes);
     EXPECT_GE(least, StepBelow(most)) << where << ": the counts stand uneven";
     // Short of room, the head may reach into the page's margins, but not off the screen.
-    EXPECT_TRUE(
-        Inside(OnScreen("StorePop/HeadPanel").Rectangle().WorldRect(), OnScreen("StorePop").Rectangle().WorldRect()))
-        << where << ": the head leaves the screen";
-  }
-
-  // Full, and past the most by ads and rewards: energy has no cap; beside no balances and balances of millions.
-  void CheckEveryLanguage(std::string_view way) {
-    const std::vector<int> energies = {30, 999, 100'035};
-    const std::vector<std::pair<int, int>> balances = {{0, 0}, {9'999'999, 0}, {9'999'999, 9'999'999}};
-    for (const Language& language : kLanguages) {
-      Locale::Get().SetLanguage(language.lang);
-      for (const int power : energies) {
-        for (const auto& [coins, diamonds] : balances) {
-          Show(power, coins, diamonds);
-          CheckHead(
-              fmt::format("{}, {}, {}/30 beside {} coins and {} diamonds", way, language.name, power, coins, diamonds));
-        }
-      }
+    EXPECT_TRUE(Inside(head, OnScreen("StorePop").Rectangle().WorldRect())) << where << ": the head leaves the screen";
+    if (const Ref<Object> close = OnScreen("StorePop/HeadPanel").FindBelow("CloseBtn");
+        close && close->ActiveInHierarchy()) {
+      EXPECT_TRUE(Inside(close->Rectangle().WorldRect(), head)) << where << ": the close button leaves the head";
     }
   }
 
-  static constexpr int kMost = 30, kProps = 12;
+  // Sting props have no cap either: purchases add to them without end, up to the most that a count holds. With the
+  // close button beside them, a phone's width holds that whole beside one other count at its longest, not more.
+  void CheckEveryLanguage(std::string_view way, bool withClose) {
+    ForEachHeadCase([&](const HeadCounts& counts, const std::string& where) {
+      const bool oneOtherLong = counts.diamonds == 0 && (counts.coins == 0 || counts.power <= 999);
+      for (const int props : {12, kMostProps}) {
+        Show(counts, props);
+        CheckHead(fmt::format("{}, {}, {} sting props", way, where, props),
+                  withClose && props == kMostProps && !oneOtherLong);
+      }
+    });
+  }
+
+  static constexpr int kMostProps = std::numeric_limits<int>::max();
 };
 
-TEST_P(StoreHeadTest, EnergyPastItsMostShowsWholeAndEvenBesideMillionsInEveryLanguage) {
+TEST_P(StoreHeadTest, EnergyPastItsMostAndStingPropsByTheBillionShowWholeAndEvenBesideMillionsInEveryLanguage) {
   driver->Tap("StoreBtn");
   driver->WaitReady("FreeCoin/DailyFreeBtn");
   driver->Seconds(1);
-  CheckEveryLanguage("its tab");
+  CheckEveryLanguage("its tab", false);
   Locale::Get().SetLanguage(Lang::English);
   // Over the Gear page, its close button takes a share of the head.
   driver->Tap("EquipmentBtn");
@@ -76,7 +87,7 @@ TEST_P(StoreHeadTest, EnergyPastItsMostShowsWholeAndEvenBesideMillionsInEveryLan
   driver->Tap("EquipmentPop/CoinAreaBtn");
   driver->WaitReady("StorePop/HeadPanel/CloseBtn");
   driver->Seconds(1);
-  CheckEveryLanguage("over the Gear page");
+  CheckEveryLanguage("over the Gear page", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StoreHeadTest,

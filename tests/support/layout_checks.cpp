@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drive/screen.h"
+#include "engine/locale/locale.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
@@ -42,6 +43,20 @@ float CheckWhole(engine::Object& pill, const engine::Text& count, const engine::
   EXPECT_TRUE(Inside(fit.ink, own)) << where << ": " << count.GetText() << " leaves " << pill.name;
   EXPECT_TRUE(Inside(own, room)) << where << ": " << pill.name << " leaves the " << roomName;
   return fit.size;
+}
+
+void ForEachHeadCase(const std::function<void(const HeadCounts&, const std::string& where)>& check) {
+  const std::vector<int> energies = {kHeadMostPower, 999, 100'035};
+  const std::vector<std::pair<int, int>> balances = {{0, 0}, {9'999'999, 0}, {9'999'999, 9'999'999}};
+  for (const engine::Language& language : engine::kLanguages) {
+    engine::Locale::Get().SetLanguage(language.lang);
+    for (const int power : energies) {
+      for (const auto& [coins, diamonds] : balances) {
+        check({power, coins, diamonds}, fmt::format("{}, {}/{} beside {} coins and {} diamonds", language.name, power,
+                                                    kHeadMostPower, coins, diamonds));
+      }
+    }
+  }
 }
 
 }  // namespace marvolune

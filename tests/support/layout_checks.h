@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,16 @@ float StepBelow(float size);
 // call `roomName`; `where` says which case failed. Gives the size that the count is set at.
 float CheckWhole(engine::Object& pill, const engine::Text& count, const engine::Rect& room, std::string_view roomName,
                  const std::string& where);
+
+// A head's energy beside its balances, as its tests show it: energy full and past its most by ads and rewards (it has
+// no cap), beside no balances and balances of millions.
+struct HeadCounts {
+  int power, coins, diamonds;
+};
+inline constexpr int kHeadMostPower = 30;
+
+// Calls `check` with every case of `HeadCounts` in every language, the language set; `where` names the case for a
+// failure.
+void ForEachHeadCase(const std::function<void(const HeadCounts&, const std::string& where)>& check);
 
 }  // namespace marvolune

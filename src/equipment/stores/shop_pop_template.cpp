@@ -134,6 +134,8 @@ Node ShopPopTemplate(const char* rootName, const char* gridName, bool decoration
   if (!decorations) preview.Add(TakeOutTemplate(kPreviewSide));
   std::vector<Node> menu = Details(false, decorations);
   menu.insert(menu.begin(), preview);
+  // The menu's layout, with its energy and coins, is the store's own outside a run. Only the run opens these stores
+  // today, but a menu that opened one would get a whole shop.
   Node wallet = Row("Wallet",
                     {Pressable(CurrencyPill("CoinAreaBtn", marvolune::Icon::Coin, "CoinText")),
                      Pressable(CurrencyPill("TiliAreaBtn", marvolune::Icon::Energy, "PowerText"))},

@@ -3,6 +3,7 @@
 #include "app/util/ui_tool.h"
 #include "data/config/prefabs_paths.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "run/view/game_view.h"
@@ -157,13 +158,17 @@ Node SlidePanelTemplate(Node propStore) {
                    .Add(Shape("BreathEffect", surface::Neon(color::kCyan, radius::kRound)).Stretch().Inactive());
   Node decoration = shopButton("HeadDecBtn", marvolune::Icon::Hat, anchor::kBottomRight, {-space::kMargin, high});
 
-  // The sting-prop button: the props left on its lit face, or a switched-off face.
-  Node onFace = Node("On", {Label("Text", "0", type::kTag).Anchor(anchor::kBottom, {0, -space::kS}),
-                            Shape("BreathEffect", surface::Neon(color::kGold, radius::kRound)).Stretch().Inactive(),
-                            kit::Icon("TurnOff", marvolune::Icon::Close, size::kIconS, color::kDanger)
-                                .Anchor(anchor::kTopRight)
-                                .Inactive()})
-                    .Stretch();
+  // The sting-prop button: the props left on its lit face, or a switched-off face. Props have no cap: a count wider
+  // than the button reaches from its edge toward the screen's middle, never past the screen's edge.
+  Node count = Row("Count", {Label("Text", "0", type::kTag)}, {.gap = 0})
+                   .With<LayoutElement>([](LayoutElement& room) { room.preferredWidth = size::kControlL; })
+                   .Anchor(anchor::kBottomRight, {0, -space::kS});
+  Node onFace =
+      Node("On", {count, Shape("BreathEffect", surface::Neon(color::kGold, radius::kRound)).Stretch().Inactive(),
+                  kit::Icon("TurnOff", marvolune::Icon::Close, size::kIconS, color::kDanger)
+                      .Anchor(anchor::kTopRight)
+                      .Inactive()})
+          .Stretch();
   Node offFace = Node("Off", {Shape("Dim", surface::Flat(color::kNight.WithAlpha(0.45f), radius::kRound)).Stretch()})
                      .Stretch()
                      .Inactive();

@@ -9,6 +9,7 @@
 #include "engine/locale/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "level/level_signals.h"
@@ -20,6 +21,7 @@ namespace marvolune {
 namespace {
 
 constexpr float kCounterSlide = 600;  // the counter comes in from the left as the run starts
+constexpr float kCounterWidth = 160;  // the counter's room for a few figures
 constexpr float kStoreSlide = 1200;   // the store comes in from the right
 constexpr Vec2 kFirstPropTipsImage{0, 50};
 constexpr float kGlowSeconds = 0.9f;
@@ -46,7 +48,7 @@ void StingPropPanel::UpdateUsingButton() {
   _itemTurnOn->SetActive(!off);
   _itemTurnOff->SetActive(off);
   SwitchActive(off);
-  const std::string count = off ? "OFF" : std::to_string(dataModel->UsrScProp());
+  const std::string count = off ? "OFF" : Grouped(dataModel->UsrScProp());
   _storeCutStingNumText->SetText(count);
   _cutStingBtnNumText->SetText(count);
 }
@@ -213,8 +215,11 @@ Node PropCounterTemplate() {
                   Label("OffText", "0", type::kNumber.Tinted(color::kFaint))},
                  {.gap = space::kXs})
                  .Inactive();
-  return On(surface::kGlass, Node("CutStingState", {on.Stretch(), off.Stretch()}))
-      .Size(160, size::kControlS)
+  // Sting props have no cap: the counter keeps room for a few figures and grows with a longer count, so that it shows
+  // whole.
+  return On(surface::kGlass, Row("CutStingState", {Grow(on), Grow(off)}, {.padding = Insets::Sides(space::kS, 0)}))
+      .Height(size::kControlS)
+      .With<LayoutElement>([](LayoutElement& room) { room.preferredWidth = kCounterWidth; })
       .Anchor(anchor::kTopLeft, {space::kMargin - kCounterSlide, -(space::kMargin + size::kControlM + space::kS)})
       .Inactive();
 }

@@ -198,13 +198,17 @@ void StorePopView::Close() {
 
 void StorePopView::UpdateHeader(int power, int maxPower, int coins, int diamonds, int props, bool vip) {
   // A VIP spends no energy: the count gives way to the sign of endless energy, as in the menu. Energy past its most,
-  // from ads and rewards, has no cap: the counts beside it give way for it.
+  // from ads and rewards, has no cap, nor do sting props, which purchases add to without end: short of room, the
+  // balances give way for them as far as their own counts allow.
   _powerText->SetText(vip ? "\u221E" : kit::EnergyCount(power, maxPower));
   kit::KeepEnergyWhole(*_powerPill, *_powerText, !vip && power > maxPower);
-  kit::KeepRowWhole(*_powerPill->Parent(), kHeadWidest);
   _coinText->SetText(Grouped(coins));
+  kit::KeepCountWhole(*_coinPill, *_coinText);
   _diamondText->SetText(Grouped(diamonds));
+  kit::KeepCountWhole(*_diamondPill, *_diamondText);
   _itemText->SetText(Grouped(props));
+  kit::KeepCountWhole(*_propPill, *_itemText);
+  kit::KeepRowWhole(*_powerPill->Parent(), kHeadWidest);
 }
 
 void StorePopView::InitGrid(PackKind kind, const std::vector<StoreGridItem>& cells, bool firstBanner) {

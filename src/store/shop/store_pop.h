@@ -179,9 +179,12 @@ class StorePopView : public PopView {
   BIND_VIEW("CloseBtn") Ref<Object> _closeBtn;
   // Names such as "CoinText" and "NewPriceBtn" repeat from section to section: each is scoped to its own.
   BIND_VIEW("HeadPanel/TiliAreaBtn") Ref<Object> _powerPill;
+  BIND_VIEW("HeadPanel/CoinAreaBtn") Ref<Object> _coinPill;
+  BIND_VIEW("HeadPanel/DiamondAreaBtn") Ref<Object> _diamondPill;
   BIND_VIEW("HeadPanel/PowerText") Ref<Text> _powerText;
   BIND_VIEW("HeadPanel/CoinText") Ref<Text> _coinText;
   BIND_VIEW("HeadPanel/DiamondText") Ref<Text> _diamondText;
+  BIND_VIEW("HeadPanel/ItemAreaBtn") Ref<Object> _propPill;
   BIND_VIEW("HeadPanel/ItemText") Ref<Text> _itemText;
   BIND_VIEW("StoreColumn") Ref<LayoutGroup> _column;
   BIND_VIEW("MainScrollView") Ref<ScrollView> _scroll;

@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <string>
-#include <vector>
 
 #include "app/state/data_model.h"
 #include "catalogue/views/song_box/diamond_panels.h"
 #include "drive/driver.h"
-#include "engine/locale/locale.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
@@ -47,41 +45,32 @@ class SongBoxHeadTest : public MenuScreenTest {
 };
 
 TEST_P(SongBoxHeadTest, EnergyPastItsMostShowsWholeAndEvenBesideAnyBalancesInEveryLanguage) {
-  ASSERT_EQ(Get<IPowerModel>().MaxPower(), 30);
-  Show(30, 0, 0);
+  ASSERT_EQ(Get<IPowerModel>().MaxPower(), kHeadMostPower);
+  Show(kHeadMostPower, 0, 0);
   // The usual head fills the popup's inside, and keeps to it.
   const float usualWidth = WorldRect("SongBoxPop/HeadPanel").size.x;
-  // Full, and past the most by ads and rewards: energy has no cap.
-  const std::vector<int> energies = {30, 999, 100'035};
-  const std::vector<std::pair<int64_t, int64_t>> balances = {{0, 0}, {9'999'999, 0}, {9'999'999, 9'999'999}};
-  for (const Language& language : kLanguages) {
-    Locale::Get().SetLanguage(language.lang);
-    for (const int power : energies) {
-      for (const auto& [coins, diamonds] : balances) {
-        Show(power, coins, diamonds);
-        const std::string where =
-            fmt::format("{}, {}/30 beside {} coins and {} diamonds", language.name, power, coins, diamonds);
-        ASSERT_EQ(OnScreen("SongBoxPop/HeadPanel/PowerText").Get<Text>()->GetText(), fmt::format("{}/30", power));
-        const float energy = CheckWhole("PowerBtn", "PowerText", where);
-        const float coin = CheckWhole("CoinBtn", "CoinText", where);
-        EXPECT_EQ(CheckWhole("DiamondBtn", "DiamondText", where), coin) << where;
-        EXPECT_GE(energy, StepBelow(coin)) << where << ": the energy stands smaller than the balances";
-        EXPECT_GE(coin, StepBelow(energy)) << where << ": the balances stand smaller than the energy";
-        // The pills stand apart, in reading order.
-        const Rect powerPill = WorldRect("SongBoxPop/HeadPanel/PowerBtn"),
-                   coinPill = WorldRect("SongBoxPop/HeadPanel/CoinBtn"),
-                   diamond = WorldRect("SongBoxPop/HeadPanel/DiamondBtn");
-        const bool fromTheRight = powerPill.min.x > coinPill.min.x;
-        const Rect& first = fromTheRight ? diamond : powerPill;
-        const Rect& last = fromTheRight ? powerPill : diamond;
-        EXPECT_LE(first.Max().x, coinPill.min.x + 0.5f) << where;
-        EXPECT_LE(coinPill.Max().x, last.min.x + 0.5f) << where;
-        if (power <= 30) {
-          EXPECT_NEAR(WorldRect("SongBoxPop/HeadPanel").size.x, usualWidth, 0.01f) << where << ": the usual head";
-        }
-      }
+  ForEachHeadCase([&](const HeadCounts& counts, const std::string& where) {
+    Show(counts.power, counts.coins, counts.diamonds);
+    ASSERT_EQ(OnScreen("SongBoxPop/HeadPanel/PowerText").Get<Text>()->GetText(),
+              fmt::format("{}/{}", counts.power, kHeadMostPower));
+    const float energy = CheckWhole("PowerBtn", "PowerText", where);
+    const float coin = CheckWhole("CoinBtn", "CoinText", where);
+    EXPECT_EQ(CheckWhole("DiamondBtn", "DiamondText", where), coin) << where;
+    EXPECT_GE(energy, StepBelow(coin)) << where << ": the energy stands smaller than the balances";
+    EXPECT_GE(coin, StepBelow(energy)) << where << ": the balances stand smaller than the energy";
+    // The pills stand apart, in reading order.
+    const Rect powerPill = WorldRect("SongBoxPop/HeadPanel/PowerBtn"),
+               coinPill = WorldRect("SongBoxPop/HeadPanel/CoinBtn"),
+               diamond = WorldRect("SongBoxPop/HeadPanel/DiamondBtn");
+    const bool fromTheRight = powerPill.min.x > coinPill.min.x;
+    const Rect& first = fromTheRight ? diamond : powerPill;
+    const Rect& last = fromTheRight ? powerPill : diamond;
+    EXPECT_LE(first.Max().x, coinPill.min.x + 0.5f) << where;
+    EXPECT_LE(coinPill.Max().x, last.min.x + 0.5f) << where;
+    if (counts.power <= kHeadMostPower) {
+      EXPECT_NEAR(WorldRect("SongBoxPop/HeadPanel").size.x, usualWidth, 0.01f) << where << ": the usual head";
     }
-  }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SongBoxHeadTest,

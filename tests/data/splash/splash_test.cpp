@@ -177,8 +177,7 @@ TEST_F(SplashTest, TheLoadIsReportedWithWhetherSomeFileIsOlderThanTheServers) {
   ASSERT_TRUE(Starts());
 
   std::vector<bool> usedLocalCopies;
-  for (const std::string& line : Split(platform::ReadFile(profile / "events.jsonl").value_or(""), '\n')) {
-    if (line.empty()) continue;
+  for (const std::string& line : platform::ReadLines(profile / "events.jsonl")) {
     const Json event = Json::Parse(line);
     if (event["event"].AsString() == "app_load_finish")
       usedLocalCopies.push_back(event["values"]["whether_use_local"].AsBool());

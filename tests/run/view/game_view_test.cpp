@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "app/state/data_model.h"
 #include "app/state/run_model.h"
@@ -9,6 +11,7 @@
 #include "data/config/prefabs_paths.h"
 #include "data/save/usr_data_model.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/numbers.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -20,6 +23,7 @@
 #include "run/view/result_step_one.h"
 #include "run/view/result_step_two.h"
 #include "support/engine_test.h"
+#include "support/layout_checks.h"
 #include "support/temp_folder.h"
 
 namespace marvolune {
@@ -169,6 +173,44 @@ TEST_F(GameViewTest, StingPropsReadOffWhenSwitchedOffAndTheAdButtonCountsDown) {
   view->SetCutStingStateItemNums(0);
   EXPECT_TRUE(Shown("CutStingState/CutStingOff"));
   EXPECT_EQ(Find("CutStingState/CutStingOn/Text")->Get<Text>()->GetText(), "2");
+}
+
+// Sting props have no cap but the count's own. At the most a player can hold, the ready screen's button and the run's
+// counter show it whole, grouped and on the screen in every language; the button's count reaches from its edge toward
+// the screen's middle.
+TEST_F(GameViewTest, StingPropsAtTheMostAPlayerCanHoldShowWholeOnTheScreenInEveryLanguage) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Get<IDataModel>().SetUsrScProp(kMost);
+  Get<IUsrDataModel>().CutStingOff = false;
+  const Rect screen{{0, 0}, Vec2(host->screenWidth, host->screenHeight)};
+  // The count at `path` once `show` has put the most there, in that language.
+  const auto shown = [&](const Language& language, std::string_view path,
+                         const std::function<void()>& show) -> const Text& {
+    Locale::Get().SetLanguage(language.lang);
+    show();
+    RunFor(0.1);
+    const Text& count = *Find(path)->Get<Text>();
+    EXPECT_EQ(count.GetText(), Grouped(kMost)) << language.name;
+    return count;
+  };
+  for (const Language& language : kLanguages) {
+    const Text& count = shown(language, "CutStingStoreBtn/On/Count/Text", [&] { view->SetCutStingItemNums(kMost); });
+    const Rect button = Find("CutStingStoreBtn")->Rectangle().WorldRect(), ink = count.Fit().ink;
+    EXPECT_FALSE(count.Fit().cut) << language.name;
+    EXPECT_TRUE(Inside(ink, screen)) << language.name << ": the button's count leaves the screen";
+    const bool atTheRight = button.Centre().x > screen.Centre().x;
+    EXPECT_TRUE(atTheRight ? ink.Max().x <= button.Max().x + 0.5f : ink.min.x >= button.min.x - 0.5f)
+        << language.name << ": the button's count runs past its outer edge";
+  }
+  view->GameStartMovePanel();
+  view->UpdateCutStingNumPanel(true);
+  RunFor(0.5);
+  for (const Language& language : kLanguages) {
+    const Text& count =
+        shown(language, "CutStingState/CutStingOn/Text", [&] { view->SetCutStingStateItemNums(kMost); });
+    CheckWhole(*Find("CutStingState"), count, screen, "screen", std::string(language.name));
+  }
+  Locale::Get().SetLanguage(Lang::English);
 }
 
 TEST_F(GameViewTest, TheReviveOfferCountsDownAndStaysUpWhenPressed) {
