@@ -143,6 +143,15 @@ TEST(SongMp3, ASongInABundleOpenedFromItsFileIsReadFromThereAndPlaysTheSame) {
   EXPECT_EQ(*entries->Find("level7"), R"({"notes": []})");
   // Opened from its bytes alone, it holds them all.
   EXPECT_EQ(*engine::Bundle::Open(archive)->Find("song7"), song);
+  // A song left on disk is still checked whole against its checksum: one byte changed anywhere in it, first or last
+  // of a piece read, and the bundle is refused, from its file as from its bytes alone.
+  for (const int64_t at :
+       {int64_t{0}, int64_t{(64 << 10) - 1}, int64_t{64 << 10}, std::ssize(song) / 2, std::ssize(song) - 1}) {
+    std::string damaged = archive;
+    damaged[onDisk->onDisk->offset + at] ^= 0x5a;
+    EXPECT_FALSE(engine::Bundle::Open(damaged, file)) << at;
+    EXPECT_FALSE(engine::Bundle::Open(damaged)) << at;
+  }
 
   auto bundle = engine::AssetBundle::Open(archive, file);
   const auto clip = bundle->LoadAsset<engine::AudioClip>("song7");

@@ -20,6 +20,8 @@ constexpr zip_uint64_t kLeftOnDiskBytes = 64 << 10;
 constexpr std::string_view kLeftOnDiskExtension = ".mp3";
 constexpr std::string_view kLocalHeader = "PK\x03\x04";
 constexpr size_t kLocalHeaderSize = 30, kNameLengthAt = 26, kExtraLengthAt = 28;
+// A song left on disk is checked in pieces of this size.
+constexpr size_t kCheckedChunkBytes = 64 << 10;
 
 bool SameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -41,18 +43,47 @@ uint16_t Little16(std::string_view bytes, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
 }
 
-// Where the stored entry's bytes begin in the archive: after its local header, which holds its name. Only an offset
-// at which the archive holds exactly `bytes` is given.
-std::optional<size_t> StoredAt(std::string_view archive, std::string_view name, std::string_view bytes) {
+// Where a stored entry's bytes may begin in the archive: after a local header that holds its name, with room for them.
+std::vector<size_t> StoredCandidates(std::string_view archive, const zip_stat_t& entry) {
+  const std::string_view name = entry.name;
+  std::vector<size_t> candidates;
   for (size_t at = archive.find(name); at != std::string_view::npos; at = archive.find(name, at + 1)) {
     if (at < kLocalHeaderSize) continue;
     const size_t header = at - kLocalHeaderSize;
     if (archive.substr(header, kLocalHeader.size()) != kLocalHeader) continue;
     if (Little16(archive, header + kNameLengthAt) != name.size()) continue;
     const size_t data = at + name.size() + Little16(archive, header + kExtraLengthAt);
-    if (archive.substr(std::min(data, archive.size()), bytes.size()) == bytes) return data;
+    if (data <= archive.size() && archive.size() - data >= entry.size) candidates.push_back(data);
   }
-  return std::nullopt;
+  return candidates;
+}
+
+// What reading a stored entry through, without holding it whole, found: whether it read whole and passed its checksum,
+// and where the archive holds exactly its bytes, if it does.
+struct StoredCheck {
+  bool whole = false;
+  std::optional<size_t> at;
+};
+
+// A song is some megabytes: unpacked whole only to be compared, it would lie beside the archive for nothing.
+StoredCheck CheckStored(zip_t* zip, const zip_stat_t& entry, std::string_view archive) {
+  std::vector<size_t> candidates = StoredCandidates(archive, entry);
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip, entry.index, 0), zip_fclose);
+  if (!file) return {};
+  std::vector<char> chunk(kCheckedChunkBytes);
+  zip_uint64_t done = 0;
+  while (done < entry.size) {
+    const zip_int64_t count =
+        zip_fread(file.get(), chunk.data(), std::min<zip_uint64_t>(chunk.size(), entry.size - done));
+    if (count <= 0) return {};
+    const std::string_view read(chunk.data(), static_cast<size_t>(count));
+    std::erase_if(candidates, [&](size_t data) { return archive.substr(data + done, read.size()) != read; });
+    done += static_cast<zip_uint64_t>(count);
+  }
+  // The checksum is compared only when a read meets the end.
+  char beyond = 0;
+  if (zip_fread(file.get(), &beyond, 1) != 0) return {};
+  return {true, candidates.empty() ? std::nullopt : std::optional(candidates.front())};
 }
 
 bool LeftOnDisk(const zip_stat_t& entry) {
@@ -79,16 +110,19 @@ std::shared_ptr<Bundle> Bundle::Open(std::string_view archive, std::shared_ptr<c
     if (zip_stat_index(zip.get(), index, 0, &entry) != 0 || entry.size > room) return nullptr;
     if (std::string_view(entry.name).ends_with('/')) continue;
     room -= entry.size;
+    if (file && LeftOnDisk(entry)) {
+      // Checked whole once, against its checksum and the file, it is then read from the file alone.
+      const StoredCheck stored = CheckStored(zip.get(), entry, archive);
+      if (!stored.whole) return nullptr;
+      if (stored.at) {
+        bundle->_entries.push_back(
+            {entry.name, {}, FileStretch{file, static_cast<int64_t>(*stored.at), static_cast<int64_t>(entry.size)}});
+        continue;
+      }
+    }
     std::optional<std::string> bytes = Unpack(zip.get(), entry);
     if (!bytes) return nullptr;
-    // Checked whole once, against its checksum and the file, it is then read from the file alone.
-    const std::optional<size_t> at = file && LeftOnDisk(entry) ? StoredAt(archive, entry.name, *bytes) : std::nullopt;
-    if (at) {
-      bundle->_entries.push_back(
-          {entry.name, {}, FileStretch{file, static_cast<int64_t>(*at), static_cast<int64_t>(bytes->size())}});
-    } else {
-      bundle->_entries.push_back({entry.name, std::move(*bytes)});
-    }
+    bundle->_entries.push_back({entry.name, std::move(*bytes)});
   }
   return bundle;
 }

@@ -137,9 +137,10 @@ class Renderer::Pipeline {
       }
     }
     _shown = {};
-    MakeProgramsAhead({_cameras.begin(), firstOnScreen}, Uncovered({firstOnScreen, _cameras.end()}));
-    _resources.FitSharedSamples(
-        SharedSamplesSize({_cameras.begin(), firstOnScreen}, {firstOnScreen, _cameras.end()}, size));
+    const glm::ivec2 samplesSize =
+        SharedSamplesSize({_cameras.begin(), firstOnScreen}, {firstOnScreen, _cameras.end()}, size);
+    MakeProgramsAhead({_cameras.begin(), firstOnScreen}, Uncovered({firstOnScreen, _cameras.end()}), samplesSize);
+    _resources.FitSharedSamples(samplesSize);
     for (const Camera* camera : std::span(_cameras.begin(), firstOnScreen)) DrawIntoTexture(*camera);
     // The rasteriser draws the textures while the screen's cameras are gathered. A draw that samples a texture that
     // it hasn't finished makes it finish everything it was given first, the interface drawn below it too: the
@@ -257,15 +258,16 @@ class Renderer::Pipeline {
   // screen or one after the quality changed, makes the programs that they draw with before anything else: that builds
   // the shader compiler's library of built-in functions, some 6.5 MB, which then goes at once, before the frame's
   // samples, targets and sorted triangles take their room. Built while they stand, it would lie beside them at the
-  // run's heaviest moment.
-  void MakeProgramsAhead(std::span<const Camera*> intoTextures, std::span<const Camera*> ontoScreen) {
+  // run's heaviest moment. `samplesSize` is what the frame needs of the shared samples.
+  void MakeProgramsAhead(std::span<const Camera*> intoTextures, std::span<const Camera*> ontoScreen,
+                         glm::ivec2 samplesSize) {
     const ScreenEffects effects = ontoScreen.empty() ? ScreenEffects{} : ontoScreen.back()->effects;
     const size_t count = intoTextures.size() + ontoScreen.size();
-    if (count == _camerasAhead.size() && effects == _effectsAhead &&
-        std::ranges::equal(intoTextures, std::span(_camerasAhead).first(intoTextures.size())) &&
-        std::ranges::equal(ontoScreen, std::span(_camerasAhead).last(ontoScreen.size()))) {
-      return;
-    }
+    const bool sameCameras = count == _camerasAhead.size() &&
+                             std::ranges::equal(intoTextures, std::span(_camerasAhead).first(intoTextures.size())) &&
+                             std::ranges::equal(ontoScreen, std::span(_camerasAhead).last(ontoScreen.size()));
+    if (sameCameras && effects == _effectsAhead) return;
+    if (sameCameras && effects == ScreenEffects{}) LetGoOfEffects(samplesSize);
     _camerasAhead.assign(intoTextures.begin(), intoTextures.end());
     _camerasAhead.insert(_camerasAhead.end(), ontoScreen.begin(), ontoScreen.end());
     _effectsAhead = effects;
@@ -276,6 +278,19 @@ class Renderer::Pipeline {
       _world.MakePrograms(_queue, viewpoint);
     }
     if (gl::ProgramCount() != before) _compiler.RestNow();
+  }
+
+  // The same cameras laying no effects on any more, as when the quality drops to the lowest from the pause, let go at
+  // once of the screen's targets and the samples beyond what the frame needs, once the rasteriser has finished with
+  // them: the highest quality's are some 20 MB, which would otherwise stand for 2 s beside what the next frames draw.
+  // A change between two qualities that both lay effects on leaves the samples to go once idle: let go and made again
+  // as a player tries one quality and then the other, they left a long session's peak some 7 MB higher.
+  void LetGoOfEffects(glm::ivec2 samplesSize) {
+    const bool samples = _resources.SharedSamplesBeyond(samplesSize);
+    if (!samples && !_effects.Holds()) return;
+    glFinish();
+    if (samples) _resources.LetGoOfSharedSamplesBeyond(samplesSize);
+    _effects.LetGo();
   }
 
   // A camera that keeps the background draws over the one before it. Those before the last one that doesn't are

@@ -42,11 +42,14 @@ std::shared_ptr<const OpenFile> OpenFile::Open(const std::filesystem::path& file
 OpenFile::~OpenFile() { close(_descriptor); }
 
 std::optional<std::string> OpenFile::ReadAll() const {
+  struct stat status {};
+  if (fstat(_descriptor, &status) != 0) return std::nullopt;
+  // Its room is taken at once: grown by doubling, what was read so far would be held twice each time it moved.
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(status.st_size));
   char chunk[16384];
   for (size_t count; (count = Read(static_cast<int64_t>(bytes.size()), chunk)) > 0;) bytes.append(chunk, count);
-  struct stat status {};
-  if (fstat(_descriptor, &status) != 0 || static_cast<int64_t>(bytes.size()) != status.st_size) return std::nullopt;
+  if (static_cast<int64_t>(bytes.size()) != status.st_size) return std::nullopt;
   return bytes;
 }
 

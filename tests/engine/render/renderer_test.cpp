@@ -1067,8 +1067,9 @@ TEST_F(RasteriserRestTest, TheFirstFrameOfACameraLetsTheCompilerGoBeforeItDraws)
 }
 
 // The smoothed screen's samples of the highest quality, let go of with the effects once nothing has used them for a
-// while, are given back to the system as soon as the rasteriser has finished with them, at a screen that changes every
-// frame too, which never rests: once, not at a short pause, nor in every frame after.
+// while, as back at the menu after a run, are given back to the system as soon as the rasteriser has finished with
+// them, at a screen that changes every frame too, which never rests: once, not at a short pause, nor in every frame
+// after.
 TEST_F(RasteriserRestTest, LargeBuffersLetGoOfAreGivenBackOnceTheRasteriserHasFinishedThem) {
   struct Watched : platform::OffscreenDisplay {
     using OffscreenDisplay::OffscreenDisplay;
@@ -1089,7 +1090,7 @@ TEST_F(RasteriserRestTest, LargeBuffersLetGoOfAreGivenBackOnceTheRasteriserHasFi
   Frames(2);
   const int before = workers.MemoryGivenBack();
 
-  camera->effects = kLowEffects;
+  camera->object.SetActive(false);
   Frames(1, EffectsPass::kIdleSeconds * 0.5);
   Frames(2);
   EXPECT_EQ(workers.MemoryGivenBack(), before) << "held for a short pause";
@@ -1098,7 +1099,47 @@ TEST_F(RasteriserRestTest, LargeBuffersLetGoOfAreGivenBackOnceTheRasteriserHasFi
   EXPECT_EQ(workers.MemoryGivenBack(), before + 1) << "given back once let go";
   Frames(10);
   EXPECT_EQ(workers.MemoryGivenBack(), before + 1) << "once";
+  camera->object.SetActive(true);
+  Frames(1);
   EXPECT_THAT(CaptureScreen().At(270, 480), Shows(kGreen)) << "drawn as ever";
+}
+
+// A quality changed from the pause holds no more in the frame after the change than the new quality settles to, and
+// draws as ever: dropped to the lowest, the highest quality's samples and screen target go at once.
+TEST_F(RasteriserRestTest, AQualityChangeLetsGoOfTheLastQualitysBuffersAtOnce) {
+  WatchPhoneScreen();
+  const Ref<Camera> camera = Node("Camera").At({0, 0, -10}).With<Camera>().Instantiate()->Get<Camera>();
+  MeshNode("Square", shapes::Quad({2, 2}).Build(), Material::Unlit(kGreen)).Instantiate();
+  Engine::Get<Renderer>().overlay = [](DrawList& list) {
+    list.Quad({{0, 0}, {10, 10}}, Color(0, 0, static_cast<float>(Time::Now() - std::floor(Time::Now()))));
+  };
+  camera->effects = kUltraEffects;
+  // All blocks, those with pages of their own too, as the samples are.
+  const auto heap = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+  const auto settled = [&] {
+    Frames(3, gl::SharedSamples::kIdleSeconds * 1.25);
+    Frames(3);
+    return heap();
+  };
+  settled();
+  struct Change {
+    const char* to;
+    ScreenEffects effects;
+  };
+  for (const Change& change : {Change{"high", kHighEffects}, Change{"ultra", kUltraEffects}, Change{"low", kLowEffects},
+                               Change{"ultra again", kUltraEffects}}) {
+    camera->effects = change.effects;
+    // A few frames on, far within the 2 s that idle buffers wait: the rasteriser frees what a frame drew with on a
+    // thread of its own, a moment after it has told that the frame is finished.
+    Frames(3);
+    EXPECT_THAT(CaptureScreen().At(270, 480), Shows(kGreen)) << change.to;
+    const size_t after = heap();
+    const size_t steady = settled();
+    // The address checker's allocator counts no heap in use (it reads zero): under it, only what is drawn is seen.
+    if (steady > 0) {
+      EXPECT_LT(after, steady + (2 << 20)) << "to " << change.to << ": " << after << " -> " << steady;
+    }
+  }
 }
 
 // A screen that changes once a second, as a menu's energy countdown does, holds its last frame's sorting only until

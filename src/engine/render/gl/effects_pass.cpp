@@ -40,7 +40,10 @@ const gl::Target& EffectsPass::Begin(glm::ivec2 size, const ScreenEffects& effec
 }
 
 void EffectsPass::DropIfIdle(double now) {
-  if (!(_scene || _blur) || now - _lastBegun < kIdleSeconds) return;
+  if (Holds() && now - _lastBegun >= kIdleSeconds) LetGo();
+}
+
+void EffectsPass::LetGo() {
   _scene.reset();
   _levels.clear();
   _blur.reset();

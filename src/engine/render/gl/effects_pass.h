@@ -23,6 +23,11 @@ class EffectsPass {
   // program. The next frame with effects makes them again.
   void DropIfIdle(double now);
   static constexpr double kIdleSeconds = 2;
+  // Whether it holds any of those.
+  bool Holds() const { return _scene || _blur; }
+  // Lets go of them at once, as when the screen's effects go. Call once the rasteriser has finished what it was given
+  // (`glFinish`).
+  void LetGo();
   // What its targets take, but for the shared samples.
   size_t HeldBytes() const;
   // Puts the result on the screen, and leaves that bound.

@@ -278,6 +278,16 @@ void GpuResources::FitSharedSamples(glm::ivec2 size) {
   _fittedThisFrame->Fit(size);
 }
 
+bool GpuResources::SharedSamplesBeyond(glm::ivec2 size) const {
+  const std::shared_ptr<gl::SharedSamples> shared = _sharedSamples.lock();
+  const gl::Samples* samples = shared ? shared->Current() : nullptr;
+  return samples && (samples->size.x > size.x || samples->size.y > size.y);
+}
+
+void GpuResources::LetGoOfSharedSamplesBeyond(glm::ivec2 size) {
+  if (const std::shared_ptr<gl::SharedSamples> shared = _sharedSamples.lock()) shared->LetGoBeyond(size);
+}
+
 void GpuResources::BeginFrame(double now) {
   _now = now;
   _fittedThisFrame.reset();

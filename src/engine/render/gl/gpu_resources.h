@@ -52,6 +52,10 @@ class GpuResources {
   // of a frame, and the rasteriser would hold the old ones, for what it has yet to finish, beside the new. They stay
   // until the next frame begins, even if no target has been made yet to hold them.
   void FitSharedSamples(glm::ivec2 size);
+  // Whether the shared samples are wider or taller than `size`, which the next frame needs.
+  bool SharedSamplesBeyond(glm::ivec2 size) const;
+  // Lets go of them at once if they are, once the rasteriser has finished what it was given.
+  void LetGoOfSharedSamplesBeyond(glm::ivec2 size);
 
   // Before a frame, at `now` by the host's clock: drops the copies of what has gone, and the shared samples if no
   // frame has drawn into them for a while.

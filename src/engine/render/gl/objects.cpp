@@ -179,6 +179,12 @@ void SharedSamples::DropIfIdle(double now) {
   }
 }
 
+void SharedSamples::LetGoBeyond(glm::ivec2 size) {
+  if (!_samples || (_samples->size.x <= size.x && _samples->size.y <= size.y)) return;
+  _samples.reset();
+  _frame = _latest = _earlier = glm::ivec2{0};
+}
+
 void SharedSamples::Remake(glm::ivec2 size) {
   if (_samples) glFinish();
   _samples.reset();

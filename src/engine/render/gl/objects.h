@@ -162,6 +162,10 @@ class SharedSamples {
   // Before each frame, at `now` by the host's clock: lets go of the samples if they are larger than what the frames of
   // the last `kIdleSeconds` fitted, or if none has.
   void DropIfIdle(double now);
+  // Lets go of the samples at once if they are wider or taller than `size`, which the frame about to be drawn needs,
+  // and forgets how large the frames before it needed them, as after the quality has changed. Call once the rasteriser
+  // has finished what it was given (`glFinish`).
+  void LetGoBeyond(glm::ivec2 size);
 
  private:
   // Replaces the samples, after the rasteriser has drawn all that it was given into them: until then it would hold
